@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class DispatchQueue;
+
+// The loop that drains the main queue and fires main-queue timers and delayed work.
+// The process owns one, like the phone's main run loop. Tests install a TestRunLoop
+// (virtual time) before anything posts to the main queue.
+class RunLoop {
+public:
+    using Work = std::function<void()>;
+    virtual ~RunLoop() = default;
+
+    // Enqueue work to run as soon as possible, FIFO.
+    virtual void post(Work work) = 0;
+    // Enqueue work to run when Clock::current()->monotonicSeconds() reaches `deadline`.
+    // Items with equal deadlines run in the order they were posted.
+    virtual void postAt(double deadline, Work work) = 0;
+
+    // Product loop: runs until stop() is called. (TestRunLoop: runUntilIdle.)
+    virtual void run() = 0;
+    virtual void stop() = 0;
+
+    // The main run loop of the process; created on first use (a real RunLoop)
+    // unless one was installed with setMain().
+    static std::shared_ptr<RunLoop> main();
+    static void setMain(std::shared_ptr<RunLoop> loop);
+};
+
+// The product run loop: blocks in run() waiting for work, timers by Clock::current().
+class SystemRunLoop final : public RunLoop {
+public:
+    SystemRunLoop();
+    ~SystemRunLoop() override;
+    void post(Work work) override;
+    void postAt(double deadline, Work work) override;
+    void run() override;
+    void stop() override;
+    // Runs due work until `seconds` of real time have passed or stop() is called.
+    void runFor(double seconds);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Deterministic loop for tests. Installing it with RunLoop::setMain also
+// installs a VirtualClock (Clock::setCurrent) and makes global and serial
+// queues execute their work on this loop (still reporting themselves as the
+// current queue while their items run), so a test never needs a real thread.
+//   runUntilIdle(): runs every item that is due now, including items posted
+//     while running, until nothing due is left. Does not move time.
+//   advance(s): moves virtual time forward by s seconds in steps, firing each
+//     delayed item and timer at its own deadline in deadline order (equal
+//     deadlines in posting order), including items scheduled during the advance
+//     whose deadline falls inside it; then runUntilIdle().
+// Safe to post from other threads (e.g. a real transport thread); use
+// runUntil(predicate, maxRealSeconds) to wait for such work without sleeping in
+// the test itself.
+class TestRunLoop final : public RunLoop {
+public:
+    TestRunLoop();
+    ~TestRunLoop() override;
+
+    // Installs a new TestRunLoop as the main loop with a VirtualClock starting at
+    // `start` (wall time) in the given time zone; returns it.
+    static std::shared_ptr<TestRunLoop> install(double startUnixSeconds = 1'550'000'000.0,
+                                                const char* timeZoneId = "UTC");
+
+    void post(Work work) override;
+    void postAt(double deadline, Work work) override;
+    void run() override;   // = runUntilIdle()
+    void stop() override;  // no-op
+
+    // Returns the number of items run.
+    std::size_t runUntilIdle();
+    std::size_t advance(double seconds);
+    // Runs posted work (blocking on a condition variable while nothing is queued)
+    // until predicate() is true or maxRealSeconds of real time have passed.
+    // For tests that involve a real network thread. Returns predicate().
+    bool runUntil(const std::function<bool()>& predicate, double maxRealSeconds = 10.0);
+
+    std::size_t pendingCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class DispatchQueue;
+
+// Ordered header fields; names keep the case they were written in. Lookups by
+// name are case-insensitive (HTTP field names are).
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+std::optional<std::string> headerValue(const HttpHeaders& headers, const std::string& name);
+
+// The phone's session configurations: default (no cache, no cookie store here),
+// ephemeral, background.
+enum class SessionKind { defaultSession, ephemeral, background };
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    std::optional<std::string> body;   // bytes
+    double timeoutSeconds = 60.0;      // total time for the exchange
+    SessionKind sessionKind = SessionKind::defaultSession;
+    // false: one exchange; a 3xx comes back as an answer (the caller's own loop
+    // decides on each hop). true: the transport follows redirects itself.
+    bool followRedirects = false;
+};
+
+struct HttpResponse {
+    int status = 0;
+    HttpHeaders headers;
+    std::string body;
+    std::string url;  // final URL of the exchange
+};
+
+// Transport failures carry the phone's URL-loading error codes so that layers
+// above map them exactly as the Parts say.
+struct HttpError {
+    enum Code : int {
+        unknown = -1,
+        cancelled = -999,
+        badURL = -1000,
+        timedOut = -1001,
+        unsupportedURL = -1002,
+        cannotFindHost = -1003,
+        cannotConnectToHost = -1004,
+        networkConnectionLost = -1005,
+        notConnectedToInternet = -1009,
+        secureConnectionFailed = -1200,
+        serverCertificateUntrusted = -1202,
+    };
+    int code = unknown;
+    std::string message;
+};
+
+using HttpResult = std::variant<HttpResponse, HttpError>;
+using HttpCompletion = std::function<void(HttpResult)>;
+using HttpTaskId = std::uint64_t;
+
+// Every request of the system goes through this interface.
+// send() never calls completion synchronously: the completion is posted to
+// `queue` (when null: DispatchQueue::currentOrMain() at the time of send()).
+// Exactly one completion per send; cancel() of a running task completes it with
+// HttpError::cancelled; cancel() of an unknown or finished task does nothing.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    virtual HttpTaskId send(HttpRequest request, HttpCompletion completion,
+                            std::shared_ptr<DispatchQueue> queue = nullptr) = 0;
+    virtual void cancel(HttpTaskId task) = 0;
+
+    // The process's transport: CurlTransport unless another was installed.
+    static std::shared_ptr<HttpTransport> shared();
+    static void setShared(std::shared_ptr<HttpTransport> transport);
+};
+
+} // namespace platform

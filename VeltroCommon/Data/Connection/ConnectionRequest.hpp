@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Data/Connection/HttpMethod.hpp"
+
+namespace veltro {
+
+// One request to the carrier's servers. Shared by reference between the data
+// store, the connection manager, the transport and the result records.
+class ConnectionRequest {
+public:
+    ConnectionRequest(std::string urlString, HttpMethod method,
+                      ContentType contentType = ContentType::json,
+                      std::optional<std::string> id = std::nullopt,
+                      bool enableAuthSecurity = false, bool enableBOTSensor = false);
+
+    static std::shared_ptr<ConnectionRequest> make(std::string urlString, HttpMethod method,
+                                                   ContentType contentType = ContentType::json,
+                                                   std::optional<std::string> id = std::nullopt,
+                                                   bool enableAuthSecurity = false,
+                                                   bool enableBOTSensor = false);
+
+    std::string requestURL;
+    std::optional<std::string> postData;
+    nlohmann::json postDictionary = nlohmann::json::object();
+    // Name to value; values are expected to be strings (non-strings are not sent).
+    nlohmann::json requestCustomHeaders = nlohmann::json::object();
+    HttpMethod httpMethod;
+    ConfigurationType configurationType = ConfigurationType::defaultConfiguration;
+    ContentType requestContentType;
+    std::optional<std::string> id;
+    bool enableAuthSecurity;
+    bool enableBOTSensor;
+
+    void setConfigurationType(ConfigurationType type);
+    std::string getHttpMethod() const;
+    // The value under exactly `name` when it is a string.
+    std::optional<std::string> getHeaderValue(const std::string& name) const;
+};
+
+} // namespace veltro
