@@ -49,6 +49,9 @@ public:
     void setNow(TimePoint t);
     void setTimeZoneId(std::string id);
     void advance(double seconds);
+    // Moves time forward to the given monotonic reading (never backwards);
+    // wall time moves by the same amount.
+    void advanceTo(double monotonicSeconds);
 
 private:
     struct State;

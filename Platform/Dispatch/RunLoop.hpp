@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 class DispatchQueue;
+class VirtualClock;
 
 // The loop that drains the main queue and fires main-queue timers and delayed work.
 // The process owns one, like the phone's main run loop. Tests install a TestRunLoop
@@ -20,6 +24,13 @@ public:
     // Enqueue work to run when Clock::current()->monotonicSeconds() reaches `deadline`.
     // Items with equal deadlines run in the order they were posted.
     virtual void postAt(double deadline, Work work) = 0;
+    // As postAt, returning a token for cancel(), which withdraws the item if it
+    // has not run yet. A loop that cannot withdraw items returns 0 and ignores cancel().
+    virtual std::uint64_t postAtCancellable(double deadline, Work work) {
+        postAt(deadline, std::move(work));
+        return 0;
+    }
+    virtual void cancel(std::uint64_t token) {}
 
     // Product loop: runs until stop() is called. (TestRunLoop: runUntilIdle.)
     virtual void run() = 0;
@@ -29,15 +40,22 @@ public:
     // unless one was installed with setMain().
     static std::shared_ptr<RunLoop> main();
     static void setMain(std::shared_ptr<RunLoop> loop);
+    // The main run loop if one exists already (never creates one).
+    static std::shared_ptr<RunLoop> mainIfExists();
 };
 
 // The product run loop: blocks in run() waiting for work, timers by Clock::current().
+// post()/postAt()/stop() may be called from any thread. stop() ends the current
+// run() after the item in progress; a stop() made while not running ends the
+// next run() (or runFor()) at once, so a stop cannot be lost to a race.
 class SystemRunLoop final : public RunLoop {
 public:
     SystemRunLoop();
     ~SystemRunLoop() override;
     void post(Work work) override;
     void postAt(double deadline, Work work) override;
+    std::uint64_t postAtCancellable(double deadline, Work work) override;
+    void cancel(std::uint64_t token) override;
     void run() override;
     void stop() override;
     // Runs due work until `seconds` of real time have passed or stop() is called.
@@ -73,6 +91,8 @@ public:
 
     void post(Work work) override;
     void postAt(double deadline, Work work) override;
+    std::uint64_t postAtCancellable(double deadline, Work work) override;
+    void cancel(std::uint64_t token) override;
     void run() override;   // = runUntilIdle()
     void stop() override;  // no-op
 
@@ -85,6 +105,8 @@ public:
     bool runUntil(const std::function<bool()>& predicate, double maxRealSeconds = 10.0);
 
     std::size_t pendingCount() const;
+    // The loop's virtual clock (the one install() makes current).
+    std::shared_ptr<VirtualClock> clock() const;
 
 private:
     struct Impl;

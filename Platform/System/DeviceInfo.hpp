@@ -40,11 +40,19 @@ struct DeviceInfo {
     std::optional<std::string> carrierName;
     std::optional<std::string> radioAccessTechnology;
 
-    // Reads the host: uname, LANG/LC_ALL/LANGUAGE, a vendor id persisted in the
-    // application container, the application facts compiled into the build.
+    // Reads the host: uname (machine), the host name (deviceName), the host's
+    // system name and version from os-release (NAME, VERSION_ID), the locale
+    // from LC_ALL / LC_MESSAGES / LANG and the languages from LANGUAGE, a vendor
+    // id made once and kept in the private data folder (absent when it cannot be
+    // kept), the application facts compiled into the build. model stays
+    // "iPhone" so that the application takes its phone paths; no advertising id.
+    // Carrier "Veltro" on LTE.
     static DeviceInfo system();
 
-    static const DeviceInfo& current();
+    // The process-wide value, returned as a copy so that a setCurrent() on
+    // another thread never leaves a caller with a dangling reference.
+    // system() is read on first use and after reset().
+    static DeviceInfo current();
     static void setCurrent(DeviceInfo info);
     static void reset();  // back to system()
 };

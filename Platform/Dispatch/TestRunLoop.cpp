@@ -1,0 +1,147 @@
+#include "Platform/Dispatch/RunLoop.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/DeadlineQueue.hpp"
+#include "Platform/Dispatch/DispatchContext.hpp"
+
+namespace platform {
+
+struct TestRunLoop::Impl {
+    mutable std::mutex mutex;
+    std::condition_variable posted;
+    DeadlineQueue items;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+
+    // Next item whose deadline is <= limit, or empty.
+    Work take(double limit, double* deadline = nullptr) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return items.popUpTo(limit, deadline);
+    }
+
+    bool hasDueLocked() const {
+        auto next = items.nextDeadline();
+        return next && *next <= clock->monotonicSeconds();
+    }
+};
+
+namespace {
+void runItem(const DispatchContext::LoopScope& scope, std::function<void()>& work) {
+    DispatchContext::QueueScope queueScope(scope.itemQueue());
+    work();
+    work = nullptr;
+}
+} // namespace
+
+TestRunLoop::TestRunLoop() : impl_(std::make_unique<Impl>()) {}
+
+TestRunLoop::~TestRunLoop() {
+    std::vector<Work> dropped;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        dropped = impl_->items.takeAll();
+    }
+}
+
+std::shared_ptr<TestRunLoop> TestRunLoop::install(double startUnixSeconds, const char* timeZoneId) {
+    auto loop = std::make_shared<TestRunLoop>();
+    auto clock = loop->clock();
+    clock->setNow(TimePoint(std::chrono::microseconds(std::llround(startUnixSeconds * 1e6))));
+    clock->setTimeZoneId(timeZoneId != nullptr ? timeZoneId : "UTC");
+    Clock::setCurrent(clock);
+    RunLoop::setMain(loop);
+    return loop;
+}
+
+void TestRunLoop::post(Work work) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->items.push(impl_->clock->monotonicSeconds(), std::move(work));
+    impl_->posted.notify_all();
+}
+
+void TestRunLoop::postAt(double deadline, Work work) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->items.push(deadline, std::move(work));
+    impl_->posted.notify_all();
+}
+
+std::uint64_t TestRunLoop::postAtCancellable(double deadline, Work work) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto token = impl_->items.push(deadline, std::move(work));
+    impl_->posted.notify_all();
+    return token;
+}
+
+void TestRunLoop::cancel(std::uint64_t token) {
+    Work removed;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    removed = impl_->items.remove(token);
+    // `removed` is declared first so it is destroyed after the lock is released.
+}
+
+void TestRunLoop::run() {
+    runUntilIdle();
+}
+
+void TestRunLoop::stop() {}
+
+std::size_t TestRunLoop::runUntilIdle() {
+    DispatchContext::LoopScope scope(this);
+    std::size_t count = 0;
+    while (Work work = impl_->take(impl_->clock->monotonicSeconds())) {
+        runItem(scope, work);
+        ++count;
+    }
+    return count;
+}
+
+std::size_t TestRunLoop::advance(double seconds) {
+    if (!(seconds > 0)) {
+        seconds = 0;  // time never runs backwards (also ignores NaN)
+    }
+    DispatchContext::LoopScope scope(this);
+    const double target = impl_->clock->monotonicSeconds() + seconds;
+    std::size_t count = 0;
+    double deadline = 0;
+    while (Work work = impl_->take(target, &deadline)) {
+        impl_->clock->advanceTo(deadline);
+        runItem(scope, work);
+        ++count;
+    }
+    impl_->clock->advanceTo(target);
+    return count + runUntilIdle();
+}
+
+bool TestRunLoop::runUntil(const std::function<bool()>& predicate, double maxRealSeconds) {
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(std::max(0.0, maxRealSeconds)));
+    for (;;) {
+        runUntilIdle();
+        if (predicate()) {
+            return true;
+        }
+        std::unique_lock<std::mutex> lock(impl_->mutex);
+        if (!impl_->posted.wait_until(lock, end, [this] { return impl_->hasDueLocked(); })) {
+            break;
+        }
+    }
+    runUntilIdle();
+    return predicate();
+}
+
+std::size_t TestRunLoop::pendingCount() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->items.size();
+}
+
+std::shared_ptr<VirtualClock> TestRunLoop::clock() const {
+    return impl_->clock;
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "Platform/Dispatch/DeadlineQueue.hpp"
+
+namespace platform {
+
+// The process's worker threads behind global and serial queues:
+// max(2, hardware_concurrency) workers plus one thread that releases delayed
+// work when its deadline (Clock::current()->monotonicSeconds()) is reached.
+// Threads start on first use and are stopped at process exit; work still
+// queued then is dropped.
+class ThreadPool {
+public:
+    using Work = std::function<void()>;
+
+    static ThreadPool& shared();
+
+    void submit(Work work);
+    void submitAt(double deadline, Work work);
+    std::size_t workerCount() const { return workerCount_; }
+    // True on one of the pool's own threads.
+    static bool isPoolThread();
+
+private:
+    ThreadPool();
+    void startLocked();
+    void workerLoop();
+    void timerLoop();
+    void threadExited();
+    void shutdown();
+    static void shutdownAtExit();
+
+    std::mutex mutex_;
+    std::condition_variable workReady_;
+    std::condition_variable timerWake_;
+    std::condition_variable exited_;
+    std::deque<Work> ready_;
+    DeadlineQueue delayed_;
+    std::size_t workerCount_;
+    int liveThreads_ = 0;
+    bool started_ = false;
+    bool stopping_ = false;
+};
+
+} // namespace platform

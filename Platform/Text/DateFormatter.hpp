@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Dispatch/Clock.hpp"
+
+namespace platform {
+
+// Formats and parses points in time with a date pattern of Unicode Technical
+// Standard #35 ("yyyy-MM-dd'T'HH:mm:ss.SSSZ") in a given locale, time zone and
+// calendar. Parsing is strict: the whole text must match the pattern, with no
+// leading white space and no part of a literal missing. One object may be used
+// from several threads.
+class DateFormatter {
+public:
+    // `calendar` ("gregorian", "iso8601", "japanese", ...) overrides the
+    // calendar of the locale; without it the locale's calendar is used.
+    DateFormatter(const std::string& pattern,
+                  const std::string& localeId,
+                  const std::string& timeZoneId,
+                  const std::optional<std::string>& calendar = std::nullopt);
+    // The locale's own short date style, without a time part ("3/5/19" in en_US).
+    static DateFormatter shortDateStyle(const std::string& localeId, const std::string& timeZoneId);
+
+    ~DateFormatter();
+    DateFormatter(DateFormatter&&) noexcept;
+    DateFormatter& operator=(DateFormatter&&) noexcept;
+
+    // False when the pattern or locale could not be set up; such a formatter
+    // formats to "" and parses nothing.
+    bool isValid() const;
+
+    std::string format(TimePoint time) const;
+    std::optional<TimePoint> parse(const std::string& text) const;
+
+    // Replace the locale's AM and PM markers.
+    void setAMSymbol(const std::string& symbol);
+    void setPMSymbol(const std::string& symbol);
+
+    // The locale's abbreviated month names of its calendar, January first.
+    std::vector<std::string> shortMonthSymbols() const;
+
+private:
+    DateFormatter();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

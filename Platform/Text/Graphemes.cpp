@@ -1,0 +1,69 @@
+#include "Platform/Text/Graphemes.hpp"
+
+#include <memory>
+
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+namespace platform {
+namespace {
+
+// Byte offsets of every cluster boundary, 0 and text.size() included.
+std::vector<std::size_t> boundaries(std::string_view text) {
+    std::vector<std::size_t> out{0};
+    if (text.empty()) {
+        return out;
+    }
+    // One prototype for the process; each call works on its own clone.
+    static const std::unique_ptr<icu::BreakIterator> prototype = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(it) : nullptr;
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(prototype ? prototype->clone() : nullptr);
+    UText* ut = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (U_FAILURE(status) || !it) {
+        utext_close(ut);
+        // Without break data, fall back to one byte per character.
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            out.push_back(i);
+        }
+        return out;
+    }
+    it->setText(ut, status);
+    for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next()) {
+        out.push_back(static_cast<std::size_t>(b));
+    }
+    utext_close(ut);
+    if (out.back() != text.size()) {
+        out.push_back(text.size());
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> Graphemes::split(std::string_view text) {
+    const auto b = boundaries(text);
+    std::vector<std::string> out;
+    out.reserve(b.size() - 1);
+    for (std::size_t i = 1; i < b.size(); ++i) {
+        out.emplace_back(text.substr(b[i - 1], b[i] - b[i - 1]));
+    }
+    return out;
+}
+
+std::size_t Graphemes::count(std::string_view text) {
+    return boundaries(text).size() - 1;
+}
+
+std::string Graphemes::prefix(std::string_view text, std::size_t n) {
+    const auto b = boundaries(text);
+    if (n + 1 >= b.size()) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, b[n]));
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// User-perceived characters (extended grapheme clusters) of UTF-8 text: a
+// letter with its combining marks or a composed emoji is one character.
+// Ill-formed bytes count as one character each and are kept as they are.
+class Graphemes {
+public:
+    static std::vector<std::string> split(std::string_view text);
+    static std::size_t count(std::string_view text);
+    // The first `n` characters; the whole text when it has `n` or fewer.
+    static std::string prefix(std::string_view text, std::size_t n);
+};
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#include "Platform/Text/Locale.hpp"
+
+#include "Platform/System/DeviceInfo.hpp"
+
+namespace platform {
+
+std::string Locale::currentIdentifier() {
+    return DeviceInfo::current().localeIdentifier;
+}
+
+std::vector<std::string> Locale::preferredLanguages() {
+    return DeviceInfo::current().preferredLanguages;
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#include "Platform/Text/Regex.hpp"
+
+#include <unicode/regex.h>
+
+#include "Platform/Text/IcuBridge.hpp"
+
+namespace platform {
+
+struct Regex::Impl {
+    std::unique_ptr<icu::RegexPattern> pattern;
+};
+
+Regex::Regex(std::string_view pattern) : impl_(std::make_unique<Impl>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError{};
+    std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(IcuBridge::toUnicode(pattern), 0, parseError, status));
+    if (U_SUCCESS(status)) {
+        impl_->pattern = std::move(compiled);
+    }
+}
+
+Regex::~Regex() = default;
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+
+bool Regex::isValid() const {
+    return impl_ && impl_->pattern != nullptr;
+}
+
+bool Regex::matchesWhole(std::string_view text) const {
+    if (!isValid()) {
+        return false;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString input = IcuBridge::toUnicode(text);
+    std::unique_ptr<icu::RegexMatcher> matcher(impl_->pattern->matcher(input, status));
+    if (U_FAILURE(status) || !matcher) {
+        return false;
+    }
+    const bool matched = matcher->matches(status);
+    return U_SUCCESS(status) && matched;
+}
+
+} // namespace platform

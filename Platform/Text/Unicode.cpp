@@ -1,0 +1,55 @@
+#include "Platform/Text/Unicode.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace platform {
+
+std::vector<Unicode::CodePoint> Unicode::decode(std::string_view utf8) {
+    std::vector<CodePoint> out;
+    out.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto length = static_cast<int32_t>(utf8.size());
+    int32_t i = 0;
+    while (i < length) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        CodePoint cp;
+        cp.offset = static_cast<std::size_t>(start);
+        cp.length = static_cast<std::size_t>(i - start);
+        if (c < 0) {
+            cp.value = 0xFFFD;
+            cp.valid = false;
+        } else {
+            cp.value = static_cast<char32_t>(c);
+        }
+        out.push_back(cp);
+    }
+    return out;
+}
+
+bool Unicode::isValidUTF8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Unicode::isSpaceSeparator(char32_t c) {
+    return u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
+}
+
+bool Unicode::isLetterMarkOrNumber(char32_t c) {
+    const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+    return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+} // namespace platform

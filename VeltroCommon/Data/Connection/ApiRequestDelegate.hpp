@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Platform/Net/HttpTransport.hpp"
+
+namespace veltro {
+
+// The delegate of every session that HttpUtil makes: answers authentication
+// challenges and decides, hop by hop, whether a redirect is followed.
+//
+// Server trust: every challenge gets the platform's default handling. Here the
+// transport always verifies the server certificate against the system's trusted
+// roots and the request's host name (verification is never switched off), so a
+// certificate that fails fails the request with a transport error; nothing in
+// the delegate can relax that.
+class ApiRequestDelegate {
+public:
+    enum class AuthChallengeDisposition {
+        useCredential,
+        performDefaultHandling,
+        cancelAuthenticationChallenge,
+        rejectProtectionSpace,
+    };
+
+    ApiRequestDelegate() = default;
+    virtual ~ApiRequestDelegate() = default;
+
+    // Session-level challenge, server trust included: default handling, no credential.
+    virtual void didReceiveChallenge(const std::function<void(AuthChallengeDisposition)>& completionHandler);
+
+    // `response` asks for a redirect and `newRequest` is the request the session
+    // proposes. Answers the request to follow, or nothing when the host that
+    // answered (not the target's) is one of NetworkUtils::blockedHosts(): the
+    // task then completes with the 3xx answer itself.
+    std::optional<platform::HttpRequest> willPerformHTTPRedirection(const platform::HttpResponse& response,
+                                                                    platform::HttpRequest newRequest) const;
+};
+
+} // namespace veltro

@@ -1,0 +1,205 @@
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "Platform/System/Crypto.hpp"
+#include "VeltroCommon/Data/Connection/HttpUtil.hpp"
+#include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
+
+namespace veltro {
+namespace {
+
+struct WaitingPair {
+    ConnectionManager::SuccessBlock successBlock;
+    ConnectionManager::FailureBlock failureBlock;
+};
+
+// The requests in flight of all managers: key to the waiting callers in the
+// order they arrived. Closures are always called outside the lock.
+struct InFlightTable {
+    std::mutex mutex;
+    std::map<std::string, std::vector<WaitingPair>> connectionRequests;
+};
+
+InFlightTable& table() {
+    static InFlightTable instance;
+    return instance;
+}
+
+// Unambiguous byte form of a JSON value: every string carries its length, so
+// no two different values share a form (invalid UTF-8 included).
+void appendCanonical(const nlohmann::json& value, std::string& out) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null: out += 'n'; break;
+        case nlohmann::json::value_t::boolean: out += value.get<bool>() ? 't' : 'f'; break;
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float: out += 'd' + value.dump() + ';'; break;
+        case nlohmann::json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            out += 's' + std::to_string(text.size()) + ':' + text;
+            break;
+        }
+        case nlohmann::json::value_t::array:
+            out += '[' + std::to_string(value.size()) + ':';
+            for (const auto& child : value) {
+                appendCanonical(child, out);
+            }
+            out += ']';
+            break;
+        case nlohmann::json::value_t::object:
+            out += '{' + std::to_string(value.size()) + ':';
+            for (const auto& [key, child] : value.items()) {
+                out += 's' + std::to_string(key.size()) + ':' + key;
+                appendCanonical(child, out);
+            }
+            out += '}';
+            break;
+        case nlohmann::json::value_t::binary: {
+            const auto& bytes = value.get_binary();
+            out += 'b' + std::to_string(bytes.size()) + ':';
+            out.append(bytes.begin(), bytes.end());
+            break;
+        }
+        case nlohmann::json::value_t::discarded: out += 'x'; break;
+    }
+}
+
+bool hasBody(const ConnectionRequest& request) {
+    return request.postData.has_value() ||
+           (!request.postDictionary.is_null() && !(request.postDictionary.is_object() && request.postDictionary.empty()));
+}
+
+} // namespace
+
+ConnectionManager::ConnectionManager() = default;
+ConnectionManager::~ConnectionManager() = default;
+
+std::string ConnectionManager::requestKey(const ConnectionRequest& request) {
+    std::string key = request.requestURL + std::string(rawValue(request.httpMethod));
+    if (!hasBody(request)) {
+        return key;
+    }
+    std::string material(contentTypeText(request.requestContentType));
+    material += '\n';
+    if (request.postData) {
+        material += 'D' + std::to_string(request.postData->size()) + ':' + *request.postData;
+    } else {
+        material += '-';
+    }
+    appendCanonical(request.postDictionary, material);
+    return key + "#" + platform::hex(platform::sha256(material));
+}
+
+std::size_t ConnectionManager::requestsInFlightCount() {
+    auto& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return t.connectionRequests.size();
+}
+
+bool ConnectionManager::isRequestInFlight(const std::string& key) {
+    auto& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return t.connectionRequests.count(key) != 0;
+}
+
+void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, SuccessBlock success,
+                                    FailureBlock failure) {
+    if (!request) {
+        request = ConnectionRequest::make("", HttpMethod::GET);
+    }
+    if (!DataConnectionResolver::sharedInstance().isConnectedToInternet()) {
+        if (failure) {
+            failure(std::make_shared<ConnectionErrorResponse>(request, ErrorConstants::error_NO_CONNECTIVITY));
+        }
+        return;
+    }
+    auto key = requestKey(*request);
+    if (isApiCallInProgress(key, std::move(success), std::move(failure))) {
+        return;
+    }
+    // Held by the hook's completion and the transport's closures until the
+    // outcome has been delivered (absent when the manager is not shared-owned).
+    auto self = weak_from_this().lock();
+    double timeout = httpRequestTimeout;
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    addCustomHeaders(request, [self, request, key, timeout, started] {
+        if (started->exchange(true)) {
+            return;
+        }
+        startTransport(self, request, key, timeout);
+    });
+}
+
+void ConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest>, HeadersDone done) {
+    if (done) {
+        done();
+    }
+}
+
+void ConnectionManager::startTransport(const std::shared_ptr<ConnectionManager>& self,
+                                       const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
+                                       double timeout) {
+    auto transport = HttpUtil::make(request);
+    transport->timeoutSeconds = timeout;
+    transport->startRequest([self, key](std::shared_ptr<ConnectionResponse> response) { informSuccess(key, response); },
+                            [self, key](std::shared_ptr<ConnectionErrorResponse> response) {
+                                informFailure(key, response);
+                            });
+}
+
+bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure) {
+    auto& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    auto [it, inserted] = t.connectionRequests.try_emplace(key);
+    it->second.push_back(WaitingPair{std::move(success), std::move(failure)});
+    return !inserted;
+}
+
+void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
+    std::vector<WaitingPair> waiting;
+    {
+        auto& t = table();
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.connectionRequests.find(key);
+        if (it == t.connectionRequests.end()) {
+            return;
+        }
+        // The key leaves the table before anyone is told, so a send from inside
+        // a closure starts a request of its own and nobody joins a list that is
+        // already being delivered.
+        waiting = std::move(it->second);
+        t.connectionRequests.erase(it);
+    }
+    for (const auto& pair : waiting) {
+        if (pair.successBlock) {
+            pair.successBlock(response);
+        }
+    }
+}
+
+void ConnectionManager::informFailure(const std::string& key,
+                                      const std::shared_ptr<ConnectionErrorResponse>& response) {
+    std::vector<WaitingPair> waiting;
+    {
+        auto& t = table();
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.connectionRequests.find(key);
+        if (it == t.connectionRequests.end()) {
+            return;
+        }
+        waiting = std::move(it->second);
+        t.connectionRequests.erase(it);
+    }
+    for (const auto& pair : waiting) {
+        if (pair.failureBlock) {
+            pair.failureBlock(response);
+        }
+    }
+}
+
+} // namespace veltro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+
+namespace veltro {
+
+// The one road of a request to the network: refuses requests while offline,
+// lets identical requests in flight share one network call, gives subclasses
+// the header hook, and starts one HttpUtil per request actually sent.
+// Use through std::shared_ptr (std::make_shared); the manager keeps itself
+// alive until the outcome of every request it started has been delivered.
+class ConnectionManager : public std::enable_shared_from_this<ConnectionManager> {
+public:
+    using SuccessBlock = std::function<void(std::shared_ptr<ConnectionResponse>)>;
+    using FailureBlock = std::function<void(std::shared_ptr<ConnectionErrorResponse>)>;
+    using HeadersDone = std::function<void()>;
+
+    ConnectionManager();
+    virtual ~ConnectionManager();
+
+    // Time-out in seconds handed to the transport of each request started afterwards.
+    double httpRequestTimeout = 45.0;
+
+    // Exactly one of the closures is called once: before this returns (offline,
+    // a request that cannot be built) or later on the queue that was current
+    // when the transport started. Safe to call from any thread.
+    void sendRequest(std::shared_ptr<ConnectionRequest> request, SuccessBlock success, FailureBlock failure);
+
+    // Header hook, called once for each request that is actually sent (never for
+    // one that joins a request in flight), on the thread of sendRequest.
+    // Write the header fields into request->requestCustomHeaders, then call
+    // done() exactly once, at once or later from any queue: the transport is
+    // built from the request and started inside done(). Extra calls are ignored;
+    // a hook that never calls done() leaves its key in flight for good.
+    // The base adds nothing and calls done() at once.
+    virtual void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done);
+
+    // The key under which identical requests in flight are joined: URL and
+    // method, and for a request with a body a digest of the content type and
+    // the body (raw data and body parameters).
+    static std::string requestKey(const ConnectionRequest& request);
+
+    // Number of keys in flight, and whether `key` is in flight (diagnostics, tests).
+    static std::size_t requestsInFlightCount();
+    static bool isRequestInFlight(const std::string& key);
+
+private:
+    // Records the caller's pair under `key`; true when the key was already in
+    // flight (the caller joined it and nothing more is to be done).
+    static bool isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure);
+    static void informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response);
+    static void informFailure(const std::string& key, const std::shared_ptr<ConnectionErrorResponse>& response);
+    // `self` only keeps the manager alive until the outcome has been delivered.
+    static void startTransport(const std::shared_ptr<ConnectionManager>& self,
+                               const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
+                               double timeout);
+};
+
+} // namespace veltro

@@ -1,0 +1,281 @@
+#include "VeltroCommon/Data/Connection/HttpURL.hpp"
+
+#include <cctype>
+#include <string>
+
+namespace veltro {
+namespace {
+
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+bool isSubDelim(char c) {
+    switch (c) {
+        case '!': case '$': case '&': case '\'': case '(': case ')':
+        case '*': case '+': case ',': case ';': case '=':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Characters allowed in a component: unreserved, sub-delims, extra, and
+// "%" followed by two hexadecimal digits.
+bool validComponent(std::string_view s, std::string_view extra) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '%') {
+            if (i + 2 >= s.size() || !isHex(s[i + 1]) || !isHex(s[i + 2])) {
+                return false;
+            }
+            i += 2;
+            continue;
+        }
+        if (isUnreserved(c) || isSubDelim(c) || extra.find(c) != std::string_view::npos) {
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool validScheme(std::string_view s) {
+    if (s.empty() || !isAlpha(s[0])) {
+        return false;
+    }
+    for (char c : s) {
+        if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+std::string removeDotSegments(std::string input) {
+    std::string output;
+    while (!input.empty()) {
+        if (input.rfind("../", 0) == 0) {
+            input.erase(0, 3);
+        } else if (input.rfind("./", 0) == 0) {
+            input.erase(0, 2);
+        } else if (input.rfind("/./", 0) == 0) {
+            input.replace(0, 3, "/");
+        } else if (input == "/.") {
+            input = "/";
+        } else if (input.rfind("/../", 0) == 0 || input == "/..") {
+            input = input.size() == 3 ? std::string("/") : input.substr(3);
+            auto slash = output.rfind('/');
+            output.erase(slash == std::string::npos ? 0 : slash);
+        } else if (input == "." || input == "..") {
+            input.clear();
+        } else {
+            auto next = input.find('/', input[0] == '/' ? 1 : 0);
+            output += input.substr(0, next);
+            input.erase(0, next == std::string::npos ? input.size() : next);
+        }
+    }
+    return output;
+}
+
+} // namespace
+
+std::optional<HttpURL> HttpURL::parse(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return parseReference(text);
+}
+
+std::optional<HttpURL> HttpURL::parseReference(std::string_view text) {
+    HttpURL url;
+    url.text_ = std::string(text);
+    std::string_view rest = text;
+
+    auto fragmentAt = rest.find('#');
+    if (fragmentAt != std::string_view::npos) {
+        auto fragment = rest.substr(fragmentAt + 1);
+        if (!validComponent(fragment, ":@/?")) {
+            return std::nullopt;
+        }
+        url.fragment_ = std::string(fragment);
+        rest = rest.substr(0, fragmentAt);
+    }
+    auto queryAt = rest.find('?');
+    if (queryAt != std::string_view::npos) {
+        auto query = rest.substr(queryAt + 1);
+        if (!validComponent(query, ":@/?")) {
+            return std::nullopt;
+        }
+        url.query_ = std::string(query);
+        rest = rest.substr(0, queryAt);
+    }
+    auto colon = rest.find(':');
+    auto slash = rest.find('/');
+    if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash)) {
+        auto scheme = rest.substr(0, colon);
+        if (!validScheme(scheme)) {
+            return std::nullopt;
+        }
+        url.scheme_ = std::string(scheme);
+        rest = rest.substr(colon + 1);
+    }
+    if (rest.rfind("//", 0) == 0) {
+        rest = rest.substr(2);
+        auto end = rest.find('/');
+        auto authority = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+        url.authority_ = std::string(authority);
+
+        auto at = authority.rfind('@');
+        if (at != std::string_view::npos) {
+            if (!validComponent(authority.substr(0, at), ":")) {
+                return std::nullopt;
+            }
+            authority = authority.substr(at + 1);
+        }
+        std::string_view host;
+        std::string_view portText;
+        bool hasPort = false;
+        if (!authority.empty() && authority[0] == '[') {
+            auto close = authority.find(']');
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            host = authority.substr(0, close + 1);
+            if (!validComponent(host.substr(1, host.size() - 2), ":")) {
+                return std::nullopt;
+            }
+            auto after = authority.substr(close + 1);
+            if (!after.empty()) {
+                if (after[0] != ':') {
+                    return std::nullopt;
+                }
+                hasPort = true;
+                portText = after.substr(1);
+            }
+        } else {
+            auto portColon = authority.find(':');
+            host = authority.substr(0, portColon);
+            if (portColon != std::string_view::npos) {
+                hasPort = true;
+                portText = authority.substr(portColon + 1);
+            }
+            if (!validComponent(host, "")) {
+                return std::nullopt;
+            }
+        }
+        if (hasPort && !portText.empty()) {
+            if (portText.size() > 5) {
+                return std::nullopt;
+            }
+            int port = 0;
+            for (char c : portText) {
+                if (!isDigit(c)) {
+                    return std::nullopt;
+                }
+                port = port * 10 + (c - '0');
+            }
+            if (port > 65535) {
+                return std::nullopt;
+            }
+            url.port_ = port;
+        }
+        url.host_ = std::string(host);
+    }
+    if (!validComponent(rest, ":@/")) {
+        return std::nullopt;
+    }
+    url.path_ = std::string(rest);
+    return url;
+}
+
+bool HttpURL::isWebURL() const {
+    if (!scheme_ || host_.empty()) {
+        return false;
+    }
+    auto scheme = lower(*scheme_);
+    return scheme == "http" || scheme == "https";
+}
+
+std::string HttpURL::origin() const {
+    if (!scheme_ || host_.empty()) {
+        return {};
+    }
+    auto scheme = lower(*scheme_);
+    int port = port_.value_or(scheme == "https" ? 443 : scheme == "http" ? 80 : 0);
+    return scheme + "://" + lower(host_) + ":" + std::to_string(port);
+}
+
+std::optional<HttpURL> HttpURL::resolving(std::string_view reference) const {
+    auto ref = parseReference(reference);
+    if (!ref) {
+        return std::nullopt;
+    }
+    if (ref->scheme_) {
+        std::string text = *ref->scheme_ + ":";
+        if (ref->authority_) {
+            text += "//" + *ref->authority_;
+        }
+        text += removeDotSegments(ref->path_);
+        if (ref->query_) {
+            text += "?" + *ref->query_;
+        }
+        if (ref->fragment_) {
+            text += "#" + *ref->fragment_;
+        }
+        return parse(text);
+    }
+    if (!scheme_) {
+        return std::nullopt;
+    }
+    std::optional<std::string> authority;
+    std::string path;
+    std::optional<std::string> query;
+    if (ref->authority_) {
+        authority = ref->authority_;
+        path = removeDotSegments(ref->path_);
+        query = ref->query_;
+    } else {
+        authority = authority_;
+        if (ref->path_.empty()) {
+            path = path_;
+            query = ref->query_ ? ref->query_ : query_;
+        } else {
+            if (ref->path_[0] == '/') {
+                path = removeDotSegments(ref->path_);
+            } else {
+                std::string merged;
+                if (authority_ && path_.empty()) {
+                    merged = "/" + ref->path_;
+                } else {
+                    auto slash = path_.rfind('/');
+                    merged = (slash == std::string::npos ? std::string() : path_.substr(0, slash + 1)) + ref->path_;
+                }
+                path = removeDotSegments(merged);
+            }
+            query = ref->query_;
+        }
+    }
+    std::string text = *scheme_ + ":";
+    if (authority) {
+        text += "//" + *authority;
+    }
+    text += path;
+    if (query) {
+        text += "?" + *query;
+    }
+    if (ref->fragment_) {
+        text += "#" + *ref->fragment_;
+    }
+    return parse(text);
+}
+
+} // namespace veltro

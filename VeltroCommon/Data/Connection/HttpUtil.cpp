@@ -1,0 +1,405 @@
+#include "VeltroCommon/Data/Connection/HttpUtil.hpp"
+
+#include <execinfo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/Crypto.hpp"
+#include "VeltroCommon/Data/Connection/HttpURL.hpp"
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
+#include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+
+namespace veltro {
+namespace {
+
+constexpr std::string_view kBanner = "\n==========================\n";
+constexpr std::string_view kMaskedBody = "[masked: the body carries credentials or payment data]";
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// RFC 9110 token characters.
+bool isValidHeaderName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+}
+
+bool isValidHeaderValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// Adds a field; a field already present under the same name (any case) gets
+// the value appended after a comma.
+void addHeader(platform::HttpHeaders& headers, const std::string& name, const std::string& value) {
+    for (auto& field : headers) {
+        if (sameName(field.first, name)) {
+            field.second += "," + value;
+            return;
+        }
+    }
+    headers.emplace_back(name, value);
+}
+
+void setHeader(platform::HttpHeaders& headers, const std::string& name, const std::string& value) {
+    headers.erase(std::remove_if(headers.begin(), headers.end(),
+                                 [&](const auto& field) { return sameName(field.first, name); }),
+                  headers.end());
+    headers.emplace_back(name, value);
+}
+
+// Header fields of an answer as a JSON object; repeated fields are joined with ", ".
+nlohmann::json headersObject(const platform::HttpHeaders& headers) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [name, value] : headers) {
+        bool merged = false;
+        for (auto& [existing, existingValue] : object.items()) {
+            if (sameName(existing, name)) {
+                existingValue = existingValue.get<std::string>() + ", " + value;
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) {
+            object[name] = value;
+        }
+    }
+    return object;
+}
+
+std::string headerLines(const platform::HttpHeaders& headers, bool skipAcceptCharset) {
+    std::string text;
+    for (const auto& [name, value] : headers) {
+        if (skipAcceptCharset && name == "Accept-Charset") {
+            continue;
+        }
+        std::string shown = SensitiveFields::isSensitiveHeader(name) ? std::string(SensitiveFields::mask) : value;
+        text += "(key: \"" + name + "\", value: \"" + shown + "\")\n";
+    }
+    return text;
+}
+
+bool isValidUTF8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) ||
+            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+bool isQAOrDebug() {
+    const auto& common = VeltroCommon::shared();
+    return common->isQAMode() || common->isDebugMode();
+}
+
+void switchIndicator(bool visible) {
+    platform::DispatchQueue::main()->async(
+        [visible] { NetworkActivityIndicator::sharedIndicator().setVisible(visible); });
+}
+
+} // namespace
+
+std::shared_ptr<HttpUtil> HttpUtil::make(std::shared_ptr<ConnectionRequest> request) {
+    return std::make_shared<HttpUtil>(Passkey{}, std::move(request));
+}
+
+HttpUtil::HttpUtil(Passkey, std::shared_ptr<ConnectionRequest> request)
+    : connectionRequest(request ? std::move(request) : ConnectionRequest::make("", HttpMethod::GET)),
+      configurationType(connectionRequest->configurationType),
+      rawPOSTData(connectionRequest->postData) {}
+
+SessionConfiguration HttpUtil::sessionConfiguration() const {
+    SessionConfiguration configuration;
+    configuration.kind = configurationType;
+    if (configurationType == ConfigurationType::background) {
+        configuration.identifier = "NetworkingBackgroundConfiguration";
+    }
+    return configuration;
+}
+
+std::shared_ptr<UrlSession> HttpUtil::session() {
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    if (!session_) {
+        session_ = UrlSession::make(sessionConfiguration(), std::make_shared<ApiRequestDelegate>(),
+                                    platform::DispatchQueue::currentOrMain());
+    }
+    return session_;
+}
+
+void HttpUtil::setSession(std::shared_ptr<UrlSession> session) {
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    session_ = std::move(session);
+}
+
+std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& request) const {
+    auto url = HttpURL::parse(request.requestURL);
+    if (!url || !url->isWebURL()) {
+        return std::nullopt;
+    }
+    platform::HttpRequest out;
+    out.url = url->absoluteString();
+    out.method = std::string(rawValue(request.httpMethod));
+    if (timeoutSeconds) {
+        out.timeoutSeconds = *timeoutSeconds;
+    }
+    if (request.requestCustomHeaders.is_object()) {
+        for (const auto& [name, value] : request.requestCustomHeaders.items()) {
+            if (!value.is_string()) {
+                showDebugMessage("Header field " + name + " not sent: its value is not text");
+                continue;
+            }
+            const auto& text = value.get_ref<const std::string&>();
+            if (!isValidHeaderName(name) || !isValidHeaderValue(text)) {
+                showDebugMessage("Header field not sent: its name or value holds characters a header cannot carry");
+                continue;
+            }
+            addHeader(out.headers, name, text);
+        }
+    }
+    out.body = rawPOSTData;
+    if (request.postDictionary.is_object() && !request.postDictionary.empty()) {
+        if (auto cleaned = removeBackSpaceString(request.postDictionary)) {
+            request.postDictionary = std::move(*cleaned);
+        }
+        std::optional<std::string> body;
+        if (request.requestContentType == ContentType::json) {
+            body = prettyJSON(request.postDictionary);
+        } else {
+            body = formURLEncodedFormat(request.postDictionary);
+        }
+        if (!body) {
+            showDebugMessage("Request not sent: its body parameters cannot be encoded");
+            return std::nullopt;
+        }
+        out.body = std::move(body);
+    }
+    if (rawPOSTData) {
+        // The length of the body that is actually sent.
+        setHeader(out.headers, "Content-Length", std::to_string(out.body ? out.body->size() : 0));
+    }
+    return out;
+}
+
+std::string HttpUtil::startRequest(SuccessBlock success, FailureBlock failure) {
+    auto taskId = platform::makeUUID();
+    auto request = createRequest(*connectionRequest);
+    if (!request) {
+        if (failure) {
+            failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, ErrorConstants::error_UNKNOWN));
+        }
+        return {};
+    }
+    if (isQAOrDebug()) {
+        checkForMissingAccountAndSubsriber(request->url);
+    }
+    bool maskBody = (request->body && SensitiveFields::bodyCarriesSensitiveFields(*request->body)) ||
+                    SensitiveFields::maskedURL(request->url) != request->url;
+    logConnectionRequest(*request);
+    switchIndicator(true);
+
+    auto self = shared_from_this();
+    session()->dataTask(*request, taskId,
+                        [self, maskBody, success = std::move(success), failure = std::move(failure)](
+                            const platform::HttpRequest& last, platform::HttpResult result) {
+                            self->complete(last, std::move(result), maskBody, success, failure);
+                        });
+    return taskId;
+}
+
+void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::HttpResult result, bool maskBody,
+                        const SuccessBlock& success, const FailureBlock& failure) {
+    switchIndicator(false);
+    if (auto* error = std::get_if<platform::HttpError>(&result)) {
+        auto category = error->code == platform::HttpError::timedOut ? ErrorConstants::error_NETWORK_TIMEOUT
+                                                                      : ErrorConstants::error_SYSTEM;
+        if (failure) {
+            failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, category));
+        }
+        logError(lastRequest, *error);
+        return;
+    }
+    auto& answer = std::get<platform::HttpResponse>(result);
+    logConnectionResponse(answer.body, answer, maskBody);
+    auto response =
+        std::make_shared<ConnectionResponse>(connectionRequest, answer.status, answer.body, headersObject(answer.headers));
+    if (statusCodeType(answer.status) == ResponseStatusCodeType::successful) {
+        if (success) {
+            success(response);
+        }
+        return;
+    }
+    if (failure) {
+        failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, errorConstantsForStatus(answer.status),
+                                                          response));
+    }
+}
+
+void HttpUtil::cancel(const std::string& taskId, std::function<void()> completion) {
+    session()->cancelFirstTask([taskId](const UrlSession::TaskInfo& task) { return task.taskDescription == taskId; },
+                               std::move(completion));
+}
+
+void HttpUtil::cancelRequest(SessionTaskType requestType, HttpMethod method, const std::string& url,
+                             std::function<void()> completion) {
+    std::string methodText(rawValue(method));
+    auto parsed = HttpURL::parse(url);
+    std::string absolute = parsed ? parsed->absoluteString() : std::string();
+    session()->cancelFirstTask(
+        [requestType, methodText, absolute, valid = parsed.has_value()](const UrlSession::TaskInfo& task) {
+            return valid && task.type == requestType && task.originalRequest.method == methodText &&
+                   task.originalRequest.url == absolute;
+        },
+        std::move(completion));
+}
+
+void HttpUtil::authenticate(const std::string& username, const std::string& password) {
+    auto credential = username + ":" + password;
+    if (!isValidUTF8(credential)) {
+        return;
+    }
+    auto configuration = sessionConfiguration();
+    configuration.additionalHeaders = {{"Authorization", "Basic " + platform::base64Encode(credential)}};
+    setSession(UrlSession::make(std::move(configuration), nullptr, nullptr));
+}
+
+HttpUtil::ResponseStatusCodeType HttpUtil::statusCodeType(long long status) {
+    if (status >= 200 && status <= 299) return ResponseStatusCodeType::successful;
+    if (status >= 300 && status <= 399) return ResponseStatusCodeType::redirection;
+    if (status >= 400 && status <= 499) return ResponseStatusCodeType::clientError;
+    if (status >= 500 && status <= 599) return ResponseStatusCodeType::serverError;
+    return ResponseStatusCodeType::unknown;
+}
+
+ErrorConstants HttpUtil::errorConstantsForStatus(long long status) {
+    if (status >= 500 && status <= 599) return ErrorConstants::error_SYSTEM;
+    switch (status) {
+        case 401: return ErrorConstants::error_AUTH_FAIL;
+        case 404: return ErrorConstants::error_SYSTEM;
+        case 403: return ErrorConstants::error_FORBIDDEN;
+        case 400: return ErrorConstants::error_INTERNAL;
+        default: return ErrorConstants::error_EXTERNAL;
+    }
+}
+
+void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
+    if (!VeltroCommon::shared()->isQAMode()) {
+        return;
+    }
+    std::string url = request.url.empty() ? std::string("none") : SensitiveFields::maskedURL(request.url);
+    std::string headers = request.headers.empty() ? std::string("none\n") : headerLines(request.headers, false);
+    std::string body = "none";
+    if (request.body && isValidUTF8(*request.body)) {
+        body = SensitiveFields::bodyCarriesSensitiveFields(*request.body) ? std::string(kMaskedBody) : *request.body;
+    }
+    std::string banner;
+    banner.append(kBanner).append("HTTP Request:\nURL: ").append(url).append("\n");
+    banner.append("Method: ").append(request.method).append("\n");
+    banner.append("Headers: ").append("\n").append(headers);
+    banner.append("Body: ").append(body).append(kBanner);
+    showDebugMessage(banner);
+}
+
+void HttpUtil::logConnectionResponse(const std::optional<std::string>& data,
+                                     const std::optional<platform::HttpResponse>& response, bool maskBody) {
+    if (!VeltroCommon::shared()->isQAMode()) {
+        return;
+    }
+    long long status = response ? response->status : 0;
+    bool successful = !response || statusCodeType(status) == ResponseStatusCodeType::successful;
+    std::string url = response && !response->url.empty() ? SensitiveFields::maskedURL(response->url) : "none";
+    std::string headers = response ? headerLines(response->headers, true) : std::string();
+    std::string body;
+    if (data && !data->empty() && isValidUTF8(*data)) {
+        body = maskBody || SensitiveFields::bodyCarriesSensitiveFields(*data) ? std::string(kMaskedBody) : *data;
+    }
+    std::string banner;
+    banner.append(kBanner).append(successful ? "HTTP Success" : "HTTP Failure");
+    banner.append("\nURL: ").append(url).append("\n");
+    banner.append("StatusCode: ").append(std::to_string(status)).append("\n");
+    banner.append("Headers: ").append("\n").append(headers);
+    banner.append("Body: ").append(body).append(kBanner);
+    showDebugMessage(banner);
+}
+
+void HttpUtil::logError(const std::optional<platform::HttpRequest>& request,
+                        const std::optional<platform::HttpError>& error) {
+    if (!error) {
+        return;
+    }
+    bool hasURL = request && !request->url.empty();
+    std::string url = hasURL ? SensitiveFields::maskedURL(request->url) : std::string("none");
+    if (error->code == platform::HttpError::cancelled) {
+        if (hasURL) {
+            showDebugMessage("Cancelled request: " + url);
+        }
+        return;
+    }
+    showDebugMessage("Request: " + url + "\n Error Code: " + std::to_string(error->code) +
+                     "\n Error message: " + error->message + "\n");
+}
+
+void HttpUtil::checkForMissingAccountAndSubsriber(const std::optional<std::string>& urlString) {
+    if (!urlString || (urlString->find("accounts//") == std::string::npos &&
+                       urlString->find("subscriptions//") == std::string::npos)) {
+        return;
+    }
+    showDebugMessage("------ URL is missing accountID or suscriberID. ------");
+    void* frames[64];
+    int count = backtrace(frames, 64);
+    char** symbols = backtrace_symbols(frames, count);
+    if (symbols == nullptr) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        showDebugMessage(symbols[i]);
+    }
+    std::free(symbols);
+}
+
+} // namespace veltro

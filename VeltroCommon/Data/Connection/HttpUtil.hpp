@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Platform/Net/HttpTransport.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Data/Connection/UrlSession.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
+
+namespace veltro {
+
+// The transport of one request: builds the platform request from a
+// ConnectionRequest, sends it on a session of its own and delivers exactly one
+// outcome: a ConnectionResponse for a 2xx answer, a ConnectionErrorResponse
+// with its ErrorConstants category for anything else. Switches the activity
+// indicator around the exchange and writes the debug banners.
+// Made only through make(); it keeps itself alive until it has reported.
+class HttpUtil : public std::enable_shared_from_this<HttpUtil> {
+    struct Passkey {};
+
+public:
+    enum class ResponseStatusCodeType { successful, redirection, clientError, serverError, unknown };
+    using SessionTaskType = veltro::SessionTaskType;
+    using SuccessBlock = std::function<void(std::shared_ptr<ConnectionResponse>)>;
+    using FailureBlock = std::function<void(std::shared_ptr<ConnectionErrorResponse>)>;
+
+    static std::shared_ptr<HttpUtil> make(std::shared_ptr<ConnectionRequest> request);
+    HttpUtil(Passkey, std::shared_ptr<ConnectionRequest> request);
+    virtual ~HttpUtil() = default;
+
+    std::shared_ptr<ConnectionRequest> connectionRequest;
+    ConfigurationType configurationType;
+    std::optional<std::string> rawPOSTData;
+    // Set by the connection manager before the start; otherwise 60 seconds.
+    std::optional<double> timeoutSeconds;
+
+    virtual SessionConfiguration sessionConfiguration() const;
+    // Made on first read: this transport's session with a new ApiRequestDelegate,
+    // answering on the queue current at that moment (else the main queue).
+    std::shared_ptr<UrlSession> session();
+    void setSession(std::shared_ptr<UrlSession> session);
+
+    // The platform request, or nothing when the URL is not an http(s) URL with
+    // a host or the body parameters cannot be encoded. Writes the cleaned body
+    // parameters back into `request`. Header values that are not text and
+    // names or values that could split the header block are not sent.
+    std::optional<platform::HttpRequest> createRequest(ConnectionRequest& request) const;
+
+    // Starts the request; returns its task id (36-character UUID), or the empty
+    // text when no platform request can be built: then `failure` has already
+    // run with error_UNKNOWN. Otherwise one closure runs once on the session's
+    // delegate queue.
+    std::string startRequest(SuccessBlock success, FailureBlock failure);
+
+    // Cancels the running task with that id; `completion` runs on the
+    // delegate queue whether or not one was found.
+    virtual void cancel(const std::string& taskId, std::function<void()> completion = nullptr);
+    // Cancels the first running task of that kind whose request, as created,
+    // has that method and URL.
+    void cancelRequest(SessionTaskType requestType, HttpMethod method, const std::string& url,
+                       std::function<void()> completion = nullptr);
+    // Replaces the session by one without delegate that sends Basic
+    // credentials on every request and follows every redirect.
+    void authenticate(const std::string& username, const std::string& password);
+
+    static ResponseStatusCodeType statusCodeType(long long status);
+    // Category of a non-2xx answer.
+    static ErrorConstants errorConstantsForStatus(long long status);
+
+    // Debug banners (written only in QA mode). Secrets never reach them: the
+    // values of credential header fields and the bodies of requests that carry
+    // credentials, card or bank numbers, PINs or security answers are masked.
+    static void logConnectionRequest(const platform::HttpRequest& request);
+    // `maskBody`: the body belongs to a request whose body was masked.
+    static void logConnectionResponse(const std::optional<std::string>& data,
+                                      const std::optional<platform::HttpResponse>& response, bool maskBody = false);
+    static void logError(const std::optional<platform::HttpRequest>& request,
+                         const std::optional<platform::HttpError>& error);
+    static void checkForMissingAccountAndSubsriber(const std::optional<std::string>& urlString);
+
+private:
+    void complete(const platform::HttpRequest& lastRequest, platform::HttpResult result, bool maskBody,
+                  const SuccessBlock& success, const FailureBlock& failure);
+
+    std::mutex sessionMutex_;
+    std::shared_ptr<UrlSession> session_;
+};
+
+} // namespace veltro

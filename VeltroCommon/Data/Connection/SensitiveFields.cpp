@@ -1,0 +1,163 @@
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+namespace veltro {
+namespace {
+
+std::string normalise(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (char c : key) {
+        if (c == '_' || c == '-' || c == ' ') {
+            continue;
+        }
+        out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return out;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string formDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool jsonCarries(const nlohmann::json& value) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) {
+            if (SensitiveFields::isSensitiveBodyField(key) || jsonCarries(child)) {
+                return true;
+            }
+        }
+    } else if (value.is_array()) {
+        return std::any_of(value.begin(), value.end(), [](const auto& child) { return jsonCarries(child); });
+    }
+    return false;
+}
+
+// Calls visit(name, valueBegin, valueEnd) for each "name=value" field.
+template <typename Visit>
+void forEachFormField(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('&', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        auto field = text.substr(start, end - start);
+        auto eq = field.find('=');
+        auto name = formDecode(field.substr(0, eq));
+        std::size_t valueBegin = eq == std::string_view::npos ? end : start + eq + 1;
+        visit(name, valueBegin, end);
+        start = end + 1;
+    }
+}
+
+bool formCarries(std::string_view text) {
+    bool found = false;
+    forEachFormField(text, [&](const std::string& name, std::size_t, std::size_t) {
+        if (SensitiveFields::isSensitiveBodyField(name)) {
+            found = true;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+const std::vector<std::string>& SensitiveFields::headerNames() {
+    static const std::vector<std::string> names{
+        "access_token", "authorization", "Cookie", "Set-Cookie", "X-acf-sensor-data", "Proxy-Authorization",
+    };
+    return names;
+}
+
+const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
+    static const std::vector<std::string> names{
+        // credentials
+        "password", "newpassword", "currentpassword", "oldpassword", "confirmpassword", "verifypassword",
+        "pin", "accountpin", "newpin", "securitypin", "passcode",
+        "securityanswer", "answer", "securityquestionanswer",
+        // tokens and secrets
+        "token", "accesstoken", "refreshtoken", "idtoken", "authtoken", "clientsecret", "otp",
+        // cards and banks
+        "cardnumber", "creditcardnumber", "debitcardnumber", "pan", "cvv", "cvv2", "cvc", "securitycode",
+        "accountnumber", "bankaccountnumber", "routingnumber",
+        // identity
+        "ssn", "socialsecuritynumber", "taxid",
+    };
+    return names;
+}
+
+bool SensitiveFields::isSensitiveHeader(std::string_view name) {
+    const auto& names = headerNames();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& candidate) {
+        return candidate.size() == name.size() &&
+               std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    });
+}
+
+bool SensitiveFields::isSensitiveBodyField(std::string_view key) {
+    auto normalised = normalise(key);
+    const auto& names = bodyFieldNames();
+    return std::find(names.begin(), names.end(), normalised) != names.end();
+}
+
+bool SensitiveFields::bodyCarriesSensitiveFields(std::string_view body) {
+    if (body.empty()) {
+        return false;
+    }
+    auto json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_discarded()) {
+        return jsonCarries(json);
+    }
+    return formCarries(body);
+}
+
+std::string SensitiveFields::maskedURL(std::string_view url) {
+    auto queryAt = url.find('?');
+    if (queryAt == std::string_view::npos) {
+        return std::string(url);
+    }
+    auto fragmentAt = url.find('#', queryAt);
+    auto queryEnd = fragmentAt == std::string_view::npos ? url.size() : fragmentAt;
+    auto query = url.substr(queryAt + 1, queryEnd - queryAt - 1);
+
+    std::string out(url.substr(0, queryAt + 1));
+    std::size_t copied = 0;
+    forEachFormField(query, [&](const std::string& name, std::size_t valueBegin, std::size_t valueEnd) {
+        if (isSensitiveBodyField(name) && valueBegin < valueEnd) {
+            out.append(query.substr(copied, valueBegin - copied));
+            out.append(mask);
+            copied = valueEnd;
+        }
+    });
+    out.append(query.substr(copied));
+    out.append(url.substr(queryEnd));
+    return out;
+}
+
+} // namespace veltro

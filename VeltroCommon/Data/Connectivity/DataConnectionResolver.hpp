@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/System/Reachability.hpp"
+#include "VeltroCommon/Data/Connectivity/DataConnectionResolverProtocol.hpp"
+
+namespace veltro {
+
+// Whether the device can reach the internet now, and over which kind of
+// connection. The status is read anew on every question.
+class DataConnectionResolver final : public DataConnectionResolverProtocol {
+public:
+    // The one resolver, made on first use (safe against concurrent first use).
+    static DataConnectionResolver& sharedInstance();
+
+    // Reads `reachability` on every question; without one the device counts as
+    // offline (isConnectedToInternet false, dataConnectionType unknown).
+    explicit DataConnectionResolver(std::shared_ptr<platform::ReachabilityProvider> reachability);
+
+    bool isConnectedToInternet() const override;
+    DataConnectionType dataConnectionType() const override;
+
+private:
+    std::shared_ptr<platform::ReachabilityProvider> internetReachability_;
+};
+
+} // namespace veltro

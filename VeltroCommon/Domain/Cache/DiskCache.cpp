@@ -1,0 +1,248 @@
+#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "Platform/System/AtomicFile.hpp"
+#include "Platform/System/Crypto.hpp"
+#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+namespace fs = std::filesystem;
+
+namespace veltro {
+
+namespace {
+
+// Expiry moments are kept within a century of now, so that they are
+// representable as file dates.
+constexpr auto kFarthest = std::chrono::seconds(static_cast<long long>(100 * MAX_DISK_EXPIRY_TIME));
+
+PlatformError platformError(const std::error_code& ec) {
+    return PlatformError{ec.category().name(), ec.value(), ec.message()};
+}
+
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the bytes to a temporary file beside `path` (named after it, so the
+// folder-wide removals also take a leftover), gives it its date with
+// `setDate`, then renames it over `path`: a reader sees the old entry or the
+// whole new one, never a partial file.
+template <typename SetDate>
+bool replaceFile(const fs::path& path, std::string_view bytes, SetDate setDate, std::error_code& ec) {
+    std::string temporary = path.string() + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        ec = lastError();
+        return false;
+    }
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) {
+        ec = lastError();
+    }
+    if (::close(fd) != 0 && written) {
+        ec = lastError();
+        written = false;
+    }
+    if (written) {
+        setDate(fs::path(temporary));
+        if (::rename(temporary.c_str(), path.c_str()) == 0) {
+            return true;
+        }
+        ec = lastError();
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
+DiskCache::DiskCache() : basePath_(FileUtils::getDirectoryPath().value_or(std::string())) {}
+
+DiskCache::DiskCache(fs::path basePath) : basePath_(std::move(basePath)) {}
+
+std::string DiskCache::keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix) const {
+    return sessionPart + VeltroCommonUtils::getDeviceLocale() + std::string(rawValue(name)) +
+           platform::hex(platform::md5(keySuffix));
+}
+
+std::optional<fs::path> DiskCache::pathForKey(const std::string& key) const {
+    if (basePath_.empty()) {
+        return std::nullopt;
+    }
+    std::string fileName = key;
+    std::replace(fileName.begin(), fileName.end(), '/', '_');
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return basePath_ / fileName;
+}
+
+void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject) {
+    if (!cacheObject) {
+        return;
+    }
+    const std::string sessionPart = cacheObject->type == ApiType::Mule ? VeltroCommonUtils::getAuthType() : "";
+    auto path = pathForKey(keyFor(sessionPart, name, keySuffix));
+    if (!path) {
+        return;
+    }
+    std::error_code ec;
+    auto expiry = cacheObject->expiryDateTime;
+    if (!replaceFile(*path, cacheObject->data, [&](const fs::path& file) { setDiskAccessDate(file, expiry); }, ec)) {
+        showDebugMessage("Failed to write key " + std::string(rawValue(name)) + "_" + keySuffix + " : ",
+                         platformError(ec));
+    }
+}
+
+std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::string& keySuffix) {
+    return loadEntity(name, keySuffix, false, ApiType::Mule, std::nullopt);
+}
+
+std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::string& keySuffix,
+                                                   bool getExpiredContent, ApiType type,
+                                                   std::optional<std::string> origAuthType) {
+    std::string sessionPart = type == ApiType::Mule ? VeltroCommonUtils::getAuthType() : "";
+    if (origAuthType) {
+        sessionPart = *origAuthType;
+    }
+    auto path = pathForKey(keyFor(sessionPart, name, keySuffix));
+    if (!path) {
+        return nullptr;
+    }
+    auto bytes = platform::AtomicFile::read(*path);
+    if (!bytes) {
+        return nullptr;
+    }
+    if (hasDataExpired(*path) && !getExpiredContent) {
+        removeFileAtPath(*path);
+        showDebugMessage("Expired " + std::string(rawValue(name)) + "_" + keySuffix +
+                         " data present in Disk Cache. Returning nil.");
+        return nullptr;
+    }
+    return std::make_shared<CacheEntity>(std::move(*bytes));
+}
+
+void DiskCache::clearEntity(CacheNames name, const std::string& keySuffix) {
+    if (auto path = pathForKey(keyFor(VeltroCommonUtils::getAuthType(), name, keySuffix))) {
+        removeFileAtPath(*path);
+    }
+}
+
+void DiskCache::clearCache(const std::string& text) {
+    removeFiles([&](const std::string& fileName) { return fileName.starts_with(text); });
+}
+
+void DiskCache::clearCache() { clearCache(VeltroCommonUtils::getAuthType()); }
+
+void DiskCache::clean() {
+    removeFiles([](const std::string&) { return true; });
+}
+
+void DiskCache::clearCacheFiles(const std::string& text) {
+    removeFiles([&](const std::string& fileName) { return fileName.find(text) != std::string::npos; });
+}
+
+void DiskCache::clearCacheFiles(CacheType type) {
+    for (CacheNames name : allCases<CacheNames>()) {
+        if (cacheType(name) == type) {
+            clearCacheFiles(std::string(rawValue(name)));
+        }
+    }
+}
+
+void DiskCache::refreshClean() {
+    ConfigManager::clearConfigurationDict();
+    std::vector<std::string> kept;
+    for (CacheNames name : allCases<CacheNames>()) {
+        if (cacheType(name) == CacheType::core) {
+            kept.emplace_back(rawValue(name));
+        }
+    }
+    removeFiles([&](const std::string& fileName) {
+        return std::none_of(kept.begin(), kept.end(), [&](const std::string& coreName) {
+            return fileName.find(coreName) != std::string::npos;
+        });
+    });
+}
+
+bool DiskCache::hasDataExpired(const fs::path& path) const {
+    std::error_code ec;
+    auto modified = fs::last_write_time(path, ec);
+    if (ec) {
+        return true;
+    }
+    return platform::Clock::current()->now() > std::chrono::file_clock::to_sys(modified);
+}
+
+void DiskCache::removeFileAtPath(const fs::path& path) const {
+    std::error_code ec;
+    if (!fs::remove(path, ec) && !ec) {
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    if (ec) {
+        showDebugMessage("Failed to remove file: ", platformError(ec));
+    }
+}
+
+template <typename Predicate>
+void DiskCache::removeFiles(Predicate selected) const {
+    if (basePath_.empty()) {
+        return;
+    }
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(basePath_, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    if (ec) {
+        showDebugMessage("Failed to list directory: ", platformError(ec));
+        return;
+    }
+    for (const auto& name : names) {
+        if (selected(name)) {
+            removeFileAtPath(basePath_ / name);
+        }
+    }
+}
+
+bool DiskCache::setDiskAccessDate(const fs::path& path, std::optional<platform::TimePoint> expireDate) {
+    const platform::TimePoint now = platform::Clock::current()->now();
+    platform::TimePoint date =
+        expireDate.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
+    date = std::clamp<platform::TimePoint>(date, now - kFarthest, now + kFarthest);
+    auto fileDate = std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(date));
+    std::error_code ec;
+    fs::last_write_time(path, fileDate, ec);
+    if (ec) {
+        showDebugMessage("Failed to update access date: ", platformError(ec));
+        return false;
+    }
+    return true;
+}
+
+} // namespace veltro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Domain/Entities/Encoding.hpp"
+
+namespace veltro {
+
+// Writer of one JSON object, member by member, for a record's encode().
+class KeyedEncodingContainer {
+public:
+    template <typename T>
+    void encode(const std::string& key, const T& value) {
+        object_[key] = Encoding<T>::encode(value);
+    }
+
+    // Writes the member only when there is a value.
+    template <typename T>
+    void encodeIfPresent(const std::string& key, const std::optional<T>& value) {
+        if (value) {
+            encode(key, *value);
+        }
+    }
+
+    template <typename T>
+    void encodeIfPresent(const std::string& key, const std::shared_ptr<T>& value) {
+        if (value) {
+            encode(key, *value);
+        }
+    }
+
+    const nlohmann::json& json() const { return object_; }
+
+private:
+    nlohmann::json object_ = nlohmann::json::object();
+};
+
+} // namespace veltro

@@ -1,0 +1,59 @@
+#include "VeltroCommon/Domain/Session/MDNRepository.hpp"
+
+#include "Platform/System/UserDefaults.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+
+namespace veltro {
+
+const std::shared_ptr<MDNRepository>& MDNRepository::sharedInstance() {
+    static const std::shared_ptr<MDNRepository> instance = std::make_shared<MDNRepository>();
+    return instance;
+}
+
+std::string MDNRepository::DEFAULT_MDN() { return BuildSettings::current().defaultMDN(); }
+
+MDN MDNRepository::getCurrentMDN() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (internalMDN_) {
+            return *internalMDN_;
+        }
+    }
+    if (auto stored = getStoredMDNNumber()) {
+        return MDN(*stored);
+    }
+    return MDN(DEFAULT_MDN());
+}
+
+void MDNRepository::setCurrentMDN(const std::string& number) {
+    persistMDNSelection(number);
+    {
+        std::lock_guard lock(mutex_);
+        internalMDN_ = MDN(number);
+    }
+    auto sessions = SessionRepository::sharedInstance();
+    sessions->invalidateSession(std::string(AUTH_LOGIN));
+    sessions->invalidateSession(std::string(AUTH_MAG));
+    auto defaults = platform::UserDefaults::standard();
+    const std::string preference(UserDefaultsConstants::locationSDKPreference);
+    if (defaults->object(preference)) {
+        defaults->removeObject(preference);
+    }
+}
+
+void MDNRepository::persistMDNSelection(const std::string& number) const {
+    platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::mdnKey), number);
+}
+
+std::optional<std::string> MDNRepository::getStoredMDNNumber() const {
+    auto value = platform::UserDefaults::standard()->object(std::string(UserDefaultsConstants::mdnKey));
+    if (!value || !value->isString()) {
+        return std::nullopt;
+    }
+    return *value->asString();
+}
+
+} // namespace veltro

@@ -1,0 +1,20 @@
+#include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
+
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+namespace veltro {
+
+AemConnectionManager::AemConnectionManager() {
+    httpRequestTimeout = 30.0;
+}
+
+void AemConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done) {
+    if (!request->requestCustomHeaders.is_object()) {
+        request->requestCustomHeaders = nlohmann::json::object();
+    }
+    request->requestCustomHeaders["ApplicationId"] = "DEVU";
+    request->requestCustomHeaders["MessageId"] = VeltroCommonUtils::getIdentifierForVendor();
+    done();
+}
+
+} // namespace veltro

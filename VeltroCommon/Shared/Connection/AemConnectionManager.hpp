@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+
+namespace veltro {
+
+// The content-server manager: "ApplicationId" and "MessageId", time-out 30 seconds.
+class AemConnectionManager : public ConnectionManager {
+public:
+    AemConnectionManager();
+
+    void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done) override;
+};
+
+} // namespace veltro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace veltro {
+
+// Session kinds.
+inline constexpr std::string_view AUTH_MAG = "MAG";
+inline constexpr std::string_view AUTH_LOGIN = "LOGIN";
+
+inline constexpr std::string_view JSON_CONTENT_TYPE = "application/json;charset=UTF-8";
+
+// Sign-in statuses sent to the chat agent.
+inline constexpr std::string_view SIGNIN_FAILURE_SERVER = "Sign in Failure-Server error";
+inline constexpr std::string_view SIGNIN_FAILURE_INVALID = "Sign in Failure-Invalid Credentials";
+
+inline constexpr std::string_view NAV_BAR_IMAGE = "veltro-fan-navbar";
+inline constexpr std::string_view DEFAULT_PLACEHOLDER_SMALL_IMAGE = "ic_default";
+
+// Letters, U+00A0 NO-BREAK SPACE and SPACE (UTF-8).
+inline constexpr std::string_view ACCEPTED_NAME_CHARACTERS =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xC2\xA0 ";
+inline constexpr std::string_view NUMBER_ONLY = "0123456789";
+inline constexpr int ACCEPTED_CHARACTER_LIMIT = 255;
+
+// Chat-window states.
+inline constexpr std::string_view CHAT_WINDOW_MINIMIZE_STATUS = "minimize";
+inline constexpr std::string_view CHAT_WINDOW_RESTORE_STATUS = "restore";
+
+// Settings-row identifiers.
+inline constexpr std::string_view SETTINGS_LOCATION_SDK_ID = "LocationSDK";
+inline constexpr std::string_view SETTINGS_ANALYTICS_ID_SWITCH = "AnalyticsIDSwitch";
+
+} // namespace veltro

@@ -1,0 +1,129 @@
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+
+#include "Platform/Text/Calendar.hpp"
+#include "Platform/Text/Locale.hpp"
+
+namespace veltro {
+namespace {
+
+std::string deviceTimeZone() {
+    return platform::Clock::current()->timeZoneId();
+}
+
+// A fresh formatter per call, so a change of locale or time zone shows at once.
+std::string formatWithDeviceSettings(platform::TimePoint date, const std::string& pattern) {
+    return platform::DateFormatter(pattern, platform::Locale::currentIdentifier(), deviceTimeZone()).format(date);
+}
+
+platform::DateComponents deviceComponents(platform::TimePoint date) {
+    return platform::Calendar::current().components(date).value_or(platform::DateComponents{});
+}
+
+int compare(platform::TimePoint a, platform::TimePoint b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+} // namespace
+
+const platform::DateFormatter& Date::Formatter::iso8601() {
+    static const platform::DateFormatter formatter(
+        "yyyy-MM-dd'T'HH:mm:ss.SSSXXXXX", std::string(platform::Locale::posix), "UTC", "iso8601");
+    return formatter;
+}
+
+std::string toPaymentDateFormat(platform::TimePoint date) {
+    return platform::DateFormatter::shortDateStyle(platform::Locale::currentIdentifier(), deviceTimeZone())
+        .format(date);
+}
+
+std::string toFormattedString(platform::TimePoint date, const std::string& pattern) {
+    return formatWithDeviceSettings(date, pattern);
+}
+
+std::string getSixMonthPriorDate(platform::TimePoint date) {
+    const auto earlier = platform::Calendar::current().addingMonths(date, -6);
+    return formatWithDeviceSettings(earlier.value_or(date), "yyyy-MM-dd");
+}
+
+std::string getFormattedDateForZudu(platform::TimePoint date) {
+    return formatWithDeviceSettings(date, "MM/dd/yy");
+}
+
+std::string toUTC(platform::TimePoint date) {
+    static const platform::DateFormatter formatter(
+        "E, dd MMM yyyy HH:mm:ss 'GMT'", std::string(platform::Locale::posix), "UTC");
+    return formatter.format(date);
+}
+
+std::string getWeekMonthDayFormat(platform::TimePoint date) {
+    return formatWithDeviceSettings(date, "E, MMM d");
+}
+
+int getCurrentMonth(platform::TimePoint date) {
+    return deviceComponents(date).month;
+}
+
+int getCurrentYear(platform::TimePoint date) {
+    return deviceComponents(date).year;
+}
+
+int getCurrentDay(platform::TimePoint date) {
+    return deviceComponents(date).day;
+}
+
+std::string getCurrentMonthShortString(platform::TimePoint date) {
+    const int month = getCurrentMonth(date);
+    const auto names =
+        platform::DateFormatter("MMM", platform::Locale::currentIdentifier(), deviceTimeZone()).shortMonthSymbols();
+    if (month < 1 || static_cast<std::size_t>(month) > names.size()) {
+        return "";
+    }
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+platform::TimePoint getCurrentDate(platform::TimePoint date) {
+    return platform::Calendar::current().startOfDay(date).value_or(date);
+}
+
+int daysBetweenDates(platform::TimePoint startDate, platform::TimePoint endDate) {
+    return platform::Calendar::current().wholeDaysBetween(startDate, endDate).value_or(0);
+}
+
+bool datesEqual(platform::TimePoint firstDate, platform::TimePoint secondDate) {
+    return daysBetweenDates(firstDate, secondDate) == 0;
+}
+
+std::string toUnixFormat(platform::TimePoint date) {
+    return platform::DateFormatter("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'", platform::Locale::currentIdentifier(), "UTC")
+        .format(date);
+}
+
+std::string toLocalTime(platform::TimePoint date) {
+    return formatWithDeviceSettings(date, "yyyy-MM-dd HH:mm:ss");
+}
+
+bool isBetweeen(platform::TimePoint self, platform::TimePoint date, platform::TimePoint andDate) {
+    return compare(date, self) * compare(self, andDate) >= 0;
+}
+
+std::string dayOfWeek(platform::TimePoint date) {
+    return formatWithDeviceSettings(date, "EEEE");
+}
+
+std::string weekdayWeekend(platform::TimePoint date) {
+    const std::string day = dayOfWeek(date);
+    return (day == "Saturday" || day == "Sunday") ? "Weekend" : "Weekday";
+}
+
+std::string hourOfDay(platform::TimePoint date) {
+    platform::DateFormatter formatter("h:mm a", platform::Locale::currentIdentifier(), deviceTimeZone());
+    formatter.setAMSymbol("AM");
+    formatter.setPMSymbol("PM");
+    return formatter.format(date);
+}
+
+std::string iso8601(platform::TimePoint date) {
+    return Date::Formatter::iso8601().format(date);
+}
+
+} // namespace veltro

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+
+namespace veltro {
+
+// Date helpers. "Device settings" means the device's current locale, that
+// locale's calendar and Clock::current()->timeZoneId(), read on every call.
+
+// Holder of the one formatter shared by the process.
+struct Date {
+    struct Formatter {
+        // ISO 8601 calendar, "en_US_POSIX", UTC, "yyyy-MM-dd'T'HH:mm:ss.SSSXXXXX".
+        static const platform::DateFormatter& iso8601();
+    };
+};
+
+// The locale's short date style, no time ("3/5/19" in en_US); device settings.
+std::string toPaymentDateFormat(platform::TimePoint date);
+// The given pattern; device settings.
+std::string toFormattedString(platform::TimePoint date, const std::string& pattern);
+// "yyyy-MM-dd" of the date six calendar months earlier (day clamped to the
+// month's end); device settings.
+std::string getSixMonthPriorDate(platform::TimePoint date);
+// "MM/dd/yy"; device settings.
+std::string getFormattedDateForZudu(platform::TimePoint date);
+// "E, dd MMM yyyy HH:mm:ss 'GMT'" in "en_US_POSIX" and UTC.
+std::string toUTC(platform::TimePoint date);
+// "E, MMM d"; device settings.
+std::string getWeekMonthDayFormat(platform::TimePoint date);
+// Month (1...12), year and day of the month in the device's calendar.
+int getCurrentMonth(platform::TimePoint date);
+int getCurrentYear(platform::TimePoint date);
+int getCurrentDay(platform::TimePoint date);
+// The device locale's short name of the date's month ("Mar").
+std::string getCurrentMonthShortString(platform::TimePoint date);
+// The first moment of the date's calendar day (local midnight).
+platform::TimePoint getCurrentDate(platform::TimePoint date);
+// Whole calendar days from the day of `startDate` to the day of `endDate`
+// (negative when `endDate` lies on an earlier day).
+int daysBetweenDates(platform::TimePoint startDate, platform::TimePoint endDate);
+// Whether both fall on the same calendar day.
+bool datesEqual(platform::TimePoint firstDate, platform::TimePoint secondDate);
+// "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in UTC with the device's locale and calendar.
+std::string toUnixFormat(platform::TimePoint date);
+// "yyyy-MM-dd HH:mm:ss"; device settings.
+std::string toLocalTime(platform::TimePoint date);
+// Whether `self` lies in the closed interval spanned by the two bounds, in
+// either order.
+bool isBetweeen(platform::TimePoint self, platform::TimePoint date, platform::TimePoint andDate);
+// "EEEE": the full weekday name in the device language.
+std::string dayOfWeek(platform::TimePoint date);
+// "Weekend" when dayOfWeek() is "Saturday" or "Sunday", else "Weekday".
+std::string weekdayWeekend(platform::TimePoint date);
+// "h:mm a" with the markers "AM" and "PM"; device locale and time zone.
+std::string hourOfDay(platform::TimePoint date);
+// The date through Date::Formatter::iso8601() ("2019-03-05T14:07:09.123Z").
+std::string iso8601(platform::TimePoint date);
+
+} // namespace veltro

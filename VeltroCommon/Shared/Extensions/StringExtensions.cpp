@@ -1,0 +1,225 @@
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+
+#include <algorithm>
+
+#include "Platform/Text/Calendar.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/Text/Locale.hpp"
+#include "Platform/Text/NumberParser.hpp"
+#include "Platform/Text/Regex.hpp"
+#include "Platform/Text/Unicode.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+
+namespace veltro {
+namespace {
+
+std::string posixLocale() {
+    return std::string(platform::Locale::posix);
+}
+
+bool isTrimmable(const platform::Unicode::CodePoint& cp) {
+    return cp.valid && (cp.value == U'\t' || platform::Unicode::isSpaceSeparator(cp.value));
+}
+
+std::string removingAll(const std::string& text, std::string_view characters) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (characters.find(c) == std::string_view::npos) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void appendPercentEncoded(std::string& out, std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char b : bytes) {
+        out.push_back('%');
+        out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0x0F]);
+    }
+}
+
+// Parses JSON whose top level must be an object or an array; anything else is
+// a failure with the debug line.
+std::optional<nlohmann::json> parseJSONContainer(const std::string& text) {
+    std::string description;
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        if (parsed.is_object() || parsed.is_array()) {
+            return parsed;
+        }
+        description = "JSON text did not start with array or object";
+    } catch (const nlohmann::json::exception& e) {
+        description = e.what();
+    }
+    showDebugMessage("Converting String to Dictionary Failed " + description, std::nullopt, __FILE__, __func__,
+                     __LINE__);
+    return std::nullopt;
+}
+
+// Server texts have fixed settings, so one formatter per pattern serves the
+// whole process (formatters are safe to share between threads).
+const platform::DateFormatter& timeStampWithOffsetFormatter() {
+    static const platform::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSSZ", posixLocale(), "UTC", "gregorian");
+    return formatter;
+}
+
+const platform::DateFormatter& httpDateFormatter() {
+    static const platform::DateFormatter formatter("E, dd MMM yyyy HH:mm:ss 'GMT'", posixLocale(), "UTC", "gregorian");
+    return formatter;
+}
+
+const platform::DateFormatter& calendarDateFormatter() {
+    static const platform::DateFormatter formatter("yyyy-MM-dd", posixLocale(), "UTC", "gregorian");
+    return formatter;
+}
+
+} // namespace
+
+bool isNumeric(const std::string& text) {
+    const std::string trimmed = trim(text);
+    if (trimmed.empty()) {
+        return false;
+    }
+    static const platform::Regex numeric(R"(^(?:|0|[1-9]\d*)(?:\.\d*)?$)");
+    return numeric.matchesWhole(trimmed);
+}
+
+std::string trim(const std::string& text) {
+    const auto points = platform::Unicode::decode(text);
+    auto first = std::find_if_not(points.begin(), points.end(), isTrimmable);
+    if (first == points.end()) {
+        return "";
+    }
+    auto last = std::find_if_not(points.rbegin(), points.rend(), isTrimmable);
+    const std::size_t begin = first->offset;
+    const std::size_t end = last->offset + last->length;
+    return text.substr(begin, end - begin);
+}
+
+bool isAmountValid(const std::string& text) {
+    const auto value = toDouble(removingAll(text, "$"));
+    return value.has_value() && *value >= 1.0;
+}
+
+std::optional<double> toDouble(const std::string& text, NumberNotation notation) {
+    const std::string locale = notation == NumberNotation::posix ? posixLocale() : platform::Locale::currentIdentifier();
+    return platform::NumberParser::parseDecimal(text, locale);
+}
+
+std::string formatForValue(const std::string& text) {
+    return removingAll(text, "$,");
+}
+
+std::optional<std::string> encodeToUTF8(const std::string& text) {
+    const std::string trimmed = trim(text);
+    if (!platform::Unicode::isValidUTF8(trimmed)) {
+        return std::nullopt;
+    }
+    if (trimmed == "." || trimmed == "..") {
+        std::string out;
+        appendPercentEncoded(out, trimmed);
+        return out;
+    }
+    std::string out;
+    out.reserve(trimmed.size());
+    for (const auto& cp : platform::Unicode::decode(trimmed)) {
+        const std::string_view bytes(trimmed.data() + cp.offset, cp.length);
+        const bool unreserved = cp.value == U'-' || cp.value == U'.' || cp.value == U'_' || cp.value == U'~' ||
+                                platform::Unicode::isLetterMarkOrNumber(cp.value);
+        if (unreserved) {
+            out.append(bytes);
+        } else {
+            appendPercentEncoded(out, bytes);
+        }
+    }
+    return out;
+}
+
+std::optional<nlohmann::json> toDictionary(const std::string& text) {
+    auto parsed = parseJSONContainer(text);
+    if (!parsed || !parsed->is_object()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<std::vector<nlohmann::json>> toArrayOfDictionary(const std::string& text) {
+    auto parsed = parseJSONContainer(text);
+    if (!parsed || !parsed->is_array()) {
+        return std::nullopt;
+    }
+    std::vector<nlohmann::json> out;
+    out.reserve(parsed->size());
+    for (auto& element : *parsed) {
+        if (!element.is_object()) {
+            return std::nullopt;
+        }
+        out.push_back(std::move(element));
+    }
+    return out;
+}
+
+std::optional<platform::TimePoint> toLocalDate(const std::string& text) {
+    if (auto date = timeStampWithOffsetFormatter().parse(text)) {
+        return date;
+    }
+    return httpDateFormatter().parse(text);
+}
+
+std::optional<platform::TimePoint> toDate(const std::string& text) {
+    // Read the calendar date in UTC, then take the start of that day in the
+    // device's time zone; a day that starts in a skipped hour still has a start.
+    const auto utcMidnight = calendarDateFormatter().parse(text);
+    if (!utcMidnight) {
+        return std::nullopt;
+    }
+    const platform::Calendar utc(posixLocale(), "UTC", "gregorian");
+    auto day = utc.components(*utcMidnight);
+    if (!day) {
+        return std::nullopt;
+    }
+    const platform::Calendar device(posixLocale(), platform::Clock::current()->timeZoneId(), "gregorian");
+    return device.date(*day);
+}
+
+std::string limitTo100Characters(const std::string& text) {
+    return platform::Graphemes::prefix(text, 100);
+}
+
+AttributedString getAttributedText(const std::string& text, const nlohmann::json& attributes) {
+    AttributedString out;
+    out.text = text;
+    if (attributes.is_object()) {
+        out.attributes = attributes;
+    }
+    return out;
+}
+
+std::string formatAsPhone(const std::string& text) {
+    const std::string digits = unFormatPhoneNumber(text);
+    const auto characters = platform::Graphemes::split(digits);
+    auto join = [&](std::size_t from, std::size_t to) {
+        std::string part;
+        for (std::size_t i = from; i < to; ++i) {
+            part += characters[i];
+        }
+        return part;
+    };
+    if (characters.size() == 10) {
+        return join(0, 3) + "-" + join(3, 6) + "-" + join(6, 10);
+    }
+    if (characters.size() == 7) {
+        return join(0, 3) + "-" + join(3, 7);
+    }
+    return digits;
+}
+
+std::string unFormatPhoneNumber(const std::string& text) {
+    return removingAll(text, "-");
+}
+
+} // namespace veltro

@@ -1,0 +1,46 @@
+#include "VeltroCommon/Shared/Utilities/AppLogger.hpp"
+
+#include <algorithm>
+#include <mutex>
+
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+namespace veltro {
+
+namespace {
+
+std::mutex& loggerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<AppLogger>& loggerStorage() {
+    static std::shared_ptr<AppLogger> logger;
+    return logger;
+}
+
+} // namespace
+
+std::shared_ptr<AppLogger> AppLogger::sharedInstance() {
+    std::lock_guard lock(loggerMutex());
+    auto& logger = loggerStorage();
+    if (!logger) {
+        logger = std::make_shared<AppLogger>();
+    }
+    return logger;
+}
+
+void AppLogger::setSharedInstance(std::shared_ptr<AppLogger> logger) {
+    std::lock_guard lock(loggerMutex());
+    loggerStorage() = std::move(logger);
+}
+
+void AppLogger::start() {}
+
+std::string AppLogger::getSessionId() {
+    std::string id = VeltroCommonUtils::getIdentifierForVendor();
+    id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
+    return id;
+}
+
+} // namespace veltro

@@ -1,0 +1,28 @@
+#include "VeltroCommon/Shared/Utilities/Language.hpp"
+
+#include <cctype>
+
+#include "Platform/Text/Locale.hpp"
+
+namespace veltro {
+
+Language::Language() = default;
+Language::~Language() = default;
+
+std::string Language::getPreferredLanguage() const {
+    const auto languages = platform::Locale::preferredLanguages();
+    if (!languages.empty() && languages.front().starts_with("es")) {
+        return std::string(rawValue(PossibleLanguages::Spanish));
+    }
+    return std::string(rawValue(PossibleLanguages::English));
+}
+
+std::string Language::setAnalyticsLanguage() const {
+    std::string code = getPreferredLanguage().substr(0, 2);
+    for (char& c : code) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+} // namespace veltro

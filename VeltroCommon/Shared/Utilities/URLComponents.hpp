@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace veltro {
+
+// A URL reference split at its query and fragment, as the platform's URL
+// components: a text that holds characters a URL may not hold (spaces, quotes,
+// non-ASCII, a "%" without two hex digits...) or an invalid scheme or port
+// does not parse.
+class URLComponents {
+public:
+    static std::optional<URLComponents> parse(std::string_view text);
+
+    // Replaces the query with the given items, each name and value
+    // percent-encoded ("&", "=", "+" and "#" included).
+    void setQueryItems(const std::vector<std::pair<std::string, std::string>>& items);
+
+    std::string string() const;
+
+    std::string beforeQuery;                 // scheme, authority and path
+    std::optional<std::string> query;        // percent-encoded, without "?"
+    std::optional<std::string> fragment;     // without "#"
+
+    // Percent-encodes every byte outside the unreserved set and the query
+    // characters that carry no meaning inside a name or value.
+    static std::string encodeQueryComponent(std::string_view text);
+};
+
+} // namespace veltro

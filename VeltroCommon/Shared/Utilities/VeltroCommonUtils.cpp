@@ -1,0 +1,262 @@
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+#include <algorithm>
+#include <mutex>
+
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/Crypto.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentsInteractor.hpp"
+#include "VeltroCommon/Domain/Session/MDNRepository.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/Language.hpp"
+#include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
+
+namespace veltro {
+
+namespace {
+
+std::string infoValue(const char* key) {
+    const auto& info = ::platform::DeviceInfo::current().infoDictionary;
+    auto it = info.find(key);
+    return it == info.end() ? std::string() : it->second;
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
+
+bool isValidUTF8(const std::string& data) {
+    std::size_t i = 0;
+    const std::size_t n = data.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(data[i]);
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            codePoint = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            codePoint = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            codePoint = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(data[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < kMinimum[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::mutex& openerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+VeltroCommonUtils::BusinessChatOpener& openerStorage() {
+    static VeltroCommonUtils::BusinessChatOpener opener;
+    return opener;
+}
+
+} // namespace
+
+std::string VeltroCommonUtils::getUUID() { return ::platform::makeUUID(); }
+
+std::string VeltroCommonUtils::getDizeToken() { return MDNRepository::sharedInstance()->getCurrentMDN().mdnNumber; }
+
+std::string VeltroCommonUtils::getDizeId() { return BuildSettings::current().dizeId(); }
+
+std::string VeltroCommonUtils::getIdentifierForVendor() {
+    return ::platform::DeviceInfo::current().identifierForVendor.value_or("");
+}
+
+std::string VeltroCommonUtils::getDeviceLocale() { return Language().getPreferredLanguage(); }
+
+std::string VeltroCommonUtils::getApplicationVersion() { return infoValue("CFBundleShortVersionString"); }
+
+void VeltroCommonUtils::openToAppleBusinessChat() {
+    BusinessChatOpener opener;
+    {
+        std::lock_guard lock(openerMutex());
+        opener = openerStorage();
+    }
+    if (opener) {
+        opener(EnvironmentsInteractor().getBusinessChatIdentifier());
+    }
+}
+
+void VeltroCommonUtils::setBusinessChatOpener(BusinessChatOpener opener) {
+    std::lock_guard lock(openerMutex());
+    openerStorage() = std::move(opener);
+}
+
+std::string VeltroCommonUtils::getHardwareInfo() { return ::platform::DeviceInfo::current().hardwareMachine; }
+
+std::string VeltroCommonUtils::getMcc() { return getCarrierkeys(CarrierConstants::mcc); }
+
+std::string VeltroCommonUtils::getMnc() { return getCarrierkeys(CarrierConstants::mnc); }
+
+std::string VeltroCommonUtils::getOSName() { return ::platform::DeviceInfo::current().systemName; }
+
+std::string VeltroCommonUtils::getDeviceName() { return ::platform::DeviceInfo::current().deviceName; }
+
+std::string VeltroCommonUtils::getApplicationName() { return infoValue("CFBundleDisplayName"); }
+
+bool VeltroCommonUtils::isSupportedCarrier() {
+    return lowercased(getCarrierName()) == lowercased(std::string(defaultCarrier));
+}
+
+std::string VeltroCommonUtils::getCarrierName() { return getCarrierkeys(CarrierConstants::carrier); }
+
+std::optional<std::string> VeltroCommonUtils::getAdvertisingID() {
+    auto info = ::platform::DeviceInfo::current();
+    if (!info.advertisingTrackingEnabled) {
+        return std::nullopt;
+    }
+    return info.advertisingIdentifier;
+}
+
+std::string VeltroCommonUtils::getAemDeviceModel() {
+    // The machine field may carry trailing zero bytes; they are skipped.
+    std::string machine;
+    for (char c : ::platform::DeviceInfo::current().hardwareMachine) {
+        if (c != '\0') {
+            machine += c;
+        }
+    }
+    return machine;
+}
+
+std::string VeltroCommonUtils::getCarrierkeys(CarrierConstants key) {
+    switch (key) {
+    case CarrierConstants::mcc:
+        return BuildSettings::current().mccCode();
+    case CarrierConstants::mnc:
+        return BuildSettings::current().mncCode();
+    case CarrierConstants::carrier:
+        return std::string(defaultCarrier);
+    }
+    return std::string(defaultCarrier);
+}
+
+std::string VeltroCommonUtils::getOSVersion() { return ::platform::DeviceInfo::current().systemVersion; }
+
+std::string VeltroCommonUtils::getDeviceModel() { return ::platform::DeviceInfo::current().model; }
+
+std::string VeltroCommonUtils::getPlatform() { return std::string(platform); }
+
+std::string VeltroCommonUtils::getDeviceMake() { return std::string(make); }
+
+std::optional<std::string> VeltroCommonUtils::convertDataToString(const std::string& data) {
+    if (!isValidUTF8(data)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::string> VeltroCommonUtils::getCellularType() {
+    const auto& technology = ::platform::DeviceInfo::current().radioAccessTechnology;
+    return technology && *technology == "CTRadioAccessTechnologyLTE" ? "4G" : "3G";
+}
+
+std::string VeltroCommonUtils::getAuthType() {
+    return std::string(SessionRepository::sharedInstance()->isLoggedIn() ? AUTH_LOGIN : AUTH_MAG);
+}
+
+bool VeltroCommonUtils::isProd() {
+    auto current = EnvironmentRepository::sharedInstance()->getCurrentActiveEnvironment();
+    return current && current->key == EnvironmentKey::prod;
+}
+
+std::string VeltroCommonUtils::getCurrentTimeDize() {
+    auto clock = ::platform::Clock::current();
+    ::platform::DateFormatter formatter("zzz", "en_US", clock->timeZoneId());
+    const std::string abbreviation = formatter.format(clock->now());
+    if (abbreviation == "CDT" || abbreviation == "CST") {
+        return "CST";
+    }
+    if (abbreviation == "PDT" || abbreviation == "PST") {
+        return "PST";
+    }
+    if (abbreviation == "MDT" || abbreviation == "MST") {
+        return "MST";
+    }
+    if (abbreviation == "EDT" || abbreviation == "EST") {
+        return "EST";
+    }
+    return "CST";
+}
+
+std::optional<std::string> VeltroCommonUtils::append(const nlohmann::json& queryParam, const std::string& toURL) {
+    auto components = URLComponents::parse(toURL);
+    if (!components) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> items;
+    if (queryParam.is_object()) {
+        for (const auto& [name, value] : queryParam.items()) {
+            items.emplace_back(name, value.is_string() ? value.get<std::string>() : std::string());
+        }
+    }
+    components->setQueryItems(items);
+    return components->string();
+}
+
+bool VeltroCommonUtils::validZipCode(const std::string& postalCode) {
+    auto digits = [&postalCode](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (postalCode[i] < '0' || postalCode[i] > '9') {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (postalCode.size() == 5) {
+        return digits(0, 5);
+    }
+    return postalCode.size() == 10 && digits(0, 5) && postalCode[5] == '-' && digits(6, 4);
+}
+
+std::string VeltroCommonUtils::getAnalyticsId() {
+    return getPlatform() + "_VLT_" + getIdentifierForVendor().substr(0, 10);
+}
+
+bool VeltroCommonUtils::isIpad() { return getDeviceModel().find("iPad") != std::string::npos; }
+
+std::optional<std::filesystem::path> defaultDirectoryURL() {
+    auto folder = ::platform::AppContainer::documentsDirectory();
+    if (!::platform::AppContainer::ensureDirectory(folder)) {
+        showDebugMessage("*** Error finding default directory: cannot create " + folder.string());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+} // namespace veltro

@@ -1,0 +1,172 @@
+// Each benchmark times two ways of doing the same thing in one run and
+// reports both and their ratio (ours / baseline) as counters.
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Net/CurlTransport.hpp"
+#include "Platform/Net/FakeTransport.hpp"
+#include "Platform/Net/HttpTransport.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
+#include "VeltroCommon/Domain/Cache/CacheNames.hpp"
+#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double nanosSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+struct PairTimer {
+    double ours = 0;
+    double baseline = 0;
+    void report(benchmark::State& state) const {
+        auto n = static_cast<double>(state.iterations());
+        state.counters["ours_ns"] = ours / n;
+        state.counters["baseline_ns"] = baseline / n;
+        state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+    }
+};
+
+std::filesystem::path scratchFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / (std::string("veltro-bench-") + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A disk-cache hit against a plain read of the very file the hit reads.
+void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
+    auto folder = scratchFolder("cache");
+    platform::TestRunLoop::install();
+    veltro::DiskCache cache(folder);
+    std::string body(static_cast<std::size_t>(state.range(0)), 'x');
+    cache.saveEntity(veltro::CacheNames::financialStatus, "1234567890",
+                     std::make_shared<veltro::CacheEntity>(body, nlohmann::json::object(), veltro::ApiType::Mule));
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        file = entry.path();
+    }
+    if (file.empty() || !cache.loadEntity(veltro::CacheNames::financialStatus, "1234567890")) {
+        state.SkipWithError("the cache entry was not written");
+        return;
+    }
+
+    PairTimer timer;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        auto hit = cache.loadEntity(veltro::CacheNames::financialStatus, "1234567890");
+        benchmark::DoNotOptimize(hit);
+        timer.ours += nanosSince(start);
+
+        start = Clock::now();
+        auto plain = readWholeFile(file);
+        benchmark::DoNotOptimize(plain);
+        timer.baseline += nanosSince(start);
+    }
+    timer.report(state);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DiskCacheHitVersusPlainRead)->Arg(2 * 1024)->Arg(64 * 1024);
+
+// A request through the connection manager against the same exchange sent
+// straight to the fake transport; both answered from the same script.
+void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
+    auto loop = platform::TestRunLoop::install();
+    auto fake = std::make_shared<platform::FakeTransport>();
+    const std::string url = "https://gateway.test/api/digital/account/1234567890/financialstatus";
+    fake->script(url, platform::FakeTransport::Answer::respond(200, R"({"balance":"12.34"})"));
+    platform::HttpTransport::setShared(fake);
+
+    PairTimer timer;
+    for (auto _ : state) {
+        bool done = false;
+        auto start = Clock::now();
+        auto manager = std::make_shared<veltro::ConnectionManager>();
+        manager->sendRequest(veltro::ConnectionRequest::make(url, veltro::HttpMethod::GET),
+                             [&](auto) { done = true; }, [&](auto) { done = true; });
+        while (!done) loop->runUntilIdle();
+        timer.ours += nanosSince(start);
+
+        done = false;
+        start = Clock::now();
+        platform::HttpRequest request;
+        request.url = url;
+        request.timeoutSeconds = 45;
+        fake->send(std::move(request), [&](platform::HttpResult) { done = true; });
+        while (!done) loop->runUntilIdle();
+        timer.baseline += nanosSince(start);
+        fake->clearRequests();
+    }
+    timer.report(state);
+    platform::HttpTransport::setShared(nullptr);
+}
+BENCHMARK(BM_ConnectionManagerVersusFakeTransport);
+
+size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+// A GET through the libcurl transport against a bare libcurl GET of the same
+// loopback URL (one reused easy handle, so both keep their connection).
+void BM_CurlTransportVersusBareCurl(benchmark::State& state) {
+    httplib::Server server;
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"ok":true})", "application/json");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/ping";
+
+    auto loop = platform::TestRunLoop::install();
+    auto transport = std::make_shared<platform::CurlTransport>();
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
+
+    PairTimer timer;
+    for (auto _ : state) {
+        bool done = false;
+        auto start = Clock::now();
+        platform::HttpRequest request;
+        request.url = url;
+        request.timeoutSeconds = 10;
+        transport->send(std::move(request), [&](platform::HttpResult) { done = true; });
+        loop->runUntil([&] { return done; }, 10.0);
+        timer.ours += nanosSince(start);
+
+        start = Clock::now();
+        CURLcode rc = curl_easy_perform(easy);
+        benchmark::DoNotOptimize(rc);
+        timer.baseline += nanosSince(start);
+    }
+    timer.report(state);
+
+    curl_easy_cleanup(easy);
+    transport.reset();
+    server.stop();
+    serving.join();
+}
+BENCHMARK(BM_CurlTransportVersusBareCurl)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,424 @@
+#include "Platform/Net/CurlTransport.hpp"
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "tests/support/LoopbackServer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace platform;
+using testsupport::LoopbackServer;
+
+namespace {
+
+struct Outcome {
+    std::vector<HttpResult> results;
+    std::shared_ptr<DispatchQueue> queue;  // DispatchQueue::current() inside the completion
+    std::thread::id thread;
+
+    bool done() const { return !results.empty(); }
+    const HttpResponse& response() const { return std::get<HttpResponse>(results.at(0)); }
+    const HttpError& error() const { return std::get<HttpError>(results.at(0)); }
+    bool isResponse() const { return done() && std::holds_alternative<HttpResponse>(results[0]); }
+};
+
+HttpRequest makeRequest(std::string url, std::string method = "GET") {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.method = std::move(method);
+    request.timeoutSeconds = 10;
+    return request;
+}
+
+std::vector<std::string> valuesOf(const HttpHeaders& headers, const std::string& name) {
+    std::vector<std::string> values;
+    for (const auto& [field, value] : headers) {
+        if (headerValue({{field, value}}, name)) values.push_back(value);
+    }
+    return values;
+}
+
+class CurlTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override { loop = TestRunLoop::install(); }
+
+    std::shared_ptr<Outcome> start(HttpRequest request, HttpTaskId* id = nullptr,
+                                   std::shared_ptr<DispatchQueue> queue = nullptr) {
+        auto outcome = std::make_shared<Outcome>();
+        HttpTaskId task = transport->send(
+            std::move(request),
+            [outcome](HttpResult result) {
+                outcome->results.push_back(std::move(result));
+                outcome->queue = DispatchQueue::current();
+                outcome->thread = std::this_thread::get_id();
+            },
+            std::move(queue));
+        if (id != nullptr) *id = task;
+        return outcome;
+    }
+
+    std::shared_ptr<Outcome> fetch(HttpRequest request) {
+        auto outcome = start(std::move(request));
+        EXPECT_TRUE(loop->runUntil([&] { return outcome->done(); }, 20)) << "no answer";
+        return outcome;
+    }
+
+    std::shared_ptr<TestRunLoop> loop;
+    LoopbackServer server;
+    // Declared after the server: the transport and its connections go first.
+    std::unique_ptr<CurlTransport> transport = std::make_unique<CurlTransport>();
+};
+
+TEST_F(CurlTransportTest, SendsHeaderFieldsAsWrittenAndNothingOfItsOwn) {
+    server.get("/h", [](const auto&, auto& res) { res.set_content("ok", "text/plain"); });
+
+    auto request = makeRequest(server.url("/h"));
+    request.headers = {{"X-Mixed-Case", "One"}, {"x-lower", "two"}, {"AUTHORIZATION", "Bearer abc"}};
+    auto outcome = fetch(request);
+    ASSERT_TRUE(outcome->isResponse());
+    EXPECT_EQ(outcome->response().status, 200);
+    EXPECT_EQ(outcome->response().body, "ok");
+
+    const auto received = server.lastRequest().value();
+    const auto names = received.headerNames();
+    for (const auto& [name, value] : request.headers) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " arrived in another case";
+        EXPECT_EQ(received.header(name), value) << name;
+    }
+    for (const char* absent : {"Accept", "Expect", "Accept-Encoding", "Content-Type", "Cookie", "User-Agent"}) {
+        EXPECT_FALSE(received.header(absent)) << absent << ": " << received.header(absent).value_or("");
+    }
+}
+
+TEST_F(CurlTransportTest, RequestsOwnAcceptAndContentTypeAreKept) {
+    server.post("/p", [](const auto&, auto& res) { res.status = 204; });
+    auto request = makeRequest(server.url("/p"), "POST");
+    request.headers = {{"accept", "application/json"}, {"content-type", "text/plain; charset=utf-8"}};
+    request.body = "hello";
+    ASSERT_TRUE(fetch(request)->isResponse());
+
+    const auto received = server.lastRequest().value();
+    EXPECT_EQ(received.header("Accept"), "application/json");
+    EXPECT_EQ(received.header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(received.headers.count("Accept"), 1u);
+    EXPECT_EQ(received.headers.count("Content-Type"), 1u);
+}
+
+TEST_F(CurlTransportTest, MethodsAndBodiesArriveAsSent) {
+    auto echo = [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.method + ":" + req.body, "text/plain");
+    };
+    for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+        server.route(method, "/echo", echo);
+    }
+    struct Case {
+        const char* method;
+        std::optional<std::string> body;
+    };
+    const Case cases[] = {
+        {"GET", std::nullopt},
+        {"POST", std::string("{\"a\":1}")},
+        {"POST", std::nullopt},                     // no body: an empty one, Content-Length 0
+        {"POST", std::string("bin\0ary\r\n", 9)},   // bytes, not text
+        {"PUT", std::string("put-body")},
+        {"PATCH", std::string("patch-body")},
+        {"DELETE", std::nullopt},
+        {"DELETE", std::string("delete-body")},
+        {"HEAD", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + (c.body ? " with body" : ""));
+        auto request = makeRequest(server.url("/echo"), c.method);
+        request.body = c.body;
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->isResponse());
+        EXPECT_EQ(outcome->response().status, 200);
+
+        const auto received = server.lastRequest().value();
+        EXPECT_EQ(received.method, c.method);
+        EXPECT_EQ(received.body, c.body.value_or(""));
+        EXPECT_FALSE(received.header("Content-Type"));
+        EXPECT_FALSE(received.header("Expect"));
+        if (c.body || std::string(c.method) == "POST") {
+            EXPECT_EQ(received.header("Content-Length"), std::to_string(c.body.value_or("").size()));
+        }
+        if (std::string(c.method) == "HEAD") {
+            EXPECT_TRUE(outcome->response().body.empty());
+        } else {
+            EXPECT_EQ(outcome->response().body, std::string(c.method) + ":" + c.body.value_or(""));
+        }
+    }
+}
+
+TEST_F(CurlTransportTest, LargeBodyGoesOutWholeWithoutWaitingForContinue) {
+    server.post("/upload", [](const auto& req, auto& res) { res.set_content(std::to_string(req.body.size()), "text/plain"); });
+    std::string body(2 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 31 + 7);
+
+    auto request = makeRequest(server.url("/upload"), "POST");
+    request.body = body;
+    auto outcome = fetch(request);
+    ASSERT_TRUE(outcome->isResponse());
+    EXPECT_EQ(outcome->response().body, std::to_string(body.size()));
+    const auto received = server.lastRequest().value();
+    EXPECT_FALSE(received.header("Expect"));
+    EXPECT_TRUE(received.body == body);
+}
+
+TEST_F(CurlTransportTest, EveryStatusIsAnAnswerWithItsBody) {
+    server.get(R"(/status/(\d+))", [](const auto& req, auto& res) {
+        res.status = std::stoi(req.path.substr(std::string("/status/").size()));
+        if (res.status != 204 && res.status != 304) res.set_content("s" + std::to_string(res.status), "text/plain");
+    });
+    for (int status : {200, 201, 204, 207, 304, 400, 401, 403, 404, 409, 422, 500, 503}) {
+        SCOPED_TRACE(status);
+        const auto url = server.url("/status/" + std::to_string(status));
+        auto outcome = fetch(makeRequest(url));
+        ASSERT_TRUE(outcome->isResponse());
+        EXPECT_EQ(outcome->response().status, status);
+        EXPECT_EQ(outcome->response().url, url);
+        if (status == 204 || status == 304) {
+            EXPECT_EQ(outcome->response().body, "");
+        } else {
+            EXPECT_EQ(outcome->response().body, "s" + std::to_string(status));
+        }
+    }
+}
+
+TEST_F(CurlTransportTest, ResponseHeaderFieldsAreDelivered) {
+    server.get("/fields", [](const auto&, auto& res) {
+        res.status = 201;
+        res.set_header("X-Zeta", "  padded  ");
+        res.set_header("Set-Cookie", "a=1");
+        res.set_header("Set-Cookie", "b=2");
+        res.set_content("created", "application/json");
+    });
+    auto outcome = fetch(makeRequest(server.url("/fields")));
+    ASSERT_TRUE(outcome->isResponse());
+    const auto& headers = outcome->response().headers;
+    EXPECT_EQ(headerValue(headers, "x-zeta"), "padded");
+    EXPECT_EQ(valuesOf(headers, "Set-Cookie"), (std::vector<std::string>{"a=1", "b=2"}));
+    EXPECT_EQ(headerValue(headers, "Content-Type"), "application/json");
+    EXPECT_EQ(headerValue(headers, "Content-Length"), "7");
+    for (const auto& [name, value] : headers) {
+        EXPECT_EQ(name.find_first_of(" \r\n:"), std::string::npos) << name;
+        EXPECT_EQ(value.find_first_of("\r\n"), std::string::npos) << name;
+    }
+}
+
+TEST_F(CurlTransportTest, RedirectIsAnAnswerUnlessFollowingIsAsked) {
+    server.get("/from", [](const auto&, auto& res) {
+        res.set_header("X-Hop", "first");
+        res.set_redirect("/to", 302);
+    });
+    server.get("/to", [](const auto&, auto& res) { res.set_content("arrived", "text/plain"); });
+
+    auto kept = fetch(makeRequest(server.url("/from")));
+    ASSERT_TRUE(kept->isResponse());
+    EXPECT_EQ(kept->response().status, 302);
+    EXPECT_EQ(headerValue(kept->response().headers, "Location"), "/to");
+    EXPECT_EQ(kept->response().url, server.url("/from"));
+    EXPECT_EQ(server.lastRequest()->path, "/from");
+
+    auto request = makeRequest(server.url("/from"));
+    request.followRedirects = true;
+    auto followed = fetch(request);
+    ASSERT_TRUE(followed->isResponse());
+    EXPECT_EQ(followed->response().status, 200);
+    EXPECT_EQ(followed->response().body, "arrived");
+    EXPECT_EQ(followed->response().url, server.url("/to"));
+    // Only the last response's fields.
+    EXPECT_FALSE(headerValue(followed->response().headers, "Location"));
+    EXPECT_FALSE(headerValue(followed->response().headers, "X-Hop"));
+}
+
+TEST_F(CurlTransportTest, EndlessRedirectsEndInAnError) {
+    server.get("/loop", [](const auto&, auto& res) { res.set_redirect("/loop", 302); });
+    auto request = makeRequest(server.url("/loop"));
+    request.followRedirects = true;
+    auto outcome = fetch(request);
+    ASSERT_TRUE(outcome->done());
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::unknown);
+    EXPECT_FALSE(outcome->error().message.empty());
+}
+
+TEST_F(CurlTransportTest, SlowAnswerTimesOut) {
+    auto gate = server.makeGate();
+    server.get("/slow", [gate](const auto&, auto& res) {
+        gate->wait(15);
+        res.set_content("late", "text/plain");
+    });
+    auto request = makeRequest(server.url("/slow"));
+    request.timeoutSeconds = 0.3;
+    auto outcome = fetch(request);
+    gate->open();
+    ASSERT_TRUE(outcome->done());
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::timedOut);
+}
+
+TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {
+    const int port = LoopbackServer::closedPort();
+    ASSERT_GT(port, 0);
+    auto outcome = fetch(makeRequest("http://127.0.0.1:" + std::to_string(port) + "/x"));
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::cannotConnectToHost);
+    EXPECT_FALSE(outcome->error().message.empty());
+}
+
+TEST_F(CurlTransportTest, UnusableUrlsAreRefused) {
+    struct Case {
+        std::string url;
+        int code;
+    };
+    const Case cases[] = {
+        {"", HttpError::badURL},
+        {"not a url", HttpError::badURL},
+        {server.url("/a b"), HttpError::badURL},
+        {"127.0.0.1/x", HttpError::badURL},  // no scheme: nothing is guessed
+        {"/relative/path", HttpError::badURL},
+        {"http://127.0.0.1:99999/", HttpError::badURL},
+        {"ftp://127.0.0.1/x", HttpError::unsupportedURL},
+        {"file:///etc/passwd", HttpError::unsupportedURL},
+        {"nosuchscheme://host/", HttpError::unsupportedURL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto outcome = fetch(makeRequest(c.url));
+        ASSERT_TRUE(outcome->done());
+        ASSERT_FALSE(outcome->isResponse());
+        EXPECT_EQ(outcome->error().code, c.code) << outcome->error().message;
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(CurlTransportTest, FieldsThatWouldChangeTheMessageAreNotSent) {
+    server.get("/x", [](const auto&, auto& res) { res.set_content("ok", "text/plain"); });
+    struct Case {
+        const char* name;
+        std::string method;
+        HttpHeaders headers;
+    };
+    const Case cases[] = {
+        {"CRLF in value", "GET", {{"X-A", "v\r\nX-Injected: 1"}}},
+        {"LF in value", "GET", {{"X-A", "v\nX-Injected: 1"}}},
+        {"NUL in value", "GET", {{"X-A", std::string("v\0w", 3)}}},
+        {"blank in name", "GET", {{"Bad Name", "v"}}},
+        {"colon in name", "GET", {{"X-A:", "v"}}},
+        {"empty name", "GET", {{"", "v"}}},
+        {"line in method", "GET /evil HTTP/1.1\r\nX-B:", {}},
+        {"empty method", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = makeRequest(server.url("/x"), c.method);
+        request.headers = c.headers;
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->done());
+        ASSERT_FALSE(outcome->isResponse());
+        EXPECT_EQ(outcome->error().code, HttpError::unknown);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(CurlTransportTest, ParallelRequestsEachGetTheirOwnAnswerOnce) {
+    server.get(R"(/n/\d+)", [](const auto& req, auto& res) { res.set_content(req.path, "text/plain"); });
+    std::vector<std::shared_ptr<Outcome>> outcomes;
+    for (int i = 0; i < 16; ++i) {
+        outcomes.push_back(start(makeRequest(server.url("/n/" + std::to_string(i)))));
+    }
+    ASSERT_TRUE(loop->runUntil(
+        [&] { return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o->done(); }); }, 20));
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(outcomes[i]->results.size(), 1u);
+        ASSERT_TRUE(outcomes[i]->isResponse());
+        EXPECT_EQ(outcomes[i]->response().body, "/n/" + std::to_string(i));
+    }
+}
+
+TEST_F(CurlTransportTest, AnswerIsPostedToTheGivenOrTheSendersQueue) {
+    server.get("/q", [](const auto&, auto& res) { res.set_content("q", "text/plain"); });
+    const auto testThread = std::this_thread::get_id();
+    auto serial = DispatchQueue::makeSerial("net.answers");
+
+    auto toMain = start(makeRequest(server.url("/q")));
+    auto toSerial = start(makeRequest(server.url("/q")), nullptr, serial);
+    auto sender = DispatchQueue::makeSerial("net.sender");
+    std::shared_ptr<Outcome> fromSender;
+    sender->async([&] { fromSender = start(makeRequest(server.url("/q"))); });
+
+    ASSERT_TRUE(loop->runUntil([&] { return toMain->done() && toSerial->done() && fromSender && fromSender->done(); }, 20));
+    EXPECT_EQ(toMain->queue, DispatchQueue::main());
+    EXPECT_EQ(toSerial->queue, serial);
+    EXPECT_EQ(fromSender->queue, sender);
+    // Delivered by the loop the test drives, not on the network thread.
+    for (const auto& outcome : {toMain, toSerial, fromSender}) {
+        EXPECT_EQ(outcome->thread, testThread);
+    }
+}
+
+TEST_F(CurlTransportTest, CancelFromAnyThreadCompletesOnceWithCancelled) {
+    auto arrived = server.makeGate();
+    auto gate = server.makeGate();
+    server.get("/slow", [arrived, gate](const auto&, auto& res) {
+        arrived->open();
+        gate->wait(15);
+        res.set_content("late", "text/plain");
+    });
+    server.get("/after", [](const auto&, auto& res) { res.set_content("after", "text/plain"); });
+
+    HttpTaskId id = 0;
+    auto outcome = start(makeRequest(server.url("/slow")), &id);
+    ASSERT_TRUE(arrived->wait(10));
+    std::thread([&] { transport->cancel(id); }).join();
+    ASSERT_TRUE(loop->runUntil([&] { return outcome->done(); }, 10));
+    gate->open();
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::cancelled);
+
+    // Cancelling again, or an id never given out, changes nothing; a later
+    // exchange shows the network thread has moved on without a second answer.
+    transport->cancel(id);
+    transport->cancel(id + 1000);
+    auto after = fetch(makeRequest(server.url("/after")));
+    ASSERT_TRUE(after->isResponse());
+    EXPECT_EQ(after->response().body, "after");
+    EXPECT_EQ(outcome->results.size(), 1u);
+}
+
+TEST_F(CurlTransportTest, CancelRightAfterSendCompletesWithCancelled) {
+    auto gate = server.makeGate();
+    server.get("/slow", [gate](const auto&, auto& res) { gate->wait(15); });
+    HttpTaskId id = 0;
+    auto outcome = start(makeRequest(server.url("/slow")), &id);
+    transport->cancel(id);
+    ASSERT_TRUE(loop->runUntil([&] { return outcome->done(); }, 10));
+    gate->open();
+    EXPECT_EQ(outcome->error().code, HttpError::cancelled);
+    loop->runUntilIdle();
+    EXPECT_EQ(outcome->results.size(), 1u);
+}
+
+TEST_F(CurlTransportTest, DestroyingTheTransportCancelsWhatIsRunning) {
+    auto arrived = server.makeGate();
+    auto gate = server.makeGate();
+    server.get("/slow", [arrived, gate](const auto&, auto& res) {
+        arrived->open();
+        gate->wait(15);
+    });
+    auto running = start(makeRequest(server.url("/slow")));
+    ASSERT_TRUE(arrived->wait(10));
+    auto queued = start(makeRequest(server.url("/slow")));
+    transport.reset();
+    gate->open();
+    ASSERT_TRUE(loop->runUntil([&] { return running->done() && queued->done(); }, 10));
+    for (const auto& outcome : {running, queued}) {
+        ASSERT_EQ(outcome->results.size(), 1u);
+        EXPECT_EQ(outcome->error().code, HttpError::cancelled);
+    }
+}
+
+} // namespace

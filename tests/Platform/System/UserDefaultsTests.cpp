@@ -1,0 +1,216 @@
+#include "Platform/System/UserDefaults.hpp"
+
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/AtomicFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::microseconds;
+
+mode_t fileMode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// Temporary files of the store left in its folder (".<name>.XXXXXX").
+std::vector<std::string> strayFiles(const fs::path& store) {
+    std::vector<std::string> names;
+    const std::string prefix = "." + store.filename().string();
+    for (const auto& entry : fs::directory_iterator(store.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+TEST(SystemUserDefaults, EveryKindSurvivesAFreshReadOfTheFile) {
+    auto defaults = UserDefaults::suite("group.com.veltro.tests");
+    ASSERT_TRUE(defaults);
+    const TimePoint when{microseconds(1700000000654321)};
+    const PropertyDictionary dict{{"a", 1}, {"b", PropertyArray{"x", 2.5, false}}};
+    const PropertyArray array{"one", 2, PropertyDictionary{{"k", "v"}}};
+
+    EXPECT_TRUE(defaults->setBool("bool", true));
+    EXPECT_TRUE(defaults->setString("string", "Hola, se\xc3\xb1or"));
+    EXPECT_TRUE(defaults->setInteger("integer", -9000000000LL));
+    EXPECT_TRUE(defaults->setDouble("double", 3.25));
+    EXPECT_TRUE(defaults->setDate("date", when));
+    EXPECT_TRUE(defaults->setData("data", std::string("\x00\x01\xff", 3)));
+    EXPECT_TRUE(defaults->set("dictionary", dict));
+    EXPECT_TRUE(defaults->set("array", array));
+
+    UserDefaults fresh(defaults->file());
+    EXPECT_EQ(fresh.dictionaryRepresentation(), defaults->dictionaryRepresentation());
+    EXPECT_EQ(fresh.object("bool"), PropertyValue(true));
+    EXPECT_EQ(fresh.object("integer"), PropertyValue(-9000000000LL));
+    EXPECT_EQ(fresh.object("double"), PropertyValue(3.25));
+    EXPECT_EQ(fresh.stringForKey("string"), "Hola, se\xc3\xb1or");
+    EXPECT_EQ(fresh.dateForKey("date"), when);
+    EXPECT_EQ(fresh.dataForKey("data"), std::string("\x00\x01\xff", 3));
+    EXPECT_EQ(fresh.dictionaryForKey("dictionary"), dict);
+    EXPECT_EQ(fresh.arrayForKey("array"), array);
+
+    EXPECT_EQ(defaults->file(), AppContainer::preferencesDirectory() / "group.com.veltro.tests.plist");
+    EXPECT_EQ(fileMode(defaults->file()), 0600u);
+    EXPECT_TRUE(strayFiles(defaults->file()).empty());
+}
+
+TEST(SystemUserDefaults, RemovalIsPersisted) {
+    auto defaults = UserDefaults::standard();
+    defaults->setString("keep", "yes");
+    defaults->setString("drop", "soon");
+    defaults->removeObject("drop");
+    UserDefaults fresh(defaults->file());
+    EXPECT_EQ(fresh.object("drop"), std::nullopt);
+    EXPECT_EQ(fresh.stringForKey("keep"), "yes");
+}
+
+TEST(SystemUserDefaults, ReplacesTheFileRatherThanRewritingIt) {
+    auto defaults = UserDefaults::standard();
+    defaults->setString("k", "first");
+    // A reader that opened the old file keeps reading complete old content.
+    std::ifstream oldReader(defaults->file(), std::ios::binary);
+    ASSERT_TRUE(oldReader.is_open());
+    defaults->setString("k", std::string(5000, 'z'));
+    std::string oldBytes((std::istreambuf_iterator<char>(oldReader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(UserDefaults::standard()->stringForKey("k")->size(), 5000u);
+    EXPECT_NE(oldBytes.find("first"), std::string::npos);
+    EXPECT_EQ(oldBytes.find("zzzz"), std::string::npos);
+    EXPECT_TRUE(strayFiles(defaults->file()).empty());
+}
+
+TEST(SystemUserDefaults, SuitesAreSharedPerNameAndNamedLikeFiles) {
+    EXPECT_EQ(UserDefaults::suite("group.a"), UserDefaults::suite("group.a"));
+    EXPECT_NE(UserDefaults::suite("group.a"), UserDefaults::suite("group.b"));
+    EXPECT_EQ(UserDefaults::suite(UserDefaults::standardSuiteName()), UserDefaults::standard());
+    EXPECT_EQ(UserDefaults::standard()->file(),
+              AppContainer::preferencesDirectory() / (UserDefaults::standardSuiteName() + ".plist"));
+
+    const std::string rejected[] = {"",       ".",     "..",          "../escape", "a/b",
+                                    "/abs",   "a\\b",  "x..y",        std::string("a\0b", 3),
+                                    std::string(250, 'n')};
+    for (const auto& name : rejected) {
+        EXPECT_EQ(UserDefaults::suite(name), nullptr) << name;
+    }
+    EXPECT_FALSE(fs::exists(AppContainer::root() / "Library" / "escape.plist"));
+}
+
+TEST(SystemUserDefaults, TypedReadsConvertLikeThePhone) {
+    auto d = UserDefaults::suite("group.conversions");
+    d->set("yes", "YES");
+    d->set("true", "true");
+    d->set("one text", "1");
+    d->set("twelve text", " 12 ");
+    d->set("zero text", "0");
+    d->set("no", "no");
+    d->set("two", 2);
+    d->set("zero double", 0.0);
+    d->set("two point nine", 2.9);
+    d->set("minus two point nine", -2.9);
+    d->set("huge double", 1e300);
+    d->set("flag", true);
+    d->set("date", TimePoint{});
+    d->setData("data", "12");
+
+    struct Case {
+        const char* key;
+        bool asBool;
+        std::int64_t asInteger;
+        double asDouble;
+        std::optional<std::string> asString;
+    };
+    const Case cases[] = {
+        {"absent", false, 0, 0.0, std::nullopt},
+        {"yes", true, 0, 0.0, "YES"},
+        {"true", true, 0, 0.0, "true"},
+        {"one text", true, 1, 1.0, "1"},
+        {"twelve text", true, 12, 12.0, " 12 "},
+        {"zero text", false, 0, 0.0, "0"},
+        {"no", false, 0, 0.0, "no"},
+        {"two", true, 2, 2.0, "2"},
+        {"zero double", false, 0, 0.0, "0"},
+        {"two point nine", true, 2, 2.9, "2.9"},
+        {"minus two point nine", true, -2, -2.9, "-2.9"},
+        {"huge double", true, 0, 1e300, "1e+300"},
+        {"flag", true, 1, 1.0, "1"},
+        {"date", false, 0, 0.0, std::nullopt},
+        {"data", false, 0, 0.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d->boolForKey(c.key), c.asBool) << c.key;
+        EXPECT_EQ(d->integerForKey(c.key), c.asInteger) << c.key;
+        EXPECT_DOUBLE_EQ(d->doubleForKey(c.key), c.asDouble) << c.key;
+        EXPECT_EQ(d->stringForKey(c.key), c.asString) << c.key;
+    }
+    // Kind-specific reads give nothing for another kind.
+    EXPECT_EQ(d->dateForKey("yes"), std::nullopt);
+    EXPECT_EQ(d->dataForKey("yes"), std::nullopt);
+    EXPECT_EQ(d->dictionaryForKey("yes"), std::nullopt);
+    EXPECT_EQ(d->arrayForKey("yes"), std::nullopt);
+    EXPECT_EQ(d->dataForKey("data"), "12");
+}
+
+TEST(SystemUserDefaults, UnreadableFileStartsEmptyAndIsReplacedOnWrite) {
+    const fs::path file = AppContainer::preferencesDirectory() / "group.corrupt.plist";
+    ASSERT_TRUE(AtomicFile::write(file, "bplist00 definitely not a property list"));
+    auto d = UserDefaults::suite("group.corrupt");
+    EXPECT_TRUE(d->dictionaryRepresentation().empty());
+    d->setInteger("n", 5);
+    EXPECT_EQ(UserDefaults(file).integerForKey("n"), 5);
+}
+
+TEST(SystemUserDefaults, ValueWithoutStoredFormIsRefusedAndOthersStillPersist) {
+    auto d = UserDefaults::suite("group.refuse");
+    d->setString("name", "before");
+    EXPECT_FALSE(d->setString("name", "\xff\xfe"));
+    EXPECT_FALSE(d->setString("\xff", "bad key"));
+    EXPECT_EQ(d->stringForKey("name"), "before");
+    EXPECT_TRUE(d->setString("other", "after"));
+    UserDefaults fresh(d->file());
+    EXPECT_EQ(fresh.stringForKey("name"), "before");
+    EXPECT_EQ(fresh.stringForKey("other"), "after");
+}
+
+TEST(SystemUserDefaults, FailedWriteIsReportedAndRetriedBySynchronize) {
+    const fs::path folder = AppContainer::root() / "blocked";
+    ASSERT_TRUE(AtomicFile::write(folder, "a file where the folder should be"));
+    UserDefaults d(folder / "store.plist");
+    d.setString("k", "v");
+    EXPECT_EQ(d.stringForKey("k"), "v");  // kept in memory
+    EXPECT_FALSE(d.synchronize());
+
+    fs::remove(folder);
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_EQ(UserDefaults(folder / "store.plist").stringForKey("k"), "v");
+    EXPECT_TRUE(d.synchronize());
+}
+
+TEST(SystemUserDefaults, ConcurrentWritersLoseNothing) {
+    auto d = UserDefaults::suite("group.threads");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([d, t] {
+            for (int i = 0; i < 25; ++i) {
+                d->setInteger("t" + std::to_string(t) + "-" + std::to_string(i), i);
+                (void)d->dictionaryRepresentation();
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    UserDefaults fresh(d->file());
+    EXPECT_EQ(fresh.dictionaryRepresentation().size(), 100u);
+    EXPECT_EQ(fresh.integerForKey("t3-24"), 24);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Text/Graphemes.hpp"
+
+namespace {
+
+using platform::Graphemes;
+
+const std::string kFamily = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // man ZWJ woman ZWJ girl
+const std::string kFlag = "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8";                                       // two regional indicators
+const std::string kEAcute = "e\xCC\x81";                                                            // e + combining acute
+
+TEST(GraphemesTest, SplitsIntoUserPerceivedCharacters) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"abc", {"a", "b", "c"}},
+        {kEAcute + "x", {kEAcute, "x"}},
+        {"a" + kFamily + "b", {"a", kFamily, "b"}},
+        {kFlag + kFlag, {kFlag, kFlag}},
+        {"\r\n", {"\r\n"}},
+        {"a\xFF" "b", {"a", "\xFF", "b"}},  // an ill-formed byte is kept as one character
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Graphemes::split(c.text), c.expected) << c.text;
+        EXPECT_EQ(Graphemes::count(c.text), c.expected.size()) << c.text;
+    }
+}
+
+TEST(GraphemesTest, PrefixNeverCutsACharacter) {
+    struct Case {
+        std::string text;
+        std::size_t n;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"hello", 3, "hel"},
+        {"hello", 5, "hello"},
+        {"hello", 9, "hello"},
+        {"hello", 0, ""},
+        {"", 2, ""},
+        {"ab" + kFamily + "c", 3, "ab" + kFamily},
+        {"ab" + kFamily + "c", 2, "ab"},
+        {kEAcute + kEAcute, 1, kEAcute},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Graphemes::prefix(c.text, c.n), c.expected) << c.text << " / " << c.n;
+    }
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "TransportTestFixture.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+
+namespace veltro {
+namespace {
+
+using transporttest::Answer;
+
+// Counts hook calls; writes one header field.
+class CountingManager : public ConnectionManager {
+public:
+    void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done) override {
+        ++hookCalls;
+        request->requestCustomHeaders["X-Hook"] = "1";
+        done();
+    }
+    int hookCalls = 0;
+};
+
+// Writes its header field later on the main queue, as a keychain read does.
+class LateHeadersManager : public ConnectionManager {
+public:
+    void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done) override {
+        ++hookCalls;
+        platform::DispatchQueue::main()->asyncAfter(0.2, [request, done] {
+            request->requestCustomHeaders["access_token"] = "late-token";
+            done();
+            done();  // a second call changes nothing
+        });
+    }
+    int hookCalls = 0;
+};
+
+// What each caller received, in arrival order.
+struct Deliveries {
+    std::mutex mutex;
+    std::vector<int> order;
+    std::vector<std::shared_ptr<ConnectionResponse>> successes;
+    std::vector<std::shared_ptr<ConnectionErrorResponse>> failures;
+
+    ConnectionManager::SuccessBlock success(int caller) {
+        return [this, caller](std::shared_ptr<ConnectionResponse> r) {
+            std::lock_guard<std::mutex> lock(mutex);
+            order.push_back(caller);
+            successes.push_back(std::move(r));
+        };
+    }
+    ConnectionManager::FailureBlock failure(int caller) {
+        return [this, caller](std::shared_ptr<ConnectionErrorResponse> r) {
+            std::lock_guard<std::mutex> lock(mutex);
+            order.push_back(caller);
+            failures.push_back(std::move(r));
+        };
+    }
+};
+
+using ConnectionManagerTest = transporttest::TransportTest;
+
+TEST_F(ConnectionManagerTest, OfflineEveryCallerFailsAtOnceAndNothingIsRecorded) {
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    auto manager = std::make_shared<CountingManager>();
+    Deliveries got;
+    for (int caller = 0; caller < 2; ++caller) {
+        manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET),
+                             got.success(caller), got.failure(caller));
+        EXPECT_EQ(got.failures.size(), static_cast<std::size_t>(caller + 1)) << "before the send returns";
+    }
+    for (const auto& failure : got.failures) {
+        EXPECT_EQ(failure->errorConstants, ErrorConstants::error_NO_CONNECTIVITY);
+        EXPECT_EQ(failure->connectionResponse, nullptr);
+    }
+    EXPECT_NE(got.failures[0], got.failures[1]);
+    EXPECT_EQ(manager->hookCalls, 0);
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, IdenticalRequestsInFlightShareOneCallAndOneRecord) {
+    fake->script("https://api.example.com/a", Answer::hold(Answer::respond(200, "shared")));
+    auto manager = std::make_shared<CountingManager>();
+    Deliveries got;
+    std::vector<std::shared_ptr<ConnectionRequest>> requests;
+    for (int caller = 0; caller < 3; ++caller) {
+        requests.push_back(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET));
+        manager->sendRequest(requests.back(), got.success(caller), got.failure(caller));
+    }
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(manager->hookCalls, 1);
+    EXPECT_TRUE(requests[1]->requestCustomHeaders.empty()) << "a joining request gets no header fields";
+    EXPECT_TRUE(ConnectionManager::isRequestInFlight(ConnectionManager::requestKey(*requests[0])));
+    EXPECT_TRUE(got.order.empty());
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(got.order, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(got.successes.size(), 3u);
+    EXPECT_EQ(got.successes[0], got.successes[1]);
+    EXPECT_EQ(got.successes[1], got.successes[2]);
+    EXPECT_EQ(got.successes[0]->request, requests[0]);
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, OnlyTheSameRequestIsJoined) {
+    auto post = [](const char* url, nlohmann::json dictionary, ContentType type = ContentType::json,
+                   HttpMethod method = HttpMethod::POST) {
+        auto request = ConnectionRequest::make(url, method, type);
+        request->postDictionary = std::move(dictionary);
+        return request;
+    };
+    auto raw = [](const char* url, std::string data) {
+        auto request = ConnectionRequest::make(url, HttpMethod::PUT);
+        request->postData = std::move(data);
+        return request;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<ConnectionRequest> first;
+        std::shared_ptr<ConnectionRequest> second;
+        bool joined;
+    };
+    const char* u = "https://api.example.com/pay";
+    const Case cases[] = {
+        {"same GET", ConnectionRequest::make(u, HttpMethod::GET), ConnectionRequest::make(u, HttpMethod::GET), true},
+        {"GET and DELETE", ConnectionRequest::make(u, HttpMethod::GET), ConnectionRequest::make(u, HttpMethod::DELETE),
+         false},
+        {"GET with other headers", ConnectionRequest::make(u, HttpMethod::GET, ContentType::json, std::string("a")),
+         ConnectionRequest::make(u, HttpMethod::GET, ContentType::json, std::string("b")), true},
+        {"POST same body", post(u, {{"amount", 10}}), post(u, {{"amount", 10}}), true},
+        {"POST other body", post(u, {{"amount", 10}}), post(u, {{"amount", 20}}), false},
+        {"POST body vs none", post(u, {{"amount", 10}}), post(u, nlohmann::json::object()), false},
+        {"POST number vs text", post(u, {{"amount", 10}}), post(u, {{"amount", "10"}}), false},
+        {"POST other content type", post(u, {{"amount", 10}}), post(u, {{"amount", 10}}, ContentType::form), false},
+        {"DELETE other body", post(u, {{"id", "1"}}, ContentType::json, HttpMethod::DELETE),
+         post(u, {{"id", "2"}}, ContentType::json, HttpMethod::DELETE), false},
+        {"PUT other raw data", raw(u, "a"), raw(u, "b"), false},
+        {"PUT same raw data", raw(u, "a"), raw(u, "a"), true},
+        {"raw data vs same text as parameters", raw(u, "{}"), post(u, nlohmann::json::object(), ContentType::json,
+                                                                    HttpMethod::PUT), false},
+    };
+    for (const auto& c : cases) {
+        fake->clearScript();
+        fake->clearRequests();
+        fake->scriptPrefix(u, Answer::hold());
+        auto manager = std::make_shared<ConnectionManager>();
+        Deliveries got;
+        manager->sendRequest(c.first, got.success(1), got.failure(1));
+        manager->sendRequest(c.second, got.success(2), got.failure(2));
+        loop->runUntilIdle();
+        EXPECT_EQ(fake->requestCount(), c.joined ? 1u : 2u) << c.name;
+        EXPECT_EQ(ConnectionManager::requestKey(*c.first) == ConnectionManager::requestKey(*c.second), c.joined)
+            << c.name;
+        fake->releaseAll();
+        loop->runUntilIdle();
+        ASSERT_EQ(got.successes.size(), 2u) << c.name;
+        EXPECT_EQ(got.successes[0]->request, c.first) << c.name;
+        EXPECT_EQ(got.successes[1]->request, c.joined ? c.first : c.second) << c.name;
+        EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(ConnectionManagerTest, KeysOfRequestsWithoutBodyAreUrlAndMethod) {
+    EXPECT_EQ(ConnectionManager::requestKey(*ConnectionRequest::make("https://h/p?q=1", HttpMethod::GET)),
+              "https://h/p?q=1GET");
+    EXPECT_EQ(ConnectionManager::requestKey(*ConnectionRequest::make("https://h/p", HttpMethod::DELETE)),
+              "https://h/pDELETE");
+}
+
+TEST_F(ConnectionManagerTest, RequestThatCannotBeBuiltFailsBeforeTheSendReturns) {
+    auto manager = std::make_shared<ConnectionManager>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Deliveries got;
+        manager->sendRequest(ConnectionRequest::make("not a url", HttpMethod::GET), got.success(0), got.failure(0));
+        ASSERT_EQ(got.failures.size(), 1u) << attempt;
+        EXPECT_EQ(got.failures[0]->errorConstants, ErrorConstants::error_UNKNOWN);
+        EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+    }
+}
+
+TEST_F(ConnectionManagerTest, SendsAfterDeliveryOrFromInsideAClosureStartTheirOwnRequest) {
+    fake->script("https://api.example.com/a", Answer::respond(200));
+    auto manager = std::make_shared<ConnectionManager>();
+    Deliveries got;
+    manager->sendRequest(
+        ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET),
+        [&](std::shared_ptr<ConnectionResponse>) {
+            manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(2),
+                                 got.failure(2));
+        },
+        got.failure(1));
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(1),
+                         got.failure(1));
+    loop->runUntilIdle();
+    EXPECT_EQ(got.order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(fake->requestCount(), 2u);
+
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(3),
+                         got.failure(3));
+    loop->runUntilIdle();
+    EXPECT_EQ(got.order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(fake->requestCount(), 3u);
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+}
+
+TEST_F(ConnectionManagerTest, FailuresReachEveryWaitingCaller) {
+    fake->script("https://api.example.com/a", Answer::hold(Answer::respond(401, "denied")));
+    auto manager = std::make_shared<ConnectionManager>();
+    Deliveries got;
+    for (int caller = 0; caller < 2; ++caller) {
+        manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET),
+                             got.success(caller), got.failure(caller));
+    }
+    loop->runUntilIdle();
+    fake->releaseAll();
+    loop->runUntilIdle();
+    ASSERT_EQ(got.failures.size(), 2u);
+    EXPECT_EQ(got.failures[0], got.failures[1]);
+    EXPECT_EQ(got.failures[0]->errorConstants, ErrorConstants::error_AUTH_FAIL);
+    EXPECT_EQ(got.failures[0]->connectionResponse->data, "denied");
+}
+
+TEST_F(ConnectionManagerTest, HookMayWriteItsFieldsLater) {
+    auto manager = std::make_shared<LateHeadersManager>();
+    Deliveries got;
+    auto first = ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET);
+    manager->sendRequest(first, got.success(1), got.failure(1));
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(2),
+                         got.failure(2));
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 0u) << "nothing leaves before the header fields are written";
+    loop->advance(0.3);
+    ASSERT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(platform::headerValue(fake->lastRequest()->headers, "access_token"), "late-token");
+    EXPECT_EQ(manager->hookCalls, 1);
+    EXPECT_EQ(got.order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ConnectionManagerTest, TimeoutOfTheManagerGoesToEachTransport) {
+    auto manager = std::make_shared<ConnectionManager>();
+    EXPECT_EQ(manager->httpRequestTimeout, 45.0);
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), nullptr, nullptr);
+    EXPECT_EQ(fake->lastRequest()->timeoutSeconds, 45.0);
+    manager->httpRequestTimeout = 30.0;
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/b", HttpMethod::GET), nullptr, nullptr);
+    EXPECT_EQ(fake->lastRequest()->timeoutSeconds, 30.0);
+    loop->runUntilIdle();
+}
+
+TEST_F(ConnectionManagerTest, ADroppedManagerLivesUntilItsOutcomeIsDelivered) {
+    fake->script("https://api.example.com/a", Answer::hold());
+    std::weak_ptr<ConnectionManager> weak;
+    Deliveries got;
+    {
+        auto manager = std::make_shared<CountingManager>();
+        weak = manager;
+        manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(0),
+                             got.failure(0));
+    }
+    loop->runUntilIdle();
+    EXPECT_FALSE(weak.expired());
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(got.successes.size(), 1u);
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(ConnectionManagerTest, SendsFromManyThreadsAreSafeAndEachHearsOnce) {
+    fake->scriptPrefix("https://api.example.com/", Answer::hold());
+    constexpr int kThreads = 8;
+    constexpr int kPerThread = 25;
+    auto manager = std::make_shared<ConnectionManager>();
+    Deliveries got;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                // Half the sends share one key, the rest are keys of their own.
+                std::string url = i % 2 == 0 ? "https://api.example.com/shared"
+                                             : "https://api.example.com/own/" + std::to_string(t) + "/" +
+                                                   std::to_string(i);
+                int caller = t * kPerThread + i;
+                manager->sendRequest(ConnectionRequest::make(url, HttpMethod::GET), got.success(caller),
+                                     got.failure(caller));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    loop->runUntilIdle();
+    const std::size_t ownKeys = kThreads * (kPerThread / 2);
+    EXPECT_EQ(fake->requestCount(), ownKeys + 1);
+    fake->releaseAll();
+    loop->runUntilIdle();
+    ASSERT_EQ(got.order.size(), static_cast<std::size_t>(kThreads * kPerThread));
+    EXPECT_EQ(std::set<int>(got.order.begin(), got.order.end()).size(), got.order.size());
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+}
+
+} // namespace
+} // namespace veltro

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "Platform/System/Crypto.hpp"
+#include "TransportTestFixture.hpp"
+#include "VeltroCommon/Data/Connection/HttpUtil.hpp"
+#include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
+#include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
+
+namespace veltro {
+namespace {
+
+using transporttest::Answer;
+
+// What one started transport reported.
+struct Outcome {
+    int calls = 0;
+    std::shared_ptr<ConnectionResponse> success;
+    std::shared_ptr<ConnectionErrorResponse> failure;
+};
+
+class HttpUtilTest : public transporttest::TransportTest {
+protected:
+    std::string start(const std::shared_ptr<ConnectionRequest>& request, Outcome& outcome,
+                      std::optional<double> timeout = 45.0) {
+        auto util = HttpUtil::make(request);
+        util->timeoutSeconds = timeout;
+        return util->startRequest(
+            [&outcome](std::shared_ptr<ConnectionResponse> r) {
+                ++outcome.calls;
+                outcome.success = std::move(r);
+            },
+            [&outcome](std::shared_ptr<ConnectionErrorResponse> r) {
+                ++outcome.calls;
+                outcome.failure = std::move(r);
+            });
+    }
+
+    static std::string blockedHost() { return NetworkUtils::blockedHosts().at(0); }
+};
+
+TEST_F(HttpUtilTest, EveryAnswerMapsToOneOutcome) {
+    struct Case {
+        Answer answer;
+        bool success;
+        ErrorConstants category;
+        bool withResponse;
+    };
+    const Case cases[] = {
+        {Answer::respond(200, "{}"), true, {}, true},
+        {Answer::respond(204), true, {}, true},
+        {Answer::respond(207, "partial"), true, {}, true},
+        {Answer::respond(299), true, {}, true},
+        {Answer::respond(100), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(304), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(302), false, ErrorConstants::error_EXTERNAL, true},  // no Location: nothing to follow
+        {Answer::respond(400, "bad"), false, ErrorConstants::error_INTERNAL, true},
+        {Answer::respond(401), false, ErrorConstants::error_AUTH_FAIL, true},
+        {Answer::respond(402), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(403), false, ErrorConstants::error_FORBIDDEN, true},
+        {Answer::respond(404, "gone"), false, ErrorConstants::error_SYSTEM, true},
+        {Answer::respond(409), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(422), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(499), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::respond(500), false, ErrorConstants::error_SYSTEM, true},
+        {Answer::respond(503), false, ErrorConstants::error_SYSTEM, true},
+        {Answer::respond(599), false, ErrorConstants::error_SYSTEM, true},
+        {Answer::respond(600), false, ErrorConstants::error_EXTERNAL, true},
+        {Answer::timeout(), false, ErrorConstants::error_NETWORK_TIMEOUT, false},
+        {Answer::failure(platform::HttpError::networkConnectionLost), false, ErrorConstants::error_SYSTEM, false},
+        {Answer::failure(platform::HttpError::notConnectedToInternet), false, ErrorConstants::error_SYSTEM, false},
+        {Answer::failure(platform::HttpError::cannotFindHost), false, ErrorConstants::error_SYSTEM, false},
+        {Answer::failure(platform::HttpError::serverCertificateUntrusted), false, ErrorConstants::error_SYSTEM, false},
+        {Answer::failure(platform::HttpError::cancelled), false, ErrorConstants::error_SYSTEM, false},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        std::string url = "https://api.example.com/case/" + std::to_string(index++);
+        fake->script(url, c.answer);
+        auto request = ConnectionRequest::make(url, HttpMethod::GET, ContentType::json, std::string("id-7"));
+        Outcome outcome;
+        start(request, outcome);
+        EXPECT_EQ(outcome.calls, 0) << "never inside startRequest: " << url;
+        loop->runUntilIdle();
+        ASSERT_EQ(outcome.calls, 1) << url;
+        if (c.success) {
+            ASSERT_NE(outcome.success, nullptr) << url;
+            EXPECT_EQ(outcome.success->status, c.answer.response.status);
+            EXPECT_EQ(outcome.success->data, c.answer.response.body);
+            EXPECT_EQ(outcome.success->request, request);
+            EXPECT_EQ(outcome.success->requestId, "id-7");
+            continue;
+        }
+        ASSERT_NE(outcome.failure, nullptr) << url;
+        EXPECT_EQ(outcome.failure->errorConstants, c.category) << url;
+        EXPECT_EQ(outcome.failure->request, request);
+        ASSERT_EQ(outcome.failure->connectionResponse != nullptr, c.withResponse) << url;
+        if (c.withResponse) {
+            EXPECT_EQ(outcome.failure->connectionResponse->status, c.answer.response.status);
+            EXPECT_EQ(outcome.failure->connectionResponse->data, c.answer.response.body);
+        }
+    }
+}
+
+TEST_F(HttpUtilTest, AnswerHeadersAreKeptAndRepeatedFieldsJoined) {
+    fake->script("https://api.example.com/h",
+                 Answer::respond(200, "", {{"X-One", "1"}, {"Set-Thing", "a"}, {"set-thing", "b"}}));
+    Outcome outcome;
+    start(ConnectionRequest::make("https://api.example.com/h", HttpMethod::GET), outcome);
+    loop->runUntilIdle();
+    ASSERT_NE(outcome.success, nullptr);
+    EXPECT_EQ(outcome.success->data, "");
+    EXPECT_EQ(outcome.success->headers, (nlohmann::json{{"X-One", "1"}, {"Set-Thing", "a, b"}}));
+}
+
+TEST_F(HttpUtilTest, RequestsThatCannotBeBuiltFailAtOnceAndSendNothing) {
+    auto invalidText = nlohmann::json{{"name", std::string("\xFF\xFE")}};
+    struct Case {
+        std::string url;
+        nlohmann::json postDictionary;
+        ContentType contentType;
+    };
+    const Case cases[] = {
+        {"", nlohmann::json::object(), ContentType::json},
+        {"not a url", nlohmann::json::object(), ContentType::json},
+        {"http://exa mple.com/", nlohmann::json::object(), ContentType::json},
+        {"https://host/a\r\nX-Injected: 1", nlohmann::json::object(), ContentType::json},
+        {"/relative/path", nlohmann::json::object(), ContentType::json},
+        {"file:///etc/passwd", nlohmann::json::object(), ContentType::json},
+        {"ftp://host/file", nlohmann::json::object(), ContentType::json},
+        // A JSON body that cannot be written never goes out empty.
+        {"https://api.example.com/body", invalidText, ContentType::json},
+        {"https://api.example.com/body", nlohmann::json{{"n", std::nan("")}}, ContentType::json},
+    };
+    for (const auto& c : cases) {
+        auto request = ConnectionRequest::make(c.url, HttpMethod::POST, c.contentType);
+        request->postDictionary = c.postDictionary;
+        Outcome outcome;
+        EXPECT_EQ(start(request, outcome), "") << c.url;
+        ASSERT_EQ(outcome.calls, 1) << c.url;
+        ASSERT_NE(outcome.failure, nullptr);
+        EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_UNKNOWN);
+        EXPECT_EQ(outcome.failure->connectionResponse, nullptr);
+    }
+    loop->advance(2.0);
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
+}
+
+TEST_F(HttpUtilTest, BuildsThePlatformRequestFromTheRecord) {
+    auto json = ConnectionRequest::make("https://api.example.com/j", HttpMethod::PUT);
+    json->postDictionary = {{"name", "Amy\xC2\xA0Lee"}, {"n", 2}};
+    json->requestCustomHeaders = {{"Content-Type", "application/json"}, {"X-Id", "7"}};
+    json->setConfigurationType(ConfigurationType::ephemeral);
+    Outcome first;
+    ASSERT_EQ(start(json, first, 30.0).size(), 36u);
+    auto sent = fake->lastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->method, "PUT");
+    EXPECT_EQ(sent->url, "https://api.example.com/j");
+    EXPECT_EQ(sent->timeoutSeconds, 30.0);
+    EXPECT_EQ(sent->sessionKind, platform::SessionKind::ephemeral);
+    EXPECT_FALSE(sent->followRedirects);
+    // The no-break space is sent and kept as a plain space.
+    EXPECT_EQ(json->postDictionary["name"], "Amy Lee");
+    EXPECT_EQ(sent->body, prettyJSON(json->postDictionary));
+    EXPECT_EQ(platform::headerValue(sent->headers, "X-Id"), "7");
+    EXPECT_FALSE(platform::headerValue(sent->headers, "Content-Length"));
+
+    auto form = ConnectionRequest::make("https://api.example.com/f", HttpMethod::POST, ContentType::form);
+    form->postDictionary = {{"a&b", "c=d e"}};
+    Outcome second;
+    start(form, second, std::nullopt);
+    sent = fake->lastRequest();
+    EXPECT_EQ(sent->body, formURLEncodedFormat(form->postDictionary));
+    EXPECT_EQ(sent->body, "a%26b=c%3Dd%20e");
+    EXPECT_EQ(sent->timeoutSeconds, 60.0);
+
+    auto raw = ConnectionRequest::make("https://api.example.com/r", HttpMethod::POST, ContentType::xml_UTF8);
+    raw->postData = std::string("<a>1</a>");
+    Outcome third;
+    start(raw, third);
+    sent = fake->lastRequest();
+    EXPECT_EQ(sent->body, "<a>1</a>");
+    EXPECT_EQ(platform::headerValue(sent->headers, "Content-Length"), "8");
+
+    // Body parameters replace raw data; the length is that of what is sent.
+    auto both = ConnectionRequest::make("https://api.example.com/b", HttpMethod::POST);
+    both->postData = std::string("ignored");
+    both->postDictionary = {{"k", "value"}};
+    Outcome fourth;
+    start(both, fourth);
+    sent = fake->lastRequest();
+    ASSERT_TRUE(sent->body);
+    EXPECT_EQ(sent->body, prettyJSON(both->postDictionary));
+    EXPECT_EQ(platform::headerValue(sent->headers, "Content-Length"), std::to_string(sent->body->size()));
+
+    auto empty = ConnectionRequest::make("https://api.example.com/e", HttpMethod::POST);
+    Outcome fifth;
+    start(empty, fifth);
+    sent = fake->lastRequest();
+    EXPECT_FALSE(sent->body);
+    EXPECT_FALSE(platform::headerValue(sent->headers, "Content-Length"));
+}
+
+TEST_F(HttpUtilTest, HeaderFieldsThatCannotTravelSafelyAreNotSent) {
+    auto request = ConnectionRequest::make("https://api.example.com/h", HttpMethod::GET);
+    request->requestCustomHeaders = {
+        {"Good", "yes"},
+        {"Number", 5},
+        {"Flag", true},
+        {"Object", {{"a", 1}}},
+        {"Split", "a\r\nX-Injected: 1"},
+        {"LineFeed", "a\nb"},
+        {"Bad\r\nName", "v"},
+        {"Colon:Name", "v"},
+        {"", "v"},
+        {"Accept", "a"},
+        {"accept", "b"},
+    };
+    Outcome outcome;
+    start(request, outcome);
+    auto sent = fake->lastRequest();
+    ASSERT_TRUE(sent);
+    platform::HttpHeaders expected{{"Accept", "a,b"}, {"Good", "yes"}};
+    EXPECT_EQ(sent->headers, expected);
+}
+
+TEST_F(HttpUtilTest, RedirectsAreFollowedHopByHopExceptFromBlockedHosts) {
+    const std::string blocked = "https://" + blockedHost();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Answer>> routes;
+        std::string start;
+        std::vector<std::string> expectedURLs;
+        long long finalStatus;
+        bool success;
+    };
+    const Case cases[] = {
+        {"blocked host answers with its 3xx",
+         {{blocked + "/abc", Answer::respond(302, "", {{"Location", "https://target.example.com/x"}})}},
+         blocked + "/abc",
+         {blocked + "/abc"},
+         302,
+         false},
+        {"other host followed to its target",
+         {{"https://a.example.com/1", Answer::respond(301, "", {{"Location", "/2?q=1"}})},
+          {"https://a.example.com/2?q=1", Answer::respond(302, "", {{"location", "https://b.example.com/3"}})},
+          {"https://b.example.com/3", Answer::respond(200, "done")}},
+         "https://a.example.com/1",
+         {"https://a.example.com/1", "https://a.example.com/2?q=1", "https://b.example.com/3"},
+         200,
+         true},
+        {"followed into a blocked host whose redirect is refused",
+         {{"https://a.example.com/go", Answer::respond(307, "", {{"Location", blocked + "/deal"}})},
+          {blocked + "/deal", Answer::respond(301, "", {{"Location", "https://shop.example.com/"}})}},
+         "https://a.example.com/go",
+         {"https://a.example.com/go", blocked + "/deal"},
+         301,
+         false},
+        {"a target that is not http(s) is not followed",
+         {{"https://a.example.com/f", Answer::respond(302, "", {{"Location", "file:///etc/passwd"}})}},
+         "https://a.example.com/f",
+         {"https://a.example.com/f"},
+         302,
+         false},
+    };
+    for (const auto& c : cases) {
+        fake->clearScript();
+        fake->clearRequests();
+        for (const auto& [url, answer] : c.routes) {
+            fake->script(url, answer);
+        }
+        Outcome outcome;
+        start(ConnectionRequest::make(c.start, HttpMethod::GET), outcome);
+        loop->runUntilIdle();
+        ASSERT_EQ(outcome.calls, 1) << c.name;
+        std::vector<std::string> urls;
+        for (const auto& r : fake->requests()) {
+            urls.push_back(r.url);
+            EXPECT_FALSE(r.followRedirects) << c.name;
+        }
+        EXPECT_EQ(urls, c.expectedURLs) << c.name;
+        auto response = c.success ? outcome.success : (outcome.failure ? outcome.failure->connectionResponse : nullptr);
+        ASSERT_NE(response, nullptr) << c.name;
+        EXPECT_EQ(response->status, c.finalStatus) << c.name;
+        if (!c.success) {
+            EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_EXTERNAL) << c.name;
+            EXPECT_TRUE(response->headers.contains("Location")) << c.name;
+        }
+    }
+}
+
+TEST_F(HttpUtilTest, EndlessRedirectsStopAtTheHopLimit) {
+    fake->script("https://loop.example.com/a", Answer::respond(302, "", {{"Location", "/b"}}));
+    fake->script("https://loop.example.com/b", Answer::respond(302, "", {{"Location", "/a"}}));
+    Outcome outcome;
+    start(ConnectionRequest::make("https://loop.example.com/a", HttpMethod::GET), outcome);
+    loop->runUntilIdle();
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_NE(outcome.failure, nullptr);
+    EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_SYSTEM);
+    EXPECT_EQ(outcome.failure->connectionResponse, nullptr);
+    EXPECT_EQ(fake->requestCount(), static_cast<std::size_t>(UrlSession::maximumRedirects + 1));
+}
+
+TEST_F(HttpUtilTest, RedirectedRequestsKeepMethodBodyAndCredentialsOnlyWhereTheyBelong) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string location;
+        std::string method;
+        bool bodyKept;
+        bool credentialsKept;
+    };
+    const Case cases[] = {
+        {"302 after POST becomes GET", 302, "/next", "GET", false, true},
+        {"303 becomes GET", 303, "/next", "GET", false, true},
+        {"307 keeps POST and body", 307, "/next", "POST", true, true},
+        {"308 keeps POST and body", 308, "/next", "POST", true, true},
+        {"other origin gets no credentials", 307, "https://other.example.com/next", "POST", true, false},
+        {"other port is another origin", 307, "https://api.example.com:8443/next", "POST", true, false},
+        {"http is another origin", 307, "http://api.example.com/next", "POST", true, false},
+    };
+    for (const auto& c : cases) {
+        fake->clearScript();
+        fake->clearRequests();
+        fake->script("https://api.example.com/start", Answer::respond(c.status, "", {{"Location", c.location}}));
+        fake->enqueue(Answer::respond(200));
+        auto request = ConnectionRequest::make("https://api.example.com/start", HttpMethod::POST);
+        request->postData = std::string("payload");
+        request->requestCustomHeaders = {{"authorization", "VLWS1 KEY1:sig"}, {"access_token", "t"},
+                                         {"Cookie", "c=1"}, {"X-acf-sensor-data", "s"}, {"MessageId", "m"}};
+        Outcome outcome;
+        start(request, outcome);
+        loop->runUntilIdle();
+        ASSERT_EQ(outcome.calls, 1) << c.name;
+        EXPECT_NE(outcome.success, nullptr) << c.name;
+        auto requests = fake->requests();
+        ASSERT_EQ(requests.size(), 2u) << c.name;
+        const auto& second = requests[1];
+        EXPECT_EQ(second.method, c.method) << c.name;
+        EXPECT_EQ(second.body.has_value(), c.bodyKept) << c.name;
+        EXPECT_EQ(platform::headerValue(second.headers, "Content-Length").has_value(), c.bodyKept) << c.name;
+        for (const char* name : {"authorization", "access_token", "Cookie", "X-acf-sensor-data"}) {
+            EXPECT_EQ(platform::headerValue(second.headers, name).has_value(), c.credentialsKept)
+                << c.name << ": " << name;
+        }
+        EXPECT_EQ(platform::headerValue(second.headers, "MessageId"), "m") << c.name;
+    }
+}
+
+TEST_F(HttpUtilTest, BasicCredentialSessionHasNoDelegateAndLetsTheTransportFollow) {
+    auto util = HttpUtil::make(ConnectionRequest::make("https://api.example.com/basic", HttpMethod::GET));
+    util->authenticate("amy", "p:w");
+    EXPECT_EQ(util->session()->delegate(), nullptr);
+    Outcome outcome;
+    util->startRequest([&](auto r) { outcome.success = r; ++outcome.calls; },
+                       [&](auto r) { outcome.failure = r; ++outcome.calls; });
+    auto sent = fake->lastRequest();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->followRedirects);
+    EXPECT_EQ(platform::headerValue(sent->headers, "Authorization"), "Basic " + platform::base64Encode("amy:p:w"));
+    loop->runUntilIdle();
+    EXPECT_EQ(outcome.calls, 1);
+}
+
+TEST_F(HttpUtilTest, CancellationByIdAndByRequest) {
+    fake->script("https://api.example.com/slow", Answer::hold());
+    auto request = ConnectionRequest::make("https://api.example.com/slow", HttpMethod::GET);
+    auto util = HttpUtil::make(request);
+    Outcome outcome;
+    auto id = util->startRequest([&](auto r) { outcome.success = r; ++outcome.calls; },
+                                 [&](auto r) { outcome.failure = r; ++outcome.calls; });
+    loop->runUntilIdle();
+
+    int completions = 0;
+    util->cancel("00000000-0000-0000-0000-000000000000", [&] { ++completions; });
+    loop->runUntilIdle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(outcome.calls, 0);
+    EXPECT_TRUE(fake->cancelledTasks().empty());
+
+    util->cancelRequest(SessionTaskType::Data, HttpMethod::POST, request->requestURL, [&] { ++completions; });
+    util->cancelRequest(SessionTaskType::Download, HttpMethod::GET, request->requestURL, [&] { ++completions; });
+    loop->runUntilIdle();
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(outcome.calls, 0);
+
+    util->cancel(id, [&] { ++completions; });
+    loop->runUntilIdle();
+    EXPECT_EQ(completions, 4);
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_NE(outcome.failure, nullptr);
+    EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_SYSTEM);
+
+    // By method and URL.
+    auto other = HttpUtil::make(ConnectionRequest::make("https://api.example.com/slow", HttpMethod::GET));
+    Outcome second;
+    other->startRequest([&](auto r) { second.success = r; ++second.calls; },
+                        [&](auto r) { second.failure = r; ++second.calls; });
+    other->cancelRequest(SessionTaskType::Data, HttpMethod::GET, "https://api.example.com/slow", nullptr);
+    loop->runUntilIdle();
+    ASSERT_EQ(second.calls, 1);
+    EXPECT_NE(second.failure, nullptr);
+}
+
+} // namespace
+} // namespace veltro

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
+
+namespace veltro {
+namespace {
+
+TEST(SensitiveFields, CredentialHeadersInAnyLetterCase) {
+    for (const char* name : {"access_token", "Authorization", "authorization", "COOKIE", "Set-Cookie",
+                             "X-acf-sensor-data", "x-ACF-sensor-DATA"}) {
+        EXPECT_TRUE(SensitiveFields::isSensitiveHeader(name)) << name;
+    }
+    for (const char* name : {"Content-Type", "MessageId", "access_token2", "Cookies", ""}) {
+        EXPECT_FALSE(SensitiveFields::isSensitiveHeader(name)) << name;
+    }
+}
+
+TEST(SensitiveFields, BodiesThatCarrySecrets) {
+    struct Case {
+        const char* body;
+        bool sensitive;
+    };
+    const Case cases[] = {
+        {R"({"userName":"amy","password":"x"})", true},
+        {R"({"payment":{"card":{"CreditCardNumber":"4111111111111111"}}})", true},
+        {R"({"lines":[{"mdn":"1"},{"account_pin":"1234"}]})", true},
+        {R"({"questions":[{"id":1,"securityAnswer":"blue"}]})", true},
+        {R"({"bank":{"routing-number":"021000021","ACCOUNTNUMBER":"1"}})", true},
+        {"userName=amy&password=s%26cret", true},
+        {"grant_type=password&username=amy&pass%77ord=x", true},
+        {"cvv=123", true},
+        {R"({"userName":"amy","passwordHint":"x"})", false},
+        {R"({"accountId":"123","subscriberId":"9"})", false},
+        {R"(["password"])", false},
+        {"a=1&b=password", false},
+        {"<user><name>amy</name></user>", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
+    }
+}
+
+TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
+    struct Case {
+        const char* url;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"https://h/p?pin=1234&x=2#f", "https://h/p?pin=********&x=2#f"},
+        {"https://h/p?a=1&Password=p&token=t", "https://h/p?a=1&Password=********&token=********"},
+        {"https://h/p?a=1", "https://h/p?a=1"},
+        {"https://h/pin=1", "https://h/pin=1"},
+        {"https://h/p?pin=", "https://h/p?pin="},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SensitiveFields::maskedURL(c.url), c.masked) << c.url;
+    }
+}
+
+} // namespace
+} // namespace veltro

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/AtomicFile.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
+#include "tests/VeltroCommon/Shared/LogCapture.hpp"
+
+namespace fs = std::filesystem;
+
+namespace veltro {
+namespace {
+
+using testing::LogCapture;
+
+std::string bundleId() { return platform::DeviceInfo::current().infoDictionary.at("CFBundleIdentifier"); }
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileUtils, WithoutAGroupTheFolderIsTheBundleFolderOfTheKind) {
+    LogCapture log;
+    auto caches = FileUtils::getDirectoryPath(SearchPathDirectory::cachesDirectory);
+    auto documents = FileUtils::getDirectoryPath(SearchPathDirectory::documentDirectory);
+    EXPECT_EQ(caches, (platform::AppContainer::cachesDirectory() / bundleId()).string());
+    EXPECT_EQ(documents, (platform::AppContainer::documentsDirectory() / bundleId()).string());
+    EXPECT_FALSE(fs::exists(*caches)) << "the fallback folder is not created";
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Shared path unavailable.", "Shared path unavailable."}));
+}
+
+TEST(FileUtils, WithAGroupEveryKindGivesTheSharedFolder) {
+    LogCapture log;
+    VeltroCommon::shared()->setDefaultsGroup("group.test");
+    auto expected = (*platform::AppContainer::groupContainer("group.test") / "FileCache").string();
+    for (auto kind : {SearchPathDirectory::cachesDirectory, SearchPathDirectory::documentDirectory,
+                      SearchPathDirectory::libraryDirectory}) {
+        EXPECT_EQ(FileUtils::getDirectoryPath(kind), expected);
+    }
+    EXPECT_TRUE(fs::is_directory(expected));
+    EXPECT_TRUE(log.drain().empty());
+}
+
+TEST(FileUtils, AGroupNameThatIsNoFileNameHasNoContainer) {
+    LogCapture log;
+    VeltroCommon::shared()->setDefaultsGroup("../escape");
+    EXPECT_EQ(FileUtils::getDirectoryPath(), (platform::AppContainer::cachesDirectory() / bundleId()).string());
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Shared path unavailable."}));
+}
+
+class FileUtilsSharedFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VeltroCommon::shared()->setDefaultsGroup("group.test");
+        folder = *FileUtils::getDirectoryPath();
+    }
+    LogCapture log;
+    fs::path folder;
+};
+
+TEST_F(FileUtilsSharedFolder, SaveWritesAndReplacesNamedDocuments) {
+    auto bill = FileUtils::saveFile("first", FileNames::bill);
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(*bill, folder / "bill.pdf");
+    EXPECT_EQ(platform::AtomicFile::read(*bill), "first");
+    EXPECT_EQ(FileUtils::saveFile("second", FileNames::bill), bill);
+    EXPECT_EQ(platform::AtomicFile::read(*bill), "second");
+
+    auto prefixed = FileUtils::saveFile("pdf", FileNames::agreement, "123");
+    ASSERT_TRUE(prefixed);
+    EXPECT_EQ(prefixed->filename(), "123agreements.pdf");
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"123agreements.pdf", "bill.pdf"}));
+}
+
+// Account ids from the server become part of the file name; they must not
+// lead the file out of the folder.
+TEST_F(FileUtilsSharedFolder, PrefixesThatCouldLeaveTheFolderAreRefused) {
+    for (const auto& prefix : std::vector<std::string>{"../", "../../x", "a/b", "/abs", "..", std::string("a\0b", 3),
+                                                      std::string(300, 'a')}) {
+        EXPECT_EQ(FileUtils::saveFile("x", FileNames::bill, prefix), std::nullopt) << prefix;
+        FileUtils::deleteFile(FileNames::bill, prefix);
+    }
+    EXPECT_TRUE(entries(folder).empty());
+    EXPECT_TRUE(entries(folder.parent_path()) == std::vector<std::string>{"FileCache"});
+}
+
+TEST_F(FileUtilsSharedFolder, DeleteReportsAMissingFile) {
+    auto saved = FileUtils::saveFile("x", FileNames::loanContractAgreement, "9");
+    ASSERT_TRUE(saved);
+    FileUtils::deleteFile(FileNames::loanContractAgreement, "9");
+    EXPECT_FALSE(fs::exists(*saved));
+    EXPECT_TRUE(log.drain().empty());
+
+    FileUtils::deleteFile(FileNames::loanContractAgreement, "9");
+    EXPECT_EQ(log.drain(),
+              (std::vector<std::string>{"Error Deleting file file://" + saved->string()}));
+}
+
+TEST_F(FileUtilsSharedFolder, DeleteBySuffix) {
+    for (const char* name : {"a.pdf", "b.pdf", "a.pdf.bak", "c.PDF"}) {
+        std::ofstream(folder / name) << "x";
+    }
+    FileUtils::deleteFiles("", SearchPathDirectory::cachesDirectory);
+    EXPECT_EQ(entries(folder).size(), 4u);
+    FileUtils::deleteFiles(".pdf", SearchPathDirectory::cachesDirectory);
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.pdf.bak", "c.PDF"}));
+    EXPECT_TRUE(log.drain().empty());
+}
+
+TEST(FileUtils, SaveIntoAMissingFallbackFolderGivesNothing) {
+    LogCapture log;
+    EXPECT_EQ(FileUtils::saveFile("x", FileNames::bill), std::nullopt);
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Shared path unavailable."})) << "no message of its own";
+}
+
+TEST(FileUtils, FileURLText) {
+    EXPECT_EQ(FileUtils::fileURLString("/tmp/a b/%x.pdf"), "file:///tmp/a%20b/%25x.pdf");
+}
+
+} // namespace
+} // namespace veltro
