@@ -45,6 +45,27 @@ struct DateFormatter::Impl {
     icu::UnicodeString trailing;
     bool patternStartsWithSpace = false;
 
+    // Takes `adopted` as the formatter, in the given time zone.
+    void adopt(std::unique_ptr<icu::SimpleDateFormat> adopted, const std::string& timeZoneId) {
+        adopted->adoptTimeZone(IcuBridge::makeTimeZone(timeZoneId).release());
+        format = std::move(adopted);
+        configure();
+    }
+
+    // Replaces the AM (index 0) or PM (index 1) marker and keeps the other.
+    void setAmPmSymbol(int index, const icu::UnicodeString& symbol) {
+        std::lock_guard lock(mutex);
+        icu::DateFormatSymbols symbols(*format->getDateFormatSymbols());
+        int32_t count = 0;
+        const icu::UnicodeString* current = symbols.getAmPmStrings(count);
+        icu::UnicodeString ampm[2] = {count > 0 ? current[0] : icu::UnicodeString(u"AM"),
+                                      count > 1 ? current[1] : icu::UnicodeString(u"PM")};
+        ampm[index] = symbol;
+        symbols.setAmPmStrings(ampm, 2);
+        format->setDateFormatSymbols(symbols);
+    }
+
+private:
     void configure() {
         format->setLenient(false);
         UErrorCode status = U_ZERO_ERROR;
@@ -71,9 +92,7 @@ DateFormatter::DateFormatter(const std::string& pattern,
     if (U_FAILURE(status)) {
         return;
     }
-    format->adoptTimeZone(IcuBridge::makeTimeZone(timeZoneId).release());
-    impl_->format = std::move(format);
-    impl_->configure();
+    impl_->adopt(std::move(format), timeZoneId);
 }
 
 DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const std::string& timeZoneId) {
@@ -85,9 +104,7 @@ DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const s
         return formatter;
     }
     format.release();
-    simple->adoptTimeZone(IcuBridge::makeTimeZone(timeZoneId).release());
-    formatter.impl_->format.reset(simple);
-    formatter.impl_->configure();
+    formatter.impl_->adopt(std::unique_ptr<icu::SimpleDateFormat>(simple), timeZoneId);
     return formatter;
 }
 
@@ -130,29 +147,15 @@ std::optional<TimePoint> DateFormatter::parse(const std::string& text) const {
 }
 
 void DateFormatter::setAMSymbol(const std::string& symbol) {
-    if (!isValid()) {
-        return;
+    if (isValid()) {
+        impl_->setAmPmSymbol(0, IcuBridge::toUnicode(symbol));
     }
-    std::lock_guard lock(impl_->mutex);
-    icu::DateFormatSymbols symbols(*impl_->format->getDateFormatSymbols());
-    int32_t count = 0;
-    const icu::UnicodeString* current = symbols.getAmPmStrings(count);
-    icu::UnicodeString ampm[2] = {IcuBridge::toUnicode(symbol), count > 1 ? current[1] : icu::UnicodeString(u"PM")};
-    symbols.setAmPmStrings(ampm, 2);
-    impl_->format->setDateFormatSymbols(symbols);
 }
 
 void DateFormatter::setPMSymbol(const std::string& symbol) {
-    if (!isValid()) {
-        return;
+    if (isValid()) {
+        impl_->setAmPmSymbol(1, IcuBridge::toUnicode(symbol));
     }
-    std::lock_guard lock(impl_->mutex);
-    icu::DateFormatSymbols symbols(*impl_->format->getDateFormatSymbols());
-    int32_t count = 0;
-    const icu::UnicodeString* current = symbols.getAmPmStrings(count);
-    icu::UnicodeString ampm[2] = {count > 0 ? current[0] : icu::UnicodeString(u"AM"), IcuBridge::toUnicode(symbol)};
-    symbols.setAmPmStrings(ampm, 2);
-    impl_->format->setDateFormatSymbols(symbols);
 }
 
 std::vector<std::string> DateFormatter::shortMonthSymbols() const {

@@ -160,22 +160,27 @@ bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock
     return !inserted;
 }
 
-void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
-    std::vector<WaitingPair> waiting;
-    {
-        auto& t = table();
-        std::lock_guard<std::mutex> lock(t.mutex);
-        auto it = t.connectionRequests.find(key);
-        if (it == t.connectionRequests.end()) {
-            return;
-        }
-        // The key leaves the table before anyone is told, so a send from inside
-        // a closure starts a request of its own and nobody joins a list that is
-        // already being delivered.
-        waiting = std::move(it->second);
-        t.connectionRequests.erase(it);
+namespace {
+
+// Removes `key` from the table and gives its waiting callers. The key leaves
+// the table before anyone is told, so a send from inside a closure starts a
+// request of its own and nobody joins a list that is already being delivered.
+std::vector<WaitingPair> takeWaiting(const std::string& key) {
+    auto& t = table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    auto it = t.connectionRequests.find(key);
+    if (it == t.connectionRequests.end()) {
+        return {};
     }
-    for (const auto& pair : waiting) {
+    auto waiting = std::move(it->second);
+    t.connectionRequests.erase(it);
+    return waiting;
+}
+
+} // namespace
+
+void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
+    for (const auto& pair : takeWaiting(key)) {
         if (pair.successBlock) {
             pair.successBlock(response);
         }
@@ -184,18 +189,7 @@ void ConnectionManager::informSuccess(const std::string& key, const std::shared_
 
 void ConnectionManager::informFailure(const std::string& key,
                                       const std::shared_ptr<ConnectionErrorResponse>& response) {
-    std::vector<WaitingPair> waiting;
-    {
-        auto& t = table();
-        std::lock_guard<std::mutex> lock(t.mutex);
-        auto it = t.connectionRequests.find(key);
-        if (it == t.connectionRequests.end()) {
-            return;
-        }
-        waiting = std::move(it->second);
-        t.connectionRequests.erase(it);
-    }
-    for (const auto& pair : waiting) {
+    for (const auto& pair : takeWaiting(key)) {
         if (pair.failureBlock) {
             pair.failureBlock(response);
         }

@@ -3,13 +3,14 @@
 #include <cctype>
 #include <string>
 
+#include "Platform/Text/PercentEncoding.hpp"
+
 namespace veltro {
 namespace {
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 bool isSubDelim(char c) {
     switch (c) {
         case '!': case '$': case '&': case '\'': case '(': case ')':
@@ -32,7 +33,8 @@ bool validComponent(std::string_view s, std::string_view extra) {
             i += 2;
             continue;
         }
-        if (isUnreserved(c) || isSubDelim(c) || extra.find(c) != std::string_view::npos) {
+        if (platform::PercentEncoding::isUnreserved(static_cast<unsigned char>(c)) || isSubDelim(c) ||
+            extra.find(c) != std::string_view::npos) {
             continue;
         }
         return false;

@@ -14,6 +14,9 @@ class HttpURL {
 public:
     static std::optional<HttpURL> parse(std::string_view text);
 
+    // As parse(), but the empty text is a valid (same-document) reference.
+    static std::optional<HttpURL> parseReference(std::string_view text);
+
     // The text as given.
     const std::string& absoluteString() const { return text_; }
 
@@ -38,9 +41,6 @@ public:
     std::optional<HttpURL> resolving(std::string_view reference) const;
 
 private:
-    // As parse(), but the empty text is a valid (same-document) reference.
-    static std::optional<HttpURL> parseReference(std::string_view text);
-
     std::string text_;
     std::optional<std::string> scheme_;
     std::optional<std::string> authority_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -157,21 +158,7 @@ std::optional<std::string> formEncode(const std::string& text) {
     if (!platform::Unicode::isValidUTF8(text)) {
         return std::nullopt;
     }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
+    return platform::PercentEncoding::encode(text, platform::PercentEncoding::isUnreserved);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/Text/Locale.hpp"
 #include "Platform/Text/NumberParser.hpp"
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Platform/Text/Regex.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -31,15 +32,6 @@ std::string removingAll(const std::string& text, std::string_view characters) {
         }
     }
     return out;
-}
-
-void appendPercentEncoded(std::string& out, std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (unsigned char b : bytes) {
-        out.push_back('%');
-        out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 0x0F]);
-    }
 }
 
 // Parses JSON whose top level must be an object or an array; anything else is
@@ -121,7 +113,7 @@ std::optional<std::string> encodeToUTF8(const std::string& text) {
     }
     if (trimmed == "." || trimmed == "..") {
         std::string out;
-        appendPercentEncoded(out, trimmed);
+        platform::PercentEncoding::append(out, trimmed);
         return out;
     }
     std::string out;
@@ -133,7 +125,7 @@ std::optional<std::string> encodeToUTF8(const std::string& text) {
         if (unreserved) {
             out.append(bytes);
         } else {
-            appendPercentEncoded(out, bytes);
+            platform::PercentEncoding::append(out, bytes);
         }
     }
     return out;

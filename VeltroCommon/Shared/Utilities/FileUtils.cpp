@@ -6,6 +6,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/PercentEncoding.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
@@ -29,11 +30,12 @@ fs::path standardDirectory(SearchPathDirectory dir) {
     return platform::AppContainer::cachesDirectory();
 }
 
-// <keyPrefix><raw value>, or nothing when the prefix could leave the folder.
+// <keyPrefix><raw value>, or nothing (with a debug message) when the prefix
+// could lead out of the folder: a separator, NUL or "..".
 std::optional<std::string> documentName(FileNames filename, const std::optional<std::string>& keyPrefix) {
-    const std::string prefix = keyPrefix.value_or("");
-    std::string name = prefix + std::string(rawValue(filename));
-    if (prefix.find("..") != std::string::npos || !platform::AppContainer::isPlainFileName(name)) {
+    std::string name = keyPrefix.value_or("") + std::string(rawValue(filename));
+    if (!platform::AppContainer::isPlainFileName(name)) {
+        showDebugMessage("Rejected document name prefix");
         return std::nullopt;
     }
     return name;
@@ -45,7 +47,6 @@ std::optional<fs::path> FileUtils::saveFile(const std::string& data, FileNames f
                                             const std::optional<std::string>& keyPrefix, SearchPathDirectory dir) {
     auto name = documentName(filename, keyPrefix);
     if (!name) {
-        showDebugMessage("Rejected document name prefix");
         return std::nullopt;
     }
     auto file = getFilePath(*name, dir);
@@ -58,7 +59,6 @@ std::optional<fs::path> FileUtils::saveFile(const std::string& data, FileNames f
 void FileUtils::deleteFile(FileNames filename, const std::optional<std::string>& keyPrefix, SearchPathDirectory dir) {
     auto name = documentName(filename, keyPrefix);
     if (!name) {
-        showDebugMessage("Rejected document name prefix");
         return;
     }
     auto file = getFilePath(*name, dir);
@@ -123,22 +123,9 @@ void FileUtils::createDirectory(const fs::path& folder) {
 }
 
 std::string FileUtils::fileURLString(const fs::path& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text = fs::absolute(path).string();
-    std::string url = "file://";
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '.' || c == '_' || c == '~' || c == '/';
-        if (keep) {
-            url += ch;
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 0x0F];
-        }
-    }
-    return url;
+    return "file://" + platform::PercentEncoding::encode(fs::absolute(path).string(), [](unsigned char c) {
+               return c == '/' || platform::PercentEncoding::isUnreserved(c);
+           });
 }
 
 std::optional<fs::path> FileUtils::getFilePath(const std::string& filename, SearchPathDirectory dir) {

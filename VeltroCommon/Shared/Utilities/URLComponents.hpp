@@ -11,7 +11,8 @@ namespace veltro {
 // A URL reference split at its query and fragment, as the platform's URL
 // components: a text that holds characters a URL may not hold (spaces, quotes,
 // non-ASCII, a "%" without two hex digits...) or an invalid scheme or port
-// does not parse.
+// does not parse. The text is checked by HttpURL::parseReference, so both
+// accept the same URLs (the empty text included here).
 class URLComponents {
 public:
     static std::optional<URLComponents> parse(std::string_view text);

@@ -8,6 +8,7 @@
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentsInteractor.hpp"
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
@@ -32,47 +33,6 @@ std::string lowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return text;
-}
-
-bool isValidUTF8(const std::string& data) {
-    std::size_t i = 0;
-    const std::size_t n = data.size();
-    while (i < n) {
-        auto c = static_cast<unsigned char>(data[i]);
-        std::size_t length = 0;
-        std::uint32_t codePoint = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > n) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(data[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kMinimum[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 std::mutex& openerMutex() {
@@ -175,7 +135,7 @@ std::string VeltroCommonUtils::getPlatform() { return std::string(platform); }
 std::string VeltroCommonUtils::getDeviceMake() { return std::string(make); }
 
 std::optional<std::string> VeltroCommonUtils::convertDataToString(const std::string& data) {
-    if (!isValidUTF8(data)) {
+    if (!::platform::Unicode::isValidUTF8(data)) {
         return std::nullopt;
     }
     return data;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Text/Calendar.hpp"
+#include "tests/support/UtcTime.hpp"
 
 namespace {
 
@@ -13,9 +14,7 @@ using namespace std::chrono;
 using platform::Calendar;
 using platform::TimePoint;
 
-TimePoint utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
-    return time_point_cast<microseconds>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s});
-}
+using testsupport::utc;
 
 TEST(CalendarTest, StartOfDayIsTheFirstMomentThatExists) {
     struct Case {

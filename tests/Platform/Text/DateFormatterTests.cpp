@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Text/DateFormatter.hpp"
+#include "tests/support/UtcTime.hpp"
 
 namespace {
 
@@ -14,10 +15,7 @@ using namespace std::chrono;
 using platform::DateFormatter;
 using platform::TimePoint;
 
-TimePoint utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
-    return time_point_cast<microseconds>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s} +
-                                         milliseconds{ms});
-}
+using testsupport::utc;
 
 const TimePoint kMarch5 = utc(2019, 3, 5, 14, 7, 9, 123);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "VeltroCommon/Shared/Constants/FieldMaskConstant.hpp"
 #include "VeltroCommon/Shared/Constants/FileNames.hpp"
@@ -46,8 +48,23 @@ TEST(SharedConstants, UserDefaultsKeysThatStoredDataReliesOn) {
 }
 
 TEST(SharedConstants, GlobalTexts) {
-    EXPECT_EQ(AUTH_MAG, "MAG");
-    EXPECT_EQ(AUTH_LOGIN, "LOGIN");
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {AUTH_MAG, "MAG"},
+        {AUTH_LOGIN, "LOGIN"},
+        {JSON_CONTENT_TYPE, "application/json;charset=UTF-8"},
+        {SIGNIN_FAILURE_SERVER, "Sign in Failure-Server error"},
+        {SIGNIN_FAILURE_INVALID, "Sign in Failure-Invalid Credentials"},
+        {NAV_BAR_IMAGE, "veltro-fan-navbar"},
+        {DEFAULT_PLACEHOLDER_SMALL_IMAGE, "ic_default"},
+        {NUMBER_ONLY, "0123456789"},
+        {CHAT_WINDOW_MINIMIZE_STATUS, "minimize"},
+        {CHAT_WINDOW_RESTORE_STATUS, "restore"},
+        {SETTINGS_LOCATION_SDK_ID, "LocationSDK"},
+        {SETTINGS_ANALYTICS_ID_SWITCH, "AnalyticsIDSwitch"},
+    };
+    for (const auto& [text, expected] : texts) {
+        EXPECT_EQ(text, expected);
+    }
     EXPECT_EQ(ACCEPTED_CHARACTER_LIMIT, 255);
     // 52 letters, the no-break space and the space: 54 characters in 55 bytes.
     EXPECT_EQ(ACCEPTED_NAME_CHARACTERS.size(), 55u);
@@ -79,6 +96,45 @@ TEST(SharedConstants, TextRawValuesMatchExactly) {
     EXPECT_EQ(fromRawValue<MACType>(std::string_view("autopay")), std::nullopt);
     EXPECT_EQ(fromRawValue<LoginHelp>(std::string_view("forgotUsername")), std::nullopt);
     EXPECT_EQ(fromRawValue<LoginHelp>(std::string_view("FORGOTUSERNAME")), std::nullopt);
+}
+
+// Every case, in declaration order, with the raw value that is sent, stored or
+// compared elsewhere; each raw value gives its case back.
+template <typename E, typename R>
+void expectRawValues(const std::vector<std::pair<E, R>>& expected) {
+    const auto cases = allCases<E>();
+    ASSERT_EQ(cases.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [value, raw] = expected[i];
+        EXPECT_EQ(cases[i], value) << i;
+        EXPECT_EQ(rawValue(value), raw);
+        EXPECT_EQ(fromRawValue<E>(raw), value) << raw;
+    }
+}
+
+TEST(SharedConstants, EveryCaseHasItsRawValue) {
+    using S = std::string_view;
+    expectRawValues<TabTypes, S>({{TabTypes::Account, "Account"},
+                                  {TabTypes::Billing, "Billing"},
+                                  {TabTypes::Usage, "Usage"},
+                                  {TabTypes::Support, "Support"},
+                                  {TabTypes::Shop, "Shop"}});
+    expectRawValues<SecurityType, S>({{SecurityType::login_intercept, "LOGIN_INTERCEPT"},
+                                      {SecurityType::login_2fa_intercept, "LOGIN_2FA_INTERCEPT"},
+                                      {SecurityType::no_login, "NO_LOGIN"}});
+    expectRawValues<MACType, S>({{MACType::autopay, "AUTOPAY"}});
+    expectRawValues<LoginHelp, S>({{LoginHelp::FORGOT_USERNAME, "forgotusername"},
+                                   {LoginHelp::FORGOT_PASSWORD, "forgotpassword"},
+                                   {LoginHelp::CREATE_PROFILE, "createprofile"}});
+    expectRawValues<FileNames, S>({{FileNames::agreement, "agreements.pdf"},
+                                   {FileNames::salesDeviceAgreement, "salesDeviceAgreement.pdf"},
+                                   {FileNames::loanContractAgreement, "loancontractagreements.pdf"},
+                                   {FileNames::bill, "bill.pdf"}});
+    expectRawValues<FieldMaskConstant, int>({{FieldMaskConstant::maskTag200, 200},
+                                             {FieldMaskConstant::maskTag201, 201},
+                                             {FieldMaskConstant::maskTag202, 202},
+                                             {FieldMaskConstant::maskTag203, 203},
+                                             {FieldMaskConstant::maskTag204, 204}});
 }
 
 TEST(SharedConstants, FieldMaskTags) {

@@ -7,6 +7,7 @@
 
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "tests/VeltroCommon/Shared/Extensions/DeviceSettingsFixture.hpp"
+#include "tests/support/UtcTime.hpp"
 
 namespace veltro {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 using namespace std::chrono;
 using platform::TimePoint;
 
-TimePoint utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
-    return time_point_cast<microseconds>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s} +
-                                         milliseconds{ms});
-}
+using testsupport::utc;
 
 // Tuesday 5 March 2019, 09:07:09.123 in New York (UTC-5).
 const TimePoint kMarch5 = utc(2019, 3, 5, 14, 7, 9, 123);

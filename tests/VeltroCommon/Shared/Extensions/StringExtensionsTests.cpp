@@ -7,6 +7,7 @@
 
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "tests/VeltroCommon/Shared/Extensions/DeviceSettingsFixture.hpp"
+#include "tests/support/UtcTime.hpp"
 
 namespace veltro {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 using namespace std::chrono;
 using platform::TimePoint;
 
-TimePoint utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
-    return time_point_cast<microseconds>(sys_days{year{y} / mo / d} + hours{h} + minutes{mi} + seconds{s} +
-                                         milliseconds{ms});
-}
+using testsupport::utc;
 
 const std::string kNoBreakSpace = "\xC2\xA0";
 const std::string kArabicThree = "\xD9\xA3";
