@@ -128,6 +128,8 @@ size_t discardBody(char*, size_t size, size_t count, void*) { return size * coun
 // loopback URL (one reused easy handle, so both keep their connection).
 void BM_CurlTransportVersusBareCurl(benchmark::State& state) {
     httplib::Server server;
+    // Without it the server's two writes (head, body) meet Nagle and delayed ACKs.
+    server.set_tcp_nodelay(true);
     server.Get("/ping", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"ok":true})", "application/json");
     });

@@ -1,5 +1,9 @@
 #include "Platform/System/SystemReachability.hpp"
 
+#include <chrono>
+#include <mutex>
+#include <optional>
+
 #include <cstdlib>
 #include <cstring>
 #include <ifaddrs.h>
@@ -51,13 +55,33 @@ bool SystemReachability::hasActiveInterface() {
     return found;
 }
 
+namespace {
+
+// The interface scan costs a netlink round trip; every request asks, so the
+// answer is kept for a second of real time (the phone's flag is just as fresh).
+bool recentlyHadActiveInterface() {
+    using Steady = std::chrono::steady_clock;
+    static std::mutex mutex;
+    static std::optional<Steady::time_point> readAt;
+    static bool active = false;
+    std::lock_guard lock(mutex);
+    const auto now = Steady::now();
+    if (!readAt || now - *readAt >= std::chrono::seconds(1)) {
+        active = SystemReachability::hasActiveInterface();
+        readAt = now;
+    }
+    return active;
+}
+
+} // namespace
+
 ReachabilityStatus SystemReachability::currentStatus() const {
     if (const char* value = std::getenv("VELTRO_REACHABILITY")) {
         if (auto status = statusFromOverride(value)) {
             return *status;
         }
     }
-    if (probe_ ? probe_() : hasActiveInterface()) {
+    if (probe_ ? probe_() : recentlyHadActiveInterface()) {
         return ReachabilityStatus::reachableViaWiFi;
     }
     const char* assume = std::getenv("VELTRO_ASSUME_ONLINE");

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The host's reachability, read on every call:
+// The host's reachability (the interface scan is at most a second old):
 //  1. $VELTRO_REACHABILITY = none | wifi | wwan decides when set to one of those;
 //  2. reachable via Wi-Fi when a non-loopback interface is up with an address;
 //  3. else reachable via Wi-Fi when $VELTRO_ASSUME_ONLINE=1 (a loopback-only
