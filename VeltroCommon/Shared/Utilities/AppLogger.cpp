@@ -37,6 +37,12 @@ void AppLogger::setSharedInstance(std::shared_ptr<AppLogger> logger) {
 
 void AppLogger::start() {}
 
+void AppLogger::logScreenLayout(const std::shared_ptr<platform::ViewController>&, double) {}
+
+void AppLogger::sendEvent(const platform::Event&) {}
+
+void AppLogger::sendAction(const std::string&, const void*, const void*, const platform::Event*) {}
+
 std::string AppLogger::getSessionId() {
     std::string id = VeltroCommonUtils::getIdentifierForVendor();
     id.erase(std::remove(id.begin(), id.end(), '-'), id.end());

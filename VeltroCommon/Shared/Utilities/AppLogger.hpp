@@ -3,9 +3,15 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class ViewController;
+class Event;
+} // namespace platform
+
 namespace veltro {
 
-// The session logger: supplies the session id; its start hook does nothing.
+// The session logger: supplies the session id; its hooks for the start,
+// screen layouts, events and control actions accept their calls and do nothing.
 class AppLogger {
 public:
     virtual ~AppLogger() = default;
@@ -14,6 +20,11 @@ public:
     static void setSharedInstance(std::shared_ptr<AppLogger> logger);
 
     virtual void start();
+    virtual void logScreenLayout(const std::shared_ptr<platform::ViewController>& viewController, double delay);
+    virtual void sendEvent(const platform::Event& event);
+    // `action` names the control action; target, sender and event may be absent.
+    virtual void sendAction(const std::string& action, const void* target, const void* sender,
+                            const platform::Event* event);
     // The vendor identifier without its hyphens; empty while there is none.
     virtual std::string getSessionId();
 };
