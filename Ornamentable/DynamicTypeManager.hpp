@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Ornamentable/DynamicFontSize.hpp"
+#include "Ornamentable/DynamicTypeScaleProvider.hpp"
+#include "Platform/UI/Notification.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace ornamentable {
+
+// Keeps a weak list of every styled control and rescales the live ones when the
+// screen's text size changes. Main thread only.
+class DynamicTypeManager : public std::enable_shared_from_this<DynamicTypeManager> {
+public:
+    // Made on first use; making it starts observing text-size changes.
+    static std::shared_ptr<DynamicTypeManager> sharedInstance();
+
+    // Appends a weak entry; never looks for duplicates and never prunes.
+    void registerView(const std::shared_ptr<DynamicFontSize>& view);
+
+    std::shared_ptr<DynamicTypeScaleProvider> factorProvider() const { return factorProvider_; }
+    void setFactorProvider(std::shared_ptr<DynamicTypeScaleProvider> provider);
+
+    // The rescale pass: resizes every live control by the factor of the screen's
+    // current category. Entries of released controls are skipped and kept.
+    void handleNotification(const platform::Notification& notification);
+
+    // Entries ever registered and not culled, released controls included.
+    std::size_t watchListCount() const { return watchList_.size(); }
+
+    DynamicTypeManager();
+
+private:
+    struct Box {
+        explicit Box(const std::shared_ptr<DynamicFontSize>& view) : value(view) {}
+        std::weak_ptr<DynamicFontSize> value;
+    };
+
+    void startObserving();
+    void cullRemovedReferences();
+
+    std::vector<Box> watchList_;
+    std::shared_ptr<DynamicTypeScaleProvider> factorProvider_;
+};
+
+} // namespace ornamentable

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Ornamentable/DynamicFontSize.hpp"
+#include "Ornamentable/FontDefiner.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Ornamentable/StyledControlSupport.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
+#include "Platform/UI/TextField.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ornamentable {
+
+// A text field that takes its font and colour from a named style. Every text field made is
+// registered with the dynamic type manager.
+class StyledField : public platform::TextField, public DynamicFontSize {
+public:
+    static constexpr const char* kStyleKey = StyledControlSupport::kStyleKey;
+    static constexpr const char* kShouldResizeKey = StyledControlSupport::kShouldResizeKey;
+
+    // Keeps the base font and colour until a style is applied.
+    static std::shared_ptr<StyledField> make(platform::Rect frame = {});
+    // Nothing (and nothing registered) when the base properties do not decode.
+    static std::shared_ptr<StyledField> fromArchive(const platform::KeyedArchive& archive);
+
+    const std::string& labelStyle() const { return labelStyle_; }
+    // Stores the name only; nothing is applied.
+    void setLabelStyle(std::string labelStyle) { labelStyle_ = std::move(labelStyle); }
+
+    bool shouldResize() const { return shouldResize_; }
+    void setShouldResize(bool shouldResize) { shouldResize_ = shouldResize; }
+
+    FontStyle style() const;
+    // Stores the style's name, then refreshes.
+    void setStyle(FontStyle style);
+    // Asked anew on every use.
+    std::shared_ptr<FontDefiner> fontDefiner() const;
+
+    void resize(double factor) override;
+    // Applies the font for the screen's text size and the colour again.
+    virtual void refresh();
+
+    std::size_t hash() const override { return View::hash(); }
+
+    void encode(platform::KeyedArchive& archive) const override;
+    void awakeFromNib() override;
+    void prepareForInterfaceBuilder() override;
+
+protected:
+    explicit StyledField(platform::Rect frame);
+
+private:
+    std::string labelStyle_ = StyledControlSupport::kDefaultLabelStyle;
+    bool shouldResize_ = true;
+};
+
+} // namespace ornamentable

@@ -1,0 +1,67 @@
+#include "Ornamentable/StyledLabel.hpp"
+
+#include "Ornamentable/DynamicTypeManager.hpp"
+#include "Ornamentable/FontDefinerProvider.hpp"
+#include "Ornamentable/FontStyles.hpp"
+
+namespace ornamentable {
+
+StyledLabel::StyledLabel(platform::Rect frame) : platform::Label(frame) {}
+
+std::shared_ptr<StyledLabel> StyledLabel::make(platform::Rect frame) {
+    std::shared_ptr<StyledLabel> label(new StyledLabel(frame));
+    DynamicTypeManager::sharedInstance()->registerView(label);
+    return label;
+}
+
+std::shared_ptr<StyledLabel> StyledLabel::fromArchive(const platform::KeyedArchive& archive) {
+    std::shared_ptr<StyledLabel> label(new StyledLabel(platform::Rect{}));
+    if (!label->platform::Label::decode(archive)) {
+        return nullptr;
+    }
+    DynamicTypeManager::sharedInstance()->registerView(label);
+    StyledControlSupport::decodeStyle(archive, label->labelStyle_, label->shouldResize_);
+    return label;
+}
+
+FontStyle StyledLabel::style() const { return StyledControlSupport::resolveStyle(labelStyle_); }
+
+void StyledLabel::setStyle(FontStyle style) {
+    labelStyle_ = std::string(rawValue(style));
+    refresh();
+}
+
+std::shared_ptr<FontDefiner> StyledLabel::fontDefiner() const {
+    return StyledControlSupport::definerFor(labelStyle_);
+}
+
+void StyledLabel::resize(double factor) { StyledControlSupport::applyFont(*this, labelStyle_, factor); }
+
+void StyledLabel::refresh() {
+    resize(StyledControlSupport::currentScreenFactor());
+    setTextColor(overrideTextColor_ ? *overrideTextColor_ : fontDefiner()->getFontColor());
+    invalidateIntrinsicContentSize();
+}
+
+void StyledLabel::encode(platform::KeyedArchive& archive) const {
+    platform::Label::encode(archive);
+    StyledControlSupport::encodeStyle(archive, labelStyle_, shouldResize_);
+}
+
+void StyledLabel::awakeFromNib() {
+    platform::Label::awakeFromNib();
+    refresh();
+}
+
+void StyledLabel::prepareForInterfaceBuilder() {
+    platform::Label::prepareForInterfaceBuilder();
+    FontDefinerProvider::sharedInstance()->registerProvider(
+        [](FontStyle style) { return std::make_shared<FontStyles>(style); });
+    resize(1.0);
+    setTextColor(overrideTextColor_ ? *overrideTextColor_ : fontDefiner()->getFontColor());
+    if (style() == FontStyle::Unknown) {
+        setBackgroundColor(platform::Color::systemRed());
+    }
+}
+
+} // namespace ornamentable

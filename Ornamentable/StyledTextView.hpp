@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Ornamentable/DynamicFontSize.hpp"
+#include "Ornamentable/FontDefiner.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Ornamentable/StyledControlSupport.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
+#include "Platform/UI/TextView.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ornamentable {
+
+// A text view that takes its font and colour from a named style. Every text view made is
+// registered with the dynamic type manager.
+class StyledTextView : public platform::TextView, public DynamicFontSize {
+public:
+    static constexpr const char* kStyleKey = StyledControlSupport::kStyleKey;
+    static constexpr const char* kShouldResizeKey = StyledControlSupport::kShouldResizeKey;
+
+    // Keeps the base font and colour until a style is applied.
+    static std::shared_ptr<StyledTextView> make(platform::Rect frame = {},
+                                                std::shared_ptr<platform::TextContainer> textContainer = nullptr);
+    // Nothing (and nothing registered) when the base properties do not decode.
+    static std::shared_ptr<StyledTextView> fromArchive(const platform::KeyedArchive& archive);
+
+    const std::string& labelStyle() const { return labelStyle_; }
+    // Stores the name only; nothing is applied.
+    void setLabelStyle(std::string labelStyle) { labelStyle_ = std::move(labelStyle); }
+
+    bool shouldResize() const { return shouldResize_; }
+    void setShouldResize(bool shouldResize) { shouldResize_ = shouldResize; }
+
+    FontStyle style() const;
+    // Stores the style's name only.
+    void setStyle(FontStyle style);
+    // Asked anew on every use.
+    std::shared_ptr<FontDefiner> fontDefiner() const;
+
+    void resize(double factor) override;
+
+    std::size_t hash() const override { return View::hash(); }
+
+    void encode(platform::KeyedArchive& archive) const override;
+    void awakeFromNib() override;
+    void prepareForInterfaceBuilder() override;
+
+protected:
+    StyledTextView(platform::Rect frame, std::shared_ptr<platform::TextContainer> textContainer);
+
+private:
+    std::string labelStyle_ = StyledControlSupport::kDefaultLabelStyle;
+    bool shouldResize_ = true;
+};
+
+} // namespace ornamentable

@@ -1,0 +1,35 @@
+#include "Platform/UI/Screen.hpp"
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+
+#include <string>
+
+namespace platform {
+
+std::shared_ptr<Screen> Screen::main() {
+    static const auto screen = std::make_shared<Screen>();
+    return screen;
+}
+
+ContentSizeCategory Screen::preferredContentSizeCategory() const {
+    std::lock_guard lock(mutex_);
+    return category_;
+}
+
+void Screen::setPreferredContentSizeCategory(ContentSizeCategory category) {
+    {
+        std::lock_guard lock(mutex_);
+        if (category_ == category) {
+            return;
+        }
+        category_ = category;
+    }
+    Notification notification{kContentSizeCategoryDidChangeNotification,
+                              {{"category", std::string(rawValue(category))}}};
+    DispatchQueue::main()->async([notification = std::move(notification)] {
+        NotificationCenter::defaultCenter()->post(notification);
+    });
+}
+
+} // namespace platform

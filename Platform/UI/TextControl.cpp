@@ -1,0 +1,47 @@
+#include "Platform/UI/TextControl.hpp"
+
+namespace platform {
+
+namespace {
+constexpr const char* kTextKey = "text";
+constexpr const char* kFontKey = "font";
+constexpr const char* kTextColorKey = "textColor";
+} // namespace
+
+TextControl::TextControl(Rect frame) : View(frame), font_(Font::systemFont(kDefaultFontSize)) {}
+
+void TextControl::encode(KeyedArchive& archive) const {
+    View::encode(archive);
+    archive.encodeObject(kTextKey, text_);
+    archive.encodeObject(kFontKey, {{"name", font_.name}, {"size", font_.pointSize}});
+    archive.encodeObject(kTextColorKey, colorToJson(textColor_));
+}
+
+bool TextControl::decode(const KeyedArchive& archive) {
+    if (!View::decode(archive)) {
+        return false;
+    }
+    if (auto text = archive.decodeObject(kTextKey)) {
+        if (!text->is_string()) {
+            return false;
+        }
+        text_ = text->get<std::string>();
+    }
+    if (auto font = archive.decodeObject(kFontKey)) {
+        if (!font->is_object() || !font->contains("name") || !(*font)["name"].is_string() ||
+            !font->contains("size") || !(*font)["size"].is_number()) {
+            return false;
+        }
+        font_ = Font{(*font)["name"].get<std::string>(), (*font)["size"].get<double>()};
+    }
+    if (auto color = archive.decodeObject(kTextColorKey)) {
+        auto decoded = colorFromJson(*color);
+        if (!decoded) {
+            return false;
+        }
+        textColor_ = *decoded;
+    }
+    return true;
+}
+
+} // namespace platform

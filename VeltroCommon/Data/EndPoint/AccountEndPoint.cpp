@@ -1,0 +1,174 @@
+#include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+// The path templates; the three loan-agreement cases share one.
+namespace AccountEndPointStrings {
+constexpr std::string_view AllPlans = "/api/digital/v1/accountplans/accounts/%@/plans";
+constexpr std::string_view Plan = "/api/digital/v1/accountplans/accounts/%@/plans/%@";
+constexpr std::string_view DeviceUsage = "/api/digital/v1/subscriptions/accounts/%@/subscriptions/%@/usage";
+constexpr std::string_view Profile = "/api/digital/sub/accounts/%@/subscriptions/%@/profile";
+constexpr std::string_view Subscriptions = "/api/digital/sub/accounts/%@/subscriptions";
+constexpr std::string_view PutSubscription = "/api/digital/sub/accounts/%@/subscriptions/%@";
+constexpr std::string_view SubmitIssue = "/api/digital/sub/accounts/%@/subscriptions/%@/issues";
+constexpr std::string_view SubscriptionContract =
+    "/api/digital/mobile/v1/contract/accounts/%@/subscriptions/%@/zuva-contracts";
+constexpr std::string_view Account = "/api/digital/accounts/%@";
+constexpr std::string_view Document = "/api/digital/accounts/%@/document?startDate=%@&documentId=%@&type=%@";
+constexpr std::string_view Security = "/api/digital/accounts/%@/security";
+constexpr std::string_view SecurityQuestions = "/api/digital/accounts/%@/security/questions";
+constexpr std::string_view UpgradeEligibility =
+    "/api/digital/sub/accounts/%@/subscriptions/%@/upgrade-eligibility?checkEarlyUpgrade=true";
+constexpr std::string_view CurrentServices = "/api/digital/v1/sub/accounts/%@/subscriptions/%@/current-services";
+constexpr std::string_view getCTA = "/api/digital/v1/cta/accounts/%@/subscriptions/%@/cta?tab=%@&realTimeInd=%@";
+constexpr std::string_view zuvaPreference = "/api/digital/sub/accounts/%@/subscriptions/%@/zuva-preference";
+constexpr std::string_view textCapablePTNs = "/api/digital/accounts/%@/text-capable-ptns";
+constexpr std::string_view notification = "/api/digital/accounts/%@/notification";
+constexpr std::string_view LoanContract = "/api/digital/mobile/v1/contract/accounts/%@/subscriptions/%@/loan";
+constexpr std::string_view loanContractDocument =
+    "/api/digital/mobile/v1/contract/accounts/%@/subscriptions/%@/loan/document";
+constexpr std::string_view buyoutInfo = "/api/digital/sub/accounts/%@/subscriptions/%@/buyout-info?sequenceNumber=%@";
+constexpr std::string_view digitalRights = "/api/digital/v1/accountplans/accounts/%@/digital-rights";
+} // namespace AccountEndPointStrings
+
+struct Route {
+    AccountEndPoint::Case endpointCase;
+    std::string_view pathTemplate;
+    HttpMethod method;
+    ApiType server;
+};
+
+using C = AccountEndPoint::Case;
+namespace S = AccountEndPointStrings;
+
+constexpr std::array<Route, 24> routes{{
+    {C::getAllPlans, S::AllPlans, HttpMethod::GET, ApiType::Mule},
+    {C::getPlan, S::Plan, HttpMethod::GET, ApiType::Mule},
+    {C::deviceUsage, S::DeviceUsage, HttpMethod::GET, ApiType::Mule},
+    {C::profile, S::Profile, HttpMethod::GET, ApiType::Mule},
+    {C::subscriptions, S::Subscriptions, HttpMethod::GET, ApiType::Mule},
+    {C::putSubscription, S::PutSubscription, HttpMethod::PUT, ApiType::Mule},
+    {C::submitIssue, S::SubmitIssue, HttpMethod::POST, ApiType::Mule},
+    {C::subscriptionContract, S::SubscriptionContract, HttpMethod::GET, ApiType::Mule},
+    {C::account, S::Account, HttpMethod::GET, ApiType::Mule},
+    {C::document, S::Document, HttpMethod::GET, ApiType::Mule},
+    {C::security, S::Security, HttpMethod::PUT, ApiType::Mule},
+    {C::securityQuestions, S::SecurityQuestions, HttpMethod::GET, ApiType::Mule},
+    {C::upgradeEligibility, S::UpgradeEligibility, HttpMethod::GET, ApiType::Mule},
+    {C::currentServices, S::CurrentServices, HttpMethod::GET, ApiType::Mule},
+    {C::getCTAs, S::getCTA, HttpMethod::GET, ApiType::Mule},
+    {C::zuvaPreference, S::zuvaPreference, HttpMethod::PUT, ApiType::Mule},
+    {C::textCapablePTNs, S::textCapablePTNs, HttpMethod::GET, ApiType::Mule},
+    {C::notification, S::notification, HttpMethod::POST, ApiType::Mule},
+    {C::submitLoanContract, S::LoanContract, HttpMethod::POST, ApiType::Mule},
+    {C::createLoanContract, S::LoanContract, HttpMethod::GET, ApiType::Mule},
+    {C::deleteLoanContract, S::LoanContract, HttpMethod::PUT, ApiType::Mule},
+    {C::loanContractDocument, S::loanContractDocument, HttpMethod::GET, ApiType::Mule},
+    {C::buyoutInfo, S::buyoutInfo, HttpMethod::GET, ApiType::Mule},
+    {C::digitalRights, S::digitalRights, HttpMethod::GET, ApiType::Mule},
+}};
+
+const Route& routeOf(C c) {
+    for (const auto& route : routes) {
+        if (route.endpointCase == c) {
+            return route;
+        }
+    }
+    return routes.front();
+}
+
+} // namespace
+
+AccountEndPoint::AccountEndPoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
+
+AccountEndPoint AccountEndPoint::getAllPlans(std::string accountId) {
+    return {C::getAllPlans, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::getPlan(std::string accountId, std::string planId) {
+    return {C::getPlan, {std::move(accountId), std::move(planId)}};
+}
+AccountEndPoint AccountEndPoint::deviceUsage(std::string accountId, std::string subscriberId) {
+    return {C::deviceUsage, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::profile(std::string accountId, std::string subscriberId) {
+    return {C::profile, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::subscriptions(std::string accountId) {
+    return {C::subscriptions, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::putSubscription(std::string accountId, std::string subscriberId) {
+    return {C::putSubscription, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::submitIssue(std::string accountId, std::string subscriberId) {
+    return {C::submitIssue, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::subscriptionContract(std::string accountId, std::string subscriberId) {
+    return {C::subscriptionContract, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::account(std::string accountId) {
+    return {C::account, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::document(std::string accountId, std::string startDate, std::string documentId,
+                                          std::string documentType) {
+    return {C::document, {std::move(accountId), std::move(startDate), std::move(documentId), std::move(documentType)}};
+}
+AccountEndPoint AccountEndPoint::security(std::string accountId) {
+    return {C::security, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::securityQuestions(std::string accountId) {
+    return {C::securityQuestions, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::upgradeEligibility(std::string accountId, std::string subscriberId) {
+    return {C::upgradeEligibility, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::currentServices(std::string accountId, std::string subscriberId) {
+    return {C::currentServices, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::getCTAs(std::string accountId, std::string subscriberId, std::string tab,
+                                         std::string realTimeInd) {
+    return {C::getCTAs, {std::move(accountId), std::move(subscriberId), std::move(tab), std::move(realTimeInd)}};
+}
+AccountEndPoint AccountEndPoint::zuvaPreference(std::string accountId, std::string subscriberId) {
+    return {C::zuvaPreference, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::textCapablePTNs(std::string accountId) {
+    return {C::textCapablePTNs, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::notification(std::string accountId) {
+    return {C::notification, {std::move(accountId)}};
+}
+AccountEndPoint AccountEndPoint::submitLoanContract(std::string accountId, std::string subscriberId) {
+    return {C::submitLoanContract, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::createLoanContract(std::string accountId, std::string subscriberId) {
+    return {C::createLoanContract, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::deleteLoanContract(std::string accountId, std::string subscriberId) {
+    return {C::deleteLoanContract, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::loanContractDocument(std::string accountId, std::string subscriberId) {
+    return {C::loanContractDocument, {std::move(accountId), std::move(subscriberId)}};
+}
+AccountEndPoint AccountEndPoint::buyoutInfo(std::string accountId, std::string subscriberId,
+                                            std::string sequenceNumber) {
+    return {C::buyoutInfo, {std::move(accountId), std::move(subscriberId), std::move(sequenceNumber)}};
+}
+AccountEndPoint AccountEndPoint::digitalRights(std::string accountId) {
+    return {C::digitalRights, {std::move(accountId)}};
+}
+
+std::string AccountEndPoint::endpointString() const {
+    const auto& route = routeOf(case_);
+    std::vector<EndPointValue> values(values_.begin(), values_.end());
+    return getBaseURL(route.server) + fillPathTemplate(route.pathTemplate, values);
+}
+
+HttpMethod AccountEndPoint::method() const { return routeOf(case_).method; }
+
+} // namespace veltro

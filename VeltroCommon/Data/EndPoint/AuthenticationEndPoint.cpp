@@ -1,0 +1,58 @@
+#include "VeltroCommon/Data/EndPoint/AuthenticationEndPoint.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+struct Route {
+    std::string_view pathTemplate;  // empty for mag: the base link alone
+    HttpMethod method;
+    ApiType server;
+};
+
+// Indexed by AuthenticationEndPoint::Case.
+constexpr Route kRoutes[] = {
+    {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/username", HttpMethod::POST, ApiType::Mule},
+    {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/password", HttpMethod::POST, ApiType::Mule},
+    {"", HttpMethod::GET, ApiType::MagAuth},
+    {"/api/digital/auth/authentication", HttpMethod::POST, ApiType::Mule},
+    {"/api/digital/auth/unauthentication", HttpMethod::POST, ApiType::Mule},
+    {"/api/digital/auth/authorization", HttpMethod::GET, ApiType::Mule},
+    {"/api/digital/auth/refresh", HttpMethod::POST, ApiType::Mule},
+    {"/api/digital/mobile/v1/credentialmgmt/accounts/reset/password", HttpMethod::POST, ApiType::Mule},
+};
+
+const Route& route(AuthenticationEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+
+} // namespace
+
+AuthenticationEndPoint::AuthenticationEndPoint(Case c, std::vector<std::string> values)
+    : case_(c), values_(std::move(values)) {}
+
+AuthenticationEndPoint AuthenticationEndPoint::forgotUsername(std::string accountId) {
+    return {Case::forgotUsername, {std::move(accountId)}};
+}
+AuthenticationEndPoint AuthenticationEndPoint::forgotPassword(std::string accountId) {
+    return {Case::forgotPassword, {std::move(accountId)}};
+}
+AuthenticationEndPoint AuthenticationEndPoint::mag() { return {Case::mag, {}}; }
+AuthenticationEndPoint AuthenticationEndPoint::login() { return {Case::login, {}}; }
+AuthenticationEndPoint AuthenticationEndPoint::logout() { return {Case::logout, {}}; }
+AuthenticationEndPoint AuthenticationEndPoint::authorization() { return {Case::authorization, {}}; }
+AuthenticationEndPoint AuthenticationEndPoint::refresh() { return {Case::refresh, {}}; }
+AuthenticationEndPoint AuthenticationEndPoint::resetPassword() { return {Case::resetPassword, {}}; }
+
+std::string AuthenticationEndPoint::endpointString() const {
+    const Route& r = route(case_);
+    if (values_.empty()) {
+        return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {});
+    }
+    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+}
+
+HttpMethod AuthenticationEndPoint::method() const { return route(case_).method; }
+
+} // namespace veltro

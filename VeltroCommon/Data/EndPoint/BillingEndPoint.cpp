@@ -1,0 +1,138 @@
+#include "VeltroCommon/Data/EndPoint/BillingEndPoint.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+// The path templates; several cases share one.
+namespace BillingEndPointStrings {
+constexpr std::string_view FinancialStatus = "/api/digital/accounts/%@/financial-status";
+constexpr std::string_view PaymentMethods =
+    "/api/digital/pay/v1/accounts/%@/payment-methods?isCheckAutoPayDiscount=true";
+constexpr std::string_view PostPaymentMethods = "/api/digital/pay/accounts/%@/payment-methods";
+constexpr std::string_view PaymentMethodDetail =
+    "/api/digital/pay/accounts/%@/payment-methods/%@?isCheckAutoPayDiscount=true";
+constexpr std::string_view PaymentPastPayments = "/api/digital/pay/accounts/%@/past-payments";
+constexpr std::string_view BillingContact = "/api/digital/accounts/%@/billing-contact";
+constexpr std::string_view PostPayment = "/api/digital/pay/accounts/%@/payment?isGuestPay=%@&isUsgBan=%@";
+constexpr std::string_view FuturePayments = "/api/digital/pay/accounts/%@/future-payments";
+constexpr std::string_view Validation = "/api/digital/pay/payment-method-validator";
+constexpr std::string_view AddressValidations = "/api/digital/address-validations";
+constexpr std::string_view EBill = "/api/digital/accounts/%@/e-bill";
+constexpr std::string_view PostPayoff = "/api/digital/pay/accounts/%@/subscriptions/%@/payoff";
+constexpr std::string_view PostPartialPayment = "/api/digital/pay/accounts/%@/subscriptions/%@/partial-payment";
+constexpr std::string_view EBillV2 = "/api/digital/accounts/%@/v2/e-bill";
+constexpr std::string_view DownloadBillPDF =
+    "/api/digital/mobile/v1/invoice/accounts/%@/subscriptions/%@/view-bill-pdf";
+constexpr std::string_view paymentPolicy = "/api/digital/pay/payment-channel-policy?actorId=%@&actorChannel=%@";
+constexpr std::string_view SubscriberContact = "/api/digital/accounts/%@/subscriber-contact";
+} // namespace BillingEndPointStrings
+
+struct Route {
+    BillingEndPoint::Case endpointCase;
+    std::string_view pathTemplate;
+    HttpMethod method;
+    ApiType server;
+};
+
+using C = BillingEndPoint::Case;
+namespace S = BillingEndPointStrings;
+
+constexpr std::array<Route, 19> routes{{
+    {C::getFinancialStatus, S::FinancialStatus, HttpMethod::GET, ApiType::Mule},
+    {C::getPaymentMethods, S::PaymentMethods, HttpMethod::GET, ApiType::Mule},
+    {C::postPaymentMethods, S::PostPaymentMethods, HttpMethod::POST, ApiType::Mule},
+    {C::updatePaymentMethod, S::PaymentMethodDetail, HttpMethod::PUT, ApiType::Mule},
+    {C::deletePaymentMethod, S::PaymentMethodDetail, HttpMethod::DELETE, ApiType::Mule},
+    {C::paymentPastPayments, S::PaymentPastPayments, HttpMethod::GET, ApiType::Mule},
+    {C::postPayment, S::PostPayment, HttpMethod::POST, ApiType::Mule},
+    {C::putBillingContact, S::BillingContact, HttpMethod::PUT, ApiType::Mule},
+    {C::getBillingContact, S::BillingContact, HttpMethod::GET, ApiType::Mule},
+    {C::getFuturePayments, S::FuturePayments, HttpMethod::GET, ApiType::Mule},
+    {C::getEBill, S::EBillV2, HttpMethod::GET, ApiType::Mule},
+    {C::putEBill, S::EBill, HttpMethod::PUT, ApiType::Mule},
+    {C::postPayoff, S::PostPayoff, HttpMethod::POST, ApiType::Mule},
+    {C::postPartialPayment, S::PostPartialPayment, HttpMethod::POST, ApiType::Mule},
+    {C::downloadBillPDF, S::DownloadBillPDF, HttpMethod::GET, ApiType::Mule},
+    {C::paymentPolicy, S::paymentPolicy, HttpMethod::GET, ApiType::Mule},
+    {C::putSubscriberContact, S::SubscriberContact, HttpMethod::PUT, ApiType::Mule},
+    {C::validatePaymentMethod, S::Validation, HttpMethod::POST, ApiType::Mule},
+    {C::addressValidations, S::AddressValidations, HttpMethod::POST, ApiType::Mule},
+}};
+
+const Route& routeOf(C c) {
+    for (const auto& route : routes) {
+        if (route.endpointCase == c) {
+            return route;
+        }
+    }
+    return routes.front();
+}
+
+} // namespace
+
+BillingEndPoint::BillingEndPoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
+
+BillingEndPoint BillingEndPoint::getFinancialStatus(std::string accountId) {
+    return {C::getFinancialStatus, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::getPaymentMethods(std::string accountId) {
+    return {C::getPaymentMethods, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::postPaymentMethods(std::string accountId) {
+    return {C::postPaymentMethods, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::updatePaymentMethod(std::string accountId, std::string paymentMethodId) {
+    return {C::updatePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
+}
+BillingEndPoint BillingEndPoint::deletePaymentMethod(std::string accountId, std::string paymentMethodId) {
+    return {C::deletePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
+}
+BillingEndPoint BillingEndPoint::paymentPastPayments(std::string accountId) {
+    return {C::paymentPastPayments, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::postPayment(std::string accountId, std::string isGuestPay, std::string isUsgBan) {
+    return {C::postPayment, {std::move(accountId), std::move(isGuestPay), std::move(isUsgBan)}};
+}
+BillingEndPoint BillingEndPoint::putBillingContact(std::string accountId) {
+    return {C::putBillingContact, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::getBillingContact(std::string accountId) {
+    return {C::getBillingContact, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::getFuturePayments(std::string accountId) {
+    return {C::getFuturePayments, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::getEBill(std::string accountId) { return {C::getEBill, {std::move(accountId)}}; }
+BillingEndPoint BillingEndPoint::putEBill(std::string accountId) { return {C::putEBill, {std::move(accountId)}}; }
+BillingEndPoint BillingEndPoint::postPayoff(std::string accountId, std::string subscriberId) {
+    return {C::postPayoff, {std::move(accountId), std::move(subscriberId)}};
+}
+BillingEndPoint BillingEndPoint::postPartialPayment(std::string accountId, std::string subscriberId) {
+    return {C::postPartialPayment, {std::move(accountId), std::move(subscriberId)}};
+}
+BillingEndPoint BillingEndPoint::downloadBillPDF(std::string accountId, std::string subscriberId) {
+    return {C::downloadBillPDF, {std::move(accountId), std::move(subscriberId)}};
+}
+BillingEndPoint BillingEndPoint::paymentPolicy(std::string actorId, std::string actorChannel) {
+    return {C::paymentPolicy, {std::move(actorId), std::move(actorChannel)}};
+}
+BillingEndPoint BillingEndPoint::putSubscriberContact(std::string accountId) {
+    return {C::putSubscriberContact, {std::move(accountId)}};
+}
+BillingEndPoint BillingEndPoint::validatePaymentMethod() { return {C::validatePaymentMethod, {}}; }
+BillingEndPoint BillingEndPoint::addressValidations() { return {C::addressValidations, {}}; }
+
+std::string BillingEndPoint::endpointString() const {
+    const auto& route = routeOf(case_);
+    std::vector<EndPointValue> values(values_.begin(), values_.end());
+    return getBaseURL(route.server) + fillPathTemplate(route.pathTemplate, values);
+}
+
+HttpMethod BillingEndPoint::method() const { return routeOf(case_).method; }
+
+} // namespace veltro

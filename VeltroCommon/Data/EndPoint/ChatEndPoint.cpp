@@ -1,0 +1,51 @@
+#include "VeltroCommon/Data/EndPoint/ChatEndPoint.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+struct Route {
+    std::string_view pathTemplate;
+    HttpMethod method;
+    ApiType server;
+};
+
+// Indexed by ChatEndPoint::Case.
+constexpr Route kRoutes[] = {
+    {"/api/digital/treatment/v1/accounts/%@/treatment-eligibility", HttpMethod::GET, ApiType::Mule},
+    {"/api/digital/treatment/v1/accounts/%@/chat-engagement", HttpMethod::POST, ApiType::Mule},
+    {"/engagementAPI/v2/customer/message", HttpMethod::GET, ApiType::TouchComm},
+    {"/api/digital/vova/v1/auth/customer-auth-token/", HttpMethod::POST, ApiType::Mule},
+    {"/engagementAPI/v2/customer/emailTranscript", HttpMethod::POST, ApiType::TouchComm},
+    {"/engagementAPI/v2/customer/dataPass", HttpMethod::POST, ApiType::TouchComm},
+};
+
+const Route& route(ChatEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+
+} // namespace
+
+ChatEndPoint::ChatEndPoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
+
+ChatEndPoint ChatEndPoint::eligibility(std::string accountId) { return {Case::eligibility, {std::move(accountId)}}; }
+ChatEndPoint ChatEndPoint::chatEngagement(std::string accountId) {
+    return {Case::chatEngagement, {std::move(accountId)}};
+}
+ChatEndPoint ChatEndPoint::getMessage() { return {Case::getMessage, {}}; }
+ChatEndPoint ChatEndPoint::dataPass() { return {Case::dataPass, {}}; }
+ChatEndPoint ChatEndPoint::emailTranscript() { return {Case::emailTranscript, {}}; }
+ChatEndPoint ChatEndPoint::dataPassToAgent() { return {Case::dataPassToAgent, {}}; }
+
+std::string ChatEndPoint::endpointString() const {
+    const Route& r = route(case_);
+    if (values_.empty()) {
+        return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {});
+    }
+    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+}
+
+HttpMethod ChatEndPoint::method() const { return route(case_).method; }
+
+} // namespace veltro

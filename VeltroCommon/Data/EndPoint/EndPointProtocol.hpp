@@ -1,0 +1,51 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VeltroCommon/Data/Connection/HttpMethod.hpp"
+#include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
+
+namespace veltro {
+
+// The base link of a server kind in the current environment (its Spanish link
+// when the content language is Spanish); the empty text when the environment
+// lists no link of that kind. Read afresh on every call.
+std::string getBaseURL(ApiType type);
+
+// The contract of every endpoint enumeration: the complete URL and the method.
+class EndPointProtocol {
+public:
+    virtual ~EndPointProtocol() = default;
+    virtual std::string endpointString() const = 0;
+    virtual HttpMethod method() const = 0;
+
+    // getBaseURL(type) followed directly by endpointString().
+    std::string getUrl(ApiType type) const;
+};
+
+// One value for a "%@" of a path template.
+struct EndPointValue {
+    EndPointValue(std::string text) : text(std::move(text)) {}           // NOLINT(google-explicit-constructor)
+    EndPointValue(const char* text) : text(text ? text : "") {}          // NOLINT(google-explicit-constructor)
+    // A query text the catalogue builds itself (store searches): inserted as it is.
+    static EndPointValue readyMade(std::string text) {
+        EndPointValue value(std::move(text));
+        value.isReadyMade = true;
+        return value;
+    }
+    std::string text;
+    bool isReadyMade = false;
+};
+
+// Fills each "%@" of `pathTemplate` with the next value, percent-encoded for
+// its place: a value before the template's "?" is one path segment ("/", "?",
+// "#", "%" and the like are encoded, and "." / ".." cannot step out of the
+// path); a value after it is one query value ("&", "=", "+", "#" encoded).
+// So a value can never change the shape of the URL. Surplus "%@" stay empty.
+std::string fillPathTemplate(std::string_view pathTemplate, std::initializer_list<EndPointValue> values);
+std::string fillPathTemplate(std::string_view pathTemplate, const std::vector<EndPointValue>& values);
+
+} // namespace veltro

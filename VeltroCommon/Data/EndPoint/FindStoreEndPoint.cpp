@@ -1,0 +1,88 @@
+#include "VeltroCommon/Data/EndPoint/FindStoreEndPoint.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+using C = FindStoreEndPoint::Case;
+
+struct Route {
+    C endpointCase;
+    std::string_view pathTemplate;
+    HttpMethod method;
+};
+
+constexpr std::array<Route, 4> kRoutes{{
+    {C::getStores, "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/stores?%@", HttpMethod::GET},
+    {C::getFavoriteStores, "/api/digital/mobile/v1/stores/accounts/%@/subscriptions/%@/favorite-store?storeId=%@",
+     HttpMethod::PUT},
+    {C::getStoresWithInventory, "/api/digital/mobile/v1/stores/accounts/%@/stores?%@", HttpMethod::GET},
+    {C::getStoreAppointments, "/api/digital/mobile/v1/stores/accounts/%@/stores/%@/appointments", HttpMethod::GET},
+}};
+
+const Route& routeOf(C c) {
+    return *std::find_if(kRoutes.begin(), kRoutes.end(), [c](const Route& r) { return r.endpointCase == c; });
+}
+
+// "name=<value>" with the value encoded as a query value.
+std::string parameter(std::string_view name, const std::string& value) {
+    std::string filled = fillPathTemplate("?" + std::string(name) + "=%@", {value});
+    return filled.substr(1);
+}
+
+} // namespace
+
+FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::coordinates(const std::string& latitude,
+                                                                           const std::string& longitude) {
+    return SearchQuery(parameter("latitude", latitude) + "&" + parameter("longitude", longitude));
+}
+
+FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::zipCode(const std::string& text) {
+    return SearchQuery(parameter("zipCode", text));
+}
+
+FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::address(const std::string& text) {
+    return SearchQuery(parameter("address", text));
+}
+
+FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::inventory(const std::string& subscriberId,
+                                                                         const std::string& deviceIds,
+                                                                         const SearchQuery& place) {
+    return SearchQuery(parameter("subscriberId", subscriberId) + "&" + parameter("deviceIds", deviceIds) + "&" +
+                       place.text());
+}
+
+FindStoreEndPoint::FindStoreEndPoint(Case c, std::vector<EndPointValue> values)
+    : case_(c), values_(std::move(values)) {}
+
+FindStoreEndPoint FindStoreEndPoint::getStores(std::string accountId, std::string subscriberId, SearchQuery query) {
+    return {C::getStores,
+            {std::move(accountId), std::move(subscriberId), EndPointValue::readyMade(query.text())}};
+}
+
+FindStoreEndPoint FindStoreEndPoint::getFavoriteStores(std::string accountId, std::string subscriberId,
+                                                       std::string storeId) {
+    return {C::getFavoriteStores, {std::move(accountId), std::move(subscriberId), std::move(storeId)}};
+}
+
+FindStoreEndPoint FindStoreEndPoint::getStoresWithInventory(std::string accountId, SearchQuery query) {
+    return {C::getStoresWithInventory, {std::move(accountId), EndPointValue::readyMade(query.text())}};
+}
+
+FindStoreEndPoint FindStoreEndPoint::getStoreAppointments(std::string accountId, std::string storeId) {
+    return {C::getStoreAppointments, {std::move(accountId), std::move(storeId)}};
+}
+
+std::string FindStoreEndPoint::endpointString() const {
+    std::string base = getBaseURL(ApiType::Mule);
+    return base + fillPathTemplate(routeOf(case_).pathTemplate, values_);
+}
+
+HttpMethod FindStoreEndPoint::method() const { return routeOf(case_).method; }
+
+} // namespace veltro

@@ -1,0 +1,43 @@
+#include "VeltroCommon/Data/EndPoint/UserPreferencesEndPoint.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+struct Route {
+    std::string_view pathTemplate;
+    HttpMethod method;
+    ApiType server;
+};
+
+// Indexed by UserPreferencesEndPoint::Case.
+constexpr Route kRoutes[] = {
+    {"/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
+     "updtcustpreferences?LocationQoS=%@&timestamp=%@",
+     HttpMethod::PUT, ApiType::Mule},
+};
+
+const Route& route(UserPreferencesEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+
+} // namespace
+
+UserPreferencesEndPoint::UserPreferencesEndPoint(Case c, std::vector<std::string> values)
+    : case_(c), values_(std::move(values)) {}
+
+UserPreferencesEndPoint UserPreferencesEndPoint::locationPreference(std::string accountId, std::string subscriberId,
+                                                                    bool isOn, std::string timestamp) {
+    return {Case::locationPreference,
+            {std::move(accountId), std::move(subscriberId), isOn ? "True" : "False", std::move(timestamp)}};
+}
+
+std::string UserPreferencesEndPoint::endpointString() const {
+    const Route& r = route(case_);
+    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0], values_[1], values_[2], values_[3]});
+}
+
+HttpMethod UserPreferencesEndPoint::method() const { return route(case_).method; }
+
+} // namespace veltro
