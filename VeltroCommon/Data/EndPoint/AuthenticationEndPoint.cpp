@@ -7,14 +7,8 @@ namespace veltro {
 
 namespace {
 
-struct Route {
-    std::string_view pathTemplate;  // empty for mag: the base link alone
-    HttpMethod method;
-    ApiType server;
-};
-
 // Indexed by AuthenticationEndPoint::Case.
-constexpr Route kRoutes[] = {
+constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/username", HttpMethod::POST, ApiType::Mule},
     {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/password", HttpMethod::POST, ApiType::Mule},
     {"", HttpMethod::GET, ApiType::MagAuth},
@@ -25,7 +19,7 @@ constexpr Route kRoutes[] = {
     {"/api/digital/mobile/v1/credentialmgmt/accounts/reset/password", HttpMethod::POST, ApiType::Mule},
 };
 
-const Route& route(AuthenticationEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(AuthenticationEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 
@@ -46,11 +40,7 @@ AuthenticationEndPoint AuthenticationEndPoint::refresh() { return {Case::refresh
 AuthenticationEndPoint AuthenticationEndPoint::resetPassword() { return {Case::resetPassword, {}}; }
 
 std::string AuthenticationEndPoint::endpointString() const {
-    const Route& r = route(case_);
-    if (values_.empty()) {
-        return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {});
-    }
-    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+    return endpointURL(route(case_), values_);
 }
 
 HttpMethod AuthenticationEndPoint::method() const { return route(case_).method; }

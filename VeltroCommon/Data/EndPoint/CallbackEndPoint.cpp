@@ -7,18 +7,12 @@ namespace veltro {
 
 namespace {
 
-struct Route {
-    std::string_view pathTemplate;
-    HttpMethod method;
-    ApiType server;
-};
-
 // Indexed by CallbackEndPoint::Case.
-constexpr Route kRoutes[] = {
+constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/v1/clicktoCallback/callback/%@", HttpMethod::POST, ApiType::Mule},
 };
 
-const Route& route(CallbackEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(CallbackEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 
@@ -27,8 +21,7 @@ CallbackEndPoint::CallbackEndPoint(Case c, std::vector<std::string> values) : ca
 CallbackEndPoint CallbackEndPoint::callback(std::string ptn) { return {Case::callback, {std::move(ptn)}}; }
 
 std::string CallbackEndPoint::endpointString() const {
-    const Route& r = route(case_);
-    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+    return endpointURL(route(case_), values_);
 }
 
 HttpMethod CallbackEndPoint::method() const { return route(case_).method; }

@@ -7,14 +7,8 @@ namespace veltro {
 
 namespace {
 
-struct Route {
-    std::string_view pathTemplate;
-    HttpMethod method;
-    ApiType server;
-};
-
 // Indexed by ChatEndPoint::Case.
-constexpr Route kRoutes[] = {
+constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/treatment/v1/accounts/%@/treatment-eligibility", HttpMethod::GET, ApiType::Mule},
     {"/api/digital/treatment/v1/accounts/%@/chat-engagement", HttpMethod::POST, ApiType::Mule},
     {"/engagementAPI/v2/customer/message", HttpMethod::GET, ApiType::TouchComm},
@@ -23,7 +17,7 @@ constexpr Route kRoutes[] = {
     {"/engagementAPI/v2/customer/dataPass", HttpMethod::POST, ApiType::TouchComm},
 };
 
-const Route& route(ChatEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(ChatEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 
@@ -39,11 +33,7 @@ ChatEndPoint ChatEndPoint::emailTranscript() { return {Case::emailTranscript, {}
 ChatEndPoint ChatEndPoint::dataPassToAgent() { return {Case::dataPassToAgent, {}}; }
 
 std::string ChatEndPoint::endpointString() const {
-    const Route& r = route(case_);
-    if (values_.empty()) {
-        return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {});
-    }
-    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+    return endpointURL(route(case_), values_);
 }
 
 HttpMethod ChatEndPoint::method() const { return route(case_).method; }

@@ -82,4 +82,9 @@ std::string fillPathTemplate(std::string_view pathTemplate, const std::vector<En
     return fill(pathTemplate, values);
 }
 
+std::string endpointURL(const EndPointRoute& route, const std::vector<std::string>& values) {
+    std::vector<EndPointValue> filled(values.begin(), values.end());
+    return getBaseURL(route.server) + fillPathTemplate(route.pathTemplate, filled);
+}
+
 } // namespace veltro

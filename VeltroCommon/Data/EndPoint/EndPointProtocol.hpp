@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <vector>
 
 #include "VeltroCommon/Data/Connection/HttpMethod.hpp"
 #include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
@@ -47,5 +48,15 @@ struct EndPointValue {
 // So a value can never change the shape of the URL. Surplus "%@" stay empty.
 std::string fillPathTemplate(std::string_view pathTemplate, std::initializer_list<EndPointValue> values);
 std::string fillPathTemplate(std::string_view pathTemplate, const std::vector<EndPointValue>& values);
+
+// One case of an endpoint enumeration: its path template, method and server kind.
+struct EndPointRoute {
+    std::string_view pathTemplate;
+    HttpMethod method;
+    ApiType server;
+};
+
+// getBaseURL(route.server) followed by the route's template filled with `values`.
+std::string endpointURL(const EndPointRoute& route, const std::vector<std::string>& values);
 
 } // namespace veltro

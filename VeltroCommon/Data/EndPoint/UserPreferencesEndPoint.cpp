@@ -7,20 +7,14 @@ namespace veltro {
 
 namespace {
 
-struct Route {
-    std::string_view pathTemplate;
-    HttpMethod method;
-    ApiType server;
-};
-
 // Indexed by UserPreferencesEndPoint::Case.
-constexpr Route kRoutes[] = {
+constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
      "updtcustpreferences?LocationQoS=%@&timestamp=%@",
      HttpMethod::PUT, ApiType::Mule},
 };
 
-const Route& route(UserPreferencesEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(UserPreferencesEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 
@@ -34,8 +28,7 @@ UserPreferencesEndPoint UserPreferencesEndPoint::locationPreference(std::string 
 }
 
 std::string UserPreferencesEndPoint::endpointString() const {
-    const Route& r = route(case_);
-    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0], values_[1], values_[2], values_[3]});
+    return endpointURL(route(case_), values_);
 }
 
 HttpMethod UserPreferencesEndPoint::method() const { return route(case_).method; }

@@ -7,20 +7,14 @@ namespace veltro {
 
 namespace {
 
-struct Route {
-    std::string_view pathTemplate;
-    HttpMethod method;
-    ApiType server;
-};
-
 // Indexed by UsersEndPoint::Case.
-constexpr Route kRoutes[] = {
+constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/usr/users/%@", HttpMethod::PUT, ApiType::Mule},
     {"/api/digital/usr/users", HttpMethod::GET, ApiType::Mule},
     {"/api/digital/usr/users?fetchRoleDetails=true", HttpMethod::GET, ApiType::Mule},
 };
 
-const Route& route(UsersEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(UsersEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 
@@ -31,11 +25,7 @@ UsersEndPoint UsersEndPoint::allUsers() { return {Case::allUsers, {}}; }
 UsersEndPoint UsersEndPoint::userRole() { return {Case::userRole, {}}; }
 
 std::string UsersEndPoint::endpointString() const {
-    const Route& r = route(case_);
-    if (values_.empty()) {
-        return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {});
-    }
-    return getBaseURL(r.server) + fillPathTemplate(r.pathTemplate, {values_[0]});
+    return endpointURL(route(case_), values_);
 }
 
 HttpMethod UsersEndPoint::method() const { return route(case_).method; }
