@@ -74,14 +74,7 @@ constexpr std::array<Route, 24> routes{{
     {C::digitalRights, S::digitalRights, HttpMethod::GET, ApiType::Mule},
 }};
 
-const Route& routeOf(C c) {
-    for (const auto& route : routes) {
-        if (route.endpointCase == c) {
-            return route;
-        }
-    }
-    return routes.front();
-}
+const Route& routeOf(C c) { return routeForCase(routes, c); }
 
 } // namespace
 
@@ -165,8 +158,7 @@ AccountEndPoint AccountEndPoint::digitalRights(std::string accountId) {
 
 std::string AccountEndPoint::endpointString() const {
     const auto& route = routeOf(case_);
-    std::vector<EndPointValue> values(values_.begin(), values_.end());
-    return getBaseURL(route.server) + fillPathTemplate(route.pathTemplate, values);
+    return endpointURL({route.pathTemplate, route.method, route.server}, values_);
 }
 
 HttpMethod AccountEndPoint::method() const { return routeOf(case_).method; }

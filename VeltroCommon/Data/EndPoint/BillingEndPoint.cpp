@@ -64,14 +64,7 @@ constexpr std::array<Route, 19> routes{{
     {C::addressValidations, S::AddressValidations, HttpMethod::POST, ApiType::Mule},
 }};
 
-const Route& routeOf(C c) {
-    for (const auto& route : routes) {
-        if (route.endpointCase == c) {
-            return route;
-        }
-    }
-    return routes.front();
-}
+const Route& routeOf(C c) { return routeForCase(routes, c); }
 
 } // namespace
 
@@ -129,8 +122,7 @@ BillingEndPoint BillingEndPoint::addressValidations() { return {C::addressValida
 
 std::string BillingEndPoint::endpointString() const {
     const auto& route = routeOf(case_);
-    std::vector<EndPointValue> values(values_.begin(), values_.end());
-    return getBaseURL(route.server) + fillPathTemplate(route.pathTemplate, values);
+    return endpointURL({route.pathTemplate, route.method, route.server}, values_);
 }
 
 HttpMethod BillingEndPoint::method() const { return routeOf(case_).method; }

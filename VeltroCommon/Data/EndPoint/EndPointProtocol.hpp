@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,5 +59,17 @@ struct EndPointRoute {
 
 // getBaseURL(route.server) followed by the route's template filled with `values`.
 std::string endpointURL(const EndPointRoute& route, const std::vector<std::string>& values);
+
+// The entry of `endpointCase` in a table of entries with an `endpointCase`
+// member (the first entry when the case is missing, which tests rule out).
+template <typename Table, typename Case>
+const auto& routeForCase(const Table& table, Case endpointCase) {
+    for (const auto& entry : table) {
+        if (entry.endpointCase == endpointCase) {
+            return entry;
+        }
+    }
+    return *std::begin(table);
+}
 
 } // namespace veltro

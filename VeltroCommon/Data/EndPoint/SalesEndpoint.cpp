@@ -128,9 +128,7 @@ constexpr std::array<Route, 53> routes{{
     {C::updateCart, S::CartDetails, HttpMethod::PUT},
 }};
 
-const Route& routeOf(C c) {
-    return *std::find_if(routes.begin(), routes.end(), [c](const Route& r) { return r.endpointCase == c; });
-}
+const Route& routeOf(C c) { return routeForCase(routes, c); }
 
 }  // namespace
 
@@ -283,8 +281,8 @@ SalesEndpoint SalesEndpoint::updateCart() { return {C::updateCart, {}}; }
 
 // Every call is served by the gateway.
 std::string SalesEndpoint::endpointString() const {
-    std::vector<EndPointValue> values(values_.begin(), values_.end());
-    return getBaseURL(ApiType::Mule) + fillPathTemplate(routeOf(case_).pathTemplate, values);
+    const auto& route = routeOf(case_);
+    return endpointURL({route.pathTemplate, route.method, ApiType::Mule}, values_);
 }
 
 HttpMethod SalesEndpoint::method() const { return routeOf(case_).method; }
