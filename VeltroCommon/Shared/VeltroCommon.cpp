@@ -1,5 +1,6 @@
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
+#include "Platform/System/UserDefaults.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
@@ -51,6 +52,15 @@ std::optional<std::string> VeltroCommon::defaultsGroup() const {
 void VeltroCommon::setDefaultsGroup(std::optional<std::string> group) {
     std::lock_guard lock(mutex_);
     defaultsGroup_ = std::move(group);
+}
+
+std::shared_ptr<platform::UserDefaults> VeltroCommon::groupDefaults() const {
+    if (auto group = defaultsGroup()) {
+        if (auto suite = platform::UserDefaults::suite(*group)) {
+            return suite;
+        }
+    }
+    return platform::UserDefaults::standard();
 }
 
 std::optional<std::string> VeltroCommon::keychainService() const {

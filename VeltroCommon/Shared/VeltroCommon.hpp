@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class UserDefaults;
+}
+
 namespace veltro {
 
 // The application's callback for the network activity indicator.
@@ -38,6 +42,8 @@ public:
     // Application-group identifier: the shared defaults suite and container.
     std::optional<std::string> defaultsGroup() const;
     void setDefaultsGroup(std::optional<std::string> group);
+    // The defaults suite of the defaults group, else the standard defaults.
+    std::shared_ptr<platform::UserDefaults> groupDefaults() const;
     std::optional<std::string> keychainService() const;
     void setKeychainService(std::optional<std::string> service);
 

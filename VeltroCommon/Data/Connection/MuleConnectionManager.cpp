@@ -126,7 +126,7 @@ std::string MuleConnectionManager::cookieText() {
     std::string cookie = "TLAppKey=" + TEALEAF_APPKEY() + ";";
     cookie += "TLTSID=" + AppLogger::sharedInstance()->getSessionId();
     if (const std::optional<AccountData> account = SessionRepository::sharedInstance()->currentAccountData()) {
-        cookie += ";app-tldr-atst=" + account->accountType + account->accountSubType;
+        cookie += ";app-tldr-atst=" + account->accountType() + account->accountSubType();
     }
     return cookie;
 }

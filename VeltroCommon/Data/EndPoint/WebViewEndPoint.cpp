@@ -3,7 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/WebURLKeys.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace veltro {
@@ -24,28 +25,24 @@ struct Page {
 
 // Indexed by WebViewEndPoint::Case.
 constexpr Page kPages[] = {
-    {"veltro_search_url", Link::baseAndTemplate},
+    {WebURLKeys::VeltroSearch, Link::baseAndTemplate},
     {"", Link::baseAlone},
-    {"view_my_bill_url", Link::baseAndValue},
-    {"account_register_url", Link::valueAlone},
-    {"account_forgot_username_url", Link::valueAlone},
-    {"account_forgot_password_url", Link::valueAlone},
-    {"support_account_billing_url", Link::baseAndValue},
-    {"support_connectivity", Link::baseAndValue},
-    {"support_device_url", Link::baseAndValue},
-    {"support_international_url", Link::baseAndValue},
-    {"shop_url", Link::valueAlone},
-    {"privacy_policy_url", Link::baseAndValue},
-    {"zuva_lease_faqs_url", Link::baseAndValue},
-    {"sales_terms_url", Link::valueAlone},
+    {WebURLKeys::ViewMyBill, Link::baseAndValue},
+    {WebURLKeys::AccountRegister, Link::valueAlone},
+    {WebURLKeys::AccountForgotUsername, Link::valueAlone},
+    {WebURLKeys::AccountForgotPassword, Link::valueAlone},
+    {WebURLKeys::SupportAccountBilling, Link::baseAndValue},
+    {WebURLKeys::SupportConnectivity, Link::baseAndValue},
+    {WebURLKeys::SupportDevice, Link::baseAndValue},
+    {WebURLKeys::SupportInternational, Link::baseAndValue},
+    {WebURLKeys::Shop, Link::valueAlone},
+    {WebURLKeys::PrivacyPolicy, Link::baseAndValue},
+    {WebURLKeys::ZuvaLeaseFAQs, Link::baseAndValue},
+    {WebURLKeys::SalesTermsUrl, Link::valueAlone},
 };
 
-// The text value of a configuration key; "" when it is missing or not a text.
-std::string configuredText(std::string_view key) {
-    const nlohmann::json dict = ConfigManager::configurationDict();
-    auto it = dict.find(key);
-    return it != dict.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// The trimmed text value of a configuration key; "" when it is missing or not a text.
+std::string configuredText(std::string_view key) { return ConfigManager().getStringValueForKey(key); }
 
 } // namespace
 

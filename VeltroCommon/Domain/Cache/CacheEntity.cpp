@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
-#include "VeltroCommon/Data/Configuration/ConstantsKeys.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 
 namespace veltro {
 

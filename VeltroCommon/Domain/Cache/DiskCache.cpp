@@ -13,7 +13,7 @@
 
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"

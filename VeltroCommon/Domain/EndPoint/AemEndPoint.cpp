@@ -5,15 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/WebURLKeys.hpp"
 
 namespace veltro {
 
 namespace {
 
 using C = AemEndPoint::Case;
-
-constexpr std::string_view kSalesReviewsURLKey = "sales_reviews_url";
 
 // Path template of every case that has one.
 constexpr std::array<std::pair<C, std::string_view>, 20> kTemplates{{
@@ -71,11 +70,6 @@ std::string filePath(const std::string& path) {
     return out;
 }
 
-std::string configString(std::string_view key) {
-    auto dict = ConfigManager::configurationDict();
-    auto it = dict.find(std::string(key));
-    return it != dict.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
 
 } // namespace
 
@@ -133,7 +127,7 @@ std::string AemEndPoint::endpointString() const {
         return base + (needsSlash ? "/" : "") + filePath(path);
     }
     case C::salesReviewsURL:
-        return base + configString(kSalesReviewsURLKey);
+        return base + ConfigManager().getStringValueForKey(WebURLKeys::SalesReviewsURL);
     case C::actionStrings:
         return base + fillPathTemplate(templateOf(case_),
                                        {values_[0], encodeAemParameter(values_[1]), encodeAemParameter(values_[2]),

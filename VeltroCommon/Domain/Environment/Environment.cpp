@@ -3,7 +3,22 @@
 namespace veltro {
 
 Environment::Environment(std::string id, EnvironmentKey key, std::string label, std::vector<ApiLink> apiList)
-    : id(std::move(id)), key(key), label(std::move(label)), apiList(std::move(apiList)) {}
+    : key(key), label(std::move(label)), apiList(std::move(apiList)), id_(std::move(id)) {
+    for (const auto& entry : key.getAuthTokenList()) {
+        if (auto token = AuthToken::fromData(entry)) {
+            authTokenList.push_back(std::move(*token));
+        }
+    }
+}
+
+std::optional<AuthToken> Environment::getAuthToken(AuthTokenType authTokenType) const {
+    for (const auto& token : authTokenList) {
+        if (token.authTokenType == authTokenType) {
+            return token;
+        }
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<Environment> Environment::fromData(const nlohmann::json& data) {
     if (!data.is_object()) {

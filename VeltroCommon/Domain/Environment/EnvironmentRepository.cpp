@@ -1,8 +1,9 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "VeltroCommon/Domain/Environment/DictionaryFromPlistBundles.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
-#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Settings/DictionaryFromPlist.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
@@ -13,12 +14,7 @@ namespace {
 
 // The suite of the defaults group, else the standard store.
 std::shared_ptr<platform::UserDefaults> selectionStore() {
-    if (auto group = VeltroCommon::shared()->defaultsGroup()) {
-        if (auto suite = platform::UserDefaults::suite(*group)) {
-            return suite;
-        }
-    }
-    return platform::UserDefaults::standard();
+    return VeltroCommon::shared()->groupDefaults();
 }
 
 std::vector<std::shared_ptr<Environment>> readEnvironments(const platform::PropertyDictionary& root) {
@@ -59,10 +55,15 @@ std::vector<std::shared_ptr<Environment>> EnvironmentRepository::environments() 
     return environments_;
 }
 
+void EnvironmentRepository::setEnvironments(std::vector<std::shared_ptr<Environment>> environments) {
+    std::lock_guard lock(mutex_);
+    environments_ = std::move(environments);
+}
+
 std::shared_ptr<Environment> EnvironmentRepository::environment(const std::string& forId) const {
     std::lock_guard lock(mutex_);
     for (const auto& candidate : environments_) {
-        if (candidate->id == forId) {
+        if (candidate->id() == forId) {
             return candidate;
         }
     }
@@ -95,7 +96,7 @@ void EnvironmentRepository::setCurrentEnvironment(const std::string& envID) {
         std::lock_guard lock(mutex_);
         internalEnvironment_ = found;
     }
-    persistEnvironmentSelection(found->id);
+    persistEnvironmentSelection(found->id());
 }
 
 void EnvironmentRepository::persistEnvironmentSelection(const std::string& id) const {
@@ -111,7 +112,7 @@ std::optional<std::string> EnvironmentRepository::getStoredEnvironment() const {
 }
 
 void EnvironmentRepository::setEnvironments(const std::string& filename) {
-    auto root = dictionaryFromPlist(filename);
+    auto root = dictionaryFromPlist(filename, {platform::AppContainer::resourcesDirectory()});
     if (!root) {
         showDebugMessage("Unable to load " + filename);
     }
@@ -120,20 +121,29 @@ void EnvironmentRepository::setEnvironments(const std::string& filename) {
     environments_ = std::move(list);
 }
 
+std::string EnvironmentRepository::getXRKHMACKey() const {
+    auto current = getCurrentActiveEnvironment();
+    return current ? current->key.getXrkHMACKey() : std::string();
+}
+
 std::string EnvironmentRepository::getMuleHMACKey() const {
     auto current = getCurrentActiveEnvironment();
-    return current ? BuildSettings::current().group(environmentGroup(current->key)).muleHMACKey : std::string();
+    return current ? current->key.getMuleHMACKey() : std::string();
 }
 
 std::string EnvironmentRepository::getKeyedHashKey() const {
     auto current = getCurrentActiveEnvironment();
-    return current ? BuildSettings::current().group(environmentGroup(current->key)).keyedHashKey : std::string();
+    return current ? current->key.getKeyedHashKey() : std::string();
+}
+
+SurveyID EnvironmentRepository::getSurveyID() const {
+    auto current = getCurrentActiveEnvironment();
+    return current ? current->key.getSurveyID() : SurveyID{};
 }
 
 std::string EnvironmentRepository::getBusinessChatIdentifier() const {
     auto current = getCurrentActiveEnvironment();
-    return current ? BuildSettings::current().group(environmentGroup(current->key)).businessChatIdentifier
-                   : std::string();
+    return current ? current->key.getBusinessChatIdentifier() : std::string();
 }
 
 } // namespace veltro

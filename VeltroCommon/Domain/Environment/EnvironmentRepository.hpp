@@ -24,6 +24,7 @@ public:
     EnvironmentRepository() = default;
 
     std::vector<std::shared_ptr<Environment>> environments() const;
+    void setEnvironments(std::vector<std::shared_ptr<Environment>> environments);
 
     // The environment selected in this run, else the one whose id is stored,
     // else the entry at the default position; nullptr when none of these exists
@@ -37,14 +38,17 @@ public:
 
     // Replaces the list with the "environments" array of the named property
     // list among the application's resources; an unreadable file gives an
-    // empty list and the debug message "Unable to load <filename>".
+    // empty list and the debug message "Unable to load <filename>". The run's
+    // selection is kept.
     void setEnvironments(const std::string& filename);
 
-    // Values of the current environment's group; empty when there is no
+    // Values of the current environment's groups; empty when there is no
     // current environment.
+    std::string getXRKHMACKey() const;
     std::string getMuleHMACKey() const;
     // The keyed-hash key record (bytes).
     std::string getKeyedHashKey() const;
+    SurveyID getSurveyID() const;
     std::string getBusinessChatIdentifier() const;
 
 private:

@@ -2,19 +2,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentView.hpp"
 
 namespace veltro {
 
-// The environment interactor over the shared environment repository.
+// What the environment picker and the outside-service users reach the
+// environments through; every interactor works on the shared repository.
 class EnvironmentsInteractor {
 public:
     EnvironmentsInteractor();
 
     std::shared_ptr<Environment> getCurrentActiveEnvironment() const;
+    // The survey identifiers of the current environment's signing group.
+    SurveyID getSurveyID() const;
     // The business-chat identifier of the current environment's group.
     std::string getBusinessChatIdentifier() const;
+    // Every environment of the list, in list order.
+    std::vector<std::shared_ptr<EnvironmentView>> getAllAvalibleEnvironments() const;
+    // Selects the environment with the view's id (an unknown id selects
+    // nothing), then in every case ends the sign-in and the device session and
+    // empties the disk response cache.
+    void changeEnvironment(const EnvironmentView& environment) const;
 
     const std::shared_ptr<EnvironmentRepository> envRepository;
 };

@@ -15,7 +15,31 @@ const std::shared_ptr<MDNRepository>& MDNRepository::sharedInstance() {
 
 std::string MDNRepository::DEFAULT_MDN() { return BuildSettings::current().defaultMDN(); }
 
-MDN MDNRepository::getCurrentMDN() const {
+void MDNRepository::setCurrentMDN(const std::string& number) {
+    persistMDNSelection(number);
+    setCurrentMDN(MDN(number));
+    auto defaults = platform::UserDefaults::standard();
+    const std::string preference(UserDefaultsConstants::locationSDKPreference);
+    if (defaults->object(preference)) {
+        defaults->removeObject(preference);
+    }
+}
+
+MDN MDNRepository::getCurrentMDN() const { return currentMDN(); }
+
+void MDNRepository::persistMDNSelection(const std::string& number) const {
+    platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::mdnKey), number);
+}
+
+std::optional<std::string> MDNRepository::getStoredMDNNumber() const {
+    auto value = platform::UserDefaults::standard()->object(std::string(UserDefaultsConstants::mdnKey));
+    if (!value || !value->isString()) {
+        return std::nullopt;
+    }
+    return *value->asString();
+}
+
+MDN MDNRepository::currentMDN() const {
     {
         std::lock_guard lock(mutex_);
         if (internalMDN_) {
@@ -28,32 +52,15 @@ MDN MDNRepository::getCurrentMDN() const {
     return MDN(DEFAULT_MDN());
 }
 
-void MDNRepository::setCurrentMDN(const std::string& number) {
-    persistMDNSelection(number);
+void MDNRepository::setCurrentMDN(const MDN& mdn) {
     {
         std::lock_guard lock(mutex_);
-        internalMDN_ = MDN(number);
+        internalMDN_ = mdn;
     }
+    persistMDNSelection(mdn.mdnNumber);
     auto sessions = SessionRepository::sharedInstance();
     sessions->invalidateSession(std::string(AUTH_LOGIN));
     sessions->invalidateSession(std::string(AUTH_MAG));
-    auto defaults = platform::UserDefaults::standard();
-    const std::string preference(UserDefaultsConstants::locationSDKPreference);
-    if (defaults->object(preference)) {
-        defaults->removeObject(preference);
-    }
-}
-
-void MDNRepository::persistMDNSelection(const std::string& number) const {
-    platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::mdnKey), number);
-}
-
-std::optional<std::string> MDNRepository::getStoredMDNNumber() const {
-    auto value = platform::UserDefaults::standard()->object(std::string(UserDefaultsConstants::mdnKey));
-    if (!value || !value->isString()) {
-        return std::nullopt;
-    }
-    return *value->asString();
 }
 
 } // namespace veltro

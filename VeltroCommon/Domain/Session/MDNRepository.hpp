@@ -9,7 +9,9 @@
 
 namespace veltro {
 
-// The one store of the current MDN.
+// The one store of the current MDN. The number set during a run lives in
+// memory; the stored one ("_MDNNumber_x" in the standard user defaults)
+// survives the run.
 class MDNRepository {
 public:
     static const std::shared_ptr<MDNRepository>& sharedInstance();
@@ -18,15 +20,20 @@ public:
 
     MDNRepository() = default;
 
-    // The number set during this run, else the stored one, else DEFAULT_MDN.
-    MDN getCurrentMDN() const;
-    // Makes `number` current and stores it; both sessions end, and a stored
-    // location-sharing preference is removed.
+    // Stores `number`, makes it current (see setCurrentMDN(MDN)) and removes a
+    // stored location-sharing preference.
     void setCurrentMDN(const std::string& number);
-    // Stores the number in the standard user defaults; the current number of
-    // this run does not change.
+    // currentMDN().
+    MDN getCurrentMDN() const;
+    // Stores the number; the current number of this run does not change.
     void persistMDNSelection(const std::string& number) const;
     std::optional<std::string> getStoredMDNNumber() const;
+
+    // The number set during this run, else the stored one, else DEFAULT_MDN.
+    MDN currentMDN() const;
+    // Makes `mdn` the number of this run and stores it; then the sign-in and
+    // the device session end, in that order. The location preference stays.
+    void setCurrentMDN(const MDN& mdn);
 
 private:
     mutable std::mutex mutex_;

@@ -1,8 +1,10 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
-#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
+#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Domain/Keychain/KeychainInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Session/AuthType.hpp"
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 
 namespace veltro {
@@ -17,6 +19,12 @@ std::mutex& sharedMutex() {
 std::shared_ptr<SessionRepository>& sharedStorage() {
     static std::shared_ptr<SessionRepository> instance;
     return instance;
+}
+
+void clearDiskCache(std::string_view kind) {
+    if (auto disk = CacheManager().getCacheSystem(CacheSystem::disk)) {
+        disk->clearCache(std::string(kind));
+    }
 }
 
 } // namespace
@@ -35,13 +43,13 @@ void SessionRepository::setSharedInstance(std::shared_ptr<SessionRepository> rep
     sharedStorage() = std::move(repository);
 }
 
-SessionRepository::SessionRepository(std::shared_ptr<TokenStore> tokenStore)
-    : tokenStore_(tokenStore ? std::move(tokenStore) : std::make_shared<EmptyTokenStore>()) {}
+SessionRepository::SessionRepository() : SessionRepository(nullptr) {}
 
-bool SessionRepository::isLoggedIn() const {
-    std::lock_guard lock(mutex_);
-    return loginSession_.has_value();
-}
+SessionRepository::SessionRepository(std::shared_ptr<KeychainInteractor> keychainInteractor)
+    : keychainInteractor_(keychainInteractor ? std::move(keychainInteractor)
+                                             : std::make_shared<KeychainInteractorImpl>()) {}
+
+bool SessionRepository::isLoggedIn() const { return validateLoginSession(); }
 
 std::optional<OAuthEntity> SessionRepository::currentSession() const {
     std::lock_guard lock(mutex_);
@@ -58,6 +66,11 @@ void SessionRepository::setMAGSession(OAuthEntity session) {
     magSession_ = std::move(session);
 }
 
+void SessionRepository::inValidateMagSession() {
+    std::lock_guard lock(mutex_);
+    magSession_.reset();
+}
+
 std::optional<OAuthEntity> SessionRepository::getLoginSession() const {
     std::lock_guard lock(mutex_);
     return loginSession_;
@@ -66,6 +79,16 @@ std::optional<OAuthEntity> SessionRepository::getLoginSession() const {
 void SessionRepository::setLoginSession(OAuthEntity session) {
     std::lock_guard lock(mutex_);
     loginSession_ = std::move(session);
+}
+
+bool SessionRepository::validateLoginSession() const {
+    std::lock_guard lock(mutex_);
+    return loginSession_.has_value();
+}
+
+void SessionRepository::inValidateLoginSession() {
+    std::lock_guard lock(mutex_);
+    loginSession_.reset();
 }
 
 std::optional<AccountData> SessionRepository::currentAccountData() const {
@@ -83,6 +106,11 @@ void SessionRepository::setMagAccountData(AccountData data) {
     magAccountData_ = std::move(data);
 }
 
+void SessionRepository::inValidateMagAccountData() {
+    std::lock_guard lock(mutex_);
+    magAccountData_.reset();
+}
+
 std::optional<AccountData> SessionRepository::getLoginAccountData() const {
     std::lock_guard lock(mutex_);
     return loginAccountData_;
@@ -91,6 +119,11 @@ std::optional<AccountData> SessionRepository::getLoginAccountData() const {
 void SessionRepository::setLoginAccountData(AccountData data) {
     std::lock_guard lock(mutex_);
     loginAccountData_ = std::move(data);
+}
+
+void SessionRepository::inValidateLoginAccountData() {
+    std::lock_guard lock(mutex_);
+    loginAccountData_.reset();
 }
 
 std::optional<std::string> SessionRepository::getLoginUserName() const {
@@ -103,54 +136,51 @@ void SessionRepository::setLoginUserName(std::optional<std::string> name) {
     loginUserName_ = std::move(name);
 }
 
-void SessionRepository::getAuthToken(std::function<void(std::optional<std::string>)> success,
-                                     std::function<void(std::shared_ptr<ErrorEntity>)> failure) const {
-    // Signed in means the sign-in session is held, so the token store is only
-    // asked for the device token.
-    std::optional<std::string> token;
-    {
-        std::lock_guard lock(mutex_);
-        if (loginSession_) {
-            token = loginSession_->accessToken;
-        } else if (magSession_) {
-            token = magSession_->accessToken;
-        }
+SessionRepository::TwoFactorState SessionRepository::is2FA() const {
+    const auto shared = sharedInstance();
+    const auto session = shared->currentSession();
+    if (!session) {
+        return {};
     }
-    if (!token) {
-        tokenStore_->getToken(AuthType::MAGAUTHTOKEN, std::move(success), std::move(failure));
+    const OAuthEntity::TFAStatus status = session->tfa_status();
+    if (status != OAuthEntity::TFAStatus::SUCCESS) {
+        return {false, status};
+    }
+    const auto mag = shared->getMagAccountData();
+    const auto login = shared->getLoginAccountData();
+    const bool signedIn = shared->isLoggedIn();
+    return {signedIn && mag && login && mag->accountId() == login->accountId(), status};
+}
+
+void SessionRepository::getAuthToken(KeychainInteractor::TokenSuccess success,
+                                     KeychainInteractor::Failure failure) const {
+    const bool signedIn = isLoggedIn();
+    const auto shared = sharedInstance();
+    const std::optional<OAuthEntity> session = signedIn ? shared->getLoginSession() : shared->getMAGSession();
+    if (session) {
+        if (success) {
+            success(session->accessToken());
+        }
         return;
     }
-    if (success) {
-        success(std::move(token));
-    }
+    const AuthType item = signedIn ? AuthType::LOGINAUTHTOKEN : AuthType::MAGAUTHTOKEN;
+    keychainInteractor_->getToken(std::string(rawValue(item)), std::move(success), std::move(failure));
 }
 
-void SessionRepository::invalidateSession(const std::string& authType) {
-    if (authType == AUTH_LOGIN) {
-        {
-            std::lock_guard lock(mutex_);
-            loginAccountData_.reset();
-            loginSession_.reset();
-        }
-        clearCachedResponses(authType);
-        tokenStore_->removeTokenItem(AuthType::LOGINAUTHTOKEN);
-    } else if (authType == AUTH_MAG) {
-        {
-            std::lock_guard lock(mutex_);
-            magAccountData_.reset();
-            magSession_.reset();
-        }
-        tokenStore_->removeTokenItem(AuthType::MAGAUTHTOKEN);
-        clearCachedResponses(authType);
-    }
-}
-
-void SessionRepository::clearCachedResponses(const std::string& authType) {
-    // Disk files of this session kind; answers kept in memory for a signed-in
-    // user go too, so they never reach the next user.
-    DiskCache().clearCache(authType);
-    if (authType == AUTH_LOGIN) {
+void SessionRepository::invalidateSession(const std::string& kind) {
+    if (kind == AUTH_LOGIN) {
+        inValidateLoginAccountData();
+        inValidateLoginSession();
+        clearDiskCache(AUTH_LOGIN);
+        // Answers kept in memory for a signed-in user go too, so they never
+        // reach whoever signs in next.
         MemoryCache::clearLoginCache();
+        keychainInteractor_->removeTokenItem(std::string(rawValue(AuthType::LOGINAUTHTOKEN)));
+    } else if (kind == AUTH_MAG) {
+        inValidateMagAccountData();
+        inValidateMagSession();
+        keychainInteractor_->removeTokenItem(std::string(rawValue(AuthType::MAGAUTHTOKEN)));
+        clearDiskCache(AUTH_MAG);
     }
 }
 

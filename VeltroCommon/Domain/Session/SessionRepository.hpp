@@ -6,24 +6,35 @@
 #include <optional>
 #include <string>
 
+#include "VeltroCommon/Domain/Keychain/KeychainInteractor.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 #include "VeltroCommon/Domain/Session/OAuthEntity.hpp"
-#include "VeltroCommon/Domain/Session/TokenStore.hpp"
 
 namespace veltro {
 
 class ErrorEntity;
 
-// The process-wide store of the device (MAG) and sign-in (LOGIN) sessions and
-// their account data. Held in memory; the tokens that outlive a run are read
-// through the token store. Safe to use from any thread.
+// The process-wide store of the device (MAG) and sign-in (LOGIN) sessions, their
+// account data and the signed-in user name. Held in memory; the tokens that
+// outlive a run are read and removed through the keychain interactor, never
+// saved here. Safe to use from any thread.
 class SessionRepository {
 public:
+    // The answer of is2FA().
+    struct TwoFactorState {
+        bool isSuccess = false;
+        OAuthEntity::TFAStatus status = OAuthEntity::TFAStatus::UNKNOWN;
+        bool operator==(const TwoFactorState&) const = default;
+    };
+
     static std::shared_ptr<SessionRepository> sharedInstance();
+    // Replaces the shared instance; nullptr makes the next access create a new one.
     static void setSharedInstance(std::shared_ptr<SessionRepository> repository);
 
-    // A store without a token store reads from an EmptyTokenStore.
-    explicit SessionRepository(std::shared_ptr<TokenStore> tokenStore = nullptr);
+    // An empty repository over its own KeychainInteractorImpl.
+    SessionRepository();
+    // An empty repository over the given interactor (nullptr: its own one).
+    explicit SessionRepository(std::shared_ptr<KeychainInteractor> keychainInteractor);
 
     // True exactly while a sign-in session is held; its expiry is not tested.
     bool isLoggedIn() const;
@@ -43,23 +54,33 @@ public:
     void setLoginAccountData(AccountData data);
 
     std::optional<std::string> getLoginUserName() const;
+    // nullopt clears the name.
     void setLoginUserName(std::optional<std::string> name);
 
-    // The access token of the current session kind: from memory before the call
-    // returns, else through the token store ("loginauthtoken" while signed in,
-    // "magauthtoken" otherwise), which answers later on the main queue.
-    // Exactly one of the two closures is called, once.
-    void getAuthToken(std::function<void(std::optional<std::string>)> success,
-                      std::function<void(std::shared_ptr<ErrorEntity>)> failure) const;
+    // Two-factor state of the shared instance's current session: the session's
+    // status, and whether it is SUCCESS for a signed-in user whose device and
+    // sign-in account data name the same account. (false, UNKNOWN) without a session.
+    TwoFactorState is2FA() const;
+
+    // The access token of the current kind (this repository's isLoggedIn): the
+    // shared instance's session of that kind, answered before the call returns,
+    // else whatever the keychain interactor answers for "loginauthtoken" or
+    // "magauthtoken". Exactly one of the two closures is called, once.
+    void getAuthToken(KeychainInteractor::TokenSuccess success, KeychainInteractor::Failure failure) const;
 
     // Drops the session and the account data of the kind ("LOGIN" or "MAG",
-    // exact text), its stored token and its cached answers; other texts do nothing.
-    void invalidateSession(const std::string& authType);
+    // exact text), its keychain item and its cached answers; other texts do
+    // nothing. The user name stays.
+    void invalidateSession(const std::string& kind);
 
 private:
-    void clearCachedResponses(const std::string& authType);
+    void inValidateMagSession();
+    bool validateLoginSession() const;
+    void inValidateLoginSession();
+    void inValidateMagAccountData();
+    void inValidateLoginAccountData();
 
-    const std::shared_ptr<TokenStore> tokenStore_;
+    const std::shared_ptr<KeychainInteractor> keychainInteractor_;
     mutable std::mutex mutex_;
     std::optional<OAuthEntity> magSession_;
     std::optional<OAuthEntity> loginSession_;

@@ -32,16 +32,52 @@ const PropertyDictionary* dictionary(const PropertyDictionary& dict, const std::
     return value ? value->asDictionary() : nullptr;
 }
 
-EnvironmentGroupSettings readGroup(const PropertyDictionary& root, EnvironmentGroup group) {
-    EnvironmentGroupSettings settings;
+// "environmentGroups" > kind > group, or nothing.
+template <typename Group>
+const PropertyDictionary* groupValues(const PropertyDictionary& root, const char* kind, Group group) {
     const auto* groups = dictionary(root, "environmentGroups");
-    const auto* values = groups ? dictionary(*groups, std::string(rawValue(group))) : nullptr;
-    if (values != nullptr) {
+    const auto* ofKind = groups ? dictionary(*groups, kind) : nullptr;
+    return ofKind ? dictionary(*ofKind, std::string(rawValue(group))) : nullptr;
+}
+
+SigningGroupSettings readSigningGroup(const PropertyDictionary& root, SigningGroup group) {
+    SigningGroupSettings settings;
+    if (const auto* values = groupValues(root, "signing", group)) {
         settings.muleHMACKey = text(*values, "muleHMACKey");
+        settings.xrkHMACKey = text(*values, "xrkHMACKey");
         settings.keyedHashKey = bytes(*values, "keyedHashKey");
-        settings.businessChatIdentifier = text(*values, "businessChatIdentifier");
+        settings.surveyDizeID = text(*values, "surveyDizeID");
+        settings.surveyInterceptID = text(*values, "surveyInterceptID");
+        settings.surveyBrandID = text(*values, "surveyBrandID");
     }
     return settings;
+}
+
+ClientKeySettings readClientKeys(const PropertyDictionary& root, ClientKeyGroup group) {
+    ClientKeySettings settings;
+    if (const auto* values = groupValues(root, "clientKeys", group)) {
+        settings.login = text(*values, std::string(rawValue(AuthTokenType::Login)));
+        settings.mag = text(*values, std::string(rawValue(AuthTokenType::Mag)));
+        settings.biometrics = text(*values, std::string(rawValue(AuthTokenType::Biometrics)));
+    }
+    return settings;
+}
+
+std::string readBusinessChatIdentifier(const PropertyDictionary& root, BusinessChatGroup group) {
+    const auto* groups = dictionary(root, "environmentGroups");
+    const auto* values = groups ? dictionary(*groups, "businessChat") : nullptr;
+    return values ? text(*values, std::string(rawValue(group))) : std::string();
+}
+
+template <typename Group>
+std::size_t position(Group group) {
+    constexpr auto cases = allCases<Group>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i] == group) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -69,8 +105,16 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     }
     settings.apiKeyName_ = text(*root, "apiKeyName");
     settings.defaultHMACKey_ = text(*root, "defaultHMACKey");
-    settings.testGroup_ = readGroup(*root, EnvironmentGroup::test);
-    settings.productionGroup_ = readGroup(*root, EnvironmentGroup::production);
+    for (SigningGroup group : allCases<SigningGroup>()) {
+        settings.signingGroups_[position(group)] = readSigningGroup(*root, group);
+    }
+    for (ClientKeyGroup group : allCases<ClientKeyGroup>()) {
+        settings.clientKeyGroups_[position(group)] = readClientKeys(*root, group);
+    }
+    for (BusinessChatGroup group : allCases<BusinessChatGroup>()) {
+        settings.businessChatIdentifiers_[position(group)] = readBusinessChatIdentifier(*root, group);
+    }
+    settings.environmentsFile_ = text(*root, "environmentsFile");
     if (const auto* hosts = find(*root, "blockedHosts"); hosts && hosts->asArray()) {
         for (const auto& host : *hosts->asArray()) {
             if (const auto* s = host.asString()) {
@@ -98,8 +142,39 @@ const BuildSettings& BuildSettings::current() {
     return settings;
 }
 
-const EnvironmentGroupSettings& BuildSettings::group(EnvironmentGroup group) const {
-    return group == EnvironmentGroup::test ? testGroup_ : productionGroup_;
+const std::string& ClientKeySettings::clientKey(AuthTokenType type) const {
+    switch (type) {
+    case AuthTokenType::Login:
+        return login;
+    case AuthTokenType::Mag:
+        return mag;
+    case AuthTokenType::Biometrics:
+        return biometrics;
+    }
+    return login;
+}
+
+const SigningGroupSettings& BuildSettings::signingGroup(SigningGroup group) const {
+    return signingGroups_[position(group)];
+}
+
+const ClientKeySettings& BuildSettings::clientKeys(ClientKeyGroup group) const {
+    return clientKeyGroups_[position(group)];
+}
+
+const std::string& BuildSettings::businessChatIdentifier(BusinessChatGroup group) const {
+    return businessChatIdentifiers_[position(group)];
+}
+
+std::string BuildSettings::environmentsFileName() const {
+    if (!environmentsFile_.empty()) {
+        return environmentsFile_;
+    }
+#if defined(VELTRO_BUILD_KIND_PRODUCTION)
+    return "Environments_prod.plist";
+#else
+    return "Environments_qa.plist";
+#endif
 }
 
 } // namespace veltro

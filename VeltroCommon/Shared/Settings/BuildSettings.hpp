@@ -1,19 +1,36 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "VeltroCommon/Domain/Environment/EnvironmentGroup.hpp"
+#include "VeltroCommon/Domain/Environment/AuthTokenType.hpp"
+#include "VeltroCommon/Domain/Environment/BusinessChatGroup.hpp"
+#include "VeltroCommon/Domain/Environment/ClientKeyGroup.hpp"
+#include "VeltroCommon/Domain/Environment/SigningGroup.hpp"
 
 namespace veltro {
 
-// The values of one environment group.
-struct EnvironmentGroupSettings {
-    std::string muleHMACKey;             // gateway signing key
-    std::string keyedHashKey;            // key record of the keyed-hash component (bytes)
-    std::string businessChatIdentifier;
+// The values of one signing group ("environmentGroups" > "signing" > group).
+struct SigningGroupSettings {
+    std::string muleHMACKey;        // gateway signing key
+    std::string xrkHMACKey;         // push-registration signing key
+    std::string keyedHashKey;       // key record of the keyed-hash component (bytes)
+    std::string surveyDizeID;
+    std::string surveyInterceptID;
+    std::string surveyBrandID;
+};
+
+// The client keys of one client-key group ("environmentGroups" > "clientKeys"
+// > group), one per token kind.
+struct ClientKeySettings {
+    std::string login;
+    std::string mag;
+    std::string biometrics;
+
+    const std::string& clientKey(AuthTokenType type) const;
 };
 
 // Identifiers and keys of the build kind, read from the settings file among the
@@ -38,7 +55,14 @@ public:
     const std::string& apiKeyName() const { return apiKeyName_; }
     // The base signer's default key.
     const std::string& defaultHMACKey() const { return defaultHMACKey_; }
-    const EnvironmentGroupSettings& group(EnvironmentGroup group) const;
+    const SigningGroupSettings& signingGroup(SigningGroup group) const;
+    const ClientKeySettings& clientKeys(ClientKeyGroup group) const;
+    // "environmentGroups" > "businessChat" > group.
+    const std::string& businessChatIdentifier(BusinessChatGroup group) const;
+    // The environment list file to load: the "environmentsFile" setting when
+    // present, else "Environments_qa.plist" for the QA kind and
+    // "Environments_prod.plist" otherwise.
+    std::string environmentsFileName() const;
     // The carrier's link hosts whose redirects are not followed.
     const std::vector<std::string>& blockedHosts() const { return blockedHosts_; }
     const std::string& keychainService() const { return keychainService_; }
@@ -56,8 +80,10 @@ private:
     std::string sessionReplayAppKeyProduction_;
     std::string apiKeyName_;
     std::string defaultHMACKey_;
-    EnvironmentGroupSettings testGroup_;
-    EnvironmentGroupSettings productionGroup_;
+    std::array<SigningGroupSettings, 2> signingGroups_;
+    std::array<ClientKeySettings, 3> clientKeyGroups_;
+    std::array<std::string, 4> businessChatIdentifiers_;
+    std::string environmentsFile_;
     std::vector<std::string> blockedHosts_;
     std::string keychainService_;
     std::string keychainGroup_;

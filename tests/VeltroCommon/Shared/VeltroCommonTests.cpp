@@ -82,8 +82,8 @@ TEST(VeltroCommonSetUp, SetEnvironmentsLoadsTheListIntoTheRepository) {
     LogCapture log;
     VeltroCommon::shared()->setEnvironments("Environments_qa.plist");
     auto environments = EnvironmentRepository::sharedInstance()->environments();
-    ASSERT_EQ(environments.size(), 1u);
-    EXPECT_EQ(environments[0]->id, "Sandbox");
+    ASSERT_EQ(environments.size(), 9u);
+    EXPECT_EQ(environments[5]->id(), "Sandbox");
 
     VeltroCommon::shared()->setEnvironments("Missing.plist");
     EXPECT_TRUE(EnvironmentRepository::sharedInstance()->environments().empty());

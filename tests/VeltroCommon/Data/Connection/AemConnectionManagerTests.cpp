@@ -11,18 +11,11 @@
 #include "Platform/System/Reachability.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
-#include "VeltroCommon/Domain/Session/TokenStore.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
+#include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
 namespace {
-
-class CountingTokenStore final : public TokenStore {
-public:
-    void getToken(AuthType, Success, Failure) override { ++reads; }
-    void removeTokenItem(AuthType) override {}
-    int reads = 0;
-};
 
 TEST(AemConnectionManagerTest, SendsIdentifiersOnlyWithThirtySecondTimeOutAndAsksForNoToken) {
     auto loop = platform::TestRunLoop::install();
@@ -32,7 +25,7 @@ TEST(AemConnectionManagerTest, SendsIdentifiersOnlyWithThirtySecondTimeOutAndAsk
     platform::DeviceInfo device;
     device.identifierForVendor = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
     platform::DeviceInfo::setCurrent(device);
-    auto store = std::make_shared<CountingTokenStore>();
+    auto store = std::make_shared<testing::FakeKeychainInteractor>();
     SessionRepository::setSharedInstance(std::make_shared<SessionRepository>(store));
 
     auto manager = std::make_shared<AemConnectionManager>();
@@ -53,7 +46,7 @@ TEST(AemConnectionManagerTest, SendsIdentifiersOnlyWithThirtySecondTimeOutAndAsk
                            {"Content-Type", "application/json"},
                        }));
     EXPECT_EQ(sent.timeoutSeconds, 30.0);
-    EXPECT_EQ(store->reads, 0);
+    EXPECT_TRUE(store->reads.empty());
     EXPECT_EQ(outcomes, 1);
 
     platform::HttpTransport::setShared(nullptr);

@@ -23,10 +23,10 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
-#include "VeltroCommon/Domain/Session/TokenStore.hpp"
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
 namespace {
@@ -36,32 +36,6 @@ constexpr const char* kSessionId = "6F9619FF8B86D011B42D00C04FC964FF";
 constexpr const char* kURL = "https://gw.veltro.example/api/digital/v1/account?b=2&A=1";
 // TestRunLoop's virtual clock starts at 1,550,000,000 s.
 constexpr const char* kTimeStamp = "2019-02-12T19:33:20.000Z";
-
-// A keychain stand-in whose reads answer only when the test says so, on the main queue.
-class HeldTokenStore final : public TokenStore {
-public:
-    void getToken(AuthType type, Success success, Failure failure) override {
-        ++reads;
-        success_ = std::move(success);
-        failure_ = std::move(failure);
-    }
-    void removeTokenItem(AuthType) override {}
-
-    void answer(std::optional<std::string> token) {
-        platform::DispatchQueue::main()->async([success = success_, token] { success(token); });
-    }
-    void fail() {
-        platform::DispatchQueue::main()->async([failure = failure_] {
-            failure(std::make_shared<ErrorEntity>(ErrorConstants::error_AUTH_FAIL, "KC404", "No stored token"));
-        });
-    }
-
-    int reads = 0;
-
-private:
-    Success success_;
-    Failure failure_;
-};
 
 using Headers = std::map<std::string, std::string>;
 
@@ -80,7 +54,8 @@ protected:
         device.preferredLanguages = {"en-US"};
         platform::DeviceInfo::setCurrent(device);
 
-        tokenStore_ = std::make_shared<HeldTokenStore>();
+        tokenStore_ = std::make_shared<testing::FakeKeychainInteractor>();
+        tokenStore_->hold = true;  // reads answer only when the test says so
         session_ = std::make_shared<SessionRepository>(tokenStore_);
         SessionRepository::setSharedInstance(session_);
 
@@ -133,7 +108,7 @@ protected:
 
     std::shared_ptr<platform::TestRunLoop> loop_;
     std::shared_ptr<platform::FakeTransport> transport_;
-    std::shared_ptr<HeldTokenStore> tokenStore_;
+    std::shared_ptr<testing::FakeKeychainInteractor> tokenStore_;
     std::shared_ptr<SessionRepository> session_;
     std::vector<std::string> log_;
     int outcomes_ = 0;
@@ -178,7 +153,7 @@ TEST_F(MuleConnectionManagerTest, WritesTheGatewayHeaderSetWithAndWithoutToken) 
         EXPECT_EQ(headers.at("Content-Type"), "application/json");
         EXPECT_EQ(headers.at("Cookie"), "TLAppKey=" + MuleConnectionManager::TEALEAF_APPKEY() + ";TLTSID=" + kSessionId);
     }
-    EXPECT_EQ(tokenStore_->reads, 0);  // tokens in memory never reach the store
+    EXPECT_EQ(tokenStore_->reads.size(), 0u);  // tokens in memory never reach the store
     EXPECT_EQ(outcomes_, 2);
 }
 
@@ -232,7 +207,7 @@ TEST_F(MuleConnectionManagerTest, SignsOnlyWhenAskedAndTheSignatureCoversTheSent
     environments->setEnvironments(VeltroCommon::shared()->isQAMode() ? "Environments_qa.plist"
                                                                       : "Environments_prod.plist");
     ASSERT_FALSE(environments->environments().empty());
-    environments->setCurrentEnvironment(environments->environments().front()->id);
+    environments->setCurrentEnvironment(environments->environments().front()->id());
     ASSERT_FALSE(EnvironmentRepository::sharedInstance()->getKeyedHashKey().empty());
     signIn("tok");
 
@@ -304,10 +279,9 @@ TEST_F(MuleConnectionManagerTest, BotSensorFieldOnlyWhenAskedAndAvailable) {
 
 TEST_F(MuleConnectionManagerTest, CookieCarriesAccountTypeAndSubtypeWhenThereIsAccountData) {
     signIn("tok");
-    AccountData account;
-    account.accountType = "I";
-    account.accountSubType = "R";
-    session_->setMagAccountData(account);
+    session_->setMagAccountData(AccountData("1", std::nullopt, "I", "R", 1, AccountRoleType::account_owner,
+                                            AccountRoleType::account_owner, std::nullopt, std::nullopt,
+                                            std::nullopt, std::nullopt));
     send(ConnectionRequest::make(kURL, HttpMethod::GET));
     EXPECT_EQ(sentHeaders().at("Cookie"),
               "TLAppKey=" + MuleConnectionManager::TEALEAF_APPKEY() + ";TLTSID=" + kSessionId + ";app-tldr-atst=IR");
@@ -318,7 +292,7 @@ TEST_F(MuleConnectionManagerTest, TokenReadLaterStillLeavesWithTheWholeHeaderSet
     auto request = ConnectionRequest::make(kURL, HttpMethod::GET);
     request->requestCustomHeaders["version"] = "3";
     send(request);
-    EXPECT_EQ(tokenStore_->reads, 1);
+    EXPECT_EQ(tokenStore_->reads, (std::vector<std::string>{"magauthtoken"}));
     EXPECT_EQ(transport_->requestCount(), 0u);  // held until the headers are written
 
     loop_->advance(5.0);  // our clock moves on; the time stamp is taken when the token arrives
@@ -340,7 +314,7 @@ TEST_F(MuleConnectionManagerTest, SessionStoreFailureSendsOnlyTheCallersHeadersA
     auto request = ConnectionRequest::make(kURL, HttpMethod::GET);
     request->requestCustomHeaders["version"] = "3";
     send(request);
-    tokenStore_->fail();
+    tokenStore_->fail(std::make_shared<ErrorEntity>(ErrorConstants::error_PARSER, "KC404", "No stored token"));
     loop_->runUntilIdle();
 
     EXPECT_EQ(sentHeaders(), (Headers{{"version", "3"}}));

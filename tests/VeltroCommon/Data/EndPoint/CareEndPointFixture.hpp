@@ -44,7 +44,7 @@ protected:
         repository->setEnvironments("Environments_endpoints.plist");
         repository->setCurrentEnvironment("full");
         ASSERT_NE(repository->getCurrentActiveEnvironment(), nullptr);
-        ASSERT_EQ(repository->getCurrentActiveEnvironment()->id, "full");
+        ASSERT_EQ(repository->getCurrentActiveEnvironment()->id(), "full");
         useLanguage("en-US");
     }
 

@@ -61,7 +61,7 @@ protected:
         auto repository = EnvironmentRepository::sharedInstance();
         repository->setEnvironments("Environments_endpoints.plist");
         ASSERT_FALSE(repository->environments().empty());
-        repository->setCurrentEnvironment(repository->environments().front()->id);
+        repository->setCurrentEnvironment(repository->environments().front()->id());
     }
 
     // One environment whose links of every server kind differ between the languages.

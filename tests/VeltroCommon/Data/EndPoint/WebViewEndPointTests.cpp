@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 

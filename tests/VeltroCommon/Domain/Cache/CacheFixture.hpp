@@ -16,7 +16,7 @@
 #include "Platform/System/Console.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VeltroCommon/Data/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 

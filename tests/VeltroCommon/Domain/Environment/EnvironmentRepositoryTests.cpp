@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "VeltroCommon/Domain/Environment/DictionaryFromPlistBundles.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentsInteractor.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -68,7 +71,7 @@ protected:
     static std::vector<std::string> ids(const EnvironmentRepository& repository) {
         std::vector<std::string> result;
         for (const auto& e : repository.environments()) {
-            result.push_back(e->id);
+            result.push_back(e->id());
         }
         return result;
     }
@@ -87,6 +90,7 @@ TEST_F(EnvironmentRepositoryTest, ReadsEntriesInOrderAndDropsDefectiveOnes) {
         environment("a", "ST1"),
         "<dict><key>key</key><string>ST1</string><key>label</key><string>x</string><key>apiList</key><array/></dict>",
         environment("badKey", "Prod"),
+        environment("lowerKey", "prod"),
         "<dict><key>id</key><string>noList</string><key>key</key><string>ST1</string><key>label</key>"
         "<string>x</string><key>apiList</key><string>none</string></dict>",
         environment("b", "QAPROD"),
@@ -94,7 +98,20 @@ TEST_F(EnvironmentRepositoryTest, ReadsEntriesInOrderAndDropsDefectiveOnes) {
     EXPECT_EQ(ids(*repository), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(repository->environments()[1]->key, EnvironmentKey::qaprod);
     EXPECT_EQ(repository->environments()[1]->label, "b label");
+    EXPECT_EQ(repository->environments()[1]->name(), "b label");
     EXPECT_TRUE(log.drain().empty());
+}
+
+TEST_F(EnvironmentRepositoryTest, DuplicateIdsResolveToTheFirstInListOrder) {
+    auto repository =
+        load(list({environment("twin", "ST1"), environment("other", "DEV1"), environment("twin", "PROD")}));
+    ASSERT_EQ(repository->environments().size(), 3u);
+    EXPECT_EQ(repository->environment("twin"), repository->environments()[0]);
+    EXPECT_EQ(repository->environment("Twin"), nullptr) << "ids compare exactly";
+    repository->setCurrentEnvironment("twin");
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->key, EnvironmentKey::st1);
+    EXPECT_TRUE(*repository->environments()[0] == *repository->environments()[2]) << "equal by id";
+    EXPECT_FALSE(*repository->environments()[0] == *repository->environments()[1]);
 }
 
 TEST_F(EnvironmentRepositoryTest, BaseLinks) {
@@ -122,6 +139,7 @@ TEST_F(EnvironmentRepositoryTest, UnreadableListsGiveAnEmptyList) {
     };
     for (const auto& c : {
              Case{"not a plist", "garbage", true},
+             Case{"empty file", "", true},
              Case{"array root", "<plist version=\"1.0\"><array/></plist>", true},
              Case{"no environments", "<plist version=\"1.0\"><dict/></plist>", false},
              Case{"environments not an array",
@@ -137,22 +155,52 @@ TEST_F(EnvironmentRepositoryTest, UnreadableListsGiveAnEmptyList) {
             << c.name;
     }
     auto repository = std::make_shared<EnvironmentRepository>();
-    repository->setEnvironments("../Settings_qa.plist");
-    EXPECT_TRUE(repository->environments().empty());
+    for (const char* name : {"Missing.plist", "../Settings_qa.plist", ""}) {
+        log.systemLog.clear();
+        repository->setEnvironments(name);
+        EXPECT_TRUE(repository->environments().empty()) << name;
+        EXPECT_EQ(log.drain(), std::vector<std::string>{std::string("Unable to load ") + name});
+    }
+}
+
+// Resource folders are searched in order; one whose file does not read is passed over.
+TEST_F(EnvironmentRepositoryTest, DictionaryFromPlistSearchesTheFoldersInOrder) {
+    auto folder = [this](const std::string& name, const std::string& text) {
+        auto dir = resources / name;
+        std::filesystem::create_directories(dir);
+        if (!text.empty()) {
+            std::ofstream(dir / "list.plist") << text;
+        }
+        return dir;
+    };
+    auto none = folder("none", "");
+    auto broken = folder("broken", "<plist version=\"1.0\"><array/></plist>");
+    auto first = folder("first", "<plist version=\"1.0\"><dict><key>n</key><integer>1</integer></dict></plist>");
+    auto second = folder("second", "<plist version=\"1.0\"><dict><key>n</key><integer>2</integer></dict></plist>");
+    std::filesystem::create_directories(resources / "dir" / "list.plist");
+
+    auto n = [](const std::optional<platform::PropertyDictionary>& root) {
+        return root ? std::optional<std::int64_t>(*root->at("n").asInteger()) : std::nullopt;
+    };
+    EXPECT_EQ(n(dictionaryFromPlist("list.plist", {none, broken, resources / "dir", second, first})), 2);
+    EXPECT_EQ(n(dictionaryFromPlist("list.plist", {first, second})), 1);
+    EXPECT_EQ(n(dictionaryFromPlist("list.plist", {none, broken})), std::nullopt);
+    EXPECT_EQ(n(dictionaryFromPlist("list.plist", {})), std::nullopt);
+    EXPECT_EQ(n(dictionaryFromPlist("../first/list.plist", {none})), std::nullopt) << "plain names only";
 }
 
 TEST_F(EnvironmentRepositoryTest, DefaultPositionFollowsQAModeAtFirstUse) {
     auto repository = load(list(sixEnvironments()));
     ASSERT_TRUE(repository->getCurrentActiveEnvironment());
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "rtb1");  // QA mode is on (LogCapture)
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "rtb1");  // QA mode is on (LogCapture)
     VeltroCommon::shared()->setIsQAMode(false);
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "rtb1") << "fixed at first use";
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "rtb1") << "fixed at first use";
 }
 
 TEST_F(EnvironmentRepositoryTest, DefaultPositionOutsideQAMode) {
     VeltroCommon::shared()->setIsQAMode(false);
     auto repository = load(list(sixEnvironments()));
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "prod");
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "prod");
 }
 
 TEST_F(EnvironmentRepositoryTest, NoCurrentEnvironmentWhenTheListIsShorterThanTheDefaultPosition) {
@@ -161,30 +209,32 @@ TEST_F(EnvironmentRepositoryTest, NoCurrentEnvironmentWhenTheListIsShorterThanTh
     EXPECT_EQ(repository->getMuleHMACKey(), "");
     EXPECT_EQ(repository->getKeyedHashKey(), "");
     EXPECT_EQ(repository->getBusinessChatIdentifier(), "");
+    EXPECT_EQ(repository->getXRKHMACKey(), "");
+    EXPECT_EQ(repository->getSurveyID(), SurveyID{});
     EXPECT_EQ(std::make_shared<EnvironmentRepository>()->getCurrentActiveEnvironment(), nullptr);
 }
 
 TEST_F(EnvironmentRepositoryTest, SelectionThenStoredIdThenDefault) {
     auto repository = load(list(sixEnvironments()));
     repository->persistEnvironmentSelection("st1");
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "st1");
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "st1");
     repository->persistEnvironmentSelection("gone");
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "rtb1") << "unknown stored id: default";
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "rtb1") << "unknown stored id: default";
     EXPECT_EQ(repository->getStoredEnvironment(), "gone") << "the stored text stays";
 
     repository->setCurrentEnvironment("nope");
     EXPECT_EQ(repository->getStoredEnvironment(), "gone") << "unknown id: nothing stored";
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "rtb1");
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "rtb1");
 
     repository->setCurrentEnvironment("dev2");
     EXPECT_EQ(repository->getStoredEnvironment(), "dev2");
     repository->persistEnvironmentSelection("st1");
-    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id, "dev2") << "the run's selection wins";
+    EXPECT_EQ(repository->getCurrentActiveEnvironment()->id(), "dev2") << "the run's selection wins";
 
     // A new run reads the stored id.
     auto nextRun = std::make_shared<EnvironmentRepository>();
     nextRun->setEnvironments("Environments_test.plist");
-    EXPECT_EQ(nextRun->getCurrentActiveEnvironment()->id, "st1");
+    EXPECT_EQ(nextRun->getCurrentActiveEnvironment()->id(), "st1");
 }
 
 TEST_F(EnvironmentRepositoryTest, SelectionIsStoredInTheDefaultsGroupWhenOneIsSet) {
@@ -196,25 +246,22 @@ TEST_F(EnvironmentRepositoryTest, SelectionIsStoredInTheDefaultsGroupWhenOneIsSe
     EXPECT_EQ(platform::UserDefaults::standard()->stringForKey(key), std::nullopt);
 }
 
-TEST_F(EnvironmentRepositoryTest, KeysComeFromTheGroupOfTheCurrentKey) {
-    const auto& settings = BuildSettings::current();
-    const auto& test = settings.group(EnvironmentGroup::test);
-    const auto& production = settings.group(EnvironmentGroup::production);
-    ASSERT_NE(test.muleHMACKey, production.muleHMACKey);
-
+TEST_F(EnvironmentRepositoryTest, KeysComeFromTheGroupsOfTheCurrentKey) {
     std::vector<std::string> entries;
     for (const auto& [key, text] : RawValues<EnvironmentKey>::table) {
         entries.push_back(environment(std::string(text), std::string(text)));
     }
     auto repository = load(list(entries));
     for (const auto& [key, text] : RawValues<EnvironmentKey>::table) {
+        SCOPED_TRACE(text);
         repository->setCurrentEnvironment(std::string(text));
-        bool productionGroup = key == EnvironmentKey::astage || key == EnvironmentKey::qaprod ||
-                               key == EnvironmentKey::prod || key == EnvironmentKey::stage;
-        const auto& expected = productionGroup ? production : test;
-        EXPECT_EQ(repository->getMuleHMACKey(), expected.muleHMACKey) << text;
-        EXPECT_EQ(repository->getKeyedHashKey(), expected.keyedHashKey) << text;
-        EXPECT_EQ(repository->getBusinessChatIdentifier(), expected.businessChatIdentifier) << text;
+        ASSERT_EQ(repository->getCurrentActiveEnvironment()->key, key);
+        EXPECT_EQ(repository->getMuleHMACKey(), key.getMuleHMACKey());
+        EXPECT_EQ(repository->getXRKHMACKey(), key.getXrkHMACKey());
+        EXPECT_EQ(repository->getKeyedHashKey(), key.getKeyedHashKey());
+        EXPECT_EQ(repository->getSurveyID(), key.getSurveyID());
+        EXPECT_EQ(repository->getBusinessChatIdentifier(), key.getBusinessChatIdentifier());
+        EXPECT_FALSE(repository->getKeyedHashKey().empty());
     }
 }
 
@@ -231,7 +278,7 @@ TEST_F(EnvironmentRepositoryTest, InteractorAndIsProdFollowTheSharedRepository) 
     EXPECT_EQ(VeltroCommonUtils::isProd(), false) << "no current environment (QA default position)";
     shared->setCurrentEnvironment("prod");
     EXPECT_TRUE(VeltroCommonUtils::isProd());
-    EXPECT_EQ(interactor.getCurrentActiveEnvironment()->id, "prod");
+    EXPECT_EQ(interactor.getCurrentActiveEnvironment()->id(), "prod");
     shared->setCurrentEnvironment("qaprod");
     EXPECT_FALSE(VeltroCommonUtils::isProd());
     shared->setCurrentEnvironment("stage");
@@ -240,27 +287,58 @@ TEST_F(EnvironmentRepositoryTest, InteractorAndIsProdFollowTheSharedRepository) 
     VeltroCommonUtils::openToAppleBusinessChat();
     EXPECT_FALSE(interactor.getBusinessChatIdentifier().empty());
     EXPECT_EQ(interactor.getBusinessChatIdentifier(),
-              BuildSettings::current().group(EnvironmentGroup::production).businessChatIdentifier);
+              BuildSettings::current().businessChatIdentifier(BusinessChatGroup::C));
     EXPECT_EQ(opened, (std::vector<std::string>{interactor.getBusinessChatIdentifier()}));
     VeltroCommonUtils::setBusinessChatOpener(nullptr);
 }
 
-// The bundled lists point every server kind at the Sandbox.
-TEST(BundledEnvironmentLists, PointEveryServerKindAtTheSandbox) {
-    for (const auto& [file, key] : {std::pair{"Environments_qa.plist", EnvironmentKey::rtb1},
-                                    std::pair{"Environments_prod.plist", EnvironmentKey::prod}}) {
-        EnvironmentRepository repository;
-        repository.setEnvironments(file);
-        auto environments = repository.environments();
-        ASSERT_EQ(environments.size(), 1u) << file;
-        EXPECT_EQ(environments[0]->id, "Sandbox");
-        EXPECT_EQ(environments[0]->key, key);
-        ASSERT_EQ(environments[0]->apiList.size(), 8u);
-        for (std::size_t i = 0; i < 8; ++i) {
-            EXPECT_EQ(environments[0]->apiList[i].apiType, RawValues<ApiType>::table[i].first);
-            EXPECT_EQ(environments[0]->apiList[i].baseUrl, "http://127.0.0.1:8480");
+// The shipped lists: QA holds nine entries in the order of the list positions
+// with the Sandbox at the QA default position, production the Sandbox first.
+// Each runs in its own process, so the default position is fixed by the mode set here.
+void checkShippedList(const std::string& file, bool qaMode, std::vector<std::string> keys) {
+    VeltroCommon::shared()->setIsQAMode(qaMode);
+    EnvironmentRepository repository;
+    repository.setEnvironments(file);
+    auto environments = repository.environments();
+    ASSERT_EQ(environments.size(), keys.size()) << file;
+    auto current = repository.getCurrentActiveEnvironment();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->id(), "Sandbox");
+    EXPECT_EQ(current->name(), "Sandbox");
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < environments.size(); ++i) {
+        const auto& e = environments[i];
+        SCOPED_TRACE(e->id());
+        ids.insert(e->id());
+        EXPECT_EQ(rawValue(e->key), keys[i]);
+        ASSERT_EQ(e->apiList.size(), 8u);
+        const bool sandbox = e == current;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const auto& link = e->apiList[k];
+            EXPECT_EQ(link.apiType, RawValues<ApiType>::table[k].first);
+            const bool spanish = link.apiType == ApiType::AEM || link.apiType == ApiType::Webview;
+            if (sandbox) {
+                EXPECT_EQ(link.baseUrl, "http://127.0.0.1:8480");
+                EXPECT_EQ(link.spanishBaseUrl, spanish ? "http://127.0.0.1:8480/es" : link.baseUrl);
+            } else {
+                EXPECT_EQ(link.baseUrl.rfind("https://", 0), 0u) << link.baseUrl;
+                EXPECT_NE(link.baseUrl.find(".veltro.example"), std::string::npos) << link.baseUrl;
+                EXPECT_EQ(link.spanishBaseUrl != link.baseUrl, spanish) << link.baseUrl;
+            }
         }
     }
+    EXPECT_EQ(ids.size(), environments.size()) << "distinct ids";
+}
+
+TEST(ShippedEnvironmentLists, QAListHasTheSandboxAtTheQADefaultPosition) {
+    checkShippedList("Environments_qa.plist", true,
+                     {"PROD", "DEV1", "DEV2", "ST1", "ST2", "RTB1", "ASTAGE", "STAGE", "QAPROD"});
+    EXPECT_EQ(EnvironmentRepository::DEFAULT_ENVIRONMENT(), EnvironmentInstance::RTB1);
+}
+
+TEST(ShippedEnvironmentLists, ProductionListHasTheSandboxFirst) {
+    checkShippedList("Environments_prod.plist", false, {"PROD", "ASTAGE", "STAGE", "QAPROD"});
+    EXPECT_EQ(EnvironmentRepository::DEFAULT_ENVIRONMENT(), EnvironmentInstance::PROD);
 }
 
 } // namespace

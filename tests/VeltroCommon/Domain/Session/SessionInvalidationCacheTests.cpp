@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
@@ -11,6 +13,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
+#include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
 namespace {
@@ -27,7 +30,6 @@ std::shared_ptr<CacheEntity> entry(const std::string& body) {
 // signs in next, in memory or on disk; the device session's answers stay.
 TEST(SessionInvalidation, SignInAnswersDoNotReachTheNextUser) {
     testing::LogCapture log;
-    platform::TestRunLoop::install();
     VeltroCommon::shared()->setGroups("service", "keychain.group", "group.test");
     auto session = SessionRepository::sharedInstance();
     MemoryCache memory;
@@ -55,14 +57,59 @@ TEST(SessionInvalidation, SignInAnswersDoNotReachTheNextUser) {
     EXPECT_EQ(deviceUsers->data, "device users");
 }
 
-TEST(SessionInvalidation, EndingTheDeviceSessionDropsItsDiskAnswers) {
+// A keychain that notes, at each removal, whether the kind's disk file was still there.
+class ObservingKeychain final : public KeychainInteractor {
+public:
+    void getToken(const std::string&, TokenSuccess success, Failure) override {
+        if (success) success(std::string());
+    }
+    void saveToken(const std::string&, const std::string&, platform::TimePoint, std::optional<bool>, SaveSuccess,
+                   Failure) override {}
+    void removeTokenItem(const std::string& type) override {
+        // The entries were saved under their own kind; look them up by it.
+        const std::string kind = type == "loginauthtoken" ? "LOGIN" : "MAG";
+        const bool present = DiskCache().loadEntity(CacheNames::profile, "1", false, ApiType::Mule, kind) != nullptr;
+        removals.push_back(type + (present ? " with file" : " without file"));
+    }
+    std::vector<std::string> removals;
+};
+
+TEST(SessionInvalidation, EachKindDropsItsOwnDiskFilesAroundTheKeychainItem) {
     testing::LogCapture log;
-    platform::TestRunLoop::install();
     VeltroCommon::shared()->setGroups("service", "keychain.group", "group.test");
+    auto keychain = std::make_shared<ObservingKeychain>();
+    auto session = std::make_shared<SessionRepository>(keychain);
+    SessionRepository::setSharedInstance(session);
     DiskCache disk;
-    disk.saveEntity(CacheNames::allUsers, "1", entry("device users"));
-    SessionRepository::sharedInstance()->invalidateSession("MAG");
-    EXPECT_EQ(disk.loadEntity(CacheNames::allUsers, "1"), nullptr);
+    auto saveBoth = [&] {
+        disk.saveEntity(CacheNames::profile, "1", entry("device profile"));
+        session->setLoginSession(sessionFor("user"));
+        disk.saveEntity(CacheNames::profile, "1", entry("user profile"));
+    };
+    auto held = [&](const char* kind) {
+        return disk.loadEntity(CacheNames::profile, "1", false, ApiType::Mule, std::string(kind)) != nullptr;
+    };
+
+    saveBoth();
+    session->invalidateSession("MAG");
+    EXPECT_FALSE(held("MAG"));
+    EXPECT_TRUE(held("LOGIN"));
+    EXPECT_TRUE(session->isLoggedIn());
+
+    session->invalidateSession("LOGIN");
+    EXPECT_FALSE(held("LOGIN"));
+    // The device item goes before its files, the sign-in item after its files.
+    EXPECT_EQ(keychain->removals, (std::vector<std::string>{"magauthtoken with file", "loginauthtoken without file"}));
+
+    keychain->removals.clear();
+    saveBoth();
+    for (const char* ignored : {"login", "mag", ""}) {
+        session->invalidateSession(ignored);
+    }
+    EXPECT_TRUE(held("MAG"));
+    EXPECT_TRUE(held("LOGIN"));
+    EXPECT_TRUE(keychain->removals.empty());
+    SessionRepository::setSharedInstance(nullptr);
 }
 
 } // namespace

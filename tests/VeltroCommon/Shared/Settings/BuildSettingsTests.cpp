@@ -52,16 +52,37 @@ TEST(BuildSettings, ResourceFilesHoldEveryValueInItsForm) {
         EXPECT_NE(settings->sessionReplayAppKeyQA(), settings->sessionReplayAppKeyProduction());
         EXPECT_TRUE(settings->apiKeyName().size() == 11 && allOf(settings->apiKeyName(), upper));
         EXPECT_TRUE(settings->defaultHMACKey().size() == 172 && allOf(settings->defaultHMACKey(), base64));
-        const auto& test = settings->group(EnvironmentGroup::test);
-        const auto& production = settings->group(EnvironmentGroup::production);
-        EXPECT_TRUE(test.muleHMACKey.size() == 17 && allOf(test.muleHMACKey, lower));
-        EXPECT_TRUE(production.muleHMACKey.size() == 76 && allOf(production.muleHMACKey, base64));
-        EXPECT_EQ(test.keyedHashKey.size(), 32u);
+        const auto& qa = settings->signingGroup(SigningGroup::QA);
+        const auto& production = settings->signingGroup(SigningGroup::production);
+        EXPECT_TRUE(qa.muleHMACKey.size() == 17 && allOf(qa.muleHMACKey, lower));
+        EXPECT_EQ(qa.xrkHMACKey, qa.muleHMACKey);
+        for (const auto* key : {&production.muleHMACKey, &production.xrkHMACKey}) {
+            EXPECT_TRUE(key->size() == 76 && allOf(*key, base64)) << *key;
+        }
+        EXPECT_NE(production.xrkHMACKey, production.muleHMACKey);
+        EXPECT_EQ(qa.keyedHashKey.size(), 32u);
         EXPECT_EQ(production.keyedHashKey.size(), 32u);
-        EXPECT_NE(test.keyedHashKey, production.keyedHashKey);
-        EXPECT_TRUE(isUUID(test.businessChatIdentifier));
-        EXPECT_TRUE(isUUID(production.businessChatIdentifier));
-        EXPECT_NE(test.businessChatIdentifier, production.businessChatIdentifier);
+        EXPECT_NE(qa.keyedHashKey, production.keyedHashKey);
+        for (const auto* group : {&qa, &production}) {
+            EXPECT_TRUE(group->surveyBrandID.size() == 7 && allOf(group->surveyBrandID, lower));
+            for (const auto* id : {&group->surveyDizeID, &group->surveyInterceptID}) {
+                EXPECT_TRUE(id->size() == 18 && id->find('_') == 2 &&
+                            allOf(id->substr(3), [](char c) { return lower(c) || upper(c) || digit(c); }))
+                    << *id;
+            }
+        }
+        EXPECT_EQ(qa.surveyBrandID, production.surveyBrandID);
+        EXPECT_NE(qa.surveyDizeID, production.surveyDizeID);
+        EXPECT_NE(qa.surveyInterceptID, production.surveyInterceptID);
+        for (auto group : allCases<ClientKeyGroup>()) {
+            const auto& keys = settings->clientKeys(group);
+            for (auto type : allCases<AuthTokenType>()) {
+                EXPECT_TRUE(isUUID(keys.clientKey(type))) << rawValue(group) << " " << rawValue(type);
+            }
+        }
+        for (auto group : allCases<BusinessChatGroup>()) {
+            EXPECT_TRUE(isUUID(settings->businessChatIdentifier(group))) << rawValue(group);
+        }
         EXPECT_EQ(settings->blockedHosts().size(), 4u);
         EXPECT_FALSE(settings->keychainService().empty());
         EXPECT_FALSE(settings->keychainGroup().empty());
@@ -101,8 +122,32 @@ TEST(BuildSettings, UnreadableOrPartialFiles) {
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->apiKeyName(), "ABCDEFGHIJK");
     EXPECT_EQ(partial->dizeId(), "") << "a value of another type reads as empty";
-    EXPECT_EQ(partial->group(EnvironmentGroup::production).keyedHashKey, "");
+    EXPECT_EQ(partial->signingGroup(SigningGroup::production).keyedHashKey, "");
+    EXPECT_EQ(partial->clientKeys(ClientKeyGroup::RTB1).mag, "");
+    EXPECT_EQ(partial->businessChatIdentifier(BusinessChatGroup::D), "");
     EXPECT_EQ(partial->blockedHosts(), (std::vector<std::string>{"a.example"}));
+    std::filesystem::remove_all(dir);
+}
+
+// The environment list to load: the "environmentsFile" setting, else the build kind's list.
+TEST(BuildSettings, EnvironmentsFileName) {
+    auto dir = platform::AppContainer::root() / "settings-test";
+    std::filesystem::create_directories(dir);
+    auto load = [&dir](const std::string& body) {
+        std::ofstream(dir / "s.plist") << "<plist version=\"1.0\"><dict>" << body << "</dict></plist>";
+        return BuildSettings::load(dir / "s.plist");
+    };
+#if defined(VELTRO_BUILD_KIND_PRODUCTION)
+    const std::string kindDefault = "Environments_prod.plist";
+#else
+    const std::string kindDefault = "Environments_qa.plist";
+#endif
+    EXPECT_EQ(load("<key>environmentsFile</key><string>Environments_carrier.plist</string>")->environmentsFileName(),
+              "Environments_carrier.plist");
+    EXPECT_EQ(load("")->environmentsFileName(), kindDefault);
+    EXPECT_EQ(load("<key>environmentsFile</key><string></string>")->environmentsFileName(), kindDefault);
+    EXPECT_EQ(load("<key>environmentsFile</key><integer>1</integer>")->environmentsFileName(), kindDefault);
+    EXPECT_EQ(BuildSettings::current().environmentsFileName(), kindDefault) << "the shipped settings name none";
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Platform/Security/KeychainError.hpp"
+
+namespace platform {
+
+// When an item may be read.
+enum class KeychainAccessibility { whenUnlockedThisDeviceOnly, whenPasscodeSetThisDeviceOnly };
+
+// Access-control flags of an item; biometryCurrentSet (8) binds the item to
+// the enrolled biometric set at the time of writing.
+enum class AuthenticationPolicy { biometryCurrentSet = 8 };
+
+// A handle on the generic-password items of one service and access group, as
+// the phone's keychain: items are addressed by (service, access group,
+// account) and hold UTF-8 text. Handles are cheap values; the modifiers
+// return a changed copy.
+//
+// Stand-in storage: one owner-only file (0600) in an owner-only folder (0700)
+// under AppContainer::privateDataDirectory(), rewritten atomically on every
+// change. Nothing here writes to a log.
+//
+// Biometric items (written with biometryCurrentSet) are released only after
+// BiometricDevice accepts a prompt showing the handle's authentication prompt;
+// an item written under an enrolment state that has changed since reads as
+// absent. Writing one needs an enrolled sensor (else authFailed).
+class Keychain {
+public:
+    struct ReadResult {
+        std::optional<std::string> value;  // nullopt: no such item (or an error)
+        std::optional<KeychainError> error;
+    };
+
+    // Failure injection for tests: the next operation of that kind fails with
+    // `status` (once).
+    enum class Operation { get, set, remove, removeAll };
+
+    // Service = the bundle identifier, no access group.
+    Keychain();
+    Keychain(std::string service, std::optional<std::string> accessGroup);
+
+    Keychain accessibility(KeychainAccessibility accessibility) const;
+    // Accessibility with an access control instead of plain accessibility.
+    Keychain accessibility(KeychainAccessibility accessibility, AuthenticationPolicy policy) const;
+    // The operation prompt shown when a read needs the user.
+    Keychain authenticationPrompt(std::string prompt) const;
+
+    const std::string& service() const { return service_; }
+    const std::optional<std::string>& accessGroup() const { return accessGroup_; }
+
+    // One match at most; no value and no error when the item does not exist.
+    ReadResult get(const std::string& account) const;
+    // Adds the item or replaces the value (and protection) of an existing one.
+    std::optional<KeychainError> set(const std::string& value, const std::string& account) const;
+    // A missing item is no error.
+    std::optional<KeychainError> remove(const std::string& account) const;
+    // Every item of this service and access group; none is no error.
+    std::optional<KeychainError> removeAll() const;
+
+    static void failNext(Operation operation, int status);
+    static void clearInjectedFailures();
+    // The file that holds the items.
+    static std::filesystem::path storeFile();
+
+private:
+    std::string service_;
+    std::optional<std::string> accessGroup_;
+    KeychainAccessibility accessibility_ = KeychainAccessibility::whenUnlockedThisDeviceOnly;
+    std::optional<AuthenticationPolicy> policy_;
+    std::optional<std::string> prompt_;
+};
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VeltroCommon/Data/Keychain/KeychainDataStore.hpp"
+
+namespace veltro {
+
+// The keychain token store. "magauthtoken" and "loginauthtoken" carry an expiry
+// stamp ("magtimestamp", "logintimestamp") in the defaults suite of
+// VeltroCommon::defaultsGroup (the standard store without a group); a token
+// whose stamp is missing or past is removed and reads as an empty text.
+// "TouchIDRefreshToken" is read under biometric protection with the prompt
+// "For <username>".
+//
+// Threads: getToken works on the caller's thread; an empty text from the expiry
+// check or a missing plain item is delivered before it returns, a token (or no
+// value for the biometric item) and every failure later on the main queue.
+// saveToken works on the global queue and reports on the main queue.
+// removeTokenItem and clear are synchronous. Token values never reach a log.
+//
+// No instance state: the defaults suite is opened once per process at first
+// use; the keychain handle is made anew for every operation from the service
+// and group that VeltroCommon holds at that moment.
+class KeychainDataStoreKeychainAccess final : public KeychainDataStore {
+public:
+    KeychainDataStoreKeychainAccess() = default;
+
+    void getToken(const std::string& type, TokenSuccess success, Failure failure) const override;
+    // The stamp of a plain item is written only once its keychain write has
+    // succeeded, so a failed save leaves the previous token and stamp in place.
+    void saveToken(const std::string& token, const std::string& type, platform::TimePoint expiryDateTime,
+                   std::optional<bool> isBiometrics, SaveSuccess success, Failure failure) const override;
+    // Removes the item and then its stamp; a failure is logged, leaves the stamp
+    // and is not returned.
+    std::optional<platform::KeychainError> removeTokenItem(const std::string& type) const override;
+    // Removes every item of the service and group, then both stamps; returns the
+    // keychain's error (stamps left) when the removal fails.
+    std::optional<platform::KeychainError> clear() const override;
+};
+
+} // namespace veltro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VeltroCommon/Data/Keychain/KeychainDataStore.hpp"
+#include "VeltroCommon/Data/Keychain/KeychainRepository.hpp"
+
+namespace veltro {
+
+// Forwards to a keychain data store; records in the standard user defaults
+// ("StoredCredentials") whether the last save succeeded, before the caller's
+// callback runs. Removal errors never reach the caller. Holds no token state:
+// any number of repositories see the same tokens.
+class KeychainRepositoryImpl final : public KeychainRepository {
+public:
+    // Over the keychain token store (KeychainDataStoreKeychainAccess).
+    KeychainRepositoryImpl();
+    explicit KeychainRepositoryImpl(std::shared_ptr<const KeychainDataStore> dataStore);
+
+    const std::shared_ptr<const KeychainDataStore>& dataStore() const { return dataStore_; }
+    void setDataStore(std::shared_ptr<const KeychainDataStore> dataStore) { dataStore_ = std::move(dataStore); }
+
+    // false when nothing is stored.
+    bool hasStoredCredentials() const;
+    void setHasStoredCredentials(bool stored);
+
+    void getToken(const std::string& type, TokenSuccess success, Failure failure) override;
+    void saveToken(const std::string& token, const std::string& type, platform::TimePoint expiryDateTime,
+                   std::optional<bool> isBiometrics, SaveSuccess success, Failure failure) override;
+    // Logs a reported error and returns normally.
+    void removeTokenItem(const std::string& type) override;
+    // Drops a reported error silently.
+    void clear() override;
+
+private:
+    std::shared_ptr<const KeychainDataStore> dataStore_;
+};
+
+} // namespace veltro

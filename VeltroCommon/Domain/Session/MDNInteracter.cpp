@@ -1,0 +1,11 @@
+#include "VeltroCommon/Domain/Session/MDNInteracter.hpp"
+
+namespace veltro {
+
+MDNInteracter::MDNInteracter() : mdnRepository(MDNRepository::sharedInstance()) {}
+
+MDN MDNInteracter::getCurrentMDN() const { return mdnRepository->getCurrentMDN(); }
+
+void MDNInteracter::changeMDN(const std::string& number) { mdnRepository->setCurrentMDN(number); }
+
+} // namespace veltro
