@@ -89,6 +89,8 @@ bool formCarries(std::string_view text) {
 const std::vector<std::string>& SensitiveFields::headerNames() {
     static const std::vector<std::string> names{
         "access_token", "authorization", "Cookie", "Set-Cookie", "X-acf-sensor-data", "Proxy-Authorization",
+        // the client key of the device-session request
+        "client_id",
     };
     return names;
 }
@@ -100,7 +102,7 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "pin", "accountpin", "newpin", "securitypin", "passcode",
         "securityanswer", "answer", "securityquestionanswer",
         // tokens and secrets
-        "token", "accesstoken", "refreshtoken", "idtoken", "authtoken", "clientsecret", "otp",
+        "token", "accesstoken", "refreshtoken", "idtoken", "authtoken", "clientsecret", "clientid", "otp",
         // cards and banks
         "cardnumber", "creditcardnumber", "debitcardnumber", "pan", "cvv", "cvv2", "cvc", "securitycode",
         "accountnumber", "bankaccountnumber", "routingnumber",

@@ -1,0 +1,125 @@
+#include "CorvanaApp/Veltro/App/LaunchDriver.hpp"
+
+#include <utility>
+
+#include "Authentication/OAuthInteractor.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Domain/Session/MDNRepository.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+
+namespace veltro {
+
+namespace {
+
+std::string describe(const ErrorEntity& error) {
+    std::string text = "status " + std::to_string(error.statusCode);
+    if (error.code) {
+        text += ", code " + *error.code;
+    }
+    if (error.message && !error.message->empty()) {
+        text += ", " + *error.message;
+    }
+    return text;
+}
+
+std::string orNone(std::string text) { return text.empty() ? std::string("(none)") : text; }
+
+} // namespace
+
+LaunchDriver::LaunchDriver(Print print) : print_(std::move(print)) {}
+
+void LaunchDriver::start(Done done) {
+    done_ = std::move(done);
+    platform::DispatchQueue::main()->async([self = shared_from_this()] {
+        self->setUpFramework();
+        if (!self->reportEnvironment()) {
+            self->finish(false);
+            return;
+        }
+        // Nobody stays signed in across a launch.
+        SessionRepository::sharedInstance()->invalidateSession(std::string(AUTH_LOGIN));
+        if (OAuthInteractor().hasValidSession()) {
+            self->print_("session: still valid, nothing to renew");
+            self->finish(true);
+            return;
+        }
+        self->loadConfiguration();
+    });
+}
+
+void LaunchDriver::setUpFramework() {
+#if defined(VELTRO_BUILD_KIND_PRODUCTION)
+    const bool qa = false;
+#else
+    const bool qa = true;
+#endif
+    const BuildSettings& settings = BuildSettings::current();
+    auto framework = VeltroCommon::shared();
+    framework->setIsQAMode(qa);
+    framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
+    framework->setEnvironments(settings.environmentsFileName());
+    print_(std::string("build kind: ") + (qa ? "QA" : "production") + ", environment list " +
+           settings.environmentsFileName());
+}
+
+bool LaunchDriver::reportEnvironment() {
+    auto environment = EnvironmentRepository::sharedInstance()->getCurrentActiveEnvironment();
+    if (!environment) {
+        print_("environment: none (the list did not load or has no default entry)");
+        return false;
+    }
+    print_("environment: " + environment->id() + " (" + environment->label + ")");
+    print_("  gateway " + orNone(getBaseURL(ApiType::Mule)) + ", content " + orNone(getBaseURL(ApiType::AEM)) +
+           ", device sign-in " + orNone(getBaseURL(ApiType::MagAuth)));
+    return true;
+}
+
+void LaunchDriver::loadConfiguration() {
+    auto self = shared_from_this();
+    ConfigManager().setConfigData(
+        [self] {
+            const auto version = ConfigManager().getStringValueForKey(ConstantsKeys::UpdatedAppVersionNumber);
+            self->print_("configuration: " + std::to_string(ConfigManager::configurationDict().size()) +
+                         " keys, newest app version " + orNone(version));
+            self->signInDevice();
+        },
+        [self](std::shared_ptr<ErrorEntity> error) {
+            self->print_("configuration: failed (" + (error ? describe(*error) : std::string("no error")) + ")");
+            self->finish(false);
+        },
+        [](std::function<void()> work) { work(); });
+}
+
+void LaunchDriver::signInDevice() {
+    auto self = shared_from_this();
+    const std::string mdn = MDNRepository::sharedInstance()->getCurrentMDN().mdnNumber;
+    OAuthInteractor().authenticateMAG(
+        [self, mdn] {
+            auto session = SessionRepository::sharedInstance()->getMAGSession();
+            self->print_("device session: signed in for MDN " + mdn +
+                         (session ? std::string(", token held") : std::string(", no token held")));
+            self->finish(session.has_value());
+        },
+        [self, mdn](std::shared_ptr<ErrorEntity> error) {
+            self->print_("device session: failed for MDN " + mdn + " (" +
+                         (error ? describe(*error) : std::string("no error")) + ")");
+            self->finish(false);
+        },
+        [](std::function<void()> work) { work(); });
+}
+
+void LaunchDriver::finish(bool succeeded) {
+    if (auto done = std::exchange(done_, nullptr)) {
+        done(succeeded);
+    }
+}
+
+} // namespace veltro

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+// The account-scoped gateway documents: read from
+// <fixtures>/gateway/accounts/<accountId>/<name>.json on first use and then
+// kept in memory, so a change made through a route shows in the next answers.
+// Account ids and names that are not plain file names have no document.
+// Thread-safe.
+class AccountDocuments {
+public:
+    explicit AccountDocuments(std::filesystem::path fixturesDir);
+
+    std::optional<nlohmann::json> get(const std::string& accountId, const std::string& name) const;
+    void put(const std::string& accountId, const std::string& name, nlohmann::json document);
+    // Runs `change` on the document under the lock; false when there is none.
+    bool update(const std::string& accountId, const std::string& name,
+                const std::function<void(nlohmann::json&)>& change);
+    // Forgets every change; documents are read from the files again.
+    void reset();
+
+private:
+    const nlohmann::json* load(const std::string& accountId, const std::string& name) const;
+
+    const std::filesystem::path root_;
+    mutable std::mutex mutex_;
+    // Absent documents are remembered as null.
+    mutable std::map<std::pair<std::string, std::string>, nlohmann::json> documents_;
+};
+
+} // namespace sandbox

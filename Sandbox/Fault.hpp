@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+// A fault injected on one route: a failure status, a body that is not JSON, or
+// a delay before the normal answer. `path` is a request path ("/a/b") or a
+// route template ("/a/{id}"); `method` is matched without regard to case.
+struct Fault {
+    std::string method;
+    std::string path;
+    std::optional<int> status;       // answer this status instead
+    std::optional<std::string> body; // body of the failure or malformed answer
+    bool malformed = false;          // a 200 whose body is not JSON
+    int delayMs = 0;                 // wait this long, then answer
+    std::optional<int> times;        // applies this many times (at least 1); always when absent
+
+    // "METHOD:PATH=VALUE" of the command line; VALUE must be a non-negative
+    // integer. Nothing for a malformed spec.
+    static std::optional<Fault> failureFromSpec(const std::string& spec);   // VALUE = status
+    static std::optional<Fault> slowFromSpec(const std::string& spec);      // VALUE = milliseconds
+    // "METHOD:PATH".
+    static std::optional<Fault> malformedFromSpec(const std::string& spec);
+    // {method, path, status, body, malformed, delayMs, times}; nothing when
+    // method or path is missing or a field has the wrong type.
+    static std::optional<Fault> fromJson(const nlohmann::json& json);
+
+    nlohmann::json toJson() const;
+};
+
+} // namespace sandbox

@@ -1,0 +1,13 @@
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+
+namespace sandbox {
+
+void installFeatureRoutes(SandboxServer& server) {
+    installUsersRoutes(server);
+    installAccountsRoutes(server);
+    installLinesRoutes(server);
+    installContractsRoutes(server);
+    installSecurityRoutes(server);
+}
+
+} // namespace sandbox

@@ -1,0 +1,43 @@
+#include "Sandbox/Routes/RouteAnswers.hpp"
+
+#include <algorithm>
+
+#include "Sandbox/SandboxServer.hpp"
+
+namespace sandbox {
+
+SandboxResponse RouteAnswers::error(int status, const std::string& code, const std::string& message) {
+    nlohmann::json body = {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}};
+    return {status, body.dump()};
+}
+
+SandboxResponse RouteAnswers::json(const nlohmann::json& body, int status) { return {status, body.dump()}; }
+
+SandboxResponse RouteAnswers::badRequest() { return error(400, "400_BAD_REQUEST", "The request is not valid."); }
+
+SandboxResponse RouteAnswers::notFound() { return error(404, "404_NOT_FOUND", "No such resource."); }
+
+bool RouteAnswers::mayActFor(const SandboxServer& server, const IssuedToken& token, const std::string& accountId) {
+    if (accountId == token.owner.accountId) {
+        return true;
+    }
+    if (token.kind != TokenKind::LOGIN) {
+        return false;
+    }
+    const auto population = server.accounts();
+    const auto* user = population ? population->user(token.owner.userId) : nullptr;
+    return user && std::find(user->accountIds.begin(), user->accountIds.end(), accountId) != user->accountIds.end();
+}
+
+std::optional<SandboxResponse> RouteAnswers::forbidUnlessAllowed(const SandboxServer& server, const RouteCall& call,
+                                                                 const std::string& accountId) {
+    if (!call.token) {
+        return error(401, "401_INVALID_TOKEN", "The access token is not valid.");
+    }
+    if (!mayActFor(server, *call.token, accountId)) {
+        return error(403, "403_FORBIDDEN", "The account is not the session's account.");
+    }
+    return std::nullopt;
+}
+
+} // namespace sandbox

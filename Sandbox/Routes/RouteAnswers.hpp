@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/RouteTable.hpp"
+#include "Sandbox/SandboxRequest.hpp"
+
+namespace sandbox {
+
+class SandboxServer;
+
+// What the feature routes answer with, as the gateway does.
+struct RouteAnswers {
+    // The gateway error envelope {"errors":[{"code","message"}]}.
+    static SandboxResponse error(int status, const std::string& code, const std::string& message);
+    static SandboxResponse json(const nlohmann::json& body, int status = 200);
+    static SandboxResponse badRequest();
+    static SandboxResponse notFound();
+    // Whether the token may act for the account: the device session's own
+    // account, or any account of the signed-in user.
+    static bool mayActFor(const SandboxServer& server, const IssuedToken& token, const std::string& accountId);
+    // 403 "403_FORBIDDEN" when the call's token may not act for the account
+    // (401 when the call has no token); nothing when it may.
+    static std::optional<SandboxResponse> forbidUnlessAllowed(const SandboxServer& server, const RouteCall& call,
+                                                              const std::string& accountId);
+};
+
+} // namespace sandbox

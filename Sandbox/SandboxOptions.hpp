@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxKeys.hpp"
+
+namespace sandbox {
+
+// How a Sandbox starts; reset() returns to these values.
+struct SandboxOptions {
+    std::filesystem::path fixturesDir = defaultFixturesDir();
+    double magTtlSeconds = 3600;
+    double loginTtlSeconds = 1800;
+    bool maintenance = false;
+    // Replaces "version_num" of the served remote configuration.
+    std::optional<std::string> versionNum;
+    std::vector<Fault> faults;
+    // The build settings' keys of the Sandbox environment when absent.
+    std::optional<SandboxKeys> keys;
+    // One line per answered request; never a password or a token.
+    std::function<void(const std::string&)> log;
+
+    // $VELTRO_SANDBOX_FIXTURES, else the source tree's Sandbox/fixtures.
+    static std::filesystem::path defaultFixturesDir();
+};
+
+} // namespace sandbox

@@ -1,0 +1,633 @@
+#include "Sandbox/SandboxServer.hpp"
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "Platform/System/AppContainer.hpp"
+
+namespace sandbox {
+
+namespace {
+
+constexpr const char* kControlPrefix = "/__sandbox/";
+constexpr const char* kConfigPrefix = "/content/app/i18n/veltro/ios/config/";
+constexpr const char* kMalformedBody = "<html><body>Service Unavailable</body></html>";
+
+SandboxResponse envelope(int status, const std::string& code, const std::string& message) {
+    nlohmann::json body = {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}};
+    return {status, body.dump()};
+}
+
+SandboxResponse jsonAnswer(const nlohmann::json& body, int status = 200) { return {status, body.dump()}; }
+
+SandboxResponse badRequest() { return envelope(400, "400_BAD_REQUEST", "The request is not valid."); }
+SandboxResponse notFound() { return envelope(404, "404_NOT_FOUND", "No such resource."); }
+SandboxResponse invalidToken() { return envelope(401, "401_INVALID_TOKEN", "The access token is not valid."); }
+
+// The body as a JSON object; nothing when it is not one.
+std::optional<nlohmann::json> jsonObject(const std::string& body) {
+    auto json = nlohmann::json::parse(body, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::string text(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+nlohmann::json seconds(double value) {
+    if (std::floor(value) == value && std::fabs(value) < 9.0e15) {
+        return static_cast<long long>(value);
+    }
+    return value;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string contentTypeFor(const std::filesystem::path& file) {
+    const auto extension = file.extension().string();
+    if (extension == ".json") return "application/json";
+    if (extension == ".html" || extension == ".htm") return "text/html; charset=utf-8";
+    if (extension == ".pdf") return "application/pdf";
+    if (extension == ".png") return "image/png";
+    if (extension == ".txt") return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+// The path's segments below `root`, each a plain file name; nothing when one
+// is not (so a request never leaves the folder).
+std::optional<std::filesystem::path> fileBelow(const std::filesystem::path& root, const std::string& path) {
+    std::filesystem::path file = root;
+    std::size_t start = 0;
+    bool any = false;
+    while (start < path.size()) {
+        auto slash = path.find('/', start);
+        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!segment.empty()) {
+            if (segment == "." || !platform::AppContainer::isPlainFileName(segment)) {
+                return std::nullopt;
+            }
+            file /= segment;
+            any = true;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    if (!any) return std::nullopt;
+    return file;
+}
+
+std::string counterKey(const std::string& method, const std::string& path) { return method + " " + path; }
+
+bool faultMatches(const Fault& fault, const SandboxRequest& request, const std::string& path) {
+    return RouteTable::sameMethod(fault.method, request.method) &&
+           (fault.path == path || RouteTable::templateMatches(fault.path, path));
+}
+
+} // namespace
+
+// Exposes the listening socket so the backlog can be raised (httplib keeps it tiny).
+class SandboxServer::HttpServer : public httplib::Server {
+public:
+    socket_t listeningSocket() const { return svr_sock_; }
+};
+
+SandboxServer::SandboxServer(SandboxOptions options)
+    : options_(std::move(options)),
+      keys_(options_.keys ? *options_.keys : SandboxKeys::fromBuildSettings()),
+      signature_(keys_.apiKeyName, keys_.keyedHashKey),
+      documents_(options_.fixturesDir) {
+    installRoutes();
+    reset();
+}
+
+SandboxServer::~SandboxServer() { stop(); }
+
+void SandboxServer::installRoutes() {
+    using S = ServerKind;
+    auto bind = [this](SandboxResponse (SandboxServer::*handler)(const RouteCall&)) {
+        return [this, handler](const RouteCall& call) { return (this->*handler)(call); };
+    };
+    // Sign-in (the MagAuth link itself and the gateway's auth routes).
+    addRoute({"GET", "/", S::MagAuth, false, "", bind(&SandboxServer::magToken)});
+    addRoute({"POST", "/api/digital/auth/authentication", S::Gateway, false, "", bind(&SandboxServer::login)});
+    addRoute({"POST", "/api/digital/auth/refresh", S::Gateway, false, "", bind(&SandboxServer::refresh)});
+    addRoute({"GET", "/api/digital/auth/authorization", S::Gateway, true, "", bind(&SandboxServer::authorization)});
+    addRoute({"POST", "/api/digital/auth/unauthentication", S::Gateway, false, "", bind(&SandboxServer::logout)});
+    // Account-scoped gateway documents.
+    addRoute({"GET", "/api/digital/usr/users", S::Gateway, true, "", bind(&SandboxServer::users)});
+    addRoute({"GET", "/api/digital/accounts/{accountId}", S::Gateway, true, "account", {}});
+    addRoute({"GET", "/api/digital/sub/accounts/{accountId}/subscriptions", S::Gateway, true, "subscriptions", {}});
+    // Push registration: no client in the tree yet; its routes check the XRK signature when they are added.
+    installFeatureRoutes(*this);
+}
+
+void SandboxServer::addRoute(Route route) {
+    std::lock_guard lock(mutex_);
+    routes_.add(std::move(route));
+}
+
+// ---- Lifecycle
+
+int SandboxServer::start(int port) {
+    stop();
+    std::lock_guard lock(lifecycle_);
+    {
+        std::lock_guard wait(waitMutex_);
+        stopping_ = false;
+    }
+    auto http = std::make_unique<HttpServer>();
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        serveHttp(request, response);
+    };
+    const std::string all = ".*";
+    http->Get(all, handler);
+    http->Post(all, handler);
+    http->Put(all, handler);
+    http->Patch(all, handler);
+    http->Delete(all, handler);
+    http->Options(all, handler);
+    http->set_keep_alive_timeout(1);
+    http->set_tcp_nodelay(true);
+    // Address reuse only: with port sharing a second Sandbox could bind a port
+    // that is already served and take half of its connections.
+    http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+
+    int bound = -1;
+    if (port == 0) {
+        bound = http->bind_to_any_port("127.0.0.1");
+    } else if (port > 0 && port < 65536 && http->bind_to_port("127.0.0.1", port)) {
+        bound = port;
+    }
+    if (bound <= 0) {
+        return -1;
+    }
+    ::listen(http->listeningSocket(), 128);
+    HttpServer* raw = http.get();
+    thread_ = std::thread([raw] { raw->listen_after_bind(); });
+    // A stop() before the accept loop runs would be lost.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!raw->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    http_ = std::move(http);
+    port_ = bound;
+    return bound;
+}
+
+void SandboxServer::stop() {
+    std::lock_guard lock(lifecycle_);
+    {
+        std::lock_guard wait(waitMutex_);
+        stopping_ = true;
+    }
+    waitChanged_.notify_all();
+    if (http_) {
+        http_->stop();
+    }
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    http_.reset();
+    port_ = -1;
+}
+
+bool SandboxServer::isRunning() const {
+    std::lock_guard lock(lifecycle_);
+    return http_ && http_->is_running();
+}
+
+int SandboxServer::port() const {
+    std::lock_guard lock(lifecycle_);
+    return port_;
+}
+
+std::string SandboxServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port()); }
+
+void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Response& httpResponse) {
+    SandboxRequest request{httpRequest.method, httpRequest.target, httpRequest.headers, httpRequest.body};
+    SandboxResponse response = handle(request);
+    if (response.delayMs > 0) {
+        std::unique_lock wait(waitMutex_);
+        waitChanged_.wait_for(wait, std::chrono::milliseconds(response.delayMs), [this] { return stopping_; });
+    }
+    httpResponse.status = response.status;
+    httpResponse.set_content(response.body, response.contentType.c_str());
+}
+
+void SandboxServer::log(const std::string& line) const {
+    if (options_.log) {
+        options_.log(line);
+    }
+}
+
+// ---- Answers
+
+SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
+    const std::string path = request.path();
+    if (path.rfind(kControlPrefix, 0) == 0) {
+        return control(request);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        ++counters_[counterKey(request.method, path)];
+    }
+    SandboxResponse response = answer(request);
+    log(request.method + " " + path + " -> " + std::to_string(response.status) +
+        (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : ""));
+    return response;
+}
+
+SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
+    const std::string path = request.path();
+    if (maintenance()) {
+        return envelope(503, "999", "The service is down for maintenance.");
+    }
+    int delayMs = 0;
+    if (auto faulted = takeFault(request, delayMs)) {
+        faulted->delayMs = delayMs;
+        return *faulted;
+    }
+
+    std::optional<RouteMatch> match;
+    {
+        std::lock_guard lock(mutex_);
+        match = routes_.match(request.method, path);
+    }
+    SandboxResponse response;
+    if (match) {
+        response = routeAnswer(*match, request);
+    } else {
+        response = RouteTable::sameMethod("GET", request.method) ? content(request) : notFound();
+    }
+    response.delayMs = delayMs;
+    return response;
+}
+
+SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const SandboxRequest& request) {
+    const Route& route = match.route;
+    if (route.server == ServerKind::Gateway && !signature_.verify(request)) {
+        return envelope(401, "401_INVALID_SIGNATURE", "The request signature is not valid.");
+    }
+    RouteCall call{request, match.parameters, std::nullopt};
+    if (route.requiresToken) {
+        call.token = tokens_.valid(request.header("access_token").value_or(""));
+        if (!call.token) {
+            return invalidToken();
+        }
+        const auto account = call.parameters.find("accountId");
+        if (account != call.parameters.end() && !RouteAnswers::mayActFor(*this, *call.token, account->second)) {
+            return envelope(403, "403_FORBIDDEN", "The account is not the session's account.");
+        }
+    }
+    if (!route.fixture.empty()) {
+        if (!call.token) {
+            return invalidToken();
+        }
+        const auto account = call.parameters.find("accountId");
+        return gatewayFixture(account != call.parameters.end() ? account->second : call.token->owner.accountId,
+                              route.fixture);
+    }
+    return route.handler ? route.handler(call) : notFound();
+}
+
+std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs) {
+    const std::string path = request.path();
+    std::lock_guard lock(mutex_);
+    std::optional<SandboxResponse> answer;
+    for (auto it = faults_.begin(); it != faults_.end();) {
+        if (!faultMatches(*it, request, path)) {
+            ++it;
+            continue;
+        }
+        delayMs = std::max(delayMs, it->delayMs);
+        if (it->status) {
+            answer = it->body ? SandboxResponse{*it->status, *it->body}
+                              : envelope(*it->status, std::to_string(*it->status), "Injected failure.");
+        } else if (it->malformed) {
+            answer = SandboxResponse{200, it->body.value_or(kMalformedBody), "text/html; charset=utf-8"};
+        }
+        if (it->times && --*it->times <= 0) {
+            it = faults_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return answer;
+}
+
+SandboxResponse SandboxServer::content(const SandboxRequest& request) const {
+    std::string path = request.path();
+    std::string language = "en";
+    if (path == "/es" || path.rfind("/es/", 0) == 0) {
+        language = "es";
+        path = path.substr(3);
+    }
+    const auto file = fileBelow(options_.fixturesDir / "content" / language, path);
+    const auto body = file ? readFile(*file) : std::nullopt;
+    if (!body) {
+        return notFound();
+    }
+    SandboxResponse response{200, *body, contentTypeFor(*file)};
+    std::optional<std::string> version;
+    {
+        std::lock_guard lock(mutex_);
+        version = versionNum_;
+    }
+    if (version && path.rfind(kConfigPrefix, 0) == 0) {
+        if (auto document = jsonObject(*body)) {
+            (*document)["version_num"] = *version;
+            response.body = document->dump();
+        }
+    }
+    return response;
+}
+
+SandboxResponse SandboxServer::gatewayFixture(const std::string& accountId, const std::string& name) const {
+    const auto document = documents_.get(accountId, name);
+    if (!document) {
+        return notFound();
+    }
+    return {200, document->dump()};
+}
+
+// The users of the token's account, the token's own user first (clients take
+// the first user as the signed-in or device user). Passwords never leave.
+SandboxResponse SandboxServer::users(const RouteCall& call) {
+    auto document = documents_.get(call.token->owner.accountId, "users");
+    if (!document || !document->is_array()) {
+        return notFound();
+    }
+    nlohmann::json ordered = nlohmann::json::array();
+    for (auto& user : *document) {
+        if (user.is_object()) {
+            user.erase("password");
+        }
+        if (user.is_object() && user.value("id", std::string()) == call.token->owner.userId) {
+            ordered.insert(ordered.begin(), user);
+        } else {
+            ordered.push_back(user);
+        }
+    }
+    return {200, ordered.dump()};
+}
+
+// ---- Sign-in routes
+
+SandboxResponse SandboxServer::magToken(const RouteCall& call) {
+    const std::string clientId = call.request.header("client_id").value_or("");
+    if (keys_.magClientKey.empty() || clientId != keys_.magClientKey) {
+        return envelope(401, "INVALID_CLIENT", "The client is not known.");
+    }
+    const auto population = accounts();
+    const auto* device = population->device(call.request.header("mdn").value_or(""));
+    if (device == nullptr) {
+        return envelope(403, "403_ACCESS_DENIED", "The device is not known.");
+    }
+    if (device->carrier != "veltro") {
+        return envelope(403, "MYVELTRO-1001", "The device belongs to another carrier.");
+    }
+    const auto token =
+        tokens_.issue(TokenKind::MAG, {device->accountId, device->userId, device->mdn}, options_.magTtlSeconds);
+    return jsonAnswer(
+        {{"access_token", token.token}, {"token_type", "Bearer"}, {"expires_in", seconds(options_.magTtlSeconds)}});
+}
+
+SandboxResponse SandboxServer::login(const RouteCall& call) {
+    const auto body = jsonObject(call.request.body);
+    if (!body) {
+        return badRequest();
+    }
+    if (keys_.loginClientKey.empty() || text(*body, "client_id") != keys_.loginClientKey) {
+        return envelope(401, "INVALID_CLIENT", "The client is not known.");
+    }
+    const auto population = accounts();
+    const auto* user = population->userNamed(text(*body, "username"));
+    if (user == nullptr) {
+        return envelope(401, "MULE-108", "The user name or password is not correct.");
+    }
+    if (user->locked) {
+        return envelope(403, "MULE-106", "The user is locked.");
+    }
+    if (user->password.empty() || text(*body, "password") != user->password) {
+        return envelope(401, "MULE-108", "The user name or password is not correct.");
+    }
+    TokenOwner owner{user->primaryAccountId, user->userId, ""};
+    for (const auto& device : population->devices()) {
+        if (device.userId == user->userId && device.accountId == owner.accountId) {
+            owner.mdn = device.mdn;
+            break;
+        }
+    }
+    const auto token = tokens_.issue(TokenKind::LOGIN, owner, options_.loginTtlSeconds, RefreshKind::Login);
+    return jsonAnswer({{"access_token", token.token},
+                       {"token_type", "Bearer"},
+                       {"expires_in", seconds(options_.loginTtlSeconds)},
+                       {"refresh_token", token.refreshToken.value_or("")},
+                       {"tfa_status", user->tfaStatus}});
+}
+
+SandboxResponse SandboxServer::refresh(const RouteCall& call) {
+    const auto invalidGrant = [] { return envelope(401, "INVALID_GRANT", "The refresh token is not valid."); };
+    const auto body = jsonObject(call.request.body);
+    if (!body) {
+        return badRequest();
+    }
+    const auto kind = keys_.kindOfClientKey(text(*body, "client_id"));
+    std::optional<RefreshKind> presented;
+    if (kind == veltro::AuthTokenType::Login) presented = RefreshKind::Login;
+    if (kind == veltro::AuthTokenType::Biometrics) presented = RefreshKind::Biometrics;
+    if (!presented) {
+        return invalidGrant();
+    }
+    const auto grant = tokens_.redeem(text(*body, "refresh_token"), *presented);
+    if (!grant) {
+        return invalidGrant();
+    }
+    const auto token = tokens_.issue(TokenKind::LOGIN, grant->owner, options_.loginTtlSeconds, *presented);
+    return jsonAnswer({{"access_token", token.token},
+                       {"token_type", "Bearer"},
+                       {"expires_in", seconds(options_.loginTtlSeconds)},
+                       {"refresh_token", token.refreshToken.value_or("")}});
+}
+
+SandboxResponse SandboxServer::authorization(const RouteCall& call) {
+    const auto remaining = call.token ? tokens_.remainingSeconds(call.token->token) : std::nullopt;
+    if (!remaining) {
+        return invalidToken();
+    }
+    return jsonAnswer({{"active", true}, {"expires_in", *remaining}});
+}
+
+SandboxResponse SandboxServer::logout(const RouteCall& call) {
+    if (const auto body = jsonObject(call.request.body)) {
+        tokens_.revoke(text(*body, "token"));
+    }
+    return jsonAnswer(nlohmann::json::object());
+}
+
+// ---- Control
+
+SandboxResponse SandboxServer::control(const SandboxRequest& request) {
+    const std::string operation = request.path().substr(std::string(kControlPrefix).size());
+    const bool post = request.method == "POST";
+    const auto body = jsonObject(request.body.empty() ? "{}" : request.body);
+    const auto ok = [] { return jsonAnswer(nlohmann::json::object()); };
+
+    if (operation == "counters" && request.method == "GET") {
+        return jsonAnswer(counters());
+    }
+    if (operation == "faults" && request.method == "GET") {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& fault : faults()) list.push_back(fault.toJson());
+        return jsonAnswer(list);
+    }
+    if (operation == "faults" && request.method == "DELETE") {
+        clearFaults();
+        return ok();
+    }
+    if (operation == "reset" && post) {
+        reset();
+        return ok();
+    }
+    if (!post || !body) {
+        return operation == "faults" || operation == "maintenance" || operation == "version" ||
+                       operation == "expire"
+                   ? badRequest()
+                   : notFound();
+    }
+    if (operation == "faults") {
+        auto fault = Fault::fromJson(*body);
+        if (!fault) return badRequest();
+        addFault(*fault);
+        return ok();
+    }
+    if (operation == "maintenance") {
+        auto on = body->find("on");
+        if (on == body->end() || !on->is_boolean()) return badRequest();
+        setMaintenance(on->get<bool>());
+        return ok();
+    }
+    if (operation == "version") {
+        auto version = body->find("version_num");
+        if (version == body->end() || !(version->is_string() || version->is_null())) return badRequest();
+        setVersionNum(version->is_string() ? std::optional<std::string>(version->get<std::string>()) : std::nullopt);
+        return ok();
+    }
+    if (operation == "expire") {
+        if (auto all = body->find("all"); all != body->end() && all->is_boolean() && all->get<bool>()) {
+            expireAllTokens();
+            return ok();
+        }
+        auto token = body->find("token");
+        if (token == body->end() || !token->is_string()) return badRequest();
+        return jsonAnswer({{"expired", expireToken(token->get<std::string>())}});
+    }
+    return notFound();
+}
+
+void SandboxServer::addFault(Fault fault) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(std::move(fault));
+}
+
+void SandboxServer::clearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::vector<Fault> SandboxServer::faults() const {
+    std::lock_guard lock(mutex_);
+    return faults_;
+}
+
+void SandboxServer::setMaintenance(bool on) {
+    std::lock_guard lock(mutex_);
+    maintenance_ = on;
+}
+
+bool SandboxServer::maintenance() const {
+    std::lock_guard lock(mutex_);
+    return maintenance_;
+}
+
+void SandboxServer::setVersionNum(std::optional<std::string> versionNum) {
+    std::lock_guard lock(mutex_);
+    versionNum_ = std::move(versionNum);
+}
+
+bool SandboxServer::expireToken(const std::string& token) { return tokens_.expire(token); }
+
+void SandboxServer::expireAllTokens() { tokens_.expireAll(); }
+
+std::map<std::string, int> SandboxServer::counters() const {
+    std::lock_guard lock(mutex_);
+    return counters_;
+}
+
+int SandboxServer::requestCount(const std::string& method, const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = counters_.find(counterKey(method, path));
+    return it == counters_.end() ? 0 : it->second;
+}
+
+void SandboxServer::reset() {
+    auto loaded = TestAccounts::load(options_.fixturesDir / "accounts.json");
+    if (!loaded) {
+        log("No test accounts: cannot read " + (options_.fixturesDir / "accounts.json").string());
+    }
+    auto population = std::make_shared<const TestAccounts>(loaded ? std::move(*loaded) : TestAccounts());
+    tokens_.clear();
+    documents_.reset();
+    std::lock_guard lock(mutex_);
+    accounts_ = std::move(population);
+    faults_ = options_.faults;
+    maintenance_ = options_.maintenance;
+    versionNum_ = options_.versionNum;
+    counters_.clear();
+}
+
+bool SandboxServer::changePassword(const std::string& userId, const std::string& password) {
+    std::lock_guard lock(mutex_);
+    if (!accounts_ || !accounts_->user(userId)) {
+        return false;
+    }
+    auto changed = std::make_shared<TestAccounts>(*accounts_);
+    changed->setPassword(userId, password);
+    accounts_ = std::move(changed);
+    return true;
+}
+
+std::shared_ptr<const TestAccounts> SandboxServer::accounts() const {
+    std::lock_guard lock(mutex_);
+    return accounts_;
+}
+
+} // namespace sandbox

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Sandbox/AccountDocuments.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/GatewaySignature.hpp"
+#include "Sandbox/RouteTable.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "Sandbox/SandboxRequest.hpp"
+#include "Sandbox/TestAccounts.hpp"
+#include "Sandbox/TokenStore.hpp"
+
+namespace sandbox {
+
+// The carrier's servers on 127.0.0.1: gateway, MagAuth and content server on
+// one port, answering from the route table and the fixture folder, with the
+// state a carrier keeps (issued tokens) and faults on demand. The control
+// routes live under "/__sandbox/"; every control operation is also a method.
+//
+// Thread-safe. start() and stop() may be called any number of times.
+class SandboxServer {
+public:
+    explicit SandboxServer(SandboxOptions options = {});
+    ~SandboxServer();
+
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    // Serves on 127.0.0.1:`port` (0: a free port) on threads of its own; the
+    // port it listens on, or -1 when it cannot bind. A running server is
+    // stopped first.
+    int start(int port = 0);
+    // Ends serving (also cuts a slow answer's wait short) and joins the threads.
+    void stop();
+    bool isRunning() const;
+    int port() const;
+    // "http://127.0.0.1:<port>"
+    std::string baseUrl() const;
+
+    // The answer to one request, counted as if it came over HTTP; the delay
+    // of a slow answer is returned, not waited.
+    SandboxResponse handle(const SandboxRequest& request);
+
+    // Later routes: one entry each.
+    void addRoute(Route route);
+
+    void addFault(Fault fault);
+    void clearFaults();
+    std::vector<Fault> faults() const;
+    void setMaintenance(bool on);
+    bool maintenance() const;
+    // Replaces "version_num" of the served remote configuration; nothing serves the file's own.
+    void setVersionNum(std::optional<std::string> versionNum);
+    bool expireToken(const std::string& token);
+    void expireAllTokens();
+    // "METHOD path" (path decoded, without query) to the number of carrier
+    // requests received; control requests are not counted.
+    std::map<std::string, int> counters() const;
+    int requestCount(const std::string& method, const std::string& path) const;
+    // Back to the start options: faults, maintenance, version, counters and
+    // tokens; the test accounts are read again.
+    void reset();
+
+    TokenStore& tokens() { return tokens_; }
+    std::shared_ptr<const TestAccounts> accounts() const;
+    // The account-scoped gateway documents as changed by the routes so far.
+    AccountDocuments& documents() { return documents_; }
+    const AccountDocuments& documents() const { return documents_; }
+    // Gives the user a new password: sign-in accepts it and refuses the old
+    // one. False for an unknown user.
+    bool changePassword(const std::string& userId, const std::string& password);
+    const SandboxKeys& keys() const { return keys_; }
+
+private:
+    class HttpServer;
+
+    void installRoutes();
+    SandboxResponse answer(const SandboxRequest& request);
+    // Signature, token and account checks of the route, then its answer.
+    SandboxResponse routeAnswer(const RouteMatch& match, const SandboxRequest& request);
+    SandboxResponse control(const SandboxRequest& request);
+    SandboxResponse content(const SandboxRequest& request) const;
+    SandboxResponse gatewayFixture(const std::string& accountId, const std::string& name) const;
+    // Applies the matching faults (counting down their times): the delay of
+    // the slowest, the answer of the latest that has one.
+    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs);
+
+    SandboxResponse magToken(const RouteCall& call);
+    SandboxResponse login(const RouteCall& call);
+    SandboxResponse refresh(const RouteCall& call);
+    SandboxResponse authorization(const RouteCall& call);
+    SandboxResponse logout(const RouteCall& call);
+    SandboxResponse users(const RouteCall& call);
+
+    void serveHttp(const httplib::Request& request, httplib::Response& response);
+    void log(const std::string& line) const;
+
+    const SandboxOptions options_;
+    const SandboxKeys keys_;
+    const GatewaySignature signature_;
+    TokenStore tokens_;
+    AccountDocuments documents_;
+    RouteTable routes_;
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const TestAccounts> accounts_;
+    std::vector<Fault> faults_;
+    bool maintenance_ = false;
+    std::optional<std::string> versionNum_;
+    std::map<std::string, int> counters_;
+
+    // HTTP serving.
+    mutable std::mutex lifecycle_;
+    std::unique_ptr<HttpServer> http_;
+    std::thread thread_;
+    int port_ = -1;
+    std::mutex waitMutex_;
+    std::condition_variable waitChanged_;
+    bool stopping_ = false;
+};
+
+} // namespace sandbox

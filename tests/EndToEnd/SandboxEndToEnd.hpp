@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+
+namespace veltro::testing {
+
+// One outcome of an asynchronous call: success (with an optional value) or an error.
+template <typename Value = bool>
+struct Outcome {
+    int calls = 0;
+    std::optional<Value> value;
+    std::shared_ptr<ErrorEntity> error;
+
+    std::function<void()> succeed() {
+        return [this] {
+            ++calls;
+            value = Value{};
+        };
+    }
+    std::function<void(std::shared_ptr<ErrorEntity>)> fail() {
+        return [this](std::shared_ptr<ErrorEntity> e) {
+            ++calls;
+            error = std::move(e);
+        };
+    }
+    std::string code() const { return error && error->code ? *error->code : std::string(); }
+};
+
+// A Sandbox on a free loopback port, and the framework set up as the launch
+// does it, with an environment list whose "Sandbox" entry names that port.
+// Requests travel through libcurl; the main queue is a TestRunLoop.
+class SandboxEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop_ = platform::TestRunLoop::install();
+        // The build settings come from the bundled resources: read them before
+        // the resource folder is redirected.
+        const BuildSettings& settings = BuildSettings::current();
+        ASSERT_FALSE(settings.appGroup().empty());
+        auto framework = VeltroCommon::shared();
+        framework->setIsQAMode(true);
+        framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
+
+        sandbox_ = std::make_unique<sandbox::SandboxServer>();
+        ASSERT_GT(sandbox_->start(0), 0);
+
+        resources_ = platform::AppContainer::root() / "e2e-resources";
+        std::filesystem::create_directories(resources_);
+        setenv("VELTRO_RESOURCES", resources_.c_str(), 1);
+        writeEnvironmentList(sandbox_->baseUrl());
+        auto repository = EnvironmentRepository::sharedInstance();
+        repository->setEnvironments("Environments_e2e.plist");
+        repository->setCurrentEnvironment("Sandbox");
+        ASSERT_NE(repository->getCurrentActiveEnvironment(), nullptr);
+    }
+
+    void TearDown() override {
+        sandbox_->stop();
+        unsetenv("VELTRO_RESOURCES");
+        platform::DeviceInfo::reset();
+    }
+
+    // Runs the main queue until `done` holds (real network answers arrive on
+    // other threads), then drains what is left.
+    void waitFor(const std::function<bool()>& done, double seconds = 20) {
+        ASSERT_TRUE(loop_->runUntil(done, seconds)) << "no answer in time";
+        loop_->runUntilIdle();
+    }
+    template <typename V>
+    void waitFor(const Outcome<V>& outcome, double seconds = 20) {
+        waitFor([&] { return outcome.calls > 0; }, seconds);
+        EXPECT_EQ(outcome.calls, 1);
+    }
+
+    static void useLanguage(const std::string& language) {
+        auto info = platform::DeviceInfo::current();
+        info.preferredLanguages = {language};
+        platform::DeviceInfo::setCurrent(info);
+    }
+
+    std::shared_ptr<platform::TestRunLoop> loop_;
+    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    std::filesystem::path resources_;
+
+private:
+    void writeEnvironmentList(const std::string& base) {
+        std::string links;
+        auto link = [&](const std::string& type, const std::string& spanish) {
+            links += "<dict><key>apiType</key><string>" + type + "</string><key>baseUrl</key><string>" + base +
+                     "</string>";
+            if (!spanish.empty()) {
+                links += "<key>spanishBaseUrl</key><string>" + spanish + "</string>";
+            }
+            links += "</dict>";
+        };
+        for (const char* kind : {"Mule", "MagAuth", "XRK", "ZOP", "TouchComm", "EphemeralTokenizer"}) {
+            link(kind, "");
+        }
+        link("AEM", base + "/es");
+        link("Webview", base + "/es");
+        std::ofstream(resources_ / "Environments_e2e.plist")
+            << "<plist version=\"1.0\"><dict><key>environments</key><array><dict><key>id</key><string>Sandbox"
+               "</string><key>key</key><string>RTB1</string><key>label</key><string>Sandbox</string>"
+               "<key>apiList</key><array>"
+            << links << "</array></dict></array></dict></plist>";
+    }
+};
+
+} // namespace veltro::testing

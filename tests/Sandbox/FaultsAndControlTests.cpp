@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "tests/Sandbox/SandboxServerFixture.hpp"
+
+namespace {
+
+using sandboxtest::errorCode;
+
+class SandboxFaults : public sandboxtest::SandboxServerFixture {};
+
+const std::string kConfig = "/content/app/i18n/veltro/ios/config/en_us.json";
+
+TEST_F(SandboxFaults, MaintenanceAnswersEveryCarrierRouteWith999) {
+    options.maintenance = true;
+    for (const std::string& target : {std::string("/"), kConfig, std::string("/api/digital/usr/users")}) {
+        auto res = get(target, {{"client_id", "mag-client"}, {"mdn", "5550000001"}});
+        EXPECT_EQ(res->status, 503) << target;
+        EXPECT_EQ(errorCode(res->body), "999") << target;
+    }
+    EXPECT_EQ(post("/__sandbox/maintenance", R"({"on":false})")->status, 200);
+    EXPECT_EQ(get(kConfig)->status, 200);
+    server().setMaintenance(true);
+    EXPECT_EQ(get(kConfig)->status, 503);
+}
+
+TEST_F(SandboxFaults, InjectedFailureMalformedBodyAndTimes) {
+    const std::string token = magToken();
+    auto res = post("/__sandbox/faults",
+                    R"({"method":"GET","path":"/api/digital/accounts/{accountId}","status":500,"times":1})");
+    ASSERT_EQ(res->status, 200);
+    res = signedGet("/api/digital/accounts/A1", token);
+    EXPECT_EQ(res->status, 500);
+    EXPECT_EQ(errorCode(res->body), "500");
+    // Used up: the normal answer again.
+    EXPECT_EQ(signedGet("/api/digital/accounts/A1", token)->status, 200);
+
+    post("/__sandbox/faults", nlohmann::json{{"method", "get"}, {"path", kConfig}, {"malformed", true}}.dump());
+    for (int i = 0; i < 2; ++i) {
+        res = get(kConfig);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_TRUE(nlohmann::json::parse(res->body, nullptr, false).is_discarded()) << res->body;
+    }
+    post("/__sandbox/faults", R"({"method":"POST","path":"/api/digital/auth/authentication","status":503,)"
+                              R"("body":{"errors":[{"code":"MULE-500","message":"down"}]}})");
+    res = post("/api/digital/auth/authentication", "{}");
+    EXPECT_EQ(res->status, 503);
+    EXPECT_EQ(errorCode(res->body), "MULE-500");
+
+    EXPECT_EQ(server().faults().size(), 2u);
+    EXPECT_EQ(client().Delete("/__sandbox/faults")->status, 200);
+    EXPECT_TRUE(server().faults().empty());
+}
+
+TEST_F(SandboxFaults, BadControlBodiesAreRefused) {
+    const char* bodies[][2] = {
+        {"/__sandbox/faults", R"({"path":"/x","status":500})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"x","status":500})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":"500"})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":99})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"/x","delayMs":-1})"},
+        {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":500,"times":0})"},
+        {"/__sandbox/maintenance", R"({"on":"yes"})"},
+        {"/__sandbox/version", R"({"version_num":3})"},
+        {"/__sandbox/expire", R"({})"},
+        {"/__sandbox/faults", "not json"},
+    };
+    for (const auto& [target, body] : bodies) {
+        EXPECT_EQ(post(target, body)->status, 400) << target << " " << body;
+    }
+    EXPECT_TRUE(server().faults().empty());
+    EXPECT_EQ(post("/__sandbox/nothing", "{}")->status, 404);
+}
+
+TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {
+    server().addFault(sandbox::Fault{"GET", kConfig, std::nullopt, std::nullopt, false, 30000, std::nullopt});
+    sandbox::SandboxRequest request{"GET", kConfig, {}, ""};
+    const auto inProcess = server().handle(request);
+    EXPECT_EQ(inProcess.status, 200);
+    EXPECT_EQ(inProcess.delayMs, 30000);
+
+    auto c = client();
+    c.set_read_timeout(0, 200 * 1000);
+    auto res = c.Get(kConfig.c_str());
+    EXPECT_FALSE(res);
+    EXPECT_EQ(res.error(), httplib::Error::Read);
+
+    const auto before = std::chrono::steady_clock::now();
+    server().stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+}
+
+TEST_F(SandboxFaults, CountersCountCarrierRequestsOnly) {
+    get(kConfig);
+    get(kConfig + "?cache=1");
+    get("/es" + kConfig);
+    get("/__sandbox/counters");
+    EXPECT_EQ(server().requestCount("GET", kConfig), 2);
+    auto counted = nlohmann::json::parse(get("/__sandbox/counters")->body);
+    EXPECT_EQ(counted, (nlohmann::json{{"GET " + kConfig, 2}, {"GET /es" + kConfig, 1}}));
+
+    magToken();
+    server().setMaintenance(true);
+    server().addFault(*sandbox::Fault::failureFromSpec("GET:/x=500"));
+    post("/__sandbox/reset", "{}");
+    EXPECT_TRUE(server().counters().empty());
+    EXPECT_FALSE(server().maintenance());
+    EXPECT_TRUE(server().faults().empty());
+    EXPECT_TRUE(server().tokens().issued().empty());
+}
+
+TEST_F(SandboxFaults, ContentIsServedPerLanguageFromTheFixtureFolder) {
+    struct Case {
+        std::string target;
+        int status;
+        std::string hello;
+    };
+    const Case cases[] = {
+        {"/content/app/i18n/veltro/ios/en_us.json", 200, "Hello"},
+        {"/es/content/app/i18n/veltro/ios/en_us.json", 200, "Hola"},
+        {"/content/app/i18n/veltro/ios/missing.json", 404, ""},
+        {"/es/content/app/i18n/veltro/ios/config/en_us.json", 404, ""},
+        {"/content/%2e%2e/accounts.json", 404, ""},
+        {"/es/%2e%2e/en/content/app/i18n/veltro/ios/en_us.json", 404, ""},
+        {"/content/app/i18n/veltro/ios/%2Fetc%2Fpasswd", 404, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        auto res = get(c.target);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+        if (!c.hello.empty()) {
+            EXPECT_EQ(nlohmann::json::parse(res->body)["hello"], c.hello);
+        }
+    }
+}
+
+TEST_F(SandboxFaults, ForcedUpdateReplacesTheConfigurationsVersion) {
+    EXPECT_EQ(nlohmann::json::parse(get(kConfig)->body)["version_num"], "1.0.0");
+    post("/__sandbox/version", R"({"version_num":"99.0.0"})");
+    for (const std::string& target : {kConfig, std::string("/es/content/app/i18n/veltro/ios/config/es_us.json")}) {
+        auto document = nlohmann::json::parse(get(target)->body);
+        EXPECT_EQ(document["version_num"], "99.0.0") << target;
+        EXPECT_TRUE(document.contains("language"));
+    }
+    // Other documents are served as they are.
+    EXPECT_FALSE(nlohmann::json::parse(get("/content/app/i18n/veltro/ios/en_us.json")->body).contains("version_num"));
+    post("/__sandbox/version", R"({"version_num":null})");
+    EXPECT_EQ(nlohmann::json::parse(get(kConfig)->body)["version_num"], "1.0.0");
+}
+
+TEST_F(SandboxFaults, StartsAndStopsRepeatedly) {
+    sandbox::SandboxServer server(options);
+    for (int round = 0; round < 3; ++round) {
+        const int port = server.start(0);
+        ASSERT_GT(port, 0);
+        EXPECT_TRUE(server.isRunning());
+        httplib::Client c("127.0.0.1", port);
+        EXPECT_EQ(c.Get(kConfig.c_str())->status, 200);
+        server.stop();
+        EXPECT_FALSE(server.isRunning());
+        EXPECT_FALSE(httplib::Client("127.0.0.1", port).Get(kConfig.c_str()));
+    }
+    EXPECT_EQ(server.requestCount("GET", kConfig), 3);
+
+    // A port in use cannot be taken.
+    const int taken = server.start(0);
+    sandbox::SandboxServer second(options);
+    EXPECT_EQ(second.start(taken), -1);
+    EXPECT_FALSE(second.isRunning());
+}
+
+} // namespace
