@@ -27,7 +27,9 @@ using RouteHandler = std::function<SandboxResponse(const RouteCall&)>;
 
 // One route: method and path template ("/a/{accountId}/b"). A route with a
 // `fixture` name answers the account-scoped document
-// gateway/accounts/<token's account>/<fixture>.json; otherwise `handler` answers.
+// gateway/accounts/<account>/<fixture>.json; otherwise `handler` answers.
+// A gateway request that carries a VLWS authorization value must match it;
+// on a `requiresSignature` route the value must be there.
 struct Route {
     std::string method;
     std::string pathTemplate;
@@ -35,6 +37,7 @@ struct Route {
     bool requiresToken = false;
     std::string fixture;
     RouteHandler handler;
+    bool requiresSignature = false;
 };
 
 struct RouteMatch {

@@ -133,10 +133,10 @@ void SandboxServer::installRoutes() {
     };
     // Sign-in (the MagAuth link itself and the gateway's auth routes).
     addRoute({"GET", "/", S::MagAuth, false, "", bind(&SandboxServer::magToken)});
-    addRoute({"POST", "/api/digital/auth/authentication", S::Gateway, false, "", bind(&SandboxServer::login)});
-    addRoute({"POST", "/api/digital/auth/refresh", S::Gateway, false, "", bind(&SandboxServer::refresh)});
-    addRoute({"GET", "/api/digital/auth/authorization", S::Gateway, true, "", bind(&SandboxServer::authorization)});
-    addRoute({"POST", "/api/digital/auth/unauthentication", S::Gateway, false, "", bind(&SandboxServer::logout)});
+    addRoute({"POST", "/api/digital/auth/authentication", S::Gateway, false, "", bind(&SandboxServer::login), true});
+    addRoute({"POST", "/api/digital/auth/refresh", S::Gateway, false, "", bind(&SandboxServer::refresh), true});
+    addRoute({"GET", "/api/digital/auth/authorization", S::Gateway, true, "", bind(&SandboxServer::authorization), true});
+    addRoute({"POST", "/api/digital/auth/unauthentication", S::Gateway, false, "", bind(&SandboxServer::logout), true});
     // Account-scoped gateway documents.
     addRoute({"GET", "/api/digital/usr/users", S::Gateway, true, "", bind(&SandboxServer::users)});
     addRoute({"GET", "/api/digital/accounts/{accountId}", S::Gateway, true, "account", {}});
@@ -293,7 +293,8 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
 
 SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const SandboxRequest& request) {
     const Route& route = match.route;
-    if (route.server == ServerKind::Gateway && !signature_.verify(request)) {
+    const bool signedRequest = route.requiresSignature || request.header("authorization").has_value();
+    if (route.server == ServerKind::Gateway && signedRequest && !signature_.verify(request)) {
         return envelope(401, "401_INVALID_SIGNATURE", "The request signature is not valid.");
     }
     RouteCall call{request, match.parameters, std::nullopt};
@@ -379,16 +380,23 @@ SandboxResponse SandboxServer::gatewayFixture(const std::string& accountId, cons
 }
 
 // The users of the token's account, the token's own user first (clients take
-// the first user as the signed-in or device user). Passwords never leave.
+// the first user as the signed-in or device user). Passwords never leave. The
+// AA/AO profile flags come only with "fetchRoleDetails=true".
 SandboxResponse SandboxServer::users(const RouteCall& call) {
     auto document = documents_.get(call.token->owner.accountId, "users");
     if (!document || !document->is_array()) {
         return notFound();
     }
+    const auto query = call.request.rawQuery().value_or("");
+    const bool roleDetails = ("&" + query + "&").find("&fetchRoleDetails=true&") != std::string::npos;
     nlohmann::json ordered = nlohmann::json::array();
     for (auto& user : *document) {
         if (user.is_object()) {
             user.erase("password");
+            if (!roleDetails) {
+                user.erase("isAAExists");
+                user.erase("isAOExists");
+            }
         }
         if (user.is_object() && user.value("id", std::string()) == call.token->owner.userId) {
             ordered.insert(ordered.begin(), user);
@@ -621,6 +629,17 @@ bool SandboxServer::changePassword(const std::string& userId, const std::string&
     }
     auto changed = std::make_shared<TestAccounts>(*accounts_);
     changed->setPassword(userId, password);
+    accounts_ = std::move(changed);
+    return true;
+}
+
+bool SandboxServer::changeUsername(const std::string& userId, const std::string& username) {
+    std::lock_guard lock(mutex_);
+    if (!accounts_ || !accounts_->user(userId)) {
+        return false;
+    }
+    auto changed = std::make_shared<TestAccounts>(*accounts_);
+    changed->setUsername(userId, username);
     accounts_ = std::move(changed);
     return true;
 }

@@ -77,7 +77,11 @@ public:
     // Gives the user a new password: sign-in accepts it and refuses the old
     // one. False for an unknown user.
     bool changePassword(const std::string& userId, const std::string& password);
+    // Gives the user a new user name for sign-in. False for an unknown user.
+    bool changeUsername(const std::string& userId, const std::string& username);
     const SandboxKeys& keys() const { return keys_; }
+    // The folder the fixtures are read from.
+    const std::filesystem::path& fixturesDir() const { return options_.fixturesDir; }
 
 private:
     class HttpServer;

@@ -101,6 +101,16 @@ const TestAccounts::Device* TestAccounts::device(const std::string& mdn) const {
     return it == devices_.end() ? nullptr : &*it;
 }
 
+bool TestAccounts::setUsername(const std::string& userId, const std::string& username) {
+    for (auto& user : users_) {
+        if (user.userId == userId) {
+            user.username = username;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TestAccounts::setPassword(const std::string& userId, const std::string& password) {
     for (auto& user : users_) {
         if (user.userId == userId) {

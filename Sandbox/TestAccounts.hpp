@@ -48,6 +48,8 @@ public:
 
     // Replaces the user's password; false for an unknown user.
     bool setPassword(const std::string& userId, const std::string& password);
+    // Replaces the user's sign-in name; false for an unknown user.
+    bool setUsername(const std::string& userId, const std::string& username);
 
     const std::vector<Account>& accounts() const { return accounts_; }
     const std::vector<User>& users() const { return users_; }

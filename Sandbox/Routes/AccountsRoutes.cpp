@@ -1,8 +1,145 @@
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
 namespace sandbox {
 
-void installAccountsRoutes(SandboxServer&) {}
+namespace {
+
+using nlohmann::json;
+
+// The lines of the account ("subscriptions" document); empty when there is none.
+json linesOf(SandboxServer& server, const std::string& accountId) {
+    auto lines = server.documents().get(accountId, "subscriptions");
+    return lines && lines->is_array() ? *lines : json::array();
+}
+
+bool hasLine(SandboxServer& server, const std::string& accountId, const std::string& subscriberId) {
+    for (const auto& line : linesOf(server, accountId)) {
+        if (line.is_object() && line.value("id", std::string()) == subscriberId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Numbers that can receive texts: active lines other than tablets, in line order.
+std::vector<std::string> textCapableNumbers(SandboxServer& server, const std::string& accountId) {
+    std::vector<std::string> numbers;
+    for (const auto& line : linesOf(server, accountId)) {
+        if (!line.is_object() || line.value("status", std::string()) != "ACTIVE" ||
+            line.value("deviceType", std::string()) == "TABLET") {
+            continue;
+        }
+        const auto ptn = line.value("ptn", std::string());
+        if (!ptn.empty()) {
+            numbers.push_back(ptn);
+        }
+    }
+    return numbers;
+}
+
+SandboxResponse textCapablePTNs(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return *refused;
+    }
+    return RouteAnswers::json({{"textCapablePTNs", textCapableNumbers(server, accountId)}});
+}
+
+// POST {"notificationRequest": {...}}: the security message goes to one of the
+// account's text-capable numbers, the video-choice link to any ten-digit
+// number. Each message sent is kept in the "sentNotifications" document.
+SandboxResponse notification(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return *refused;
+    }
+    const auto body = json::parse(call.request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object() || !body.contains("notificationRequest") ||
+        !body["notificationRequest"].is_object()) {
+        return RouteAnswers::badRequest();
+    }
+    const json& request = body["notificationRequest"];
+    auto text = [&](const char* key) {
+        auto it = request.find(key);
+        return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (text("notificationMethod") != "SMS") {
+        return RouteAnswers::badRequest();
+    }
+    json sent;
+    const std::string flow = text("flow");
+    if (flow == "accountSecurityForgotPinSQASMS") {
+        const std::string setting = text("notificationSetting");
+        if (setting != "SECURITYPIN" && setting != "SECURITYANSWER") {
+            return RouteAnswers::badRequest();
+        }
+        const auto numbers = textCapableNumbers(server, accountId);
+        const std::string to = text("preferenceOpted");
+        if (std::find(numbers.begin(), numbers.end(), to) == numbers.end()) {
+            return RouteAnswers::error(422, "422_NOT_TEXT_CAPABLE", "The number cannot receive text messages.");
+        }
+        sent = {{"flow", flow}, {"to", to}, {"setting", setting}};
+    } else if (flow == "videoChoiceSMSLink") {
+        const std::string to = text("vcTextPtn");
+        if (!std::regex_match(to, std::regex("[0-9]{10}"))) {
+            return RouteAnswers::error(422, "422_INVALID_PTN", "The number is not valid.");
+        }
+        sent = {{"flow", flow}, {"to", to}};
+    } else {
+        return RouteAnswers::badRequest();
+    }
+    if (!server.documents().update(accountId, "sentNotifications", [&](json& all) { all.push_back(sent); })) {
+        server.documents().put(accountId, "sentNotifications", json::array({sent}));
+    }
+    return RouteAnswers::json({{"sendnotificationresponse", {{"status", "SUCCESS"}}}});
+}
+
+// A per-line answer from the account's `document` ({"<line id>": answer}),
+// else `fallback`; 404 for a line that is not on the account.
+SandboxResponse perLine(SandboxServer& server, const RouteCall& call, const std::string& document,
+                        const json& fallback) {
+    const std::string accountId = call.parameters.at("accountId");
+    const std::string subscriberId = call.parameters.at("subscriberId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return *refused;
+    }
+    if (!hasLine(server, accountId, subscriberId)) {
+        return RouteAnswers::notFound();
+    }
+    const auto answers = server.documents().get(accountId, document);
+    if (answers && answers->is_object() && answers->contains(subscriberId)) {
+        return RouteAnswers::json((*answers)[subscriberId]);
+    }
+    return RouteAnswers::json(fallback);
+}
+
+} // namespace
+
+void installAccountsRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.addRoute({"GET", "/api/digital/accounts/{accountId}/text-capable-ptns", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return textCapablePTNs(*s, call); }});
+    server.addRoute({"POST", "/api/digital/accounts/{accountId}/notification", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return notification(*s, call); }});
+    server.addRoute({"GET", "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/upgrade-eligibility",
+                     ServerKind::Gateway, true, "", [s](const RouteCall& call) {
+                         return perLine(*s, call, "upgrade-eligibility",
+                                        {{"eligible", false}, {"earlyUpgradeEligible", false}});
+                     }});
+    server.addRoute({"GET", "/api/digital/v1/sub/accounts/{accountId}/subscriptions/{subscriberId}/current-services",
+                     ServerKind::Gateway, true, "", [s](const RouteCall& call) {
+                         return perLine(*s, call, "services",
+                                        {{"subscriptionLevelServices", json::array()}, {"isCPXEnabled", false}});
+                     }});
+}
 
 } // namespace sandbox

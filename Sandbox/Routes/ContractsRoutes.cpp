@@ -1,8 +1,344 @@
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
+// Device contracts per line (document "contracts" of the account), the
+// installment agreement of a lease (loan: pending -> signed or cancelled), its
+// document, buyout figures, the account's agreement documents and the Zuva
+// lease purchase preference.
 namespace sandbox {
 
-void installContractsRoutes(SandboxServer&) {}
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDocument = "contracts";
+constexpr const char* kContractBase = "/api/digital/mobile/v1/contract/accounts/{accountId}/subscriptions/{subscriptionId}";
+constexpr const char* kSubBase = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriptionId}";
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+            i += 2;
+        } else if (text[i] == '+') {
+            out.push_back(' ');
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> queryOf(const SandboxRequest& request) {
+    std::map<std::string, std::string> items;
+    auto query = request.rawQuery();
+    if (!query) return items;
+    std::stringstream stream(*query);
+    std::string pair;
+    while (std::getline(stream, pair, '&')) {
+        const auto equals = pair.find('=');
+        const std::string name = percentDecode(pair.substr(0, equals));
+        items.emplace(name, equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1)));
+    }
+    return items;
+}
+
+// A decimal number of at most nine digits.
+std::optional<int> sequenceNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
+std::string loanKey(const std::string& line, int sequence) { return line + "|" + std::to_string(sequence); }
+
+const json* findLease(const json& line, int sequence) {
+    if (!line.contains("contracts")) return nullptr;
+    for (const auto& contract : line["contracts"]) {
+        if (contract.value("leaseSequenceNumber", -1) == sequence) return &contract;
+    }
+    return nullptr;
+}
+
+SandboxResponse pdf(const std::shared_ptr<const std::string>& document) {
+    if (!document) return RouteAnswers::error(500, "500_DOCUMENT_UNAVAILABLE", "The document is not available.");
+    SandboxResponse response;
+    response.body = *document;
+    response.contentType = "application/pdf";
+    return response;
+}
+
+class ContractRoutes : public std::enable_shared_from_this<ContractRoutes> {
+public:
+    ContractRoutes(SandboxServer& server, std::shared_ptr<const std::string> document)
+        : server_(server), document_(std::move(document)) {}
+
+    void install() {
+        add("GET", std::string(kContractBase) + "/zuva-contracts", &ContractRoutes::contracts);
+        add("GET", std::string(kContractBase) + "/loan/document", &ContractRoutes::loanDocument);
+        add("GET", std::string(kContractBase) + "/loan", &ContractRoutes::createLoan);
+        add("POST", std::string(kContractBase) + "/loan", &ContractRoutes::signLoan);
+        add("PUT", std::string(kContractBase) + "/loan", &ContractRoutes::cancelLoan);
+        add("GET", std::string(kSubBase) + "/buyout-info", &ContractRoutes::buyout);
+        add("PUT", std::string(kSubBase) + "/zuva-preference", &ContractRoutes::zuvaPreference);
+        add("GET", "/api/digital/accounts/{accountId}/document", &ContractRoutes::agreement);
+    }
+
+private:
+    using Handler = SandboxResponse (ContractRoutes::*)(const RouteCall&, const std::string& accountId);
+
+    void add(const std::string& method, const std::string& path, Handler handler) {
+        Route route;
+        route.method = method;
+        route.pathTemplate = path;
+        route.requiresToken = true;
+        auto self = shared_from_this();
+        route.handler = [self, handler](const RouteCall& call) {
+            const auto account = call.parameters.count("accountId") ? call.parameters.at("accountId") : "";
+            if (auto refused = RouteAnswers::forbidUnlessAllowed(self->server_, call, account)) return *refused;
+            return ((*self).*handler)(call, account);
+        };
+        server_.addRoute(std::move(route));
+    }
+
+    // The line's entry; lines of the account without contracts have an empty one.
+    std::optional<json> line(const std::string& account, const std::string& lineId) const {
+        auto document = server_.documents().get(account, kDocument);
+        if (document && document->contains("lines") && (*document)["lines"].contains(lineId)) {
+            return (*document)["lines"][lineId];
+        }
+        auto subscriptions = server_.documents().get(account, "subscriptions");
+        if (subscriptions && subscriptions->is_array()) {
+            for (const auto& subscription : *subscriptions) {
+                if (subscription.is_object() && subscription.value("id", "") == lineId) {
+                    return json{{"contracts", json::array()}, {"buyout", json::object()}};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static SandboxResponse unknownLine() {
+        return RouteAnswers::error(404, "SUBSCRIPTION_NOT_FOUND", "No such subscription on the account.");
+    }
+
+    json loans(const std::string& account) const {
+        auto document = server_.documents().get(account, kDocument);
+        return document ? document->value("loans", json::object()) : json::object();
+    }
+
+    SandboxResponse contracts(const RouteCall& call, const std::string& account) {
+        const auto lineId = call.parameters.at("subscriptionId");
+        auto entry = line(account, lineId);
+        if (!entry) return unknownLine();
+        const json loansNow = loans(account);
+        json answer = {{"contracts", entry->value("contracts", json::array())}};
+        for (auto& contract : answer["contracts"]) {
+            if (!contract.contains("leaseSequenceNumber")) continue;
+            const auto key = loanKey(lineId, contract["leaseSequenceNumber"].get<int>());
+            if (!loansNow.contains(key)) continue;
+            const auto& loan = loansNow[key];
+            const auto status = loan.value("status", "");
+            if (status == "CANCELLED") continue;
+            const double amount = contract.value("purchaseOptionPrice", 0.0);
+            contract["ppoContractDetails"] = {{"term", 12},
+                                              {"loanAmount", amount},
+                                              {"installmentAmount", amount / 12},
+                                              {"lastInstallmentAmount", amount / 12},
+                                              {"firstInstallmentDueDate", "2026-02-01"},
+                                              {"lastInstallmentDueDate", "2027-01-01"},
+                                              {"status", status == "PENDING" ? "P" : "U"},
+                                              {"loanNumber", loan.value("loanNumber", "")}};
+            contract["canSignIBPPO"] = false;
+            contract["canCancelIBPPO"] = status == "PENDING";
+        }
+        return RouteAnswers::json(answer);
+    }
+
+    // GET .../loan?leaseSequenceNumber=N: the lease's pending loan, made on first ask.
+    SandboxResponse createLoan(const RouteCall& call, const std::string& account) {
+        const auto lineId = call.parameters.at("subscriptionId");
+        auto entry = line(account, lineId);
+        if (!entry) return unknownLine();
+        auto query = queryOf(call.request);
+        auto sequence = sequenceNumber(query["leaseSequenceNumber"]);
+        if (!sequence) return RouteAnswers::badRequest();
+        const json* lease = findLease(*entry, *sequence);
+        if (!lease) return RouteAnswers::error(404, "LEASE_NOT_FOUND", "No lease with that sequence number.");
+        if (!lease->value("canSignIBPPO", false)) {
+            return RouteAnswers::error(409, "IBPPO_NOT_ALLOWED", "The lease offers no installment agreement.");
+        }
+        const double tax = lease->value("purchaseOptionPrice", 0.0) * 0.0825;
+        json answer;
+        std::optional<SandboxResponse> refusal;
+        server_.documents().update(account, kDocument, [&](json& document) {
+            auto& all = document["loans"];
+            if (!all.is_object()) all = json::object();
+            const auto key = loanKey(lineId, *sequence);
+            if (all.contains(key) && all[key].value("status", "") == "SIGNED") {
+                refusal = RouteAnswers::error(409, "LOAN_ALREADY_SIGNED", "The installment agreement is signed.");
+                return;
+            }
+            if (!all.contains(key) || all[key].value("status", "") != "PENDING") {
+                const int next = document.value("nextLoan", 1);
+                document["nextLoan"] = next + 1;
+                all[key] = {{"loanNumber", "LN" + account + "-" + std::to_string(*sequence) + "-" +
+                                               std::to_string(next)},
+                            {"salesTax", tax},
+                            {"status", "PENDING"}};
+            }
+            answer = {{"loanNumber", all[key]["loanNumber"]}, {"salesTax", all[key]["salesTax"]}};
+        });
+        if (refusal) return *refusal;
+        if (answer.is_null()) return unknownLine();
+        return RouteAnswers::json(answer);
+    }
+
+    // POST/PUT .../loan: signs or cancels the lease's pending loan.
+    SandboxResponse changeLoan(const RouteCall& call, const std::string& account, bool sign) {
+        const auto lineId = call.parameters.at("subscriptionId");
+        if (!line(account, lineId)) return unknownLine();
+        const json body = json::parse(call.request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("leaseSequenceNumber") || !body["leaseSequenceNumber"].is_string()) {
+            return RouteAnswers::badRequest();
+        }
+        auto sequence = sequenceNumber(body["leaseSequenceNumber"].get<std::string>());
+        if (!sequence) return RouteAnswers::badRequest();
+        if (sign && !(body.contains("loanNumber") && body["loanNumber"].is_string())) return RouteAnswers::badRequest();
+        bool changed = false;
+        server_.documents().update(account, kDocument, [&](json& document) {
+            auto& all = document["loans"];
+            const auto key = loanKey(lineId, *sequence);
+            if (!all.is_object() || !all.contains(key) || all[key].value("status", "") != "PENDING") return;
+            if (sign && all[key].value("loanNumber", "") != body["loanNumber"].get<std::string>()) return;
+            all[key]["status"] = sign ? "SIGNED" : "CANCELLED";
+            changed = true;
+        });
+        if (!changed) return RouteAnswers::error(409, "LOAN_NOT_PENDING", "No pending installment agreement.");
+        return RouteAnswers::json({{"status", sign ? "SIGNED" : "CANCELLED"}});
+    }
+    SandboxResponse signLoan(const RouteCall& call, const std::string& account) { return changeLoan(call, account, true); }
+    SandboxResponse cancelLoan(const RouteCall& call, const std::string& account) {
+        return changeLoan(call, account, false);
+    }
+
+    SandboxResponse loanDocument(const RouteCall& call, const std::string& account) {
+        const auto lineId = call.parameters.at("subscriptionId");
+        if (!line(account, lineId)) return unknownLine();
+        auto query = queryOf(call.request);
+        auto sequence = sequenceNumber(query["leaseSequenceNumber"]);
+        if (!sequence || query["loanNumber"].empty()) return RouteAnswers::badRequest();
+        const json all = loans(account);
+        const auto key = loanKey(lineId, *sequence);
+        if (!all.contains(key) || all[key].value("loanNumber", "") != query["loanNumber"] ||
+            all[key].value("status", "") == "CANCELLED") {
+            return RouteAnswers::error(404, "LOAN_NOT_FOUND", "No such installment agreement.");
+        }
+        return pdf(document_);
+    }
+
+    SandboxResponse buyout(const RouteCall& call, const std::string& account) {
+        auto entry = line(account, call.parameters.at("subscriptionId"));
+        if (!entry) return unknownLine();
+        auto query = queryOf(call.request);
+        auto sequence = sequenceNumber(query["sequenceNumber"]);
+        if (!sequence) return RouteAnswers::badRequest();
+        const json figures = entry->value("buyout", json::object());
+        const auto key = std::to_string(*sequence);
+        if (!figures.contains(key)) {
+            return RouteAnswers::error(404, "BUYOUT_NOT_AVAILABLE", "No buyout for that lease.");
+        }
+        return RouteAnswers::json(figures[key]);
+    }
+
+    SandboxResponse zuvaPreference(const RouteCall& call, const std::string& account) {
+        const auto lineId = call.parameters.at("subscriptionId");
+        if (!line(account, lineId)) return unknownLine();
+        const json body = json::parse(call.request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("option") || !body["option"].is_string() ||
+            !body.contains("paramValue") || !body["paramValue"].is_number_integer()) {
+            return RouteAnswers::badRequest();
+        }
+        const auto option = body["option"].get<std::string>();
+        if (option != "INTERESTED" && option != "NOT_INTERESTED" && option != "NOT_SET") {
+            return RouteAnswers::badRequest();
+        }
+        const int sequence = body["paramValue"].get<int>();
+        std::optional<SandboxResponse> outcome;
+        server_.documents().update(account, kDocument, [&](json& document) {
+            if (!document.contains("lines") || !document["lines"].contains(lineId)) return;
+            for (auto& contract : document["lines"][lineId]["contracts"]) {
+                if (!contract.value("zuvaLeaseInd", false) || contract.value("leaseSequenceNumber", -1) != sequence) {
+                    continue;
+                }
+                if (!contract.value("canSetPurchaseIntent", false)) {
+                    outcome = RouteAnswers::error(409, "PURCHASE_INTENT_NOT_ALLOWED",
+                                                  "The lease takes no purchase preference.");
+                    return;
+                }
+                contract["zuvaPurchasePreferenceInd"] = option;
+                outcome = RouteAnswers::json(json::object());
+                return;
+            }
+        });
+        if (!outcome) return RouteAnswers::error(404, "LEASE_NOT_FOUND", "No Zuva lease with that sequence number.");
+        return *outcome;
+    }
+
+    // GET /api/digital/accounts/{accountId}/document?startDate&documentId&type
+    SandboxResponse agreement(const RouteCall& call, const std::string& account) {
+        auto query = queryOf(call.request);
+        if (query["documentId"].empty() || query["type"].empty()) return RouteAnswers::badRequest();
+        auto document = server_.documents().get(account, kDocument);
+        if (document && document->contains("agreements")) {
+            for (const auto& known : (*document)["agreements"]) {
+                if (known.value("documentId", "") == query["documentId"] && known.value("type", "") == query["type"]) {
+                    return pdf(document_);
+                }
+            }
+        }
+        return RouteAnswers::error(404, "DOCUMENT_NOT_FOUND", "No such agreement.");
+    }
+
+    SandboxServer& server_;
+    std::shared_ptr<const std::string> document_;
+};
+
+std::shared_ptr<const std::string> readAgreementDocument(const std::filesystem::path& fixturesDir) {
+    std::ifstream in(fixturesDir / "documents" / "agreement.pdf", std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_shared<const std::string>(text.str());
+}
+
+} // namespace
+
+void installContractsRoutes(SandboxServer& server) {
+    auto routes = std::make_shared<ContractRoutes>(server, readAgreementDocument(server.fixturesDir()));
+    routes->install();
+}
 
 } // namespace sandbox

@@ -74,7 +74,6 @@ TEST_F(SandboxGateway, RefusesRequestsWhoseSignatureDoesNotMatch) {
         headers.emplace(name, value);
     };
     const Case cases[] = {
-        {"no authorization", [](httplib::Headers& h) { h.erase("authorization"); }},
         {"signed header changed", [&](httplib::Headers& h) { replace(h, "MessageId", "VENDOR-2"); }},
         {"signed header dropped", [](httplib::Headers& h) { h.erase("locale"); }},
         {"token swapped", [&](httplib::Headers& h) { replace(h, "access_token", magToken("5550000002")); }},
@@ -106,6 +105,20 @@ TEST_F(SandboxGateway, RefusesRequestsWhoseSignatureDoesNotMatch) {
         EXPECT_EQ(res->status, 401);
         EXPECT_EQ(errorCode(res->body), "401_INVALID_SIGNATURE");
     }
+}
+
+TEST_F(SandboxGateway, OnlyTheSignInRoutesRequireASignature) {
+    const std::string token = magToken();
+    // Domain reads go unsigned, as the clients send them.
+    auto plain = sandboxtest::gatewayHeaders("GET", "/api/digital/accounts/A1", "", token, keys());
+    plain.erase("authorization");
+    EXPECT_EQ(get("/api/digital/accounts/A1", plain)->status, 200);
+    // The status check (a sign-in route) does not accept an unsigned request.
+    auto status = sandboxtest::gatewayHeaders("GET", "/api/digital/auth/authorization", "", token, keys());
+    status.erase("authorization");
+    auto res = get("/api/digital/auth/authorization", status);
+    EXPECT_EQ(res->status, 401);
+    EXPECT_EQ(errorCode(res->body), "401_INVALID_SIGNATURE");
 }
 
 TEST_F(SandboxGateway, UnsignedHeadersAndBodyLayoutAreNotChecked) {

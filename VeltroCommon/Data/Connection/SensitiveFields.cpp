@@ -99,8 +99,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
     static const std::vector<std::string> names{
         // credentials
         "password", "newpassword", "currentpassword", "oldpassword", "confirmpassword", "verifypassword",
-        "pin", "accountpin", "newpin", "securitypin", "passcode",
-        "securityanswer", "answer", "securityquestionanswer",
+        "pin", "accountpin", "newpin", "currentpin", "securitypin", "passcode",
+        "securityanswer", "answer", "currentanswer", "newanswer", "securityquestionanswer",
         // tokens and secrets
         "token", "accesstoken", "refreshtoken", "idtoken", "authtoken", "clientsecret", "clientid", "otp",
         // cards and banks

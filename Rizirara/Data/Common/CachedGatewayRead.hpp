@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+
+namespace rizirara {
+
+// The road of a gateway read that the disk cache can answer:
+// 1. With `requiresSession`, no session at all fails with error_INTERNAL at once.
+// 2. An unexpired entry (current session kind) that decodes answers before
+//    the call returns, without the status block; one that does not decode is a miss.
+// 3. Otherwise the status block gets the network work. A 2xx answer is stored
+//    (before or after decoding, or not at all, as the feature says) and
+//    decoded; one that does not decode logs "Could not create entity" and fails
+//    with error_PARSER. A failed request fails with the gateway's error and
+//    touches no cache entry.
+// Exactly one of `success` and `failure` is called (none when the status block
+// never runs the work).
+template <typename T>
+struct CachedGatewayRead {
+    enum class Store { afterDecoding, beforeDecoding, never };
+    using Decode = std::function<std::optional<T>(const std::string& body)>;
+    using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
+
+    veltro::CacheNames name;
+    std::string keySuffix;
+    Store store = Store::afterDecoding;
+    bool requiresSession = true;
+    std::string function;
+    Decode decode;
+    Send send;
+
+    void run(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) const {
+        if (requiresSession && !veltro::SessionRepository::sharedInstance()->currentSession()) {
+            if (failure) failure(RepositoryErrors::internal());
+            return;
+        }
+        if (store != Store::never) {
+            if (auto body = GatewayCache::load(name, keySuffix)) {
+                if (auto value = decode(*body)) {
+                    if (success) success(std::move(*value));
+                    return;
+                }
+            }
+        }
+        auto read = *this;
+        runThroughStatusBlock(showStatusBlock, [read, success, failure] {
+            read.send(
+                [read, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+                    read.answer(response, success, failure);
+                },
+                [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                    if (failure) failure(RepositoryErrors::gateway(error));
+                });
+        });
+    }
+
+private:
+    void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::function<void(T)>& success,
+                const FailureBlock& failure) const {
+        const std::string body = response ? response->data : std::string();
+        if (store == Store::beforeDecoding && response) {
+            GatewayCache::save(name, keySuffix, *response);
+        }
+        auto value = decode(body);
+        if (!value) {
+            RepositoryErrors::logUndecodable(function);
+            if (failure) failure(RepositoryErrors::parser());
+            return;
+        }
+        if (store == Store::afterDecoding && response) {
+            GatewayCache::save(name, keySuffix, *response);
+        }
+        if (success) success(std::move(*value));
+    }
+};
+
+} // namespace rizirara

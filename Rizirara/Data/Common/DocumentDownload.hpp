@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Shared/Constants/FileNames.hpp"
+
+namespace rizirara {
+
+// The road of a downloaded document, stored in the caches folder of FileUtils
+// as <keyPrefix><file name>:
+// 1. A prefix from the server that could leave that folder (a path separator,
+//    NUL or "..") fails with error_EXTERNAL; nothing is deleted or sent.
+// 2. The stored file is deleted, so a failed download leaves none.
+// 3. The request starts at once (no status block). A 2xx body is written
+//    unchanged and `success` gets the file's path; a failed write is
+//    error_EXTERNAL, a failed request the gateway's error.
+struct DocumentDownload {
+    using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
+    using FileBlock = std::function<void(std::filesystem::path)>;
+
+    static void run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send, FileBlock success,
+                    FailureBlock failure);
+};
+
+} // namespace rizirara

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Domain/Cache/CacheNames.hpp"
+
+namespace rizirara {
+
+// The disk response cache as the repositories use it: entries of the gateway
+// kind, kept apart by the session kind in force ("LOGIN" or "MAG") and the
+// device locale (the disk cache's own keying).
+struct GatewayCache {
+    // The body of the unexpired entry of the current session kind.
+    static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix);
+    // The body of the entry stored under `authType` ("MAG" or "LOGIN"; the
+    // current kind when absent), also when it has expired.
+    static std::optional<std::string> loadIncludingExpired(veltro::CacheNames name, const std::string& keySuffix,
+                                                           std::optional<std::string> authType);
+    // Stores the answer's body (gateway lifetime).
+    static void save(veltro::CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response);
+    static void saveBody(veltro::CacheNames name, const std::string& keySuffix, const std::string& body);
+    static void clear(veltro::CacheNames name, const std::string& keySuffix);
+};
+
+} // namespace rizirara

@@ -1,0 +1,34 @@
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
+
+#include "VeltroCommon/Domain/Errors/MuleErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+
+namespace rizirara {
+
+using veltro::ErrorConstants;
+using veltro::ErrorEntity;
+
+std::shared_ptr<ErrorEntity> RepositoryErrors::internal() {
+    return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+}
+
+std::shared_ptr<ErrorEntity> RepositoryErrors::parser() {
+    return std::make_shared<ErrorEntity>(ErrorConstants::error_PARSER);
+}
+
+std::shared_ptr<ErrorEntity> RepositoryErrors::external() {
+    return std::make_shared<ErrorEntity>(ErrorConstants::error_EXTERNAL);
+}
+
+std::shared_ptr<ErrorEntity> RepositoryErrors::gateway(const std::shared_ptr<veltro::ConnectionErrorResponse>& error) {
+    if (!error) {
+        return std::make_shared<ErrorEntity>(ErrorConstants::error_UNKNOWN);
+    }
+    return veltro::MuleErrorEntity::parse(error->connectionResponse, error->errorConstants);
+}
+
+void RepositoryErrors::logUndecodable(const std::string& function, const char* file, int line) {
+    veltro::showDebugMessage("Could not create entity", std::nullopt, file ? file : "", function, line);
+}
+
+} // namespace rizirara

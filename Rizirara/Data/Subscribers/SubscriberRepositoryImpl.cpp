@@ -1,0 +1,166 @@
+#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+
+#include <utility>
+
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Data/Subscribers/SubscribersDataStoreNetwork.hpp"
+#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+
+namespace rizirara {
+
+using veltro::CacheNames;
+using veltro::UserDefaultsConstants;
+
+namespace {
+
+const std::string kSubscriberID(UserDefaultsConstants::subscriberID);
+const std::string kSubscriberItemID(UserDefaultsConstants::subscriberItemID);
+
+// The first line marked primary, else the first line; nullptr for none.
+std::shared_ptr<SubscriberEntity> primaryOf(const SubscriberEntityList& subscribers) {
+    for (const auto& subscriber : subscribers) {
+        if (subscriber && subscriber->primary == true) {
+            return subscriber;
+        }
+    }
+    return subscribers.empty() ? nullptr : subscribers.front();
+}
+
+} // namespace
+
+SubscriberRepositoryImpl::SubscriberRepositoryImpl()
+    : SubscriberRepositoryImpl(std::make_shared<SubscribersDataStoreNetwork>()) {}
+
+SubscriberRepositoryImpl::SubscriberRepositoryImpl(std::shared_ptr<SubscribersDataStore> dataStore)
+    : dataStore_(std::move(dataStore)) {}
+
+std::string SubscriberRepositoryImpl::getCurrentSubscriberId() {
+    if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberID)) {
+        return *stored;
+    }
+    veltro::showDebugMessage("FATAL Error Current SubscriberID is nil");
+    return getPrimarySubscriberId();
+}
+
+void SubscriberRepositoryImpl::setCurrentSubscriberId(const std::string& id) {
+    platform::UserDefaults::standard()->setString(kSubscriberID, id);
+}
+
+void SubscriberRepositoryImpl::setCurrentSubscriberItemId(const std::string& subscriberItemId) {
+    platform::UserDefaults::standard()->setString(kSubscriberItemID, subscriberItemId);
+}
+
+std::string SubscriberRepositoryImpl::getCurrentSubscriberItemId() {
+    if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberItemID)) {
+        return *stored;
+    }
+    veltro::showDebugMessage("FATAL Error Current SubscriberID is nil");
+    return std::string();
+}
+
+std::string SubscriberRepositoryImpl::getPrimarySubscriberId() {
+    auto accountData = veltro::SessionRepository::sharedInstance()->currentAccountData();
+    if (accountData && accountData->primarySubscriberId()) {
+        return *accountData->primarySubscriberId();
+    }
+    veltro::showDebugMessage("FATAL Error Primary SubscriberID is nil");
+    return std::string();
+}
+
+void SubscriberRepositoryImpl::getPrimarySubscriber(const std::string& accountId, SubscriberSuccess success,
+                                                    FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    getSubscribers(
+        accountId,
+        [success, failure](SubscriberEntityList subscribers) {
+            if (auto primary = primaryOf(subscribers)) {
+                if (success) success(std::move(primary));
+            } else if (failure) {
+                failure(RepositoryErrors::internal());
+            }
+        },
+        failure, std::move(showStatusBlock));
+}
+
+void SubscriberRepositoryImpl::getPrimarySubscriberId(const std::string& accountId, IdSuccess success,
+                                                      FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    getSubscribers(
+        accountId,
+        [success, failure](SubscriberEntityList subscribers) {
+            if (auto primary = primaryOf(subscribers)) {
+                if (success) success(primary->id);
+            } else if (failure) {
+                failure(RepositoryErrors::internal());
+            }
+        },
+        failure, std::move(showStatusBlock));
+}
+
+void SubscriberRepositoryImpl::getSubscribers(const std::string& accountId, SubscribersSuccess success,
+                                              FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    CachedGatewayRead<SubscriberEntityList> read;
+    read.name = CacheNames::allSubscribers;
+    read.keySuffix = accountId;
+    read.store = CachedGatewayRead<SubscriberEntityList>::Store::beforeDecoding;
+    read.requiresSession = false;
+    read.function = "getSubscribersNetwork(accountId:success:failure:showStatusBlock:)";
+    read.decode = [](const std::string& body) { return SubscriberEntity::decodeList(body); };
+    read.send = [dataStore = dataStore_, accountId](veltro::ConnectionManager::SuccessBlock sent,
+                                                    veltro::ConnectionManager::FailureBlock failed) {
+        if (!dataStore) {
+            failed(nullptr);
+            return;
+        }
+        dataStore->getSubscribers(accountId, std::move(sent), std::move(failed));
+    };
+    read.run(std::move(success), std::move(failure), showStatusBlock);
+}
+
+void SubscriberRepositoryImpl::getSubscriber(const std::string& accountId, const std::string& subscriberId,
+                                             SubscriberSuccess success, FailureBlock failure,
+                                             ShowStatusBlock showStatusBlock) {
+    getSubscribers(
+        accountId,
+        [subscriberId, success, failure](SubscriberEntityList subscribers) {
+            for (auto& subscriber : subscribers) {
+                if (subscriber && subscriber->id == subscriberId) {
+                    if (success) success(std::move(subscriber));
+                    return;
+                }
+            }
+            if (failure) failure(RepositoryErrors::internal());
+        },
+        failure, std::move(showStatusBlock));
+}
+
+void SubscriberRepositoryImpl::updateCallerID(std::shared_ptr<SubscriberEntity> subscriber,
+                                              const std::string& accountId, VoidBlock success, FailureBlock failure,
+                                              ShowStatusBlock showStatusBlock) {
+    if (!subscriber || !dataStore_) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    runThroughStatusBlock(showStatusBlock, [dataStore = dataStore_, subscriber, accountId, success, failure] {
+        dataStore->updateCallerID(
+            subscriber, accountId,
+            [success] {
+                // Line lists are keyed by account and profiles by account and
+                // line: drop every one of them, whichever account they belong to.
+                if (auto disk = veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)) {
+                    disk->clearCacheFiles(std::string(veltro::rawValue(CacheNames::allSubscribers)));
+                    disk->clearCacheFiles(std::string(veltro::rawValue(CacheNames::profile)));
+                }
+                if (success) success();
+            },
+            [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                if (failure) failure(RepositoryErrors::gateway(error));
+            });
+    });
+}
+
+} // namespace rizirara

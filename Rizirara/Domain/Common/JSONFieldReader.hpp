@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+// The members of a parsed JSON object as the hand-written record readers take
+// them: a member of another JSON type than asked for counts as missing.
+struct JSONFieldReader {
+    // A JSON string (a number is not converted).
+    static std::optional<std::string> string(const nlohmann::json& object, const char* key);
+    // A JSON boolean; the numbers 0 and 1 count as false and true, any other
+    // number as missing.
+    static std::optional<bool> flag(const nlohmann::json& object, const char* key);
+    // A JSON array of strings only; any other element makes the whole member missing.
+    static std::optional<std::vector<std::string>> strings(const nlohmann::json& object, const char* key);
+    // A JSON array of objects only; any other element makes the whole member missing.
+    static std::optional<std::vector<nlohmann::json>> objects(const nlohmann::json& object, const char* key);
+};
+
+} // namespace rizirara

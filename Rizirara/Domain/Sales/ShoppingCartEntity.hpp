@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The customer's current cart between the screens of the sales flows. Held in
+// memory only.
+class ShoppingCartEntity : public veltro::BaseEntity {
+public:
+    // Payment and shipping texts of a placed order.
+    struct Order {
+        std::string paymentMethod;
+        std::string shippingMethod;
+        std::string shippingCharges;
+    };
+
+    ShoppingCartEntity() = default;
+
+    // The current holder, created empty on first use.
+    static std::shared_ptr<ShoppingCartEntity> shared();
+    static void setShared(std::shared_ptr<ShoppingCartEntity> cart);
+
+    // Puts a new empty holder in place of `shared`; the holder it is called on
+    // keeps its values.
+    virtual void clear();
+
+    std::optional<std::string> cartID;
+    std::optional<Order> order;
+};
+
+} // namespace rizirara

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace rizirara {
+
+// The process-wide holder of the current line's MDN.
+class Subscriber {
+public:
+    static std::shared_ptr<Subscriber> sharedInstance();
+
+    virtual ~Subscriber() = default;
+
+    // "1234567890" until a line is made current.
+    std::string mdn() const;
+    virtual void setMDN(const std::string& mdn);
+
+private:
+    Subscriber() = default;
+
+    mutable std::mutex mutex_;
+    std::string mdn_ = "1234567890";
+};
+
+} // namespace rizirara

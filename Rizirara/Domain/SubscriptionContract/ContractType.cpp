@@ -1,0 +1,28 @@
+#include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
+
+namespace rizirara {
+
+namespace {
+
+std::string localisationKey(ContractType type) {
+    switch (type) {
+    case ContractType::zuvaLease:
+        return "Account.Summary.ZuvaLease";
+    case ContractType::lease:
+        return "Account.Summary.Lease";
+    case ContractType::loan:
+        return "Account.Summary.InstallmentBilling";
+    case ContractType::subsidy:
+        return "Account.Summary.Subsidy";
+    case ContractType::fullPrice:
+        return "Account.Summary.Fullprice";
+    }
+    return {};
+}
+
+} // namespace
+
+// No localisation table ships with the framework, so each key shows as itself.
+std::string displayName(ContractType type) { return localisationKey(type); }
+
+} // namespace rizirara

@@ -1,0 +1,11 @@
+#include "Rizirara/Domain/SubscriptionContract/LoanContractEntity.hpp"
+
+namespace rizirara {
+
+LoanContractEntity::LoanContractEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    loanNumber = container.decode<std::string>("loanNumber");
+    salesTax = container.decode<double>("salesTax");
+}
+
+} // namespace rizirara

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+// Reads {"n": <int>} from /api/digital/count.
+class CachedGatewayReadTest : public DomainTest {
+protected:
+    using Read = CachedGatewayRead<int>;
+
+    Read read(Read::Store store = Read::Store::afterDecoding) {
+        Read r;
+        r.name = CacheNames::singleAccount;
+        r.keySuffix = "42";
+        r.store = store;
+        r.function = "count()";
+        r.decode = [](const std::string& body) -> std::optional<int> {
+            auto json = veltro::BaseEntity::parseJSON(body);
+            if (!json || !json->is_object() || !json->contains("n") || !(*json)["n"].is_number_integer()) {
+                return std::nullopt;
+            }
+            return (*json)["n"].get<int>();
+        };
+        r.send = [this](veltro::ConnectionManager::SuccessBlock success, veltro::ConnectionManager::FailureBlock failure) {
+            veltro::BaseDataStore().sendDataStoreRequest(
+                veltro::ConnectionRequest::make(gateway("/api/digital/count"), veltro::HttpMethod::GET), success,
+                failure);
+        };
+        return r;
+    }
+
+    struct Result {
+        int calls = 0;
+        std::optional<int> value;
+        std::shared_ptr<ErrorEntity> error;
+    };
+    Result run(const Read& r) {
+        auto result = std::make_shared<Result>();
+        r.run([result](int v) { ++result->calls; result->value = v; },
+              [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
+              countingStatusBlock());
+        loop->runUntilIdle();
+        return *result;
+    }
+};
+
+TEST_F(CachedGatewayReadTest, ASecondReadIsAnsweredFromTheCacheWithoutStatusBlockOrRequest) {
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":7})"));
+    auto first = run(read());
+    EXPECT_EQ(first.value, 7);
+    auto second = run(read());
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(second.value, 7);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 1);
+}
+
+TEST_F(CachedGatewayReadTest, EntriesAreKeptApartBySessionKind) {
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":1})"));
+    run(read());
+    signIn();
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":2})"));
+    EXPECT_EQ(run(read()).value, 2);
+    EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+TEST_F(CachedGatewayReadTest, AnUndecodableAnswerFailsAndIsStoredOnlyWhenStoredBeforeDecoding) {
+    captureDebugLog();
+    for (auto store : {Read::Store::afterDecoding, Read::Store::beforeDecoding}) {
+        SCOPED_TRACE(store == Read::Store::afterDecoding ? "after" : "before");
+        GatewayCache::clear(CacheNames::singleAccount, "42");
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":"seven"})"));
+        auto result = run(read(store));
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->errorConstant, ErrorConstants::error_PARSER);
+        EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "42").has_value(),
+                  store == Read::Store::beforeDecoding);
+    }
+    EXPECT_NE(joinedLog().find("Could not create entity"), std::string::npos);
+
+    // The stored undecodable entry counts as a miss and is replaced.
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":3})"));
+    EXPECT_EQ(run(read(Read::Store::beforeDecoding)).value, 3);
+    EXPECT_EQ(run(read(Read::Store::beforeDecoding)).value, 3);
+    EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+TEST_F(CachedGatewayReadTest, FailuresCarryTheGatewayCodeAndTouchNoEntry) {
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":5})"));
+    run(read());
+    GatewayCache::clear(CacheNames::singleAccount, "42");
+    fake->script(gateway("/api/digital/count"),
+                 Answer::respond(403, R"({"errors":[{"code":"403_FORBIDDEN","message":"no"}]})"));
+    auto result = run(read());
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, "403_FORBIDDEN");
+    EXPECT_EQ(result.error->statusCode, 403);
+    EXPECT_FALSE(GatewayCache::load(CacheNames::singleAccount, "42").has_value());
+}
+
+TEST_F(CachedGatewayReadTest, WithoutASessionNothingIsReadOrSent) {
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":5})"));
+    run(read());
+    endAllSessions();
+    auto result = run(read());
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(fake->requestCount(), 1u);
+}
+
+TEST_F(CachedGatewayReadTest, AStatusBlockThatRunsTheWorkTwiceSendsOnce) {
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":9})"));
+    int calls = 0;
+    read().run([&](int) { ++calls; }, [&](std::shared_ptr<ErrorEntity>) { ++calls; },
+               [](std::function<void()> work) {
+                   work();
+                   work();
+               });
+    loop->runUntilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(fake->requestCount(), 1u);
+}
+
+} // namespace
+} // namespace rizirara::testing

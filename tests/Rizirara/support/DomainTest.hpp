@@ -1,0 +1,134 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Net/FakeTransport.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/Console.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "Platform/System/FakeReachability.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+
+namespace rizirara::testing {
+
+using Answer = platform::FakeTransport::Answer;
+
+// Virtual time, a scripted transport, an environment whose gateway is
+// kGateway and whose content server is kContent, and a device session.
+class DomainTest : public ::testing::Test {
+protected:
+    static constexpr const char* kGateway = "https://gateway.example";
+    static constexpr const char* kContent = "https://content.example";
+
+    void SetUp() override {
+        loop = platform::TestRunLoop::install();
+        // Cache lifetimes come from the configuration, read once per run.
+        veltro::ConfigManager::setConfigurationDict({{"aem_disk_cache_expiry_time", "600"},
+                                                     {"mule_disk_cache_expiry_time", "600"},
+                                                     {"sales_aem_disk_cache_expiry_time", "600"},
+                                                     {"sales_mule_disk_cache_expiry_time", "600"}});
+        fake = std::make_shared<platform::FakeTransport>();
+        platform::HttpTransport::setShared(fake);
+        reachability = std::make_shared<platform::FakeReachability>();
+        platform::Reachability::setShared(reachability);
+        // Read the bundled build settings before the resources move.
+        const auto& settings = veltro::BuildSettings::current();
+        ASSERT_FALSE(settings.appGroup().empty());
+        // As the launch sets it up: the app group holds the cache folder.
+        veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
+                                                  settings.appGroup());
+        resources = platform::AppContainer::root() / "domain-resources";
+        std::filesystem::create_directories(resources);
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::string links;
+        for (const char* kind : {"Mule", "Webview", "MagAuth", "XRK", "ZOP", "TouchComm", "EphemeralTokenizer"}) {
+            links += std::string("<dict><key>apiType</key><string>") + kind +
+                     "</string><key>baseUrl</key><string>" + kGateway + "</string></dict>";
+        }
+        links += std::string("<dict><key>apiType</key><string>AEM</string><key>baseUrl</key><string>") + kContent +
+                 "</string></dict>";
+        std::ofstream(resources / "Environments_domain.plist")
+            << "<plist version=\"1.0\"><dict><key>environments</key><array><dict><key>id</key><string>domain"
+               "</string><key>key</key><string>ST1</string><key>label</key><string>domain</string><key>apiList"
+               "</key><array>"
+            << links << "</array></dict></array></dict></plist>";
+        auto environments = veltro::EnvironmentRepository::sharedInstance();
+        environments->setEnvironments("Environments_domain.plist");
+        environments->setCurrentEnvironment("domain");
+        startDeviceSession();
+    }
+
+    void TearDown() override {
+        platform::Console::setSink(nullptr);
+        platform::SystemLog::setSink(nullptr);
+        veltro::VeltroCommon::shared()->setIsQAMode(false);
+        veltro::VeltroCommon::shared()->setIsDebugMode(false);
+        platform::HttpTransport::setShared(nullptr);
+        platform::Reachability::setShared(nullptr);
+        unsetenv("VELTRO_RESOURCES");
+        platform::DeviceInfo::reset();
+    }
+
+    static platform::TimePoint farFuture() {
+        return platform::Clock::current()->now() + std::chrono::hours(24 * 365);
+    }
+    static void startDeviceSession() {
+        veltro::SessionRepository::sharedInstance()->setMAGSession(veltro::OAuthEntity("mag-token", farFuture()));
+    }
+    // A sign-in session: gateway cache entries are now kept under "LOGIN".
+    static void signIn(const std::string& token = "login-token") {
+        veltro::SessionRepository::sharedInstance()->setLoginSession(veltro::OAuthEntity(token, farFuture()));
+    }
+    static void endAllSessions() {
+        veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+        veltro::SessionRepository::sharedInstance()->invalidateSession("MAG");
+    }
+
+    // QA and debug mode on; every debug message lands in `log`.
+    void captureDebugLog() {
+        veltro::VeltroCommon::shared()->setIsQAMode(true);
+        veltro::VeltroCommon::shared()->setIsDebugMode(true);
+        platform::Console::setSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+    std::string joinedLog() const {
+        std::string all;
+        for (const auto& line : log) {
+            all += line;
+            all += '\n';
+        }
+        return all;
+    }
+
+    // A status block that counts its calls and runs the work at once.
+    ShowStatusBlock countingStatusBlock() {
+        return [this](std::function<void()> work) {
+            ++statusBlockCalls;
+            work();
+        };
+    }
+
+    std::string gateway(const std::string& path) const { return std::string(kGateway) + path; }
+
+    std::shared_ptr<platform::TestRunLoop> loop;
+    std::shared_ptr<platform::FakeTransport> fake;
+    std::shared_ptr<platform::FakeReachability> reachability;
+    std::filesystem::path resources;
+    std::vector<std::string> log;
+    int statusBlockCalls = 0;
+};
+
+} // namespace rizirara::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/System/Crypto.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/HMAC/MuleHMACAuthentication.hpp"
+#include "tests/Sandbox/SandboxServerFixture.hpp"
+
+namespace sandboxtest {
+
+// Account 100000001 over the shipped fixtures, as its device session
+// (MDN 5555550100, owner1's phone) sees it.
+class AccountRoutesFixture : public SandboxServerFixture {
+protected:
+    using json = nlohmann::json;
+
+    void SetUp() override {
+        SandboxServerFixture::SetUp();
+        options.fixturesDir = sandbox::SandboxOptions::defaultFixturesDir();
+    }
+
+    std::string token() {
+        if (token_.empty()) token_ = magToken("5555550100");
+        return token_;
+    }
+
+    // A signed request of any method, as the client sends it (the signature covers the method).
+    httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "") {
+        const veltro::HttpMethod wireMethod = method == "PUT"    ? veltro::HttpMethod::PUT
+                                              : method == "POST" ? veltro::HttpMethod::POST
+                                                                 : veltro::HttpMethod::GET;
+        veltro::ConnectionRequest request("http://127.0.0.1:1" + target, wireMethod);
+        auto headers = gatewayHeaders("GET", target, body, token(), keys());
+        auto& h = request.requestCustomHeaders;
+        for (const auto& [name, value] : headers) h[name] = value;
+        h["Content-Type"] = "application/json";
+        h.erase("authorization");
+        const std::string canonical = veltro::MuleHMACAuthentication().getVLWS1Signature(request);
+        headers.erase("authorization");
+        headers.emplace("authorization", "VLWS1 " + keys().apiKeyName + "1:" +
+                                             platform::base64Encode(platform::hmacSha1(keys().keyedHashKey, canonical)));
+        if (method == "GET") return client().Get(target.c_str(), headers);
+        headers.erase("Content-Type");
+        if (method == "PUT") return client().Put(target.c_str(), headers, body, "application/json");
+        return client().Post(target.c_str(), headers, body, "application/json");
+    }
+
+    // The answer's JSON, expecting `status`.
+    json answer(const std::string& method, const std::string& target, int status, const std::string& body = "") {
+        auto res = send(method, target, body);
+        EXPECT_TRUE(res);
+        if (!res) return json();
+        EXPECT_EQ(res->status, status) << method << " " << target << ": " << res->body;
+        return json::parse(res->body, nullptr, false);
+    }
+
+    static std::string errorCodeOf(const json& body) { return body["errors"][0]["code"].get<std::string>(); }
+
+    std::string token_;
+};
+
+} // namespace sandboxtest

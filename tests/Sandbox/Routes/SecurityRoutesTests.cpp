@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/SandboxOptions.hpp"
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+// Account 100000001 over the shipped fixtures, as its device session sees it.
+class SecurityRoutes : public AccountRoutesFixture {
+protected:
+    static std::string profile(const std::string& line, const std::string& account = "100000001") {
+        return "/api/digital/sub/accounts/" + account + "/subscriptions/" + line + "/profile";
+    }
+    static std::string security(const std::string& account = "100000001") {
+        return "/api/digital/accounts/" + account + "/security";
+    }
+};
+
+TEST_F(SecurityRoutes, TheProfileIsPerLineAndCarriesNoPassword) {
+    auto first = answer("GET", profile("SUB-100000001-01"), 200);
+    auto second = answer("GET", profile("SUB-100000001-02"), 200);
+    EXPECT_EQ(first["subscription"]["id"], "SUB-100000001-01");
+    EXPECT_EQ(second["subscription"]["id"], "SUB-100000001-02");
+    EXPECT_EQ(first["security"]["pin"], "739164");
+    EXPECT_EQ(first["security"]["question"]["type"], "FIRST_PET");
+    EXPECT_EQ(first["account"]["id"], "100000001");
+    EXPECT_TRUE(first["billingContact"].contains("address"));
+    ASSERT_TRUE(first["users"].is_array());
+    EXPECT_EQ(first.dump().find("password"), std::string::npos);
+    EXPECT_EQ(first.dump().find("test-owner1-pass"), std::string::npos);
+
+    EXPECT_EQ(errorCodeOf(answer("GET", profile("SUB-999"), 404)), "404_SUBSCRIPTION_NOT_FOUND");
+    EXPECT_EQ(errorCodeOf(answer("GET", profile("SUB-100000002-01", "100000002"), 403)), "403_FORBIDDEN");
+    EXPECT_EQ(errorCodeOf(answer("PUT", security("100000002"), 403, R"({"pin":"1","currentPin":"2"})")),
+              "403_FORBIDDEN");
+    EXPECT_EQ(errorCodeOf(answer("GET", security("100000002") + "/questions", 403)), "403_FORBIDDEN");
+}
+
+TEST_F(SecurityRoutes, TheCatalogue) {
+    auto list = answer("GET", security() + "/questions", 200);
+    ASSERT_TRUE(list.is_array());
+    ASSERT_FALSE(list.empty());
+    for (const auto& question : list) {
+        EXPECT_TRUE(question["questionCode"].is_string());
+        EXPECT_TRUE(question["questionContent"].is_string());
+    }
+}
+
+TEST_F(SecurityRoutes, APinChangeShowsInTheNextProfileAndTheOldPinNoLongerWorks) {
+    struct Case {
+        json body;
+        int status;
+        const char* code;
+    };
+    const Case refused[]{
+        {{{"pin", "135790"}, {"currentPin", "000000"}}, 400, "400_INVALID_PIN"},
+        {{{"pin", "12ab"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
+        {{{"pin", "123"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
+        {json::object(), 400, "400_BAD_REQUEST"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.body.dump());
+        EXPECT_EQ(errorCodeOf(answer("PUT", security(), c.status, c.body.dump())), c.code);
+    }
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["security"]["pin"], "739164");
+
+    answer("PUT", security(), 200, json{{"pin", "135790"}, {"currentPin", "739164"}}.dump());
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-02"), 200)["security"]["pin"], "135790");
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, json{{"pin", "111111"}, {"currentPin", "739164"}}.dump())),
+              "400_INVALID_PIN");
+}
+
+TEST_F(SecurityRoutes, AQuestionChangeShowsInTheNextProfile) {
+    const auto change = [](const char* type, const char* currentAnswer) {
+        return json{{"question",
+                     {{"type", type}, {"answer", "new-answer"}, {"currentQuestionType", "FIRST_PET"},
+                      {"currentAnswer", currentAnswer}}}}
+            .dump();
+    };
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, change("NO_SUCH", "biscuit-owl-1"))), "400_INVALID_QUESTION");
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, change("FIRST_CAR", "wrong"))), "400_INVALID_SECURITY_ANSWER");
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, R"({"question":{"type":"FIRST_CAR","answer":null}})")),
+              "400_BAD_REQUEST");
+
+    answer("PUT", security(), 200, change("FIRST_CAR", "biscuit-owl-1"));
+    auto question = answer("GET", profile("SUB-100000001-01"), 200)["security"]["question"];
+    EXPECT_EQ(question["type"], "FIRST_CAR");
+    EXPECT_EQ(question["content"], "What was the make of your first car?");
+    EXPECT_EQ(question["answer"], "new-answer");
+    // The old answer no longer proves the user.
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, change("FIRST_SCHOOL", "biscuit-owl-1"))),
+              "400_INVALID_SECURITY_ANSWER");
+}
+
+} // namespace
+} // namespace sandboxtest
