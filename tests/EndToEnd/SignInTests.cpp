@@ -72,8 +72,9 @@ TEST_F(SignIn, SignOutEndsTheSignInAtOnceAndTheServerRevokesItsToken) {
     EXPECT_FALSE(OAuthInteractor().isSignedIn());
     EXPECT_EQ(sessions->getMAGSession(), device);
 
-    waitFor([&] { return sandbox_->requestCount("POST", "/api/digital/auth/unauthentication") == 1; });
-    EXPECT_FALSE(sandbox_->tokens().valid(token).has_value());
+    // The request is counted when it arrives; the revocation follows in its handler.
+    waitFor([&] { return !sandbox_->tokens().valid(token).has_value(); });
+    EXPECT_EQ(sandbox_->requestCount("POST", "/api/digital/auth/unauthentication"), 1);
     EXPECT_TRUE(sandbox_->tokens().valid(device->accessToken()).has_value());
 }
 
