@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Authentication/OAuthInteractor.hpp"
+#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -101,12 +103,18 @@ void LaunchDriver::loadConfiguration() {
 void LaunchDriver::signInDevice() {
     auto self = shared_from_this();
     const std::string mdn = MDNRepository::sharedInstance()->getCurrentMDN().mdnNumber;
-    OAuthInteractor().authenticateMAG(
+    rizirara::AuthenticationInteractorImpl().magLogin(
         [self, mdn] {
-            auto session = SessionRepository::sharedInstance()->getMAGSession();
-            self->print_("device session: signed in for MDN " + mdn +
-                         (session ? std::string(", token held") : std::string(", no token held")));
-            self->finish(session.has_value());
+            auto data = SessionRepository::sharedInstance()->getMagAccountData();
+            if (!data) {
+                self->print_("device session: signed in for MDN " + mdn + ", no account data");
+                self->finish(false);
+                return;
+            }
+            self->print_("device session: signed in for MDN " + mdn + ", account " + data->accountId() + ", " +
+                         std::to_string(data->subscriberCount()) + " lines, current line " +
+                         orNone(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId()));
+            self->finish(true);
         },
         [self, mdn](std::shared_ptr<ErrorEntity> error) {
             self->print_("device session: failed for MDN " + mdn + " (" +
