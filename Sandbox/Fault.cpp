@@ -6,21 +6,21 @@ namespace sandbox {
 
 namespace {
 
-struct Spec {
+struct FlagParts {
     std::string method;
     std::string path;
     std::optional<std::string> value;
 };
 
 // "METHOD:PATH" or "METHOD:PATH=VALUE"; the path starts with "/".
-std::optional<Spec> splitSpec(const std::string& spec, bool withValue) {
-    const auto colon = spec.find(':');
+std::optional<FlagParts> splitFlag(const std::string& flag, bool withValue) {
+    const auto colon = flag.find(':');
     if (colon == std::string::npos || colon == 0) {
         return std::nullopt;
     }
-    Spec out;
-    out.method = spec.substr(0, colon);
-    std::string rest = spec.substr(colon + 1);
+    FlagParts out;
+    out.method = flag.substr(0, colon);
+    std::string rest = flag.substr(colon + 1);
     if (withValue) {
         const auto equals = rest.rfind('=');
         if (equals == std::string::npos) {
@@ -48,8 +48,8 @@ std::optional<int> nonNegative(const std::string& text) {
 
 } // namespace
 
-std::optional<Fault> Fault::failureFromSpec(const std::string& spec) {
-    auto parts = splitSpec(spec, true);
+std::optional<Fault> Fault::failureFromFlag(const std::string& flag) {
+    auto parts = splitFlag(flag, true);
     if (!parts) return std::nullopt;
     auto status = nonNegative(*parts->value);
     if (!status || *status < 100 || *status > 599) return std::nullopt;
@@ -60,8 +60,8 @@ std::optional<Fault> Fault::failureFromSpec(const std::string& spec) {
     return fault;
 }
 
-std::optional<Fault> Fault::slowFromSpec(const std::string& spec) {
-    auto parts = splitSpec(spec, true);
+std::optional<Fault> Fault::slowFromFlag(const std::string& flag) {
+    auto parts = splitFlag(flag, true);
     if (!parts) return std::nullopt;
     auto delay = nonNegative(*parts->value);
     if (!delay) return std::nullopt;
@@ -72,8 +72,8 @@ std::optional<Fault> Fault::slowFromSpec(const std::string& spec) {
     return fault;
 }
 
-std::optional<Fault> Fault::malformedFromSpec(const std::string& spec) {
-    auto parts = splitSpec(spec, false);
+std::optional<Fault> Fault::malformedFromFlag(const std::string& flag) {
+    auto parts = splitFlag(flag, false);
     if (!parts) return std::nullopt;
     Fault fault;
     fault.method = parts->method;

@@ -20,11 +20,11 @@ struct Fault {
     std::optional<int> times;        // applies this many times (at least 1); always when absent
 
     // "METHOD:PATH=VALUE" of the command line; VALUE must be a non-negative
-    // integer. Nothing for a malformed spec.
-    static std::optional<Fault> failureFromSpec(const std::string& spec);   // VALUE = status
-    static std::optional<Fault> slowFromSpec(const std::string& spec);      // VALUE = milliseconds
+    // integer. Nothing for a malformed flag value.
+    static std::optional<Fault> failureFromFlag(const std::string& flag);   // VALUE = status
+    static std::optional<Fault> slowFromFlag(const std::string& flag);      // VALUE = milliseconds
     // "METHOD:PATH".
-    static std::optional<Fault> malformedFromSpec(const std::string& spec);
+    static std::optional<Fault> malformedFromFlag(const std::string& flag);
     // {method, path, status, body, malformed, delayMs, times}; nothing when
     // method or path is missing or a field has the wrong type.
     static std::optional<Fault> fromJson(const nlohmann::json& json);

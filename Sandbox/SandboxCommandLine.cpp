@@ -69,9 +69,9 @@ std::optional<SandboxCommandLine> SandboxCommandLine::parse(const std::vector<st
             ok = !value.empty();
             out.options.versionNum = value;
         } else if (flag == "--fail" || flag == "--slow" || flag == "--malformed") {
-            auto fault = flag == "--fail"   ? Fault::failureFromSpec(value)
-                         : flag == "--slow" ? Fault::slowFromSpec(value)
-                                            : Fault::malformedFromSpec(value);
+            auto fault = flag == "--fail"   ? Fault::failureFromFlag(value)
+                         : flag == "--slow" ? Fault::slowFromFlag(value)
+                                            : Fault::malformedFromFlag(value);
             ok = fault.has_value();
             if (fault) out.options.faults.push_back(*fault);
         } else {

@@ -102,7 +102,7 @@ TEST_F(SandboxFaults, CountersCountCarrierRequestsOnly) {
 
     magToken();
     server().setMaintenance(true);
-    server().addFault(*sandbox::Fault::failureFromSpec("GET:/x=500"));
+    server().addFault(*sandbox::Fault::failureFromFlag("GET:/x=500"));
     post("/__sandbox/reset", "{}");
     EXPECT_TRUE(server().counters().empty());
     EXPECT_FALSE(server().maintenance());

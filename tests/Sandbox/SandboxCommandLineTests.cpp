@@ -65,9 +65,9 @@ TEST(SandboxCommandLine, RefusesBadFlags) {
     }
 }
 
-TEST(SandboxCommandLine, FaultSpecKeepsEqualsSignsOfThePath) {
+TEST(SandboxCommandLine, FaultFlagKeepsEqualsSignsOfThePath) {
     // The value follows the last "=".
-    auto fault = Fault::failureFromSpec("GET:/a=b=404");
+    auto fault = Fault::failureFromFlag("GET:/a=b=404");
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->path, "/a=b");
     EXPECT_EQ(fault->status, 404);
