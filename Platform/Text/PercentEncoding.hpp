@@ -25,6 +25,10 @@ public:
         }
         return out;
     }
+    // `text` with every "%XX" escape decoded; a "%" without two hexadecimal
+    // digits after it stays as it is. With `plusIsSpace` (form encoding) a "+"
+    // is a blank.
+    static std::string decode(std::string_view text, bool plusIsSpace = false);
     // ASCII letters, digits and "-", ".", "_", "~" (RFC 3986 unreserved).
     static bool isUnreserved(unsigned char c);
 };

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxOptions.hpp"
@@ -27,27 +28,6 @@ constexpr const char* kDocument = "contracts";
 constexpr const char* kContractBase = "/api/digital/mobile/v1/contract/accounts/{accountId}/subscriptions/{subscriptionId}";
 constexpr const char* kSubBase = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriptionId}";
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecode(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else if (text[i] == '+') {
-            out.push_back(' ');
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
 
 std::map<std::string, std::string> queryOf(const SandboxRequest& request) {
     std::map<std::string, std::string> items;
@@ -57,8 +37,9 @@ std::map<std::string, std::string> queryOf(const SandboxRequest& request) {
     std::string pair;
     while (std::getline(stream, pair, '&')) {
         const auto equals = pair.find('=');
-        const std::string name = percentDecode(pair.substr(0, equals));
-        items.emplace(name, equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1)));
+        using platform::PercentEncoding;
+        const std::string name = PercentEncoding::decode(pair.substr(0, equals), true);
+        items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
     }
     return items;
 }

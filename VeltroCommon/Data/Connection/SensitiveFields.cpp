@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Text/PercentEncoding.hpp"
+
 namespace veltro {
 namespace {
 
@@ -20,28 +22,6 @@ std::string normalise(std::string_view key) {
     return out;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string formDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
 
 bool jsonCarries(const nlohmann::json& value) {
     if (value.is_object()) {
@@ -67,7 +47,7 @@ void forEachFormField(std::string_view text, Visit visit) {
         }
         auto field = text.substr(start, end - start);
         auto eq = field.find('=');
-        auto name = formDecode(field.substr(0, eq));
+        auto name = platform::PercentEncoding::decode(field.substr(0, eq), true);
         std::size_t valueBegin = eq == std::string_view::npos ? end : start + eq + 1;
         visit(name, valueBegin, end);
         start = end + 1;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Text/PercentEncoding.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 #include "VeltroCommon/Data/HMAC/HMAC.hpp"
@@ -87,27 +88,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "%XX" escapes decoded (a parsed URL has no other "%").
-std::string percentDecode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -147,7 +127,7 @@ std::string HMACAuthentication::getVLWS1Resource(const std::string& url) const {
         return {};
     }
 
-    std::string resource = percentDecode(parsed->path());
+    std::string resource = platform::PercentEncoding::decode(parsed->path());
     if (resource.size() > 1 && resource.back() == '/') {
         resource.pop_back();
     }
