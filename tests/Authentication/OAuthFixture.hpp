@@ -161,12 +161,7 @@ protected:
     }
 
     // True when a captured log or console line contains `text`.
-    bool logged(const std::string& text) {
-        log.drain();
-        for (const auto& line : log.systemLog) if (line.find(text) != std::string::npos) return true;
-        for (const auto& line : log.console) if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& text) { return log.contains(text); }
 
     LogCapture log;
     std::shared_ptr<platform::FakeTransport> transport;

@@ -9,42 +9,34 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Dispatch/RunLoop.hpp"
-#include "Platform/Net/FakeTransport.hpp"
 #include "Platform/System/AppContainer.hpp"
-#include "Platform/System/Console.hpp"
 #include "Platform/System/DeviceInfo.hpp"
-#include "Platform/System/FakeReachability.hpp"
-#include "Platform/System/SystemLog.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 
 namespace rizirara::testing {
 
-using Answer = platform::FakeTransport::Answer;
+using transporttest::Answer;
 
 // Virtual time, a scripted transport, an environment whose gateway is
 // kGateway and whose content server is kContent, and a device session.
-class DomainTest : public ::testing::Test {
+class DomainTest : public transporttest::TransportTest {
 protected:
     static constexpr const char* kGateway = "https://gateway.example";
     static constexpr const char* kContent = "https://content.example";
 
     void SetUp() override {
-        loop = platform::TestRunLoop::install();
+        TransportTest::SetUp();
         // Cache lifetimes come from the configuration, read once per run.
         veltro::ConfigManager::setConfigurationDict({{"aem_disk_cache_expiry_time", "600"},
                                                      {"mule_disk_cache_expiry_time", "600"},
                                                      {"sales_aem_disk_cache_expiry_time", "600"},
                                                      {"sales_mule_disk_cache_expiry_time", "600"}});
-        fake = std::make_shared<platform::FakeTransport>();
-        platform::HttpTransport::setShared(fake);
-        reachability = std::make_shared<platform::FakeReachability>();
-        platform::Reachability::setShared(reachability);
         // Read the bundled build settings before the resources move.
         const auto& settings = veltro::BuildSettings::current();
         ASSERT_FALSE(settings.appGroup().empty());
@@ -73,14 +65,9 @@ protected:
     }
 
     void TearDown() override {
-        platform::Console::setSink(nullptr);
-        platform::SystemLog::setSink(nullptr);
-        veltro::VeltroCommon::shared()->setIsQAMode(false);
-        veltro::VeltroCommon::shared()->setIsDebugMode(false);
-        platform::HttpTransport::setShared(nullptr);
-        platform::Reachability::setShared(nullptr);
         unsetenv("VELTRO_RESOURCES");
         platform::DeviceInfo::reset();
+        TransportTest::TearDown();
     }
 
     static platform::TimePoint farFuture() {
@@ -98,21 +85,6 @@ protected:
         veltro::SessionRepository::sharedInstance()->invalidateSession("MAG");
     }
 
-    // QA and debug mode on; every debug message lands in `log`.
-    void captureDebugLog() {
-        veltro::VeltroCommon::shared()->setIsQAMode(true);
-        veltro::VeltroCommon::shared()->setIsDebugMode(true);
-        platform::Console::setSink([this](std::string_view line) { log.emplace_back(line); });
-    }
-    std::string joinedLog() const {
-        std::string all;
-        for (const auto& line : log) {
-            all += line;
-            all += '\n';
-        }
-        return all;
-    }
-
     // A status block that counts its calls and runs the work at once.
     ShowStatusBlock countingStatusBlock() {
         return [this](std::function<void()> work) {
@@ -123,11 +95,7 @@ protected:
 
     std::string gateway(const std::string& path) const { return std::string(kGateway) + path; }
 
-    std::shared_ptr<platform::TestRunLoop> loop;
-    std::shared_ptr<platform::FakeTransport> fake;
-    std::shared_ptr<platform::FakeReachability> reachability;
     std::filesystem::path resources;
-    std::vector<std::string> log;
     int statusBlockCalls = 0;
 };
 

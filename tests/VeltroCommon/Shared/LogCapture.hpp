@@ -37,6 +37,17 @@ public:
         return systemLog;
     }
 
+    // Runs the main queue; true when a system-log entry or console line contains `text`.
+    bool contains(const std::string& text) {
+        drain();
+        for (const auto* lines : {&systemLog, &console}) {
+            for (const auto& line : *lines) {
+                if (line.find(text) != std::string::npos) return true;
+            }
+        }
+        return false;
+    }
+
     std::shared_ptr<platform::TestRunLoop> loop;
     std::vector<std::string> systemLog;
     std::vector<std::string> console;

@@ -144,7 +144,7 @@ TEST_F(ProfileTest, AnEntryMovedToAnotherLineIsAMiss) {
 
 TEST_F(ProfileTest, AnUndecodableAnswerFailsIsStoredAndCountsAsAMiss) {
     captureDebugLog();
-    for (const std::string body : {std::string("[1]"), std::string("<html>"),
+    for (const std::string& body : {std::string("[1]"), std::string("<html>"),
                                    [] { auto j = ProfileFixture::profileJSON(); j["subscription"].erase("nickName"); return j.dump(); }()}) {
         SCOPED_TRACE(body);
         fake->script(profileURL(), Answer::respond(200, body));

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "TransportTestFixture.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 
 namespace veltro {

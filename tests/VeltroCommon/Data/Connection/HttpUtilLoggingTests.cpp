@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TransportTestFixture.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 #include "VeltroCommon/Data/Connection/SensitiveFields.hpp"

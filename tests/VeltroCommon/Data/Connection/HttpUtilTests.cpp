@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/System/Crypto.hpp"
-#include "TransportTestFixture.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 #include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"

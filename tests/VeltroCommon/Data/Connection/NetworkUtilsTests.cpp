@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "TransportTestFixture.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 
 namespace veltro {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Connection/TransportTestFixture.hpp"
+#include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 

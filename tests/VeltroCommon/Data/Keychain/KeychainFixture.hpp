@@ -105,13 +105,8 @@ protected:
         return *outcome;
     }
 
-    // True when any log line or console line contains `text`.
-    bool logged(const std::string& text) {
-        log.drain();
-        for (const auto& line : log.systemLog) if (line.find(text) != std::string::npos) return true;
-        for (const auto& line : log.console) if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
+    // True when a captured log or console line contains `text`.
+    bool logged(const std::string& text) { return log.contains(text); }
 
     LogCapture log;
 };
