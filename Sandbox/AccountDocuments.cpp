@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+
 namespace sandbox {
 
 namespace {
@@ -29,10 +31,7 @@ const nlohmann::json* AccountDocuments::load(const std::string& accountId, const
         if (in) {
             std::ostringstream text;
             text << in.rdbuf();
-            document = nlohmann::json::parse(text.str(), nullptr, false);
-            if (document.is_discarded()) {
-                document = nullptr;
-            }
+            document = veltro::JSONParser::parse(text.str()).value_or(nullptr);
         }
         it = documents_.emplace(std::move(key), std::move(document)).first;
     }

@@ -32,14 +32,7 @@ SandboxResponse badRequest() { return envelope(400, "400_BAD_REQUEST", "The requ
 SandboxResponse notFound() { return envelope(404, "404_NOT_FOUND", "No such resource."); }
 SandboxResponse invalidToken() { return envelope(401, "401_INVALID_TOKEN", "The access token is not valid."); }
 
-// The body as a JSON object; nothing when it is not one.
-std::optional<nlohmann::json> jsonObject(const std::string& body) {
-    auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return std::nullopt;
-    }
-    return json;
-}
+std::optional<nlohmann::json> jsonObject(const std::string& body) { return RouteAnswers::jsonObject(body); }
 
 std::string text(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+
 namespace sandbox {
 
 namespace {
@@ -73,11 +75,11 @@ std::optional<TestAccounts> TestAccounts::load(const std::filesystem::path& file
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto document = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (document.is_discarded()) {
+    auto document = veltro::JSONParser::parse(buffer.str());
+    if (!document) {
         return std::nullopt;
     }
-    return fromJson(document);
+    return fromJson(*document);
 }
 
 const TestAccounts::Account* TestAccounts::account(const std::string& accountId) const {

@@ -62,8 +62,8 @@ SandboxResponse notification(SandboxServer& server, const RouteCall& call) {
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
         return *refused;
     }
-    const auto body = json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object() || !body.contains("notificationRequest") ||
+    const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
+    if (!body.is_object() || !body.contains("notificationRequest") ||
         !body["notificationRequest"].is_object()) {
         return RouteAnswers::badRequest();
     }

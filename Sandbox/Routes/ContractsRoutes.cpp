@@ -201,7 +201,7 @@ private:
     SandboxResponse changeLoan(const RouteCall& call, const std::string& account, bool sign) {
         const auto lineId = call.parameters.at("subscriptionId");
         if (!line(account, lineId)) return unknownLine();
-        const json body = json::parse(call.request.body, nullptr, false);
+        const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("leaseSequenceNumber") || !body["leaseSequenceNumber"].is_string()) {
             return RouteAnswers::badRequest();
         }
@@ -257,7 +257,7 @@ private:
     SandboxResponse zuvaPreference(const RouteCall& call, const std::string& account) {
         const auto lineId = call.parameters.at("subscriptionId");
         if (!line(account, lineId)) return unknownLine();
-        const json body = json::parse(call.request.body, nullptr, false);
+        const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("option") || !body["option"].is_string() ||
             !body.contains("paramValue") || !body["paramValue"].is_number_integer()) {
             return RouteAnswers::badRequest();

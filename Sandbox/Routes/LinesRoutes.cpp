@@ -18,8 +18,8 @@ SandboxResponse updateSubscription(SandboxServer& server, const RouteCall& call)
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
         return *refused;
     }
-    const auto body = nlohmann::json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object() || !body.contains("nickName") || !body["nickName"].is_string()) {
+    const nlohmann::json body = RouteAnswers::jsonObject(call.request.body).value_or(nlohmann::json());
+    if (!body.is_object() || !body.contains("nickName") || !body["nickName"].is_string()) {
         return RouteAnswers::badRequest();
     }
     const bool hasCallerId = body.contains("callerId");

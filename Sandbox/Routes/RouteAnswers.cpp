@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace sandbox {
+
+std::optional<nlohmann::json> RouteAnswers::jsonObject(const std::string& text) {
+    auto value = veltro::JSONParser::parse(text);
+    if (!value || !value->is_object()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 SandboxResponse RouteAnswers::error(int status, const std::string& code, const std::string& message) {
     nlohmann::json body = {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}};

@@ -12,8 +12,13 @@ namespace sandbox {
 
 class SandboxServer;
 
-// What the feature routes answer with, as the gateway does.
+// What the feature routes answer with, as the gateway does, and how they read
+// the JSON they are sent.
 struct RouteAnswers {
+    // The text as a JSON object; nothing when it is not JSON, not an object,
+    // or nested deeper than the shared parser accepts.
+    static std::optional<nlohmann::json> jsonObject(const std::string& text);
+
     // The gateway error envelope {"errors":[{"code","message"}]}.
     static SandboxResponse error(int status, const std::string& code, const std::string& message);
     static SandboxResponse json(const nlohmann::json& body, int status = 200);

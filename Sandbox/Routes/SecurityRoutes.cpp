@@ -66,10 +66,11 @@ SandboxResponse questions(SandboxServer& server, const RouteCall& call) {
 // must match what the account holds; the change shows in the next profile.
 SandboxResponse change(SandboxServer& server, const RouteCall& call) {
     const auto& accountId = call.parameters.at("accountId");
-    const auto body = nlohmann::json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    const auto parsed = RouteAnswers::jsonObject(call.request.body);
+    if (!parsed) {
         return RouteAnswers::badRequest();
     }
+    const nlohmann::json& body = *parsed;
     auto current = server.documents().get(accountId, kSecurity);
     if (!current) {
         return RouteAnswers::notFound();
@@ -95,10 +96,11 @@ SandboxResponse change(SandboxServer& server, const RouteCall& call) {
         if (body.value("currentPin", nlohmann::json()) != (*current)["pin"]) {
             return RouteAnswers::error(400, "400_INVALID_PIN", "The current PIN is wrong.");
         }
-        if (!isPin(body["pin"])) {
+        const nlohmann::json pin = body.value("pin", nlohmann::json());
+        if (!isPin(pin)) {
             return RouteAnswers::error(400, "400_INVALID_PIN_FORMAT", "The PIN must have 4 to 6 digits.");
         }
-        server.documents().update(accountId, kSecurity, [&](nlohmann::json& document) { document["pin"] = body["pin"]; });
+        server.documents().update(accountId, kSecurity, [&](nlohmann::json& document) { document["pin"] = pin; });
         return RouteAnswers::json(nlohmann::json::object());
     }
     return RouteAnswers::badRequest();

@@ -23,13 +23,7 @@ SandboxResponse credentialError(int status, const std::string& code, const std::
     return {status, body.dump()};
 }
 
-std::optional<nlohmann::json> bodyObject(const RouteCall& call) {
-    auto body = nlohmann::json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
-        return std::nullopt;
-    }
-    return body;
-}
+std::optional<nlohmann::json> bodyObject(const RouteCall& call) { return RouteAnswers::jsonObject(call.request.body); }
 
 std::optional<std::string> stringMember(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);

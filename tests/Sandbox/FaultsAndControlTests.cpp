@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tests/Sandbox/SandboxServerFixture.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace {
 
@@ -69,8 +70,27 @@ TEST_F(SandboxFaults, BadControlBodiesAreRefused) {
     for (const auto& [target, body] : bodies) {
         EXPECT_EQ(post(target, body)->status, 400) << target << " " << body;
     }
+    // A fault whose answer nests too deeply to be kept or sent back.
+    const std::string deep = R"({"method":"GET","path":"/x","status":500,"body":)" +
+                             testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}";
+    EXPECT_EQ(post("/__sandbox/faults", deep)->status, 400);
+    EXPECT_EQ(get("/__sandbox/faults")->body, "[]");
     EXPECT_TRUE(server().faults().empty());
     EXPECT_EQ(post("/__sandbox/nothing", "{}")->status, 404);
+}
+
+TEST_F(SandboxFaults, AFixtureDocumentNestedTooDeeplyIsNoDocument) {
+    sandboxtest::writeFile(options.fixturesDir / "gateway/accounts/A1/account.json",
+                           R"({"document":"account","extra":)" +
+                               testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}");
+    const std::string token = magToken();
+    auto res = signedGet("/api/digital/accounts/A1", token);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    // The account's other documents are served as before.
+    res = signedGet("/api/digital/usr/users", token);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
 }
 
 TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {

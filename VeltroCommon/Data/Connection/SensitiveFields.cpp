@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Text/PercentEncoding.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace veltro {
 namespace {
@@ -22,16 +23,25 @@ std::string normalise(std::string_view key) {
     return out;
 }
 
-
-bool jsonCarries(const nlohmann::json& value) {
-    if (value.is_object()) {
-        for (const auto& [key, child] : value.items()) {
-            if (SensitiveFields::isSensitiveBodyField(key) || jsonCarries(child)) {
-                return true;
+// Walks the value with a stack of its own, so no document can exhaust the
+// thread's stack whatever its depth.
+bool jsonCarries(const nlohmann::json& root) {
+    std::vector<const nlohmann::json*> pending{&root};
+    while (!pending.empty()) {
+        const nlohmann::json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_object()) {
+            for (const auto& [key, child] : value.items()) {
+                if (SensitiveFields::isSensitiveBodyField(key)) {
+                    return true;
+                }
+                pending.push_back(&child);
+            }
+        } else if (value.is_array()) {
+            for (const auto& child : value) {
+                pending.push_back(&child);
             }
         }
-    } else if (value.is_array()) {
-        return std::any_of(value.begin(), value.end(), [](const auto& child) { return jsonCarries(child); });
     }
     return false;
 }
@@ -112,9 +122,13 @@ bool SensitiveFields::bodyCarriesSensitiveFields(std::string_view body) {
     if (body.empty()) {
         return false;
     }
-    auto json = nlohmann::json::parse(body, nullptr, false);
-    if (!json.is_discarded()) {
-        return jsonCarries(json);
+    const auto json = JSONParser::read(body);
+    if (json) {
+        return jsonCarries(json.value);
+    }
+    // A document too deep to read may hide anything: it is never shown.
+    if (json.failure == JSONParser::Failure::tooDeep) {
+        return true;
     }
     return formCarries(body);
 }

@@ -23,7 +23,8 @@ public:
     static bool isSensitiveBodyField(std::string_view key);
 
     // True when a JSON body holds a sensitive key at any depth, or a
-    // form-encoded body (or URL query) holds a sensitive field name.
+    // form-encoded body (or URL query) holds a sensitive field name. A JSON
+    // body nested too deeply to read counts as sensitive.
     static bool bodyCarriesSensitiveFields(std::string_view body);
 
     // The URL with the values of sensitive query fields replaced by the mask.

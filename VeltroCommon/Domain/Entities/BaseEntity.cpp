@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/System/SystemLog.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace veltro {
 
@@ -28,23 +29,24 @@ bool allNumbersFinite(const nlohmann::json& value) {
 std::optional<nlohmann::json> BaseEntity::parseJSON(const std::string& data,
                                                     std::optional<JSONReadingOptions> options) {
     const JSONReadingOptions readingOptions = options.value_or(JSONReadingOptions{});
-    nlohmann::json value = nlohmann::json::parse(data, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
-        return std::nullopt;
-    }
-    if (!readingOptions.fragmentsAllowed && !value.is_structured()) {
+    auto value = JSONParser::parse(data);
+    if (!value || (!readingOptions.fragmentsAllowed && !value->is_structured())) {
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<nlohmann::json> BaseEntity::readDocument(const std::string& data) {
-    nlohmann::json value = nlohmann::json::parse(data, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
+    auto read = JSONParser::read(data);
+    if (read.failure == JSONParser::Failure::tooDeep) {
+        reportFailure(DecodingError::dataCorrupted({}, "The given data nests too deeply.").description());
+        return std::nullopt;
+    }
+    if (!read) {
         reportFailure(DecodingError::dataCorrupted({}, "The given data was not valid JSON.").description());
         return std::nullopt;
     }
-    return value;
+    return std::move(read.value);
 }
 
 void BaseEntity::reportFailure(const std::string& description) { platform::Console::writeLine(description); }

@@ -11,6 +11,7 @@
 #include "Platform/Text/Regex.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace veltro {
 namespace {
@@ -37,16 +38,11 @@ std::string removingAll(const std::string& text, std::string_view characters) {
 // Parses JSON whose top level must be an object or an array; anything else is
 // a failure with the debug line.
 std::optional<nlohmann::json> parseJSONContainer(const std::string& text) {
-    std::string description;
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
-        if (parsed.is_object() || parsed.is_array()) {
-            return parsed;
-        }
-        description = "JSON text did not start with array or object";
-    } catch (const nlohmann::json::exception& e) {
-        description = e.what();
+    auto parsed = JSONParser::read(text);
+    if (parsed && parsed.value.is_structured()) {
+        return std::move(parsed.value);
     }
+    const std::string description = parsed ? "JSON text did not start with array or object" : parsed.message;
     showDebugMessage("Converting String to Dictionary Failed " + description, std::nullopt, __FILE__, __func__,
                      __LINE__);
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include "Rizirara/Data/Users/UsersRepositoryImpl.hpp"
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace rizirara::testing {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(UsersRepositoryTest, AnAnswerThatIsNotAListFailsAsParserErrorAndIsNotCach
     EXPECT_EQ(outcome.error->statusCode, 999);
     EXPECT_FALSE(GatewayCache::load(CacheNames::allUsers, ""));
     EXPECT_NE(joinedLog().find("Could not create entity"), std::string::npos);
+}
+
+TEST_F(UsersRepositoryTest, AnAnswerNestedTooDeeplyFailsAsParserErrorAndIsNotCached) {
+    captureDebugLog();
+    const std::string deep = testsupport::nestedArrays(testsupport::kStackBreakingDepth);
+    fake->script(gateway(kUsersPath), Answer::respond(200, usersBody(context("1", "ACCOUNT_OWNER"), R"(,"x":)" + deep)));
+    auto outcome = getUsers();
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_FALSE(GatewayCache::load(CacheNames::allUsers, ""));
 }
 
 TEST_F(UsersRepositoryTest, AnUndecodableCachedEntryIsAMiss) {

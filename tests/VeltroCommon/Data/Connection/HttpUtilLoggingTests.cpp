@@ -6,6 +6,7 @@
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 #include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
 namespace {
@@ -166,6 +167,17 @@ TEST_F(HttpUtilLoggingTest, NothingIsWrittenOutsideQAMode) {
     fake->script("https://api.example.com/a", Answer::timeout());
     exchange(ConnectionRequest::make("https://api.example.com/accounts//a", HttpMethod::GET));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(HttpUtilLoggingTest, AnAnswerNestedTooDeeplyIsLoggedMasked) {
+    const std::string url = "https://api.example.com/deep";
+    fake->script(url, Answer::respond(200, testsupport::nestedObjects(testsupport::kStackBreakingDepth,
+                                                                      R"("password":"deep-secret")")));
+    auto all = exchange(ConnectionRequest::make(url, HttpMethod::GET));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[1].find("HTTP Success"), std::string::npos);
+    EXPECT_NE(log[1].find("Body: [masked"), std::string::npos);
+    EXPECT_EQ(all.find("deep-secret"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
 namespace {
@@ -39,6 +41,19 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
     }
+}
+
+TEST(SensitiveFields, DeepBodiesAreWalkedToTheBottomOrNeverShown) {
+    using testsupport::nestedArrays;
+    using testsupport::nestedObjects;
+    constexpr auto limit = static_cast<std::size_t>(JSONParser::maxDepth);
+    // Readable documents are searched at every level.
+    EXPECT_TRUE(SensitiveFields::bodyCarriesSensitiveFields(nestedObjects(limit, R"("pin":"1234")")));
+    EXPECT_TRUE(SensitiveFields::bodyCarriesSensitiveFields(nestedArrays(limit - 1, R"({"token":"t"})")));
+    EXPECT_FALSE(SensitiveFields::bodyCarriesSensitiveFields(nestedObjects(limit, R"("zip":"60601")")));
+    // A document too deep to read may hide a secret anywhere: it counts as one.
+    EXPECT_TRUE(SensitiveFields::bodyCarriesSensitiveFields(nestedArrays(testsupport::kStackBreakingDepth)));
+    EXPECT_TRUE(SensitiveFields::bodyCarriesSensitiveFields(nestedObjects(testsupport::kStackBreakingDepth)));
 }
 
 TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {

@@ -12,6 +12,7 @@
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Domain/Session/AuthType.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
 namespace {
@@ -127,6 +128,10 @@ TEST_F(BaseEntityParse, FailureGivesNothingAndExactlyOneLineWithThePath) {
         {"top level of another type", R"(["P"])", {"typeMismatch"}},
         {"not JSON", "{\"planId\":", {"dataCorrupted", "not valid JSON"}},
         {"empty body", "", {"dataCorrupted"}},
+        {"nested too deeply",
+         R"({"planId": "P", "lines": 1, "extras": {}, "more": )" +
+             testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}",
+         {"dataCorrupted", "nests too deeply"}},
         {"line breaks in member names stay on one line", "{\"plan\\nId\": 1, \"lines\": 1}", {"planId"}},
     };
     for (const auto& row : rows) {

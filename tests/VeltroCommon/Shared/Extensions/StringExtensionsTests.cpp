@@ -7,6 +7,7 @@
 
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "tests/VeltroCommon/Shared/Extensions/DeviceSettingsFixture.hpp"
+#include "tests/support/NestedJSON.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace veltro {
@@ -172,6 +173,10 @@ TEST_F(StringExtensionsTest, JsonConversionsWriteADebugLineOnlyForInvalidJson) {
         {"number among objects", array, R"([{"a":1},3])", false, false},
         {"object is not an array", array, "{}", false, false},
         {"unterminated", array, "[", false, true},
+        {"object nested too deeply", dictionary, testsupport::nestedObjects(testsupport::kStackBreakingDepth), false,
+         true},
+        {"array nested too deeply", array, testsupport::nestedArrays(testsupport::kStackBreakingDepth, "{}"), false,
+         true},
     };
     for (const auto& c : cases) {
         clearDebugLines();
