@@ -48,6 +48,29 @@ std::optional<nlohmann::json> parseJSONContainer(const std::string& text) {
     return std::nullopt;
 }
 
+// Whether a server date text may go to the date parser. ICU reads a field's
+// digits into a 32-bit number (a long fraction of a second even divides by
+// zero), so no run of more than nine digits, nothing but ASCII and no text
+// longer than any server format reaches it.
+bool isParsableServerDate(const std::string& text) {
+    constexpr std::size_t kLongestText = 64;
+    constexpr std::size_t kLongestDigitRun = 9;
+    if (text.size() > kLongestText) {
+        return false;
+    }
+    std::size_t run = 0;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > kLongestDigitRun) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Server texts have fixed settings, so one formatter per pattern serves the
 // whole process (formatters are safe to share between threads).
 const platform::DateFormatter& timeStampWithOffsetFormatter() {
@@ -152,6 +175,9 @@ std::optional<std::vector<nlohmann::json>> toArrayOfDictionary(const std::string
 }
 
 std::optional<platform::TimePoint> toLocalDate(const std::string& text) {
+    if (!isParsableServerDate(text)) {
+        return std::nullopt;
+    }
     if (auto date = timeStampWithOffsetFormatter().parse(text)) {
         return date;
     }
@@ -161,6 +187,9 @@ std::optional<platform::TimePoint> toLocalDate(const std::string& text) {
 std::optional<platform::TimePoint> toDate(const std::string& text) {
     // Read the calendar date in UTC, then take the start of that day in the
     // device's time zone; a day that starts in a skipped hour still has a start.
+    if (!isParsableServerDate(text)) {
+        return std::nullopt;
+    }
     const auto utcMidnight = calendarDateFormatter().parse(text);
     if (!utcMidnight) {
         return std::nullopt;

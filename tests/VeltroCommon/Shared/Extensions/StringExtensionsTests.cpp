@@ -218,6 +218,16 @@ TEST_F(StringExtensionsTest, ToLocalDateReadsBothServerFormatsWhateverTheDevice)
         {"2019-03-05T14:07:09-0500", std::nullopt},           // milliseconds missing
         {"Tue, 05 Mar 2019 14:07:09", std::nullopt},           // "GMT" missing
         {"", std::nullopt},
+        // Finer fractions are cut to the millisecond up to nine digits; longer
+        // digit runs overflow the date parser's fields and are refused.
+        {"2019-03-05T14:07:09.123456+0000", utc(2019, 3, 5, 14, 7, 9, 123)},
+        {"2019-03-05T14:07:09.123456789+0000", utc(2019, 3, 5, 14, 7, 9, 123)},
+        {"2019-03-05T14:07:09.1234567890+0000", std::nullopt},
+        {"2019-03-05T14:07:09." + std::string(35, '1') + "+0000", std::nullopt},
+        {"2019-03-05T14:07:09." + std::string(4000, '9') + "+0000", std::nullopt},
+        {"0000002019-03-05T14:07:09.123+0000", std::nullopt},
+        {"2019-03-05T14:07:09.123+0000" + std::string(40, ' '), std::nullopt},
+        {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x99-03-05T14:07:09.123+0000", std::nullopt},  // full-width digits
     };
     // Server texts are read in fixed English notation and the Gregorian calendar.
     for (const std::string locale : {"en_US", "es_ES", "ja_JP@calendar=japanese", "ar_EG"}) {
@@ -241,6 +251,7 @@ TEST_F(StringExtensionsTest, ToDateGivesTheStartOfTheDayInTheDeviceTimeZone) {
         {"en_US", "America/New_York", "2019/03/05", std::nullopt},
         {"en_US", "UTC", "2019-02-30", std::nullopt},
         {"en_US", "UTC", "", std::nullopt},
+        {"en_US", "UTC", std::string(40, '0') + "2019-03-05", std::nullopt},
         // The year is a Gregorian year even on a device set to another calendar.
         {"ja_JP@calendar=japanese", "Asia/Tokyo", "2019-03-05", utc(2019, 3, 4, 15)},
         {"ar_EG", "Africa/Cairo", "2019-03-05", utc(2019, 3, 4, 22)},
