@@ -61,27 +61,41 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string removeDotSegments(std::string input) {
+// RFC 3986 section 5.2.4, in one pass: the input is read through a cursor and
+// the output only grows or shrinks at its end, so the work is linear in the
+// path's length.
+std::string removeDotSegments(std::string_view input) {
     std::string output;
+    output.reserve(input.size());
+    // Drops the last segment of the output and the "/" before it.
+    auto dropLastSegment = [&output] {
+        auto slash = output.rfind('/');
+        output.erase(slash == std::string::npos ? 0 : slash);
+    };
     while (!input.empty()) {
-        if (input.rfind("../", 0) == 0) {
-            input.erase(0, 3);
-        } else if (input.rfind("./", 0) == 0) {
-            input.erase(0, 2);
-        } else if (input.rfind("/./", 0) == 0) {
-            input.replace(0, 3, "/");
+        if (input.starts_with("../")) {
+            input.remove_prefix(3);
+        } else if (input.starts_with("./")) {
+            input.remove_prefix(2);
+        } else if (input.starts_with("/./")) {
+            input.remove_prefix(2);  // keeps the second "/"
         } else if (input == "/.") {
             input = "/";
-        } else if (input.rfind("/../", 0) == 0 || input == "/..") {
-            input = input.size() == 3 ? std::string("/") : input.substr(3);
-            auto slash = output.rfind('/');
-            output.erase(slash == std::string::npos ? 0 : slash);
+        } else if (input.starts_with("/../")) {
+            input.remove_prefix(3);  // keeps the second "/"
+            dropLastSegment();
+        } else if (input == "/..") {
+            input = "/";
+            dropLastSegment();
         } else if (input == "." || input == "..") {
-            input.clear();
+            input = {};
         } else {
             auto next = input.find('/', input[0] == '/' ? 1 : 0);
-            output += input.substr(0, next);
-            input.erase(0, next == std::string::npos ? input.size() : next);
+            if (next == std::string_view::npos) {
+                next = input.size();
+            }
+            output.append(input.substr(0, next));
+            input.remove_prefix(next);
         }
     }
     return output;

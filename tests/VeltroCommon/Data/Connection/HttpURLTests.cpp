@@ -91,6 +91,23 @@ TEST(HttpURL, ResolvesReferencesAgainstABase) {
         {"/./g", "http://a/g"},
         {"g/../h", "http://a/b/c/h"},
         {"https://other/x", "https://other/x"},
+        // Abnormal examples.
+        {"../../../../g", "http://a/g"},
+        {"/../g", "http://a/g"},
+        {"g.", "http://a/b/c/g."},
+        {".g", "http://a/b/c/.g"},
+        {"g..", "http://a/b/c/g.."},
+        {"..g", "http://a/b/c/..g"},
+        {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},
+        {"g/./h", "http://a/b/c/g/h"},
+        {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+        {"g;x=1/../y", "http://a/b/c/y"},
+        {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"g#s/../x", "http://a/b/c/g#s/../x"},
+        {"http:g", "http:g"},
+        {"/a/b/../../..", "http://a/"},
+        {"x/y/z/../../../..", "http://a/b/"},
     };
     for (const auto& c : cases) {
         auto resolved = base->resolving(c.reference);
@@ -98,6 +115,27 @@ TEST(HttpURL, ResolvesReferencesAgainstABase) {
         EXPECT_EQ(resolved->absoluteString(), c.expected) << c.reference;
     }
     EXPECT_FALSE(base->resolving("not a url"));
+}
+
+TEST(HttpURL, LongPathsResolveSegmentBySegment) {
+    auto base = HttpURL::parse("https://h/base/");
+    ASSERT_TRUE(base);
+    constexpr int kSegments = 20000;
+    std::string climbing;
+    std::string kept = "https://h/base/";
+    std::string up;
+    for (int i = 0; i < kSegments; ++i) {
+        climbing += "s" + std::to_string(i) + "/./t/../";
+        kept += "s" + std::to_string(i) + "/";
+        up += "../";
+    }
+    auto resolved = base->resolving(climbing + "end");
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->absoluteString(), kept + "end");
+    // Climbing out again drops every segment, the base's included.
+    resolved = base->resolving(climbing + up + "../../top");
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(resolved->absoluteString(), "https://h/top");
 }
 
 } // namespace
