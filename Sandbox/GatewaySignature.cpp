@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <openssl/crypto.h>
+
 #include "Platform/System/Crypto.hpp"
 #include "Platform/System/KeyedHashComponent.hpp"
 
@@ -84,11 +86,10 @@ std::string resource(const SandboxRequest& request) {
     return out;
 }
 
+// Compared in constant time, so the answer's timing tells nothing about how
+// much of a forged signature was right.
 bool sameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 } // namespace

@@ -209,6 +209,9 @@ TEST_F(SandboxGateway, TheUsersAnswerPutsTheCallersUserFirst) {
     ASSERT_EQ(users.size(), 2u);
     EXPECT_EQ(users[0]["id"], "u1");
     EXPECT_EQ(users[1]["id"], "u3");
+    // u1's stored password stays on the server.
+    EXPECT_FALSE(users[0].contains("password"));
+    EXPECT_EQ(res->body.find("pw-owner"), std::string::npos);
 }
 
 

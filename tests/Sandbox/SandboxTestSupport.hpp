@@ -49,11 +49,15 @@ inline std::filesystem::path writeTinyFixtures() {
             writeFile(root / "gateway" / "accounts" / account / (std::string(name) + ".json"),
                       nlohmann::json{{"document", name}, {"accountId", account}}.dump());
         }
-        // The users answer is a list; the caller's own user comes first.
+        // The users answer is a list; the caller's own user comes first. One
+        // stored user carries its password, which no answer may show.
         const bool first = std::string(account) == "A1";
         writeFile(root / "gateway" / "accounts" / account / "users.json",
                   (first ? nlohmann::json::array({{{"id", "u3"}, {"document", "users"}, {"accountId", account}},
-                                                  {{"id", "u1"}, {"document", "users"}, {"accountId", account}}})
+                                                  {{"id", "u1"},
+                                                   {"document", "users"},
+                                                   {"accountId", account},
+                                                   {"password", "pw-owner"}}})
                          : nlohmann::json::array({{{"id", "u2"}, {"document", "users"}, {"accountId", account}}}))
                       .dump());
     }

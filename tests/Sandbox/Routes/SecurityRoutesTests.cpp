@@ -24,6 +24,9 @@ protected:
 };
 
 TEST_F(SecurityRoutes, TheProfileIsPerLineAndCarriesNoPassword) {
+    // A stored user that carries its password.
+    server().documents().update("100000001", "users",
+                                [](json& users) { users[0]["password"] = "stored-owner-pass"; });
     auto first = answer("GET", profile("SUB-100000001-01"), 200);
     auto second = answer("GET", profile("SUB-100000001-02"), 200);
     EXPECT_EQ(first["subscription"]["id"], "SUB-100000001-01");
@@ -35,6 +38,7 @@ TEST_F(SecurityRoutes, TheProfileIsPerLineAndCarriesNoPassword) {
     ASSERT_TRUE(first["users"].is_array());
     EXPECT_EQ(first.dump().find("password"), std::string::npos);
     EXPECT_EQ(first.dump().find("test-owner1-pass"), std::string::npos);
+    EXPECT_EQ(first.dump().find("stored-owner-pass"), std::string::npos);
 
     EXPECT_EQ(errorCodeOf(answer("GET", profile("SUB-999"), 404)), "404_SUBSCRIPTION_NOT_FOUND");
     EXPECT_EQ(errorCodeOf(answer("GET", profile("SUB-100000002-01", "100000002"), 403)), "403_FORBIDDEN");
@@ -64,6 +68,7 @@ TEST_F(SecurityRoutes, APinChangeShowsInTheNextProfileAndTheOldPinNoLongerWorks)
         {{{"pin", "12ab"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
         {{{"pin", "123"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
         {json::object(), 400, "400_BAD_REQUEST"},
+        {{{"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.body.dump());
