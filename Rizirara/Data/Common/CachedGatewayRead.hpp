@@ -17,9 +17,12 @@ namespace rizirara {
 // The road of a gateway read that the disk cache can answer:
 // 1. With `requiresSession`, no session at all fails with error_INTERNAL at once.
 // 2. An unexpired entry (current session kind) that decodes answers before
-//    the call returns, without the status block; one that does not decode is a miss.
+//    the call returns, without the status block; one that does not decode is a
+//    miss. A read that must always ask the gateway (`readsCache` false) skips
+//    this step but still stores what it gets.
 // 3. Otherwise the status block gets the network work. A 2xx answer is stored
-//    (before or after decoding, or not at all, as the feature says) and
+//    (before or after decoding, or not at all, as the feature says; with the
+//    gateway or the content lifetime) and
 //    decoded; one that does not decode logs "Could not create entity" and fails
 //    with error_PARSER. A failed request fails with the gateway's error and
 //    touches no cache entry.
@@ -28,12 +31,17 @@ namespace rizirara {
 template <typename T>
 struct CachedGatewayRead {
     enum class Store { afterDecoding, beforeDecoding, never };
+    // Gateway: the gateway disk-cache lifetime. Content: the content-server
+    // lifetime ("aem_disk_cache_expiry_time", no fallback).
+    enum class Lifetime { gateway, content };
     using Decode = std::function<std::optional<T>(const std::string& body)>;
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
 
     veltro::CacheNames name;
     std::string keySuffix;
     Store store = Store::afterDecoding;
+    bool readsCache = true;
+    Lifetime lifetime = Lifetime::gateway;
     bool requiresSession = true;
     std::string function;
     Decode decode;
@@ -44,7 +52,7 @@ struct CachedGatewayRead {
             if (failure) failure(RepositoryErrors::internal());
             return;
         }
-        if (store != Store::never) {
+        if (store != Store::never && readsCache) {
             if (auto body = GatewayCache::load(name, keySuffix)) {
                 if (auto value = decode(*body)) {
                     if (success) success(std::move(*value));
@@ -69,7 +77,7 @@ private:
                 const FailureBlock& failure) const {
         const std::string body = response ? response->data : std::string();
         if (store == Store::beforeDecoding && response) {
-            GatewayCache::save(name, keySuffix, *response);
+            save(*response);
         }
         auto value = decode(body);
         if (!value) {
@@ -78,9 +86,17 @@ private:
             return;
         }
         if (store == Store::afterDecoding && response) {
-            GatewayCache::save(name, keySuffix, *response);
+            save(*response);
         }
         if (success) success(std::move(*value));
+    }
+
+    void save(const veltro::ConnectionResponse& response) const {
+        if (lifetime == Lifetime::content) {
+            GatewayCache::saveWithContentLifetime(name, keySuffix, response.data);
+        } else {
+            GatewayCache::save(name, keySuffix, response);
+        }
     }
 };
 

@@ -56,6 +56,12 @@ void GatewayCache::saveBody(CacheNames name, const std::string& keySuffix, const
     }
 }
 
+void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& keySuffix, const std::string& body) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix, std::make_shared<veltro::CacheEntity>(body));
+    }
+}
+
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     if (auto cache = disk()) {
         cache->clearEntity(name, keySuffix);

@@ -21,6 +21,10 @@ struct GatewayCache {
     // Stores the answer's body (gateway lifetime).
     static void save(veltro::CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response);
     static void saveBody(veltro::CacheNames name, const std::string& keySuffix, const std::string& body);
+    // Stores the body with the content-server lifetime (no fallback: an
+    // unconfigured lifetime stores an entry that has already expired).
+    static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
+                                        const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
 };
 

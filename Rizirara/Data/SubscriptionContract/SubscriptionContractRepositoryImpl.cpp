@@ -57,9 +57,11 @@ std::string SubscriptionContractRepositoryImpl::leaseKey(const std::string& subs
 void SubscriptionContractRepositoryImpl::getSubscriptionContractFromNetwork(SubscriptionContractBlock success,
                                                                             FailureBlock failure,
                                                                             ShowStatusBlock showStatusBlock) {
+    // Always asks the gateway; the answer then serves the cached reads of the line.
     CachedGatewayRead<std::shared_ptr<SubscriptionContractEntity>> read;
     read.name = CacheNames::subscriptionContract;
-    read.store = decltype(read)::Store::never;
+    read.keySuffix = subscriptionId;
+    read.readsCache = false;
     read.requiresSession = false;
     read.function = "getSubscriptionContractFromNetwork(success:failure:showStatusBlock:)";
     read.decode = decodeEntity<SubscriptionContractEntity>;

@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetworkRefreshIsNot) {
+TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetworkRefreshStoresItsAnswer) {
     fake->script(contractsPath() + "/zuva-contracts", Answer::respond(200, kContracts));
     auto first = readContracts();
     ASSERT_TRUE(first->value);
@@ -108,17 +108,38 @@ TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetwor
     EXPECT_TRUE(other->value->contracts.empty());
     EXPECT_EQ(fake->requestCount(), 2u);
 
-    // The refresh asks every time and does not replace what the cached read answers.
-    fake->script(contractsPath() + "/zuva-contracts", Answer::respond(200, R"({"contracts":[]})"));
-    for (int i = 0; i < 2; ++i) {
+    // The refresh asks every time, even with the line's contracts cached, and
+    // stores its answer for the cached reads of the line.
+    auto refresh = [&] {
         auto o = outcome<std::shared_ptr<SubscriptionContractEntity>>();
         SubscriptionContractInteractor().getSubscriptionContractFromNetwork(onSuccess(o), onFailure(o),
                                                                             countingStatusBlock());
         loop->runUntilIdle();
-        ASSERT_TRUE(o->value);
-    }
-    EXPECT_EQ(statusBlockCalls, 4);
-    EXPECT_EQ(readContracts()->value->contracts.size(), 1u);
+        return o;
+    };
+    fake->script(contractsPath() + "/zuva-contracts",
+                 std::vector<Answer>{Answer::respond(200, R"({"contracts":[]})"),
+                                     Answer::respond(200, R"({"contracts":[{"contractType":"LEASE"}]})")});
+    auto refreshed = refresh();
+    ASSERT_TRUE(refreshed->value);
+    EXPECT_EQ(fake->requestCount(), 3u);
+    EXPECT_EQ(statusBlockCalls, 3);
+    auto afterRefresh = readContracts();
+    ASSERT_TRUE(afterRefresh->value);
+    EXPECT_TRUE(afterRefresh->value->contracts.empty());
+    EXPECT_EQ(fake->requestCount(), 3u);
+
+    // A refresh that does not decode fails and keeps what was stored.
+    captureDebugLog();
+    auto undecodable = refresh();
+    ASSERT_TRUE(undecodable->error);
+    EXPECT_EQ(undecodable->error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_EQ(fake->requestCount(), 4u);
+    ASSERT_TRUE(readContracts()->value);
+    EXPECT_EQ(fake->requestCount(), 4u);
+    // The other line's entry is its own.
+    EXPECT_TRUE(readContracts("5555550101")->value);
+    EXPECT_EQ(fake->requestCount(), 4u);
 }
 
 TEST_F(SubscriptionContractRepositoryTest, UndecodableAndFailedAnswersAreErrors) {
