@@ -130,6 +130,7 @@ void AccountsRepositoryImpl::getTextCapablePTNs(TextCapablePTNsBlock success, Fa
     read.name = CacheNames::textCapablePTNs;
     read.keySuffix = accountId;
     read.store = Read::Store::afterDecoding;
+    read.lifetime = Read::Lifetime::content;
     read.requiresSession = false;
     read.function = "getTextCapablePTNs";
     read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<TextCapablePTNEntity>> {

@@ -29,14 +29,18 @@ class DomainTest : public transporttest::TransportTest {
 protected:
     static constexpr const char* kGateway = "https://gateway.example";
     static constexpr const char* kContent = "https://content.example";
+    // Seconds an entry of the gateway and of the content server stays in the disk cache.
+    static constexpr int kGatewayLifetime = 600;
+    static constexpr int kContentLifetime = 900;
 
     void SetUp() override {
         TransportTest::SetUp();
-        // Cache lifetimes come from the configuration, read once per run.
-        veltro::ConfigManager::setConfigurationDict({{"aem_disk_cache_expiry_time", "600"},
-                                                     {"mule_disk_cache_expiry_time", "600"},
-                                                     {"sales_aem_disk_cache_expiry_time", "600"},
-                                                     {"sales_mule_disk_cache_expiry_time", "600"}});
+        // Cache lifetimes come from the configuration, read once per run. Each
+        // has its own value, so a test can tell which one an entry got.
+        veltro::ConfigManager::setConfigurationDict({{"aem_disk_cache_expiry_time", std::to_string(kContentLifetime)},
+                                                     {"mule_disk_cache_expiry_time", std::to_string(kGatewayLifetime)},
+                                                     {"sales_aem_disk_cache_expiry_time", "450"},
+                                                     {"sales_mule_disk_cache_expiry_time", "300"}});
         // Read the bundled build settings before the resources move.
         const auto& settings = veltro::BuildSettings::current();
         ASSERT_FALSE(settings.appGroup().empty());

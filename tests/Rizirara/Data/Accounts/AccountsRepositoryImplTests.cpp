@@ -151,6 +151,28 @@ TEST_F(AccountsServiceTest, TextCapableNumbersAreStoredOnlyOnceTheyDecode) {
     EXPECT_EQ(statusBlockCalls, 2);
 }
 
+TEST_F(AccountsServiceTest, TextCapableNumbersKeepTheContentLifetimeAndTheAccountTheGatewayOne) {
+    setDeviceAccount("100000001");
+    fake->script(accountURL, Answer::respond(200, kAccount));
+    fake->script(ptnsURL, Answer::respond(200, R"({"textCapablePTNs":["5555550100"]})"));
+    ASSERT_TRUE(getAccount("100000001")->value);
+    ASSERT_TRUE(getTextCapablePTNs()->value);
+    ASSERT_EQ(fake->requestCount(), 2u);
+
+    // Past the gateway lifetime only the account is asked for again.
+    loop->advance(kGatewayLifetime + 1);
+    ASSERT_TRUE(getAccount("100000001")->value);
+    ASSERT_TRUE(getTextCapablePTNs()->value);
+    EXPECT_EQ(fake->requestCount(), 3u);
+    ASSERT_TRUE(fake->lastRequest());
+    EXPECT_EQ(fake->lastRequest()->url, accountURL);
+
+    loop->advance(kContentLifetime - kGatewayLifetime);
+    ASSERT_TRUE(getTextCapablePTNs()->value);
+    EXPECT_EQ(fake->requestCount(), 4u);
+    EXPECT_EQ(fake->lastRequest()->url, ptnsURL);
+}
+
 TEST_F(AccountsServiceTest, WithoutAnAccountIdTheTextCapableReadFailsAfterTheStatusBlockWithoutARequest) {
     auto result = getTextCapablePTNs();
     EXPECT_EQ(statusBlockCalls, 1);
