@@ -21,7 +21,7 @@ void ConfigurationRepositoryImpl::setDataStore(std::shared_ptr<ConfigDataStoreNe
 std::optional<nlohmann::json> ConfigurationRepositoryImpl::getCachedContent(CacheNames cacheName,
                                                                             const std::string& language) const {
     auto cache = CacheManager().getCacheSystem(CacheSystem::disk);
-    auto entity = cache->loadEntity(cacheName, language, false, ApiType::AEM, std::nullopt);
+    auto entity = cache->loadEntity(cacheName, language, false, ApiType::AEM, std::nullopt, language);
     if (!entity) {
         return std::nullopt;
     }
@@ -73,7 +73,8 @@ void ConfigurationRepositoryImpl::load(CacheNames cacheName, Fetch fetch, const 
             return;
         }
         // The language the data store asks for: the answer is stored under it
-        // even when the device language changes while the request runs.
+        // (as key and as the entry's language) even when the device language
+        // changes while the request runs.
         const std::string language = VeltroCommonUtils::getDeviceLocale();
         ((*dataStore).*fetch)(
             [cacheName, function, language, succeed, fail](std::shared_ptr<ConnectionResponse> response) {
@@ -84,7 +85,7 @@ void ConfigurationRepositoryImpl::load(CacheNames cacheName, Fetch fetch, const 
                     return;
                 }
                 auto entity = std::make_shared<CacheEntity>(response->data, response->headers, ApiType::AEM, false);
-                CacheManager().getCacheSystem(CacheSystem::disk)->saveEntity(cacheName, language, entity);
+                CacheManager().getCacheSystem(CacheSystem::disk)->saveEntity(cacheName, language, entity, language);
                 succeed(*document);
             },
             [fail](std::shared_ptr<ConnectionErrorResponse> response) {

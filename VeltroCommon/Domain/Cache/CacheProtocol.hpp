@@ -16,16 +16,20 @@ public:
     virtual ~CacheProtocol() = default;
 
     // Stores the entity under the name and suffix, replacing an earlier one.
-    virtual void saveEntity(CacheNames name, const std::string& keySuffix,
-                            std::shared_ptr<CacheEntity> cacheObject) = 0;
+    // The disk store keeps an entry per language: `language` names it, else
+    // the device's language at this moment counts.
+    virtual void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
+                            std::optional<std::string> language = std::nullopt) = 0;
     // The stored entity (the disk store gives nothing for an expired one and removes it).
     virtual std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix) = 0;
     // As above; `getExpiredContent` also returns (and keeps) an expired entry,
     // `type` is the server kind the entry was saved with, `origAuthType`
-    // ("LOGIN" or "MAG") asks for that session's entry instead of the current one's.
+    // ("LOGIN" or "MAG") asks for that session's entry instead of the current
+    // one's, `language` for that language's entry instead of the device's.
     virtual std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix,
                                                     bool getExpiredContent, ApiType type,
-                                                    std::optional<std::string> origAuthType) = 0;
+                                                    std::optional<std::string> origAuthType,
+                                                    std::optional<std::string> language = std::nullopt) = 0;
     virtual void clearEntity(CacheNames name, const std::string& keySuffix) = 0;
     // Entries whose stored key starts with the text.
     virtual void clearCache(const std::string& text) = 0;

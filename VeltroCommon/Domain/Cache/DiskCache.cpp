@@ -85,8 +85,9 @@ DiskCache::DiskCache() : basePath_(FileUtils::getDirectoryPath().value_or(std::s
 
 DiskCache::DiskCache(fs::path basePath) : basePath_(std::move(basePath)) {}
 
-std::string DiskCache::keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix) const {
-    return sessionPart + VeltroCommonUtils::getDeviceLocale() + std::string(rawValue(name)) +
+std::string DiskCache::keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix,
+                              const std::optional<std::string>& language) const {
+    return sessionPart + language.value_or(VeltroCommonUtils::getDeviceLocale()) + std::string(rawValue(name)) +
            platform::hex(platform::md5(keySuffix));
 }
 
@@ -102,12 +103,13 @@ std::optional<fs::path> DiskCache::pathForKey(const std::string& key) const {
     return basePath_ / fileName;
 }
 
-void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject) {
+void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
+                           std::optional<std::string> language) {
     if (!cacheObject) {
         return;
     }
     const std::string sessionPart = cacheObject->type == ApiType::Mule ? VeltroCommonUtils::getAuthType() : "";
-    auto path = pathForKey(keyFor(sessionPart, name, keySuffix));
+    auto path = pathForKey(keyFor(sessionPart, name, keySuffix, language));
     if (!path) {
         return;
     }
@@ -125,12 +127,13 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
 
 std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::string& keySuffix,
                                                    bool getExpiredContent, ApiType type,
-                                                   std::optional<std::string> origAuthType) {
+                                                   std::optional<std::string> origAuthType,
+                                                   std::optional<std::string> language) {
     std::string sessionPart = type == ApiType::Mule ? VeltroCommonUtils::getAuthType() : "";
     if (origAuthType) {
         sessionPart = *origAuthType;
     }
-    auto path = pathForKey(keyFor(sessionPart, name, keySuffix));
+    auto path = pathForKey(keyFor(sessionPart, name, keySuffix, language));
     if (!path) {
         return nullptr;
     }

@@ -22,12 +22,14 @@ public:
     // The given folder; an empty path turns the store off.
     explicit DiskCache(std::filesystem::path basePath);
 
-    void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject) override;
+    void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
+                    std::optional<std::string> language = std::nullopt) override;
     // Gateway kind, not expired, current session.
     std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix) override;
     std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix, bool getExpiredContent,
                                             ApiType type = ApiType::Mule,
-                                            std::optional<std::string> origAuthType = std::nullopt) override;
+                                            std::optional<std::string> origAuthType = std::nullopt,
+                                            std::optional<std::string> language = std::nullopt) override;
     // Removes the current session's file of the entry, whatever kind it was saved with.
     void clearEntity(CacheNames name, const std::string& keySuffix) override;
     // Files whose name starts with the text.
@@ -41,7 +43,9 @@ public:
     void refreshClean() override;
 
 private:
-    std::string keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix) const;
+    // The device's language unless `language` is given.
+    std::string keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix,
+                       const std::optional<std::string>& language = std::nullopt) const;
     // The file of a key; nothing when the store is off or the key makes no plain file name.
     std::optional<std::filesystem::path> pathForKey(const std::string& key) const;
     bool hasDataExpired(const std::filesystem::path& path) const;

@@ -77,7 +77,8 @@ std::shared_ptr<CacheEntity> MemoryCache::getItem(const std::string& key) {
     return it == entries.end() ? nullptr : it->second;
 }
 
-void MemoryCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject) {
+void MemoryCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
+                             std::optional<std::string>) {
     if (!cacheObject) {
         return;
     }
@@ -93,7 +94,7 @@ std::shared_ptr<CacheEntity> MemoryCache::loadEntity(CacheNames name, const std:
 }
 
 std::shared_ptr<CacheEntity> MemoryCache::loadEntity(CacheNames name, const std::string& keySuffix, bool, ApiType,
-                                                     std::optional<std::string>) {
+                                                     std::optional<std::string>, std::optional<std::string>) {
     return getItem(keyFor(name, keySuffix));
 }
 

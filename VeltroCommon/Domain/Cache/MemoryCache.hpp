@@ -16,14 +16,17 @@ class MemoryCache : public CacheProtocol {
 public:
     MemoryCache() = default;
 
-    void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject) override;
+    // The language is not used: the tables hold one entry per name and suffix.
+    void saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
+                    std::optional<std::string> language = std::nullopt) override;
     void saveEntity(CacheNames name, std::shared_ptr<CacheEntity> cacheObject);
     // The entry whatever its expiry.
     std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix = "") override;
     // The options are not used.
     std::shared_ptr<CacheEntity> loadEntity(CacheNames name, const std::string& keySuffix, bool getExpiredContent,
                                             ApiType type = ApiType::Mule,
-                                            std::optional<std::string> origAuthType = std::nullopt) override;
+                                            std::optional<std::string> origAuthType = std::nullopt,
+                                            std::optional<std::string> language = std::nullopt) override;
     void clearEntity(CacheNames name, const std::string& keySuffix = "") override;
     // Empties the current table; the other one stays.
     void clearCache();

@@ -127,6 +127,16 @@ TEST_F(ConfigurationRepositoryTest, AnAnswerIsStoredUnderTheLanguageItWasRequest
     ASSERT_EQ(transport->requestCount(), 2u);
     EXPECT_EQ(transport->requests()[1].url, kSpanishConfig);
     EXPECT_EQ(spanish->document, nlohmann::json({{"shop_url", "es"}}));
+
+    // Back in English, the English answer comes from the cache.
+    setLanguages({"en-US"});
+    auto englishAgain = getConfigData([](std::function<void()>) { ADD_FAILURE() << "a request was needed"; });
+    loop->runUntilIdle();
+    EXPECT_EQ(transport->requestCount(), 2u);
+    EXPECT_EQ(englishAgain->document, english);
+    EXPECT_EQ(ConfigurationRepositoryImpl().getCachedContent(CacheNames::configuration, "en_us"), english);
+    EXPECT_EQ(ConfigurationRepositoryImpl().getCachedContent(CacheNames::configuration, "es_us"),
+              nlohmann::json({{"shop_url", "es"}}));
 }
 
 TEST_F(ConfigurationRepositoryTest, WithoutConnectivityTheFailureComesAtOnceAndTheDocumentStays) {

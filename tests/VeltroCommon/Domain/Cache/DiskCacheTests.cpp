@@ -104,6 +104,18 @@ TEST_F(DiskCacheTest, LanguagesDoNotMix) {
                                               "MAGes_usdynamicStrings" + digest("v1")}));
 }
 
+TEST_F(DiskCacheTest, AnEntryNamedForALanguageIsFiledUnderIt) {
+    // Asked for in Spanish, stored after the device switched to English.
+    disk()->saveEntity(CacheNames::configuration, "es_us", entry("hola", ApiType::AEM), "es_us");
+    EXPECT_EQ(files(), (std::set<std::string>{"es_usconfiguration" + digest("es_us")}));
+    auto named = disk()->loadEntity(CacheNames::configuration, "es_us", false, ApiType::AEM, std::nullopt, "es_us");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->data, "hola");
+    EXPECT_EQ(load(CacheNames::configuration, "es_us", ApiType::AEM), std::nullopt);
+    setLanguage("es-MX");
+    EXPECT_EQ(load(CacheNames::configuration, "es_us", ApiType::AEM), "hola");
+}
+
 TEST_F(DiskCacheTest, ExpiryIsTheFileDateAndAnExpiredEntryIsRemovedOnLoad) {
     disk()->saveEntity(CacheNames::eBill, "7", entry("bill"));  // 600 seconds
     const std::string name = "MAGen_useBill" + digest("7");
