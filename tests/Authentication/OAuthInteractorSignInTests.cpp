@@ -80,8 +80,17 @@ TEST_F(OAuthSignInTest, PasswordSignInStartsCleanAndStoresTheSignInSession) {
 
     std::function<void()> work;
     auto outcome = std::make_shared<Outcome>();
-    OAuthInteractor().authenticate("amy", "Pa55-word!", onSuccess(outcome), onFailure(outcome),
-                                   [&](std::function<void()> w) { work = std::move(w); });
+    // What the keychain and the session store hold when success is reported.
+    std::optional<std::string> tokenAtSuccess;
+    bool signedInAtSuccess = false;
+    OAuthInteractor().authenticate(
+        "amy", "Pa55-word!",
+        [&] {
+            ++outcome->successes;
+            tokenAtSuccess = keychainItem("loginauthtoken");
+            signedInAtSuccess = repository->isLoggedIn();
+        },
+        onFailure(outcome), [&](std::function<void()> w) { work = std::move(w); });
     // The previous sign-in is gone before any request.
     EXPECT_FALSE(repository->isLoggedIn());
     EXPECT_FALSE(repository->getLoginAccountData());
@@ -89,6 +98,8 @@ TEST_F(OAuthSignInTest, PasswordSignInStartsCleanAndStoresTheSignInSession) {
     work();
     log.drain();
     ASSERT_EQ(outcome->successes, 1);
+    EXPECT_EQ(tokenAtSuccess, "login-1");
+    EXPECT_TRUE(signedInAtSuccess);
 
     ASSERT_EQ(transport->requestCount(), 1u);
     const auto request = transport->requests()[0];
