@@ -42,8 +42,8 @@ struct HttpResponse {
     std::string url;  // final URL of the exchange
 };
 
-// Transport failures carry the phone's URL-loading error codes so that layers
-// above map them exactly as the Parts say.
+// Transport failures carry the phone's URL-loading error codes, so the layers
+// above map them to error categories as they would on the phone.
 struct HttpError {
     enum Code : int {
         unknown = -1,

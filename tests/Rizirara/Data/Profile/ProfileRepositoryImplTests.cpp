@@ -54,7 +54,7 @@ TEST_F(ProfileTest, SectionsAndWhenAnAnswerMakesNoProfile) {
         {"no account", [](json& j) { j.erase("account"); }, false},
         {"no billing contact", [](json& j) { j.erase("billingContact"); }, false},
         {"no subscription", [](json& j) { j.erase("subscription"); }, false},
-        // Mend: a line that does not decode is no profile (not an empty one).
+        // A line that does not decode makes no profile (not an empty one).
         {"subscription without nickName", [](json& j) { j["subscription"].erase("nickName"); }, false},
         {"an array", [](json& j) { j = json::array({j}); }, false},
     };
