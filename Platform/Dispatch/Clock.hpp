@@ -21,7 +21,9 @@ public:
     virtual TimePoint now() const = 0;
     // Monotonic seconds since an arbitrary origin; drives delayed work and timers.
     virtual double monotonicSeconds() const = 0;
-    // IANA name of the device's current time zone ("America/Chicago").
+    // The device's current time zone: an IANA name ("America/Chicago"), or a
+    // rule in the form of the TZ variable ("CST6CDT,M3.2.0,M11.1.0") when TZ
+    // holds one.
     virtual std::string timeZoneId() const = 0;
 
     static std::shared_ptr<Clock> current();
@@ -29,7 +31,8 @@ public:
     static void setCurrent(std::shared_ptr<Clock> clock);
 };
 
-// Real time: system_clock, steady_clock, and TZ / /etc/localtime.
+// Real time: system_clock, steady_clock, and the zone of TZ (a zone name, a
+// zone file path or a rule, as the C library reads it), else /etc/localtime.
 class SystemClock final : public Clock {
 public:
     TimePoint now() const override;

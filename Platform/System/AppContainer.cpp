@@ -64,23 +64,34 @@ fs::path ensured(const fs::path& dir) {
 
 } // namespace
 
-bool AppContainer::ensureDirectory(const fs::path& dir) {
-    if (dir.empty()) {
+bool AppContainer::ensureDirectory(const fs::path& dir, std::error_code* error) {
+    auto fail = [&](int code) {
+        if (error != nullptr) {
+            *error = std::error_code(code, std::generic_category());
+        }
         return false;
+    };
+    if (dir.empty()) {
+        return fail(ENOENT);
     }
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) {
-        return S_ISDIR(st.st_mode);
+        return S_ISDIR(st.st_mode) || fail(ENOTDIR);
     }
-    // Create each missing component with 0700; folders that already exist keep their mode.
+    // Create each missing component owner-only; folders that already exist
+    // keep their mode. mkdir applies the umask, which may only take bits away,
+    // so 0700 stays owner-only under any umask.
     fs::path current;
     for (const auto& part : dir) {
         current /= part;
         if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
-            return false;
+            return fail(errno);
         }
     }
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::stat(dir.c_str(), &st) != 0) {
+        return fail(errno);
+    }
+    return S_ISDIR(st.st_mode) || fail(ENOTDIR);
 }
 
 fs::path AppContainer::root() {

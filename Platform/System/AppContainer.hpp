@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -42,9 +43,10 @@ public:
     // they become part of a path.
     static bool isPlainFileName(std::string_view name);
 
-    // Creates `dir` and its missing parents with mode 0700; true when it exists
-    // as a folder afterwards.
-    static bool ensureDirectory(const std::filesystem::path& dir);
+    // Creates `dir` and its missing parents with mode 0700 (whatever the umask);
+    // true when it exists as a folder afterwards. On failure `error`, when
+    // given, receives the reason.
+    static bool ensureDirectory(const std::filesystem::path& dir, std::error_code* error = nullptr);
 };
 
 } // namespace platform

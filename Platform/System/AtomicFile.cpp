@@ -1,6 +1,8 @@
 #include "Platform/System/AtomicFile.hpp"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +66,35 @@ std::optional<std::string> AtomicFile::read(const fs::path& file) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<fs::path> AtomicFile::moveAside(const fs::path& file, const std::string& suffix) {
+    for (int n = 1; n <= 100; ++n) {
+        fs::path target = file;
+        target += suffix;
+        if (n > 1) {
+            target += "-" + std::to_string(n);
+        }
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return target;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            return std::nullopt;
+        }
+        // A file system without no-replace renames: a hard link claims the
+        // new name (failing when it is taken), then the old name goes.
+        if (::link(file.c_str(), target.c_str()) == 0) {
+            ::unlink(file.c_str());
+            return target;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -18,6 +18,11 @@ public:
                                                     std::filesystem::perms::owner_write);
     // nullopt when the file does not exist or cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& file);
+    // Renames `file` to the first free name of <file><suffix>, <file><suffix>-2,
+    // <file><suffix>-3 ... (up to -100), never replacing another file; the new
+    // path, or nullopt when the file could not be moved.
+    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                                          const std::string& suffix);
 };
 
 } // namespace platform

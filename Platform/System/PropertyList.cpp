@@ -1,6 +1,6 @@
 #include "Platform/System/PropertyList.hpp"
 
-#include <plist/plist.h>
+#include "Platform/System/XmlPropertyListReader.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,24 +17,32 @@ namespace {
 
 // Seconds from 1970-01-01 to 2001-01-01, the format's reference date.
 constexpr std::int64_t kReferenceDateMicros = 978307200LL * 1000000LL;
-constexpr int kMaxDepth = 512;
+constexpr int kMaxDepth = PropertyList::kMaxDepth;
 // Objects may be shared between containers (equal keys and values are often
-// stored once). Expanding them may visit an object many times, but not more
-// than this many times the object count (at least kMinVisits in all): a
-// document of shared references cannot ask for unbounded work.
-constexpr std::uint64_t kVisitsPerObject = 64;
-constexpr std::uint64_t kMinVisits = 1u << 16;
+// stored once), so a small document can describe a huge value. Reading counts
+// what it produces, each object as one value plus its bytes, and refuses a
+// document once that passes this many times its own size (or kMinBudget,
+// whichever is larger).
+constexpr std::uint64_t kBudgetPerDocumentByte = 64;
+constexpr std::uint64_t kMinBudget = 16u << 20;
+constexpr std::uint64_t kObjectCost = sizeof(PropertyValue);
 
-double toReferenceSeconds(TimePoint t) {
-    const std::int64_t micros = t.time_since_epoch().count() - kReferenceDateMicros;
+// Dates are kept within this many microseconds of the reference date, so that
+// reading one back always fits a TimePoint.
+constexpr double kDateLimitMicros = 9.0e18;
+
+std::optional<double> toReferenceSeconds(TimePoint t) {
+    std::int64_t micros = 0;
+    if (__builtin_sub_overflow(t.time_since_epoch().count(), kReferenceDateMicros, &micros) ||
+        static_cast<double>(micros) > kDateLimitMicros || static_cast<double>(micros) < -kDateLimitMicros) {
+        return std::nullopt;
+    }
     return static_cast<double>(micros) / 1e6;
 }
 
 std::optional<TimePoint> fromReferenceSeconds(double seconds) {
     const double micros = std::round(seconds * 1e6);
-    // Keep within what a TimePoint holds, with the reference offset added.
-    constexpr double kLimit = 9.0e18;
-    if (!std::isfinite(micros) || micros > kLimit || micros < -kLimit) {
+    if (!std::isfinite(micros) || micros > kDateLimitMicros || micros < -kDateLimitMicros) {
         return std::nullopt;
     }
     return TimePoint(std::chrono::microseconds(static_cast<std::int64_t>(micros) + kReferenceDateMicros));
@@ -108,6 +116,9 @@ void appendUtf8(std::string& out, char32_t cp) {
 class BinaryWriter {
 public:
     std::optional<std::string> write(const PropertyValue& root) {
+        if (!withinDepth(root, 0)) {
+            return std::nullopt;  // the reader would refuse it
+        }
         const std::size_t count = countObjects(root);
         refSize_ = count < 0x100 ? 1 : count < 0x10000 ? 2 : count < 0x100000000ULL ? 4 : 8;
         out_ = "bplist00";
@@ -137,6 +148,18 @@ public:
 private:
     static int bytesFor(std::uint64_t v) {
         return v < 0x100 ? 1 : v < 0x10000 ? 2 : v < 0x100000000ULL ? 4 : 8;
+    }
+
+    static bool withinDepth(const PropertyValue& v, int depth) {
+        if (depth > kMaxDepth) return false;
+        if (const auto* a = v.asArray()) {
+            return std::all_of(a->begin(), a->end(), [&](const auto& item) { return withinDepth(item, depth + 1); });
+        }
+        if (const auto* d = v.asDictionary()) {
+            return std::all_of(d->begin(), d->end(),
+                               [&](const auto& entry) { return withinDepth(entry.second, depth + 1); });
+        }
+        return true;
     }
 
     static std::size_t countObjects(const PropertyValue& v) {
@@ -226,8 +249,10 @@ private:
             out_.push_back(static_cast<char>(0x23));
             appendDouble(*d);
         } else if (const auto* t = v.asDate()) {
+            const auto seconds = toReferenceSeconds(*t);
+            if (!seconds) return false;
             out_.push_back(static_cast<char>(0x33));
-            appendDouble(toReferenceSeconds(*t));
+            appendDouble(*seconds);
         } else if (const auto* data = v.asData()) {
             appendMarker(0x40, data->bytes.size());
             out_ += data->bytes;
@@ -301,8 +326,7 @@ public:
             return std::nullopt;
         }
         count_ = count;
-        // count is below the document size (checked above), so this cannot overflow.
-        maxVisits_ = std::max<std::uint64_t>(kMinVisits, count * kVisitsPerObject);
+        budget_ = std::max<std::uint64_t>(kMinBudget, bytes_.size() * kBudgetPerDocumentByte);
         return object(top, 0);
     }
 
@@ -349,8 +373,18 @@ private:
         return true;
     }
 
+    // Counts `bytes` more of output; false once the document asks for more
+    // than its budget.
+    bool spend(std::uint64_t bytes) {
+        if (bytes > budget_ - spent_) {
+            return false;
+        }
+        spent_ += bytes;
+        return true;
+    }
+
     std::optional<PropertyValue> object(std::uint64_t ref, int depth) {
-        if (depth > kMaxDepth || open_.count(ref) != 0 || ++visits_ > maxVisits_) {
+        if (depth > kMaxDepth || open_.count(ref) != 0 || !spend(kObjectCost)) {
             return std::nullopt;  // too deep, a container that contains itself, or too much
         }
         auto at = offsetOf(ref);
@@ -367,8 +401,17 @@ private:
             if (low > 4) return std::nullopt;
             const int size = 1 << low;
             if (!inside(*at + 1, size)) return std::nullopt;
-            // 16-byte integers: the low 64 bits carry the value we can hold.
-            const std::uint64_t v = size == 16 ? bigEndian(*at + 9, 8) : bigEndian(*at + 1, size);
+            // One to four bytes are unsigned, eight bytes are signed. Sixteen
+            // bytes carry values past the signed 64-bit range; one that fits
+            // (the high half only repeats the sign) is read, others are refused.
+            if (size == 16) {
+                const std::uint64_t high = bigEndian(*at + 1, 8);
+                const std::uint64_t low64 = bigEndian(*at + 9, 8);
+                const bool negative = (low64 >> 63) != 0;
+                if (high != (negative ? ~std::uint64_t{0} : 0)) return std::nullopt;
+                return PropertyValue(static_cast<long long>(static_cast<std::int64_t>(low64)));
+            }
+            const std::uint64_t v = bigEndian(*at + 1, size);
             return PropertyValue(static_cast<long long>(static_cast<std::int64_t>(v)));
         }
         case 0x20:
@@ -395,14 +438,21 @@ private:
         case 0x40:
         case 0x50: {
             std::uint64_t len, start;
-            if (!length(*at, len, start) || !inside(start, len)) return std::nullopt;
+            if (!length(*at, len, start) || !inside(start, len) || !spend(len)) return std::nullopt;
             std::string s(bytes_.substr(start, len));
             if (kind == 0x40) return PropertyValue::data(std::move(s));
+            // ASCII text: a byte past 0x7F has no meaning here, and the text
+            // could not be written back.
+            if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+                return std::nullopt;
+            }
             return PropertyValue(std::move(s));
         }
         case 0x60: {
             std::uint64_t len, start;
-            if (!length(*at, len, start) || len > tableOffset_ || !inside(start, len * 2)) return std::nullopt;
+            if (!length(*at, len, start) || len > tableOffset_ || !inside(start, len * 2) || !spend(len * 3)) {
+                return std::nullopt;
+            }
             std::string s;
             for (std::uint64_t i = 0; i < len; ++i) {
                 char32_t u = static_cast<char32_t>(bigEndian(start + 2 * i, 2));
@@ -421,7 +471,9 @@ private:
         case 0x80: {
             const int size = static_cast<int>(low) + 1;
             if (size > 8 || !inside(*at + 1, size)) return std::nullopt;
-            return PropertyValue(static_cast<long long>(bigEndian(*at + 1, size)));
+            const std::uint64_t uid = bigEndian(*at + 1, size);
+            if (uid > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+            return PropertyValue(static_cast<long long>(uid));
         }
         case 0xA0:
         case 0xD0: {
@@ -430,6 +482,8 @@ private:
             if (!length(*at, n, start) || n > tableOffset_ || !inside(start, n * refs * refSize_)) {
                 return std::nullopt;
             }
+            // Every entry becomes a value before its object is read.
+            if (!spend(n * kObjectCost)) return std::nullopt;
             open_.insert(ref);
             std::optional<PropertyValue> result;
             if (kind == 0xA0) {
@@ -466,102 +520,9 @@ private:
     std::uint64_t count_ = 0;
     std::uint64_t tableOffset_ = 0;
     std::set<std::uint64_t> open_;
-    std::uint64_t visits_ = 0;
-    std::uint64_t maxVisits_ = 0;
+    std::uint64_t budget_ = 0;
+    std::uint64_t spent_ = 0;
 };
-
-// ---- XML through libplist ------------------------------------------------
-
-struct PlistDeleter {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-
-std::optional<PropertyValue> fromNode(plist_t node, int depth) {
-    if (node == nullptr || depth > kMaxDepth) {
-        return std::nullopt;
-    }
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return PropertyValue(b != 0);
-    }
-    case PLIST_UINT:
-    case PLIST_UID: {
-        uint64_t v = 0;
-        if (plist_get_node_type(node) == PLIST_UINT) {
-            plist_get_uint_val(node, &v);
-        } else {
-            plist_get_uid_val(node, &v);
-        }
-        return PropertyValue(static_cast<long long>(static_cast<std::int64_t>(v)));
-    }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
-        return PropertyValue(d);
-    }
-    case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        std::string text = s ? s : "";
-        std::free(s);
-        return PropertyValue(std::move(text));
-    }
-    case PLIST_DATA: {
-        char* d = nullptr;
-        uint64_t len = 0;
-        plist_get_data_val(node, &d, &len);
-        std::string bytes = d ? std::string(d, len) : std::string();
-        std::free(d);
-        return PropertyValue::data(std::move(bytes));
-    }
-    case PLIST_DATE: {
-        int32_t sec = 0, usec = 0;
-        plist_get_date_val(node, &sec, &usec);
-        // XML dates have whole seconds.
-        return PropertyValue(TimePoint(std::chrono::microseconds(static_cast<std::int64_t>(sec) * 1000000LL +
-                                                                  kReferenceDateMicros)));
-    }
-    case PLIST_ARRAY: {
-        PropertyArray array;
-        const uint32_t n = plist_array_get_size(node);
-        for (uint32_t i = 0; i < n; ++i) {
-            auto item = fromNode(plist_array_get_item(node, i), depth + 1);
-            if (!item) return std::nullopt;
-            array.push_back(std::move(*item));
-        }
-        return PropertyValue(std::move(array));
-    }
-    case PLIST_DICT: {
-        PropertyDictionary dict;
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        bool ok = true;
-        while (ok) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, it, &key, &item);
-            if (item == nullptr) {
-                std::free(key);
-                break;
-            }
-            auto value = fromNode(item, depth + 1);
-            if (value && key != nullptr) {
-                dict.insert_or_assign(key, std::move(*value));
-            } else {
-                ok = false;
-            }
-            std::free(key);
-        }
-        std::free(it);
-        if (!ok) return std::nullopt;
-        return PropertyValue(std::move(dict));
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -569,13 +530,7 @@ std::optional<PropertyValue> PropertyList::parse(const std::string& bytes) {
     if (bytes.compare(0, 6, "bplist") == 0) {
         return BinaryReader(bytes).read();
     }
-    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        return std::nullopt;
-    }
-    plist_t root = nullptr;
-    plist_from_xml(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-    std::unique_ptr<void, PlistDeleter> guard(root);
-    return fromNode(root, 0);
+    return XmlPropertyListReader::read(bytes, kMaxDepth);
 }
 
 std::optional<std::string> PropertyList::toBinary(const PropertyValue& value) {

@@ -9,17 +9,29 @@ namespace platform {
 
 // Property-list documents.
 //
-// Binary documents ("bplist00") are read and written here: libplist 2.2 reads
-// every binary date back as the reference date, so its binary reader is not
-// used. XML documents are read with libplist; their dates carry whole seconds.
-// Dates are seconds since 2001-01-01 as a double, as the format stores them:
-// exact to the microsecond for several decades around that date.
+// Binary documents ("bplist00") are read and written; XML documents are read
+// (XmlPropertyListReader). Reader and writer follow the same value rules, so
+// whatever is read can be written back:
+//  - integers are 64-bit signed; a document holding one outside that range is
+//    refused rather than wrapped;
+//  - text is UTF-8 (a binary ASCII string with a byte past 0x7F is refused);
+//  - values nest at most kMaxDepth containers deep;
+//  - dates are seconds since 2001-01-01 as a double, as the binary format
+//    stores them: exact to the microsecond for several decades around that
+//    date. XML dates carry whole seconds.
 class PropertyList {
 public:
+    // The deepest a value may sit below the root (the root is at depth 0).
+    static constexpr int kMaxDepth = 512;
+
     // Reads a binary or XML document; nullopt when the bytes are not a
-    // well-formed one (bad offsets, cycles, unknown object kinds, an XML null).
+    // well-formed one (bad offsets, cycles, unknown object kinds, malformed
+    // values), or when the objects a binary document shares between
+    // containers would expand to far more than the document's own size.
     static std::optional<PropertyValue> parse(const std::string& bytes);
-    // nullopt when a text is not valid UTF-8 (it has no representation).
+    // nullopt when a text is not valid UTF-8 (it has no representation), a
+    // date lies beyond what the format holds (some 285,000 years from 2001),
+    // or the value nests deeper than kMaxDepth.
     static std::optional<std::string> toBinary(const PropertyValue& value);
 };
 

@@ -1,14 +1,21 @@
 #include "Platform/System/UserDefaults.hpp"
 
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/PropertyList.hpp"
+#include "Platform/System/SystemLog.hpp"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #ifndef VELTRO_BUNDLE_IDENTIFIER
 #define VELTRO_BUNDLE_IDENTIFIER "com.veltro.myveltro"
@@ -25,6 +32,33 @@ std::mutex& registryMutex() {
 std::map<std::string, std::shared_ptr<UserDefaults>>& registry() {
     static std::map<std::string, std::shared_ptr<UserDefaults>> stores;
     return stores;
+}
+
+// Set once the process is exiting: the system log may be gone by then, so
+// reports go to standard error.
+std::atomic<bool> exiting{false};
+
+void report(const std::string& message) {
+    if (exiting.load()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return;
+    }
+    SystemLog::write(message);
+}
+
+void writeAtExit() {
+    exiting.store(true);
+    UserDefaults::synchronizeAll();
+}
+
+// Registered after the registry exists, so it runs before the registry goes.
+void registerExitWrite() {
+    static const bool registered = [] {
+        (void)registryMutex();
+        (void)registry();
+        return std::atexit(writeAtExit) == 0;
+    }();
+    (void)registered;
 }
 
 std::optional<double> numberFromText(const std::string& text) {
@@ -74,6 +108,7 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
     if (!AppContainer::isPlainFileName(name) || name.size() > 255 - 6) {
         return nullptr;
     }
+    registerExitWrite();
     std::lock_guard<std::mutex> lock(registryMutex());
     auto& store = registry()[name];
     if (!store) {
@@ -82,25 +117,105 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(const std::string& name) {
     return store;
 }
 
-UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) {}
-
-void UserDefaults::loadLocked() const {
-    if (loaded_) {
-        return;
+bool UserDefaults::synchronizeAll() {
+    std::vector<std::shared_ptr<UserDefaults>> stores;
+    {
+        std::lock_guard<std::mutex> lock(registryMutex());
+        for (const auto& [name, store] : registry()) stores.push_back(store);
     }
-    loaded_ = true;
-    // A missing or unreadable file is an empty store.
-    if (auto bytes = AtomicFile::read(file_)) {
-        if (auto root = PropertyList::parse(*bytes); root && root->isDictionary()) {
-            values_ = *root->asDictionary();
+    bool all = true;
+    for (const auto& store : stores) {
+        all = store->synchronize() && all;
+    }
+    return all;
+}
+
+struct UserDefaults::State {
+    explicit State(std::filesystem::path f) : file(std::move(f)) {}
+
+    const std::filesystem::path file;
+    std::mutex mutex;
+    bool loaded = false;
+    PropertyDictionary values;
+    // Changes not written yet.
+    bool dirty = false;
+    // The loop that will run the pending write, while one is posted.
+    std::weak_ptr<RunLoop> writeScheduledOn;
+    // An unreadable file that could not be moved aside yet: writing would destroy it.
+    bool unreadableInPlace = false;
+
+    void loadLocked() {
+        if (loaded) {
+            return;
         }
+        loaded = true;
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(file, ec);
+        if (ec || !std::filesystem::is_regular_file(status)) {
+            return;  // no store yet (anything else in its place makes writes fail)
+        }
+        if (auto bytes = AtomicFile::read(file)) {
+            if (auto root = PropertyList::parse(*bytes); root && root->isDictionary()) {
+                values = std::move(*root->asDictionary());
+                return;
+            }
+        }
+        unreadableInPlace = true;
+        moveUnreadableAsideLocked();
+    }
+
+    bool moveUnreadableAsideLocked() {
+        if (auto kept = AtomicFile::moveAside(file, ".unreadable")) {
+            unreadableInPlace = false;
+            report("UserDefaults: the unreadable store " + file.string() + " was kept as " + kept->string() +
+                   "; the store starts empty");
+            return true;
+        }
+        report("UserDefaults: the unreadable store " + file.string() +
+               " cannot be moved aside; changes are kept in memory only");
+        return false;
+    }
+
+    bool writeLocked() {
+        if (unreadableInPlace && !moveUnreadableAsideLocked()) {
+            return false;
+        }
+        auto bytes = PropertyList::toBinary(PropertyValue(values));
+        dirty = !(bytes && AppContainer::ensureDirectory(file.parent_path()) && AtomicFile::write(file, *bytes));
+        if (dirty) {
+            report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
+        }
+        return !dirty;
+    }
+};
+
+UserDefaults::UserDefaults(std::filesystem::path file) : file_(file), state_(std::make_shared<State>(std::move(file))) {}
+
+UserDefaults::~UserDefaults() {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->dirty) {
+        state_->writeLocked();
     }
 }
 
-bool UserDefaults::persistLocked() {
-    auto bytes = PropertyList::toBinary(PropertyValue(values_));
-    dirty_ = !(bytes && AppContainer::ensureDirectory(file_.parent_path()) && AtomicFile::write(file_, *bytes));
-    return !dirty_;
+void UserDefaults::scheduleWrite() {
+    auto loop = RunLoop::main();
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        if (!state_->dirty || state_->writeScheduledOn.lock() == loop) {
+            return;  // nothing to write, or a write is already coming in this turn
+        }
+        state_->writeScheduledOn = loop;
+    }
+    loop->post([weak = std::weak_ptr<State>(state_)] {
+        if (auto state = weak.lock()) {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->writeScheduledOn.reset();
+            if (state->dirty) {
+                state->writeLocked();
+            }
+        }
+    });
 }
 
 bool UserDefaults::set(const std::string& key, PropertyValue value) {
@@ -109,26 +224,37 @@ bool UserDefaults::set(const std::string& key, PropertyValue value) {
     if (!PropertyList::toBinary(PropertyDictionary{{key, value}})) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    values_.insert_or_assign(key, std::move(value));
-    persistLocked();
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->loadLocked();
+        auto it = state_->values.find(key);
+        if (it != state_->values.end() && it->second == value) {
+            return true;  // already stored: nothing to write
+        }
+        state_->values.insert_or_assign(key, std::move(value));
+        state_->dirty = true;
+    }
+    scheduleWrite();
     return true;
 }
 
 void UserDefaults::removeObject(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    if (values_.erase(key) > 0 || dirty_) {
-        persistLocked();
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->loadLocked();
+        if (state_->values.erase(key) == 0) {
+            return;
+        }
+        state_->dirty = true;
     }
+    scheduleWrite();
 }
 
 std::optional<PropertyValue> UserDefaults::object(const std::string& key) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    auto it = values_.find(key);
-    if (it == values_.end()) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->loadLocked();
+    auto it = state_->values.find(key);
+    if (it == state_->values.end()) {
         return std::nullopt;
     }
     return it->second;
@@ -201,15 +327,15 @@ std::optional<PropertyArray> UserDefaults::arrayForKey(const std::string& key) c
 }
 
 PropertyDictionary UserDefaults::dictionaryRepresentation() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    return values_;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->loadLocked();
+    return state_->values;
 }
 
 bool UserDefaults::synchronize() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    loadLocked();
-    return dirty_ ? persistLocked() : true;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->loadLocked();
+    return state_->dirty ? state_->writeLocked() : true;
 }
 
 } // namespace platform

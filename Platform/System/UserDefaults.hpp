@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,9 +15,15 @@ namespace platform {
 // store of the application and named suites (application-group stores).
 //
 // Each store is one binary property list, preferencesDirectory()/<name>.plist
-// (the standard store is named after the bundle identifier), read on first use
-// and rewritten atomically with mode 0600 on every change, so nothing waits for
-// a flush. Thread-safe.
+// (the standard store is named after the bundle identifier), read on first
+// use. Changes take effect in memory at once; the file is rewritten atomically
+// (mode 0600) by one write per main-queue turn, however many changes the turn
+// made, and by synchronize(). Pending changes of the shared stores are written
+// when the process exits, those of other stores when they are destroyed.
+//
+// A file that exists but does not read as a store is kept: it is renamed to
+// "<name>.plist.unreadable" (then "-2", "-3" ... when taken) and logged, and
+// the store starts empty. Thread-safe.
 class UserDefaults {
 public:
     // The application's standard store (one object per process).
@@ -31,15 +36,24 @@ public:
     // The bundle identifier that names the standard store.
     static std::string standardSuiteName();
 
+    // Writes the pending changes of every store made by standard() and suite();
+    // true when all of them were written. Runs by itself at exit.
+    static bool synchronizeAll();
+
     // An independent store over `file`. The shared objects come from standard()
     // and suite(); this is for reading a store file afresh (tests, tools).
     explicit UserDefaults(std::filesystem::path file);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
 
-    // Stores the value and writes the store. Returns false, and leaves the key
-    // as it was, for a value that has no stored form (text, or a key, that is
-    // not UTF-8). A failed write keeps the value in memory; synchronize() retries.
+    // Stores the value and schedules the write of the store. Returns false, and
+    // leaves the key as it was, for a value that has no stored form (text, or
+    // a key, that is not UTF-8; nesting deeper than a property list allows).
+    // A failed write is logged, keeps the value in memory and is tried again
+    // at the next write; synchronize() reports it.
     bool set(const std::string& key, PropertyValue value);
     bool setBool(const std::string& key, bool value) { return set(key, PropertyValue(value)); }
     bool setInteger(const std::string& key, std::int64_t value) { return set(key, PropertyValue(static_cast<long long>(value))); }
@@ -67,19 +81,16 @@ public:
 
     PropertyDictionary dictionaryRepresentation() const;
 
-    // Writes the store again when an earlier write failed; true when the file
-    // holds the current content.
+    // Writes pending changes now; true when the file holds the current content.
     bool synchronize();
 
 private:
-    void loadLocked() const;
-    bool persistLocked();
+    struct State;
+
+    void scheduleWrite();
 
     std::filesystem::path file_;
-    mutable std::mutex mutex_;
-    mutable bool loaded_ = false;
-    mutable PropertyDictionary values_;
-    bool dirty_ = false;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace platform

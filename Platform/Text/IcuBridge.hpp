@@ -29,7 +29,9 @@ public:
     // "en_US", "en_US@calendar=japanese"; a given calendar ("gregorian",
     // "iso8601", ...) replaces any calendar keyword of the identifier.
     static icu::Locale makeLocale(const std::string& localeId, const std::optional<std::string>& calendar);
-    // Unknown identifiers give ICU's "Etc/Unknown" zone, which behaves as UTC.
+    // A zone name ICU knows ("America/Chicago"), else a rule in the form of the
+    // TZ variable ("CST6CDT,M3.2.0,M11.1.0", see PosixTimeZone). Anything else
+    // gives ICU's "Etc/Unknown" zone, which behaves as UTC.
     static std::unique_ptr<icu::TimeZone> makeTimeZone(const std::string& timeZoneId);
 };
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Platform/System/UserDefaults.hpp"
+
 // Every test process gets its own application container: VELTRO_HOME moves the
 // whole root (documents, caches, group containers, preferences, keychain).
 int main(int argc, char** argv) {
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleMock(&argc, argv);
     int rc = RUN_ALL_TESTS();
+    // Write pending user defaults now, so that the write at exit does not
+    // bring the folder back after it is removed.
+    platform::UserDefaults::synchronizeAll();
     if (dir != nullptr) {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

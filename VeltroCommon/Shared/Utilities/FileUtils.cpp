@@ -116,8 +116,7 @@ std::optional<std::string> FileUtils::getDirectoryPath(SearchPathDirectory dir) 
 
 void FileUtils::createDirectory(const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
+    if (!platform::AppContainer::ensureDirectory(folder, &ec)) {
         showDebugMessage("Failed creating shared container folder: " + ec.message());
     }
 }

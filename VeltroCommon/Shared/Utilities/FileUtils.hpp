@@ -32,7 +32,7 @@ public:
     // Removes every entry of the folder whose name ends with the suffix.
     static void deleteFiles(const std::string& withSuffix, SearchPathDirectory dir);
     static std::optional<std::string> getDirectoryPath(SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
-    // Creates the folder and its missing parents.
+    // Creates the folder and its missing parents, owner-only (0700).
     static void createDirectory(const std::filesystem::path& folder);
 
     // "file://" followed by the percent-encoded absolute path.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -140,16 +142,108 @@ TEST(SystemPropertyList, MalformedBinaryDocumentsAreRejected) {
     }
 }
 
-TEST(SystemPropertyList, DeepNestingIsRejectedNotOverflowed) {
+PropertyValue nested(int levels) {
     PropertyValue deep = PropertyArray{};
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < levels; ++i) {
         PropertyArray outer;
         outer.push_back(std::move(deep));
         deep = PropertyValue(std::move(outer));
     }
-    auto bytes = PropertyList::toBinary(deep);
+    return deep;
+}
+
+// A binary document of `objects` written as given, with two-byte references
+// and four-byte offsets; object 0 is the top.
+std::string binaryDocument(const std::vector<std::string>& objects) {
+    std::string doc = "bplist00";
+    std::vector<std::uint32_t> offsets;
+    for (const auto& object : objects) {
+        offsets.push_back(static_cast<std::uint32_t>(doc.size()));
+        doc += object;
+    }
+    const std::uint64_t table = doc.size();
+    auto bigEndian = [&](std::uint64_t v, int size) {
+        for (int i = size - 1; i >= 0; --i) doc += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    for (auto o : offsets) bigEndian(o, 4);
+    doc += std::string(6, '\0');
+    doc += '\x04';  // offset size
+    doc += '\x02';  // reference size
+    bigEndian(objects.size(), 8);
+    bigEndian(0, 8);
+    bigEndian(table, 8);
+    return doc;
+}
+
+std::string reference(std::uint16_t ref) { return {static_cast<char>(ref >> 8), static_cast<char>(ref & 0xFF)}; }
+
+// A container marker with its entry count (counts of 15 and more follow as an integer).
+std::string marker(unsigned char kind, std::uint32_t count) {
+    if (count < 15) return std::string(1, static_cast<char>(kind | count));
+    return std::string{static_cast<char>(kind | 0x0F), '\x12', static_cast<char>(count >> 24),
+                       static_cast<char>(count >> 16), static_cast<char>(count >> 8), static_cast<char>(count)};
+}
+
+TEST(SystemPropertyList, NestingLimitIsTheSameForReadingAndWriting) {
+    const auto deepest = nested(PropertyList::kMaxDepth);
+    auto bytes = PropertyList::toBinary(deepest);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(PropertyList::parse(*bytes), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(*bytes), deepest);
+    // One level more has no stored form rather than a file that cannot be read back.
+    EXPECT_EQ(PropertyList::toBinary(nested(PropertyList::kMaxDepth + 1)), std::nullopt);
+
+    // A binary chain of 1000 arrays, each holding the next.
+    std::vector<std::string> chain;
+    for (std::uint16_t i = 0; i < 999; ++i) chain.push_back(marker(0xA0, 1) + reference(i + 1));
+    chain.push_back(marker(0xA0, 0));
+    EXPECT_EQ(PropertyList::parse(binaryDocument(chain)), std::nullopt);
+}
+
+TEST(SystemPropertyList, IntegersOutsideTheSignedRangeAreRefusedNotWrapped) {
+    auto sixteenBytes = [](std::uint64_t high, std::uint64_t low) {
+        std::string object = "\x14";
+        for (int i = 7; i >= 0; --i) object += static_cast<char>((high >> (8 * i)) & 0xFF);
+        for (int i = 7; i >= 0; --i) object += static_cast<char>((low >> (8 * i)) & 0xFF);
+        return binaryDocument({object});
+    };
+    const std::uint64_t ones = ~std::uint64_t{0};
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(0, 5)), PropertyValue(5));
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(ones, ones - 1)), PropertyValue(-2));
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(0, 1ULL << 63)), std::nullopt);  // 2^63
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(0, ones)), std::nullopt);        // 2^64 - 1
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(1, 0)), std::nullopt);           // 2^64
+    EXPECT_EQ(PropertyList::parse(sixteenBytes(ones, 5)), std::nullopt);        // below -2^63
+    // Eight-byte integers are signed.
+    EXPECT_EQ(PropertyList::parse(binaryDocument({"\x13\xff\xff\xff\xff\xff\xff\xff\xfe"})), PropertyValue(-2));
+    // A keyed-archive reference past the signed range.
+    EXPECT_EQ(PropertyList::parse(binaryDocument({std::string("\x87\x80\x00\x00\x00\x00\x00\x00\x00", 9)})), std::nullopt);
+
+    const std::pair<const char*, std::optional<PropertyValue>> xml[] = {
+        {"9223372036854775807", PropertyValue(std::numeric_limits<long long>::max())},
+        {"-9223372036854775808", PropertyValue(std::numeric_limits<long long>::min())},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+    };
+    for (const auto& [text, expected] : xml) {
+        EXPECT_EQ(PropertyList::parse(std::string("<plist><integer>") + text + "</integer></plist>"), expected)
+            << text;
+    }
+}
+
+TEST(SystemPropertyList, WhatIsReadCanBeWrittenBack) {
+    // Binary ASCII text with a byte past 0x7F: refused, since no writer could store it again.
+    EXPECT_EQ(PropertyList::parse(binaryDocument({"\x54" "caf\xe9"})), std::nullopt);
+    EXPECT_EQ(PropertyList::parse(binaryDocument({"\x54" "cafe"})), PropertyValue("cafe"));
+    // UTF-16 text with a lone surrogate reads with a replacement character.
+    auto lone = PropertyList::parse(binaryDocument({std::string("\x62\xd8\x00\x00\x41", 5)}));
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(*lone, PropertyValue("\xef\xbf\xbd" "A"));
+    EXPECT_TRUE(PropertyList::toBinary(*lone));
+    // Dates a TimePoint holds but the format cannot: no stored form, and no overflow on the way.
+    EXPECT_EQ(PropertyList::toBinary(PropertyValue(TimePoint::min())), std::nullopt);
+    EXPECT_EQ(PropertyList::toBinary(PropertyValue(TimePoint::max())), std::nullopt);
 }
 
 // Objects 0..n-2 are arrays holding object i+1 twice; the last is an integer.
@@ -184,6 +278,21 @@ TEST(SystemPropertyList, SharedObjectsExpandWithinBoundedWork) {
                                                   PropertyArray{PropertyArray{7, 7}, PropertyArray{7, 7}}}));
     // Sixty levels would be 2^59 leaves.
     EXPECT_EQ(PropertyList::parse(doublingChain(60)), std::nullopt);
+
+    // One 1 MiB data object referenced 60,000 times: a 1.2 MB document asking for 60 GB.
+    const std::uint32_t references = 60000;
+    std::string array = marker(0xA0, references);
+    for (std::uint32_t i = 0; i < references; ++i) array += reference(1);
+    const std::string data = marker(0x40, 1u << 20) + std::string(1u << 20, 'd');
+    EXPECT_EQ(PropertyList::parse(binaryDocument({array, data})), std::nullopt);
+
+    // Sharing that stays near the document's size still reads.
+    std::string shared = marker(0xA0, references);
+    for (std::uint32_t i = 0; i < references; ++i) shared += reference(1);
+    auto many = PropertyList::parse(binaryDocument({shared, marker(0x50, 20) + std::string(20, 's')}));
+    ASSERT_TRUE(many);
+    ASSERT_EQ(many->asArray()->size(), references);
+    EXPECT_EQ(many->asArray()->back(), PropertyValue(std::string(20, 's')));
 }
 
 TEST(SystemPropertyList, ReadsXmlDocuments) {
@@ -210,6 +319,116 @@ TEST(SystemPropertyList, ReadsXmlDocuments) {
                           {"when", at(1589704215000000)},
                           {"list", PropertyArray{"a", -3}},
                       }));
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+std::string inPlist(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>";
+}
+
+TEST(SystemPropertyList, XmlValuesFollowTheirRules) {
+    const std::pair<std::string, PropertyValue> cases[] = {
+        {"<date>1900-01-01T00:00:00Z</date>", at(-2208988800LL * 1000000)},
+        {"<date>2100-06-01T12:00:00Z</date>", at(4115534400LL * 1000000)},
+        {"<date>0001-01-01T00:00:00Z</date>", at(-62135596800LL * 1000000)},
+        {"<date>9999-12-31T23:59:59Z</date>", at(253402300799LL * 1000000)},
+        {"<date> 2000-02-29T23:59:59Z\n</date>", at(951868799LL * 1000000)},
+        {"<integer>\n  42\t</integer>", 42},
+        {"<integer>+7</integer>", 7},
+        {"<integer>-0</integer>", 0},
+        {"<real>-1.5e3</real>", -1500.0},
+        {"<real>+.5</real>", 0.5},
+        {"<real>-inf</real>", -std::numeric_limits<double>::infinity()},
+        {"<real>Infinity</real>", std::numeric_limits<double>::infinity()},
+        {"<real>7</real>", 7.0},
+        {"<data>\n\tAP/+\n\tAA==\n</data>", PropertyValue::data(std::string("\x00\xff\xfe\x00", 4))},
+        {"<data></data>", PropertyValue::data("")},
+        {"<string> a &lt;b&gt; &amp; &#x20AC; <![CDATA[<c>]]> </string>", " a <b> & \xe2\x82\xac <c> "},
+        {"<string/>", ""},
+        {"<true/>", true},
+        {"<false></false>", false},
+        {"<dict><key>k</key><integer>1</integer><key>k</key><integer>2</integer></dict>",
+         PropertyDictionary{{"k", 2}}},
+        {"<array/>", PropertyArray{}},
+    };
+    for (const auto& [body, expected] : cases) {
+        EXPECT_EQ(PropertyList::parse(inPlist(body)), expected) << body;
+    }
+    auto nan = PropertyList::parse(inPlist("<real>nan</real>"));
+    ASSERT_TRUE(nan && nan->isDouble());
+    EXPECT_TRUE(std::isnan(*nan->asDouble()));
+    // The document element may be the value itself.
+    EXPECT_EQ(PropertyList::parse("<dict><key>a</key><true/></dict>"), PropertyValue(PropertyDictionary{{"a", true}}));
+}
+
+TEST(SystemPropertyList, MalformedXmlIsRefusedAsAWhole) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"NUL byte in a string", inPlist(std::string("<string>a\0b</string>", 19))},
+        {"NUL character reference", inPlist("<string>a&#0;b</string>")},
+        {"integer that is not a number", inPlist("<integer>abc</integer>")},
+        {"integer with trailing text", inPlist("<integer>12abc</integer>")},
+        {"empty integer", inPlist("<integer></integer>")},
+        {"fractional integer", inPlist("<integer>1.5</integer>")},
+        {"hexadecimal integer", inPlist("<integer>0x10</integer>")},
+        {"real that is not a number", inPlist("<real>abc</real>")},
+        {"real out of range", inPlist("<real>1e999</real>")},
+        {"date on a day that does not exist", inPlist("<date>2021-02-29T00:00:00Z</date>")},
+        {"date without the T", inPlist("<date>2020-05-17 08:30:15Z</date>")},
+        {"date at hour 24", inPlist("<date>2020-05-17T24:00:00Z</date>")},
+        {"date without a zone", inPlist("<date>2020-05-17T08:30:15</date>")},
+        {"date that is text", inPlist("<date>yesterday</date>")},
+        {"base64 with a foreign character", inPlist("<data>AP/+!A==</data>")},
+        {"base64 of a wrong length", inPlist("<data>AP/</data>")},
+        {"base64 padding inside", inPlist("<data>A=AA</data>")},
+        {"text inside true", inPlist("<true>yes</true>")},
+        {"element inside a string", inPlist("<string>a<b/></string>")},
+        {"unknown element", inPlist("<uid>1</uid>")},
+        {"text between entries", inPlist("<array>x<true/></array>")},
+        {"key without a value", inPlist("<dict><key>a</key></dict>")},
+        {"value without a key", inPlist("<dict><true/></dict>")},
+        {"key outside a dictionary", inPlist("<array><key>a</key></array>")},
+        {"two values in plist", inPlist("<true/><false/>")},
+        {"empty plist", inPlist("")},
+        {"plist inside plist", inPlist("<plist><true/></plist>")},
+        {"not closed", "<plist><dict>"},
+        {"entity declaration",
+         "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+         "<plist><string>&b;</string></plist>"},
+        {"entity of an external definition",
+         "<?xml version=\"1.0\"?><!DOCTYPE plist PUBLIC \"-//Example//DTD PLIST 1.0//EN\" "
+         "\"http://example.invalid/PropertyList-1.0.dtd\"><plist><string>&secret;</string></plist>"},
+    };
+    for (const auto& [name, document] : cases) {
+        EXPECT_EQ(PropertyList::parse(document), std::nullopt) << name;
+    }
+    // The usual document type line is fine.
+    EXPECT_EQ(PropertyList::parse("<?xml version=\"1.0\"?><!DOCTYPE plist PUBLIC \"-//Example//DTD PLIST 1.0//EN\" "
+                                  "\"http://example.invalid/PropertyList-1.0.dtd\"><plist><true/></plist>"),
+              PropertyValue(true));
+}
+
+TEST(SystemPropertyList, XmlNestingIsLimitedWhileParsing) {
+    auto arrays = [](int levels) {
+        std::string doc = "<plist>";
+        for (int i = 0; i < levels; ++i) doc += "<array>";
+        for (int i = 0; i < levels; ++i) doc += "</array>";
+        return doc + "</plist>";
+    };
+    EXPECT_EQ(PropertyList::parse(arrays(PropertyList::kMaxDepth + 1)), nested(PropertyList::kMaxDepth));
+    EXPECT_EQ(PropertyList::parse(arrays(PropertyList::kMaxDepth + 2)), std::nullopt);
+    // Far deeper than any stack would allow for a tree built first and checked after.
+    EXPECT_EQ(PropertyList::parse(arrays(200000)), std::nullopt);
+    // A leaf one level past the limit is refused as a container there would be.
+    std::string leaf = "<plist>";
+    for (int i = 0; i <= PropertyList::kMaxDepth; ++i) leaf += "<array>";
+    leaf += "<true/>";
+    for (int i = 0; i <= PropertyList::kMaxDepth; ++i) leaf += "</array>";
+    EXPECT_EQ(PropertyList::parse(leaf + "</plist>"), std::nullopt);
 }
 
 } // namespace

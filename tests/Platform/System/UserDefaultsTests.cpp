@@ -1,15 +1,20 @@
 #include "Platform/System/UserDefaults.hpp"
 
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
+#include "Platform/System/PropertyList.hpp"
+#include "Platform/System/SystemLog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -33,6 +38,24 @@ std::vector<std::string> strayFiles(const fs::path& store) {
     return names;
 }
 
+// Collects system-log entries while alive.
+class LogEntries {
+public:
+    LogEntries() {
+        SystemLog::setSink([this](std::string_view m) { entries_.emplace_back(m); });
+    }
+    ~LogEntries() { SystemLog::setSink(nullptr); }
+    bool contains(const std::string& part) const {
+        for (const auto& e : entries_) {
+            if (e.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::string> entries_;
+};
+
 TEST(SystemUserDefaults, EveryKindSurvivesAFreshReadOfTheFile) {
     auto defaults = UserDefaults::suite("group.com.veltro.tests");
     ASSERT_TRUE(defaults);
@@ -48,6 +71,7 @@ TEST(SystemUserDefaults, EveryKindSurvivesAFreshReadOfTheFile) {
     EXPECT_TRUE(defaults->setData("data", std::string("\x00\x01\xff", 3)));
     EXPECT_TRUE(defaults->set("dictionary", dict));
     EXPECT_TRUE(defaults->set("array", array));
+    ASSERT_TRUE(defaults->synchronize());
 
     UserDefaults fresh(defaults->file());
     EXPECT_EQ(fresh.dictionaryRepresentation(), defaults->dictionaryRepresentation());
@@ -70,6 +94,7 @@ TEST(SystemUserDefaults, RemovalIsPersisted) {
     defaults->setString("keep", "yes");
     defaults->setString("drop", "soon");
     defaults->removeObject("drop");
+    ASSERT_TRUE(defaults->synchronize());
     UserDefaults fresh(defaults->file());
     EXPECT_EQ(fresh.object("drop"), std::nullopt);
     EXPECT_EQ(fresh.stringForKey("keep"), "yes");
@@ -78,10 +103,12 @@ TEST(SystemUserDefaults, RemovalIsPersisted) {
 TEST(SystemUserDefaults, ReplacesTheFileRatherThanRewritingIt) {
     auto defaults = UserDefaults::standard();
     defaults->setString("k", "first");
+    ASSERT_TRUE(defaults->synchronize());
     // A reader that opened the old file keeps reading complete old content.
     std::ifstream oldReader(defaults->file(), std::ios::binary);
     ASSERT_TRUE(oldReader.is_open());
     defaults->setString("k", std::string(5000, 'z'));
+    ASSERT_TRUE(defaults->synchronize());
     std::string oldBytes((std::istreambuf_iterator<char>(oldReader)), std::istreambuf_iterator<char>());
     EXPECT_EQ(UserDefaults::standard()->stringForKey("k")->size(), 5000u);
     EXPECT_NE(oldBytes.find("first"), std::string::npos);
@@ -160,13 +187,132 @@ TEST(SystemUserDefaults, TypedReadsConvertLikeThePhone) {
     EXPECT_EQ(d->dataForKey("data"), "12");
 }
 
-TEST(SystemUserDefaults, UnreadableFileStartsEmptyAndIsReplacedOnWrite) {
-    const fs::path file = AppContainer::preferencesDirectory() / "group.corrupt.plist";
-    ASSERT_TRUE(AtomicFile::write(file, "bplist00 definitely not a property list"));
-    auto d = UserDefaults::suite("group.corrupt");
-    EXPECT_TRUE(d->dictionaryRepresentation().empty());
-    d->setInteger("n", 5);
-    EXPECT_EQ(UserDefaults(file).integerForKey("n"), 5);
+// A binary store {"name": "caf\xe9"} whose text is marked ASCII but holds a
+// byte past 0x7F, as another writer may leave it.
+std::string storeWithLatinText() {
+    std::string doc = "bplist00";
+    doc += "\xd1\x01\x02";    // object 0 at 8: {1: 2}
+    doc += "\x54name";          // object 1 at 11
+    doc += "\x54" "caf\xe9";    // object 2 at 16
+    doc += "\x08\x0b\x10";    // offsets
+    doc += std::string(6, '\0') + "\x01\x01";
+    doc += std::string(7, '\0') + "\x03" + std::string(8, '\0') + std::string(7, '\0') + "\x15";
+    return doc;
+}
+
+TEST(SystemUserDefaults, UnreadableFileIsKeptAsideAndLogged) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", "bplist00 definitely not a property list"},
+        {"text that could not be written back", storeWithLatinText()},
+        {"root that is not a dictionary", *PropertyList::toBinary(PropertyArray{1, 2})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        LogEntries log;
+        const fs::path file = AppContainer::root() / "unreadable" / "store.plist";
+        fs::remove_all(file.parent_path());
+        ASSERT_TRUE(AppContainer::ensureDirectory(file.parent_path()));
+        ASSERT_TRUE(AtomicFile::write(file, bytes));
+        UserDefaults d(file);
+        EXPECT_TRUE(d.dictionaryRepresentation().empty()) << name;
+        EXPECT_EQ(AtomicFile::read(file.string() + ".unreadable"), bytes) << name;
+        EXPECT_TRUE(log.contains(file.string() + ".unreadable")) << name;
+
+        EXPECT_TRUE(d.setInteger("n", 5));
+        EXPECT_TRUE(d.synchronize()) << name;
+        EXPECT_EQ(UserDefaults(file).integerForKey("n"), 5) << name;
+    }
+
+    // A second unreadable file does not replace the first one kept.
+    const fs::path file = AppContainer::root() / "unreadable" / "store.plist";
+    ASSERT_TRUE(AtomicFile::write(file, "second"));
+    EXPECT_TRUE(UserDefaults(file).dictionaryRepresentation().empty());
+    EXPECT_EQ(AtomicFile::read(file.string() + ".unreadable"), *PropertyList::toBinary(PropertyArray{1, 2}));
+    EXPECT_EQ(AtomicFile::read(file.string() + ".unreadable-2"), "second");
+}
+
+TEST(SystemUserDefaults, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    const fs::path file = AppContainer::root() / "stuck" / "store.plist";
+    ASSERT_TRUE(AppContainer::ensureDirectory(file.parent_path()));
+    ASSERT_TRUE(AtomicFile::write(file, "not a store"));
+    // Every name it could be kept under is taken.
+    ASSERT_TRUE(AtomicFile::write(file.string() + ".unreadable", "taken"));
+    for (int n = 2; n <= 100; ++n) {
+        ASSERT_TRUE(AtomicFile::write(file.string() + ".unreadable-" + std::to_string(n), "taken"));
+    }
+    LogEntries log;
+    {
+        UserDefaults d(file);
+        EXPECT_TRUE(d.setString("k", "v"));
+        EXPECT_EQ(d.stringForKey("k"), "v");
+        EXPECT_FALSE(d.synchronize());
+        EXPECT_TRUE(log.contains("cannot be moved aside"));
+    }
+    EXPECT_EQ(AtomicFile::read(file), "not a store");
+
+    // Once a name is free again, the next write keeps the file and saves.
+    fs::remove(file.string() + ".unreadable-7");
+    UserDefaults d(file);
+    d.setString("k", "v");
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_EQ(AtomicFile::read(file.string() + ".unreadable-7"), "not a store");
+    EXPECT_EQ(UserDefaults(file).stringForKey("k"), "v");
+}
+
+TEST(SystemUserDefaults, ChangesOfOneMainQueueTurnAreWrittenOnce) {
+    auto loop = TestRunLoop::install();
+    const fs::path file = AppContainer::preferencesDirectory() / "batched.plist";
+    UserDefaults d(file);
+    for (int i = 0; i < 50; ++i) {
+        d.setInteger("k" + std::to_string(i), i);
+    }
+    d.removeObject("k0");
+    EXPECT_EQ(loop->pendingCount(), 1u);  // one write for the whole turn
+    EXPECT_FALSE(fs::exists(file));
+
+    loop->runUntilIdle();
+    EXPECT_EQ(UserDefaults(file).dictionaryRepresentation().size(), 49u);
+    EXPECT_EQ(loop->pendingCount(), 0u);
+
+    // The next turn's changes get their own write.
+    d.setInteger("k1", 100);
+    d.setInteger("k2", 200);
+    EXPECT_EQ(loop->pendingCount(), 1u);
+    loop->runUntilIdle();
+    EXPECT_EQ(UserDefaults(file).integerForKey("k2"), 200);
+
+    // Storing the value a key already holds writes nothing.
+    d.setInteger("k2", 200);
+    d.setString("k3", std::string("3"));
+    d.setString("k3", std::string("3"));
+    EXPECT_EQ(loop->pendingCount(), 1u);  // for k3 only
+    loop->runUntilIdle();
+    d.setInteger("k2", 200);
+    d.setString("k3", "3");
+    EXPECT_EQ(loop->pendingCount(), 0u);
+
+    // synchronize() writes at once; the write still posted then finds nothing to do.
+    d.setString("now", "yes");
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_EQ(UserDefaults(file).stringForKey("now"), "yes");
+    RunLoop::setMain(nullptr);
+}
+
+TEST(SystemUserDefaults, PendingChangesAreWrittenAtExitAndOnDestruction) {
+    auto shared = UserDefaults::suite("group.exit");
+    EXPECT_EXIT(
+        {
+            shared->setString("k", "written at exit");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(UserDefaults(shared->file()).stringForKey("k"), "written at exit");
+
+    const fs::path file = AppContainer::preferencesDirectory() / "destroyed.plist";
+    {
+        UserDefaults d(file);
+        d.setString("k", "written when destroyed");
+    }
+    EXPECT_EQ(UserDefaults(file).stringForKey("k"), "written when destroyed");
 }
 
 TEST(SystemUserDefaults, ValueWithoutStoredFormIsRefusedAndOthersStillPersist) {
@@ -174,8 +320,12 @@ TEST(SystemUserDefaults, ValueWithoutStoredFormIsRefusedAndOthersStillPersist) {
     d->setString("name", "before");
     EXPECT_FALSE(d->setString("name", "\xff\xfe"));
     EXPECT_FALSE(d->setString("\xff", "bad key"));
+    PropertyValue deep = PropertyArray{};
+    for (int i = 0; i < PropertyList::kMaxDepth + 1; ++i) deep = PropertyValue(PropertyArray{deep});
+    EXPECT_FALSE(d->set("deep", deep));
     EXPECT_EQ(d->stringForKey("name"), "before");
     EXPECT_TRUE(d->setString("other", "after"));
+    ASSERT_TRUE(d->synchronize());
     UserDefaults fresh(d->file());
     EXPECT_EQ(fresh.stringForKey("name"), "before");
     EXPECT_EQ(fresh.stringForKey("other"), "after");
@@ -185,9 +335,11 @@ TEST(SystemUserDefaults, FailedWriteIsReportedAndRetriedBySynchronize) {
     const fs::path folder = AppContainer::root() / "blocked";
     ASSERT_TRUE(AtomicFile::write(folder, "a file where the folder should be"));
     UserDefaults d(folder / "store.plist");
+    LogEntries log;
     d.setString("k", "v");
     EXPECT_EQ(d.stringForKey("k"), "v");  // kept in memory
     EXPECT_FALSE(d.synchronize());
+    EXPECT_TRUE(log.contains("could not write " + (folder / "store.plist").string()));
 
     fs::remove(folder);
     EXPECT_TRUE(d.synchronize());
@@ -207,6 +359,7 @@ TEST(SystemUserDefaults, ConcurrentWritersLoseNothing) {
         });
     }
     for (auto& th : threads) th.join();
+    ASSERT_TRUE(d->synchronize());
     UserDefaults fresh(d->file());
     EXPECT_EQ(fresh.dictionaryRepresentation().size(), 100u);
     EXPECT_EQ(fresh.integerForKey("t3-24"), 24);

@@ -94,6 +94,7 @@ TEST_F(SubscriberRepositoryTest, CurrentLineFallsBackToThePrimaryLineOnlyWhenNot
     // Every instance sees the one stored line, which outlives the process.
     SubscriberRepositoryImpl().setCurrentSubscriberId("S-2");
     EXPECT_EQ(repository.getCurrentSubscriberId(), "S-2");
+    ASSERT_TRUE(platform::UserDefaults::standard()->synchronize());
     platform::UserDefaults reread(platform::UserDefaults::standard()->file());
     EXPECT_EQ(reread.stringForKey("SubscriberID"), "S-2");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,30 @@ TEST(FileUtils, AGroupNameThatIsNoFileNameHasNoContainer) {
     VeltroCommon::shared()->setDefaultsGroup("../escape");
     EXPECT_EQ(FileUtils::getDirectoryPath(), (platform::AppContainer::cachesDirectory() / bundleId()).string());
     EXPECT_EQ(log.drain(), (std::vector<std::string>{"Shared path unavailable."}));
+}
+
+mode_t folderMode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? (st.st_mode & 07777) : 0;
+}
+
+TEST(FileUtils, TheSharedFolderIsOwnerOnlyWhateverTheUmask) {
+    const mode_t previous = ::umask(0);
+    VeltroCommon::shared()->setDefaultsGroup("group.open");
+    auto folder = FileUtils::getDirectoryPath();
+    ::umask(previous);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folderMode(*folder), 0700u);
+    EXPECT_EQ(folderMode(fs::path(*folder).parent_path()), 0700u);
+}
+
+TEST(FileUtils, AFolderThatCannotBeCreatedIsLogged) {
+    LogCapture log;
+    VeltroCommon::shared()->setDefaultsGroup("group.blocked");
+    const auto container = *platform::AppContainer::groupContainer("group.blocked");
+    ASSERT_TRUE(platform::AtomicFile::write(container / "FileCache", "a file in the way"));
+    FileUtils::createDirectory(container / "FileCache");
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Failed creating shared container folder: Not a directory"}));
 }
 
 class FileUtilsSharedFolder : public ::testing::Test {
