@@ -1,14 +1,20 @@
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
 #include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
 namespace {
@@ -74,25 +80,50 @@ bool hasBody(const ConnectionRequest& request) {
            (!request.postDictionary.is_null() && !(request.postDictionary.is_object() && request.postDictionary.empty()));
 }
 
+// The credential header fields the caller wrote (names in lower case, in name
+// order), each with its length; empty when there are none.
+std::string credentialMaterial(const ConnectionRequest& request) {
+    std::string material;
+    if (!request.requestCustomHeaders.is_object()) {
+        return material;
+    }
+    for (const auto& [name, value] : request.requestCustomHeaders.items()) {
+        if (!value.is_string() || !SensitiveFields::isSensitiveHeader(name)) {
+            continue;
+        }
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto& text = value.get_ref<const std::string&>();
+        material += 'h' + std::to_string(lower.size()) + ':' + lower + std::to_string(text.size()) + ':' + text;
+    }
+    return material;
+}
+
 } // namespace
 
 ConnectionManager::ConnectionManager() = default;
 ConnectionManager::~ConnectionManager() = default;
 
 std::string ConnectionManager::requestKey(const ConnectionRequest& request) {
-    std::string key = request.requestURL + std::string(rawValue(request.httpMethod));
-    if (!hasBody(request)) {
-        return key;
+    std::string key = request.requestURL;
+    key += rawValue(request.httpMethod);
+    if (hasBody(request)) {
+        std::string material(contentTypeText(request.requestContentType));
+        material += '\n';
+        if (request.postData) {
+            material += 'D' + std::to_string(request.postData->size()) + ':' + *request.postData;
+        } else {
+            material += '-';
+        }
+        appendCanonical(request.postDictionary, material);
+        key += "#" + platform::hex(platform::sha256(material));
     }
-    std::string material(contentTypeText(request.requestContentType));
-    material += '\n';
-    if (request.postData) {
-        material += 'D' + std::to_string(request.postData->size()) + ':' + *request.postData;
-    } else {
-        material += '-';
+    // Requests made with different credentials never share an answer.
+    if (const std::string credentials = credentialMaterial(request); !credentials.empty()) {
+        key += "@" + platform::hex(platform::sha256(credentials));
     }
-    appendCanonical(request.postDictionary, material);
-    return key + "#" + platform::hex(platform::sha256(material));
+    return key;
 }
 
 std::size_t ConnectionManager::requestsInFlightCount() {
@@ -132,6 +163,18 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
             return;
         }
         startTransport(self, request, key, timeout);
+    });
+    if (started->load() || !std::isfinite(timeout) || timeout <= 0) {
+        return;
+    }
+    // A hook that never calls done() must not keep its key in flight for good:
+    // the request times out as an unanswered one would.
+    platform::DispatchQueue::currentOrMain()->asyncAfter(timeout, [request, key, started] {
+        if (started->exchange(true)) {
+            return;
+        }
+        showDebugMessage("Request not sent: its header fields were not ready within the time-out");
+        informFailure(key, std::make_shared<ConnectionErrorResponse>(request, ErrorConstants::error_NETWORK_TIMEOUT));
     });
 }
 

@@ -141,6 +141,7 @@ std::optional<HttpURL> HttpURL::parseReference(std::string_view text) {
             if (!validComponent(authority.substr(0, at), ":")) {
                 return std::nullopt;
             }
+            url.userInfo_ = std::string(authority.substr(0, at));
             authority = authority.substr(at + 1);
         }
         std::string_view host;

@@ -13,7 +13,9 @@ struct UrlSession::Task {
     Completion completion;
 
     std::mutex mutex;
-    platform::HttpRequest current;  // the request of the hop in progress
+    // The request of the hop in progress; shared with info.originalRequest
+    // until a redirect replaces it.
+    std::shared_ptr<const platform::HttpRequest> current;
     int hops = 0;
     std::optional<platform::HttpTaskId> transportTask;
     bool cancelled = false;
@@ -72,13 +74,12 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
         }
     }
     request.sessionKind = sessionKindOf(configuration_.kind);
-    request.followRedirects = delegate_ == nullptr;
 
     auto task = std::make_shared<Task>();
     task->info.taskDescription = std::move(taskDescription);
     task->info.type = SessionTaskType::Data;
-    task->info.originalRequest = request;
-    task->current = std::move(request);
+    task->info.originalRequest = std::make_shared<const platform::HttpRequest>(std::move(request));
+    task->current = task->info.originalRequest;
     task->completion = std::move(completion);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -89,7 +90,7 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
 
 void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
     auto self = shared_from_this();
-    platform::HttpRequest request;
+    std::shared_ptr<const platform::HttpRequest> request;
     {
         std::lock_guard<std::mutex> lock(task->mutex);
         if (task->cancelled) {
@@ -98,9 +99,10 @@ void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
         }
         request = task->current;
     }
+    // The transport takes its own copy; the session keeps the hop's request for
+    // a redirect and for the completion.
     auto id = transport_->send(
-        std::move(request),
-        [self, task](platform::HttpResult result) { self->hopFinished(task, std::move(result)); },
+        *request, [self, task](platform::HttpResult result) { self->hopFinished(task, std::move(result)); },
         delegateQueue_);
     bool cancelNow = false;
     {
@@ -115,24 +117,24 @@ void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
     }
 }
 
-std::optional<platform::HttpRequest> UrlSession::redirectRequest(const Task& task,
+std::optional<platform::HttpRequest> UrlSession::redirectRequest(const platform::HttpRequest& current,
                                                                  const platform::HttpResponse& response) const {
-    if (!delegate_ || !isRedirectStatus(response.status)) {
+    if (!isRedirectStatus(response.status)) {
         return std::nullopt;
     }
     auto location = platform::headerValue(response.headers, "Location");
     if (!location) {
         return std::nullopt;
     }
-    auto base = HttpURL::parse(task.current.url);
+    auto base = HttpURL::parse(current.url);
     if (!base) {
         return std::nullopt;
     }
     auto target = base->resolving(*location);
-    if (!target || !target->isWebURL()) {
-        return std::nullopt;  // only http and https targets are followed
+    if (!target || !target->isWebURL() || target->userInfo()) {
+        return std::nullopt;  // only http and https targets, and never credentials in the URL
     }
-    platform::HttpRequest next = task.current;
+    platform::HttpRequest next = current;
     next.url = target->absoluteString();
     bool toGet = (response.status == 303 && next.method != "HEAD") ||
                  ((response.status == 301 || response.status == 302) && next.method == "POST");
@@ -142,8 +144,15 @@ std::optional<platform::HttpRequest> UrlSession::redirectRequest(const Task& tas
         removeHeaders(next.headers, [](const std::string& name) { return sameName(name, "Content-Length"); });
     }
     if (base->origin() != target->origin()) {
+        if (next.body) {
+            // A body (a sign-in's password, a payment) goes only where it was sent.
+            return std::nullopt;
+        }
         // Credentials stay with the origin they were meant for.
         removeHeaders(next.headers, [](const std::string& name) { return SensitiveFields::isSensitiveHeader(name); });
+    }
+    if (!delegate_) {
+        return next;
     }
     return delegate_->willPerformHTTPRedirection(response, std::move(next));
 }
@@ -154,11 +163,15 @@ void UrlSession::hopFinished(const std::shared_ptr<Task>& task, platform::HttpRe
         task->transportTask.reset();
     }
     if (auto* response = std::get_if<platform::HttpResponse>(&result)) {
-        if (response->url.empty()) {
+        std::shared_ptr<const platform::HttpRequest> current;
+        {
             std::lock_guard<std::mutex> lock(task->mutex);
-            response->url = task->current.url;
+            current = task->current;
         }
-        if (auto next = redirectRequest(*task, *response)) {
+        if (response->url.empty()) {
+            response->url = current->url;
+        }
+        if (auto next = redirectRequest(*current, *response)) {
             std::optional<platform::HttpError> stop;
             {
                 std::lock_guard<std::mutex> lock(task->mutex);
@@ -168,7 +181,7 @@ void UrlSession::hopFinished(const std::shared_ptr<Task>& task, platform::HttpRe
                     stop = platform::HttpError{tooManyRedirects, "too many HTTP redirects"};
                 } else {
                     ++task->hops;
-                    task->current = std::move(*next);
+                    task->current = std::make_shared<const platform::HttpRequest>(std::move(*next));
                 }
             }
             if (stop) {
@@ -188,7 +201,7 @@ void UrlSession::finish(const std::shared_ptr<Task>& task, platform::HttpResult 
         tasks_.erase(std::remove(tasks_.begin(), tasks_.end(), task), tasks_.end());
     }
     Completion completion;
-    platform::HttpRequest last;
+    std::shared_ptr<const platform::HttpRequest> last;
     {
         std::lock_guard<std::mutex> lock(task->mutex);
         if (task->finished) {
@@ -199,7 +212,7 @@ void UrlSession::finish(const std::shared_ptr<Task>& task, platform::HttpResult 
         last = task->current;
     }
     if (completion) {
-        completion(last, std::move(result));
+        completion(*last, std::move(result));
     }
 }
 

@@ -119,9 +119,7 @@ TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
     fake->script("https://api.example.com/a", platform::FakeTransport::Answer::hold());
     auto util = HttpUtil::make(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET));
     util->startRequest([](auto) {}, [](auto) {});
-    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0) << "switched on the main queue";
-    loop->runUntilIdle();
-    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1);
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1) << "started on the main queue";
     loop->advance(1.0);
     fake->releaseAll();
     loop->advance(1.0);
@@ -129,6 +127,16 @@ TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
     ASSERT_EQ(delegate->calls.size(), 2u);
     EXPECT_TRUE(delegate->calls[0].second);
     EXPECT_FALSE(delegate->calls[1].second);
+
+    // Started elsewhere, it is switched on the main queue.
+    auto other = HttpUtil::make(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET));
+    platform::DispatchQueue::global()->async([other] { other->startRequest([](auto) {}, [](auto) {}); });
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
+    loop->runUntilIdle();
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1);
+    fake->releaseAll();
+    loop->advance(1.0);
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
     platform::HttpTransport::setShared(nullptr);
 }
 
