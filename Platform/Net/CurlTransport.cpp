@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -333,7 +334,8 @@ struct Delivery {
 struct CurlTransport::Impl {
     CURLM* multi = nullptr;
     int epollFd = -1;
-    int wakeFd = -1;
+    int wakeFd = -1;   // stops the network thread
+    int timerFd = -1;  // wakes it at the next deadline
     std::thread thread;
 
     std::mutex mutex;
@@ -342,9 +344,7 @@ struct CurlTransport::Impl {
     std::unordered_map<HttpTaskId, std::unique_ptr<Task>> running;
     std::vector<CURL*> spareHandles;
     TimePoint curlDeadline = kNever;
-    // While the network thread waits: the moment it will wake by itself.
-    bool threadWaiting = false;
-    TimePoint plannedWake = kNever;
+    TimePoint timerArmedFor = kNever;
     std::vector<Delivery> outbox;
 
     ~Impl() {
@@ -352,20 +352,24 @@ struct CurlTransport::Impl {
         if (multi != nullptr) curl_multi_cleanup(multi);
         if (epollFd >= 0) ::close(epollFd);
         if (wakeFd >= 0) ::close(wakeFd);
+        if (timerFd >= 0) ::close(timerFd);
     }
 
     bool start() {
         multi = curl_multi_init();
         epollFd = ::epoll_create1(EPOLL_CLOEXEC);
         wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (multi == nullptr || epollFd < 0 || wakeFd < 0) {
+        timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (multi == nullptr || epollFd < 0 || wakeFd < 0 || timerFd < 0) {
             return false;
         }
-        epoll_event event{};
-        event.events = EPOLLIN;
-        event.data.fd = wakeFd;
-        if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, wakeFd, &event) != 0) {
-            return false;
+        for (int fd : {wakeFd, timerFd}) {
+            epoll_event event{};
+            event.events = EPOLLIN;
+            event.data.fd = fd;
+            if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event) != 0) {
+                return false;
+            }
         }
         curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
         curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
@@ -377,8 +381,9 @@ struct CurlTransport::Impl {
         [[maybe_unused]] auto written = ::write(wakeFd, &one, sizeof one);
     }
 
-    // libcurl: watch (or stop watching) a socket.
-    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
+    // libcurl: watch (or stop watching) a socket. The socket's own pointer
+    // in libcurl records that it is watched.
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void* watched) {
         auto* impl = static_cast<Impl*>(user);
         if (what == CURL_POLL_REMOVE) {
             ::epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
@@ -387,9 +392,14 @@ struct CurlTransport::Impl {
         epoll_event event{};
         event.events = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
         event.data.fd = socket;
-        if (::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT) {
-            ::epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event);
+        if (watched != nullptr && ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) == 0) {
+            return 0;
         }
+        if (::epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST) {
+            ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
+        }
+        static char mark;
+        curl_multi_assign(impl->multi, socket, &mark);
         return 0;
     }
 
@@ -482,12 +492,25 @@ struct CurlTransport::Impl {
         return next;
     }
 
-    // Wakes the network thread when it sleeps past `deadline`.
-    void wakeBefore(TimePoint deadline) {
-        if (threadWaiting && deadline < plannedWake) {
-            plannedWake = deadline;
-            wake();
+    // Makes sure the network thread wakes by `deadline`; setting the timer does
+    // not wake it before then. A timer set for a later moment is left as it is
+    // (the thread wakes, finds nothing due and sets it again): that saves a
+    // system call on every exchange.
+    void armTimer(TimePoint deadline) {
+        if (deadline >= timerArmedFor) {
+            return;
         }
+        itimerspec spec{};
+        if (deadline != kNever) {
+            const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
+            spec.it_value.tv_sec = static_cast<time_t>(since.count() / 1'000'000'000);
+            spec.it_value.tv_nsec = static_cast<long>(since.count() % 1'000'000'000);
+            if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) {
+                spec.it_value.tv_nsec = 1;  // zero would disarm
+            }
+        }
+        ::timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+        timerArmedFor = deadline;
     }
 
     std::vector<Delivery> takeOutbox() {
@@ -507,7 +530,6 @@ struct CurlTransport::Impl {
     void run() {
         std::vector<epoll_event> events(64);
         for (;;) {
-            int waitMs = -1;
             std::vector<Delivery> deliveries;
             {
                 std::lock_guard lock(mutex);
@@ -517,27 +539,21 @@ struct CurlTransport::Impl {
                     drive(CURL_SOCKET_TIMEOUT, 0);
                     now = SteadyClock::now();
                 }
-                const TimePoint next = std::min(expireIdle(now), curlDeadline);
-                if (next != kNever) {
-                    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
-                    waitMs = static_cast<int>(std::clamp<long long>(ms, 0, 60'000));
-                }
-                threadWaiting = true;
-                plannedWake = next;
+                armTimer(std::min(expireIdle(now), curlDeadline));
                 deliveries = takeOutbox();
             }
             flush(std::move(deliveries));
 
-            const int count = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), waitMs);
+            const int count = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), -1);
 
             {
                 std::lock_guard lock(mutex);
-                threadWaiting = false;
                 for (int i = 0; i < count; ++i) {
                     const int fd = events[i].data.fd;
-                    if (fd == wakeFd) {
+                    if (fd == wakeFd || fd == timerFd) {
                         std::uint64_t value = 0;
-                        [[maybe_unused]] auto read = ::read(wakeFd, &value, sizeof value);
+                        [[maybe_unused]] auto read = ::read(fd, &value, sizeof value);
+                        if (fd == timerFd) timerArmedFor = kNever;
                         continue;
                     }
                     int flags = 0;
@@ -616,7 +632,7 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
             if (auto found = impl_->running.find(id); found != impl_->running.end()) {
                 next = std::min(next, found->second->idleDeadline());
             }
-            impl_->wakeBefore(next);
+            impl_->armTimer(next);
         }
         deliveries = impl_->takeOutbox();
     }

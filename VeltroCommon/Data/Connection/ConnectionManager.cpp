@@ -17,6 +17,17 @@
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
+
+// One request on its way: what the hook's completion, the hook's time-out and
+// the transport's closures share.
+struct ConnectionManager::Outgoing {
+    std::shared_ptr<ConnectionManager> manager;  // released once the outcome is delivered
+    std::shared_ptr<ConnectionRequest> request;
+    std::string key;
+    double timeout = 0;
+    std::atomic<bool> started{false};
+};
+
 namespace {
 
 struct WaitingPair {
@@ -106,8 +117,10 @@ ConnectionManager::ConnectionManager() = default;
 ConnectionManager::~ConnectionManager() = default;
 
 std::string ConnectionManager::requestKey(const ConnectionRequest& request) {
-    std::string key = request.requestURL;
-    key += rawValue(request.httpMethod);
+    const std::string_view method = rawValue(request.httpMethod);
+    std::string key;
+    key.reserve(request.requestURL.size() + method.size());
+    key.append(request.requestURL).append(method);
     if (hasBody(request)) {
         std::string material(contentTypeText(request.requestContentType));
         material += '\n';
@@ -153,28 +166,32 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     if (isApiCallInProgress(key, std::move(success), std::move(failure))) {
         return;
     }
+    auto outgoing = std::make_shared<Outgoing>();
     // Held by the hook's completion and the transport's closures until the
     // outcome has been delivered (absent when the manager is not shared-owned).
-    auto self = weak_from_this().lock();
-    double timeout = httpRequestTimeout;
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    addCustomHeaders(request, [self, request, key, timeout, started] {
-        if (started->exchange(true)) {
-            return;
+    outgoing->manager = weak_from_this().lock();
+    outgoing->request = request;
+    outgoing->key = std::move(key);
+    outgoing->timeout = httpRequestTimeout;
+    addCustomHeaders(std::move(request), [outgoing] {
+        if (!outgoing->started.exchange(true)) {
+            startTransport(outgoing);
         }
-        startTransport(self, request, key, timeout);
     });
-    if (started->load() || !std::isfinite(timeout) || timeout <= 0) {
+    const double timeout = outgoing->timeout;
+    if (outgoing->started.load() || !std::isfinite(timeout) || timeout <= 0) {
         return;
     }
     // A hook that never calls done() must not keep its key in flight for good:
     // the request times out as an unanswered one would.
-    platform::DispatchQueue::currentOrMain()->asyncAfter(timeout, [request, key, started] {
-        if (started->exchange(true)) {
+    platform::DispatchQueue::currentOrMain()->asyncAfter(timeout, [outgoing] {
+        if (outgoing->started.exchange(true)) {
             return;
         }
         showDebugMessage("Request not sent: its header fields were not ready within the time-out");
-        informFailure(key, std::make_shared<ConnectionErrorResponse>(request, ErrorConstants::error_NETWORK_TIMEOUT));
+        informFailure(outgoing->key, std::make_shared<ConnectionErrorResponse>(outgoing->request,
+                                                                               ErrorConstants::error_NETWORK_TIMEOUT));
+        outgoing->manager.reset();
     });
 }
 
@@ -184,15 +201,18 @@ void ConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest>, Hea
     }
 }
 
-void ConnectionManager::startTransport(const std::shared_ptr<ConnectionManager>& self,
-                                       const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
-                                       double timeout) {
-    auto transport = HttpUtil::make(request);
-    transport->timeoutSeconds = timeout;
-    transport->startRequest([self, key](std::shared_ptr<ConnectionResponse> response) { informSuccess(key, response); },
-                            [self, key](std::shared_ptr<ConnectionErrorResponse> response) {
-                                informFailure(key, response);
-                            });
+void ConnectionManager::startTransport(const std::shared_ptr<Outgoing>& outgoing) {
+    auto transport = HttpUtil::make(outgoing->request);
+    transport->timeoutSeconds = outgoing->timeout;
+    transport->startRequest(
+        [outgoing](std::shared_ptr<ConnectionResponse> response) {
+            informSuccess(outgoing->key, response);
+            outgoing->manager.reset();
+        },
+        [outgoing](std::shared_ptr<ConnectionErrorResponse> response) {
+            informFailure(outgoing->key, response);
+            outgoing->manager.reset();
+        });
 }
 
 bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure) {

@@ -60,10 +60,8 @@ private:
     static bool isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure);
     static void informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response);
     static void informFailure(const std::string& key, const std::shared_ptr<ConnectionErrorResponse>& response);
-    // `self` only keeps the manager alive until the outcome has been delivered.
-    static void startTransport(const std::shared_ptr<ConnectionManager>& self,
-                               const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
-                               double timeout);
+    struct Outgoing;
+    static void startTransport(const std::shared_ptr<Outgoing>& outgoing);
 };
 
 } // namespace veltro

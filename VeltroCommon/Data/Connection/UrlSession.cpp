@@ -11,6 +11,8 @@ namespace veltro {
 struct UrlSession::Task {
     TaskInfo info;
     Completion completion;
+    // The session while the task runs (it leaves the session's list at its end).
+    std::shared_ptr<UrlSession> session;
 
     std::mutex mutex;
     // The request of the hop in progress; shared with info.originalRequest
@@ -81,6 +83,7 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
     task->info.originalRequest = std::make_shared<const platform::HttpRequest>(std::move(request));
     task->current = task->info.originalRequest;
     task->completion = std::move(completion);
+    task->session = shared_from_this();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         tasks_.push_back(task);
@@ -89,12 +92,11 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
 }
 
 void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
-    auto self = shared_from_this();
     std::shared_ptr<const platform::HttpRequest> request;
     {
         std::lock_guard<std::mutex> lock(task->mutex);
         if (task->cancelled) {
-            delegateQueue_->async([self, task] { self->finish(task, cancelledError()); });
+            delegateQueue_->async([task] { task->session->finish(task, cancelledError()); });
             return;
         }
         request = task->current;
@@ -102,7 +104,7 @@ void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
     // The transport takes its own copy; the session keeps the hop's request for
     // a redirect and for the completion.
     auto id = transport_->send(
-        *request, [self, task](platform::HttpResult result) { self->hopFinished(task, std::move(result)); },
+        *request, [task](platform::HttpResult result) { task->session->hopFinished(task, std::move(result)); },
         delegateQueue_);
     bool cancelNow = false;
     {

@@ -1,9 +1,22 @@
 #include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
 namespace veltro {
+
+namespace {
+
+// Times compared as equal when this close (the loop's own arithmetic on the delay).
+constexpr double kSameMoment = 1e-9;
+
+} // namespace
 
 NetworkActivityIndicator& NetworkActivityIndicator::sharedIndicator() {
     static NetworkActivityIndicator indicator;
@@ -11,6 +24,9 @@ NetworkActivityIndicator& NetworkActivityIndicator::sharedIndicator() {
 }
 
 void NetworkActivityIndicator::setVisible(bool visible) {
+    const double due = platform::Clock::current()->monotonicSeconds() + checkDelaySeconds;
+    auto loop = platform::RunLoop::main();
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         visible_ = visible;
@@ -18,10 +34,42 @@ void NetworkActivityIndicator::setVisible(bool visible) {
         if (activitiesCount_ < 0) {
             activitiesCount_ = 0;
         }
+        // No item waiting, or one that went with a run loop that was replaced.
+        if (waitingOn_.lock() != loop) {
+            checks_.clear();
+            waitingOn_ = loop;
+            post = true;
+        }
+        checks_.push_back(due);
     }
-    platform::DispatchQueue::main()->asyncAfter(checkDelaySeconds, [] {
-        VeltroCommon::shared()->displayActivityIndicator(sharedIndicator().activitiesCount() > 0);
-    });
+    if (post) {
+        platform::DispatchQueue::main()->asyncAfter(checkDelaySeconds, [] { sharedIndicator().runDueChecks(); });
+    }
+}
+
+void NetworkActivityIndicator::runDueChecks() {
+    const double now = platform::Clock::current()->monotonicSeconds();
+    std::size_t due = 0;
+    std::optional<double> next;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        while (!checks_.empty() && checks_.front() <= now + kSameMoment) {
+            checks_.pop_front();
+            ++due;
+        }
+        if (checks_.empty()) {
+            waitingOn_.reset();
+        } else {
+            next = checks_.front();
+        }
+    }
+    for (std::size_t i = 0; i < due; ++i) {
+        VeltroCommon::shared()->displayActivityIndicator(activitiesCount() > 0);
+    }
+    if (next) {
+        platform::DispatchQueue::main()->asyncAfter(std::max(0.0, *next - now),
+                                                    [] { sharedIndicator().runDueChecks(); });
+    }
 }
 
 bool NetworkActivityIndicator::visible() const {

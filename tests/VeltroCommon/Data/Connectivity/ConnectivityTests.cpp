@@ -86,6 +86,7 @@ TEST_F(ActivityIndicatorTest, FollowsTheCountHalfASecondAfterEachChange) {
         {"long request", {{0, true}, {2.0, false}}, 0, {{0.5, true}, {2.5, false}}},
         {"two start, one ends", {{0, true}, {0.1, true}, {1.0, false}}, 1, {{0.5, true}, {0.6, true}, {1.6, true}}},
         {"end without start stays at zero", {{0, false}}, 0, {{0.5, false}}},
+        {"start and end at one moment: two checks", {{0, true}, {0, false}}, 0, {{0.5, false}, {0.5, false}}},
         {"more ends than starts", {{0, true}, {0.1, false}, {0.1, false}, {0.1, true}}, 1,
          {{0.5, true}, {0.6, true}, {0.7, true}, {0.8, true}}},
     };
@@ -111,6 +112,20 @@ TEST_F(ActivityIndicatorTest, FollowsTheCountHalfASecondAfterEachChange) {
             EXPECT_EQ(delegate->calls[i].second, c.wishes[i].second) << c.name << " #" << i;
         }
     }
+}
+
+// A check still waiting on a run loop that was replaced does not hold up the
+// checks of later changes.
+TEST_F(ActivityIndicatorTest, ChecksFollowANewRunLoop) {
+    auto& indicator = NetworkActivityIndicator::sharedIndicator();
+    indicator.setVisible(true);
+    loop = platform::TestRunLoop::install();
+    delegate->origin = platform::Clock::current()->monotonicSeconds();
+    indicator.setVisible(false);
+    loop->advance(1.0);
+    ASSERT_EQ(delegate->calls.size(), 1u);
+    EXPECT_NEAR(delegate->calls[0].first, 0.5, 1e-6);
+    EXPECT_FALSE(delegate->calls[0].second);
 }
 
 TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
