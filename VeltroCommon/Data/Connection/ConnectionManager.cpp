@@ -35,11 +35,26 @@ struct WaitingPair {
     ConnectionManager::FailureBlock failureBlock;
 };
 
-// The requests in flight of all managers: key to the waiting callers in the
-// order they arrived. Closures are always called outside the lock.
+// The callers waiting for one key, in the order they arrived: the one whose
+// request is sent, then those who joined it.
+struct Waiting {
+    WaitingPair first;
+    std::vector<WaitingPair> joined;
+
+    template <typename Call>
+    void forEach(Call call) const {
+        call(first);
+        for (const auto& pair : joined) {
+            call(pair);
+        }
+    }
+};
+
+// The requests in flight of all managers, by key. Closures are always called
+// outside the lock.
 struct InFlightTable {
     std::mutex mutex;
-    std::map<std::string, std::vector<WaitingPair>> connectionRequests;
+    std::map<std::string, Waiting> connectionRequests;
 };
 
 InFlightTable& table() {
@@ -219,7 +234,12 @@ bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock
     auto& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto [it, inserted] = t.connectionRequests.try_emplace(key);
-    it->second.push_back(WaitingPair{std::move(success), std::move(failure)});
+    WaitingPair pair{std::move(success), std::move(failure)};
+    if (inserted) {
+        it->second.first = std::move(pair);
+    } else {
+        it->second.joined.push_back(std::move(pair));
+    }
     return !inserted;
 }
 
@@ -228,7 +248,7 @@ namespace {
 // Removes `key` from the table and gives its waiting callers. The key leaves
 // the table before anyone is told, so a send from inside a closure starts a
 // request of its own and nobody joins a list that is already being delivered.
-std::vector<WaitingPair> takeWaiting(const std::string& key) {
+Waiting takeWaiting(const std::string& key) {
     auto& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.connectionRequests.find(key);
@@ -243,20 +263,20 @@ std::vector<WaitingPair> takeWaiting(const std::string& key) {
 } // namespace
 
 void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
-    for (const auto& pair : takeWaiting(key)) {
+    takeWaiting(key).forEach([&](const WaitingPair& pair) {
         if (pair.successBlock) {
             pair.successBlock(response);
         }
-    }
+    });
 }
 
 void ConnectionManager::informFailure(const std::string& key,
                                       const std::shared_ptr<ConnectionErrorResponse>& response) {
-    for (const auto& pair : takeWaiting(key)) {
+    takeWaiting(key).forEach([&](const WaitingPair& pair) {
         if (pair.failureBlock) {
             pair.failureBlock(response);
         }
-    }
+    });
 }
 
 } // namespace veltro
