@@ -6,7 +6,6 @@
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Dispatch/RunLoop.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
 namespace veltro {
@@ -24,8 +23,8 @@ NetworkActivityIndicator& NetworkActivityIndicator::sharedIndicator() {
 }
 
 void NetworkActivityIndicator::setVisible(bool visible) {
-    const double due = platform::Clock::current()->monotonicSeconds() + checkDelaySeconds;
-    auto loop = platform::RunLoop::main();
+    auto clock = platform::Clock::current();
+    const double due = clock->monotonicSeconds() + checkDelaySeconds;
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -34,10 +33,11 @@ void NetworkActivityIndicator::setVisible(bool visible) {
         if (activitiesCount_ < 0) {
             activitiesCount_ = 0;
         }
-        // No item waiting, or one that went with a run loop that was replaced.
-        if (waitingOn_.lock() != loop) {
+        // No item waiting, or one that went with a run loop (and its clock)
+        // that was replaced.
+        if (waitingOn_.lock() != clock) {
             checks_.clear();
-            waitingOn_ = loop;
+            waitingOn_ = clock;
             post = true;
         }
         checks_.push_back(due);
@@ -51,6 +51,7 @@ void NetworkActivityIndicator::runDueChecks() {
     const double now = platform::Clock::current()->monotonicSeconds();
     std::size_t due = 0;
     std::optional<double> next;
+    bool show = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         while (!checks_.empty() && checks_.front() <= now + kSameMoment) {
@@ -62,9 +63,11 @@ void NetworkActivityIndicator::runDueChecks() {
         } else {
             next = checks_.front();
         }
+        show = activitiesCount_ > 0;
     }
+    // Checks due at one moment read one count.
     for (std::size_t i = 0; i < due; ++i) {
-        VeltroCommon::shared()->displayActivityIndicator(activitiesCount() > 0);
+        VeltroCommon::shared()->displayActivityIndicator(show);
     }
     if (next) {
         platform::DispatchQueue::main()->asyncAfter(std::max(0.0, *next - now),

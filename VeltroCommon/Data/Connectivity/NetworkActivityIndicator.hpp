@@ -6,7 +6,7 @@
 #include <mutex>
 
 namespace platform {
-class RunLoop;
+class Clock;
 }
 
 namespace veltro {
@@ -37,9 +37,10 @@ private:
     std::int64_t activitiesCount_ = 0;
     bool visible_ = false;
     // Moments of the checks still to run, in order. One main-queue item at a
-    // time waits for the first of them, on the run loop it was posted to.
+    // time waits for the first of them; the clock they were taken from tells
+    // whether it still waits (a test's new run loop comes with a new clock).
     std::deque<double> checks_;
-    std::weak_ptr<platform::RunLoop> waitingOn_;
+    std::weak_ptr<platform::Clock> waitingOn_;
 };
 
 } // namespace veltro
