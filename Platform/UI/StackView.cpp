@@ -12,7 +12,7 @@ StackView::StackView(const std::vector<std::shared_ptr<View>>& arranged) {
 
 void StackView::pruneArranged() {
     // A view removed from the stack's subviews is no longer arranged.
-    std::erase_if(arranged_, [this](const std::shared_ptr<View>& v) { return v->superview().get() != this; });
+    std::erase_if(arranged_, [this](const std::shared_ptr<View>& v) { return !v->isSubviewOf(*this); });
 }
 
 void StackView::addArrangedSubview(const std::shared_ptr<View>& view) {
@@ -28,7 +28,7 @@ void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::si
     std::erase(arranged_, view);
     index = std::min(index, arranged_.size());
     arranged_.insert(arranged_.begin() + static_cast<long>(index), view);
-    if (view->superview().get() != this) {
+    if (!view->isSubviewOf(*this)) {
         addSubview(view);
     }
     structureChanged();
@@ -51,7 +51,7 @@ double StackView::contentHeight(double width) const {
     double total = 0.0;
     int shown = 0;
     for (const auto& view : arranged_) {
-        if (view->superview().get() != this || view->isHidden()) {
+        if (!view->isSubviewOf(*this) || view->isHidden()) {
             continue;
         }
         const double h = view->fittingHeight(width);

@@ -72,7 +72,7 @@ std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& ip) {
     if (!cell) {
         cell = std::make_shared<TableViewCell>();  // a data source that gave nothing shows an empty row
     }
-    if (cell->superview().get() != this) {
+    if (!cell->isSubviewOf(*this)) {
         addSubview(cell);
     }
     cell->setSelected(std::find(selected_.begin(), selected_.end(), ip) != selected_.end());

@@ -36,7 +36,7 @@ View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
     for (auto& child : subviews_) {
-        child->superview_.reset();
+        child->superview_ = nullptr;
     }
 }
 
@@ -49,7 +49,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
         return;  // a view cannot contain itself or an ancestor
     }
     auto keep = view;
-    if (keep->superview().get() == this) {
+    if (keep->superview_ == this) {
         auto it = std::find(subviews_.begin(), subviews_.end(), keep);
         const auto current = static_cast<std::size_t>(it - subviews_.begin());
         subviews_.erase(it);
@@ -61,20 +61,20 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     }
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + static_cast<long>(index), keep);
-    keep->superview_ = weak_from_this();
+    keep->superview_ = this;
     structureChanged();
     keep->didMoveToSuperview();
 }
 
 void View::detachFromSuperview() {
-    auto parent = superview_.lock();
+    View* parent = superview_;
     if (!parent) {
         return;
     }
     auto self = shared_from_this();
     auto& siblings = parent->subviews_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-    superview_.reset();
+    superview_ = nullptr;
     parent->structureChanged();
     if (isFirstResponder() || (currentFirstResponder() && currentFirstResponder()->isDescendant(*this))) {
         endEditing(true);
@@ -82,7 +82,7 @@ void View::detachFromSuperview() {
 }
 
 void View::removeFromSuperview() {
-    if (superview_.expired()) {
+    if (superview_ == nullptr) {
         return;
     }
     auto self = shared_from_this();
@@ -91,13 +91,13 @@ void View::removeFromSuperview() {
 }
 
 void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) {
+    if (view && view->isSubviewOf(*this)) {
         insertSubview(view, subviews_.size());
     }
 }
 
 void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) {
+    if (view && view->isSubviewOf(*this)) {
         insertSubview(view, 0);
     }
 }
@@ -107,19 +107,24 @@ bool View::isDescendant(const View& ancestor) const {
         if (view == &ancestor) {
             return true;
         }
-        auto parent = view->superview_.lock();
-        view = parent.get();
+        view = view->superview_;
     }
     return false;
 }
 
 std::shared_ptr<Window> View::window() const {
-    std::shared_ptr<const View> view = shared_from_this();
-    while (view) {
-        if (auto window = std::dynamic_pointer_cast<const Window>(view)) {
-            return std::const_pointer_cast<Window>(window);
+    for (const View* view = this; view != nullptr; view = view->superview_) {
+        if (auto window = dynamic_cast<const Window*>(view)) {
+            auto owned = window->weak_from_this().lock();
+            return std::const_pointer_cast<Window>(std::static_pointer_cast<const Window>(owned));
         }
-        view = view->superview_.lock();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ViewController> View::parentViewController() const {
+    for (const View* view = this; view != nullptr; view = view->superview_) {
+        if (auto owner = view->owner_.lock()) return owner;
     }
     return nullptr;
 }
@@ -360,8 +365,7 @@ void View::setNeedsDisplay() {
     revision_ = revision;
     for (View* view = this; view != nullptr;) {
         view->subtreeRevision_ = revision;
-        auto parent = view->superview_.lock();
-        view = parent.get();
+        view = view->superview_;
     }
     UIUpdates::noteChange();
 }

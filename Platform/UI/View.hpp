@@ -16,6 +16,7 @@
 namespace platform {
 
 class GestureRecognizer;
+class ViewController;
 class Window;
 
 // What assistive technology is told about a view.
@@ -54,7 +55,10 @@ public:
     View& operator=(const View&) = delete;
 
     // --- Hierarchy -------------------------------------------------------
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    // Nothing while the superview is still being constructed.
+    std::shared_ptr<View> superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
+    // True when `parent` is this view's superview (also while `parent` is being constructed).
+    bool isSubviewOf(const View& parent) const { return superview_ == &parent; }
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     // Moves the view here from any other superview; appended on top.
     void addSubview(const std::shared_ptr<View>& view);
@@ -66,6 +70,11 @@ public:
     bool isDescendant(const View& ancestor) const;
     // The window this view is shown in, if any.
     std::shared_ptr<Window> window() const;
+    // The screen whose own view this is, if any.
+    std::shared_ptr<ViewController> owningViewController() const { return owner_.lock(); }
+    // The screen nearest up the tree that owns a view (this one's, or an ancestor's).
+    std::shared_ptr<ViewController> parentViewController() const;
+    void setOwningViewController(const std::shared_ptr<ViewController>& owner) { owner_ = owner; }
     // Depth-first search of the subtree (this view included).
     std::shared_ptr<View> findView(const std::function<bool(const View&)>& predicate);
     std::shared_ptr<View> viewWithAccessibilityIdentifier(const std::string& identifier);
@@ -209,7 +218,10 @@ protected:
 private:
     void detachFromSuperview();
 
-    std::weak_ptr<View> superview_;
+    // The parent owns its subviews and clears this pointer when it goes, so a
+    // raw link is safe; it also works for subviews added in a constructor.
+    View* superview_ = nullptr;
+    std::weak_ptr<ViewController> owner_;
     std::vector<std::shared_ptr<View>> subviews_;
     Rect frame_;
     bool hidden_ = false;

@@ -31,6 +31,7 @@ std::shared_ptr<View> ViewController::view() {
         if (!view_) {
             view_ = std::make_shared<View>();
         }
+        view_->setOwningViewController(shared_from_this());
         viewDidLoad();
     }
     return view_;
