@@ -17,6 +17,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <algorithm>
@@ -162,6 +163,12 @@ bool UIDriver::replaceText(const std::shared_ptr<TextField>& field, const std::s
     return field->userReplaceCharacters({0, Graphemes::count(field->text())}, text);
 }
 
+bool UIDriver::editText(const std::shared_ptr<TextField>& field, TextRange graphemes, const std::string& replacement) {
+    if (!field || !canInteract(*field) || field->inputView()) return false;
+    if (!field->isEditing() && !field->becomeFirstResponder()) return false;
+    return field->userReplaceCharacters(graphemes, replacement);
+}
+
 bool UIDriver::pressReturn(const std::shared_ptr<TextField>& field) {
     if (!field || !field->isEditing()) return false;
     return field->userPressReturn();
@@ -226,6 +233,14 @@ bool UIDriver::tapBarButton(const std::shared_ptr<BarButtonItem>& item, const st
     auto view = chrome->viewIfLoaded();
     if (!view || !canInteract(*view)) return false;
     if (owner->presentedViewController()) return false;
+    if (auto custom = item->customView()) return tap(custom);
+    return item->trigger();
+}
+
+bool UIDriver::tapToolbarItem(const std::shared_ptr<Toolbar>& toolbar, const std::shared_ptr<BarButtonItem>& item) {
+    if (!toolbar || !item || !canInteract(*toolbar)) return false;
+    const auto& items = toolbar->items();
+    if (std::find(items.begin(), items.end(), item) == items.end()) return false;
     if (auto custom = item->customView()) return tap(custom);
     return item->trigger();
 }

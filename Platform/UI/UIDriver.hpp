@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/UI/IndexPath.hpp"
+#include "Platform/UI/TextRange.hpp"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class TabBarController;
 class TableView;
 class TextField;
 class TextView;
+class Toolbar;
 class View;
 class ViewController;
 
@@ -52,6 +54,8 @@ public:
     static bool deleteBackward(const std::shared_ptr<TextField>& field, std::size_t count = 1);
     // Selects all and types (pastes) the text as one change.
     static bool replaceText(const std::shared_ptr<TextField>& field, const std::string& text);
+    // Replaces a range of characters as one edit (a paste, a desktop keystroke).
+    static bool editText(const std::shared_ptr<TextField>& field, TextRange graphemes, const std::string& replacement);
     static bool pressReturn(const std::shared_ptr<TextField>& field);
     static bool endEditing(const std::shared_ptr<TextField>& field);
 
@@ -68,6 +72,7 @@ public:
     // A bar button of the screen's navigation bar or toolbar; the screen must be
     // the one shown and its window not covered by a blocking overlay.
     static bool tapBarButton(const std::shared_ptr<BarButtonItem>& item, const std::shared_ptr<ViewController>& owner);
+    static bool tapToolbarItem(const std::shared_ptr<Toolbar>& toolbar, const std::shared_ptr<BarButtonItem>& item);
     static bool tapTab(const std::shared_ptr<TabBarController>& tabs, int index);
     static bool tapAlertAction(const std::shared_ptr<AlertController>& alert, const std::string& title);
     // The back button: a custom left button when the screen has one, else a pop.
