@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
@@ -46,6 +47,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -328,6 +330,14 @@ struct QtRenderer::Impl {
     }
 
     QWidget* createTable(const std::shared_ptr<TableView>& table) {
+        if (table->frame().height <= 0) {
+            // A table without a height of its own shows every row; the screen scrolls instead.
+            auto* list = new QFrame;
+            auto* layout = new QVBoxLayout(list);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            return list;
+        }
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -344,7 +354,24 @@ struct QtRenderer::Impl {
         return scroll;
     }
 
-    void styleBox(QWidget* w, const View& view, const QString& extra = {}) {
+    // Colours go through the palette; a style sheet (slow to apply) only for
+    // rounded corners, borders and the extras a kind asks for.
+    void styleBox(QWidget* w, const View& view, const QString& extra = {}, std::optional<Color> text = {}) {
+        const bool needsSheet = view.cornerRadius() > 0 || view.borderWidth() > 0 || !extra.isEmpty();
+        if (!needsSheet) {
+            if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
+            QPalette palette = w->palette();
+            if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
+                const auto& c = *view.backgroundColor();
+                palette.setColor(QPalette::Window, QColor::fromRgbF(c.red, c.green, c.blue, c.alpha));
+                w->setAutoFillBackground(true);
+            } else {
+                w->setAutoFillBackground(false);
+            }
+            if (text) palette.setColor(QPalette::WindowText, QColor::fromRgbF(text->red, text->green, text->blue, text->alpha));
+            w->setPalette(palette);
+            return;
+        }
         QString style;
         if (view.backgroundColor()) style += "background-color:" + css(*view.backgroundColor()) + ";";
         if (view.cornerRadius() > 0) style += QString("border-radius:%1px;").arg(view.cornerRadius());
@@ -353,8 +380,9 @@ struct QtRenderer::Impl {
                          .arg(view.borderWidth())
                          .arg(css(view.borderColor().value_or(Color::black())));
         }
+        if (text) style += "color:" + css(*text) + ";";
         style += extra;
-        w->setStyleSheet(style.isEmpty() ? QString() : "#" + w->objectName() + "{" + style + "}");
+        w->setStyleSheet("#" + w->objectName() + "{" + style + "}");
     }
 
     // Copies the view's own state onto its widget.
@@ -390,7 +418,7 @@ struct QtRenderer::Impl {
                 l->setTextFormat(Qt::PlainText);
                 l->setText(qs(label->text()));
             }
-            styleBox(l, *view, "color:" + css(label->textColor()) + ";");
+            styleBox(l, *view, {}, label->textColor());
         } else if (auto sw = as<Switch>(view)) {
             auto* box = static_cast<QCheckBox*>(w);
             box->setChecked(sw->isOn());
@@ -410,7 +438,7 @@ struct QtRenderer::Impl {
                 b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
                 if (pixmap.isNull() && button->currentTitle().empty()) b->setText(qs(button->accessibilityLabel()));
             }
-            styleBox(b, *view, "color:" + css(button->currentTitleColor()) + "; padding:6px 12px;");
+            styleBox(b, *view, "padding:6px 12px;", button->currentTitleColor());
         } else if (auto field = as<TextField>(view)) {
             auto* edit = static_cast<QLineEdit*>(w);
             edit->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
@@ -485,17 +513,19 @@ struct QtRenderer::Impl {
         } else if (as<ActivityIndicatorView>(view)) {
             // The busy bar shows while the view is shown.
         } else if (auto table = as<TableView>(view)) {
-            styleBox(w, *view);
+            // Rows sit one point apart over the separator colour.
+            const bool lines = table->separatorStyle() == TableView::SeparatorStyle::singleLine;
+            QWidget* list = qobject_cast<QScrollArea*>(w) ? static_cast<QScrollArea*>(w)->widget() : w;
+            list->layout()->setSpacing(lines ? 1 : 0);
+            QPalette palette = list->palette();
+            palette.setColor(QPalette::Window, QColor(0, 0, 0, 24));
+            list->setPalette(palette);
+            list->setAutoFillBackground(lines);
         } else {
             QString extra;
             if (auto cell = as<TableViewCell>(view)) {
-                if (as<TableView>(view->superview()) &&
-                    as<TableView>(view->superview())->separatorStyle() == TableView::SeparatorStyle::singleLine &&
-                    cell->separatorInset().left < 1000) {
-                    extra = "border-bottom: 1px solid rgba(0,0,0,0.12);";
-                }
                 if (cell->isCellSelected() && cell->selectionStyle() != TableViewCell::SelectionStyle::none) {
-                    extra += "background-color: rgba(0,0,0,0.06);";
+                    extra = "background-color: rgba(0,0,0,0.06);";
                 }
             }
             styleBox(w, *view, extra);
@@ -588,13 +618,6 @@ struct QtRenderer::Impl {
             }
             forgetRemoved(current.children, ids);
             nodes[view.get()].children = std::move(ids);
-        }
-        if (auto table = as<TableView>(view); table && table->frame().height <= 0) {
-            // A table without a height of its own shows every row; the screen scrolls instead.
-            auto* scroll = static_cast<QScrollArea*>(w);
-            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            scroll->widget()->adjustSize();
-            scroll->setMinimumHeight(scroll->widget()->sizeHint().height());
         }
         nodes[view.get()].subtree = view->subtreeRevision();
         return w;

@@ -108,7 +108,8 @@ public:
                 case TableView::Item::Kind::cell: {
                     auto cell = std::static_pointer_cast<TableViewCell>(item.view);
                     const auto text = flat(cell);
-                    line(depth, "- " + (text.empty() ? std::string("(empty row)") : text) +
+                    if (text.empty()) break;  // spacers and dividers
+                    line(depth, "- " + text +
                                     (cell->accessoryType() == TableViewCell::AccessoryType::disclosureIndicator ? " >"
                                                                                                                : ""));
                     break;
