@@ -8,6 +8,7 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
+#include "VeltroUICommon/Views/CTACell.hpp"
 
 namespace veltroui {
 
@@ -32,6 +33,8 @@ ListRowCellRegistry::ListRowCellRegistry() {
     registerCell(I::LIST_ROW_HEADER_01, make<ListRowHeader01TableViewCell>());
     registerCell(I::LIST_ROW_DIVIDER_01, make<ListRowDivider01TableViewCell>());
     registerCell(I::LIST_ROW_SPACER_01, make<ListRowSpacer01TableViewCell>());
+    // The kit's views that screens load by nib name.
+    platform::Nib::registerNib(CTACell::kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{CTACell::make()}; });
 }
 
 void ListRowCellRegistry::registerCell(const ListRowCell& cell, Factory factory) {

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/View.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
 #include <cmath>
@@ -28,6 +30,7 @@ void VeltroUIUtils::setScaleFactor(double factor) {
 }
 
 std::shared_ptr<platform::View> VeltroUIUtils::getViewFromNib(const std::string& name) {
+    ListRowCellRegistry::shared();  // the kit's own nibs are registered with it
     return platform::Nib::firstView(name);
 }
 
@@ -60,6 +63,11 @@ std::shared_ptr<platform::View> VeltroUIUtils::getDividerView(DividerStyle style
     }
     holder->addSubview(line);
     return holder;
+}
+
+std::shared_ptr<platform::ViewController> VeltroUIUtils::firstViewController(
+    const std::shared_ptr<platform::ViewController>& controller) {
+    return controller ? controller->topPresentedViewController() : nullptr;
 }
 
 } // namespace veltroui

@@ -8,6 +8,7 @@
 
 namespace platform {
 class View;
+class ViewController;
 }
 
 namespace veltroui {
@@ -35,6 +36,9 @@ public:
     static std::shared_ptr<platform::View> getSpacerView(platform::Color color, double height);
     // A divider view; nothing for a style that draws nothing.
     static std::shared_ptr<platform::View> getDividerView(DividerStyle style);
+    // The screen to present over from `controller`: the top of what it presents.
+    static std::shared_ptr<platform::ViewController> firstViewController(
+        const std::shared_ptr<platform::ViewController>& controller);
 };
 
 } // namespace veltroui

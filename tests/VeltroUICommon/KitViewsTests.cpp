@@ -1,7 +1,13 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "VeltroUICommon/Views/CTACell.hpp"
+#include "VeltroUICommon/Views/FloatRatingView.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
@@ -10,6 +16,8 @@
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace veltroui;
 
@@ -114,4 +122,40 @@ TEST(ColorsTest, HexTextsAndFallback) {
     for (const std::string bad : {"", "#12", "zzzzzz", "#1234567"}) {
         EXPECT_EQ(Colors::hexString(bad), Colors::appBlackColor()) << bad;
     }
+}
+
+TEST(KitViewsTest, RatingsClampToHalvesAndOnlyEditableOnesTakeTaps) {
+    auto loop = platform::TestRunLoop::install();
+    auto stars = std::make_shared<FloatRatingView>();
+    const std::vector<std::pair<double, double>> cases = {{3.3, 3.5}, {-1, 0}, {9, 5}, {std::nan(""), 0}, {4.74, 4.5}};
+    for (const auto& [given, shown] : cases) {
+        stars->setRating(given);
+        EXPECT_EQ(stars->rating(), shown) << given;
+    }
+    EXPECT_FALSE(stars->userRate(4));
+    stars->setEditable(true);
+    EXPECT_TRUE(stars->userRate(4));
+    EXPECT_FALSE(stars->userRate(6));
+    EXPECT_EQ(stars->spokenText(), "4.0 of 5 stars");
+}
+
+TEST(KitViewsTest, KitNibsLoadByNameAndMissingOnesGiveNothing) {
+    auto loop = platform::TestRunLoop::install();
+    auto cta = std::dynamic_pointer_cast<CTACell>(VeltroUIUtils::getViewFromNib(CTACell::kNibName));
+    ASSERT_TRUE(cta);
+    EXPECT_TRUE(cta->titleLabel() && cta->textLabel() && cta->imageView());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ListRowTableViewCell09>(VeltroUIUtils::getViewFromNib("ListRowTableViewCell09")));
+    EXPECT_EQ(VeltroUIUtils::getViewFromNib("NoSuchNib"), nullptr);
+}
+
+TEST(ErrorMessagesTest, NeverEmptyAndTheServersTextFirst) {
+    using veltro::ErrorConstants;
+    EXPECT_FALSE(ErrorMessages::getErrorMessage(nullptr).empty());
+    auto withText = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_EXTERNAL, "E12", "Card declined", 400);
+    EXPECT_EQ(ErrorMessages::getErrorMessage(withText), "Card declined");
+    auto blank = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_NO_CONNECTIVITY, std::nullopt, "  ");
+    EXPECT_EQ(ErrorMessages::getErrorMessage(blank), ErrorMessages::getErrorMessage(ErrorConstants::error_NO_CONNECTIVITY));
+    auto auth = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_AUTH_FAIL);
+    EXPECT_NE(ErrorMessages::getAuthErrorMessage(auth), ErrorMessages::getErrorMessage(auth));
+    EXPECT_NE(ErrorMessages::getDebugMessage(withText).find("E12"), std::string::npos);
 }
