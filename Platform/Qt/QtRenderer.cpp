@@ -242,6 +242,7 @@ struct QtRenderer::Impl {
             QObject::connect(edit, &QLineEdit::selectionChanged, [] {});
             edit->installEventFilter(&focusFilter());
             focusFilter().fields[edit] = weak;
+            QObject::connect(edit, &QObject::destroyed, &focusFilter(), [this](QObject* gone) { focusFilter().fields.erase(gone); });
             w = edit;
         } else if (auto text = as<TextView>(view)) {
             auto* edit = new QTextEdit;
@@ -264,11 +265,7 @@ struct QtRenderer::Impl {
             bar->setMaximumHeight(6);
             w = bar;
         } else if (as<ActivityIndicatorView>(view)) {
-            auto* bar = new QProgressBar;
-            bar->setRange(0, 0);
-            bar->setMaximumWidth(80);
-            bar->setMaximumHeight(8);
-            w = bar;
+            w = new QLabel("\u2026");  // a still mark: cheap, and a grab stays the same
         } else if (as<PageControl>(view)) {
             w = new QLabel;
         } else if (auto picker = as<PickerView>(view)) {
@@ -327,6 +324,7 @@ struct QtRenderer::Impl {
     void watchTaps(QWidget* widget, const std::shared_ptr<View>& view) {
         tapFilter.views[widget] = view;
         widget->installEventFilter(&tapFilter);
+        QObject::connect(widget, &QObject::destroyed, &tapFilter, [this](QObject* gone) { tapFilter.views.erase(gone); });
     }
 
     QWidget* createTable(const std::shared_ptr<TableView>& table) {
