@@ -360,7 +360,7 @@ struct QtRenderer::Impl {
             if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
             QPalette palette = w->palette();
             if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
-                const auto& c = *view.backgroundColor();
+                const Color c = *view.backgroundColor();
                 palette.setColor(QPalette::Window, QColor::fromRgbF(c.red, c.green, c.blue, c.alpha));
                 w->setAutoFillBackground(true);
             } else {
