@@ -10,20 +10,20 @@ namespace veltroui {
 class ListRowButtonItem : public ListRowItem {
 public:
     struct ButtonParams {
-        std::string id;
-        std::optional<std::string> title;
-        std::optional<std::string> subTitle;
-        std::optional<std::string> buttonTitle;
-        std::optional<std::string> imageName;
+        std::string id{};
+        std::optional<std::string> title{};
+        std::optional<std::string> subTitle{};
+        std::optional<std::string> buttonTitle{};
+        std::optional<std::string> imageName{};
         rizirara::Action action = rizirara::Action::NONE;
-        std::optional<std::string> actionURI;
-        std::optional<std::string> template_;
-        std::optional<ListRowStyle> style;
-        std::optional<ButtonStyle> buttonStyle;
-        std::optional<std::string> extra;
-        std::function<void()> buttonTapEventBlock;
-        std::optional<ActionControllerItem> actionControllerItem;
-        std::optional<std::string> analyticsId;
+        std::optional<std::string> actionURI{};
+        std::optional<std::string> template_{};
+        std::optional<ListRowStyle> style{};
+        std::optional<ButtonStyle> buttonStyle{};
+        std::optional<std::string> extra{};
+        std::function<void()> buttonTapEventBlock{};
+        std::optional<ActionControllerItem> actionControllerItem{};
+        std::optional<std::string> analyticsId{};
     };
 
     explicit ListRowButtonItem(ButtonParams params);

@@ -18,24 +18,24 @@ namespace veltroui {
 // The fields of a row; as an initializer's labelled arguments every one but
 // `id` has a default.
 struct ListRowItemFields {
-    std::string id;
-    std::optional<std::string> title;
-    std::optional<std::string> subTitle;
-    std::optional<std::string> imageName;
+    std::string id{};
+    std::optional<std::string> title{};
+    std::optional<std::string> subTitle{};
+    std::optional<std::string> imageName{};
     rizirara::Action action = rizirara::Action::NONE;
-    std::optional<std::string> actionURI;
+    std::optional<std::string> actionURI{};
     // The reuse identifier of the row's cell ("" when none).
-    std::string template_;
-    std::optional<ListRowStyle> style;
-    std::optional<std::string> extra;
+    std::string template_{};
+    std::optional<ListRowStyle> style{};
+    std::optional<std::string> extra{};
     veltro::SecurityType type = veltro::SecurityType::no_login;
-    std::optional<ActionControllerItem> actionControllerItem;
-    std::optional<std::vector<veltro::AccountRoleType>> rolesAllowed;
-    std::optional<std::string> analyticsId;
-    std::optional<platform::AttributedString> attributedTitle;
-    std::optional<platform::AttributedString> attributedSubTitle;
-    std::optional<ButtonStyle> buttonStyle;
-    std::optional<std::string> minAppVersion;
+    std::optional<ActionControllerItem> actionControllerItem{};
+    std::optional<std::vector<veltro::AccountRoleType>> rolesAllowed{};
+    std::optional<std::string> analyticsId{};
+    std::optional<platform::AttributedString> attributedTitle{};
+    std::optional<platform::AttributedString> attributedSubTitle{};
+    std::optional<ButtonStyle> buttonStyle{};
+    std::optional<std::string> minAppVersion{};
     std::optional<bool> isCardView = false;
 };
 
