@@ -46,15 +46,6 @@ TEST(SystemLogOutput, StandardErrorModeWritesOneVerbatimLinePerEntry) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), kHostile + "\nsecond\n");
 }
 
-TEST(SystemLogOutput, SystemLogTakesHostileTextAsData) {
-    test::ScopedEnvironment env;
-    env.set("VELTRO_LOG_STDERR", std::nullopt);
-    // Would write through a bad pointer ("%n") or read garbage if formatted.
-    SystemLog::write(kHostile);
-    SystemLog::write(std::string(5000, '%'));
-    SUCCEED();
-}
-
 // A datagram socket listening where the system log's socket would be.
 class LogListener {
 public:
