@@ -614,6 +614,7 @@ void SandboxServer::reset() {
     auto population = std::make_shared<const TestAccounts>(loaded ? std::move(*loaded) : TestAccounts());
     tokens_.clear();
     documents_.reset();
+    collectionBatches_.clear();
     std::lock_guard lock(mutex_);
     accounts_ = std::move(population);
     faults_ = options_.faults;
