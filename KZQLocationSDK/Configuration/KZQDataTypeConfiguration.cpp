@@ -33,7 +33,12 @@ AttributeNames namesFor(KZQDataType type) {
                     KZQUserActivitiesConfigSendDataIntervalAttributeName,
                     KZQUserActivitiesConfigMaxEventsRecordedAttributeName,
                     KZQUserActivitiesConfigMaxEventsBatchAttributeName};
+        case KZQDataType::locationData:
+            return {KZQLocationConfigCollectionEndpointAttributeName, KZQLocationConfigCollectDataIntervalAttributeName,
+                    KZQLocationConfigSendDataIntervalAttributeName, KZQLocationConfigMaxEventsRecordedAttributeName,
+                    KZQLocationConfigMaxEventsBatchAttributeName};
         default:
+            // Another type has the location names, but the user-activities batch name.
             return {KZQLocationConfigCollectionEndpointAttributeName, KZQLocationConfigCollectDataIntervalAttributeName,
                     KZQLocationConfigSendDataIntervalAttributeName, KZQLocationConfigMaxEventsRecordedAttributeName,
                     KZQUserActivitiesConfigMaxEventsBatchAttributeName};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "Platform/System/FakeWiFiNetworks.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzqtest {
 
@@ -81,34 +83,41 @@ protected:
         }
     }
 
-    // Messages logged from now on (the history keeps the last 250).
+    // Messages logged while the watch lives (it turns debug mode on and
+    // keeps the printed lines out of the system log).
     class LogWatch {
     public:
-        LogWatch() : start_(kzq::KZQLLogger::logEntries()) {}
-        std::vector<kzq::KZQLLogEntry> entries() const {
-            auto all = kzq::KZQLLogger::logEntries();
-            // Skip what was there when the watch began (its tail may have scrolled out).
-            std::size_t skip = 0;
-            if (!start_.empty()) {
-                for (std::size_t i = all.size(); i-- > 0;) {
-                    if (all[i].message == start_.back().message && all[i].date == start_.back().date) {
-                        skip = i + 1;
-                        break;
-                    }
-                }
-            }
-            return {all.begin() + static_cast<long>(skip), all.end()};
+        LogWatch() {
+            kzq::KZQLLogger::setLogLevel(kzq::KZQLLogLevelInfo);
+            platform::SystemLog::setSink([](std::string_view) {});
+            token_ = platform::NotificationCenter::defaultCenter()->addObserver(
+                kzq::KZQLLoggerNewEntryNotificationKey, [this](const platform::Notification& n) {
+                    std::lock_guard lock(mutex_);
+                    const auto& entry = n.userInfo[kzq::KZQLLoggerNewEntryUserInfoKey];
+                    entries_.push_back({entry["level"].get<unsigned>(), entry["message"].get<std::string>()});
+                });
+            kzq::KZQLLogger::setDebugMode(true);
         }
+        ~LogWatch() {
+            kzq::KZQLLogger::setDebugMode(false);
+            platform::NotificationCenter::defaultCenter()->removeObserver(token_);
+            platform::SystemLog::setSink(nullptr);
+        }
+        LogWatch(const LogWatch&) = delete;
+        LogWatch& operator=(const LogWatch&) = delete;
+
         std::string text() const {
+            std::lock_guard lock(mutex_);
             std::string joined;
-            for (const auto& entry : entries()) joined += entry.message + "\n";
+            for (const auto& [level, message] : entries_) joined += message + "\n";
             return joined;
         }
         int count(const std::string& fragment, int level = -1) const {
+            std::lock_guard lock(mutex_);
             int n = 0;
-            for (const auto& entry : entries()) {
-                if (entry.message.find(fragment) != std::string::npos &&
-                    (level < 0 || entry.level == static_cast<unsigned>(level))) {
+            for (const auto& [entryLevel, message] : entries_) {
+                if (message.find(fragment) != std::string::npos &&
+                    (level < 0 || entryLevel == static_cast<unsigned>(level))) {
                     ++n;
                 }
             }
@@ -116,7 +125,9 @@ protected:
         }
 
     private:
-        std::vector<kzq::KZQLLogEntry> start_;
+        mutable std::mutex mutex_;
+        std::vector<std::pair<unsigned, std::string>> entries_;
+        platform::NotificationCenter::Token token_ = 0;
     };
 
     static platform::TimePoint at(double unixSeconds) {

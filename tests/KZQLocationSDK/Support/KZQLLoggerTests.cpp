@@ -41,11 +41,13 @@ TEST_F(KZQLLoggerTest, HistoryKeepsTheLatest250OldestFirst) {
 }
 
 TEST_F(KZQLLoggerTest, OutsideDebugModeNothingIsPrintedOrAnnouncedButHistoryGrows) {
-    LogWatch watch;
     kzq::KZQLLogE("quiet failure");
     EXPECT_TRUE(printed.empty());
     EXPECT_TRUE(announced.empty());
-    EXPECT_EQ(watch.count("quiet failure", kzq::KZQLLogLevelError), 1);
+    auto entries = KZQLLogger::logEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().message, "quiet failure");
+    EXPECT_EQ(entries.back().level, kzq::KZQLLogLevelError);
 }
 
 TEST_F(KZQLLoggerTest, ThresholdDecidesWhatIsPrinted) {
@@ -84,10 +86,9 @@ TEST_F(KZQLLoggerTest, SwitchingDebugModeLogsItsOwnLine) {
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0], "lsdk [DEBUG] KZQLLogger debugMode: 1");
     printed.clear();
-    LogWatch watch;
     KZQLLogger::setDebugMode(false);
     EXPECT_TRUE(printed.empty());
-    EXPECT_EQ(watch.count("KZQLLogger debugMode: 0"), 1);
+    EXPECT_EQ(KZQLLogger::logEntries().back().message, "KZQLLogger debugMode: 0");
 }
 
 TEST_F(KZQLLoggerTest, LevelNames) {
