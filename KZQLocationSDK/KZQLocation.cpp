@@ -186,6 +186,7 @@ void KZQLocation::stopLocked() {
     }
     // Withdrawn consent: nothing collected so far is kept or sent.
     storageManager_->removeAllRecords(nullptr);
+    platform::UserDefaults::standard()->removeObject(kSubscriberIdKey);
     if (wasStarted) {
         KZQLLog("KZQLocation stopped; stored records removed.");
     }

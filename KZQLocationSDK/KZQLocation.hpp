@@ -40,8 +40,8 @@ inline constexpr const char* KZQLocationLastSendStatusChangedNotification =
 // other subscriber are deleted unsent, and every record is sent under the
 // subscriber it was collected for. Starting for another subscriber while
 // started is a stop followed by a start. stop() ends collecting, stops every
-// monitor, deletes every stored record and the monitors' counts, and no
-// request follows it.
+// monitor, deletes every stored record, the monitors' counts and the saved
+// subscriber id, and no request follows it.
 //
 // While started, the collection configuration is refreshed every 30 minutes
 // and handed to the data managers, one per data type.

@@ -26,9 +26,7 @@ class KZQDataManagerTest : public KZQTest {
 protected:
     void SetUp() override {
         KZQTest::SetUp();
-        static int n = 0;
-        store = std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
-                                                         ("kzq-manager-" + std::to_string(++n) + ".plist"));
+        store = freshDefaults("kzq-manager");
         records = KZQStorageManager::makeInMemory();
         config = KZQConfigManager::make(store, nullptr, KZQEndpointPolicy());
         priorities = KZQPrioritiesManager::make(config, store);

@@ -14,6 +14,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Net/FakeTransport.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AudioSession.hpp"
 #include "Platform/System/Battery.hpp"
 #include "Platform/System/CallCenter.hpp"
@@ -129,6 +130,13 @@ protected:
         std::vector<std::pair<unsigned, std::string>> entries_;
         platform::NotificationCenter::Token token_ = 0;
     };
+
+    // A user-defaults store of its own, empty.
+    static std::shared_ptr<platform::UserDefaults> freshDefaults(const std::string& name) {
+        static int n = 0;
+        return std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
+                                                        (name + "-" + std::to_string(++n) + ".plist"));
+    }
 
     static platform::TimePoint at(double unixSeconds) {
         return platform::TimePoint(std::chrono::microseconds(static_cast<long long>(unixSeconds * 1e6)));

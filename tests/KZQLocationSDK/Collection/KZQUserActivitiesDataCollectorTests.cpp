@@ -22,9 +22,7 @@ class KZQUserActivitiesTest : public KZQTest {
 protected:
     void SetUp() override {
         KZQTest::SetUp();
-        static int n = 0;
-        store = std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
-                                                         ("kzq-activities-" + std::to_string(++n) + ".plist"));
+        store = freshDefaults("kzq-activities");
         makeCollector();
     }
 

@@ -27,9 +27,7 @@ class KZQConfigManagerTest : public KZQTest {
 protected:
     void SetUp() override {
         KZQTest::SetUp();
-        static int n = 0;
-        store = std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
-                                                         ("kzq-config-" + std::to_string(++n) + ".plist"));
+        store = freshDefaults("kzq-config");
         platform::UserDefaults::standard()->setString("baseURL", kBase);
     }
 

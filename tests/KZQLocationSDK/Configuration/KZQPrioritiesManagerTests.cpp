@@ -19,9 +19,7 @@ protected:
         KZQTest::SetUp();
         schemes->setOwnSchemes({"alpha"});
         schemes->setQueryableSchemes({"beta", "gamma", "delta"});
-        static int n = 0;
-        store = std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
-                                                         ("kzq-priorities-" + std::to_string(++n) + ".plist"));
+        store = freshDefaults("kzq-priorities");
         config = KZQConfigManager::make(store, nullptr, KZQEndpointPolicy());
         config->setPrioritiesEndpoint(kListURL);
         manager = KZQPrioritiesManager::make(config, store);

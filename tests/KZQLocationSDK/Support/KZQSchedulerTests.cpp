@@ -13,9 +13,7 @@ class KZQSchedulerTest : public KZQTest {
 protected:
     void SetUp() override {
         KZQTest::SetUp();
-        static int n = 0;
-        store = std::make_shared<platform::UserDefaults>(platform::AppContainer::root() /
-                                                         ("kzq-scheduler-" + std::to_string(++n) + ".plist"));
+        store = freshDefaults("kzq-scheduler");
     }
 
     std::shared_ptr<KZQScheduler> make(double interval) {
