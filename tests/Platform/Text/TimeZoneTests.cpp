@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Text/TimeZone.hpp"
 
 namespace platform {
@@ -28,8 +28,9 @@ TEST(TimeZone, OffsetsFollowTheZoneAndItsDaylightSaving) {
 }
 
 TEST(TimeZone, TheDevicesZoneNow) {
-    TestRunLoop::install(1'550'000'000, "Asia/Kolkata");
+    Clock::setCurrent(std::make_shared<VirtualClock>(utc(1'550'000'000), "Asia/Kolkata"));
     EXPECT_EQ(TimeZone::currentSecondsFromGMT(), 19800);
+    Clock::setCurrent(nullptr);
 }
 
 } // namespace
