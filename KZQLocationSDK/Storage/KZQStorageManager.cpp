@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include <sqlite3.h>
@@ -41,15 +42,49 @@ constexpr const char* kSchema =
 
 constexpr const char* kColumns = "id, dataType, subscriberId, timestamp, batchId, core, dataKind, data";
 
-// One prepared statement; finalised with the object.
+// Prepared statements of one connection, made once each and reused.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3*& db) : db_(db) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3_stmt* get(const char* sql) {
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) {
+            return it->second;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (db_ == nullptr || sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+                                  SQLITE_OK) {
+            return nullptr;
+        }
+        statements_.emplace(sql, statement);
+        return statement;
+    }
+    void clear() {
+        for (auto& [sql, statement] : statements_) {
+            sqlite3_finalize(statement);
+        }
+        statements_.clear();
+    }
+
+private:
+    sqlite3*& db_;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// One use of a cached statement; reset and unbound afterwards.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
-            statement_ = nullptr;
+    Statement(StatementCache& cache, const char* sql) : statement_(cache.get(sql)) {}
+    ~Statement() {
+        if (statement_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
         }
     }
-    ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -90,7 +125,6 @@ public:
     double real(int column) const { return sqlite3_column_double(statement_, column); }
 
 private:
-    sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
@@ -116,6 +150,10 @@ KZQManagedRecord readRow(const Statement& row) {
 struct KZQStorageManager::Impl {
     std::mutex mutex;
     sqlite3* db = nullptr;
+    StatementCache statements{db};
+    // Records per data type, counted once and then kept up to date; dropped
+    // whenever a change may have touched them in ways not followed here.
+    std::map<std::string, std::int64_t> counts;
     std::optional<std::string> openError;
     std::filesystem::path file;
     std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("KZQStorageManager");
@@ -132,7 +170,8 @@ struct KZQStorageManager::Impl {
         return rc == SQLITE_OK;
     }
 
-    // Runs `body` inside one write transaction; any failure rolls it back.
+    // Runs `body` inside one write transaction; any failure rolls it back
+    // (and forgets the counts, which may have followed the rolled-back change).
     bool transaction(const std::function<bool(std::string&)>& body, std::string& error) {
         if (!db) {
             error = kUnavailable;
@@ -145,7 +184,14 @@ struct KZQStorageManager::Impl {
             return true;
         }
         exec("ROLLBACK");
+        counts.clear();
         return false;
+    }
+
+    void close() {
+        statements.clear();
+        sqlite3_close(db);
+        db = nullptr;
     }
 
     void open(const std::optional<std::filesystem::path>& path);
@@ -176,8 +222,7 @@ void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& p
     if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         openError = lastError();
-        sqlite3_close(db);
-        db = nullptr;
+        close();
         return;
     }
     sqlite3_busy_timeout(db, 5000);
@@ -187,8 +232,12 @@ void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& p
     bool ready = exec("PRAGMA journal_mode=WAL", &error) && exec("PRAGMA synchronous=NORMAL", &error) &&
                  exec("PRAGMA secure_delete=ON", &error) && exec("PRAGMA foreign_keys=ON", &error);
     if (ready) {
-        Statement version(db, "PRAGMA user_version");
-        int current = version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : -1;
+        int current = -1;
+        {
+            Statement version(statements, "PRAGMA user_version");
+            current = version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : -1;
+        }
+        statements.clear();
         if (current < 0) {
             error = lastError();
             ready = false;
@@ -206,18 +255,21 @@ void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& p
     }
     if (!ready) {
         openError = error.empty() ? lastError() : error;
-        sqlite3_close(db);
-        db = nullptr;
+        close();
     }
 }
 
 std::optional<std::int64_t> KZQStorageManager::Impl::count(const std::string& dataType, std::string& error) {
-    Statement statement(db, "SELECT COUNT(*) FROM KZQManagedRecord WHERE dataType = ?");
+    if (auto known = counts.find(dataType); known != counts.end()) {
+        return known->second;
+    }
+    Statement statement(statements, "SELECT COUNT(*) FROM KZQManagedRecord WHERE dataType = ?");
     statement.bind(1, dataType);
     if (statement.step() != SQLITE_ROW) {
         error = lastError();
         return std::nullopt;
     }
+    counts[dataType] = statement.integer(0);
     return statement.integer(0);
 }
 
@@ -226,7 +278,7 @@ std::vector<KZQManagedRecord> KZQStorageManager::Impl::select(const std::string&
                                                               std::string& error, bool& failed) {
     std::vector<KZQManagedRecord> rows;
     const std::string sql = std::string("SELECT ") + kColumns + " FROM KZQManagedRecord " + clauses;
-    Statement statement(db, sql.c_str());
+    Statement statement(statements, sql.c_str());
     if (binder) {
         binder(statement);
     }
@@ -266,10 +318,7 @@ KZQStorageManager::KZQStorageManager(Passkey, std::optional<std::filesystem::pat
 
 KZQStorageManager::~KZQStorageManager() {
     std::lock_guard lock(impl_->mutex);
-    if (impl_->db) {
-        sqlite3_close(impl_->db);
-        impl_->db = nullptr;
-    }
+    impl_->close();
 }
 
 bool KZQStorageManager::isAvailable() const {
@@ -356,7 +405,7 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     const std::int64_t excess = *total - limit + 1;
                     KZQLLogD("Got to make room for " + std::to_string(excess) + " " + managed.dataType +
                              " records...");
-                    Statement trim(store.db,
+                    Statement trim(store.statements,
                                    "DELETE FROM KZQManagedRecord WHERE id IN (SELECT id FROM KZQManagedRecord "
                                    "WHERE dataType = ? ORDER BY timestamp ASC, id ASC LIMIT ?)");
                     trim.bind(1, managed.dataType).bind(2, excess);
@@ -365,10 +414,11 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                         KZQLLogE("Error while fetching records to remove: " + e);
                         return false;
                     }
-                    KZQLLog("Removing " + std::to_string(sqlite3_changes(store.db)) + " " + managed.dataType +
-                            " records...");
+                    const int removed = sqlite3_changes(store.db);
+                    store.counts[managed.dataType] = *total - removed;
+                    KZQLLog("Removing " + std::to_string(removed) + " " + managed.dataType + " records...");
                 }
-                Statement insert(store.db,
+                Statement insert(store.statements,
                                  "INSERT INTO KZQManagedRecord (dataType, subscriberId, timestamp, batchId, core, "
                                  "dataKind, data) VALUES (?, ?, ?, ?, ?, ?, ?)");
                 insert.bind(1, managed.dataType)
@@ -384,6 +434,7 @@ void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQ
                     e = store.lastError();
                     return false;
                 }
+                store.counts[managed.dataType] += 1;
                 return true;
             },
             error);
@@ -422,7 +473,7 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
                 }
                 KZQLLogD("Got " + std::to_string(rows.size()) + " " + typeName + " records with batchID " + batchId);
                 for (auto& row : rows) {
-                    Statement mark(store.db, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
+                    Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
                     mark.bind(1, batchId).bind(2, row.rowId);
                     if (mark.step() != SQLITE_DONE) {
                         e = store.lastError();
@@ -453,8 +504,9 @@ void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, 
 namespace {
 
 // One statement with a text bound as its only parameter.
-bool runWithText(sqlite3* db, const char* sql, const std::string& value, std::string& error) {
-    Statement statement(db, sql);
+bool runWithText(StatementCache& statements, sqlite3* db, const char* sql, const std::string& value,
+                 std::string& error) {
+    Statement statement(statements, sql);
     statement.bind(1, value);
     if (statement.step() != SQLITE_DONE) {
         error = sqlite3_errmsg(db);
@@ -471,7 +523,9 @@ void KZQStorageManager::removeBatch(const std::string& batchId, Completion compl
         std::string error;
         bool saved = store.transaction(
             [&](std::string& e) {
-                return runWithText(store.db, "DELETE FROM KZQManagedRecord WHERE batchId = ?", batchId, e);
+                store.counts.clear();
+                return runWithText(store.statements, store.db, "DELETE FROM KZQManagedRecord WHERE batchId = ?",
+                                   batchId, e);
             },
             error);
         if (!saved) {
@@ -487,7 +541,7 @@ void KZQStorageManager::clearBatch(const std::string& batchId) {
         std::string error;
         bool saved = store.transaction(
             [&](std::string& e) {
-                return runWithText(store.db, "UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId = ?",
+                return runWithText(store.statements, store.db, "UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId = ?",
                                       batchId, e);
             },
             error);
@@ -518,7 +572,10 @@ void KZQStorageManager::removeAllRecords(Completion completion) {
     enqueue([completion = std::move(completion)](Impl& store) -> Continuation {
         std::string error;
         bool saved =
-            store.transaction([&](std::string& e) { return store.exec("DELETE FROM KZQManagedRecord", &e); }, error);
+            store.transaction([&](std::string& e) {
+                store.counts.clear();
+                return store.exec("DELETE FROM KZQManagedRecord", &e);
+            }, error);
         if (saved) {
             // Writes the deletion into the database file and empties the log.
             store.exec("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -536,8 +593,9 @@ void KZQStorageManager::removeRecordsNotCollectedFor(const std::string& subscrib
         int removed = 0;
         bool saved = store.transaction(
             [&](std::string& e) {
-                if (!runWithText(store.db, "DELETE FROM KZQManagedRecord WHERE subscriberId <> ?", subscriberId,
-                                    e)) {
+                store.counts.clear();
+                if (!runWithText(store.statements, store.db, "DELETE FROM KZQManagedRecord WHERE subscriberId <> ?",
+                                 subscriberId, e)) {
                     return false;
                 }
                 removed = sqlite3_changes(store.db);
