@@ -270,6 +270,26 @@ TEST_F(KZQLocationTest, ANewObjectOnTheSameStoreSendsUnsentRecordsOnceForTheirSu
     EXPECT_EQ(stored(), 0u);
 }
 
+TEST_F(KZQLocationTest, PositionsAndNetworkNamesTravelButNeverReachTheLog) {
+    location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+    wifi->setInterfaces({{"en0", platform::WiFiNetworkInfo{"HomeNetwork", "aa:bb:cc:dd:ee:ff"}}});
+    LogWatch watch;
+    framework->startSharing("sub-A", kBase);
+    loop->runUntilIdle();
+    loop->advance(60);
+    location->deliver(fix(41.881832, -87.623177, 5));
+    loop->advance(240);
+    ASSERT_FALSE(uploads().empty());
+    const auto body = *transport->requests().back().body;
+    EXPECT_NE(body.find("41.881832"), std::string::npos) << "the position is sent";
+    EXPECT_NE(body.find("HomeNetwork"), std::string::npos);
+    for (const auto& text : {watch.text(), kzq::KZQLLogger::logsText()}) {
+        for (const char* secret : {"41.88", "87.62", "HomeNetwork", "aa:bb:cc"}) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+        }
+    }
+}
+
 TEST_F(KZQLocationTest, ModesAndTheSendStatusNotification) {
     framework->setTestMode(true);
     EXPECT_TRUE(framework->testMode());
