@@ -52,18 +52,16 @@ std::shared_ptr<const KZQDataTypeConfiguration> KZQDataManager::configuration() 
 
 void KZQDataManager::setConfiguration(std::shared_ptr<const KZQDataTypeConfiguration> configuration) {
     KZQLLogD("Updating " + typeName_ + " data manager config.");
-    bool started = false;
-    {
-        std::lock_guard lock(mutex_);
-        configuration_ = configuration;
-        started = started_;
-    }
+    // Held across the schedulers' changes, so a stop on another thread never
+    // sees them started again behind it.
+    std::lock_guard lock(mutex_);
+    configuration_ = configuration;
     if (!collectScheduler_ || !sendScheduler_) {
         return;  // still being made
     }
     collectScheduler_->setInterval(configuration ? configuration->collectDataInterval() : 0);
     sendScheduler_->setInterval(configuration ? configuration->sendDataInterval() : 0);
-    if (started) {
+    if (started_) {
         if (!collectScheduler_->isRunning()) {
             collectScheduler_->start();
         }
@@ -80,12 +78,12 @@ void KZQDataManager::start() {
             KZQLLogW("Attempting to start " + typeName_ + " data manager (already started: ignoring).");
             return;
         }
+        KZQLLog("Starting " + typeName_ + " data manager");
         started_ = true;
+        collectScheduler_->start();
+        sendScheduler_->start();
     }
-    KZQLLog("Starting " + typeName_ + " data manager");
     parts_.collector->startMonitoring();
-    collectScheduler_->start();
-    sendScheduler_->start();
 }
 
 void KZQDataManager::stop() {
@@ -95,11 +93,11 @@ void KZQDataManager::stop() {
             KZQLLogW("Attempting to stop " + typeName_ + " data manager (already stopped: ignoring).");
             return;
         }
+        KZQLLog("Stopping " + typeName_ + " data manager");
         started_ = false;
+        collectScheduler_->stop();
+        sendScheduler_->stop();
     }
-    KZQLLog("Stopping " + typeName_ + " data manager");
-    collectScheduler_->stop();
-    sendScheduler_->stop();
     parts_.collector->stopMonitoring();
 }
 

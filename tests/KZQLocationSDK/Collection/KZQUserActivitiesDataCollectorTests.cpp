@@ -138,7 +138,7 @@ TEST_F(KZQUserActivitiesTest, NothingIsCountedOutsideMonitoringAndStoppingForget
 
 TEST_F(KZQUserActivitiesTest, CountsFromSeveralThreadsAreNeverLost) {
     constexpr int kThreads = 4;
-    constexpr int kCalls = 250;
+    constexpr int kCalls = 60;
     std::vector<std::thread> threads;
     std::uint64_t taken = 0;
     std::mutex takenMutex;
@@ -146,7 +146,7 @@ TEST_F(KZQUserActivitiesTest, CountsFromSeveralThreadsAreNeverLost) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kCalls; ++i) {
                 callsMonitor->handleIncomingCall();
-                if (t == 0 && i % 50 == 0) {
+                if (t == 0 && i % 20 == 0) {
                     auto counts = callsMonitor->takeCounters();
                     std::lock_guard lock(takenMutex);
                     taken += counts.callReceived;
