@@ -21,8 +21,6 @@ namespace {
 using namespace kzq;
 using nlohmann::json;
 
-constexpr const char* kBase = "https://content.veltro.example";
-constexpr const char* kDocumentURL = "https://content.veltro.example/content/app/i18n/veltro/any/ios-prod/en_us.json";
 constexpr const char* kCollect = "https://collect.veltro.example/";
 
 json document() {

@@ -31,6 +31,11 @@
 
 namespace kzqtest {
 
+// The content server the tests start the framework with, and its configuration document.
+inline constexpr const char* kBase = "https://content.veltro.example";
+inline constexpr const char* kDocumentURL =
+    "https://content.veltro.example/content/app/i18n/veltro/any/ios-prod/en_us.json";
+
 // Virtual time, a scripted transport and scriptable device services for one
 // test; the framework's user-defaults keys are cleared before and after.
 class KZQTest : public ::testing::Test {

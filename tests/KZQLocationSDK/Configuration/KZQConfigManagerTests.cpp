@@ -11,8 +11,6 @@ namespace {
 using namespace kzq;
 using nlohmann::json;
 
-constexpr const char* kBase = "https://content.veltro.example";
-constexpr const char* kDocumentURL = "https://content.veltro.example/content/app/i18n/veltro/any/ios-prod/en_us.json";
 
 json goodDocument() {
     return {{"locationDataConfig", json::object()},
