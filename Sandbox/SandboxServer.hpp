@@ -75,7 +75,8 @@ public:
     // The account-scoped gateway documents as changed by the routes so far.
     AccountDocuments& documents() { return documents_; }
     const AccountDocuments& documents() const { return documents_; }
-    // The location framework's uploads received so far.
+    // The location framework's uploads received so far (also listed by
+    // GET /__sandbox/collection-batches: data type and subscribers of each).
     CollectionBatches& collectionBatches() { return collectionBatches_; }
     // Gives the user a new password: sign-in accepts it and refuses the old
     // one. False for an unknown user.

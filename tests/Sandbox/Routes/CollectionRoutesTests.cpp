@@ -55,6 +55,11 @@ TEST_F(SandboxCollectionRoutes, EveryAcceptedUploadIsRecordedWithItsSubscribers)
     EXPECT_EQ(batches[0].subscriberIds, (std::vector<std::string>{"sub-A", "sub-A"}));
     EXPECT_EQ(batches[1].subscriberIds, std::vector<std::string>{"sub-B"});
     EXPECT_EQ(server().collectionBatches().ofType("userActivities").size(), 1u);
+    auto listed = get("/__sandbox/collection-batches");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(json::parse(listed->body),
+              json::parse(R"([{"dataType": "locationData", "subscriberIds": ["sub-A", "sub-A"]},
+                              {"dataType": "userActivities", "subscriberIds": ["sub-B"]}])"));
 
     server().reset();
     EXPECT_EQ(server().collectionBatches().count(), 0u);
