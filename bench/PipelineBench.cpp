@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "bench/BenchSupport.hpp"
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Net/HttpTransport.hpp"
@@ -28,30 +29,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double nanosSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-struct PairTimer {
-    double ours = 0;
-    double baseline = 0;
-    void report(benchmark::State& state) const {
-        auto n = static_cast<double>(state.iterations());
-        state.counters["ours_ns"] = ours / n;
-        state.counters["baseline_ns"] = baseline / n;
-        state.counters["added_ns"] = (ours - baseline) / n;
-        state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
-    }
-};
-
-std::filesystem::path scratchFolder(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("veltro-bench-") + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using benchsupport::Clock;
+using benchsupport::nanosSince;
+using benchsupport::PairTimer;
+using benchsupport::scratchFolder;
 
 // The plain way to read a whole file: open, fstat, one read.
 std::string readWholeFile(const std::filesystem::path& path) {
