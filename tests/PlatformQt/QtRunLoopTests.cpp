@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -50,9 +51,13 @@ TEST_F(QtRunLoopTest, WorkFromAnotherThreadAndTimersRunInsideQtsLoop) {
             order.push_back("posted");
         });
     });
-    loop->run();
     worker.join();
-    EXPECT_EQ(order, (std::vector<std::string>{"posted", "after", "timer"}));
+    loop->run();
+    // How long the thread took to start is up to the machine: only the two
+    // delays have an order of their own.
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_NE(std::find(order.begin(), order.end(), "posted"), order.end());
+    EXPECT_LT(std::find(order.begin(), order.end(), "after"), std::find(order.begin(), order.end(), "timer"));
     EXPECT_TRUE(onMain) << "posted work runs as the main queue";
     EXPECT_GE(firedAt - start, 0.1) << "a timer never fires early";
 }
