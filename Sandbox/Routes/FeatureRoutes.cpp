@@ -8,6 +8,9 @@ void installFeatureRoutes(SandboxServer& server) {
     installLinesRoutes(server);
     installContractsRoutes(server);
     installSecurityRoutes(server);
+    installUsageRoutes(server);
+    installPlansRoutes(server);
+    installSalesContentRoutes(server);
 }
 
 } // namespace sandbox

@@ -10,6 +10,9 @@ void installAccountsRoutes(SandboxServer& server);
 void installLinesRoutes(SandboxServer& server);
 void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
+void installUsageRoutes(SandboxServer& server);
+void installPlansRoutes(SandboxServer& server);
+void installSalesContentRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);
