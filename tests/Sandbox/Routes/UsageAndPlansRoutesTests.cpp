@@ -13,13 +13,7 @@ using nlohmann::json;
 
 class UsageAndPlansRoutes : public AccountRoutesFixture {
 protected:
-    json get(const std::string& target, int status) {
-        auto res = signedGet(target, token());
-        EXPECT_TRUE(res);
-        if (!res) return json();
-        EXPECT_EQ(res->status, status) << target << ": " << res->body;
-        return json::parse(res->body, nullptr, false);
-    }
+    json get(const std::string& target, int status) { return answer("GET", target, status); }
     static std::string usage(const std::string& account, const std::string& line) {
         return "/api/digital/v1/subscriptions/accounts/" + account + "/subscriptions/" + line + "/usage";
     }
