@@ -44,11 +44,24 @@ bool RouteTable::templateMatches(const std::string& pathTemplate, const std::str
     std::map<std::string, std::string> found;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const auto& w = wanted[i];
+        const auto open = w.find('{');
+        const auto close = open == std::string::npos ? std::string::npos : w.find('}', open);
         if (w.size() > 2 && w.front() == '{' && w.back() == '}') {
             if (given[i].empty()) {
                 return false;
             }
             found[w.substr(1, w.size() - 2)] = given[i];
+        } else if (close != std::string::npos) {
+            // "prefix{name}suffix": the text between may be empty.
+            const std::string prefix = w.substr(0, open);
+            const std::string suffix = w.substr(close + 1);
+            const std::string& g = given[i];
+            if (g.size() < prefix.size() + suffix.size() || g.compare(0, prefix.size(), prefix) != 0 ||
+                g.compare(g.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                return false;
+            }
+            found[w.substr(open + 1, close - open - 1)] =
+                g.substr(prefix.size(), g.size() - prefix.size() - suffix.size());
         } else if (w != given[i]) {
             return false;
         }

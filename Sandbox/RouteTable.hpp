@@ -53,7 +53,8 @@ public:
     std::optional<RouteMatch> match(const std::string& method, const std::string& path) const;
     const std::vector<Route>& routes() const { return routes_; }
 
-    // Whole-segment match; a "{name}" segment takes any non-empty segment.
+    // Whole-segment match; a "{name}" segment takes any non-empty segment, and
+    // a "prefix{name}suffix" segment the text (possibly empty) between the two.
     static bool templateMatches(const std::string& pathTemplate, const std::string& path,
                                 std::map<std::string, std::string>* parameters = nullptr);
     static bool sameMethod(const std::string& routeMethod, const std::string& requestMethod);

@@ -21,15 +21,6 @@ json linesOf(SandboxServer& server, const std::string& accountId) {
     return lines && lines->is_array() ? *lines : json::array();
 }
 
-bool hasLine(SandboxServer& server, const std::string& accountId, const std::string& subscriberId) {
-    for (const auto& line : linesOf(server, accountId)) {
-        if (line.is_object() && line.value("id", std::string()) == subscriberId) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Numbers that can receive texts: active lines other than tablets, in line order.
 std::vector<std::string> textCapableNumbers(SandboxServer& server, const std::string& accountId) {
     std::vector<std::string> numbers;
@@ -112,7 +103,7 @@ SandboxResponse perLine(SandboxServer& server, const RouteCall& call, const std:
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
         return *refused;
     }
-    if (!hasLine(server, accountId, subscriberId)) {
+    if (!RouteAnswers::hasLine(server, accountId, subscriberId)) {
         return RouteAnswers::notFound();
     }
     const auto answers = server.documents().get(accountId, document);

@@ -9,6 +9,9 @@ void installFeatureRoutes(SandboxServer& server) {
     installContractsRoutes(server);
     installSecurityRoutes(server);
     installCollectionRoutes(server);
+    installUsageRoutes(server);
+    installPlansRoutes(server);
+    installSalesContentRoutes(server);
 }
 
 } // namespace sandbox

@@ -12,6 +12,9 @@ void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
 // The location framework's configuration document and its upload endpoint.
 void installCollectionRoutes(SandboxServer& server);
+void installUsageRoutes(SandboxServer& server);
+void installPlansRoutes(SandboxServer& server);
+void installSalesContentRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

@@ -49,4 +49,15 @@ std::optional<SandboxResponse> RouteAnswers::forbidUnlessAllowed(const SandboxSe
     return std::nullopt;
 }
 
+bool RouteAnswers::hasLine(const SandboxServer& server, const std::string& accountId,
+                          const std::string& subscriberId) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array()) {
+        return false;
+    }
+    return std::any_of(lines->begin(), lines->end(), [&](const nlohmann::json& line) {
+        return line.is_object() && line.value("id", std::string()) == subscriberId;
+    });
+}
+
 } // namespace sandbox

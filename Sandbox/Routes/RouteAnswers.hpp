@@ -31,6 +31,8 @@ struct RouteAnswers {
     // (401 when the call has no token); nothing when it may.
     static std::optional<SandboxResponse> forbidUnlessAllowed(const SandboxServer& server, const RouteCall& call,
                                                               const std::string& accountId);
+    // Whether the account's "subscriptions" document lists a line of that id.
+    static bool hasLine(const SandboxServer& server, const std::string& accountId, const std::string& subscriberId);
 };
 
 } // namespace sandbox

@@ -23,8 +23,8 @@ namespace rizirara {
 // 3. Otherwise the status block gets the network work. A 2xx answer is stored
 //    (before or after decoding, or not at all, as the feature says; with the
 //    gateway or the content lifetime) and
-//    decoded; one that does not decode logs "Could not create entity" and fails
-//    with error_PARSER. A failed request fails with the gateway's error and
+//    decoded; one that does not decode logs "Could not create entity" (or the
+//    feature's own message, or nothing) and fails with error_PARSER. A failed request fails with the gateway's error and
 //    touches no cache entry.
 // Exactly one of `success` and `failure` is called (none when the status block
 // never runs the work).
@@ -32,8 +32,9 @@ template <typename T>
 struct CachedGatewayRead {
     enum class Store { afterDecoding, beforeDecoding, never };
     // Gateway: the gateway disk-cache lifetime. Content: the content-server
-    // lifetime ("aem_disk_cache_expiry_time", no fallback).
-    enum class Lifetime { gateway, content };
+    // lifetime ("aem_disk_cache_expiry_time", no fallback). ContentOrDefault:
+    // that lifetime, or its default when none is configured.
+    enum class Lifetime { gateway, content, contentOrDefault };
     using Decode = std::function<std::optional<T>(const std::string& body)>;
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
 
@@ -44,6 +45,8 @@ struct CachedGatewayRead {
     Lifetime lifetime = Lifetime::gateway;
     bool requiresSession = true;
     std::string function;
+    // What an undecodable answer logs; nothing when absent.
+    std::optional<std::string> undecodableLog = std::string("Could not create entity");
     Decode decode;
     Send send;
 
@@ -81,7 +84,9 @@ private:
         }
         auto value = decode(body);
         if (!value) {
-            RepositoryErrors::logUndecodable(function);
+            if (undecodableLog) {
+                RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
+            }
             if (failure) failure(RepositoryErrors::parser());
             return;
         }
@@ -94,6 +99,8 @@ private:
     void save(const veltro::ConnectionResponse& response) const {
         if (lifetime == Lifetime::content) {
             GatewayCache::saveWithContentLifetime(name, keySuffix, response.data);
+        } else if (lifetime == Lifetime::contentOrDefault) {
+            GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, response.data);
         } else {
             GatewayCache::save(name, keySuffix, response);
         }

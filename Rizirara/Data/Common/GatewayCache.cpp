@@ -62,9 +62,42 @@ void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& k
     }
 }
 
+void GatewayCache::saveWithContentLifetimeOrDefault(CacheNames name, const std::string& keySuffix,
+                                                    const std::string& body) {
+    if (auto cache = disk()) {
+        const double configured = veltro::AEM_DISK_EXPIRY_TIME();
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(
+                              body, configured > 0 ? configured : veltro::DEFAULT_AEM_DISK_EXPIRY_TIME));
+    }
+}
+
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     if (auto cache = disk()) {
         cache->clearEntity(name, keySuffix);
+    }
+}
+
+std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std::string& keySuffix,
+                                                     const std::string& language) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto entity = cache->loadEntity(name, keySuffix, false, veltro::ApiType::AEM, std::nullopt, language);
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::saveSalesContent(CacheNames name, const std::string& keySuffix,
+                                    const veltro::ConnectionResponse& response, const std::string& language) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::AEM,
+                                                                true),
+                          language);
     }
 }
 

@@ -10,7 +10,9 @@ namespace rizirara {
 
 // The disk response cache as the repositories use it: entries of the gateway
 // kind, kept apart by the session kind in force ("LOGIN" or "MAG") and the
-// device locale (the disk cache's own keying).
+// device locale (the disk cache's own keying); entries of the content-server
+// kind, shared by every session and kept apart by the language they were
+// requested in.
 struct GatewayCache {
     // The body of the unexpired entry of the current session kind.
     static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix);
@@ -25,7 +27,19 @@ struct GatewayCache {
     // unconfigured lifetime stores an entry that has already expired).
     static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
                                         const std::string& body);
+    // Stores the body with the content-server lifetime, or its default (1,800
+    // seconds) when none is configured.
+    static void saveWithContentLifetimeOrDefault(veltro::CacheNames name, const std::string& keySuffix,
+                                                 const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
+
+    // The body of the unexpired content-server entry of that language.
+    static std::optional<std::string> loadContent(veltro::CacheNames name, const std::string& keySuffix,
+                                                  const std::string& language);
+    // Stores the answer's body as a content-server entry of that language with
+    // the sales content lifetime.
+    static void saveSalesContent(veltro::CacheNames name, const std::string& keySuffix,
+                                 const veltro::ConnectionResponse& response, const std::string& language);
 };
 
 } // namespace rizirara

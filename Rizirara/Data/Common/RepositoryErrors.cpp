@@ -28,7 +28,12 @@ std::shared_ptr<ErrorEntity> RepositoryErrors::gateway(const std::shared_ptr<vel
 }
 
 void RepositoryErrors::logUndecodable(const std::string& function, const char* file, int line) {
-    veltro::showDebugMessage("Could not create entity", std::nullopt, file ? file : "", function, line);
+    logUndecodable("Could not create entity", function, file, line);
+}
+
+void RepositoryErrors::logUndecodable(const std::string& message, const std::string& function, const char* file,
+                                      int line) {
+    veltro::showDebugMessage(message, std::nullopt, file ? file : "", function, line);
 }
 
 } // namespace rizirara

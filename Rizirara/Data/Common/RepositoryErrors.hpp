@@ -23,6 +23,9 @@ struct RepositoryErrors {
     // Logs "Could not create entity" for the named function (QA mode only).
     static void logUndecodable(const std::string& function, const char* file = __builtin_FILE(),
                                int line = __builtin_LINE());
+    // Logs `message` for the named function (QA mode only).
+    static void logUndecodable(const std::string& message, const std::string& function, const char* file,
+                               int line);
 };
 
 } // namespace rizirara

@@ -1,6 +1,11 @@
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 namespace rizirara {
 
@@ -15,6 +20,14 @@ const nlohmann::json* member(const nlohmann::json& object, const char* key) {
 }
 
 } // namespace
+
+std::optional<nlohmann::json> JSONFieldReader::objectBody(const std::string& data) {
+    auto json = veltro::BaseEntity::parseJSON(data);
+    if (!json || !json->is_object()) {
+        return std::nullopt;
+    }
+    return json;
+}
 
 std::optional<std::string> JSONFieldReader::string(const nlohmann::json& object, const char* key) {
     const auto* value = member(object, key);
@@ -38,6 +51,35 @@ std::optional<bool> JSONFieldReader::flag(const nlohmann::json& object, const ch
         if (number == 1) return true;
     }
     return std::nullopt;
+}
+
+std::optional<long long> JSONFieldReader::wholeNumber(const nlohmann::json& object, const char* key) {
+    const auto* value = member(object, key);
+    if (!value || !value->is_number()) {
+        return std::nullopt;
+    }
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        if (std::in_range<long long>(number)) {
+            return static_cast<long long>(number);
+        }
+        return std::nullopt;
+    }
+    if (value->is_number_integer()) {
+        return value->get<std::int64_t>();
+    }
+    const double number = value->get<double>();
+    // 2^63 is the first double past the signed range.
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -9223372036854775808.0 ||
+        number >= 9223372036854775808.0) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(number);
+}
+
+const nlohmann::json* JSONFieldReader::object(const nlohmann::json& object, const char* key) {
+    const auto* value = member(object, key);
+    return value && value->is_object() ? value : nullptr;
 }
 
 std::optional<std::vector<std::string>> JSONFieldReader::strings(const nlohmann::json& object, const char* key) {

@@ -12,6 +12,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
@@ -47,6 +48,8 @@ protected:
         // As the launch sets it up: the app group holds the cache folder.
         veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
                                                   settings.appGroup());
+        // Each test starts from an empty disk cache.
+        veltro::DiskCache().clean();
         resources = platform::AppContainer::root() / "domain-resources";
         std::filesystem::create_directories(resources);
         setenv("VELTRO_RESOURCES", resources.c_str(), 1);

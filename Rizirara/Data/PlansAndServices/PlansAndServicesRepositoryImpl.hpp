@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Rizirara/Data/PlansAndServices/PlansAndServicesDataStore.hpp"
+#include "Rizirara/Domain/PlansAndServices/PlansAndServicesRepository.hpp"
+
+namespace rizirara {
+
+// The plans of an account, read through the disk cache:
+// - "plans" keyed by `accountId`, gateway lifetime;
+// - "digitalRights" keyed by `accountId`, the content lifetime (its default
+//   when none is configured);
+// - "individualPlan" keyed by "<account>|<plan id>" with the current account
+//   asked at the call, gateway lifetime.
+// Only answers that decode are stored. The network work holds everything it
+// needs, so every call that runs its work ends in exactly one callback.
+class PlansAndServicesRepositoryImpl : public PlansAndServicesRepository {
+public:
+    // Over PlansAndServicesDataStoreNetwork; `accountId` is the current account.
+    PlansAndServicesRepositoryImpl();
+    explicit PlansAndServicesRepositoryImpl(std::shared_ptr<PlansAndServicesDataStore> dataStore);
+
+    void getAllPlans(PlansBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void getDigitalRights(DigitalRightsBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void getPlan(const std::string& planId, IndividualPlanBlock success, FailureBlock failure,
+                 ShowStatusBlock showStatusBlock) override;
+
+    static std::string individualPlanKeySuffix(const std::string& accountId, const std::string& planId);
+
+    std::shared_ptr<PlansAndServicesDataStore> dataStore;
+    std::string accountId;
+};
+
+} // namespace rizirara

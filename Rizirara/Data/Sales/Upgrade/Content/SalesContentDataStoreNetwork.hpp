@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStore.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
+
+namespace rizirara {
+
+// Unsigned GETs of the content server through a new content-server manager
+// each (30-second time-out, its own header set); answers are handed on raw.
+// Lists of codes and ids are joined with "," (plan and service codes then
+// trimmed of white space at both ends). A value that the content-server path
+// cannot carry as it stands (anything but ASCII letters, digits, "-" and "_",
+// with "," between the codes of a list) fails with error_UNKNOWN before
+// anything is sent.
+class SalesContentDataStoreNetwork : public SalesContentDataStore {
+public:
+    void getSalesContent(Success success, Failure failure) override;
+    void getPlansContent(const std::vector<std::string>& planIDs, Success success, Failure failure) override;
+    // The request of the upgrade content page, not sent.
+    virtual std::shared_ptr<veltro::ConnectionRequest> createSalesContentRequest();
+    void getDeviceDetailContents(const std::string& ensembleId, Success success, Failure failure) override;
+    void getDevicePaymentOptionsContent(Success success, Failure failure) override;
+    void getDeviceShippingOptions(Success success, Failure failure) override;
+    void getServiceContent(const std::vector<std::string>& type, Success success, Failure failure) override;
+    void getAALTradeInContent(Success success, Failure failure) override;
+    // "?filter=" and the filters' raw values joined with "," follow the path
+    // when there are filters.
+    void getDevicesContent(const std::vector<DevicesContentEntity::Filters>& propertyFilters,
+                           const std::vector<std::string>& itemIDs, Success success, Failure failure) override;
+    void getShopContent(Success success, Failure failure) override;
+    void getCarapexContent(const std::string& ensembleId, Success success, Failure failure) override;
+
+    // Whether `value` may stand in a content-server path: ASCII letters,
+    // digits, "-" and "_", and "," when `isList`. The empty text may.
+    static bool isPathValue(const std::string& value, bool isList);
+
+private:
+    static void send(const veltro::AemEndPoint& endpoint, const std::string& suffix, Success success,
+                     Failure failure);
+    static void refuse(const veltro::AemEndPoint& endpoint, Failure failure);
+    static void sendRequest(std::shared_ptr<veltro::ConnectionRequest> request, Success success, Failure failure);
+};
+
+} // namespace rizirara

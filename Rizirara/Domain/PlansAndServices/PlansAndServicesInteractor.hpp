@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Rizirara/Domain/PlansAndServices/PlansAndServicesRepository.hpp"
+
+namespace rizirara {
+
+class PlansAndServicesInteractor {
+public:
+    using PlansBlock = PlansAndServicesRepository::PlansBlock;
+    using DigitalRightsBlock = PlansAndServicesRepository::DigitalRightsBlock;
+    using IndividualPlanBlock = PlansAndServicesRepository::IndividualPlanBlock;
+    using PlanBlock = std::function<void(std::shared_ptr<PlanEntity>)>;
+
+    virtual ~PlansAndServicesInteractor() = default;
+    virtual void getAllPlans(PlansBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) = 0;
+    virtual void getDigitalRights(DigitalRightsBlock success, FailureBlock failure,
+                                  ShowStatusBlock showStatusBlock) = 0;
+    virtual void getPlanForSubscriber(const std::string& id, PlanBlock success, FailureBlock failure,
+                                      ShowStatusBlock showStatusBlock) = 0;
+    virtual void getPlan(const std::string& planId, IndividualPlanBlock success, FailureBlock failure,
+                         ShowStatusBlock showStatusBlock) = 0;
+};
+
+} // namespace rizirara

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Rizirara/Domain/Sales/Content/Entities/ContentSection.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The texts of the upgrade step that chooses what happens to the old device:
+// the "currentdevice" section of the upgrade content page. Each option's
+// `code` is a contract-termination code of the eligibility answer
+// ("LOAN_PAY_OFF", "CREATE_PPO_IB", ...); texts keep "${deviceName}" and
+// "${amountOwed}" for the screen to fill.
+class CurrentDeviceContent : public veltro::BaseEntity {
+public:
+    struct Component {
+        struct ComponentProperties {
+            struct CurrentDeviceOption {
+                CurrentDeviceOption() = default;
+                CurrentDeviceOption(std::string code, std::string displayName, std::string description,
+                                    std::string details, std::string detailsLinkText)
+                    : code(std::move(code)),
+                      displayName(std::move(displayName)),
+                      description(std::move(description)),
+                      details(std::move(details)),
+                      detailsLinkText(std::move(detailsLinkText)) {}
+                explicit CurrentDeviceOption(const veltro::Decoder& decoder);
+
+                std::string code;             // "currentdeviceoptionapicode"
+                std::string displayName;      // "currentdeviceoptiondisplayname"
+                std::string description;      // "currentdeviceoptiondescription"
+                std::string details;          // "currentdeviceoptionadditionaldetails"
+                std::string detailsLinkText;  // "currentdeviceoptionadditionaldetailslinktext"
+            };
+
+            std::string currentDeviceDetailsHeader;      // "currentdevicedetailsheader"
+            std::string currentDeviceDetailDescription;  // "currentdevicedetailsdescription"
+            std::string continueButtonText;              // "continuebuttontext"
+            std::string currentDeviceOptionsHeader;      // "currentdeviceoptionsheader"
+            std::string ppoibReturnOption1;              // "ppoibreturnoption1"
+            std::string ppoibReturnOption2;              // "ppoibreturnoption2"
+            std::string ppoibPositiveText;               // "ppoibpositivebuttontext"
+            std::string ppoibNegativeText;               // "ppoibnegativebuttontext"
+            std::string ppoibCancelDialogtext;           // "ppoibcanceldialogtext"
+            std::string ppoibCancelDialogMessageText;    // "ppoibcanceldialogmessagetext"
+            std::string ppoibPriceAddendum;              // "ppoibpriceaddendum"
+            // "currentdeviceoptionmappings"; may be empty.
+            std::vector<CurrentDeviceOption> currentDeviceOptionMappings;
+
+            static const std::array<ContentSection::TextKey<ComponentProperties>, 11>& codingKeys();
+            static ComponentProperties decode(const veltro::Decoder& decoder);
+        };
+
+        explicit Component(ComponentProperties componentProperties)
+            : componentProperties(std::move(componentProperties)) {}
+        // Reads "ComponentProperties" (capital C).
+        explicit Component(const veltro::Decoder& decoder);
+
+        ComponentProperties componentProperties;
+    };
+
+    // "id", "title" and a non-empty "components" array, every element whole;
+    // the first element is kept.
+    explicit CurrentDeviceContent(const veltro::Decoder& decoder);
+
+    std::string id;
+    std::string title;
+    Component components;
+};
+
+} // namespace rizirara

@@ -1,0 +1,138 @@
+#include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
+
+#include <algorithm>
+
+namespace rizirara {
+
+using Device = DevicesContentEntity::Device;
+using Product = Device::Product;
+using Item = Product::Item;
+
+namespace {
+
+bool holdsItem(const Product& product, const std::string& itemID) {
+    return std::any_of(product.items.begin(), product.items.end(),
+                       [&itemID](const Item& item) { return item.ensembleID == itemID; });
+}
+
+} // namespace
+
+Item::Item(std::string ensembleID, std::optional<std::vector<std::string>> image, std::optional<std::string> hexCode,
+           std::optional<std::string> color, std::optional<std::string> currentShipDate,
+           std::optional<std::string> title, std::optional<std::string> skuImagePath)
+    : ensembleID(std::move(ensembleID)),
+      image(std::move(image)),
+      hexCode(std::move(hexCode)),
+      color(std::move(color)),
+      currentShipDate(std::move(currentShipDate)),
+      title(std::move(title)),
+      skuImagePath(std::move(skuImagePath)) {}
+
+Item::Item(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    ensembleID = container.decode<std::string>("ensembleId");
+    image = container.decodeIfPresent<std::vector<std::string>>("image");
+    hexCode = container.decodeIfPresent<std::string>("hexcode");
+    color = container.decodeIfPresent<std::string>("color");
+    currentShipDate = container.decodeIfPresent<std::string>("currentShipDate");
+    title = container.decodeIfPresent<std::string>("title");
+    skuImagePath = container.decodeIfPresent<std::string>("skuImagePath");
+}
+
+Product::TechSpecList::TechSpecList(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    specValue = container.decode<std::string>("specValue");
+    specTitle = container.decode<std::string>("specTitle");
+}
+
+Product::Product(std::optional<std::int64_t> storageValue, std::vector<Item> items,
+                 std::optional<std::string> storageUnit, std::optional<std::string> deviceLongDescription,
+                 std::optional<std::string> whatInTheBox, std::optional<std::vector<TechSpecList>> techSpecList,
+                 std::optional<std::string> deviceID)
+    : storageValue(storageValue),
+      items(std::move(items)),
+      storageUnit(std::move(storageUnit)),
+      deviceLongDescription(std::move(deviceLongDescription)),
+      whatInTheBox(std::move(whatInTheBox)),
+      techSpecList(std::move(techSpecList)),
+      deviceID(std::move(deviceID)) {}
+
+Product::Product(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    storageValue = container.decodeIfPresent<std::int64_t>("storageUnit");
+    items = container.decode<std::vector<Item>>("skuColorData");
+    storageUnit = container.decodeIfPresent<std::string>("storageValue");
+    deviceLongDescription = container.decodeIfPresent<std::string>("deviceLongDescription");
+    whatInTheBox = container.decodeIfPresent<std::string>("whatInTheBox");
+    techSpecList = container.decodeIfPresent<std::vector<TechSpecList>>("techSpecList");
+    deviceID = container.decodeIfPresent<std::string>("deviceId");
+}
+
+std::string Product::getStorageValue() const { return std::to_string(storageValue.value_or(0)); }
+
+Device::Device(std::vector<Product> product, std::string groupName, std::string reviewCount,
+               std::string averageRating, std::string groupID)
+    : product(std::move(product)),
+      groupName(std::move(groupName)),
+      reviewCount(std::move(reviewCount)),
+      averageRating(std::move(averageRating)),
+      groupID(std::move(groupID)) {}
+
+Device::Device(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    product = container.decode<std::vector<Product>>("deviceDetails");
+    groupName = container.decode<std::string>("groupName");
+    reviewCount = container.decode<std::string>("reviewcount");
+    averageRating = container.decode<std::string>("averagerating");
+    groupID = container.decode<std::string>("groupId");
+}
+
+DevicesContentEntity::DevicesContentEntity(const veltro::Decoder& decoder)
+    : devices_(decoder.container().decode<std::vector<Device>>("devices")) {}
+
+std::optional<Device> DevicesContentEntity::getDevice(const std::string& itemID) const {
+    for (const auto& device : devices_) {
+        if (std::any_of(device.product.begin(), device.product.end(),
+                        [&itemID](const Product& product) { return holdsItem(product, itemID); })) {
+            return device;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Product> DevicesContentEntity::getProduct(const std::string& productId) const {
+    for (const auto& device : devices_) {
+        for (const auto& product : device.product) {
+            if (product.deviceID && *product.deviceID == productId) {
+                return product;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Product> DevicesContentEntity::getProductForItem(const std::string& itemID) const {
+    for (const auto& device : devices_) {
+        for (const auto& product : device.product) {
+            if (holdsItem(product, itemID)) {
+                return product;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Item> DevicesContentEntity::getItem(const std::string& itemID) const {
+    for (const auto& device : devices_) {
+        for (const auto& product : device.product) {
+            for (const auto& item : product.items) {
+                if (item.ensembleID == itemID) {
+                    return item;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace rizirara

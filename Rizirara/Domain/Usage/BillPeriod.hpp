@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+// A line's billing cycle; the dates stay text as received ("yyyy-MM-dd").
+class BillPeriod {
+public:
+    virtual ~BillPeriod() = default;
+
+    // Always gives a record; "start" or "end" that is not text stays absent.
+    static std::shared_ptr<BillPeriod> fromDictionary(const nlohmann::json& dictionary);
+
+    std::optional<std::string> start;
+    std::optional<std::string> end;
+
+    virtual nlohmann::json dictionaryRepresentation() const;
+
+private:
+    BillPeriod() = default;
+};
+
+} // namespace rizirara

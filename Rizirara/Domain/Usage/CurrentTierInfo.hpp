@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+// The tier a line is in now, for a tiered allowance. Values are kept as the
+// server sent them.
+class CurrentTierInfo {
+public:
+    virtual ~CurrentTierInfo() = default;
+
+    // Always gives a record; a member that is not text leaves its field absent.
+    static std::shared_ptr<CurrentTierInfo> fromDictionary(const nlohmann::json& dictionary);
+
+    std::optional<std::string> tierNumber;       // "tierNumber"
+    std::optional<std::string> includedVolume;   // "includedAllowance"
+    std::optional<std::string> usedVolume;       // "usedVolume"
+    std::optional<std::string> remainingVolume;  // "remainingvolume" (lower-case v only)
+
+    // The present fields under their keys.
+    virtual nlohmann::json dictionaryRepresentation() const;
+
+private:
+    CurrentTierInfo() = default;
+};
+
+} // namespace rizirara

@@ -1,0 +1,34 @@
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <optional>
+
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/AtomicFile.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+#include "VeltroCommon/Shared/Utilities/Language.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+namespace veltro {
+
+std::string getLocalizedString(const std::string& key) {
+    const bool spanish = VeltroCommonUtils::getDeviceLocale() == rawValue(PossibleLanguages::Spanish);
+    const auto path = platform::AppContainer::resourcePath(spanish ? "Localizable_es.json" : "Localizable_en.json");
+    if (!path) {
+        return key;
+    }
+    const auto bytes = platform::AtomicFile::read(*path);
+    if (!bytes) {
+        return key;
+    }
+    const auto table = JSONParser::parse(*bytes);
+    if (!table || !table->is_object()) {
+        return key;
+    }
+    const auto entry = table->find(key);
+    if (entry == table->end() || !entry->is_string()) {
+        return key;
+    }
+    return entry->get<std::string>();
+}
+
+} // namespace veltro

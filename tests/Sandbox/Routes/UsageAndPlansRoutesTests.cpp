@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+class UsageAndPlansRoutes : public AccountRoutesFixture {
+protected:
+    json get(const std::string& target, int status) { return answer("GET", target, status); }
+    static std::string usage(const std::string& account, const std::string& line) {
+        return "/api/digital/v1/subscriptions/accounts/" + account + "/subscriptions/" + line + "/usage";
+    }
+    static std::string plans(const std::string& account, const std::string& tail = "") {
+        return "/api/digital/v1/accountplans/accounts/" + account + "/plans" + tail;
+    }
+};
+
+TEST_F(UsageAndPlansRoutes, UsageAnswersTheAskedLineOnly) {
+    auto phone = get(usage("100000001", "SUB-100000001-01"), 200);
+    EXPECT_EQ(phone["plancode"], "UNLPLUS");
+    ASSERT_EQ(phone["subscriberList"].size(), 1u);
+    EXPECT_EQ(phone["subscriberList"][0]["subscriberId"], "SUB-100000001-01");
+    EXPECT_TRUE(phone["subscriberList"][0]["individualBuckets"].contains("talk"));
+
+    // A line of the account without usage: the plan and the line without buckets.
+    EXPECT_EQ(get(usage("100000001", "SUB-100000001-03"), 200)["subscriberList"],
+              json::array({{{"subscriberId", "SUB-100000001-03"}}}));
+    EXPECT_EQ(errorCodeOf(get(usage("100000001", "SUB-100000004-01"), 404)), "404_NOT_FOUND");
+    EXPECT_EQ(errorCodeOf(get(usage("100000004", "SUB-100000004-01"), 403)), "403_FORBIDDEN");
+}
+
+TEST_F(UsageAndPlansRoutes, PlansAnswerPerAccountAndPlan) {
+    auto list = get(plans("100000001"), 200);
+    ASSERT_TRUE(list.is_array());
+    EXPECT_EQ(list[0]["subscriptionList"][0]["subscriptionId"], "SUB-100000001-01");
+    EXPECT_EQ(get(plans("100000001", "/PLN-TAB-10GB"), 200)["planId"], "PLN-TAB-10GB");
+    EXPECT_EQ(errorCodeOf(get(plans("100000001", "/PLN-NONE"), 404)), "404_PLAN_NOT_FOUND");
+    EXPECT_EQ(get("/api/digital/v1/accountplans/accounts/100000001/digital-rights", 200)["isVideoChoiceEligible"],
+              true);
+    for (const auto& target : {plans("100000004"), plans("100000004", "/PLN-BASIC-2GB"),
+                               std::string("/api/digital/v1/accountplans/accounts/100000004/digital-rights")}) {
+        EXPECT_EQ(errorCodeOf(get(target, 403)), "403_FORBIDDEN") << target;
+    }
+}
+
+// The content documents of the shop: no token, English and Spanish.
+class SalesContentRoutes : public SandboxServerFixture {
+protected:
+    void SetUp() override {
+        SandboxServerFixture::SetUp();
+        options.fixturesDir = sandbox::SandboxOptions::defaultFixturesDir();
+    }
+    json content(const std::string& target, int status = 200) {
+        auto res = get(target);
+        EXPECT_TRUE(res);
+        if (!res) return json();
+        EXPECT_EQ(res->status, status) << target << ": " << res->body;
+        return json::parse(res->body, nullptr, false);
+    }
+};
+
+TEST_F(SalesContentRoutes, IdsBetweenDotsAndCommasPickTheirEntries) {
+    auto plans = content("/etc/plans.get.ensembleId.PLN-UNL-PLUS,PLN-TAB-10GB.json");
+    ASSERT_EQ(plans["data"].size(), 2u);
+    EXPECT_EQ(plans["data"][1][0][0]["values"]["ensembleid"], "PLN-TAB-10GB");
+    EXPECT_EQ(content("/etc/plans.get.ensembleId..json"), (json{{"data", json::array()}}));
+    content("/etc/plans.get.ensembleId.PLN-UNL-PLUS,NOPE.json", 404);
+
+    auto services = content("/etc/services.get.ensembleId.CPXPLUS,INTLTXT.json");
+    EXPECT_EQ(services["data"][0][0]["values"]["ensembleid"], "CPXPLUS");
+    content("/etc/services.get.ensembleId.CPXPLUS%2C%20INTLTXT.json", 404);
+
+    EXPECT_EQ(content("/etc/devices.getDeviceDetails.ensembleId.ITEM-100000001-01.json")["groupId"],
+              "GRP-TESTPHONE-12");
+    content("/etc/devices.getDeviceDetails.ensembleId.ITEM-NONE.json", 404);
+    EXPECT_EQ(content("/content/app/veltro/en_us/veltroComplete/_jcr_content.getVeltroComplete.CPXPLUS.json")
+                  ["ensembleId"],
+              "CPXPLUS");
+}
+
+TEST_F(SalesContentRoutes, TheCatalogueAnswersGroupsAndHonoursFilters) {
+    const std::string path = "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.";
+    auto groups = content(path + "ITEM-100000001-01,ITEM-100000004-01,ITEM-100000001-02.json")["devices"];
+    ASSERT_EQ(groups.size(), 2u);  // both phones are one group
+    EXPECT_EQ(groups[0]["groupId"], "GRP-TESTPHONE-12");
+    EXPECT_TRUE(groups[0]["deviceDetails"][0]["skuColorData"][0].contains("color"));
+
+    auto filtered = content(path + "ITEM-TP13-128-MID.json?filter=ensembleId,skuImagePath")["devices"];
+    EXPECT_EQ(filtered[0]["deviceDetails"][0]["skuColorData"][0],
+              (json{{"ensembleId", "ITEM-TP13-128-MID"}, {"skuImagePath", "/content/dam/veltro/devices/ITEM-TP13-128-MID"}}));
+    content(path + "ITEM-NONE.json", 404);
+}
+
+TEST_F(SalesContentRoutes, SpanishDocumentsComeFromTheSpanishLinks) {
+    const std::string upgrade = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    EXPECT_EQ(content(upgrade)["title"], "Upgrade");
+    EXPECT_EQ(content("/es" + upgrade)["title"], "Cambio de equipo");
+    EXPECT_NE(content("/es/etc/services.get.ensembleId.CPXPLUS.json"),
+              content("/etc/services.get.ensembleId.CPXPLUS.json"));
+    EXPECT_EQ(content("/es/etc/adminpage.getcontent.device-shipping-options.json")[0]["shippingOption"]["optionkey"],
+              "STANDARD");
+}
+
+} // namespace
+} // namespace sandboxtest
