@@ -68,4 +68,10 @@ void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     }
 }
 
+void GatewayCache::clearAll(CacheNames name) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(std::string(veltro::rawValue(name)));
+    }
+}
+
 } // namespace rizirara

@@ -26,6 +26,8 @@ struct GatewayCache {
     static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
                                         const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
+    // Every entry of the name: all key suffixes, session kinds and locales.
+    static void clearAll(veltro::CacheNames name);
 };
 
 } // namespace rizirara
