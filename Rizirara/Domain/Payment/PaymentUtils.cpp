@@ -1,10 +1,9 @@
 #include "Rizirara/Domain/Payment/PaymentUtils.hpp"
 
 #include <cmath>
-#include <mutex>
 #include <string_view>
 
-#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "Rizirara/Domain/Payment/PaymentLimit.hpp"
 #include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
@@ -12,37 +11,13 @@ namespace rizirara {
 
 namespace {
 
-// A configured limit: read on every use until the configuration has loaded,
-// so an early use does not fix it at 0, then kept. Safe from any thread.
-class ConfiguredLimit {
-public:
-    explicit ConfiguredLimit(std::string_view key) : key_(key) {}
-
-    double value() {
-        std::lock_guard lock(mutex_);
-        if (kept_) {
-            return *kept_;
-        }
-        const double read = veltro::ConfigManager().getDoubleValueForKey(key_);
-        if (!veltro::ConfigManager::configurationDict().empty()) {
-            kept_ = read;
-        }
-        return read;
-    }
-
-private:
-    const std::string_view key_;
-    std::mutex mutex_;
-    std::optional<double> kept_;
-};
-
-ConfiguredLimit& minimumLimit() {
-    static ConfiguredLimit limit(veltro::ConstantsKeys::CreditCardMinPaymentAmount);
+PaymentLimit& minimumLimit() {
+    static PaymentLimit limit(veltro::ConstantsKeys::CreditCardMinPaymentAmount);
     return limit;
 }
 
-ConfiguredLimit& maximumLimit() {
-    static ConfiguredLimit limit(veltro::ConstantsKeys::CreditCardMaxPaymentAmount);
+PaymentLimit& maximumLimit() {
+    static PaymentLimit limit(veltro::ConstantsKeys::CreditCardMaxPaymentAmount);
     return limit;
 }
 

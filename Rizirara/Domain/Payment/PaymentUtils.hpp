@@ -7,8 +7,7 @@ namespace rizirara {
 
 // The smallest and the largest amount of a payment, in dollars, from the
 // remote configuration ("credit_card_min_payment_amount" and
-// "credit_card_max_payment_amount"; 0 when missing or not a number). Read
-// afresh until the configuration has loaded, then kept for the run.
+// "credit_card_max_payment_amount"), each a PaymentLimit kept for the run.
 double MIN_PAYMENT_AMOUNT();
 double MAX_PAYMENT_AMOUNT();
 
