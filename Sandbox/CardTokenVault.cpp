@@ -28,17 +28,17 @@ bool CardTokenVault::isCardNumber(const std::string& text) {
     return sum % 10 == 0;
 }
 
-std::string CardTokenVault::issue(const std::string& cardNumber, const std::string& accountId) {
+std::string CardTokenVault::issue(const std::string& cardNumber, const std::string& holder) {
     const auto expiry = platform::Clock::current()->now() +
                         std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::duration<double>(kLifetimeSeconds));
     std::lock_guard lock(mutex_);
     std::string token = "ephtok-" + std::to_string(++issued_) + "-" + platform::makeUUID();
-    tokens_[token] = Entry{cardNumber, accountId, expiry};
+    tokens_[token] = Entry{cardNumber, holder, expiry};
     return token;
 }
 
-std::optional<std::string> CardTokenVault::redeem(const std::string& token, const std::string& accountId) {
+std::optional<std::string> CardTokenVault::redeem(const std::string& token, const std::string& holder) {
     std::lock_guard lock(mutex_);
     auto found = tokens_.find(token);
     if (found == tokens_.end()) {
@@ -46,10 +46,15 @@ std::optional<std::string> CardTokenVault::redeem(const std::string& token, cons
     }
     Entry entry = found->second;
     tokens_.erase(found);
-    if (entry.accountId != accountId || platform::Clock::current()->now() > entry.expiry) {
+    if (entry.holder != holder || platform::Clock::current()->now() > entry.expiry) {
         return std::nullopt;
     }
     return entry.cardNumber;
+}
+
+void CardTokenVault::clear() {
+    std::lock_guard lock(mutex_);
+    tokens_.clear();
 }
 
 } // namespace sandbox

@@ -10,8 +10,8 @@
 namespace sandbox {
 
 // The card tokenizer's memory: short-lived, single-use tokens, each standing
-// for one card number and issued to one account. Thread-safe; time comes from
-// platform::Clock::current().
+// for one card number and issued to one holder (who asked for it).
+// Thread-safe; time comes from platform::Clock::current().
 class CardTokenVault {
 public:
     static constexpr double kLifetimeSeconds = 300;
@@ -20,15 +20,16 @@ public:
     static bool isCardNumber(const std::string& text);
 
     // A new token for the card number.
-    std::string issue(const std::string& cardNumber, const std::string& accountId);
-    // The card number of an unexpired, unspent token issued to the account;
+    std::string issue(const std::string& cardNumber, const std::string& holder);
+    // The card number of an unexpired, unspent token issued to the holder;
     // the token is spent either way once presented.
-    std::optional<std::string> redeem(const std::string& token, const std::string& accountId);
+    std::optional<std::string> redeem(const std::string& token, const std::string& holder);
+    void clear();
 
 private:
     struct Entry {
         std::string cardNumber;
-        std::string accountId;
+        std::string holder;
         platform::TimePoint expiry;
     };
 

@@ -9,6 +9,9 @@ void installFeatureRoutes(SandboxServer& server) {
     installContractsRoutes(server);
     installSecurityRoutes(server);
     installCollectionRoutes(server);
+    installBillingRoutes(server);
+    installPaymentMethodsRoutes(server);
+    installPaymentsRoutes(server);
 }
 
 } // namespace sandbox

@@ -12,6 +12,12 @@ void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
 // The location framework's configuration document and its upload endpoint.
 void installCollectionRoutes(SandboxServer& server);
+// Bills and payments: financial status, billing contact and paperless
+// settings; stored payment methods and the card tokenizer; payments, payoffs,
+// history, payments to come, the bill and the payment policy.
+void installBillingRoutes(SandboxServer& server);
+void installPaymentMethodsRoutes(SandboxServer& server);
+void installPaymentsRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

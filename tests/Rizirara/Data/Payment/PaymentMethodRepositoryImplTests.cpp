@@ -40,7 +40,7 @@ protected:
         m.update(members);
         return m;
     }
-    static std::string list(const json& methods, const json& codes = json::array()) {
+    static std::string list(const std::vector<json>& methods, const json& codes = json::array()) {
         return json{{"paymentMethods", methods}, {"monthlyAdjustmentCodes", codes}}.dump();
     }
 
@@ -293,7 +293,7 @@ TEST_F(PaymentMethodsTest, TheAutomaticPaymentDiscountSumsTheCodesInBatchProcess
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         GatewayCache::clear(CacheNames::paymentMethods, kAccount);
-        fake->script(listURL(), Answer::respond(200, list(json::array(), row.codes)));
+        fake->script(listURL(), Answer::respond(200, list({}, row.codes)));
         bool existing = !row.existing;
         float available = -1;
         float current = -1;
