@@ -30,7 +30,8 @@ protected:
         return answer("GET", "/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true", 200);
     }
     json method(const std::string& id) {
-        for (const auto& m : methods()["paymentMethods"]) {
+        const json list = methods();
+        for (const auto& m : list["paymentMethods"]) {
             if (m["id"] == id) return m;
         }
         return json();
