@@ -615,6 +615,7 @@ void SandboxServer::reset() {
     tokens_.clear();
     documents_.reset();
     collectionBatches_.clear();
+    cardTokens_.clear();
     std::lock_guard lock(mutex_);
     accounts_ = std::move(population);
     faults_ = options_.faults;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Sandbox/AccountDocuments.hpp"
+#include "Sandbox/CardTokenVault.hpp"
 #include "Sandbox/CollectionBatches.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/GatewaySignature.hpp"
@@ -67,7 +68,7 @@ public:
     std::map<std::string, int> counters() const;
     int requestCount(const std::string& method, const std::string& path) const;
     // Back to the start options: faults, maintenance, version, counters,
-    // tokens and collected batches; the test accounts are read again.
+    // tokens, card tokens and collected batches; the test accounts are read again.
     void reset();
 
     TokenStore& tokens() { return tokens_; }
@@ -78,6 +79,8 @@ public:
     // The location framework's uploads received so far (also listed by
     // GET /__sandbox/collection-batches: data type and subscribers of each).
     CollectionBatches& collectionBatches() { return collectionBatches_; }
+    // The card tokenizer's tokens issued so far and not yet spent.
+    CardTokenVault& cardTokens() { return cardTokens_; }
     // Gives the user a new password: sign-in accepts it and refuses the old
     // one. False for an unknown user.
     bool changePassword(const std::string& userId, const std::string& password);
@@ -117,6 +120,7 @@ private:
     TokenStore tokens_;
     AccountDocuments documents_;
     CollectionBatches collectionBatches_;
+    CardTokenVault cardTokens_;
     RouteTable routes_;
 
     mutable std::mutex mutex_;

@@ -28,18 +28,33 @@ bool Regex::isValid() const {
     return impl_ && impl_->pattern != nullptr;
 }
 
-bool Regex::matchesWhole(std::string_view text) const {
-    if (!isValid()) {
-        return false;
-    }
+namespace {
+
+// Runs `test` on a matcher over the text; false when none can be made.
+template <typename Test>
+bool withMatcher(const icu::RegexPattern& pattern, std::string_view text, Test test) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = IcuBridge::toUnicode(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(impl_->pattern->matcher(input, status));
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(input, status));
     if (U_FAILURE(status) || !matcher) {
         return false;
     }
-    const bool matched = matcher->matches(status);
-    return U_SUCCESS(status) && matched;
+    const bool result = test(*matcher, status);
+    return U_SUCCESS(status) && result;
+}
+
+} // namespace
+
+bool Regex::matchesWhole(std::string_view text) const {
+    return isValid() && withMatcher(*impl_->pattern, text, [](icu::RegexMatcher& matcher, UErrorCode& status) {
+               return matcher.matches(status);
+           });
+}
+
+bool Regex::findsMatch(std::string_view text) const {
+    return isValid() && withMatcher(*impl_->pattern, text, [](icu::RegexMatcher& matcher, UErrorCode& status) {
+               return matcher.find(status);
+           });
 }
 
 } // namespace platform

@@ -19,6 +19,9 @@ public:
     bool isValid() const;
     // Whether the whole text matches (not just a part of it).
     bool matchesWhole(std::string_view text) const;
+    // Whether a match is found anywhere in the text; the pattern anchors
+    // itself where it must ("^4" only at the start).
+    bool findsMatch(std::string_view text) const;
 
 private:
     struct Impl;

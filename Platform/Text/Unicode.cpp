@@ -1,7 +1,11 @@
 #include "Platform/Text/Unicode.hpp"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
+
+#include "Platform/Text/IcuBridge.hpp"
 
 namespace platform {
 
@@ -50,6 +54,12 @@ bool Unicode::isSpaceSeparator(char32_t c) {
 bool Unicode::isLetterMarkOrNumber(char32_t c) {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
     return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+std::string Unicode::uppercased(std::string_view utf8) {
+    icu::UnicodeString text = IcuBridge::toUnicode(utf8);
+    text.toUpper(icu::Locale::getRoot());
+    return IcuBridge::toUTF8(text);
 }
 
 } // namespace platform

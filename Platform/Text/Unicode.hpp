@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     static bool isSpaceSeparator(char32_t c);
     // General categories L, M and N (letters, marks and numbers of any script).
     static bool isLetterMarkOrNumber(char32_t c);
+
+    // Full Unicode upper-casing, the same on every device whatever its
+    // language ("stra\u00dfe" becomes "STRASSE", "i" always "I").
+    static std::string uppercased(std::string_view utf8);
 };
 
 } // namespace platform

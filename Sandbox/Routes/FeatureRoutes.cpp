@@ -12,6 +12,9 @@ void installFeatureRoutes(SandboxServer& server) {
     installUsageRoutes(server);
     installPlansRoutes(server);
     installSalesContentRoutes(server);
+    installBillingRoutes(server);
+    installPaymentMethodsRoutes(server);
+    installPaymentsRoutes(server);
 }
 
 } // namespace sandbox

@@ -15,6 +15,12 @@ void installCollectionRoutes(SandboxServer& server);
 void installUsageRoutes(SandboxServer& server);
 void installPlansRoutes(SandboxServer& server);
 void installSalesContentRoutes(SandboxServer& server);
+// Bills and payments: financial status, billing contact and paperless
+// settings; stored payment methods and the card tokenizer; payments, payoffs,
+// history, payments to come, the bill and the payment policy.
+void installBillingRoutes(SandboxServer& server);
+void installPaymentMethodsRoutes(SandboxServer& server);
+void installPaymentsRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

@@ -1,6 +1,10 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "Platform/Text/PercentEncoding.hpp"
 
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
@@ -13,6 +17,29 @@ std::optional<nlohmann::json> RouteAnswers::jsonObject(const std::string& text) 
         return std::nullopt;
     }
     return value;
+}
+
+std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& request) {
+    std::map<std::string, std::string> items;
+    auto query = request.rawQuery();
+    if (!query) return items;
+    std::stringstream stream(*query);
+    std::string pair;
+    while (std::getline(stream, pair, '&')) {
+        const auto equals = pair.find('=');
+        using platform::PercentEncoding;
+        const std::string name = PercentEncoding::decode(pair.substr(0, equals), true);
+        items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
+    }
+    return items;
+}
+
+std::shared_ptr<const std::string> RouteAnswers::fileContents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_shared<const std::string>(text.str());
 }
 
 SandboxResponse RouteAnswers::error(int status, const std::string& code, const std::string& message) {

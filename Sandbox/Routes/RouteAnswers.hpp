@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,12 @@ struct RouteAnswers {
     // The text as a JSON object; nothing when it is not JSON, not an object,
     // or nested deeper than the shared parser accepts.
     static std::optional<nlohmann::json> jsonObject(const std::string& text);
+    // The query's items, names and values percent-decoded ("+" is a space);
+    // the first of a repeated name wins.
+    static std::map<std::string, std::string> query(const SandboxRequest& request);
+
+    // The bytes of a fixture file; nothing when it cannot be read.
+    static std::shared_ptr<const std::string> fileContents(const std::filesystem::path& path);
 
     // The gateway error envelope {"errors":[{"code","message"}]}.
     static SandboxResponse error(int status, const std::string& code, const std::string& message);

@@ -20,12 +20,13 @@ namespace rizirara {
 //    the call returns, without the status block; one that does not decode is a
 //    miss. A read that must always ask the gateway (`readsCache` false) skips
 //    this step but still stores what it gets.
-// 3. Otherwise the status block gets the network work. A 2xx answer is stored
-//    (before or after decoding, or not at all, as the feature says; with the
-//    gateway or the content lifetime) and
-//    decoded; one that does not decode logs "Could not create entity" (or the
-//    feature's own message, or nothing) and fails with error_PARSER. A failed request fails with the gateway's error and
-//    touches no cache entry.
+// 3. Otherwise the status block gets the network work. A 2xx answer is first
+//    rewritten by `prepare` when there is one (e.g. to drop what must never be
+//    stored), then stored (before or after decoding, or not at all, as the
+//    feature says; with the gateway or the content lifetime) and decoded; one
+//    that does not decode logs "Could not create entity" (or the feature's own
+//    message, or nothing) and fails with error_PARSER. A failed request fails
+//    with the gateway's error and touches no cache entry.
 // Exactly one of `success` and `failure` is called (none when the status block
 // never runs the work).
 template <typename T>
@@ -37,6 +38,7 @@ struct CachedGatewayRead {
     enum class Lifetime { gateway, content, contentOrDefault };
     using Decode = std::function<std::optional<T>(const std::string& body)>;
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
+    using Prepare = std::function<std::string(std::string body)>;
 
     veltro::CacheNames name;
     std::string keySuffix;
@@ -49,6 +51,7 @@ struct CachedGatewayRead {
     std::optional<std::string> undecodableLog = std::string("Could not create entity");
     Decode decode;
     Send send;
+    Prepare prepare;
 
     void run(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) const {
         if (requiresSession && !veltro::SessionRepository::sharedInstance()->currentSession()) {
@@ -78,9 +81,12 @@ struct CachedGatewayRead {
 private:
     void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::function<void(T)>& success,
                 const FailureBlock& failure) const {
-        const std::string body = response ? response->data : std::string();
+        std::string body = response ? response->data : std::string();
+        if (prepare) {
+            body = prepare(std::move(body));
+        }
         if (store == Store::beforeDecoding && response) {
-            save(*response);
+            save(body);
         }
         auto value = decode(body);
         if (!value) {
@@ -91,18 +97,18 @@ private:
             return;
         }
         if (store == Store::afterDecoding && response) {
-            save(*response);
+            save(body);
         }
         if (success) success(std::move(*value));
     }
 
-    void save(const veltro::ConnectionResponse& response) const {
+    void save(const std::string& body) const {
         if (lifetime == Lifetime::content) {
-            GatewayCache::saveWithContentLifetime(name, keySuffix, response.data);
+            GatewayCache::saveWithContentLifetime(name, keySuffix, body);
         } else if (lifetime == Lifetime::contentOrDefault) {
-            GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, response.data);
+            GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, body);
         } else {
-            GatewayCache::save(name, keySuffix, response);
+            GatewayCache::saveBody(name, keySuffix, body);
         }
     }
 };

@@ -9,24 +9,26 @@ namespace rizirara {
 using veltro::FileUtils;
 
 void DocumentDownload::run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send,
-                           FileBlock success, FailureBlock failure) {
+                           FileBlock success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) {
     if (!platform::AppContainer::isPlainFileName(keyPrefix + std::string(veltro::rawValue(fileName)))) {
         if (failure) failure(RepositoryErrors::external());
         return;
     }
     FileUtils::deleteFile(fileName, keyPrefix);
-    send(
-        [fileName, keyPrefix, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-            auto file = FileUtils::saveFile(response ? response->data : std::string(), fileName, keyPrefix);
-            if (!file) {
-                if (failure) failure(RepositoryErrors::external());
-                return;
-            }
-            if (success) success(*file);
-        },
-        [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-            if (failure) failure(RepositoryErrors::gateway(error));
-        });
+    runThroughStatusBlock(showStatusBlock, [send, fileName, keyPrefix, success, failure] {
+        send(
+            [fileName, keyPrefix, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+                auto file = FileUtils::saveFile(response ? response->data : std::string(), fileName, keyPrefix);
+                if (!file) {
+                    if (failure) failure(RepositoryErrors::external());
+                    return;
+                }
+                if (success) success(*file);
+            },
+            [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                if (failure) failure(RepositoryErrors::gateway(error));
+            });
+    });
 }
 
 } // namespace rizirara

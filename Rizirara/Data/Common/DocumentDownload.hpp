@@ -15,15 +15,16 @@ namespace rizirara {
 // 1. A prefix from the server that could leave that folder (a path separator,
 //    NUL or "..") fails with error_EXTERNAL; nothing is deleted or sent.
 // 2. The stored file is deleted, so a failed download leaves none.
-// 3. The request starts at once (no status block). A 2xx body is written
-//    unchanged and `success` gets the file's path; a failed write is
-//    error_EXTERNAL, a failed request the gateway's error.
+// 3. The request goes out through the status block (at once without one). A
+//    2xx body is written unchanged (owner-only) and `success` gets the file's
+//    path; a failed write is error_EXTERNAL, a failed request the gateway's
+//    error.
 struct DocumentDownload {
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
     using FileBlock = std::function<void(std::filesystem::path)>;
 
     static void run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send, FileBlock success,
-                    FailureBlock failure);
+                    FailureBlock failure, const ShowStatusBlock& showStatusBlock = nullptr);
 };
 
 } // namespace rizirara

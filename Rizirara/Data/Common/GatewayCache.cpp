@@ -101,4 +101,10 @@ void GatewayCache::saveSalesContent(CacheNames name, const std::string& keySuffi
     }
 }
 
+void GatewayCache::clearAll(CacheNames name) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(std::string(veltro::rawValue(name)));
+    }
+}
+
 } // namespace rizirara

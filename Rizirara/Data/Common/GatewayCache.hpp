@@ -40,6 +40,8 @@ struct GatewayCache {
     // the sales content lifetime.
     static void saveSalesContent(veltro::CacheNames name, const std::string& keySuffix,
                                  const veltro::ConnectionResponse& response, const std::string& language);
+    // Every entry of the name: all key suffixes, session kinds and locales.
+    static void clearAll(veltro::CacheNames name);
 };
 
 } // namespace rizirara

@@ -11,7 +11,9 @@ namespace rizirara {
 
 // The road of a gateway change or of an uncached read: the status block gets
 // the network work every time; a 2xx answer goes to `success`, a failed
-// request to `failure` with the gateway's error.
+// request to `failure` with the gateway's error. A send that cannot make its
+// request (a body that does not encode) reports `unsent` and nothing goes out:
+// `failure` gets error_INTERNAL.
 struct GatewayWrite {
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
 
@@ -19,10 +21,22 @@ struct GatewayWrite {
                     FailureBlock failure, const ShowStatusBlock& showStatusBlock) {
         runThroughStatusBlock(showStatusBlock, [send = std::move(send), success, failure] {
             send([success](std::shared_ptr<veltro::ConnectionResponse> response) { if (success) success(response); },
-                 [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                     if (failure) failure(RepositoryErrors::gateway(error));
-                 });
+                 failureFromGateway(failure));
         });
+    }
+
+    // The request failure as the gateway's error.
+    static veltro::ConnectionManager::FailureBlock failureFromGateway(FailureBlock failure) {
+        return [failure = std::move(failure)](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+            if (failure) failure(RepositoryErrors::gateway(error));
+        };
+    }
+
+    // What a send calls instead of sending when it has no request to send.
+    static void unsent(const veltro::ConnectionManager::FailureBlock& failed) {
+        if (failed) {
+            failed(std::make_shared<veltro::ConnectionErrorResponse>(nullptr, veltro::ErrorConstants::error_INTERNAL));
+        }
     }
 };
 

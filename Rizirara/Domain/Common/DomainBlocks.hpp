@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
@@ -19,5 +20,14 @@ using VoidBlock = std::function<void()>;
 // Hands `work` to the status block, or runs it when there is none. The work
 // runs at most once, however often the block calls it.
 void runThroughStatusBlock(const ShowStatusBlock& showStatusBlock, std::function<void()> work);
+
+// The block, holding `kept` (an interactor's repository) until it has run;
+// a missing block stays a no-op.
+template <typename Kept, typename Block>
+Block keepingAlive(std::shared_ptr<Kept> kept, Block block) {
+    return [kept = std::move(kept), block = std::move(block)](auto... values) {
+        if (block) block(std::move(values)...);
+    };
+}
 
 } // namespace rizirara

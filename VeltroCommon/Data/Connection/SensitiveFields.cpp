@@ -121,6 +121,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "accountnumber", "bankaccountnumber", "routingnumber",
         // identity
         "ssn", "socialsecuritynumber", "taxid",
+        // wallet payments
+        "paymentdata",
     };
     return names;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,11 @@ namespace veltro {
 // Writer of one JSON object, member by member, for a record's encode().
 class KeyedEncodingContainer {
 public:
+    KeyedEncodingContainer() = default;
+    // Goes on writing into an object a base record has begun (a class family
+    // writes one flat object).
+    explicit KeyedEncodingContainer(nlohmann::json object) : object_(std::move(object)) {}
+
     template <typename T>
     void encode(const std::string& key, const T& value) {
         object_[key] = Encoding<T>::encode(value);

@@ -31,11 +31,25 @@ TEST(RegexTest, MatchesTheWholeTextWithUnicodeDigitClass) {
     }
 }
 
+TEST(RegexTest, FindsAMatchAnywhereUnlessThePatternAnchorsIt) {
+    const Regex prefix("^3[47]");
+    EXPECT_TRUE(prefix.findsMatch("341"));
+    EXPECT_FALSE(prefix.findsMatch("1341"));
+    EXPECT_FALSE(prefix.findsMatch(" 34"));
+    const Regex word("amex");
+    EXPECT_TRUE(word.findsMatch("my amex card"));
+    EXPECT_FALSE(word.findsMatch("AMEX"));
+    const Regex whole("^4[0-9]{3}$");
+    EXPECT_TRUE(whole.findsMatch("4111"));
+    EXPECT_FALSE(whole.findsMatch("41111"));
+}
+
 TEST(RegexTest, InvalidPatternMatchesNothing) {
     const Regex broken("(unclosed");
     EXPECT_FALSE(broken.isValid());
     EXPECT_FALSE(broken.matchesWhole("(unclosed"));
     EXPECT_FALSE(broken.matchesWhole(""));
+    EXPECT_FALSE(broken.findsMatch("(unclosed"));
 }
 
 } // namespace

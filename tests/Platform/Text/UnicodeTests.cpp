@@ -68,3 +68,14 @@ TEST(UnicodeTest, DecodeMarksIllFormedBytesAndKeepsOffsets) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UnicodeTest, UppercasingIsFullUnicode) {
+    EXPECT_EQ(platform::Unicode::uppercased("visa"), "VISA");
+    EXPECT_EQ(platform::Unicode::uppercased("MasterCard"), "MASTERCARD");
+    EXPECT_EQ(platform::Unicode::uppercased("stra\xC3\x9F" "e"), "STRASSE");  // sharp s becomes two letters
+    EXPECT_EQ(platform::Unicode::uppercased(""), "");
+}
+
+} // namespace

@@ -32,9 +32,9 @@ protected:
 
     // A signed request of any method, as the client sends it (the signature covers the method).
     httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "") {
-        const veltro::HttpMethod wireMethod = method == "PUT"    ? veltro::HttpMethod::PUT
-                                              : method == "POST" ? veltro::HttpMethod::POST
-                                                                 : veltro::HttpMethod::GET;
+        // (The system's name server header defines DELETE as a macro.)
+        const veltro::HttpMethod wireMethod =
+            veltro::fromRawValue<veltro::HttpMethod>(method).value_or(veltro::HttpMethod::GET);
         veltro::ConnectionRequest request("http://127.0.0.1:1" + target, wireMethod);
         auto headers = gatewayHeaders("GET", target, body, token(), keys());
         auto& h = request.requestCustomHeaders;
@@ -48,6 +48,7 @@ protected:
         if (method == "GET") return client().Get(target.c_str(), headers);
         headers.erase("Content-Type");
         if (method == "PUT") return client().Put(target.c_str(), headers, body, "application/json");
+        if (method == "DELETE") return client().Delete(target.c_str(), headers, body, "application/json");
         return client().Post(target.c_str(), headers, body, "application/json");
     }
 

@@ -31,6 +31,7 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {"userName=amy&password=s%26cret", true},
         {"grant_type=password&username=amy&pass%77ord=x", true},
         {"cvv=123", true},
+        {R"({"amount":5,"applePayInfo":{"paymentData":"{\"data\":\"x\"}"}})", true},
         {R"({"userName":"amy","passwordHint":"x"})", false},
         {R"({"accountId":"123","subscriberId":"9"})", false},
         {R"(["password"])", false},

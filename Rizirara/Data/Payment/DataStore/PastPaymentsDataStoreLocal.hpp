@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Rizirara/Data/MockData/DataStoreLocal.hpp"
+#include "Rizirara/Data/Payment/DataStore/PastPaymentsDataStore.hpp"
+
+namespace rizirara {
+
+// The payment history from the resource "pastpayments" (any account).
+class PastPaymentsDataStoreLocal : public DataStoreLocal, public PastPaymentsDataStore {
+public:
+    void getPastPayments(const std::string& accountId, veltro::ConnectionManager::SuccessBlock success,
+                         veltro::ConnectionManager::FailureBlock failure) override;
+};
+
+} // namespace rizirara

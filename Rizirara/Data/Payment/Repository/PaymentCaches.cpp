@@ -1,0 +1,19 @@
+#include "Rizirara/Data/Payment/Repository/PaymentCaches.hpp"
+
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Shared/Constants/TabTypes.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+
+namespace rizirara {
+
+void PaymentCaches::billingCallToActionIsStale(const std::string& accountId) {
+    GatewayCache::clear(veltro::CacheNames::CTA, std::string(veltro::rawValue(veltro::TabTypes::Billing)) + accountId);
+    platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::realTimeInd), true);
+}
+
+void PaymentCaches::clearPaymentMethods(const std::string& accountId) {
+    GatewayCache::clear(veltro::CacheNames::paymentMethods, accountId);
+}
+
+} // namespace rizirara

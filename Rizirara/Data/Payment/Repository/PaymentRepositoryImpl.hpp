@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Rizirara/Data/Payment/DataStore/PaymentDataStore.hpp"
+#include "Rizirara/Domain/Payment/PaymentRepository.hpp"
+
+namespace rizirara {
+
+// Every payment of the account: bill payments and device payoffs (stored
+// method, one-time card or bank account, wallet), the payment policy (cached
+// once for all accounts), the future payments (cached per account), the bill
+// document and the card-token exchange.
+//
+// A card number goes only to the card tokenizer: one-time card payments and
+// payoffs send a copy of their body whose number is the token, and the number
+// is kept nowhere. A payment or payoff that the gateway accepted (2xx) makes
+// the caches it changes stale before its result is handed on, also when the
+// answer does not decode; that case fails with `acceptedWithoutConfirmation`
+// so no screen invites a second payment.
+class PaymentRepositoryImpl : public PaymentRepository, public std::enable_shared_from_this<PaymentRepositoryImpl> {
+public:
+    static constexpr const char* actorId = "APP";
+    static constexpr const char* actorChannel = "APP";
+    // The code of the failure of a payment or payoff the server accepted but
+    // whose confirmation could not be read (category error_PARSER, the
+    // answer's status).
+    static constexpr const char* acceptedWithoutConfirmation = "PAYMENT_ACCEPTED_CONFIRMATION_UNAVAILABLE";
+
+    // Over PaymentDataStoreNetwork.
+    static std::shared_ptr<PaymentRepositoryImpl> make();
+    explicit PaymentRepositoryImpl(std::shared_ptr<PaymentDataStore> dataStore);
+
+    // Bill payments use the session's account data: its account, "isGuestPay"
+    // true for a device user, its government flag as "isUsgBan"; without
+    // account data or that flag they fail with error_INTERNAL and send nothing.
+    void postPayment(std::shared_ptr<WalletPaymentRequestEntity> paymentEntity, PaymentBlock success,
+                     FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void postPayment(std::shared_ptr<OneTimePaymentRequestEntity> oneTimePaymentEntity, PaymentBlock success,
+                     FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void postPayment(std::shared_ptr<OneTimePaymentCheckingRequestEntity> oneTimeCheckingPaymentEntity,
+                     PaymentBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // No status block: the request starts at once.
+    void postPayment(std::shared_ptr<ApplePayRequestEntity> applePaypaymentEntity, PaymentBlock success,
+                     FailureBlock failure) override;
+    void getPaymentPolicy(PaymentPolicyBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void getFuturePayments(FuturePaymentsBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // Payoffs of the current line: the partial-payment path when
+    // `partialPayment`, else the full payoff path.
+    void postPayoff(bool partialPayment, std::shared_ptr<WalletPayoffRequestEntity> payOffEntity, PayOffBlock success,
+                    FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void postPayoff(bool partialPayment, std::shared_ptr<OneTimePayoffRequestEntity> oneTimepayOffEntity,
+                    PayOffBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void postPayoff(bool partialPayment,
+                    std::shared_ptr<OneTimePayoffCheckingRequestEntity> oneTimeCheckingpayOffEntity,
+                    PayOffBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // The status block is never called: the request starts at once.
+    void postPayoff(bool partialPayment, std::shared_ptr<ApplePayPayoffRequestEntity> applePayPayoffEntity,
+                    PayOffBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // The current line's bill, saved owner-only as "<account>bill.pdf" in the
+    // caches folder (the earlier file is deleted first); `success` gets its path.
+    void downloadBillPDF(FileBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // Exchanges a card number for a short-lived token at the card tokenizer;
+    // starts at once. Callers run it inside their own status block.
+    void getEphemeralToken(const std::string& cardNumber, TokenBlock success, FailureBlock failure) override;
+
+    std::shared_ptr<PaymentDataStore> dataStore;
+
+private:
+    // Posts the bill payment; `oneTimeCard` also drops the cached stored methods.
+    void postPaymentMain(std::optional<std::string> data, bool oneTimeCard, PaymentBlock success, FailureBlock failure);
+    void postPayoffMain(bool partialPayment, std::optional<std::string> postData, PayOffBlock success,
+                        FailureBlock failure);
+};
+
+} // namespace rizirara

@@ -1,0 +1,41 @@
+#include "Rizirara/Domain/Ebill/EBillEntity.hpp"
+
+#include <utility>
+
+namespace rizirara {
+
+EBillEntity::EBillOptions::EBillOptions(DeliveryType eBillDeliveryMethod, std::optional<std::string> emailId,
+                                        std::optional<std::string> phoneNumber)
+    : eBillDeliveryMethod(eBillDeliveryMethod), emailId(std::move(emailId)), phoneNumber(std::move(phoneNumber)) {}
+
+EBillEntity::EBillOptions::EBillOptions(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    eBillDeliveryMethod = container.decode<DeliveryType>("eBillDeliveryMethod");
+    emailId = container.decodeIfPresent<std::string>("emailId");
+    phoneNumber = container.decodeIfPresent<std::string>("phoneNumber");
+}
+
+EBillEntity::PaperOptions::PaperOptions(BillFormat paperBillFormat) : paperBillFormat(paperBillFormat) {}
+
+EBillEntity::PaperOptions::PaperOptions(const veltro::Decoder& decoder) {
+    paperBillFormat = decoder.container().decode<BillFormat>("paperBillFormat");
+}
+
+EBillEntity::EBillEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    billDeliveryType = container.decode<BillDeliveryType>("billDeliveryType");
+    ebillOptions = container.decodeIfPresentOptional<EBillOptions>("eBillOptions");
+    paperOptions = container.decodeIfPresentOptional<PaperOptions>("paperOptions");
+    billLanguage = container.decode<Language>("billLanguage");
+    billFormatType = container.decode<BillFormatType>("billFormatType");
+    summaryPaperBillPrice = container.decode<double>("summaryPaperBillPrice");
+    detailedPaperBillPrice = container.decode<double>("detailedPaperBillPrice");
+    summaryPaperBillPriceMessage = container.decodeIfPresent<std::string>("summaryPaperBillPriceMessage");
+    detailPaperBillPriceMessage = container.decodeIfPresent<std::string>("detailPaperBillPriceMessage");
+}
+
+bool EBillEntity::isEnrolledInEBill() const {
+    return billDeliveryType == BillDeliveryType::ebill;
+}
+
+} // namespace rizirara

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The body of a paperless-billing change: enrolment or a new target or
+// language (enrolled in the e-bill), or cancellation back to a paper bill.
+// The four required members are always written, the others only when
+// present (false is present).
+class EBillRequestEntity : public veltro::BaseEntity {
+public:
+    EBillRequestEntity(std::string billFormatType, bool enrolledInEBill, bool enrolledInEMail, bool enrolledInText,
+                       std::optional<std::string> emailId, std::optional<std::string> phoneNumber,
+                       std::optional<bool> optedForMail, std::optional<std::string> billLanguage);
+
+    virtual nlohmann::json encode() const;
+
+    std::string billFormatType;
+    bool enrolledInEBill;
+    bool enrolledInEMail;
+    bool enrolledInText;
+    std::optional<std::string> emailId;
+    std::optional<std::string> phoneNumber;
+    std::optional<bool> optedForMail;
+    std::optional<std::string> billLanguage;
+};
+
+} // namespace rizirara

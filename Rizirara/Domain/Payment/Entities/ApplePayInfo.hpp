@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+// One wallet authorisation: the card's display name and kind, the payment
+// token's data (sent as one text) and transaction id, and the card network.
+struct ApplePayInfo {
+    ApplePayInfo(std::string displayName, std::string paymentType, std::string paymentData,
+                 std::string transactionIdentifier, std::string paymentNetwork);
+
+    nlohmann::json encode() const;
+
+    std::string displayName;
+    std::string paymentType;
+    std::string paymentData;
+    std::string transactionIdentifier;
+    std::string paymentNetwork;
+};
+
+} // namespace rizirara

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/ApplePayInfo.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// A device payoff authorised in the wallet: the lease's sequence number (a
+// text of digits) beside the keys of a wallet bill payment.
+class ApplePayPayoffRequestEntity : public veltro::BaseEntity {
+public:
+    ApplePayPayoffRequestEntity(std::string sequenceNumber, double amount, std::string type, ApplePayInfo applePayInfo);
+
+    virtual nlohmann::json encode() const;
+
+    std::string sequenceNumber;
+    double amount;
+    std::string type;
+    ApplePayInfo applePayInfo;
+};
+
+} // namespace rizirara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// Base of the bill-payment bodies: the amount in dollars, a JSON number.
+// Subclasses add their keys to the same flat object; absent optional fields
+// are left out, never written as null.
+class BasePaymentRequestEntity : public veltro::BaseEntity {
+public:
+    explicit BasePaymentRequestEntity(double amount);
+
+    virtual nlohmann::json encode() const;
+
+    double amount;
+};
+
+} // namespace rizirara

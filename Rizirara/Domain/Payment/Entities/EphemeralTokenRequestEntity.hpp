@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The card tokenizer's request: the full card number under "pan", exactly as
+// given. Its body is never logged and the record is never kept.
+class EphemeralTokenRequestEntity : public veltro::BaseEntity {
+public:
+    explicit EphemeralTokenRequestEntity(std::string pan);
+
+    virtual nlohmann::json encode() const;
+
+    std::string pan;
+};
+
+} // namespace rizirara

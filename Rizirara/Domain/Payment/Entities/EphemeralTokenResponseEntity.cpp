@@ -1,0 +1,9 @@
+#include "Rizirara/Domain/Payment/Entities/EphemeralTokenResponseEntity.hpp"
+
+namespace rizirara {
+
+EphemeralTokenResponseEntity::EphemeralTokenResponseEntity(const veltro::Decoder& decoder) {
+    token = decoder.container().decode<std::string>("token");
+}
+
+} // namespace rizirara

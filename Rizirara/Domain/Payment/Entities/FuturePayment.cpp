@@ -1,0 +1,13 @@
+#include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
+
+namespace rizirara {
+
+FuturePayment::FuturePayment(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    amount = container.decodeIfPresent<double>("amount");
+    paymentType = container.decodeIfPresentOptional<FuturePaymentType>("paymentType");
+    date = container.decodeIfPresent<std::string>("date");
+    paymentMethodId = container.decodeIfPresent<std::string>("paymentMethodId");
+}
+
+} // namespace rizirara

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/BasePaymentRequestEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+
+namespace rizirara {
+
+// A bill payment with a card entered for this payment only. The repository
+// sends a copy whose number is the card's token.
+class OneTimePaymentRequestEntity : public BasePaymentRequestEntity {
+public:
+    OneTimePaymentRequestEntity(double amount, PaymentType type, std::string number, std::string securityCode,
+                                std::string expDate, std::optional<std::string> name, std::string zip,
+                                bool isCardAOOwned);
+
+    nlohmann::json encode() const override;
+
+    PaymentType type;
+    std::string number;
+    std::string expDate;
+    std::string securityCode;
+    std::optional<std::string> name;
+    std::string zip;
+    bool isCardAOOwned;
+};
+
+} // namespace rizirara

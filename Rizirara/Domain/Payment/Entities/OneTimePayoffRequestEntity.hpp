@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/BasePayoffRequestEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethods.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+
+namespace rizirara {
+
+// A payoff with a card entered for this payment only. The repository sends a
+// copy whose number is the card's token.
+class OneTimePayoffRequestEntity : public BasePayoffRequestEntity {
+public:
+    OneTimePayoffRequestEntity(double amount, std::string sequenceNumber, PaymentType type, std::string number,
+                               std::string securityCode, std::string expDate,
+                               std::optional<PaymentMethods> creditCardType, std::string name, std::string zip,
+                               std::optional<bool> isCardAOOwned);
+
+    nlohmann::json encode() const override;
+
+    PaymentType type;
+    std::optional<PaymentMethods> creditCardType;
+    std::string number;
+    std::string expDate;
+    std::string securityCode;
+    std::string name;
+    std::string zip;
+    std::optional<bool> isCardAOOwned;
+};
+
+} // namespace rizirara

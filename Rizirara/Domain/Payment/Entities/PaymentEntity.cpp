@@ -1,0 +1,11 @@
+#include "Rizirara/Domain/Payment/Entities/PaymentEntity.hpp"
+
+namespace rizirara {
+
+PaymentEntity::PaymentEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    confirmation = container.decode<std::string>("confirmation");
+    paymentId = container.decode<std::string>("paymentId");
+}
+
+} // namespace rizirara

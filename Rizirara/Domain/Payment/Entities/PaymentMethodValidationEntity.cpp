@@ -1,0 +1,11 @@
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodValidationEntity.hpp"
+
+namespace rizirara {
+
+PaymentMethodValidationEntity::PaymentMethodValidationEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    isPinlessDebit = container.decodeIfPresent<bool>("isPinlessDebit");
+    isValid = container.decodeIfPresent<bool>("isValid");
+}
+
+} // namespace rizirara

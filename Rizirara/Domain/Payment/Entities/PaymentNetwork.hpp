@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
+namespace rizirara {
+
+// A card network a wallet payment reports, by its exact text ("QUICPay" is
+// the one that is not all capitals).
+enum class PaymentNetwork {
+    AMEX,
+    CARTESBANCAIRES,
+    CHINAUNIONPAY,
+    DISCOVER,
+    EFTPOS,
+    ELECTRON,
+    IDCREDIT,
+    INTERAC,
+    JCB,
+    MAESTRO,
+    MASTERCARD,
+    PRIVATELABEL,
+    QUICPay,
+    SUICA,
+    VISA,
+    VPAY,
+};
+
+} // namespace rizirara
+
+namespace veltro {
+template <>
+struct RawValues<rizirara::PaymentNetwork> {
+    using E = rizirara::PaymentNetwork;
+    static constexpr std::array<std::pair<E, std::string_view>, 16> table{{
+        {E::AMEX, "AMEX"},
+        {E::CARTESBANCAIRES, "CARTESBANCAIRES"},
+        {E::CHINAUNIONPAY, "CHINAUNIONPAY"},
+        {E::DISCOVER, "DISCOVER"},
+        {E::EFTPOS, "EFTPOS"},
+        {E::ELECTRON, "ELECTRON"},
+        {E::IDCREDIT, "IDCREDIT"},
+        {E::INTERAC, "INTERAC"},
+        {E::JCB, "JCB"},
+        {E::MAESTRO, "MAESTRO"},
+        {E::MASTERCARD, "MASTERCARD"},
+        {E::PRIVATELABEL, "PRIVATELABEL"},
+        {E::QUICPay, "QUICPay"},
+        {E::SUICA, "SUICA"},
+        {E::VISA, "VISA"},
+        {E::VPAY, "VPAY"},
+    }};
+};
+} // namespace veltro

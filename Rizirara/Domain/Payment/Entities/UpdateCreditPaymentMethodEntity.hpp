@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/BasePaymentMethodRequestEntity.hpp"
+
+namespace rizirara {
+
+// Changes a stored card; never carries its number, name or security code.
+class UpdateCreditPaymentMethodEntity : public BasePaymentMethodRequestEntity {
+public:
+    UpdateCreditPaymentMethodEntity(PaymentType type, std::string expDate, std::optional<std::string> nickname,
+                                    std::string zip, bool isPrimary, bool isCardAOOwned);
+
+    nlohmann::json encode() const override;
+
+    std::string expDate;
+    std::optional<std::string> nickname;
+    bool isPrimary;
+    std::string zip;
+    bool isCardAOOwned;
+};
+
+} // namespace rizirara

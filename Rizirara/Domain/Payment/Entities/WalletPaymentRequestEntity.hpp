@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/BasePaymentRequestEntity.hpp"
+
+namespace rizirara {
+
+// A bill payment with a stored payment method.
+class WalletPaymentRequestEntity : public BasePaymentRequestEntity {
+public:
+    WalletPaymentRequestEntity(double amount, std::string paymentMethodId, std::optional<bool> isCardAOOwned,
+                               std::optional<std::string> expDate);
+
+    nlohmann::json encode() const override;
+
+    std::string paymentMethodId;
+    std::optional<bool> isCardAOOwned;
+    std::optional<std::string> expDate;
+};
+
+} // namespace rizirara

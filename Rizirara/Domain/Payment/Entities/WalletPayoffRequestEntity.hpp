@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Payment/Entities/BasePayoffRequestEntity.hpp"
+
+namespace rizirara {
+
+// A payoff with a stored payment method.
+class WalletPayoffRequestEntity : public BasePayoffRequestEntity {
+public:
+    WalletPayoffRequestEntity(double amount, std::string sequenceNumber, std::string paymentMethodId,
+                              std::optional<bool> isCardAOOwned);
+
+    nlohmann::json encode() const override;
+
+    std::string paymentMethodId;
+    std::optional<bool> isCardAOOwned;
+};
+
+} // namespace rizirara

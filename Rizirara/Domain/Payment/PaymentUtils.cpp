@@ -1,0 +1,58 @@
+#include "Rizirara/Domain/Payment/PaymentUtils.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "Rizirara/Domain/Payment/PaymentLimit.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+
+namespace rizirara {
+
+namespace {
+
+PaymentLimit& minimumLimit() {
+    static PaymentLimit limit(veltro::ConstantsKeys::CreditCardMinPaymentAmount);
+    return limit;
+}
+
+PaymentLimit& maximumLimit() {
+    static PaymentLimit limit(veltro::ConstantsKeys::CreditCardMaxPaymentAmount);
+    return limit;
+}
+
+std::optional<double> typedValue(const std::string& amount) {
+    return veltro::toDouble(veltro::formatForValue(amount), veltro::NumberNotation::posix);
+}
+
+} // namespace
+
+double MIN_PAYMENT_AMOUNT() {
+    return minimumLimit().value();
+}
+
+double MAX_PAYMENT_AMOUNT() {
+    return maximumLimit().value();
+}
+
+bool PaymentUtils::isValueGreaterThanZero(const std::string& amount) {
+    const auto value = typedValue(amount);
+    return !value || *value > 0;
+}
+
+bool PaymentUtils::isValidAmount(const std::string& amount, std::optional<double> due) {
+    const auto value = typedValue(amount);
+    if (!value) {
+        return false;
+    }
+    if (*value <= 0 && *value > due.value_or(0)) {
+        return false;
+    }
+    const double magnitude = std::fabs(*value);
+    if (magnitude < MIN_PAYMENT_AMOUNT()) {
+        return due && magnitude >= *due;
+    }
+    return magnitude <= MAX_PAYMENT_AMOUNT();
+}
+
+} // namespace rizirara

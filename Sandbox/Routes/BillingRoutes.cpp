@@ -1,0 +1,222 @@
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/BillingLedger.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The bill's figures and the account's contact for it: financial status,
+// billing contact (a change answers 207 while the billing document's switch
+// "partialAddressChange" is on, and moving lines answers 207 when a line is
+// not on the account), address validation with suggestions, and the
+// paperless-billing settings.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+bool isText(const json& object, const char* key) { return object.contains(key) && object[key].is_string(); }
+
+bool isAddress(const json& address) {
+    return address.is_object() && isText(address, "address1") && isText(address, "city") &&
+           isText(address, "state") && isText(address, "zip");
+}
+
+bool isWellFormed(const json& address) {
+    const auto zip = address["zip"].get<std::string>();
+    const auto state = address["state"].get<std::string>();
+    if (zip.size() != 5 || state.size() != 2 || address["address1"].get<std::string>().empty()) return false;
+    for (char c : zip) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    for (char c : state) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The address as the postal records write it.
+json standardized(const json& address) {
+    json suggestion = {{"address1", upper(address["address1"].get<std::string>())},
+                       {"city", upper(address["city"].get<std::string>())},
+                       {"state", upper(address["state"].get<std::string>())},
+                       {"zip", address["zip"]},
+                       {"zip4Code", isText(address, "zip4Code") ? address["zip4Code"] : json("0000")},
+                       {"country", "USA"},
+                       {"confidence", 90}};
+    if (isText(address, "address2")) suggestion["address2"] = upper(address["address2"].get<std::string>());
+    const bool postalBox = suggestion["address1"].get<std::string>().rfind("PO BOX", 0) == 0;
+    suggestion["addressType"] = postalBox ? "P" : "S";
+    return suggestion;
+}
+
+SandboxResponse partialSuccess() {
+    return RouteAnswers::json({{"status", "ADDRESS_CHANGE_PARTIAL_SUCCESS"}}, 207);
+}
+
+class BillingRoutes {
+public:
+    explicit BillingRoutes(SandboxServer& server) : server_(server), ledger_(std::make_shared<BillingLedger>(server)) {}
+
+    void install() {
+        auto& server = server_;
+        auto ledger = ledger_;
+        ledger->addAccountRoute("GET", "/api/digital/accounts/{accountId}/financial-status",
+                                [ledger](const RouteCall&, const std::string& account) {
+                                    return RouteAnswers::json(ledger->read(account)->value("financialStatus", json()));
+                                });
+        ledger->addAccountRoute("GET", "/api/digital/accounts/{accountId}/billing-contact",
+                                [ledger](const RouteCall&, const std::string& account) {
+                                    return RouteAnswers::json(ledger->read(account)->value("billingContact", json()));
+                                });
+        ledger->addAccountRoute("PUT", "/api/digital/accounts/{accountId}/billing-contact",
+                                [ledger](const RouteCall& call, const std::string& account) {
+                                    return putBillingContact(*ledger, call, account);
+                                });
+        ledger->addAccountRoute("PUT", "/api/digital/accounts/{accountId}/subscriber-contact",
+                                [ledger, &server](const RouteCall& call, const std::string& account) {
+                                    return putSubscriberContact(server, *ledger, call, account);
+                                });
+        ledger->addAccountRoute("GET", "/api/digital/accounts/{accountId}/v2/e-bill",
+                                [ledger](const RouteCall&, const std::string& account) {
+                                    return RouteAnswers::json(ledger->read(account)->value("ebill", json()));
+                                });
+        ledger->addAccountRoute("PUT", "/api/digital/accounts/{accountId}/e-bill",
+                                [ledger](const RouteCall& call, const std::string& account) {
+                                    return putEBill(*ledger, call, account);
+                                });
+        Route validation;
+        validation.method = "POST";
+        validation.pathTemplate = "/api/digital/address-validations";
+        validation.requiresToken = true;
+        validation.handler = [](const RouteCall& call) { return validateAddress(call); };
+        server.addRoute(std::move(validation));
+    }
+
+private:
+    static SandboxResponse putBillingContact(BillingLedger& ledger, const RouteCall& call, const std::string& account) {
+        const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
+        if (!body.is_object() || !body.contains("address") || !isAddress(body["address"]) ||
+            !isText(body, "phoneNumber")) {
+            return RouteAnswers::badRequest();
+        }
+        bool partial = false;
+        ledger.change(account, [&](json& document) {
+            auto& contact = document["billingContact"];
+            for (const char* key : {"firstName", "lastName", "phoneNumber"}) {
+                if (isText(body, key)) contact[key] = body[key];
+            }
+            contact["address"] = body["address"];
+            contact["address"].erase("subscribers");
+            contact["address"].erase("addressUpdateType");
+            partial = document.value("partialAddressChange", false);
+        });
+        return partial ? partialSuccess() : RouteAnswers::json(json::object());
+    }
+
+    // {"address": {..., "subscribers": [line ids], "addressUpdateType": "M" | "O" | "A"}}
+    static SandboxResponse putSubscriberContact(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
+                                                const std::string& account) {
+        const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
+        if (!body.is_object() || !body.contains("address") || !isAddress(body["address"])) {
+            return RouteAnswers::badRequest();
+        }
+        json address = body["address"];
+        const std::string kind = address.value("addressUpdateType", "M");
+        if (kind != "M" && kind != "O" && kind != "A") return RouteAnswers::badRequest();
+        std::set<std::string> lines;
+        if (address.contains("subscribers")) {
+            if (!address["subscribers"].is_array()) return RouteAnswers::badRequest();
+            for (const auto& line : address["subscribers"]) {
+                if (!line.is_string()) return RouteAnswers::badRequest();
+                lines.insert(line.get<std::string>());
+            }
+        }
+        address.erase("subscribers");
+        address.erase("addressUpdateType");
+        std::size_t moved = 0;
+        if (kind != "O") {
+            server.documents().update(account, "subscriptions", [&](json& subscriptions) {
+                if (!subscriptions.is_array()) return;
+                for (auto& line : subscriptions) {
+                    if (!line.is_object()) continue;
+                    if (kind == "A" || lines.count(line.value("id", ""))) {
+                        line["address"] = address;
+                        ++moved;
+                    }
+                }
+            });
+        }
+        ledger.change(account, [&](json& document) { document["billingContact"]["address"] = address; });
+        const bool someLinesUnknown = kind == "M" && moved < lines.size();
+        return someLinesUnknown ? partialSuccess() : RouteAnswers::json(json::object());
+    }
+
+    static SandboxResponse putEBill(BillingLedger& ledger, const RouteCall& call, const std::string& account) {
+        const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
+        if (!body.is_object() || !isText(body, "billFormatType")) return RouteAnswers::badRequest();
+        for (const char* flag : {"enrolledInEBill", "enrolledInEMail", "enrolledInText"}) {
+            if (!body.contains(flag) || !body[flag].is_boolean()) return RouteAnswers::badRequest();
+        }
+        const auto format = body["billFormatType"].get<std::string>();
+        if (format != "CONSUMER" && format != "BUSINESS") return RouteAnswers::badRequest();
+        if (body.contains("billLanguage") &&
+            (!body["billLanguage"].is_string() ||
+             (body["billLanguage"] != "ENGLISH" && body["billLanguage"] != "SPANISH"))) {
+            return RouteAnswers::badRequest();
+        }
+        const bool eBill = body["enrolledInEBill"].get<bool>();
+        const bool byText = body["enrolledInText"].get<bool>();
+        if (eBill && body["enrolledInEMail"].get<bool>() &&
+            (!isText(body, "emailId") || body["emailId"].get<std::string>().find('@') == std::string::npos)) {
+            return RouteAnswers::error(400, "INVALID_EMAIL", "The e-mail address is not valid.");
+        }
+        if (eBill && byText && !isText(body, "phoneNumber")) return RouteAnswers::badRequest();
+        ledger.change(account, [&](json& document) {
+            auto& settings = document["ebill"];
+            settings["billFormatType"] = format;
+            if (body.contains("billLanguage")) settings["billLanguage"] = body["billLanguage"];
+            if (!eBill) {
+                settings["billDeliveryType"] = "Paper";
+                settings.erase("eBillOptions");
+                return;
+            }
+            settings["billDeliveryType"] = "eBill";
+            json options = {{"eBillDeliveryMethod", byText ? "SMS" : "Email"}};
+            if (isText(body, "emailId")) options["emailId"] = body["emailId"];
+            if (isText(body, "phoneNumber")) options["phoneNumber"] = body["phoneNumber"];
+            settings["eBillOptions"] = options;
+        });
+        return RouteAnswers::json(json::object());
+    }
+
+    static SandboxResponse validateAddress(const RouteCall& call) {
+        const json address = RouteAnswers::jsonObject(call.request.body).value_or(json());
+        if (!isAddress(address)) return RouteAnswers::badRequest();
+        if (!isWellFormed(address)) return RouteAnswers::json({{"valid", false}, {"suggestions", json::array()}});
+        const json suggestion = standardized(address);
+        const bool exact = suggestion["address1"] == address["address1"] && suggestion["city"] == address["city"] &&
+                           isText(address, "zip4Code");
+        return RouteAnswers::json({{"valid", exact}, {"suggestions", exact ? json::array() : json::array({suggestion})}});
+    }
+
+    SandboxServer& server_;
+    std::shared_ptr<BillingLedger> ledger_;
+};
+
+} // namespace
+
+void installBillingRoutes(SandboxServer& server) { BillingRoutes(server).install(); }
+
+} // namespace sandbox

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Rizirara/Data/BillingSummary/DataStore/BillingSummaryDataStoreLocal.hpp"
+#include "Rizirara/Data/Payment/DataStore/PastPaymentsDataStoreLocal.hpp"
+#include "Rizirara/Data/Payment/DataStore/paymPaymentMethodDataStoreLocalent.hpp"
+#include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using veltro::ConnectionErrorResponse;
+using veltro::ConnectionResponse;
+using veltro::ErrorConstants;
+
+// One answer of a local store: the body or the failure's category.
+struct LocalAnswer {
+    int calls = 0;
+    std::optional<std::string> body;
+    std::optional<ErrorConstants> category;
+};
+
+class DataStoreLocalTest : public DomainTest {
+protected:
+    void SetUp() override {
+        DomainTest::SetUp();
+        veltro::VeltroCommon::shared()->setIsQAMode(true);
+    }
+    template <typename Call>
+    std::shared_ptr<LocalAnswer> answer(Call call, double wait = DataStoreLocal::DEFAULT_DELAY) {
+        auto answered = std::make_shared<LocalAnswer>();
+        call([answered](std::shared_ptr<ConnectionResponse> response) {
+                 ++answered->calls;
+                 answered->body = response->data;
+             },
+             [answered](std::shared_ptr<ConnectionErrorResponse> error) {
+                 ++answered->calls;
+                 answered->category = error->errorConstants;
+             });
+        loop->runUntilIdle();
+        EXPECT_EQ(answered->calls, 0) << "answered before the delay";
+        loop->advance(wait);
+        loop->runUntilIdle();
+        return answered;
+    }
+};
+
+TEST_F(DataStoreLocalTest, TheShippedResourcesAnswerAfterTheDelayAndDecode) {
+    auto status = answer([](auto s, auto f) { BillingSummaryDataStoreLocal().getBillingSummary("any", s, f); });
+    ASSERT_TRUE(status->body);
+    EXPECT_TRUE(veltro::BaseEntity::parse<FinancialStatus>(*status->body));
+
+    auto methods = answer([](auto s, auto f) { paymPaymentMethodDataStoreLocalent().getPaymentMethods("any", s, f); });
+    ASSERT_TRUE(methods->body);
+    EXPECT_EQ(veltro::BaseEntity::parse<PaymentMethodEntityList>(*methods->body)->paymentMethods.size(), 2u);
+
+    auto history = answer([](auto s, auto f) { PastPaymentsDataStoreLocal().getPastPayments("any", s, f); });
+    ASSERT_TRUE(history->body);
+    EXPECT_TRUE(veltro::BaseEntity::parse<std::vector<std::shared_ptr<PastPaymentEntity>>>(*history->body));
+}
+
+TEST_F(DataStoreLocalTest, EveryCallIsAnsweredAlsoWhereNothingIsServedLocally) {
+    paymPaymentMethodDataStoreLocalent store;
+    for (auto& call : std::vector<std::function<void(PaymentMethodDataStore::Success, PaymentMethodDataStore::Failure)>>{
+             [&](auto s, auto f) { store.updatePaymentMethod("PM-1", "1", "{}", s, f); },
+             [&](auto s, auto f) { store.deletePaymentMethod("PM-1", "1", "{}", s, f); },
+             [&](auto s, auto f) { store.submitPaymentMethod("1", "{}", s, f); },
+             [&](auto s, auto f) { store.validatePaymentMethod("{}", s, f); },
+         }) {
+        auto answered = std::make_shared<LocalAnswer>();
+        call([answered](auto) { ++answered->calls; },
+             [answered](std::shared_ptr<ConnectionErrorResponse> error) {
+                 ++answered->calls;
+                 answered->category = error->errorConstants;
+             });
+        loop->runUntilIdle();
+        EXPECT_EQ(answered->calls, 1);
+        EXPECT_EQ(answered->category, ErrorConstants::error_INTERNAL);
+    }
+}
+
+TEST_F(DataStoreLocalTest, AMissingResourceOrAReleaseBuildGetsNoDocument) {
+    DataStoreLocal store;
+    auto missing = answer([&](auto s, auto f) { store.getLocalContent("noSuchResource", s, f); });
+    EXPECT_EQ(missing->category, ErrorConstants::error_INTERNAL);
+    EXPECT_FALSE(store.postData("noSuchResource"));
+    EXPECT_TRUE(store.postData("financialStatus"));
+
+    veltro::VeltroCommon::shared()->setIsQAMode(false);
+    auto production = answer([&](auto s, auto f) { store.getLocalContent("financialStatus", s, f); });
+    EXPECT_EQ(production->category, ErrorConstants::error_INTERNAL);
+    EXPECT_FALSE(production->body);
+}
+
+} // namespace
+} // namespace rizirara::testing

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
+#include "tests/Rizirara/support/BillingFixture.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+using Payments = std::vector<std::shared_ptr<PastPaymentEntity>>;
+
+class PastPaymentsTest : public BillingFixture {
+protected:
+    std::string url(const std::string& account = kAccount) const {
+        return gateway("/api/digital/pay/accounts/" + account + "/past-payments");
+    }
+    static std::string payments(int count) {
+        json all = json::array();
+        for (int i = 1; i <= count; ++i) all.push_back({{"amount", i}, {"confirmationNumber", "C" + std::to_string(i)}});
+        return all.dump();
+    }
+    std::shared_ptr<Outcome<Payments>> read() {
+        auto outcome = std::make_shared<Outcome<Payments>>();
+        PastPaymentsInteractorImpl().getPastPayments(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    }
+};
+
+TEST_F(PastPaymentsTest, TheFirstThirteenInServerOrderFromAWholeCachedHistory) {
+    fake->script(url(), Answer::respond(200, payments(20)));
+    auto first = read();
+    ASSERT_TRUE(first->value);
+    ASSERT_EQ(first->value->size(), 13u);
+    EXPECT_EQ(first->value->front()->confirmationNumber, "C1");
+    EXPECT_EQ(first->value->back()->confirmationNumber, "C13");
+    EXPECT_EQ(json::parse(*GatewayCache::load(CacheNames::pastPayments, kAccount)).size(), 20u);
+    EXPECT_EQ(read()->value->size(), 13u);
+    EXPECT_EQ(statusBlockCalls, 1);
+}
+
+TEST_F(PastPaymentsTest, EmptyHistoriesAreCachedPerAccountAndObjectsDoNotDecode) {
+    fake->script(url(), Answer::respond(200, "[]"));
+    fake->script(url(kOtherAccount), Answer::respond(200, R"({"payments":[]})"));
+    EXPECT_TRUE(read()->value->empty());
+    EXPECT_TRUE(read()->value->empty());
+    useAccount(kOtherAccount);
+    EXPECT_EQ(read()->category(), ErrorConstants::error_PARSER);
+    EXPECT_FALSE(GatewayCache::load(CacheNames::pastPayments, kOtherAccount));
+    EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+TEST_F(PastPaymentsTest, WorkThatIsNeverRunAnswersNothing) {
+    auto outcome = std::make_shared<Outcome<Payments>>();
+    PastPaymentsInteractorImpl().getPastPayments(succeedInto(outcome), failInto(outcome),
+                                                 [](std::function<void()>) {});
+    loop->runUntilIdle();
+    EXPECT_EQ(outcome->calls, 0);
+    EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+} // namespace
+} // namespace rizirara::testing

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
+#include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
+#include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
+#include "tests/Rizirara/support/BillingFixture.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::AccountRoleType;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+constexpr const char* kCard = "4111111111111111";
+constexpr const char* kSecurityCode = "737";
+constexpr const char* kBankAccount = "987654321";
+constexpr const char* kRouting = "021000021";
+constexpr const char* kToken = "tok-5f1c";
+
+class PaymentRepositoryTest : public BillingFixture {
+protected:
+    std::string paymentURL(const std::string& guest = "false", const std::string& government = "false") const {
+        return gateway("/api/digital/pay/accounts/100000001/payment?isGuestPay=" + guest + "&isUsgBan=" + government);
+    }
+    std::string tokenizerURL() const { return gateway("/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens"); }
+    std::string payoffURL(bool partial) const {
+        return gateway("/api/digital/pay/accounts/100000001/subscriptions/SUB-1/" +
+                       std::string(partial ? "partial-payment" : "payoff"));
+    }
+    std::string policyURL() const {
+        return gateway("/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP");
+    }
+    std::string futureURL(const std::string& account = kAccount) const {
+        return gateway("/api/digital/pay/accounts/" + account + "/future-payments");
+    }
+    std::string billURL(const std::string& account = kAccount) const {
+        return gateway("/api/digital/mobile/v1/invoice/accounts/" + account + "/subscriptions/SUB-1/view-bill-pdf");
+    }
+    static std::string confirmation() { return R"({"confirmation":"CNF-1","paymentId":"PAY-1"})"; }
+    static std::optional<std::string> header(const platform::HttpRequest& request, const std::string& name) {
+        for (const auto& [field, value] : request.headers) {
+            if (field == name) return value;
+        }
+        return std::nullopt;
+    }
+
+    // The caches a payment makes stale, and the flag it sets.
+    void cacheWhatAPaymentChanges() {
+        for (CacheNames name : {CacheNames::financialStatus, CacheNames::pastPayments, CacheNames::paymentMethods}) {
+            GatewayCache::saveBody(name, kAccount, "{}");
+        }
+        GatewayCache::saveBody(CacheNames::CTA, "Billing100000001", "{}");
+        platform::UserDefaults::standard()->setBool("realTimeInd", false);
+    }
+    static bool cached(CacheNames name, const std::string& key = kAccount) {
+        return GatewayCache::load(name, key).has_value();
+    }
+    static bool realTime() { return platform::UserDefaults::standard()->boolForKey("realTimeInd"); }
+
+    template <typename Entity>
+    std::shared_ptr<Outcome<std::shared_ptr<PaymentEntity>>> pay(std::shared_ptr<Entity> body,
+                                                                 std::function<void()> inSuccess = nullptr) {
+        auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
+        PaymentInteractorImpl().postPayment(
+            std::move(body),
+            [outcome, inSuccess](std::shared_ptr<PaymentEntity> payment) {
+                ++outcome->calls;
+                outcome->value = std::move(payment);
+                if (inSuccess) inSuccess();
+            },
+            failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    }
+    template <typename Entity>
+    std::shared_ptr<Outcome<std::shared_ptr<PayOffEntity>>> payOff(bool partial, std::shared_ptr<Entity> body) {
+        auto outcome = std::make_shared<Outcome<std::shared_ptr<PayOffEntity>>>();
+        PaymentInteractorImpl().postPayoff(partial, std::move(body), succeedInto(outcome), failInto(outcome),
+                                           countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    }
+    static std::shared_ptr<WalletPaymentRequestEntity> wallet(double amount = 25) {
+        return std::make_shared<WalletPaymentRequestEntity>(amount, "PM-1", std::nullopt, std::nullopt);
+    }
+    static std::shared_ptr<OneTimePaymentRequestEntity> oneTimeCard() {
+        return std::make_shared<OneTimePaymentRequestEntity>(40, PaymentType::CreditCard, kCard, kSecurityCode,
+                                                             "08/29", std::string("ALEX RIVERA"), "62701", true);
+    }
+    static std::shared_ptr<OneTimePaymentCheckingRequestEntity> oneTimeBank() {
+        return std::make_shared<OneTimePaymentCheckingRequestEntity>(40, PaymentType::Checking, kBankAccount,
+                                                                     kRouting);
+    }
+};
+
+TEST_F(PaymentRepositoryTest, TheSessionDecidesGuestAndGovernmentFlagsOfThePath) {
+    struct Row {
+        AccountRoleType role;
+        bool government;
+        const char* guest;
+        const char* usg;
+    };
+    const Row rows[] = {
+        {AccountRoleType::device_user, false, "true", "false"},
+        {AccountRoleType::account_owner, true, "false", "true"},
+        {AccountRoleType::account_authorized, false, "false", "false"},
+    };
+    for (const auto& row : rows) {
+        useAccount(kAccount, row.role, row.government);
+        fake->script(paymentURL(row.guest, row.usg), Answer::respond(200, confirmation()));
+        auto paid = pay(wallet());
+        ASSERT_TRUE(paid->value) << row.guest << row.usg;
+        EXPECT_EQ((*paid->value)->confirmation, "CNF-1");
+        EXPECT_EQ(bodyOf(*fake->lastRequest()), (json{{"amount", 25.0}, {"paymentMethodId", "PM-1"}}));
+    }
+}
+
+TEST_F(PaymentRepositoryTest, WithoutTheGovernmentFlagNoBillPaymentIsSentButPayoffsAre) {
+    useAccount(kAccount, AccountRoleType::account_owner, std::nullopt);
+    EXPECT_EQ(pay(wallet())->category(), ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(pay(oneTimeBank())->category(), ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(fake->requestCount(), 0u);
+
+    fake->script(payoffURL(false), Answer::respond(200, confirmation()));
+    EXPECT_TRUE(payOff(false, std::make_shared<WalletPayoffRequestEntity>(10, "1", "PM-1", std::nullopt))->value);
+}
+
+TEST_F(PaymentRepositoryTest, AOneTimeCardIsTokenizedAndOnlyTheTokenReachesTheGateway) {
+    cacheWhatAPaymentChanges();
+    fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}, {"ttl", 300}}.dump()));
+    fake->script(paymentURL(), Answer::respond(200, confirmation()));
+    auto paid = pay(oneTimeCard());
+    ASSERT_TRUE(paid->value);
+    EXPECT_EQ(statusBlockCalls, 1);
+
+    ASSERT_EQ(fake->requestCount(), 2u);
+    const auto exchange = fake->requests()[0];
+    EXPECT_EQ(exchange.url, tokenizerURL());
+    EXPECT_EQ(exchange.method, "POST");
+    EXPECT_EQ(header(exchange, "Content-Type"), "application/v1.0+json");
+    EXPECT_EQ(bodyOf(exchange), (json{{"pan", kCard}}));
+    const auto payment = fake->requests()[1];
+    EXPECT_EQ(bodyOf(payment)["number"], kToken);
+    EXPECT_EQ(bodyOf(payment)["securityCode"], kSecurityCode);
+    EXPECT_EQ(payment.body->find(kCard), std::string::npos);
+    // Only a card payment makes the stored methods stale.
+    EXPECT_FALSE(cached(CacheNames::paymentMethods));
+
+    cacheWhatAPaymentChanges();
+    fake->script(paymentURL(), Answer::respond(200, confirmation()));
+    ASSERT_TRUE(pay(oneTimeBank())->value);
+    EXPECT_EQ(bodyOf(*fake->lastRequest()),
+              (json{{"amount", 40.0}, {"type", "CHECKING_ACCOUNT"}, {"routingNumber", kRouting},
+                    {"number", kBankAccount}}));
+    EXPECT_TRUE(cached(CacheNames::paymentMethods));
+}
+
+TEST_F(PaymentRepositoryTest, ATokenizerFailureEndsThePaymentBeforeTheGateway) {
+    fake->script(tokenizerURL(), Answer::respond(503, R"({"errors":[{"code":"TOK-503","message":"Busy"}]})"));
+    EXPECT_EQ(pay(oneTimeCard())->code(), "TOK-503");
+    fake->script(tokenizerURL(), Answer::respond(200, R"({"ttl":300})"));
+    EXPECT_EQ(pay(oneTimeCard())->category(), ErrorConstants::error_PARSER);
+    EXPECT_TRUE(requestsTo(paymentURL()).empty());
+}
+
+TEST_F(PaymentRepositoryTest, AnAcceptedPaymentDropsWhatItChangedBeforeItsResultIsHandedOn) {
+    cacheWhatAPaymentChanges();
+    fake->script(paymentURL(), Answer::respond(200, confirmation()));
+    fake->script(gateway("/api/digital/accounts/100000001/financial-status"),
+                 Answer::respond(200, R"({"aslAccount":false,"totalDue":15,"recentPaymentsTotal":25,)"
+                                      R"("dueDate":"2026-03-15","lastPayment":25,"recentBillSequenceNumber":4})"));
+    // A screen that reads the balance as soon as the payment is confirmed sees the new one.
+    double balanceSeenInSuccess = -1;
+    auto paid = pay(wallet(), [&] {
+        BillingSummaryInteractorImpl().getBillingSummary(
+            [&](std::shared_ptr<FinancialStatus> status) { balanceSeenInSuccess = status->totalDue; }, nullptr,
+            nullptr);
+    });
+    ASSERT_TRUE(paid->value);
+    EXPECT_EQ(balanceSeenInSuccess, 15);
+    EXPECT_FALSE(cached(CacheNames::pastPayments));
+    EXPECT_FALSE(cached(CacheNames::CTA, "Billing100000001"));
+    EXPECT_TRUE(realTime());
+    EXPECT_TRUE(cached(CacheNames::paymentMethods));
+}
+
+TEST_F(PaymentRepositoryTest, AnAcceptedPaymentWithoutAReadableConfirmationIsADistinctFailure) {
+    cacheWhatAPaymentChanges();
+    fake->script(paymentURL(), Answer::respond(201, "<html>accepted</html>"));
+    auto paid = pay(wallet());
+    EXPECT_EQ(paid->category(), ErrorConstants::error_PARSER);
+    EXPECT_EQ(paid->code(), PaymentRepositoryImpl::acceptedWithoutConfirmation);
+    EXPECT_EQ(paid->error->statusCode, 201);
+    EXPECT_FALSE(cached(CacheNames::financialStatus));
+    EXPECT_FALSE(cached(CacheNames::pastPayments));
+    EXPECT_FALSE(cached(CacheNames::CTA, "Billing100000001"));
+    EXPECT_TRUE(realTime());
+}
+
+TEST_F(PaymentRepositoryTest, ARefusedPaymentChangesNothing) {
+    cacheWhatAPaymentChanges();
+    fake->script(paymentURL(), Answer::respond(422, R"({"errors":[{"code":"PAY-422","message":"Declined"}]})"));
+    EXPECT_EQ(pay(wallet())->code(), "PAY-422");
+    EXPECT_TRUE(cached(CacheNames::financialStatus));
+    EXPECT_TRUE(cached(CacheNames::pastPayments));
+    EXPECT_TRUE(cached(CacheNames::CTA, "Billing100000001"));
+    EXPECT_FALSE(realTime());
+}
+
+TEST_F(PaymentRepositoryTest, WalletPaymentsStartAtOnceAndAWalletPayoffNeverCallsItsStatusBlock) {
+    const ApplePayInfo info("Visa 1111", "CREDIT", "data", "TX-1", "VISA");
+    fake->script(paymentURL(), Answer::respond(200, confirmation()));
+    auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentEntity>>>();
+    PaymentInteractorImpl().postPayment(std::make_shared<ApplePayRequestEntity>(52.5, "APPLE_PAY", info),
+                                        succeedInto(outcome), failInto(outcome));
+    loop->runUntilIdle();
+    EXPECT_TRUE(outcome->value);
+
+    fake->script(payoffURL(true), Answer::respond(200, confirmation()));
+    auto payoff = payOff(true, std::make_shared<ApplePayPayoffRequestEntity>("1", 20, "APPLE_PAY", info));
+    EXPECT_TRUE(payoff->value);
+    EXPECT_EQ(statusBlockCalls, 0);
+    EXPECT_EQ(bodyOf(*fake->lastRequest())["applePayInfo"]["transactionIdentifier"], "TX-1");
+}
+
+TEST_F(PaymentRepositoryTest, PayoffsTakeTheirPathFromPartialPaymentAndDropTheLinesContractFigures) {
+    auto cacheContracts = [] {
+        GatewayCache::saveBody(CacheNames::buyoutInfo, "SUB-1|1", "{}");
+        GatewayCache::saveBody(CacheNames::upgradeEligibility, kLine, "{}");
+        GatewayCache::saveBody(CacheNames::subscriptionContract, kLine, "{}");
+    };
+    auto dropped = [] {
+        return !cached(CacheNames::buyoutInfo, "SUB-1|1") && !cached(CacheNames::upgradeEligibility, kLine) &&
+               !cached(CacheNames::subscriptionContract, kLine);
+    };
+    cacheContracts();
+    fake->script(payoffURL(false), Answer::respond(200, confirmation()));
+    fake->script(payoffURL(true), Answer::respond(200, confirmation()));
+    auto body = std::make_shared<OneTimePayoffCheckingRequestEntity>(100, "1", PaymentType::Checking, kBankAccount,
+                                                                     kRouting);
+    ASSERT_TRUE(payOff(false, body)->value);
+    EXPECT_TRUE(dropped());
+    ASSERT_TRUE(payOff(true, body)->value);
+    ASSERT_EQ(requestsTo(payoffURL(false)).size(), 1u);
+    ASSERT_EQ(requestsTo(payoffURL(true)).size(), 1u);
+    EXPECT_EQ(requestsTo(payoffURL(false))[0].body, requestsTo(payoffURL(true))[0].body);
+
+    // Accepted without a readable confirmation: the same drop, and a distinct failure.
+    cacheContracts();
+    fake->script(payoffURL(false), Answer::respond(200, "{}"));
+    auto unread = payOff(false, body);
+    EXPECT_EQ(unread->code(), PaymentRepositoryImpl::acceptedWithoutConfirmation);
+    EXPECT_TRUE(dropped());
+
+    // Refused: nothing dropped.
+    cacheContracts();
+    fake->script(payoffURL(false), Answer::respond(409, R"({"errors":[{"code":"PO-409","message":"No"}]})"));
+    EXPECT_EQ(payOff(false, body)->code(), "PO-409");
+    EXPECT_FALSE(dropped());
+}
+
+TEST_F(PaymentRepositoryTest, ACardPayoffIsTokenizedLikeACardPayment) {
+    fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}}.dump()));
+    fake->script(payoffURL(false), Answer::respond(200, confirmation()));
+    auto body = std::make_shared<OneTimePayoffRequestEntity>(100, "1", PaymentType::CreditCard, kCard, kSecurityCode,
+                                                             "08/29", std::nullopt, "ALEX RIVERA", "62701", true);
+    ASSERT_TRUE(payOff(false, body)->value);
+    const auto sent = bodyOf(requestsTo(payoffURL(false)).at(0));
+    EXPECT_EQ(sent["number"], kToken);
+    EXPECT_EQ(sent["sequenceNumber"], "1");
+    EXPECT_EQ(body->number, kCard);  // the caller's record is left as it was
+}
+
+TEST_F(PaymentRepositoryTest, ThePolicyIsCachedOnceForAllAccounts) {
+    const std::string policy = R"({"minMaxAmounts":[{"transactionType":"BILL_PAY"}]})";
+    fake->script(policyURL(), {Answer::respond(200, policy), Answer::respond(200, policy)});
+    auto read = [&] {
+        auto outcome = std::make_shared<Outcome<std::shared_ptr<PaymentPolicyEntity>>>();
+        PaymentInteractorImpl().getPaymentPolicy(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        return outcome->value.has_value();
+    };
+    EXPECT_TRUE(read());
+    useAccount(kOtherAccount);
+    EXPECT_TRUE(read());
+    EXPECT_EQ(statusBlockCalls, 1);
+    GatewayCache::saveBody(CacheNames::paymentPolicy, "", R"({"minMaxAmounts":[]})");
+    EXPECT_TRUE(read());
+    EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+TEST_F(PaymentRepositoryTest, FuturePaymentsAreCachedPerAccount) {
+    fake->script(futureURL(kAccount), Answer::respond(200, R"([{"paymentType":"AUTOPAY","amount":40}])"));
+    fake->script(futureURL(kOtherAccount), Answer::respond(200, "[]"));
+    auto count = [&] {
+        auto outcome = std::make_shared<Outcome<std::vector<std::shared_ptr<FuturePayment>>>>();
+        PaymentInteractorImpl().getFuturePayments(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        return outcome->value ? static_cast<int>(outcome->value->size()) : -1;
+    };
+    EXPECT_EQ(count(), 1);
+    useAccount(kOtherAccount);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count(), 0);
+    useAccount(kAccount);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(fake->requestCount(), 2u);
+
+    fake->script(futureURL(kAccount), Answer::respond(200, R"([{"amount":"40"}])"));
+    loop->advance(kGatewayLifetime + 1);
+    EXPECT_EQ(count(), -1);
+}
+
+TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedDownloadLeavesNone) {
+    fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
+                             Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"None"}]})")});
+    auto download = [&] {
+        auto outcome = std::make_shared<Outcome<std::filesystem::path>>();
+        PaymentInteractorImpl().downloadBillPDF(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    };
+    auto saved = download();
+    ASSERT_TRUE(saved->value);
+    const auto file = *saved->value;
+    EXPECT_EQ(file.filename(), "100000001bill.pdf");
+    EXPECT_EQ(header(*fake->lastRequest(), "Content-Type"), "application/pdf");
+    EXPECT_EQ((std::filesystem::status(file).permissions() & std::filesystem::perms::all),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    EXPECT_EQ(download()->code(), "NO_BILL");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // An account id that would lead out of the folder: nothing is deleted or sent.
+    useAccount("../100000001");
+    fake->clearRequests();
+    EXPECT_EQ(download()->category(), ErrorConstants::error_EXTERNAL);
+    EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+TEST_F(PaymentRepositoryTest, NoCardOrBankNumberReachesTheDebugLog) {
+    captureDebugLog();
+    fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}}.dump()));
+    fake->script(paymentURL(), Answer::respond(200, confirmation()));
+    ASSERT_TRUE(pay(oneTimeCard())->value);
+    ASSERT_TRUE(pay(oneTimeBank())->value);
+    const std::string all = joinedLog();
+    EXPECT_NE(all.find("HTTP Request"), std::string::npos);
+    // The security code is looked for as the JSON text it would be sent as.
+    const std::string quotedCode = std::string("\"") + kSecurityCode + "\"";
+    for (const std::string& secret : {std::string(kCard), quotedCode, std::string(kBankAccount), std::string(kRouting),
+                                      std::string(kToken)}) {
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+    }
+}
+
+} // namespace
+} // namespace rizirara::testing

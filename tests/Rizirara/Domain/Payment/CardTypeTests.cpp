@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+
+namespace rizirara {
+namespace {
+
+using Case = CardType::Case;
+
+// Numbers that pass their brand's pattern and the Luhn check.
+constexpr const char* kVisa = "4111111111111111";
+constexpr const char* kVisa13 = "4222222222222";
+constexpr const char* kMastercard = "5555555555554444";
+constexpr const char* kDiscover = "6011111111111117";
+constexpr const char* kDiscover65 = "6500000000000002";
+constexpr const char* kAmex = "378282246310005";
+constexpr const char* kDiners = "30569309025904";
+constexpr const char* kDiners36 = "36148900647913";
+
+TEST(CardType, BrandFromTheFirstDigitsOfAWholeOrPartialNumber) {
+    struct Row {
+        std::string number;
+        Case brand;
+    };
+    const std::vector<Row> rows = {
+        {kVisa, Case::visa},           {"4", Case::visa},         {"5", Case::masterCard},  {"50", Case::masterCard},
+        {"6", Case::discover},         {"62", Case::discover},    {"34", Case::americanExpress},
+        {"37", Case::americanExpress}, {"300", Case::dinersClub}, {"305", Case::dinersClub}, {"36", Case::dinersClub},
+        {"38", Case::dinersClub},      {"3", Case::unknown},      {"30", Case::unknown},     {"306", Case::unknown},
+        {"31", Case::unknown},         {"35", Case::unknown},     {"2", Case::unknown},      {"7", Case::unknown},
+        {"", Case::unknown},           {" 4111", Case::unknown},  {"-4111", Case::unknown},
+    };
+    for (const auto& row : rows) {
+        const auto type = CardType::fromNumber(row.number);
+        EXPECT_EQ(type.kind(), row.brand) << "'" << row.number << "'";
+        if (row.brand != Case::unknown) EXPECT_EQ(type.payload(), row.number);
+    }
+}
+
+TEST(CardType, ValidityNeedsTheBrandsLengthPrefixAndLuhnCheck) {
+    struct Row {
+        std::string number;
+        bool valid;
+    };
+    const std::vector<Row> rows = {
+        {kVisa, true},
+        {kVisa13, true},
+        {kMastercard, true},
+        {kDiscover, true},
+        {kDiscover65, true},
+        {kAmex, true},
+        {kDiners, true},
+        {kDiners36, true},
+        {"4111 1111 1111 1111", false},     // Visa by its first digit, but not its digits alone
+        {"4111111111111112", false},        // right length and prefix, Luhn sum not a multiple of 10
+        {"6200000000000005", false},        // Discover, but neither 6011 nor 65
+        {"5000000000000009", false},        // Mastercard, but not 51-55
+        {"5600000000000003", false},
+        {std::string(kVisa) + " ", false},
+        {std::string(kVisa) + "\n", false},
+        {"41111111111111111", false},       // 17 digits
+        {"", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(CardType::fromNumber(row.number).isValid(), row.valid) << "'" << row.number << "'";
+    }
+    // Kinds without a number pattern are valid only with the sentinel.
+    EXPECT_FALSE(CardType(Case::checking, "123456789").isValid());
+    EXPECT_TRUE(CardType(Case::applePay, kKnownGoodCard()).isValid());
+    // A brand built for a number tests the number against that brand alone.
+    EXPECT_TRUE(CardType(Case::americanExpress, kAmex).isValid());
+    EXPECT_FALSE(CardType(Case::americanExpress, kVisa).isValid());
+}
+
+TEST(CardType, LuhnCheckAlone) {
+    EXPECT_TRUE(luhnCheck(""));
+    EXPECT_TRUE(luhnCheck("0"));
+    EXPECT_TRUE(luhnCheck("79927398713"));
+    EXPECT_FALSE(luhnCheck("79927398710"));
+    EXPECT_FALSE(luhnCheck("a"));
+    EXPECT_FALSE(luhnCheck("4111-1111"));
+}
+
+TEST(CardType, BrandsFromLowerCaseNamesAndOrderFlowNames) {
+    struct Row {
+        std::string name;
+        Case brand;
+    };
+    const std::vector<Row> names = {
+        {"visa", Case::visa},       {"mastercard", Case::masterCard}, {"discover", Case::discover},
+        {"amex", Case::americanExpress}, {"my amex card", Case::americanExpress},
+        {"discover amex", Case::discover}, {"diners", Case::dinersClub}, {"savings", Case::checking},
+        {"checking", Case::checking}, {"applepay", Case::applePay},    {"Visa", Case::unknown},
+        {"VISA", Case::unknown},    {"other", Case::unknown},          {"", Case::unknown},
+    };
+    for (const auto& row : names) {
+        const auto type = CardType::fromCardName(row.name);
+        EXPECT_EQ(type.kind(), row.brand) << row.name;
+        if (row.brand != Case::unknown) EXPECT_TRUE(type.isValid()) << row.name;
+    }
+    const std::vector<Row> salesNames = {
+        {"VISA", Case::visa},           {"MASTERCARD", Case::masterCard}, {"DISCOVER", Case::discover},
+        {"AMEX", Case::americanExpress}, {"DINERS", Case::dinersClub},     {"ApplePay", Case::applePay},
+        {"APPLEPAY", Case::unknown},    {"Checking", Case::unknown},      {"Unknown", Case::unknown},
+    };
+    for (const auto& row : salesNames) {
+        EXPECT_EQ(CardType::fromSalesCardName(row.name).kind(), row.brand) << row.name;
+    }
+    // Round trip through the order-flow name.
+    for (Case brand : {Case::visa, Case::discover, Case::masterCard, Case::americanExpress, Case::dinersClub,
+                       Case::applePay}) {
+        const CardType type(brand, kKnownGoodCard());
+        EXPECT_EQ(CardType::fromSalesCardName(type.salesCardString()).kind(), brand);
+    }
+    EXPECT_EQ(CardType::fromSalesCardName(CardType(Case::checking, "*").salesCardString()).kind(), Case::unknown);
+}
+
+TEST(CardType, NamesOfEachCase) {
+    struct Row {
+        Case brand;
+        const char* display;
+        const char* sales;
+        const char* salesCard;
+    };
+    const std::vector<Row> rows = {
+        {Case::visa, "Visa", "Visa", "VISA"},
+        {Case::discover, "Discover", "Discover", "DISCOVER"},
+        {Case::masterCard, "Mastercard", "MasterCard", "MASTERCARD"},
+        {Case::americanExpress, "Amex", "Amex", "AMEX"},
+        {Case::dinersClub, "Diners", "Diners", "DINERS"},
+        {Case::checking, "checking", "Checking", "Checking"},
+        {Case::applePay, "applepay", "ApplePay", "ApplePay"},
+        {Case::unknown, "Unknown", "Unknown", "Unknown"},
+    };
+    for (const auto& row : rows) {
+        const CardType type(row.brand, "*");
+        EXPECT_EQ(type.stringRepresentation(), row.display);
+        EXPECT_EQ(type.salesStringRepresentation(), row.sales);
+        EXPECT_EQ(type.salesCardString(), row.salesCard);
+    }
+}
+
+TEST(CardType, EqualityComparesBrandAndPayload) {
+    EXPECT_EQ(CardType::fromCardName("visa"), CardType(Case::visa, kKnownGoodCard()));
+    EXPECT_NE(CardType::fromCardName("visa"), CardType::fromNumber(kVisa));
+    EXPECT_EQ(CardType::fromNumber(""), CardType::fromCardName("other"));
+    EXPECT_NE(CardType::fromNumber(kVisa), CardType::fromNumber(kVisa13));
+}
+
+} // namespace
+} // namespace rizirara

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPay = "/api/digital/pay/accounts/100000001";
+constexpr const char* kMastercard = "5555555555554444";
+
+// Account 100000001's wallet, payments and payoffs, with the card tokenizer.
+class PaymentRoutes : public AccountRoutesFixture {
+protected:
+    std::string cardToken(const std::string& number = kMastercard) {
+        return answer("POST", "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens", 200,
+                      json{{"pan", number}}.dump())["token"]
+            .get<std::string>();
+    }
+    static json card(const std::string& number) {
+        return {{"type", "CREDIT_CARD"}, {"number", number}, {"expDate", "10/30"}, {"name", "ALEX RIVERA"},
+                {"zip", "62701"},        {"securityCode", "846"}};
+    }
+    json methods() {
+        return answer("GET", "/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true", 200);
+    }
+    json method(const std::string& id) {
+        const json list = methods();
+        for (const auto& m : list["paymentMethods"]) {
+            if (m["id"] == id) return m;
+        }
+        return json();
+    }
+    json status() { return answer("GET", "/api/digital/accounts/100000001/financial-status", 200); }
+    json payment(double amount, const json& with) {
+        json body = with;
+        body["amount"] = amount;
+        return body;
+    }
+    static std::string payURL(const char* usg = "false") {
+        return std::string(kPay) + "/payment?isGuestPay=false&isUsgBan=" + usg;
+    }
+};
+
+TEST_F(PaymentRoutes, CardsReachTheGatewayOnlyAsFreshTokens) {
+    const std::string add = std::string(kPay) + "/payment-methods";
+    EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(kMastercard).dump())), "RAW_CARD_NUMBER_REFUSED");
+    EXPECT_EQ(errorCodeOf(answer("POST", "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens", 400,
+                                 json{{"pan", "5555555555554445"}}.dump())),
+              "INVALID_CARD_NUMBER");
+
+    const auto token = cardToken();
+    auto added = answer("POST", add, 201, card(token).dump());
+    EXPECT_EQ(added["number"], "************4444");
+    EXPECT_EQ(added["creditCardType"], "MASTERCARD");
+    EXPECT_FALSE(added.contains("securityCode"));
+    EXPECT_EQ(methods().dump().find(kMastercard), std::string::npos);
+
+    // Spent once; expired after its lifetime.
+    EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(token).dump())), "INVALID_CARD_TOKEN");
+    const auto late = cardToken();
+    loop->advance(301);
+    EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(late).dump())), "INVALID_CARD_TOKEN");
+    EXPECT_EQ(errorCodeOf(answer("POST", add, 400, card(cardToken("4000000000000002")).dump())), "CARD_DECLINED");
+}
+
+TEST_F(PaymentRoutes, AutomaticPaymentCarriesItsDiscountAndItsComingPayment) {
+    const std::string visa = std::string(kPay) + "/payment-methods/PM-100000001-1";
+    answer("PUT", visa, 200, json{{"type", "CREDIT_CARD"}, {"isAutopay", true}}.dump());
+    auto list = methods();
+    EXPECT_TRUE(method("PM-100000001-1")["isAutopay"].get<bool>());
+    EXPECT_EQ(list["monthlyAdjustmentCodes"][0]["currentDiscount"], 5.0);
+    auto coming = answer("GET", std::string(kPay) + "/future-payments", 200);
+    ASSERT_EQ(coming.size(), 2u);
+    EXPECT_EQ(coming[1], (json{{"amount", 182.45}, {"paymentType", "AUTOPAY"}, {"date", "2026-03-15"},
+                               {"paymentMethodId", "PM-100000001-1"}}));
+
+    // Another method takes it over; switching it off ends it.
+    const std::string bank = std::string(kPay) + "/payment-methods/PM-100000001-2";
+    answer("PUT", bank, 200, json{{"type", "CHECKING_ACCOUNT"}, {"isAutopay", true}, {"isPrimary", true}}.dump());
+    EXPECT_FALSE(method("PM-100000001-1")["isAutopay"].get<bool>());
+    EXPECT_FALSE(method("PM-100000001-1")["isPrimary"].get<bool>());
+    EXPECT_EQ(answer("GET", std::string(kPay) + "/future-payments", 200)[1]["paymentMethodId"], "PM-100000001-2");
+    answer("PUT", bank, 200, json{{"type", "CHECKING_ACCOUNT"}, {"isAutopay", false}}.dump());
+    EXPECT_EQ(methods()["monthlyAdjustmentCodes"][0]["currentDiscount"], 0.0);
+    EXPECT_EQ(answer("GET", std::string(kPay) + "/future-payments", 200).size(), 1u);
+
+    // Deleting the primary method hands primary to the next one.
+    answer("DELETE", bank, 200, json{{"type", "CHECKING_ACCOUNT"}, {"isAutopay", false}}.dump());
+    EXPECT_TRUE(method("PM-100000001-1")["isPrimary"].get<bool>());
+    EXPECT_EQ(errorCodeOf(answer("DELETE", bank, 404, "{}")), "PAYMENT_METHOD_NOT_FOUND");
+}
+
+TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
+    auto paid = answer("POST", payURL(), 200, payment(50, {{"paymentMethodId", "PM-100000001-1"}}).dump());
+    EXPECT_FALSE(paid["confirmation"].get<std::string>().empty());
+    EXPECT_EQ(status()["totalDue"], 132.45);
+    auto history = answer("GET", std::string(kPay) + "/past-payments", 200);
+    ASSERT_EQ(history.size(), 4u);
+    EXPECT_EQ(history[0]["amount"], 50.0);
+    EXPECT_EQ(history[0]["confirmationNumber"], paid["confirmation"]);
+    EXPECT_EQ(history[0]["nickname"], "Everyday card");
+
+    json bank = {{"type", "CHECKING_ACCOUNT"}, {"routingNumber", "021000021"}, {"number", "987654321"}};
+    answer("POST", payURL(), 200, payment(32.45, bank).dump());
+    answer("POST", payURL(), 200, payment(200, card(cardToken())).dump());
+    EXPECT_EQ(status()["totalDue"], 0.0);
+
+    struct Refused {
+        const char* name;
+        std::string target;
+        json body;
+        const char* code;
+    };
+    const Refused refused[] = {
+        {"no amount", payURL(), {{"paymentMethodId", "PM-100000001-1"}}, "INVALID_AMOUNT"},
+        {"fractions of a cent", payURL(), payment(1.234, {{"paymentMethodId", "PM-100000001-1"}}), "INVALID_AMOUNT"},
+        {"government flag", payURL("true"), payment(5, {{"paymentMethodId", "PM-100000001-1"}}), "USG_BAN_MISMATCH"},
+        {"raw card", payURL(), payment(5, card(kMastercard)), "RAW_CARD_NUMBER_REFUSED"},
+        {"bad routing number", payURL(), payment(5, {{"type", "CHECKING_ACCOUNT"}, {"routingNumber", "021000022"},
+                                                     {"number", "987654321"}}), "INVALID_BANK_ACCOUNT"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(errorCodeOf(answer("POST", r.target, 400, r.body.dump())), r.code);
+    }
+    EXPECT_EQ(answer("GET", std::string(kPay) + "/past-payments", 200).size(), 6u);
+}
+
+TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
+    const std::string line = std::string(kPay) + "/subscriptions/SUB-100000001-01";
+    const std::string buyout =
+        "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/buyout-info?sequenceNumber=1";
+    const json stored = {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}};
+    EXPECT_EQ(errorCodeOf(answer("POST", line + "/partial-payment", 400, payment(520.14, stored).dump())),
+              "PARTIAL_AMOUNT_TOO_HIGH");
+    answer("POST", line + "/partial-payment", 200, payment(100, stored).dump());
+    EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 420.14);
+    EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 400, payment(520.14, stored).dump())),
+              "PAYOFF_AMOUNT_MISMATCH");
+    json byCard = card(cardToken());
+    byCard["sequenceNumber"] = "1";
+    answer("POST", line + "/payoff", 200, payment(420.14, byCard).dump());
+    EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 0.0);
+    EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 409, payment(1, stored).dump())), "NOTHING_TO_PAY_OFF");
+}
+
+TEST_F(PaymentRoutes, TheBillAndThePolicy) {
+    auto bill = send("GET", "/api/digital/mobile/v1/invoice/accounts/100000001/subscriptions/SUB-100000001-01/"
+                            "view-bill-pdf");
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->status, 200);
+    EXPECT_EQ(bill->body.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(bill->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(send("GET", "/api/digital/mobile/v1/invoice/accounts/100000001/subscriptions/SUB-X/view-bill-pdf")->status,
+              404);
+    auto policy = answer("GET", "/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP", 200);
+    EXPECT_EQ(policy["minMaxAmounts"][0]["transactionType"], "BILL_PAY");
+    answer("GET", "/api/digital/pay/payment-channel-policy?actorId=WEB&actorChannel=APP", 404);
+}
+
+} // namespace
+} // namespace sandboxtest
