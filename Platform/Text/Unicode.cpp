@@ -1,6 +1,8 @@
 #include "Platform/Text/Unicode.hpp"
 
 #include <unicode/uchar.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 namespace platform {
@@ -50,6 +52,14 @@ bool Unicode::isSpaceSeparator(char32_t c) {
 bool Unicode::isLetterMarkOrNumber(char32_t c) {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
     return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+std::string Unicode::lowercased(std::string_view utf8) {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    text.toLower(icu::Locale::getRoot());
+    std::string result;
+    text.toUTF8String(result);
+    return result;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     static bool isSpaceSeparator(char32_t c);
     // General categories L, M and N (letters, marks and numbers of any script).
     static bool isLetterMarkOrNumber(char32_t c);
+    // The text in lower case by the locale-independent Unicode rules.
+    static std::string lowercased(std::string_view utf8);
 };
 
 } // namespace platform

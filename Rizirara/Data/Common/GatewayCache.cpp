@@ -62,6 +62,27 @@ void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& k
     }
 }
 
+void GatewayCache::saveContent(CacheNames name, const std::string& keySuffix,
+                               const veltro::ConnectionResponse& response) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::AEM));
+    }
+}
+
+std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std::string& keySuffix,
+                                                     bool includingExpired) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto entity = cache->loadEntity(name, keySuffix, includingExpired, veltro::ApiType::AEM, std::nullopt);
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     if (auto cache = disk()) {
         cache->clearEntity(name, keySuffix);

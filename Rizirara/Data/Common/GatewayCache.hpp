@@ -26,6 +26,12 @@ struct GatewayCache {
     static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
                                         const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
+    // Content-server documents: stored with the content lifetime (or its
+    // default), read back as content entries, expired ones too when asked.
+    static void saveContent(veltro::CacheNames name, const std::string& keySuffix,
+                            const veltro::ConnectionResponse& response);
+    static std::optional<std::string> loadContent(veltro::CacheNames name, const std::string& keySuffix,
+                                                  bool includingExpired);
 };
 
 } // namespace rizirara
