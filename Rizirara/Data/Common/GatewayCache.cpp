@@ -76,8 +76,10 @@ std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std:
     if (!cache) {
         return std::nullopt;
     }
-    auto entity = cache->loadEntity(name, keySuffix, includingExpired, veltro::ApiType::AEM, std::nullopt);
-    if (!entity) {
+    // Read with expired content so that a fresh-only look-up leaves an expired
+    // entry in place as the fallback of a failed download.
+    auto entity = cache->loadEntity(name, keySuffix, true, veltro::ApiType::AEM, std::nullopt);
+    if (!entity || (!includingExpired && entity->isExpired())) {
         return std::nullopt;
     }
     return entity->data;

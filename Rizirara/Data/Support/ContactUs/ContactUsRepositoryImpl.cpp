@@ -72,7 +72,7 @@ void ContactUsRepositoryImpl::isEarlyLifeUser(BoolBlock success, FailureBlock fa
             }
             if (success) success((*json)[0]["earlyLifeUser"].get<bool>());
         },
-        std::move(failure), showStatusBlock);
+        failure, showStatusBlock);
 }
 
 void ContactUsRepositoryImpl::getPTN(TextBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {

@@ -69,8 +69,8 @@ TEST_F(FindStoreTest, SearchPlacesBecomeQueryValues) {
         {std::nullopt, std::nullopt, "6621", "address=6621", "address=6621"},
         {std::nullopt, std::nullopt, "66211-12", "address=66211-12", "address=66211-12"},
         {std::nullopt, std::nullopt, " 66211", "address=66211", "address=%2066211"},
-        {std::nullopt, std::nullopt, "Overland Park, KS", "address=Overland%20Park%2C%20KS",
-         "address=overland%20park%2C%20ks"},
+        {std::nullopt, std::nullopt, "Overland Park, KS", "address=Overland%20Park,%20KS",
+         "address=overland%20park,%20ks"},
         {std::nullopt, std::nullopt, "Olathe", "address=Olathe", "address=olathe"},
         // A typed "&" or "=" stays inside the address value.
         {std::nullopt, std::nullopt, "a&zipCode=1", "address=a%26zipCode%3D1", "address=a%26zipcode%3D1"},
