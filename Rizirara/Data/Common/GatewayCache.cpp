@@ -76,13 +76,19 @@ std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std:
     if (!cache) {
         return std::nullopt;
     }
-    // Read with expired content so that a fresh-only look-up leaves an expired
-    // entry in place as the fallback of a failed download.
-    auto entity = cache->loadEntity(name, keySuffix, true, veltro::ApiType::AEM, std::nullopt);
-    if (!entity || (!includingExpired && entity->isExpired())) {
-        return std::nullopt;
+    auto stale = cache->loadEntity(name, keySuffix, true, veltro::ApiType::AEM, std::nullopt);
+    if (includingExpired || !stale) {
+        return stale ? std::optional<std::string>(stale->data) : std::nullopt;
     }
-    return entity->data;
+    if (auto fresh = cache->loadEntity(name, keySuffix, false, veltro::ApiType::AEM, std::nullopt)) {
+        return fresh->data;
+    }
+    // The disk cache drops an expired entry when asked for a fresh one; put it
+    // back, still expired, as the fallback of a failed download.
+    auto expired = std::make_shared<veltro::CacheEntity>(stale->data, -1.0);
+    expired->type = veltro::ApiType::AEM;
+    cache->saveEntity(name, keySuffix, expired);
+    return std::nullopt;
 }
 
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {

@@ -202,13 +202,7 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     if (!bytes) {
         return nullptr;
     }
-    auto entity = std::make_shared<CacheEntity>(std::move(*bytes));
-    // The stored expiry (the file date), so a caller can tell an expired entry.
-    entity->expiryDateTime = std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::sys_seconds(std::chrono::seconds(info.st_mtim.tv_sec)) +
-        std::chrono::nanoseconds(info.st_mtim.tv_nsec));
-    entity->type = type;
-    return entity;
+    return std::make_shared<CacheEntity>(std::move(*bytes));
 }
 
 void DiskCache::clearEntity(CacheNames name, const std::string& keySuffix) {
