@@ -62,4 +62,10 @@ std::string Unicode::uppercased(std::string_view utf8) {
     return IcuBridge::toUTF8(text);
 }
 
+std::string Unicode::lowercased(std::string_view utf8) {
+    icu::UnicodeString text = IcuBridge::toUnicode(utf8);
+    text.toLower(icu::Locale::getRoot());
+    return IcuBridge::toUTF8(text);
+}
+
 } // namespace platform

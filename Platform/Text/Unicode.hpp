@@ -29,6 +29,8 @@ public:
     // Full Unicode upper-casing, the same on every device whatever its
     // language ("stra\u00dfe" becomes "STRASSE", "i" always "I").
     static std::string uppercased(std::string_view utf8);
+    // The text in lower case by the locale-independent Unicode rules.
+    static std::string lowercased(std::string_view utf8);
 };
 
 } // namespace platform

@@ -72,6 +72,35 @@ void GatewayCache::saveWithContentLifetimeOrDefault(CacheNames name, const std::
     }
 }
 
+void GatewayCache::saveContentDocument(CacheNames name, const std::string& keySuffix,
+                               const veltro::ConnectionResponse& response) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::AEM));
+    }
+}
+
+std::optional<std::string> GatewayCache::loadContentDocument(CacheNames name, const std::string& keySuffix,
+                                                     bool includingExpired) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto stale = cache->loadEntity(name, keySuffix, true, veltro::ApiType::AEM, std::nullopt);
+    if (includingExpired || !stale) {
+        return stale ? std::optional<std::string>(stale->data) : std::nullopt;
+    }
+    if (auto fresh = cache->loadEntity(name, keySuffix, false, veltro::ApiType::AEM, std::nullopt)) {
+        return fresh->data;
+    }
+    // The disk cache drops an expired entry when asked for a fresh one; put it
+    // back, still expired, as the fallback of a failed download.
+    auto expired = std::make_shared<veltro::CacheEntity>(stale->data, -1.0);
+    expired->type = veltro::ApiType::AEM;
+    cache->saveEntity(name, keySuffix, expired);
+    return std::nullopt;
+}
+
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     if (auto cache = disk()) {
         cache->clearEntity(name, keySuffix);

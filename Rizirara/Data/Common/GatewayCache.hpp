@@ -42,6 +42,12 @@ struct GatewayCache {
                                  const veltro::ConnectionResponse& response, const std::string& language);
     // Every entry of the name: all key suffixes, session kinds and locales.
     static void clearAll(veltro::CacheNames name);
+    // Content-server documents: stored with the content lifetime (or its
+    // default), read back as content entries, expired ones too when asked.
+    static void saveContentDocument(veltro::CacheNames name, const std::string& keySuffix,
+                            const veltro::ConnectionResponse& response);
+    static std::optional<std::string> loadContentDocument(veltro::CacheNames name, const std::string& keySuffix,
+                                                  bool includingExpired);
 };
 
 } // namespace rizirara

@@ -288,8 +288,11 @@ void AuthenticationInteractorImpl::getAccountInfo(std::shared_ptr<UserEntity> us
 }
 
 void AuthenticationInteractorImpl::logout() {
+    auto signedOut = SessionRepository::sharedInstance()->getLoginAccountData();
     auto client = std::make_shared<veltro::OAuthInteractor>();
     client->signOut();
+    // Reports saved under this user's sign-in leave with the user.
+    if (signedOut) SubmitQueue::sharedInstance()->dropReportsSignedInFor(signedOut->accountId());
     resetSubscriberAndChat();
 }
 

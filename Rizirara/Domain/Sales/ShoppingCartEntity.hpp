@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 namespace rizirara {
@@ -31,6 +32,7 @@ public:
 
     std::optional<std::string> cartID;
     std::optional<Order> order;
+    std::shared_ptr<CartDetailsEntity> cartDetails;
 };
 
 } // namespace rizirara

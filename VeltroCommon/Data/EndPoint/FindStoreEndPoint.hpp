@@ -23,6 +23,8 @@ public:
         static SearchQuery zipCode(const std::string& text);
         // "address=<text>"
         static SearchQuery address(const std::string& text);
+        // No place: the empty query.
+        static SearchQuery none() { return SearchQuery(std::string()); }
         // "subscriberId=<id>&deviceIds=<ids>&" followed by the place query.
         static SearchQuery inventory(const std::string& subscriberId, const std::string& deviceIds,
                                      const SearchQuery& place);

@@ -135,6 +135,10 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.keychainGroup_ = text(*root, "keychainGroup");
     settings.appGroup_ = text(*root, "appGroup");
     settings.defaultMDN_ = text(*root, "defaultMDN");
+    settings.callbackSessionId_ = text(*root, "callbackSessionId");
+    settings.analyticsEnvironmentIdQA_ = text(*root, "analyticsEnvironmentIdQA");
+    settings.analyticsEnvironmentIdProduction_ = text(*root, "analyticsEnvironmentIdProduction");
+    settings.analyticsCollectorHost_ = text(*root, "analyticsCollectorHost");
     return settings;
 }
 

@@ -74,6 +74,12 @@ public:
     const std::string& appGroup() const { return appGroup_; }
     // The MDN answered while none is known.
     const std::string& defaultMDN() const { return defaultMDN_; }
+    // The session id of the click-to-call-back request.
+    const std::string& callbackSessionId() const { return callbackSessionId_; }
+    // The marketing-analytics environment ids (QA mode, otherwise) and collector host.
+    const std::string& analyticsEnvironmentIdQA() const { return analyticsEnvironmentIdQA_; }
+    const std::string& analyticsEnvironmentIdProduction() const { return analyticsEnvironmentIdProduction_; }
+    const std::string& analyticsCollectorHost() const { return analyticsCollectorHost_; }
 
 private:
     std::string dizeId_;
@@ -93,6 +99,10 @@ private:
     std::string keychainGroup_;
     std::string appGroup_;
     std::string defaultMDN_;
+    std::string callbackSessionId_;
+    std::string analyticsEnvironmentIdQA_;
+    std::string analyticsEnvironmentIdProduction_;
+    std::string analyticsCollectorHost_;
 };
 
 } // namespace veltro

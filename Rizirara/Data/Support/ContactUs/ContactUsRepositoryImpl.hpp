@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "Rizirara/Data/Support/ContactUs/ContactUsDataStore.hpp"
+#include "Rizirara/Domain/Support/ContactUs/ContactUsRepository.hpp"
+
+namespace rizirara {
+
+// Caches the call-back reasons on disk per language (a stale copy answers
+// when the download fails), reads the early-life flag of the users answer
+// and maps failures to ErrorEntity values.
+class ContactUsRepositoryImpl : public ContactUsRepository {
+public:
+    ContactUsRepositoryImpl();
+    explicit ContactUsRepositoryImpl(std::shared_ptr<ContactUsDataStore> contactUsDataStore);
+
+    void isEarlyLifeUser(BoolBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void getPTN(TextBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void submitCallback(const std::string& ptn, const std::string& intent, std::optional<std::string> callbackNumber,
+                        BoolBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void getReasons(const std::string& language, ReasonsBlock success, FailureBlock failure,
+                    ShowStatusBlock showStatusBlock) override;
+
+    const std::shared_ptr<ContactUsDataStore> contactUsDataStore;
+
+private:
+    static std::shared_ptr<CallbackReasonsEntity> getCachedCallbackReasons(const std::string& language,
+                                                                           bool getExpiredContent);
+};
+
+// Adds the device's language to the reasons request.
+class ContactUsInteractor : public ContactUsInteractorProtocol {
+public:
+    ContactUsInteractor();
+    explicit ContactUsInteractor(std::shared_ptr<ContactUsRepository> contactUsRepository);
+
+    void isEarlyLifeUser(ContactUsRepository::BoolBlock success, FailureBlock failure,
+                         ShowStatusBlock showStatusBlock) override;
+    void getPTN(ContactUsRepository::TextBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    void submitCallback(const std::string& ptn, const std::string& intent, std::optional<std::string> callbackNumber,
+                        ContactUsRepository::BoolBlock success, FailureBlock failure,
+                        ShowStatusBlock showStatusBlock) override;
+    void getReasons(ContactUsRepository::ReasonsBlock success, FailureBlock failure,
+                    ShowStatusBlock showStatusBlock) override;
+
+    const std::shared_ptr<ContactUsRepository> contactUsRepository;
+};
+
+} // namespace rizirara

@@ -1,0 +1,142 @@
+#include "Rizirara/Data/Support/FindStore/FindStoreRepositoryImpl.hpp"
+
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Common/GatewayWrite.hpp"
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Data/Support/FindStore/FindStoreDataStoreNetwork.hpp"
+#include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Platform/Text/Unicode.hpp"
+
+namespace rizirara {
+
+namespace {
+
+// A search needs a place: both coordinates, or a search text that is not
+// empty, or no search text at all (the server then picks the place).
+bool placeIsMissing(std::optional<double> latitude, std::optional<double> longitude,
+                    const std::optional<std::string>& searchText) {
+    return !(latitude && longitude) && searchText && searchText->empty();
+}
+
+// Decodes a search answer into the store records, or fails with error_PARSER.
+void answerStores(const std::shared_ptr<veltro::ConnectionResponse>& response,
+                  const FindStoreRepository::StoresBlock& success, const FailureBlock& failure,
+                  const char* function) {
+    auto entity = veltro::BaseEntity::parse<FindStoreEntity>(response ? response->data : std::string());
+    if (!entity) {
+        RepositoryErrors::logUndecodable(function);
+        if (failure) failure(RepositoryErrors::parser());
+        return;
+    }
+    if (success) success(entity);
+}
+
+} // namespace
+
+std::string FindStoreRepositoryImpl::appointmentsKeySuffix(const std::string& cartId, const std::string& storeId) {
+    return cartId + "|" + storeId;
+}
+
+std::string FindStoreRepositoryImpl::getAccountId() {
+    if (!accountId_) accountId_ = AccountsInteractor().getCurrentAccountId();
+    return *accountId_;
+}
+
+std::string FindStoreRepositoryImpl::getSubscriberId() {
+    if (!subscriberId_) subscriberId_ = SubscribersInteractorImpl().getCurrentSubscriberId();
+    return *subscriberId_;
+}
+
+std::shared_ptr<FindStoreDataStore> FindStoreRepositoryImpl::getDataStore() {
+    if (!dataStore_) dataStore_ = std::make_shared<FindStoreDataStoreNetwork>();
+    return dataStore_;
+}
+
+void FindStoreRepositoryImpl::setFavoriteStore(const std::string& storeID, BoolBlock success, FailureBlock failure,
+                                               ShowStatusBlock showStatusBlock) {
+    GatewayWrite::run(
+        [this, storeID](auto sent, auto failed) {
+            getDataStore()->setFavoriteStore(getAccountId(), getSubscriberId(), storeID, std::move(sent),
+                                             std::move(failed));
+        },
+        [success](auto) { if (success) success(true); }, std::move(failure), showStatusBlock);
+}
+
+void FindStoreRepositoryImpl::getAllStores(std::optional<double> latitude, std::optional<double> longitude,
+                                           std::optional<std::string> searchText, StoresBlock success,
+                                           FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    if (placeIsMissing(latitude, longitude, searchText)) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    GatewayWrite::run(
+        [this, latitude, longitude, searchText](auto sent, auto failed) {
+            getDataStore()->getAllStores(getAccountId(), getSubscriberId(), latitude, longitude, searchText,
+                                         std::move(sent), std::move(failed));
+        },
+        [success, failure](auto response) {
+            answerStores(response, success, failure, "getAllStores(latitude:longitude:searchText:success:failure:showStatusBlock:)");
+        },
+        failure, showStatusBlock);
+}
+
+void FindStoreRepositoryImpl::getStoresWithInventory(std::optional<double> latitude, std::optional<double> longitude,
+                                                     std::optional<std::string> searchText, StoresBlock success,
+                                                     FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    if (placeIsMissing(latitude, longitude, searchText)) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    auto details = ShoppingCartEntity::shared()->cartDetails;
+    if (!details) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    const std::string deviceIds = details->deviceIds();
+    GatewayWrite::run(
+        [this, latitude, longitude, searchText, deviceIds](auto sent, auto failed) {
+            std::optional<std::string> lowered;
+            if (searchText) lowered = platform::Unicode::lowercased(*searchText);
+            getDataStore()->getStoresWithInventory(getAccountId(), getSubscriberId(), latitude, longitude, lowered,
+                                                   deviceIds, std::move(sent), std::move(failed));
+        },
+        [success, failure](auto response) {
+            answerStores(response, success, failure,
+                         "getStoresWithInventory(latitude:longitude:searchText:success:failure:showStatusBlock:)");
+        },
+        failure, showStatusBlock);
+}
+
+void FindStoreRepositoryImpl::getStoreAppointments(const std::string& storeId, AppointmentsBlock success,
+                                                   FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    auto cartId = ShoppingCartEntity::shared()->cartID;
+    if (!cartId) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    const std::string keySuffix = appointmentsKeySuffix(*cartId, storeId);
+    if (auto body = GatewayCache::load(veltro::CacheNames::storeAppointments, keySuffix)) {
+        if (auto list = StoreAppointmentEntity::list(*body)) {
+            if (success) success(std::move(*list));
+            return;
+        }
+    }
+    GatewayWrite::run(
+        [this, storeId](auto sent, auto failed) {
+            getDataStore()->getStoreAppointments(getAccountId(), storeId, std::move(sent), std::move(failed));
+        },
+        [success, failure, keySuffix](std::shared_ptr<veltro::ConnectionResponse> response) {
+            if (response) GatewayCache::save(veltro::CacheNames::storeAppointments, keySuffix, *response);
+            auto list = StoreAppointmentEntity::list(response ? response->data : std::string());
+            if (!list) {
+                if (failure) failure(RepositoryErrors::parser());
+                return;
+            }
+            if (success) success(std::move(*list));
+        },
+        failure, showStatusBlock);
+}
+
+} // namespace rizirara

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Rizirara/Data/Support/FindStore/FindStoreDataStore.hpp"
+#include "Rizirara/Domain/Support/FindStore/FindStoreRepository.hpp"
+
+namespace rizirara {
+
+// The store locator's repository. It adds the account and line (read on first
+// use and then kept for the object's life), the cart's devices and cart id,
+// checks the search place, keeps the appointment slots in the disk cache per
+// cart and store, and maps every failure to an ErrorEntity.
+class FindStoreRepositoryImpl : public FindStoreRepository {
+public:
+    FindStoreRepositoryImpl() = default;
+
+    std::string getAccountId();
+    void setAccountId(std::optional<std::string> value) { accountId_ = std::move(value); }
+    std::string getSubscriberId();
+    void setSubscriberId(std::optional<std::string> value) { subscriberId_ = std::move(value); }
+    std::shared_ptr<FindStoreDataStore> getDataStore();
+    void setDataStore(std::shared_ptr<FindStoreDataStore> value) { dataStore_ = std::move(value); }
+
+    void setFavoriteStore(const std::string& storeID, BoolBlock success, FailureBlock failure,
+                          ShowStatusBlock showStatusBlock) override;
+    void getAllStores(std::optional<double> latitude, std::optional<double> longitude,
+                      std::optional<std::string> searchText, StoresBlock success, FailureBlock failure,
+                      ShowStatusBlock showStatusBlock) override;
+    void getStoresWithInventory(std::optional<double> latitude, std::optional<double> longitude,
+                                std::optional<std::string> searchText, StoresBlock success, FailureBlock failure,
+                                ShowStatusBlock showStatusBlock) override;
+    void getStoreAppointments(const std::string& storeId, AppointmentsBlock success, FailureBlock failure,
+                              ShowStatusBlock showStatusBlock) override;
+
+    // "<cart>|<store>".
+    static std::string appointmentsKeySuffix(const std::string& cartId, const std::string& storeId);
+
+private:
+    std::optional<std::string> accountId_;
+    std::optional<std::string> subscriberId_;
+    std::shared_ptr<FindStoreDataStore> dataStore_;
+};
+
+} // namespace rizirara

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Platform/Location/LocationManager.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/LocatorProtocol.hpp"
+
+namespace platform {
+class Timer;
+}
+
+namespace rizirara {
+
+// The locator over the platform's location service. A position request
+// starts updates and is answered by the first fix under 20 seconds old;
+// every caller waiting at that moment gets it, once. Permission denied or
+// restricted, location services off, or no fresh fix within kFixTimeout
+// answers every waiting caller error_NO_LOCATION_SERVICE. Positions are never
+// written to the log.
+class DeviceLocator : public LocatorProtocol,
+                      public platform::LocationManagerDelegate,
+                      public std::enable_shared_from_this<DeviceLocator> {
+public:
+    // Searches the map for places; when none is installed the search fails
+    // (this platform offers no map search of its own).
+    using AddressSearcher = std::function<void(const std::string& text, const CoordinateRegion& region,
+                                               std::function<void(std::optional<LocalSearchResponse>,
+                                                                  std::optional<int> errorCode)> done)>;
+
+    static constexpr double kFreshSeconds = 20.0;
+    static constexpr double kFixTimeout = 30.0;
+
+    static std::shared_ptr<DeviceLocator> sharedInstance();
+    static std::shared_ptr<DeviceLocator> make(std::shared_ptr<platform::LocationProvider> provider = nullptr);
+
+    void setAddressSearcher(AddressSearcher searcher);
+
+    bool isGPSAvailable() override;
+    void getCurrentLocationCoordinates(LocationBlock success, FailureBlock failure) override;
+    void setRegion(const platform::Location& location, RegionBlock success) override;
+    void addAnnotation(const MapPlacemark& placemark, AnnotationBlock success) override;
+    std::string formatAddress(const MapPlacemark& placemark) override;
+    void addressSearchWithText(const std::string& text, const CoordinateRegion& mapRegion, SearchBlock success,
+                               FailureBlock failure) override;
+
+    void locationManagerDidUpdateLocations(const std::vector<platform::Location>& locations) override;
+    void locationManagerDidChangeAuthorization(platform::AuthorizationStatus status) override;
+
+private:
+    struct Waiting {
+        LocationBlock success;
+        FailureBlock failure;
+    };
+    explicit DeviceLocator(std::shared_ptr<platform::LocationManager> manager);
+    bool isGPSEnabledAndAvailable();
+    void failAllWaiting();
+
+    std::shared_ptr<platform::LocationManager> locationManager_;
+    std::mutex mutex_;
+    std::vector<Waiting> waiting_;
+    std::shared_ptr<platform::Timer> timeout_;
+    AddressSearcher searcher_;
+};
+
+} // namespace rizirara

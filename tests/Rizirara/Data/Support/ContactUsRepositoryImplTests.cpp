@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "Rizirara/Data/Support/ContactUs/ContactUsRepositoryImpl.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using veltro::ErrorConstants;
+
+TEST(CallbackReasonsEntity, EveryObjectGivesAnEntry) {
+    auto reasons = CallbackReasonsEntity::parse(R"([{"code":"BILL","title":"Billing"},{"code":"X"},{"code":7,"title":"t"}])");
+    ASSERT_TRUE(reasons);
+    ASSERT_EQ(reasons->callbackReasons.size(), 3u);
+    EXPECT_EQ(reasons->callbackReasons[0].id, "BILL");
+    EXPECT_EQ(reasons->callbackReasons[0].label, "Billing");
+    EXPECT_FALSE(reasons->callbackReasons[1].id || reasons->callbackReasons[1].label);
+    EXPECT_FALSE(reasons->callbackReasons[2].id || reasons->callbackReasons[2].label);
+    ASSERT_TRUE(CallbackReasonsEntity::parse("[]"));
+    EXPECT_TRUE(CallbackReasonsEntity::parse("[]")->callbackReasons.empty());
+    for (const char* body : {R"({"code":"a","title":"b"})", "[1]", "nope"}) {
+        EXPECT_FALSE(CallbackReasonsEntity::parse(body)) << body;
+    }
+}
+
+class ContactUsTest : public DomainTest {
+protected:
+    void SetUp() override {
+        DomainTest::SetUp();
+        veltro::SessionRepository::sharedInstance()->setMagAccountData(veltro::AccountData(
+            "100000001", std::nullopt, "I", "R", 2, veltro::AccountRoleType::account_owner,
+            veltro::AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+        SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-2");
+    }
+    void scriptLines(const std::string& body) {
+        fake->script(gateway("/api/digital/sub/accounts/100000001/subscriptions"), Answer::respond(200, body));
+    }
+    std::string reasonsURL(const std::string& language) const {
+        return std::string(kContent) + "/etc/appcontent.callback.veltro.any." + language + ".json";
+    }
+    struct Result {
+        int calls = 0;
+        std::optional<bool> flag;
+        std::optional<std::string> text;
+        std::shared_ptr<CallbackReasonsEntity> reasons;
+        std::shared_ptr<ErrorEntity> error;
+    };
+    std::shared_ptr<Result> result = std::make_shared<Result>();
+    FailureBlock onFailure() { return [r = result](auto e) { ++r->calls; r->error = e; }; }
+    void getReasons() {
+        ContactUsInteractor().getReasons([r = result](auto reasons) { ++r->calls; r->reasons = reasons; }, onFailure(),
+                                         countingStatusBlock());
+        loop->runUntilIdle();
+    }
+};
+
+constexpr const char* kLines = R"([{"id":"SUB-1","ptn":"9135550101","nickName":"Pat Lee","itemId":"I-1"},{"id":"SUB-2","ptn":"9135550102","nickName":"Sam Roe","itemId":"I-2"}])";
+
+TEST_F(ContactUsTest, ReasonsComeFromTheCacheAndAStaleCopyCoversAFailedDownload) {
+    fake->script(reasonsURL("en_us"), {Answer::respond(200, R"([{"code":"B","title":"Billing"}])"), Answer::respond(503, "")});
+    getReasons();
+    ASSERT_TRUE(result->reasons);
+    getReasons();
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 1);
+
+    loop->advance(kContentLifetime + 1);
+    result->reasons.reset();
+    getReasons();
+    EXPECT_EQ(fake->requestCount(), 2u);
+    ASSERT_TRUE(result->reasons);
+    EXPECT_EQ(result->reasons->callbackReasons.at(0).label, "Billing");
+    EXPECT_FALSE(result->error);
+}
+
+TEST_F(ContactUsTest, AnUnreadableReasonsAnswerFailsAndIsAskedForAgain) {
+    fake->script(reasonsURL("en_us"), {Answer::respond(200, R"({"code":"B"})"), Answer::respond(500, "")});
+    getReasons();
+    ASSERT_TRUE(result->error);
+    EXPECT_EQ(result->error->errorConstant, ErrorConstants::error_INTERNAL);
+    getReasons();
+    EXPECT_EQ(fake->requestCount(), 2u);
+    EXPECT_EQ(result->calls, 2);
+}
+
+TEST_F(ContactUsTest, TheEarlyLifeFlagIsReadFromTheFirstUserOnly) {
+    struct Case {
+        const char* body;
+        std::optional<bool> flag;
+        std::optional<ErrorConstants> error;
+    };
+    const Case cases[] = {
+        {R"([{"earlyLifeUser":true},{"earlyLifeUser":false}])", true, std::nullopt},
+        {R"([{"earlyLifeUser":false}])", false, std::nullopt},
+        {R"([{"earlyLifeUser":"true"}])", std::nullopt, ErrorConstants::error_INTERNAL},
+        {R"([{}])", std::nullopt, ErrorConstants::error_INTERNAL},
+        {R"([])", std::nullopt, ErrorConstants::error_INTERNAL},
+        {R"({"earlyLifeUser":true})", std::nullopt, ErrorConstants::error_PARSER},
+    };
+    for (const auto& c : cases) {
+        fake->script(gateway("/api/digital/usr/users"), Answer::respond(200, c.body));
+        auto r = std::make_shared<Result>();
+        ContactUsInteractor().isEarlyLifeUser([r](bool v) { ++r->calls; r->flag = v; },
+                                              [r](auto e) { ++r->calls; r->error = e; }, countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(r->calls, 1) << c.body;
+        EXPECT_EQ(r->flag, c.flag) << c.body;
+        EXPECT_EQ(r->error ? std::optional(r->error->errorConstant) : std::nullopt, c.error) << c.body;
+    }
+    EXPECT_EQ(statusBlockCalls, 6);
+}
+
+TEST_F(ContactUsTest, ThePhoneNumberOfTheCurrentLineIsAnsweredOnce) {
+    scriptLines(kLines);
+    ContactUsInteractor().getPTN([r = result](std::string ptn) { ++r->calls; r->text = ptn; }, onFailure(),
+                                 countingStatusBlock());
+    loop->runUntilIdle();
+    EXPECT_EQ(result->text, "9135550102");
+
+    SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-9");
+    ContactUsInteractor().getPTN([r = result](std::string ptn) { ++r->calls; r->text = ptn; }, onFailure(),
+                                 countingStatusBlock());
+    loop->runUntilIdle();
+    EXPECT_EQ(result->calls, 2);
+    ASSERT_TRUE(result->error);
+    EXPECT_EQ(result->error->errorConstant, ErrorConstants::error_INTERNAL);
+}
+
+TEST_F(ContactUsTest, TheCallBackRequestCarriesTheLineAndTheCustomersName) {
+    captureDebugLog();
+    scriptLines(kLines);
+    const std::string callback = gateway("/api/digital/v1/clicktoCallback/callback/");
+    fake->scriptPrefix(callback, Answer::respond(202, "ignored"));
+    auto send = [this](const std::string& ptn, std::optional<std::string> number) {
+        ContactUsInteractor().submitCallback(ptn, "Billing", number, [r = result](bool v) { ++r->calls; r->flag = v; },
+                                             onFailure(), countingStatusBlock());
+        loop->runUntilIdle();
+        auto request = fake->lastRequest();
+        EXPECT_EQ(request->url, gateway("/api/digital/v1/clicktoCallback/callback/" + ptn));
+        EXPECT_EQ(request->method, "POST");
+        EXPECT_EQ(platform::headerValue(request->headers, "Location"), "uniqueLocationInfo");
+        return nlohmann::json::parse(*request->body)["clickToCallBack"];
+    };
+    auto body = send("9135550101", std::nullopt);
+    EXPECT_EQ(result->flag, true);
+    EXPECT_EQ(body["customerName"], "Pat Lee");
+    EXPECT_EQ(body["callbackNumber"], "9135550101");
+    EXPECT_EQ(body["banPtn"], "9135550101");
+    EXPECT_EQ(body["intent"], "Billing");
+    EXPECT_EQ(body["isAuthenticated"], true);
+    EXPECT_EQ(body["callbackType"], "I");
+    EXPECT_EQ(body["brand"], "Veltro");
+    EXPECT_EQ(body["location"], "uniqueLocationInfo");
+    EXPECT_EQ(body["sessionId"], "QRT4419026635128Z");
+
+    body = send("9135550199", std::string());
+    EXPECT_EQ(body["customerName"], "");
+    EXPECT_EQ(body["callbackNumber"], "");
+    EXPECT_EQ(body["banPtn"], "9135550199");
+    EXPECT_NE(joinedLog().find("Name Not Found Will be Defaulted to Empty String"), std::string::npos);
+}
+
+} // namespace
+} // namespace rizirara::testing

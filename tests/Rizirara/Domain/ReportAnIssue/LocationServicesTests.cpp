@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/DeviceLocator.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/LocationServices.hpp"
+
+namespace rizirara {
+namespace {
+
+using platform::AuthorizationStatus;
+
+class LocationServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop = platform::TestRunLoop::install();
+        provider = std::make_shared<platform::FakeLocationProvider>();
+        locator = DeviceLocator::make(provider);
+        services = std::make_shared<LocationServices>(locator);
+    }
+    platform::Location fixAgo(double seconds) {
+        platform::Location fix;
+        fix.latitude = 38.9;
+        fix.longitude = -94.6;
+        fix.timestamp = platform::Clock::current()->now() -
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+        return fix;
+    }
+    struct Calls {
+        int successes = 0;
+        int failures = 0;
+        std::shared_ptr<veltro::ErrorEntity> error;
+    };
+    void request(const std::shared_ptr<Calls>& calls) {
+        services->getCurrentLocationCoordinates([calls](platform::Location) { ++calls->successes; },
+                                                [calls](auto error) { ++calls->failures; calls->error = error; });
+        loop->runUntilIdle();
+    }
+    std::shared_ptr<platform::TestRunLoop> loop;
+    std::shared_ptr<platform::FakeLocationProvider> provider;
+    std::shared_ptr<DeviceLocator> locator;
+    std::shared_ptr<LocationServices> services;
+};
+
+TEST_F(LocationServicesTest, EveryWaitingCallerGetsTheFirstFreshFixOnce) {
+    provider->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+    auto first = std::make_shared<Calls>();
+    auto second = std::make_shared<Calls>();
+    request(first);
+    request(second);
+    provider->deliver(fixAgo(25));  // too old: updates go on
+    loop->runUntilIdle();
+    EXPECT_EQ(first->successes + second->successes, 0);
+    EXPECT_EQ(provider->updatingCount(), 1u);
+    provider->deliver(fixAgo(-10));  // a fix stamped in the future counts as fresh
+    loop->runUntilIdle();
+    provider->deliver(fixAgo(1));
+    loop->runUntilIdle();
+    EXPECT_EQ(first->successes, 1);
+    EXPECT_EQ(second->successes, 1);
+    EXPECT_EQ(provider->updatingCount(), 0u);
+    loop->advance(DeviceLocator::kFixTimeout + 1);
+    EXPECT_EQ(first->failures + second->failures, 0);
+}
+
+TEST_F(LocationServicesTest, NoPermissionOrNoFixAnswersNoLocationService) {
+    provider->setAuthorizationStatus(AuthorizationStatus::denied);
+    EXPECT_FALSE(services->isGPSAvailable());
+    auto denied = std::make_shared<Calls>();
+    request(denied);
+    EXPECT_EQ(denied->failures, 1);
+    EXPECT_EQ(denied->error->errorConstant, veltro::ErrorConstants::error_NO_LOCATION_SERVICE);
+    EXPECT_EQ(provider->startCount(), 0);
+
+    provider->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+    auto silent = std::make_shared<Calls>();
+    request(silent);
+    loop->advance(DeviceLocator::kFixTimeout - 1);
+    EXPECT_EQ(silent->failures, 0);
+    loop->advance(2);
+    EXPECT_EQ(silent->failures, 1);
+    EXPECT_EQ(silent->error->statusCode, 999);
+    EXPECT_EQ(provider->updatingCount(), 0u);
+
+    // Permission withdrawn while waiting.
+    auto withdrawn = std::make_shared<Calls>();
+    request(withdrawn);
+    provider->setAuthorizationStatus(AuthorizationStatus::denied);
+    loop->runUntilIdle();
+    EXPECT_EQ(withdrawn->failures, 1);
+}
+
+TEST_F(LocationServicesTest, UndecidedPermissionIsAskedForAndCountsAsAvailable) {
+    EXPECT_TRUE(services->isGPSAvailable());
+    EXPECT_EQ(provider->authorizationRequestCount(), 1);
+}
+
+TEST_F(LocationServicesTest, MapHelpers) {
+    CoordinateRegion region;
+    services->setRegion(fixAgo(0), [&region](CoordinateRegion r) { region = r; });
+    EXPECT_EQ(region.centerLatitude, 38.9);
+    EXPECT_EQ(region.latitudeDelta, 0.05);
+    EXPECT_EQ(region.longitudeDelta, 0.05);
+
+    MapPlacemark place;
+    place.name = "Cafe";
+    place.thoroughfare = "Main St";
+    place.locality = "Springfield";
+    PointAnnotation pin;
+    services->addAnnotation(place, [&pin](PointAnnotation a) { pin = a; });
+    EXPECT_EQ(pin.title, "Cafe");
+    EXPECT_FALSE(pin.subtitle);
+    place.administrativeArea = "KS";
+    services->addAnnotation(place, [&pin](PointAnnotation a) { pin = a; });
+    EXPECT_EQ(pin.subtitle, "Springfield KS");
+
+    struct Case {
+        std::optional<std::string> number, city, state, zip;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"12", "Springfield", "KS", "66000", "12, Springfield, KS, 66000"},
+        {std::nullopt, "Springfield", std::nullopt, std::nullopt, "Springfield, "},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""},
+        {"12", "Springfield", std::nullopt, "66000", "12, Springfield, , 66000"},
+        {"12", std::nullopt, std::nullopt, std::nullopt, "12, "},
+    };
+    for (const auto& c : cases) {
+        MapPlacemark p;
+        p.thoroughfare = "Main St";
+        p.subThoroughfare = c.number;
+        p.locality = c.city;
+        p.administrativeArea = c.state;
+        p.postalCode = c.zip;
+        EXPECT_EQ(services->formatAddress(p), c.expected);
+    }
+}
+
+TEST_F(LocationServicesTest, AddressSearchFailuresAreExternal) {
+    std::shared_ptr<veltro::ErrorEntity> error;
+    services->addressSearchWithText("Main", CoordinateRegion{}, nullptr, [&error](auto e) { error = e; });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorConstant, veltro::ErrorConstants::error_EXTERNAL);
+
+    locator->setAddressSearcher([](const std::string& text, const CoordinateRegion&, auto done) {
+        if (text == "fail") {
+            done(std::nullopt, 4);
+        } else {
+            MapPlacemark found;
+            found.name = text;
+            done(LocalSearchResponse{{found}}, std::nullopt);
+        }
+    });
+    std::optional<LocalSearchResponse> response;
+    services->addressSearchWithText("Main", CoordinateRegion{}, [&response](auto r) { response = r; }, nullptr);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->mapItems.at(0).name, "Main");
+    services->addressSearchWithText("fail", CoordinateRegion{}, nullptr, [&error](auto e) { error = e; });
+    EXPECT_EQ(error->code, "4");
+    EXPECT_EQ(error->statusCode, 999);
+}
+
+} // namespace
+} // namespace rizirara

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/System/PropertyList.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "Rizirara/Domain/ReportAnIssue/SubmitQueue.hpp"
+#include "Rizirara/Domain/ReportAnIssue/ZidizadeExperienceInteractor.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using platform::ReachabilityStatus;
+using veltro::ErrorConstants;
+
+class ReportTest : public DomainTest {
+protected:
+    void SetUp() override {
+        DomainTest::SetUp();
+        use("100000001", "SUB-1");
+        fake->scriptPrefix(gateway("/api/digital/sub/accounts/"), Answer::respond(201, ""));
+    }
+    static void use(const std::string& account, const std::string& line) {
+        veltro::SessionRepository::sharedInstance()->setMagAccountData(veltro::AccountData(
+            account, std::nullopt, "I", "R", 1, veltro::AccountRoleType::account_owner,
+            veltro::AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+        SubscriberRepositoryImpl().setCurrentSubscriberId(line);
+    }
+    std::string issuesURL(const std::string& account = "100000001", const std::string& line = "SUB-1") const {
+        return gateway("/api/digital/sub/accounts/" + account + "/subscriptions/" + line + "/issues");
+    }
+    static std::shared_ptr<SubmitIssueEntity> report(const std::string& type, const std::string& day = "") {
+        std::string when = day.empty() ? veltro::toUnixFormat(platform::Clock::current()->now()) : day + "T10:00:00.000Z";
+        return std::make_shared<SubmitIssueEntity>(type, std::nullopt, SubmitIssueEntity::GeographicCoordinates(38.9, -94.6),
+                                                   std::nullopt, true, when);
+    }
+    struct Result {
+        int successes = 0;
+        int calls = 0;
+        std::shared_ptr<ErrorEntity> error;
+    };
+    std::shared_ptr<Result> submit(std::shared_ptr<SubmitIssueEntity> entity) {
+        auto r = std::make_shared<Result>();
+        ZidizadeExperienceInteractor().submitSummary(entity, [r] { ++r->calls; ++r->successes; },
+                                                     [r](auto e) { ++r->calls; r->error = e; }, countingStatusBlock());
+        loop->runUntilIdle();
+        return r;
+    }
+    static std::vector<std::string> storedTypes() {
+        std::vector<std::string> types;
+        for (const auto& entry : SubmitQueue::sharedInstance()->storedEntries()) types.push_back(entry.report->type);
+        return types;
+    }
+    // Sent bodies' "type", in order.
+    std::vector<std::string> sentTypes() const {
+        std::vector<std::string> types;
+        for (const auto& request : fake->requests()) {
+            if (request.url.find("/issues") != std::string::npos && request.body) {
+                types.push_back(nlohmann::json::parse(*request.body)["type"].get<std::string>());
+            }
+        }
+        return types;
+    }
+    void offline() { reachability->setStatus(ReachabilityStatus::notReachable); }
+    void online() { reachability->setStatus(ReachabilityStatus::reachableViaWiFi); }
+    void advanceHours(double hours) {
+        loop->advance(hours * 3600);
+    }
+};
+
+TEST_F(ReportTest, ASubmissionPostsTheReportForTheCurrentLine) {
+    auto r = submit(report("Slow data"));
+    EXPECT_EQ(r->successes, 1);
+    EXPECT_EQ(statusBlockCalls, 1);
+    auto request = fake->lastRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->url, issuesURL());
+    EXPECT_EQ(request->method, "POST");
+    EXPECT_EQ(nlohmann::json::parse(*request->body)["geographicCoordinates"]["latitude"], 38.9);
+
+    fake->script(issuesURL(), Answer::respond(400, R"({"errors":[{"code":"UNABLE_TO_POST_ISSUES","message":"limit"}]})"));
+    r = submit(report("Slow data"));
+    ASSERT_TRUE(r->error);
+    EXPECT_EQ(r->error->code, "UNABLE_TO_POST_ISSUES");
+    EXPECT_EQ(r->error->message, "limit");
+    EXPECT_TRUE(storedTypes().empty());
+}
+
+TEST_F(ReportTest, OfflineReportsAreKeptAndSentUnderTheirOwnLineWhenTheNetworkReturns) {
+    offline();
+    auto r = submit(report("first"));
+    EXPECT_EQ(r->successes, 1);
+    EXPECT_EQ(r->calls, 1);
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(SubmitQueue::sharedInstance()->isSubmitting());
+    EXPECT_TRUE(SubmitQueue::sharedInstance()->hasRetryTimer());
+
+    // The user switches line before the network returns.
+    use("100000001", "SUB-2");
+    submit(report("second"));
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"first", "second"}));
+
+    online();
+    advanceHours(0.5);
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"first", "second"}));
+    auto requests = fake->requests();
+    EXPECT_EQ(requests[0].url, issuesURL("100000001", "SUB-1"));
+    EXPECT_EQ(requests[1].url, issuesURL("100000001", "SUB-2"));
+    EXPECT_TRUE(storedTypes().empty());
+    EXPECT_FALSE(SubmitQueue::sharedInstance()->isSubmitting());
+    EXPECT_FALSE(SubmitQueue::sharedInstance()->hasRetryTimer());
+}
+
+TEST_F(ReportTest, OnlyAcceptedOrRefusedReportsLeaveTheQueue) {
+    offline();
+    for (const char* type : {"a", "b", "c", "d"}) submit(report(type));
+    fake->clearScript();
+    online();
+    // a is accepted, b refused for good, c fails on the server: c and d stay.
+    fake->script(issuesURL(), {Answer::respond(200, ""),
+                               Answer::respond(400, R"({"errors":[{"code":"UNABLE_TO_POST_ISSUES","message":"x"}]})"),
+                               Answer::respond(503, "")});
+    SubmitQueue::sharedInstance()->startSubmitting();
+    loop->runUntilIdle();
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"c", "d"}));
+    EXPECT_FALSE(SubmitQueue::sharedInstance()->isSubmitting());
+    EXPECT_TRUE(SubmitQueue::sharedInstance()->hasRetryTimer());
+
+    // The next run sends each remaining report once.
+    fake->script(issuesURL(), Answer::respond(200, ""));
+    advanceHours(0.5);
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"a", "b", "c", "c", "d"}));
+    EXPECT_TRUE(storedTypes().empty());
+}
+
+TEST_F(ReportTest, OneRunAtATime) {
+    offline();
+    submit(report("a"));
+    submit(report("b"));
+    fake->clearScript();
+    online();
+    fake->script(issuesURL(), Answer::hold(Answer::respond(200, "")));
+    auto queue = SubmitQueue::sharedInstance();
+    queue->startSubmitting();
+    loop->runUntilIdle();
+    queue->startSubmitting();  // a session start while the first report is on its way
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 1u);
+    fake->releaseAll();
+    loop->runUntilIdle();
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(storedTypes().empty());
+}
+
+TEST_F(ReportTest, TheRetryTimerDoublesItsWaitAndGivesUpOnTheOldestReport) {
+    offline();
+    submit(report("old"));
+    submit(report("new"));
+    auto queue = SubmitQueue::sharedInstance();
+    // Half an hour, then 1, 2, 4, 8, 16, 32 hours; the seventh tick gives up.
+    double elapsed = 0;
+    for (double wait : {0.5, 1.0, 2.0, 4.0, 8.0, 16.0}) {
+        advanceHours(wait);
+        elapsed += wait;
+        EXPECT_TRUE(queue->hasRetryTimer()) << elapsed;
+        EXPECT_EQ(storedTypes().size(), 2u) << elapsed;
+    }
+    advanceHours(32);
+    EXPECT_FALSE(queue->hasRetryTimer());
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"new"}));
+    EXPECT_EQ(queue->initialWait(), 64.0);
+    EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+TEST_F(ReportTest, ARunDropsReportsOlderThanTwoDays) {
+    const auto now = platform::Clock::current()->now();
+    auto day = [now](int back) { return veltro::toFormattedString(now - std::chrono::hours(24 * back), "yyyy-MM-dd"); };
+    offline();
+    submit(report("three days", day(3)));
+    submit(report("two days", day(2)));
+    submit(std::make_shared<SubmitIssueEntity>("undated", std::nullopt, SubmitIssueEntity::GeographicCoordinates(0, 0),
+                                               std::nullopt, false, "sometime"));
+    fake->clearScript();
+    fake->script(issuesURL(), Answer::respond(200, ""));
+    online();
+    SubmitQueue::sharedInstance()->startSubmitting();
+    loop->runUntilIdle();
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"two days", "undated"}));
+}
+
+TEST_F(ReportTest, UnreadableStoreDataIsReplacedByThePushedReport) {
+    platform::UserDefaults::standard()->setData(SubmitQueue::kStoreKey, "garbage");
+    offline();
+    submit(report("kept"));
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"kept"}));
+    auto stored = platform::PropertyList::parse(*platform::UserDefaults::standard()->dataForKey(SubmitQueue::kStoreKey));
+    ASSERT_TRUE(stored && stored->isArray());
+    const auto& first = *stored->asArray()->at(0).asDictionary();
+    EXPECT_TRUE(first.at("geographicCoordinates").isDictionary());
+    EXPECT_TRUE(first.at("coordinatesFromGPS").isBool());
+    EXPECT_FALSE(first.count("comments"));
+}
+
+TEST_F(ReportTest, ReportsOfAnotherAccountWaitAndSignOutDropsASignedInUsersReports) {
+    offline();
+    signIn();
+    use("200000002", "SUB-9");
+    submit(report("signed in"));
+    use("100000001", "SUB-1");
+    fake->clearScript();
+    fake->scriptPrefix(gateway("/api/digital/sub/accounts/"), Answer::respond(200, ""));
+    online();
+    SubmitQueue::sharedInstance()->startSubmitting();
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(storedTypes(), (std::vector<std::string>{"signed in"}));
+
+    SubmitQueue::sharedInstance()->dropReportsSignedInFor("200000002");
+    EXPECT_TRUE(storedTypes().empty());
+}
+
+} // namespace
+} // namespace rizirara::testing
