@@ -78,6 +78,7 @@ TEST_F(DataStoreLocalTest, EveryCallIsAnsweredAlsoWhereNothingIsServedLocally) {
                  ++answered->calls;
                  answered->category = error->errorConstants;
              });
+        loop->advance(DataStoreLocal::DEFAULT_DELAY);
         loop->runUntilIdle();
         EXPECT_EQ(answered->calls, 1);
         EXPECT_EQ(answered->category, ErrorConstants::error_INTERNAL);
