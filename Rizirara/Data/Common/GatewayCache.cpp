@@ -14,6 +14,7 @@ using veltro::CacheSystem;
 namespace {
 
 std::shared_ptr<veltro::CacheProtocol> disk() { return CacheManager().getCacheSystem(CacheSystem::disk); }
+std::shared_ptr<veltro::CacheProtocol> memory() { return CacheManager().getCacheSystem(CacheSystem::memory); }
 
 } // namespace
 
@@ -65,6 +66,59 @@ void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& k
 void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     if (auto cache = disk()) {
         cache->clearEntity(name, keySuffix);
+    }
+}
+
+void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::Mule,
+                                                                true));
+    }
+}
+
+void GatewayCache::clearFilesContaining(const std::string& text) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(text);
+    }
+}
+
+std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std::string& keySuffix,
+                                                     const std::string& language) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto entity = cache->loadEntity(name, keySuffix, false, veltro::ApiType::AEM, std::nullopt, language);
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::saveSalesContent(CacheNames name, const std::string& keySuffix,
+                                    const veltro::ConnectionResponse& response, const std::string& language) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::AEM,
+                                                                true),
+                          language);
+    }
+}
+
+std::optional<std::string> GatewayCache::loadMemory(CacheNames name, const std::string& keySuffix) {
+    auto cache = memory();
+    auto entity = cache ? cache->loadEntity(name, keySuffix) : nullptr;
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::saveMemory(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
+    if (auto cache = memory()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::Mule));
     }
 }
 
