@@ -23,6 +23,16 @@ std::string normalise(std::string_view key) {
     return out;
 }
 
+bool carriesMaskedValue(std::string_view text) {
+    return text.find(SensitiveFields::maskedValueMarker) != std::string_view::npos;
+}
+
+bool isQueryOnlyField(std::string_view key) {
+    const auto normalised = normalise(key);
+    const auto& names = SensitiveFields::queryFieldNames();
+    return std::find(names.begin(), names.end(), normalised) != names.end();
+}
+
 // Walks the value with a stack of its own, so no document can exhaust the
 // thread's stack whatever its depth.
 bool jsonCarries(const nlohmann::json& root) {
@@ -36,6 +46,10 @@ bool jsonCarries(const nlohmann::json& root) {
                     return true;
                 }
                 pending.push_back(&child);
+            }
+        } else if (value.is_string()) {
+            if (carriesMaskedValue(value.get_ref<const std::string&>())) {
+                return true;
             }
         } else if (value.is_array()) {
             for (const auto& child : value) {
@@ -66,12 +80,13 @@ void forEachFormField(std::string_view text, Visit visit) {
 
 bool formCarries(std::string_view text) {
     bool found = false;
-    forEachFormField(text, [&](const std::string& name, std::size_t, std::size_t) {
-        if (SensitiveFields::isSensitiveBodyField(name)) {
+    forEachFormField(text, [&](const std::string& name, std::size_t valueBegin, std::size_t valueEnd) {
+        if (SensitiveFields::isSensitiveBodyField(name) ||
+            carriesMaskedValue(platform::PercentEncoding::decode(text.substr(valueBegin, valueEnd - valueBegin), true))) {
             found = true;
         }
     });
-    return found;
+    return found || carriesMaskedValue(text);
 }
 
 } // namespace
@@ -98,7 +113,14 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "accountnumber", "bankaccountnumber", "routingnumber",
         // identity
         "ssn", "socialsecuritynumber", "taxid",
+        // the chat service's bearer token in the engagement answer
+        "nuanceaccesstoken",
     };
+    return names;
+}
+
+const std::vector<std::string>& SensitiveFields::queryFieldNames() {
+    static const std::vector<std::string> names{"customername", "emailaddress"};
     return names;
 }
 
@@ -145,7 +167,10 @@ std::string SensitiveFields::maskedURL(std::string_view url) {
     std::string out(url.substr(0, queryAt + 1));
     std::size_t copied = 0;
     forEachFormField(query, [&](const std::string& name, std::size_t valueBegin, std::size_t valueEnd) {
-        if (isSensitiveBodyField(name) && valueBegin < valueEnd) {
+        const bool sensitive =
+            isSensitiveBodyField(name) || isQueryOnlyField(name) ||
+            carriesMaskedValue(platform::PercentEncoding::decode(query.substr(valueBegin, valueEnd - valueBegin), true));
+        if (sensitive && valueBegin < valueEnd) {
             out.append(query.substr(copied, valueBegin - copied));
             out.append(mask);
             copied = valueEnd;

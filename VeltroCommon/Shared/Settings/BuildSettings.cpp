@@ -126,6 +126,11 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.keychainGroup_ = text(*root, "keychainGroup");
     settings.appGroup_ = text(*root, "appGroup");
     settings.defaultMDN_ = text(*root, "defaultMDN");
+    if (const auto* chat = dictionary(*root, "chatEligibility")) {
+        settings.chatSessionId_ = text(*chat, "sessionId");
+        settings.chatLocationInfo_ = text(*chat, "location");
+        settings.chatBrandCode_ = text(*chat, "brandCode");
+    }
     return settings;
 }
 

@@ -71,6 +71,11 @@ public:
     const std::string& appGroup() const { return appGroup_; }
     // The MDN answered while none is known.
     const std::string& defaultMDN() const { return defaultMDN_; }
+    // The fixed identifiers of the chat eligibility request ("chatEligibility" >
+    // "sessionId", "location", "brandCode").
+    const std::string& chatSessionId() const { return chatSessionId_; }
+    const std::string& chatLocationInfo() const { return chatLocationInfo_; }
+    const std::string& chatBrandCode() const { return chatBrandCode_; }
 
 private:
     std::string dizeId_;
@@ -89,6 +94,9 @@ private:
     std::string keychainGroup_;
     std::string appGroup_;
     std::string defaultMDN_;
+    std::string chatSessionId_;
+    std::string chatLocationInfo_;
+    std::string chatBrandCode_;
 };
 
 } // namespace veltro
