@@ -12,6 +12,7 @@
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
 
@@ -43,8 +44,11 @@ protected:
         auto environments = veltro::EnvironmentRepository::sharedInstance();
         environments->setEnvironments("Environments_chat.plist");
         environments->setCurrentEnvironment("chat");
+        // No sign-in or cached answer left by an earlier test of the process.
+        veltro::SessionRepository::sharedInstance()->invalidateSession("LOGIN");
         veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
-        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::memory)->clean();
+        veltro::MemoryCache::clearLoginCache();
+        veltro::MemoryCache::clearMagCache();
         useAccount(kAccount);
         resetSession();
     }
