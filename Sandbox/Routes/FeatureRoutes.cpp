@@ -8,6 +8,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installLinesRoutes(server);
     installContractsRoutes(server);
     installSecurityRoutes(server);
+    installReservationsRoutes(server);
+    installChatRoutes(server);
 }
 
 } // namespace sandbox

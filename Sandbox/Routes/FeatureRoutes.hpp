@@ -10,6 +10,8 @@ void installAccountsRoutes(SandboxServer& server);
 void installLinesRoutes(SandboxServer& server);
 void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
+void installReservationsRoutes(SandboxServer& server);
+void installChatRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

@@ -1,7 +1,11 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
@@ -13,6 +17,29 @@ std::optional<nlohmann::json> RouteAnswers::jsonObject(const std::string& text) 
         return std::nullopt;
     }
     return value;
+}
+
+std::map<std::string, std::string> RouteAnswers::formFields(const std::string& text) {
+    std::map<std::string, std::string> items;
+    std::stringstream stream(text);
+    std::string pair;
+    while (std::getline(stream, pair, '&')) {
+        const auto equals = pair.find('=');
+        using platform::PercentEncoding;
+        const std::string name = PercentEncoding::decode(pair.substr(0, equals), true);
+        items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
+    }
+    return items;
+}
+
+std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& request) {
+    return formFields(request.rawQuery().value_or(""));
+}
+
+nlohmann::json RouteAnswers::fixtureObject(const SandboxServer& server, const std::string& relative) {
+    std::ifstream file(server.fixturesDir() / relative);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return jsonObject(text).value_or(nlohmann::json::object());
 }
 
 SandboxResponse RouteAnswers::error(int status, const std::string& code, const std::string& message) {

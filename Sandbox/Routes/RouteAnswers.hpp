@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,14 @@ struct RouteAnswers {
     // The text as a JSON object; nothing when it is not JSON, not an object,
     // or nested deeper than the shared parser accepts.
     static std::optional<nlohmann::json> jsonObject(const std::string& text);
+    // The decoded items of a query or a form body ("+" is a space); the first
+    // of a repeated name counts.
+    static std::map<std::string, std::string> formFields(const std::string& text);
+    // The request's query items, read as formFields().
+    static std::map<std::string, std::string> query(const SandboxRequest& request);
+    // The JSON object of a fixture file (relative to the fixtures folder); an
+    // empty object when it is missing or not an object.
+    static nlohmann::json fixtureObject(const SandboxServer& server, const std::string& relative);
 
     // The gateway error envelope {"errors":[{"code","message"}]}.
     static SandboxResponse error(int status, const std::string& code, const std::string& message);
