@@ -8,6 +8,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installLinesRoutes(server);
     installContractsRoutes(server);
     installSecurityRoutes(server);
+    installCollectionRoutes(server);
     installReservationsRoutes(server);
     installChatRoutes(server);
 }
