@@ -30,17 +30,22 @@ protected:
         return token_;
     }
 
-    // A signed request of any method, as the client sends it (the signature covers the method).
-    httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "") {
-        const veltro::HttpMethod wireMethod = method == "PUT"    ? veltro::HttpMethod::PUT
-                                              : method == "POST" ? veltro::HttpMethod::POST
-                                                                 : veltro::HttpMethod::GET;
+    // A signed request of any method, as the client sends it (the signature
+    // covers the method), with any further headers.
+    httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "",
+                         const httplib::Headers& extra = {}) {
+        const veltro::HttpMethod wireMethod =
+            veltro::fromRawValue<veltro::HttpMethod>(std::string_view(method)).value_or(veltro::HttpMethod::GET);
         veltro::ConnectionRequest request("http://127.0.0.1:1" + target, wireMethod);
         auto headers = gatewayHeaders("GET", target, body, token(), keys());
         auto& h = request.requestCustomHeaders;
         for (const auto& [name, value] : headers) h[name] = value;
         h["Content-Type"] = "application/json";
         h.erase("authorization");
+        for (const auto& [name, value] : extra) {
+            h[name] = value;
+            headers.emplace(name, value);
+        }
         const std::string canonical = veltro::MuleHMACAuthentication().getVLWS1Signature(request);
         headers.erase("authorization");
         headers.emplace("authorization", "VLWS1 " + keys().apiKeyName + "1:" +
@@ -48,12 +53,14 @@ protected:
         if (method == "GET") return client().Get(target.c_str(), headers);
         headers.erase("Content-Type");
         if (method == "PUT") return client().Put(target.c_str(), headers, body, "application/json");
+        if (method == "DELETE") return client().Delete(target.c_str(), headers, body, "application/json");
         return client().Post(target.c_str(), headers, body, "application/json");
     }
 
     // The answer's JSON, expecting `status`.
-    json answer(const std::string& method, const std::string& target, int status, const std::string& body = "") {
-        auto res = send(method, target, body);
+    json answer(const std::string& method, const std::string& target, int status, const std::string& body = "",
+                const httplib::Headers& extra = {}) {
+        auto res = send(method, target, body, extra);
         EXPECT_TRUE(res);
         if (!res) return json();
         EXPECT_EQ(res->status, status) << method << " " << target << ": " << res->body;
