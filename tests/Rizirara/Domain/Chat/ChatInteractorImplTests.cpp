@@ -28,14 +28,14 @@ TEST_F(ChatInteractorTest, EveryInstanceSeesTheOneSession) {
 }
 
 TEST_F(ChatInteractorTest, FormAnswersNeedALiveSession) {
-    auto answer = [] {
-        int calls = 0;
-        ChatInteractorImpl().dataPassToAgent(json{{"data", "Yes"}}, [&] { ++calls; },
-                                             [&](auto) { ++calls; });
-        return calls;
+    int calls = 0;
+    auto answer = [&calls] {
+        ChatInteractorImpl().dataPassToAgent(json{{"data", "Yes"}}, [&calls] { ++calls; },
+                                             [&calls](auto) { ++calls; });
     };
-    EXPECT_EQ(answer(), 0);
+    answer();
     loop->runUntilIdle();
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(fake->requestCount(), 0u);
 
     ASSERT_TRUE(engage(engagementAnswer()).value);
@@ -45,6 +45,7 @@ TEST_F(ChatInteractorTest, FormAnswersNeedALiveSession) {
     answer();
     loop->runUntilIdle();
     EXPECT_EQ(sentTo(agentDataPassURL()).size(), 1u);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ChatInteractorTest, MaskingWrapsTheWholeValue) {
