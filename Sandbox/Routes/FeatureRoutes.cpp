@@ -15,6 +15,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installBillingRoutes(server);
     installPaymentMethodsRoutes(server);
     installPaymentsRoutes(server);
+    installReservationsRoutes(server);
+    installChatRoutes(server);
 }
 
 } // namespace sandbox

@@ -21,6 +21,8 @@ void installSalesContentRoutes(SandboxServer& server);
 void installBillingRoutes(SandboxServer& server);
 void installPaymentMethodsRoutes(SandboxServer& server);
 void installPaymentsRoutes(SandboxServer& server);
+void installReservationsRoutes(SandboxServer& server);
+void installChatRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Platform/Text/PercentEncoding.hpp"
-
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
@@ -19,11 +19,9 @@ std::optional<nlohmann::json> RouteAnswers::jsonObject(const std::string& text) 
     return value;
 }
 
-std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& request) {
+std::map<std::string, std::string> RouteAnswers::formFields(const std::string& text) {
     std::map<std::string, std::string> items;
-    auto query = request.rawQuery();
-    if (!query) return items;
-    std::stringstream stream(*query);
+    std::stringstream stream(text);
     std::string pair;
     while (std::getline(stream, pair, '&')) {
         const auto equals = pair.find('=');
@@ -32,6 +30,16 @@ std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& req
         items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
     }
     return items;
+}
+
+std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& request) {
+    return formFields(request.rawQuery().value_or(""));
+}
+
+nlohmann::json RouteAnswers::fixtureObject(const SandboxServer& server, const std::string& relative) {
+    std::ifstream file(server.fixturesDir() / relative);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return jsonObject(text).value_or(nlohmann::json::object());
 }
 
 std::shared_ptr<const std::string> RouteAnswers::fileContents(const std::filesystem::path& path) {

@@ -21,9 +21,14 @@ struct RouteAnswers {
     // The text as a JSON object; nothing when it is not JSON, not an object,
     // or nested deeper than the shared parser accepts.
     static std::optional<nlohmann::json> jsonObject(const std::string& text);
-    // The query's items, names and values percent-decoded ("+" is a space);
-    // the first of a repeated name wins.
+    // The decoded items of a query or a form body ("+" is a space); the first
+    // of a repeated name counts.
+    static std::map<std::string, std::string> formFields(const std::string& text);
+    // The request's query items, read as formFields().
     static std::map<std::string, std::string> query(const SandboxRequest& request);
+    // The JSON object of a fixture file (relative to the fixtures folder); an
+    // empty object when it is missing or not an object.
+    static nlohmann::json fixtureObject(const SandboxServer& server, const std::string& relative);
 
     // The bytes of a fixture file; nothing when it cannot be read.
     static std::shared_ptr<const std::string> fileContents(const std::filesystem::path& path);

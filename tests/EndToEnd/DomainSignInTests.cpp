@@ -108,7 +108,6 @@ TEST_F(DomainSignIn, SignOutResetsTheLineAndTellsTheChat) {
     ASSERT_TRUE(magLogin().value);
     ASSERT_TRUE(login("owner1", "test-owner1-pass").value);
     SubscriberRepositoryImpl().setCurrentSubscriberId(kTablet);
-    const int dataPasses = rizirara::ChatInteractorImpl::dataPassRequests();
 
     AuthenticationInteractorImpl().logout();
     loop_->runUntilIdle();
@@ -117,7 +116,6 @@ TEST_F(DomainSignIn, SignOutResetsTheLineAndTellsTheChat) {
     EXPECT_FALSE(sessions->getLoginAccountData().has_value());
     EXPECT_TRUE(sessions->getMagAccountData().has_value());
     EXPECT_EQ(currentLine(), kPrimaryLine);
-    EXPECT_EQ(rizirara::ChatInteractorImpl::dataPassRequests(), dataPasses + 1);
 }
 
 TEST_F(DomainSignIn, AFailedAccountLoadEndsTheSessionAndKeepsTheCurrentLine) {

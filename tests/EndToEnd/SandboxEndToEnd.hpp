@@ -34,6 +34,13 @@ struct Outcome {
             value = Value{};
         };
     }
+    // Keeps the value a success closure is given.
+    std::function<void(Value)> receive() {
+        return [this](Value received) {
+            ++calls;
+            value = std::move(received);
+        };
+    }
     std::function<void(std::shared_ptr<ErrorEntity>)> fail() {
         return [this](std::shared_ptr<ErrorEntity> e) {
             ++calls;

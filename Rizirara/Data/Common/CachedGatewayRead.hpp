@@ -8,25 +8,30 @@
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {
 
-// The road of a gateway read that the disk cache can answer:
+// The road of a gateway read that the response cache can answer:
 // 1. With `requiresSession`, no session at all fails with error_INTERNAL at once.
-// 2. An unexpired entry (current session kind) that decodes answers before
-//    the call returns, without the status block; one that does not decode is a
-//    miss. A read that must always ask the gateway (`readsCache` false) skips
-//    this step but still stores what it gets.
+// 2. An unexpired entry (current session kind; content-server entries of the
+//    device language; memory entries of the current sign-in state) that
+//    decodes answers before the call returns, without the status block; one
+//    that does not decode is a miss. A read that must always ask the gateway
+//    (`readsCache` false) skips this step but still stores what it gets.
 // 3. Otherwise the status block gets the network work. A 2xx answer is first
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
 //    stored), then stored (before or after decoding, or not at all, as the
-//    feature says; with the gateway or the content lifetime) and decoded; one
-//    that does not decode logs "Could not create entity" (or the feature's own
-//    message, or nothing) and fails with error_PARSER. A failed request fails
-//    with the gateway's error and touches no cache entry.
+//    feature says; on disk with the gateway, content, sales gateway or sales
+//    content lifetime, or in the memory cache) and decoded; one that does not
+//    decode logs "Could not create entity" (or the feature's own message, or
+//    nothing) and fails with error_PARSER. A failed request fails with the
+//    error read by `errors` (gateway envelope or sales error body) and touches
+//    no cache entry.
 // Exactly one of `success` and `failure` is called (none when the status block
 // never runs the work).
 template <typename T>
@@ -34,8 +39,11 @@ struct CachedGatewayRead {
     enum class Store { afterDecoding, beforeDecoding, never };
     // Gateway: the gateway disk-cache lifetime. Content: the content-server
     // lifetime ("aem_disk_cache_expiry_time", no fallback). ContentOrDefault:
-    // that lifetime, or its default when none is configured.
-    enum class Lifetime { gateway, content, contentOrDefault };
+    // that lifetime, or its default when none is configured. SalesGateway: the
+    // sales gateway lifetime. SalesContent: a content-server entry (shared by
+    // both sessions, filed under the language of the request) with the sales
+    // content lifetime.
+    enum class Lifetime { gateway, content, contentOrDefault, salesGateway, salesContent };
     using Decode = std::function<std::optional<T>(const std::string& body)>;
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
     using Prepare = std::function<std::string(std::string body)>;
@@ -46,6 +54,9 @@ struct CachedGatewayRead {
     bool readsCache = true;
     Lifetime lifetime = Lifetime::gateway;
     bool requiresSession = true;
+    // Kept in the memory cache (per sign-in state, no expiry) instead of on disk.
+    bool inMemory = false;
+    ErrorReader errors = ErrorReader::gateway;
     std::string function;
     // What an undecodable answer logs; nothing when absent.
     std::optional<std::string> undecodableLog = std::string("Could not create entity");
@@ -59,7 +70,7 @@ struct CachedGatewayRead {
             return;
         }
         if (store != Store::never && readsCache) {
-            if (auto body = GatewayCache::load(name, keySuffix)) {
+            if (auto body = cached()) {
                 if (auto value = decode(*body)) {
                     if (success) success(std::move(*value));
                     return;
@@ -68,47 +79,75 @@ struct CachedGatewayRead {
         }
         auto read = *this;
         runThroughStatusBlock(showStatusBlock, [read, success, failure] {
+            const std::string language = veltro::VeltroCommonUtils::getDeviceLocale();
             read.send(
-                [read, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                    read.answer(response, success, failure);
+                [read, language, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+                    read.answer(response, language, success, failure);
                 },
-                [failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                    if (failure) failure(RepositoryErrors::gateway(error));
+                [errors = read.errors, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                    if (failure) failure(SalesRepositoryErrors::read(errors, error));
                 });
         });
     }
 
 private:
-    void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::function<void(T)>& success,
-                const FailureBlock& failure) const {
+    std::optional<std::string> cached() const {
+        if (inMemory) {
+            return GatewayCache::loadMemory(name, keySuffix);
+        }
+        if (lifetime == Lifetime::salesContent) {
+            return GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
+        }
+        return GatewayCache::load(name, keySuffix);
+    }
+
+    void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& language,
+                const std::function<void(T)>& success, const FailureBlock& failure) const {
         std::string body = response ? response->data : std::string();
         if (prepare) {
             body = prepare(std::move(body));
         }
         if (store == Store::beforeDecoding && response) {
-            save(body);
+            save(*response, body, language);
         }
         auto value = decode(body);
         if (!value) {
             if (undecodableLog) {
                 RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
             }
-            if (failure) failure(RepositoryErrors::parser());
+            if (failure) failure(SalesRepositoryErrors::undecodable(errors));
             return;
         }
         if (store == Store::afterDecoding && response) {
-            save(body);
+            save(*response, body, language);
         }
         if (success) success(std::move(*value));
     }
 
-    void save(const std::string& body) const {
-        if (lifetime == Lifetime::content) {
-            GatewayCache::saveWithContentLifetime(name, keySuffix, body);
-        } else if (lifetime == Lifetime::contentOrDefault) {
-            GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, body);
-        } else {
-            GatewayCache::saveBody(name, keySuffix, body);
+    // Stores `body` (the answer's, after `prepare`) with the answer's headers.
+    void save(const veltro::ConnectionResponse& response, const std::string& body, const std::string& language) const {
+        veltro::ConnectionResponse stored = response;
+        stored.data = body;
+        if (inMemory) {
+            GatewayCache::saveMemory(name, keySuffix, stored);
+            return;
+        }
+        switch (lifetime) {
+            case Lifetime::content:
+                GatewayCache::saveWithContentLifetime(name, keySuffix, body);
+                break;
+            case Lifetime::contentOrDefault:
+                GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, body);
+                break;
+            case Lifetime::salesGateway:
+                GatewayCache::saveSales(name, keySuffix, stored);
+                break;
+            case Lifetime::salesContent:
+                GatewayCache::saveSalesContent(name, keySuffix, stored, language);
+                break;
+            case Lifetime::gateway:
+                GatewayCache::save(name, keySuffix, stored);
+                break;
         }
     }
 };

@@ -14,6 +14,7 @@ using veltro::CacheSystem;
 namespace {
 
 std::shared_ptr<veltro::CacheProtocol> disk() { return CacheManager().getCacheSystem(CacheSystem::disk); }
+std::shared_ptr<veltro::CacheProtocol> memory() { return CacheManager().getCacheSystem(CacheSystem::memory); }
 
 } // namespace
 
@@ -107,6 +108,20 @@ void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     }
 }
 
+void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::Mule,
+                                                                true));
+    }
+}
+
+void GatewayCache::clearFilesContaining(const std::string& text) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(text);
+    }
+}
+
 std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std::string& keySuffix,
                                                      const std::string& language) {
     auto cache = disk();
@@ -133,6 +148,22 @@ void GatewayCache::saveSalesContent(CacheNames name, const std::string& keySuffi
 void GatewayCache::clearAll(CacheNames name) {
     if (auto cache = disk()) {
         cache->clearCacheFiles(std::string(veltro::rawValue(name)));
+    }
+}
+
+std::optional<std::string> GatewayCache::loadMemory(CacheNames name, const std::string& keySuffix) {
+    auto cache = memory();
+    auto entity = cache ? cache->loadEntity(name, keySuffix) : nullptr;
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::saveMemory(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
+    if (auto cache = memory()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::Mule));
     }
 }
 

@@ -33,6 +33,12 @@ struct GatewayCache {
                                                  const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
 
+    // Stores the answer's body with the sales gateway lifetime.
+    static void saveSales(veltro::CacheNames name, const std::string& keySuffix,
+                          const veltro::ConnectionResponse& response);
+    // Removes every disk-cache file whose name contains the text.
+    static void clearFilesContaining(const std::string& text);
+
     // The body of the unexpired content-server entry of that language.
     static std::optional<std::string> loadContent(veltro::CacheNames name, const std::string& keySuffix,
                                                   const std::string& language);
@@ -48,6 +54,11 @@ struct GatewayCache {
                             const veltro::ConnectionResponse& response);
     static std::optional<std::string> loadContentDocument(veltro::CacheNames name, const std::string& keySuffix,
                                                   bool includingExpired);
+
+    // The memory cache: one table per sign-in state, no expiry.
+    static std::optional<std::string> loadMemory(veltro::CacheNames name, const std::string& keySuffix);
+    static void saveMemory(veltro::CacheNames name, const std::string& keySuffix,
+                           const veltro::ConnectionResponse& response);
 };
 
 } // namespace rizirara

@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Domain/Sales/SalesErrorEntity.hpp"
 
 namespace rizirara {
@@ -16,6 +17,15 @@ std::shared_ptr<veltro::ErrorEntity> SalesRepositoryErrors::gateway(
 
 std::shared_ptr<veltro::ErrorEntity> SalesRepositoryErrors::parser() {
     return SalesErrorEntity::parse(nullptr, ErrorConstants::error_PARSER);
+}
+
+std::shared_ptr<veltro::ErrorEntity> SalesRepositoryErrors::read(
+    ErrorReader reader, const std::shared_ptr<veltro::ConnectionErrorResponse>& error) {
+    return reader == ErrorReader::sales ? gateway(error) : RepositoryErrors::gateway(error);
+}
+
+std::shared_ptr<veltro::ErrorEntity> SalesRepositoryErrors::undecodable(ErrorReader reader) {
+    return reader == ErrorReader::sales ? parser() : RepositoryErrors::parser();
 }
 
 } // namespace rizirara

@@ -1,28 +1,60 @@
 #pragma once
 
-#include <atomic>
-#include <functional>
-#include <memory>
+#include <optional>
+#include <string>
 
-#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractor.hpp"
 
 namespace rizirara {
 
-// The chat service. Only the data pass exists so far, and no chat engagement
-// can exist yet, so it sends nothing and calls neither closure.
-class ChatInteractorImpl {
+// The screens' entry to the live chat. It holds nothing: every call goes to
+// the one chat session (ChatRepositoryImpl::sharedInstance()) with the
+// caller's own closures, on the caller's thread.
+class ChatInteractorImpl : public ChatInteractor {
 public:
     ChatInteractorImpl() = default;
-    virtual ~ChatInteractorImpl() = default;
 
-    // Tells a running chat engagement of the changed authentication state.
-    virtual void dataPass(VoidBlock success, FailureBlock failure);
+    bool isChatSessionAlive() const override;
+    bool isChatInitiated() const override;
+    std::string chatIcon() const override;
+    std::string agentCid() const override;
+    bool canModifyUI() const override;
+    ChatStatus currentChatStatus() const override;
+    // "200010" in QA mode, else "4": the transcript request's e-mail spec id.
+    std::string getemailSpecID() const override;
+    void killChatSession() override;
+    void isEligible(ChatRepository::EligibleBlock success, FailureBlock failure,
+                    ShowStatusBlock showStatusBlock) override;
+    void makeChatEngagementRequest(const std::string& mdn, const std::string& reasonCode, const std::string& message,
+                                   ChatRepository::EngagementBlock success, FailureBlock failure,
+                                   ShowStatusBlock showStatusBlock) override;
+    void getMessage(ChatRepository::MessageBlock success, FailureBlock failure) override;
+    void sendMessageToAgent(std::shared_ptr<SendMessageRequestEntity> messageEntity, VoidBlock success,
+                            FailureBlock failure) override;
+    void endChat(VoidBlock success, FailureBlock failure) override;
+    void setCustomer(const std::string& name) override;
+    void setChatIconFor(bool newMessage) override;
+    std::string getCustomerName() const override;
+    void setCanModify(bool modify) override;
+    void setCustomerEmail(const std::string& email) override;
+    std::string getCustomerEmail() const override;
+    void setEmailtranscript(std::shared_ptr<EmailTranscriptEntity> entity) override;
+    void setChatStatus(bool initiated) override;
+    // Sent only while a chat session is alive; otherwise neither closure is called.
+    void dataPassToAgent(const nlohmann::json& params, VoidBlock success, FailureBlock failure) override;
+    void dataPass(VoidBlock success, FailureBlock failure) override;
+    void dataPass(const std::string& channelId, const std::string& url, VoidBlock success,
+                  FailureBlock failure) override;
+    void getChatReasons(ChatRepository::ReasonsBlock success, FailureBlock failure,
+                        ShowStatusBlock showStatusBlock) override;
+    void resetSystemErrorCount() override;
+    bool shouldTerminateChat() override;
+    // "((masked{[" + the value (a text as it is, anything else as its JSON
+    // text) + "]}masked))": marks the value as masked data for the agent's side.
+    std::string maskDataPass(const nlohmann::json& value) const override;
 
-    // How often a data pass was asked for in this process.
-    static int dataPassRequests();
-
-private:
-    static std::atomic<int> requests_;
+    // The session's engagement id; none while no chat session is alive.
+    std::optional<std::string> engagementId() const;
 };
 
 } // namespace rizirara

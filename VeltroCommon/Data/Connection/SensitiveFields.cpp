@@ -23,8 +23,18 @@ std::string normalise(std::string_view key) {
     return out;
 }
 
+bool carriesMaskedValue(std::string_view text) {
+    return text.find(SensitiveFields::maskedValueMarker) != std::string_view::npos;
+}
+
+bool isQueryOnlyField(std::string_view key) {
+    const auto normalised = normalise(key);
+    const auto& names = SensitiveFields::queryFieldNames();
+    return std::find(names.begin(), names.end(), normalised) != names.end();
+}
+
 // Reads the text as a stream of JSON events without building a document, and
-// stops at the first sensitive key. Large answers are only scanned once, and
+// stops at the first sensitive key or masked value. Large answers are only scanned once, and
 // no depth of nesting costs more than a counter.
 class SensitiveKeyScan : public nlohmann::json::json_sax_t {
 public:
@@ -36,7 +46,13 @@ public:
     bool number_integer(number_integer_t) override { return true; }
     bool number_unsigned(number_unsigned_t) override { return true; }
     bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
+    bool string(string_t& value) override {
+        if (carriesMaskedValue(value)) {
+            outcome = Outcome::sensitive;
+            return false;
+        }
+        return true;
+    }
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override { return enter(); }
     bool end_object() override { return leave(); }
@@ -89,12 +105,13 @@ void forEachFormField(std::string_view text, Visit visit) {
 
 bool formCarries(std::string_view text) {
     bool found = false;
-    forEachFormField(text, [&](const std::string& name, std::size_t, std::size_t) {
-        if (SensitiveFields::isSensitiveBodyField(name)) {
+    forEachFormField(text, [&](const std::string& name, std::size_t valueBegin, std::size_t valueEnd) {
+        if (SensitiveFields::isSensitiveBodyField(name) ||
+            carriesMaskedValue(platform::PercentEncoding::decode(text.substr(valueBegin, valueEnd - valueBegin), true))) {
             found = true;
         }
     });
-    return found;
+    return found || carriesMaskedValue(text);
 }
 
 } // namespace
@@ -123,7 +140,14 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "ssn", "socialsecuritynumber", "taxid",
         // wallet payments
         "paymentdata",
+        // the chat service's bearer token in the engagement answer
+        "nuanceaccesstoken",
     };
+    return names;
+}
+
+const std::vector<std::string>& SensitiveFields::queryFieldNames() {
+    static const std::vector<std::string> names{"customername", "emailaddress"};
     return names;
 }
 
@@ -174,7 +198,10 @@ std::string SensitiveFields::maskedURL(std::string_view url) {
     std::string out(url.substr(0, queryAt + 1));
     std::size_t copied = 0;
     forEachFormField(query, [&](const std::string& name, std::size_t valueBegin, std::size_t valueEnd) {
-        if (isSensitiveBodyField(name) && valueBegin < valueEnd) {
+        const bool sensitive =
+            isSensitiveBodyField(name) || isQueryOnlyField(name) ||
+            carriesMaskedValue(platform::PercentEncoding::decode(query.substr(valueBegin, valueEnd - valueBegin), true));
+        if (sensitive && valueBegin < valueEnd) {
             out.append(query.substr(copied, valueBegin - copied));
             out.append(mask);
             copied = valueEnd;

@@ -139,6 +139,11 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.analyticsEnvironmentIdQA_ = text(*root, "analyticsEnvironmentIdQA");
     settings.analyticsEnvironmentIdProduction_ = text(*root, "analyticsEnvironmentIdProduction");
     settings.analyticsCollectorHost_ = text(*root, "analyticsCollectorHost");
+    if (const auto* chat = dictionary(*root, "chatEligibility")) {
+        settings.chatSessionId_ = text(*chat, "sessionId");
+        settings.chatLocationInfo_ = text(*chat, "location");
+        settings.chatBrandCode_ = text(*chat, "brandCode");
+    }
     return settings;
 }
 

@@ -80,6 +80,11 @@ public:
     const std::string& analyticsEnvironmentIdQA() const { return analyticsEnvironmentIdQA_; }
     const std::string& analyticsEnvironmentIdProduction() const { return analyticsEnvironmentIdProduction_; }
     const std::string& analyticsCollectorHost() const { return analyticsCollectorHost_; }
+    // The fixed identifiers of the chat eligibility request ("chatEligibility" >
+    // "sessionId", "location", "brandCode").
+    const std::string& chatSessionId() const { return chatSessionId_; }
+    const std::string& chatLocationInfo() const { return chatLocationInfo_; }
+    const std::string& chatBrandCode() const { return chatBrandCode_; }
 
 private:
     std::string dizeId_;
@@ -103,6 +108,9 @@ private:
     std::string analyticsEnvironmentIdQA_;
     std::string analyticsEnvironmentIdProduction_;
     std::string analyticsCollectorHost_;
+    std::string chatSessionId_;
+    std::string chatLocationInfo_;
+    std::string chatBrandCode_;
 };
 
 } // namespace veltro

@@ -30,17 +30,23 @@ protected:
         return token_;
     }
 
-    // A signed request of any method, as the client sends it (the signature covers the method).
-    httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "") {
+    // A signed request of any method, as the client sends it (the signature
+    // covers the method), with any further headers.
+    httplib::Result send(const std::string& method, const std::string& target, const std::string& body = "",
+                         const httplib::Headers& extra = {}) {
         // (The system's name server header defines DELETE as a macro.)
         const veltro::HttpMethod wireMethod =
-            veltro::fromRawValue<veltro::HttpMethod>(method).value_or(veltro::HttpMethod::GET);
+            veltro::fromRawValue<veltro::HttpMethod>(std::string_view(method)).value_or(veltro::HttpMethod::GET);
         veltro::ConnectionRequest request("http://127.0.0.1:1" + target, wireMethod);
         auto headers = gatewayHeaders("GET", target, body, token(), keys());
         auto& h = request.requestCustomHeaders;
         for (const auto& [name, value] : headers) h[name] = value;
         h["Content-Type"] = "application/json";
         h.erase("authorization");
+        for (const auto& [name, value] : extra) {
+            h[name] = value;
+            headers.emplace(name, value);
+        }
         const std::string canonical = veltro::MuleHMACAuthentication().getVLWS1Signature(request);
         headers.erase("authorization");
         headers.emplace("authorization", "VLWS1 " + keys().apiKeyName + "1:" +
@@ -53,8 +59,9 @@ protected:
     }
 
     // The answer's JSON, expecting `status`.
-    json answer(const std::string& method, const std::string& target, int status, const std::string& body = "") {
-        auto res = send(method, target, body);
+    json answer(const std::string& method, const std::string& target, int status, const std::string& body = "",
+                const httplib::Headers& extra = {}) {
+        auto res = send(method, target, body, extra);
         EXPECT_TRUE(res);
         if (!res) return json();
         EXPECT_EQ(res->status, status) << method << " " << target << ": " << res->body;

@@ -38,6 +38,12 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {"a=1&b=password", false},
         {"<user><name>amy</name></user>", false},
         {"", false},
+        // Chat form answers and the chat service's token.
+        {"Form_ID=2084&Exp_Date=%28%28masked%7B%5B11%2F2018%5D%7Dmasked%29%29", true},
+        {R"x({"answers":["((masked{[4111]}masked))"]})x", true},
+        {R"({"engagementID":"E1","nuance_access_token":"t"})", true},
+        {"Form_ID=2085&Zip_Code=60601", false},
+        {R"({"customerName":"Amy","emailAddress":"amy@example.com"})", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
@@ -68,6 +74,11 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
         {"https://h/p?a=1", "https://h/p?a=1"},
         {"https://h/pin=1", "https://h/pin=1"},
         {"https://h/p?pin=", "https://h/p?pin="},
+        {"https://h/t?customerName=Amy%20Lee&emailAddress=amy%40example.com&siteID=1",
+         "https://h/t?customerName=********&emailAddress=********&siteID=1"},
+        {"https://h/m?messageText=%28%28masked%7B%5B1234%5D%7Dmasked%29%29&output=json",
+         "https://h/m?messageText=********&output=json"},
+        {"https://h/m?messageText=hello&output=json", "https://h/m?messageText=hello&output=json"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::maskedURL(c.url), c.masked) << c.url;

@@ -88,6 +88,13 @@ TEST(BuildSettings, ResourceFilesHoldEveryValueInItsForm) {
         EXPECT_FALSE(settings->keychainGroup().empty());
         EXPECT_TRUE(platform::AppContainer::isPlainFileName(settings->appGroup())) << settings->appGroup();
         EXPECT_TRUE(settings->defaultMDN().size() == 10 && allOf(settings->defaultMDN(), digit));
+        // Chat eligibility identifiers: three capitals, thirteen digits, one capital.
+        const std::string& session = settings->chatSessionId();
+        EXPECT_TRUE(session.size() == 17 && allOf(session.substr(0, 3), upper) &&
+                    allOf(session.substr(3, 13), digit) && upper(session[16]))
+            << session;
+        EXPECT_FALSE(settings->chatLocationInfo().empty());
+        EXPECT_FALSE(settings->chatBrandCode().empty());
     }
 }
 

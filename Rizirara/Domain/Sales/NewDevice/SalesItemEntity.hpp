@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Rizirara/Domain/Sales/Common/MACEntity.hpp"
+#include "Rizirara/Domain/Sales/Common/NonMACEntity.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The catalogue answer for one device item: the device group it belongs to,
+// with every product, item, contract pricing and discount.
+class SalesItemEntity : public veltro::BaseEntity {
+public:
+    // One device group (one model).
+    struct DeviceDetails {
+        // One product of the group (one storage size).
+        struct Product {
+            // One sellable item of a product (one colour).
+            struct Item {
+                enum class InventoryStatus { outOfStock, preOrder, inStock };
+                enum class DeviceCharacteristics { participateInPortInDiscount };
+
+                // One way to buy the item.
+                struct ContractPricing {
+                    struct ContractInfo {
+                        explicit ContractInfo(const veltro::Decoder& decoder);
+
+                        std::string contractID;
+                        bool tradeInRequired = false;
+                        std::optional<std::string> offerGroupCode;
+                        std::optional<std::string> promoCode;
+                    };
+
+                    explicit ContractPricing(const veltro::Decoder& decoder);
+
+                    ContractInfo contractInfo;
+                    std::vector<std::shared_ptr<NonMACEntity>> nonMAC;
+                    std::vector<std::shared_ptr<MACEntity>> MAC;
+                    double todaysTotal = 0;
+                    double baseMonthlyPayment = 0;
+                    double baseTodaysTotal = 0;
+                    double finalMonthlyPayment = 0;
+                    bool portInDiscount = false;
+                };
+
+                Item() = default;
+                explicit Item(const veltro::Decoder& decoder);
+
+                std::string itemID;
+                InventoryStatus inventoryStatus = InventoryStatus::inStock;
+                std::vector<ContractPricing> contractPricings;
+                std::vector<DeviceCharacteristics> deviceCharacteristics;
+            };
+
+            Product() = default;
+            // An empty "items" list fails the decode ("Items array is empty.").
+            explicit Product(const veltro::Decoder& decoder);
+
+            std::string productID;
+            std::string defaultItemID;
+            // The first of `allItems`, whatever `defaultItemID` names.
+            Item item;
+            std::vector<Item> allItems;
+        };
+
+        DeviceDetails() = default;
+        // An empty "products" list fails the decode ("Products array is empty.").
+        explicit DeviceDetails(const veltro::Decoder& decoder);
+
+        std::string groupID;
+        std::string defaultProductID;
+        // The first of `allProducts`, whatever `defaultProductID` names.
+        Product product;
+        std::vector<Product> allProducts;
+    };
+
+    // Every group of "deviceDetails" must decode; the record keeps the first.
+    // An empty list fails the decode.
+    explicit SalesItemEntity(const veltro::Decoder& decoder);
+
+    DeviceDetails deviceDetails;
+};
+
+} // namespace rizirara
+
+template <>
+struct veltro::RawValues<rizirara::SalesItemEntity::DeviceDetails::Product::Item::InventoryStatus> {
+    using S = rizirara::SalesItemEntity::DeviceDetails::Product::Item::InventoryStatus;
+    static constexpr std::array<std::pair<S, std::string_view>, 3> table{{
+        {S::outOfStock, "OUT_OF_STOCK"},
+        {S::preOrder, "BACK_PRE_ORDER"},
+        {S::inStock, "IN_STOCK"},
+    }};
+};
+
+template <>
+struct veltro::RawValues<rizirara::SalesItemEntity::DeviceDetails::Product::Item::DeviceCharacteristics> {
+    using C = rizirara::SalesItemEntity::DeviceDetails::Product::Item::DeviceCharacteristics;
+    static constexpr std::array<std::pair<C, std::string_view>, 1> table{{
+        {C::participateInPortInDiscount, "PARTICIPATES_IN_PORT_IN_DISCOUNT"},
+    }};
+};

@@ -1,0 +1,281 @@
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/System/Crypto.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+
+// The live chat: treatment eligibility, engagement and the data pass on the
+// gateway; the chat service's polls, lines, end of chat, form answers and
+// transcript requests with the engagement's own bearer token. Each engagement
+// plays chat/engagement-script.json, one event per poll, and keeps what the
+// customer sent in the document "engagements" of the pseudo-account
+// "chat-service" (kept for the run).
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kStore = "chat-service";
+constexpr const char* kEngagements = "engagements";
+constexpr const char* kMessagePath = "/engagementAPI/v2/customer/message";
+
+// Every read-change-write of the engagements runs under this lock.
+std::mutex& engagementsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+json engagements(SandboxServer& server) {
+    auto all = server.documents().get(kStore, kEngagements);
+    return all && all->is_object() ? *all : json::object();
+}
+
+void keep(SandboxServer& server, const json& all) { server.documents().put(kStore, kEngagements, all); }
+
+std::string field(const std::map<std::string, std::string>& items, const char* name) {
+    auto it = items.find(name);
+    return it == items.end() ? std::string() : it->second;
+}
+
+// ---- Gateway
+
+SandboxResponse eligibility(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return *refused;
+    }
+    const auto& settings = veltro::BuildSettings::current();
+    const auto& request = call.request;
+    const std::string zone = request.header("timezone").value_or("");
+    const auto query = RouteAnswers::query(request);
+    if (request.header("brandcode") != settings.chatBrandCode() ||
+        request.header("Location") != settings.chatLocationInfo() ||
+        request.header("SessionId") != settings.chatSessionId() ||
+        !(zone == "CST" || zone == "PST" || zone == "MST" || zone == "EST") || !query.count("AT") ||
+        !query.count("ST")) {
+        return RouteAnswers::badRequest();
+    }
+    if (auto document = server.documents().get(accountId, "chat-eligibility")) {
+        return RouteAnswers::json(*document);
+    }
+    return RouteAnswers::json({{"chat_treatment", true}, {"outbound_call_agent", false},
+                               {"inbound_callback_treatment", true}});
+}
+
+SandboxResponse engagement(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(engagementsMutex());
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return *refused;
+    }
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body) {
+        return RouteAnswers::badRequest();
+    }
+    for (const char* key : {"ptn", "businessRuleID", "businessRuleName", "initialMessage", "opener", "reasonCode",
+                            "launchType"}) {
+        if (!body->contains(key) || !(*body)[key].is_string()) {
+            return RouteAnswers::badRequest();
+        }
+    }
+    const std::string launch = (*body)["launchType"];
+    if ((*body)["businessRuleID"] != "70010" || (*body)["businessRuleName"] != "VLT-CR-APPCHAT-R-ContactUs" ||
+        (launch != "DTSP" && launch != "DTT")) {
+        return RouteAnswers::error(422, "CHAT_RULE_UNKNOWN", "The chat routing rule is not known.");
+    }
+    json all = engagements(server);
+    const std::string id = "ENG-" + std::to_string(all.size() + 1);
+    const std::string token = platform::hex(platform::randomBytes(16));
+    const json script = RouteAnswers::fixtureObject(server, "chat/engagement-script.json");
+    all[id] = {{"accountId", accountId}, {"token", token}, {"request", *body}, {"step", 0},
+               {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"forms", json::array()},
+               {"dataPasses", json::array()}, {"transcripts", json::array()}};
+    keep(server, all);
+    return RouteAnswers::json({{"customerID", "CUST-" + accountId}, {"engagementID", id}, {"status", "queued"},
+                               {"agentGroupID", "VLT-CARE"}, {"businessUnitID", "VLT"}, {"chat_status", "online"},
+                               {"chat_available", true}, {"nuance_access_token", token},
+                               {"siteID", script.value("site", "SITE")}});
+}
+
+SandboxResponse dataPass(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(engagementsMutex());
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body || !body->contains("engagementId") || !(*body)["engagementId"].is_string() ||
+        !body->contains("agentId") || !body->contains("deviceParameters")) {
+        return RouteAnswers::badRequest();
+    }
+    const std::string auth = body->value("authType", "");
+    if (auth != "DEVICE" && auth != "USER") {
+        return RouteAnswers::badRequest();
+    }
+    json all = engagements(server);
+    const std::string id = (*body)["engagementId"];
+    if (!all.contains(id)) {
+        return RouteAnswers::notFound();
+    }
+    json pass = *body;
+    if (auto channel = call.request.header("channelId")) {
+        pass["channelId"] = *channel;
+    }
+    all[id]["dataPasses"].push_back(pass);
+    keep(server, all);
+    return RouteAnswers::json({{"status", "SUCCESS"}});
+}
+
+// ---- Chat service
+
+// The engagement named by `id` when the request's bearer token is its own:
+// 401 for a missing or unknown token, 404 for an unknown engagement.
+std::optional<SandboxResponse> refuseChatCall(const json& all, const SandboxRequest& request, const std::string& id) {
+    const std::string authorization = request.header("Authorization").value_or("");
+    const std::string prefix = "Bearer ";
+    const std::string token = authorization.rfind(prefix, 0) == 0 ? authorization.substr(prefix.size()) : "";
+    bool known = false;
+    for (const auto& [key, entry] : all.items()) {
+        known = known || (!token.empty() && entry.value("token", "") == token);
+    }
+    if (!known) {
+        return RouteAnswers::error(401, "401_INVALID_TOKEN", "The chat token is not valid.");
+    }
+    if (!all.contains(id)) {
+        return RouteAnswers::notFound();
+    }
+    if (all[id].value("token", "") != token) {
+        return RouteAnswers::error(401, "401_INVALID_TOKEN", "The chat token is not valid.");
+    }
+    return std::nullopt;
+}
+
+// What a chat-service handler is given: the decoded query, the engagement the
+// caller's token owns, and the whole store to change.
+struct ChatCall {
+    const RouteCall& call;
+    std::map<std::string, std::string> query;
+    json& all;
+    json& entry;
+};
+
+// Runs `body` for the engagement named by the query's "engagementID" under the
+// store's lock once the caller's bearer token is that engagement's own, and
+// keeps the store when `body` answers 200.
+template <typename Body>
+SandboxResponse chatCall(SandboxServer& server, const RouteCall& call, Body body) {
+    std::lock_guard lock(engagementsMutex());
+    auto query = RouteAnswers::query(call.request);
+    json all = engagements(server);
+    const std::string id = field(query, "engagementID");
+    if (auto refused = refuseChatCall(all, call.request, id)) {
+        return *refused;
+    }
+    ChatCall chat{call, std::move(query), all, all[id]};
+    SandboxResponse response = body(chat);
+    if (response.status == 200) {
+        keep(server, all);
+    }
+    return response;
+}
+
+SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
+    json& entry = chat.entry;
+    const json events = RouteAnswers::fixtureObject(server, "chat/engagement-script.json").value("events", json::array());
+    const int step = entry.value("step", 0);
+    if (entry.value("closed", false) || step >= static_cast<int>(events.size())) {
+        return RouteAnswers::json({{"messages", json::array()}});
+    }
+    const json& event = events[step];
+    entry["step"] = step + 1;
+    if (event.value("state", "") == "assigned" && entry["agentId"].is_null()) {
+        entry["agentId"] = event.value("agentID", "");
+    }
+    if (event.value("state", "") == "closed") {
+        entry["closed"] = true;
+    }
+    return RouteAnswers::json({{"messages", json::array({event})}});
+}
+
+SandboxResponse line(ChatCall& chat) {
+    const auto& query = chat.query;
+    if (field(query, "output") != "json") {
+        return RouteAnswers::badRequest();
+    }
+    if (query.count("messageType")) {
+        if (field(query, "messageType") != "stateChange" || field(query, "state") != "closed") {
+            return RouteAnswers::badRequest();
+        }
+        chat.entry["closed"] = true;
+        chat.entry["endedByCustomer"] = true;
+    } else if (query.count("messageText")) {
+        chat.entry["lines"].push_back(field(query, "messageText"));
+    } else {
+        return RouteAnswers::badRequest();
+    }
+    return RouteAnswers::json({{"status", "ok"}});
+}
+
+SandboxResponse formAnswer(ChatCall& chat) {
+    json& entry = chat.entry;
+    if (entry["agentId"].is_null() || entry["agentId"] != field(chat.query, "agentID")) {
+        return RouteAnswers::error(409, "CHAT_NO_AGENT", "No agent has this chat.");
+    }
+    json answer = json::object();
+    for (const auto& [name, value] : RouteAnswers::formFields(chat.call.request.body)) {
+        answer[name] = value;
+    }
+    if (answer.empty()) {
+        return RouteAnswers::badRequest();
+    }
+    entry["forms"].push_back(answer);
+    return RouteAnswers::json({{"status", "ok"}});
+}
+
+SandboxResponse transcript(ChatCall& chat) {
+    const auto& query = chat.query;
+    for (const char* key : {"customerID", "customerName", "emailAddress", "siteID", "emailSpecID"}) {
+        if (!query.count(key)) {
+            return RouteAnswers::badRequest();
+        }
+    }
+    if (field(query, "emailAddress").find('@') == std::string::npos || field(query, "output") != "json") {
+        return RouteAnswers::badRequest();
+    }
+    json request = json::object();
+    for (const auto& [name, value] : query) {
+        request[name] = value;
+    }
+    chat.entry["transcripts"].push_back(request);
+    return RouteAnswers::json({{"status", "ok"}});
+}
+
+} // namespace
+
+void installChatRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    const std::string accounts = "/api/digital/treatment/v1/accounts/{accountId}";
+    server.addRoute({"GET", accounts + "/treatment-eligibility", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return eligibility(*s, call); }});
+    server.addRoute({"POST", accounts + "/chat-engagement", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return engagement(*s, call); }});
+    server.addRoute({"POST", "/api/digital/vova/v1/auth/customer-auth-token/", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return dataPass(*s, call); }});
+    auto chat = [s](SandboxResponse (*handler)(ChatCall&)) {
+        return [s, handler](const RouteCall& call) { return chatCall(*s, call, handler); };
+    };
+    server.addRoute({"GET", kMessagePath, ServerKind::ChatService, false, "", [s](const RouteCall& call) {
+                         return chatCall(*s, call, [s](ChatCall& chat) { return poll(*s, chat); });
+                     }});
+    server.addRoute({"POST", kMessagePath, ServerKind::ChatService, false, "", chat(&line)});
+    server.addRoute({"POST", "/engagementAPI/v2/customer/dataPass", ServerKind::ChatService, false, "",
+                     chat(&formAnswer)});
+    server.addRoute({"POST", "/engagementAPI/v2/customer/emailTranscript", ServerKind::ChatService, false, "",
+                     chat(&transcript)});
+}
+
+} // namespace sandbox

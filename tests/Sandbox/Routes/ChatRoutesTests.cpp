@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kTreatment = "/api/digital/treatment/v1/accounts/";
+constexpr const char* kMessage = "/engagementAPI/v2/customer/message";
+
+// Account 100000001's device session asks for a chat on the gateway; the
+// chat service then answers the engagement's own bearer token.
+class ChatRoutes : public AccountRoutesFixture {
+protected:
+    static httplib::Headers eligibilityHeaders() {
+        const auto& settings = veltro::BuildSettings::current();
+        return {{"brandcode", settings.chatBrandCode()},
+                {"Location", settings.chatLocationInfo()},
+                {"SessionId", settings.chatSessionId()},
+                {"timezone", "PST"}};
+    }
+    static json engagementBody() {
+        return {{"ptn", "5555550100"},       {"businessRuleID", "70010"},
+                {"businessRuleName", "VLT-CR-APPCHAT-R-ContactUs"},
+                {"initialMessage", "My bill"}, {"opener", "Hi Pat"},
+                {"reasonCode", "BILL"},         {"launchType", "DTSP"}};
+    }
+    // A new engagement: its id and bearer token.
+    std::pair<std::string, std::string> engage() {
+        auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, engagementBody().dump());
+        return {made.value("engagementID", ""), made.value("nuance_access_token", "")};
+    }
+    httplib::Result chat(const std::string& method, const std::string& target, const std::string& token,
+                         const std::string& body = "") {
+        httplib::Headers headers{{"Authorization", "Bearer " + token}};
+        if (method == "GET") return client().Get(target.c_str(), headers);
+        return client().Post(target.c_str(), headers, body, "application/x-www-form-urlencoded");
+    }
+    json poll(const std::string& id, const std::string& token) {
+        auto res = chat("GET", std::string(kMessage) + "?output=json&engagementID=" + id, token);
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
+        return res ? json::parse(res->body, nullptr, false) : json();
+    }
+    json kept(const std::string& id) {
+        auto all = server().documents().get("chat-service", "engagements");
+        return all ? (*all)[id] : json();
+    }
+};
+
+TEST_F(ChatRoutes, EligibilityNeedsItsHeadersAndTheAccount) {
+    const std::string target = std::string(kTreatment) + "100000001/treatment-eligibility?AT=I&ST=R";
+    auto eligible = answer("GET", target, 200, "", eligibilityHeaders());
+    EXPECT_EQ(eligible["chat_treatment"], true);
+
+    struct Case {
+        const char* name;
+        const char* header;
+        const char* value;
+    };
+    const Case wrong[] = {
+        {"brand", "brandcode", "OTHER"},
+        {"location", "Location", "elsewhere"},
+        {"session", "SessionId", "S-0"},
+        {"time zone", "timezone", "UTC"},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.name);
+        auto headers = eligibilityHeaders();
+        headers.erase(c.header);
+        headers.emplace(c.header, c.value);
+        answer("GET", target, 400, "", headers);
+    }
+    answer("GET", std::string(kTreatment) + "100000001/treatment-eligibility?AT=I", 400, "", eligibilityHeaders());
+    EXPECT_EQ(errorCodeOf(answer("GET", std::string(kTreatment) + "100000002/treatment-eligibility?AT=I&ST=R", 403, "",
+                                 eligibilityHeaders())),
+              "403_FORBIDDEN");
+}
+
+TEST_F(ChatRoutes, AnEngagementNeedsTheRuleAndALaunchType) {
+    const std::string target = std::string(kTreatment) + "100000001/chat-engagement";
+    const auto [id, token] = engage();
+    EXPECT_FALSE(id.empty());
+    EXPECT_FALSE(token.empty());
+    const auto [second, secondToken] = engage();
+    EXPECT_NE(second, id);
+    EXPECT_NE(secondToken, token);
+
+    auto rule = engagementBody();
+    rule["businessRuleID"] = "1";
+    EXPECT_EQ(errorCodeOf(answer("POST", target, 422, rule.dump())), "CHAT_RULE_UNKNOWN");
+    auto launch = engagementBody();
+    launch["launchType"] = "WEB";
+    EXPECT_EQ(errorCodeOf(answer("POST", target, 422, launch.dump())), "CHAT_RULE_UNKNOWN");
+    auto missing = engagementBody();
+    missing.erase("opener");
+    answer("POST", target, 400, missing.dump());
+    answer("POST", std::string(kTreatment) + "100000002/chat-engagement", 403, engagementBody().dump());
+}
+
+TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachUntilTheChatCloses) {
+    const auto [id, token] = engage();
+    std::vector<std::string> states;
+    for (int i = 0; i < 20; ++i) {
+        auto answer = poll(id, token);
+        ASSERT_TRUE(answer["messages"].is_array());
+        if (answer["messages"].empty()) break;
+        ASSERT_EQ(answer["messages"].size(), 1u);
+        states.push_back(answer["messages"][0].value("state", "-"));
+    }
+    const std::vector<std::string> expected{"queued", "assigned", "agentIsTyping", "-", "-", "-", "transfer", "-",
+                                            "closed"};
+    EXPECT_EQ(states, expected);
+    EXPECT_TRUE(poll(id, token)["messages"].empty());
+    EXPECT_EQ(kept(id)["agentId"], "AGENT-7");
+}
+
+TEST_F(ChatRoutes, TheChatServiceAnswersOnlyTheEngagementsOwnToken) {
+    const auto [id, token] = engage();
+    const auto [other, otherToken] = engage();
+    auto status = [&](const std::string& target, const std::string& bearer) {
+        auto res = chat("GET", target, bearer);
+        return res ? res->status : -1;
+    };
+    const std::string poll = std::string(kMessage) + "?output=json&engagementID=";
+    EXPECT_EQ(status(poll + id, token), 200);
+    EXPECT_EQ(status(poll + id, "not-a-token"), 401);
+    EXPECT_EQ(status(poll + id, ""), 401);
+    EXPECT_EQ(status(poll + id, otherToken), 401);
+    EXPECT_EQ(status(poll + "ENG-404", token), 404);
+    EXPECT_EQ(kept(other)["step"], 0);
+}
+
+TEST_F(ChatRoutes, LinesFormAnswersDataPassesAndTranscriptsAreRecorded) {
+    const auto [id, token] = engage();
+    const std::string query = "?output=json&engagementID=" + id;
+
+    auto line = chat("POST", std::string(kMessage) + query + "&messageText=Hi%20there%2B1", token);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->status, 200);
+
+    // No agent yet: the form answer has no one to go to.
+    const std::string form = "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=AGENT-7";
+    auto early = chat("POST", form, token, "zip=12345");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->status, 409);
+    poll(id, token);
+    poll(id, token);  // assigned to AGENT-7
+    auto answered = chat("POST", form, token, "zip=12345&card%2Bno=a%2Bb");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, 200);
+    auto empty = chat("POST", form, token, "");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->status, 400);
+
+    auto pass = answer("POST", "/api/digital/vova/v1/auth/customer-auth-token/", 200,
+                       json{{"engagementId", id}, {"agentId", "AGENT-7"}, {"authType", "DEVICE"},
+                            {"deviceParameters", json::object()}}
+                           .dump(),
+                       {{"channelId", "CH-1"}});
+    EXPECT_EQ(pass["status"], "SUCCESS");
+    answer("POST", "/api/digital/vova/v1/auth/customer-auth-token/", 404,
+           json{{"engagementId", "ENG-404"}, {"agentId", ""}, {"authType", "USER"}, {"deviceParameters", json::object()}}
+               .dump());
+    answer("POST", "/api/digital/vova/v1/auth/customer-auth-token/", 400,
+           json{{"engagementId", id}, {"agentId", ""}, {"authType", "GUEST"}, {"deviceParameters", json::object()}}
+               .dump());
+
+    const std::string transcript = "/engagementAPI/v2/customer/emailTranscript" + query +
+                                   "&customerID=C1&customerName=Pat%20Lee&emailAddress=pat%40example.com"
+                                   "&siteID=S1&emailSpecID=200010";
+    auto mailed = chat("POST", transcript, token);
+    ASSERT_TRUE(mailed);
+    EXPECT_EQ(mailed->status, 200);
+    auto noAddress = chat("POST", "/engagementAPI/v2/customer/emailTranscript" + query +
+                                      "&customerID=C1&customerName=Pat&emailAddress=pat&siteID=S1&emailSpecID=4",
+                          token);
+    ASSERT_TRUE(noAddress);
+    EXPECT_EQ(noAddress->status, 400);
+
+    auto end = chat("POST", std::string(kMessage) + query + "&messageType=stateChange&state=closed", token);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->status, 200);
+
+    auto record = kept(id);
+    EXPECT_EQ(record["lines"], json::array({"Hi there+1"}));
+    ASSERT_EQ(record["forms"].size(), 1u);
+    EXPECT_EQ(record["forms"][0], (json{{"zip", "12345"}, {"card+no", "a+b"}}));
+    ASSERT_EQ(record["dataPasses"].size(), 1u);
+    EXPECT_EQ(record["dataPasses"][0]["channelId"], "CH-1");
+    ASSERT_EQ(record["transcripts"].size(), 1u);
+    EXPECT_EQ(record["transcripts"][0]["emailAddress"], "pat@example.com");
+    EXPECT_EQ(record["transcripts"][0]["customerName"], "Pat Lee");
+    EXPECT_EQ(record["closed"], true);
+    EXPECT_TRUE(poll(id, token)["messages"].empty());
+}
+
+} // namespace
+} // namespace sandboxtest
