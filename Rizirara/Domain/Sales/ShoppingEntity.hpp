@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
@@ -75,6 +76,8 @@ public:
     std::optional<std::string> planID;
     std::optional<std::string> ptn;
     std::optional<Quorvel> quorvel;
+    // How the old device of the upgraded line is settled; none in a fresh session.
+    std::optional<ContractTerminationInfoEntity::ContractTerminationOption> deviceReturnMode;
 
 private:
     ShoppingEntity() = default;
