@@ -11,8 +11,9 @@
 
 namespace sandbox {
 
-// The server kinds the Sandbox plays. Gateway routes are signed.
-enum class ServerKind { Gateway, MagAuth, Content };
+// The server kinds the Sandbox plays. Gateway routes are signed; the push
+// registration routes check their own signature.
+enum class ServerKind { Gateway, MagAuth, Content, Push };
 
 // What a handler is given: the request, the values of the template's
 // "{name}" segments, and the caller's valid access token when the route

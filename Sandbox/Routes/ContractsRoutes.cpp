@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -8,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Text/PercentEncoding.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxOptions.hpp"
@@ -28,21 +28,6 @@ constexpr const char* kDocument = "contracts";
 constexpr const char* kContractBase = "/api/digital/mobile/v1/contract/accounts/{accountId}/subscriptions/{subscriptionId}";
 constexpr const char* kSubBase = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriptionId}";
 
-
-std::map<std::string, std::string> queryOf(const SandboxRequest& request) {
-    std::map<std::string, std::string> items;
-    auto query = request.rawQuery();
-    if (!query) return items;
-    std::stringstream stream(*query);
-    std::string pair;
-    while (std::getline(stream, pair, '&')) {
-        const auto equals = pair.find('=');
-        using platform::PercentEncoding;
-        const std::string name = PercentEncoding::decode(pair.substr(0, equals), true);
-        items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
-    }
-    return items;
-}
 
 // A decimal number of at most nine digits.
 std::optional<int> sequenceNumber(const std::string& text) {
@@ -163,7 +148,7 @@ private:
         const auto lineId = call.parameters.at("subscriptionId");
         auto entry = line(account, lineId);
         if (!entry) return unknownLine();
-        auto query = queryOf(call.request);
+        auto query = RouteAnswers::query(call.request);
         auto sequence = sequenceNumber(query["leaseSequenceNumber"]);
         if (!sequence) return RouteAnswers::badRequest();
         const json* lease = findLease(*entry, *sequence);
@@ -228,7 +213,7 @@ private:
     SandboxResponse loanDocument(const RouteCall& call, const std::string& account) {
         const auto lineId = call.parameters.at("subscriptionId");
         if (!line(account, lineId)) return unknownLine();
-        auto query = queryOf(call.request);
+        auto query = RouteAnswers::query(call.request);
         auto sequence = sequenceNumber(query["leaseSequenceNumber"]);
         if (!sequence || query["loanNumber"].empty()) return RouteAnswers::badRequest();
         const json all = loans(account);
@@ -243,7 +228,7 @@ private:
     SandboxResponse buyout(const RouteCall& call, const std::string& account) {
         auto entry = line(account, call.parameters.at("subscriptionId"));
         if (!entry) return unknownLine();
-        auto query = queryOf(call.request);
+        auto query = RouteAnswers::query(call.request);
         auto sequence = sequenceNumber(query["sequenceNumber"]);
         if (!sequence) return RouteAnswers::badRequest();
         const json figures = entry->value("buyout", json::object());
@@ -251,7 +236,20 @@ private:
         if (!figures.contains(key)) {
             return RouteAnswers::error(404, "BUYOUT_NOT_AVAILABLE", "No buyout for that lease.");
         }
-        return RouteAnswers::json(figures[key]);
+        // Payoffs already made on the lease ("payoffs" of the document, by
+        // "<line>|<sequence>") lower what is left to pay.
+        json answer = figures[key];
+        const auto document = server_.documents().get(account, kDocument);
+        const json payoffs = document ? document->value("payoffs", json::object()) : json::object();
+        const auto paid = payoffs.find(loanKey(call.parameters.at("subscriptionId"), *sequence));
+        if (paid != payoffs.end() && paid->is_number()) {
+            for (const char* amount : {"totalPayoffAmount", "amtFromCustToPurchase"}) {
+                if (answer.contains(amount) && answer[amount].is_number()) {
+                    answer[amount] = std::max(0.0, answer[amount].get<double>() - paid->get<double>());
+                }
+            }
+        }
+        return RouteAnswers::json(answer);
     }
 
     SandboxResponse zuvaPreference(const RouteCall& call, const std::string& account) {
@@ -290,7 +288,7 @@ private:
 
     // GET /api/digital/accounts/{accountId}/document?startDate&documentId&type
     SandboxResponse agreement(const RouteCall& call, const std::string& account) {
-        auto query = queryOf(call.request);
+        auto query = RouteAnswers::query(call.request);
         if (query["documentId"].empty() || query["type"].empty()) return RouteAnswers::badRequest();
         auto document = server_.documents().get(account, kDocument);
         if (document && document->contains("agreements")) {

@@ -8,6 +8,10 @@ void installFeatureRoutes(SandboxServer& server) {
     installLinesRoutes(server);
     installContractsRoutes(server);
     installSecurityRoutes(server);
+    installCTARoutes(server);
+    installUserPreferencesRoutes(server);
+    installContentRoutes(server);
+    installPushRoutes(server);
 }
 
 } // namespace sandbox

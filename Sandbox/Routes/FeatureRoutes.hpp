@@ -10,6 +10,10 @@ void installAccountsRoutes(SandboxServer& server);
 void installLinesRoutes(SandboxServer& server);
 void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
+void installCTARoutes(SandboxServer& server);
+void installUserPreferencesRoutes(SandboxServer& server);
+void installContentRoutes(SandboxServer& server);
+void installPushRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

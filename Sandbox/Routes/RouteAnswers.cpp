@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Text/PercentEncoding.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
@@ -47,6 +48,32 @@ std::optional<SandboxResponse> RouteAnswers::forbidUnlessAllowed(const SandboxSe
         return error(403, "403_FORBIDDEN", "The account is not the session's account.");
     }
     return std::nullopt;
+}
+
+std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& request) {
+    std::map<std::string, std::string> items;
+    const auto query = request.rawQuery();
+    if (!query) return items;
+    std::size_t start = 0;
+    while (start <= query->size()) {
+        auto end = query->find('&', start);
+        if (end == std::string::npos) end = query->size();
+        const std::string pair = query->substr(start, end - start);
+        const auto equals = pair.find('=');
+        using platform::PercentEncoding;
+        const std::string name = PercentEncoding::decode(pair.substr(0, equals), true);
+        items.emplace(name, equals == std::string::npos ? "" : PercentEncoding::decode(pair.substr(equals + 1), true));
+        start = end + 1;
+    }
+    return items;
+}
+
+bool RouteAnswers::hasLine(const SandboxServer& server, const std::string& accountId, const std::string& lineId) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array()) return false;
+    return std::any_of(lines->begin(), lines->end(), [&](const nlohmann::json& line) {
+        return line.is_object() && line.value("id", std::string()) == lineId;
+    });
 }
 
 } // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,10 @@ struct RouteAnswers {
     // (401 when the call has no token); nothing when it may.
     static std::optional<SandboxResponse> forbidUnlessAllowed(const SandboxServer& server, const RouteCall& call,
                                                               const std::string& accountId);
+    // The query's fields, names and values percent-decoded (the first of a name wins).
+    static std::map<std::string, std::string> query(const SandboxRequest& request);
+    // Whether the account's "subscriptions" document lists the line.
+    static bool hasLine(const SandboxServer& server, const std::string& accountId, const std::string& lineId);
 };
 
 } // namespace sandbox

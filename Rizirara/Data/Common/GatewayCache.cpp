@@ -68,4 +68,32 @@ void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     }
 }
 
+std::optional<std::string> GatewayCache::load(CacheNames name, const std::string& keySuffix, veltro::ApiType kind,
+                                              bool includingExpired, std::optional<std::string> language) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto entity = cache->loadEntity(name, keySuffix, includingExpired, kind, std::nullopt, std::move(language));
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::save(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
+                        veltro::ApiType kind, bool isSales, std::optional<std::string> language) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, kind, isSales),
+                          std::move(language));
+    }
+}
+
+void GatewayCache::clearAll(CacheNames name) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(std::string(veltro::rawValue(name)));
+    }
+}
+
 } // namespace rizirara

@@ -5,12 +5,14 @@
 
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
+#include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
 
 namespace rizirara {
 
 // The disk response cache as the repositories use it: entries of the gateway
 // kind, kept apart by the session kind in force ("LOGIN" or "MAG") and the
-// device locale (the disk cache's own keying).
+// device locale (the disk cache's own keying); entries of the content server
+// and the push-registration service, kept apart by the device locale only.
 struct GatewayCache {
     // The body of the unexpired entry of the current session kind.
     static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix);
@@ -26,6 +28,20 @@ struct GatewayCache {
     static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
                                         const std::string& body);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
+
+    // The body of the entry of a server kind; with `includingExpired` also an
+    // expired one (which then stays on disk), else an expired one is removed.
+    // `language` names the language the entry was stored under (the device's
+    // language when absent).
+    static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix,
+                                           veltro::ApiType kind, bool includingExpired,
+                                           std::optional<std::string> language = std::nullopt);
+    // Stores the answer's body with the lifetime of the server kind (and of
+    // the sales documents with `isSales`), under `language` when given.
+    static void save(veltro::CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
+                     veltro::ApiType kind, bool isSales = false, std::optional<std::string> language = std::nullopt);
+    // Removes every entry of the name: all key suffixes, session kinds and languages.
+    static void clearAll(veltro::CacheNames name);
 };
 
 } // namespace rizirara
