@@ -51,7 +51,7 @@ void installUserPreferencesRoutes(SandboxServer& server) {
     auto mutex = std::make_shared<std::mutex>();
     server.addRoute(
         {"PUT",
-         "/api/digital/mobile/v1/locationandzenqo/accounts/{accountId}/subscriptions/{subscriptionId}/"
+         "/api/digital/mobile/v1/locationandagoop/accounts/{accountId}/subscriptions/{subscriptionId}/"
          "updtcustpreferences",
          ServerKind::Gateway, true, "",
          [&server, mutex](const RouteCall& call) { return locationPreference(server, *mutex, call); }});
