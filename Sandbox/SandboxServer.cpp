@@ -504,6 +504,13 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     if (operation == "counters" && request.method == "GET") {
         return jsonAnswer(counters());
     }
+    if (operation == "collection-batches" && request.method == "GET") {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& batch : collectionBatches_.all()) {
+            list.push_back({{"dataType", batch.dataType}, {"subscriberIds", batch.subscriberIds}});
+        }
+        return jsonAnswer(list);
+    }
     if (operation == "faults" && request.method == "GET") {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& fault : faults()) list.push_back(fault.toJson());
@@ -606,6 +613,7 @@ void SandboxServer::reset() {
     auto population = std::make_shared<const TestAccounts>(loaded ? std::move(*loaded) : TestAccounts());
     tokens_.clear();
     documents_.reset();
+    collectionBatches_.clear();
     std::lock_guard lock(mutex_);
     accounts_ = std::move(population);
     faults_ = options_.faults;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Sandbox/AccountDocuments.hpp"
+#include "Sandbox/CollectionBatches.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/GatewaySignature.hpp"
 #include "Sandbox/RouteTable.hpp"
@@ -65,8 +66,8 @@ public:
     // requests received; control requests are not counted.
     std::map<std::string, int> counters() const;
     int requestCount(const std::string& method, const std::string& path) const;
-    // Back to the start options: faults, maintenance, version, counters and
-    // tokens; the test accounts are read again.
+    // Back to the start options: faults, maintenance, version, counters,
+    // tokens and collected batches; the test accounts are read again.
     void reset();
 
     TokenStore& tokens() { return tokens_; }
@@ -74,6 +75,9 @@ public:
     // The account-scoped gateway documents as changed by the routes so far.
     AccountDocuments& documents() { return documents_; }
     const AccountDocuments& documents() const { return documents_; }
+    // The location framework's uploads received so far (also listed by
+    // GET /__sandbox/collection-batches: data type and subscribers of each).
+    CollectionBatches& collectionBatches() { return collectionBatches_; }
     // Gives the user a new password: sign-in accepts it and refuses the old
     // one. False for an unknown user.
     bool changePassword(const std::string& userId, const std::string& password);
@@ -112,6 +116,7 @@ private:
     const GatewaySignature signature_;
     TokenStore tokens_;
     AccountDocuments documents_;
+    CollectionBatches collectionBatches_;
     RouteTable routes_;
 
     mutable std::mutex mutex_;

@@ -5,53 +5,48 @@
 #include <curl/curl.h>
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "bench/BenchSupport.hpp"
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Net/HttpTransport.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::Clock;
+using benchsupport::nanosSince;
+using benchsupport::PairTimer;
+using benchsupport::scratchFolder;
 
-double nanosSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-struct PairTimer {
-    double ours = 0;
-    double baseline = 0;
-    void report(benchmark::State& state) const {
-        auto n = static_cast<double>(state.iterations());
-        state.counters["ours_ns"] = ours / n;
-        state.counters["baseline_ns"] = baseline / n;
-        state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
-    }
-};
-
-std::filesystem::path scratchFolder(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("veltro-bench-") + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
+// The plain way to read a whole file: open, fstat, one read.
 std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+        bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // A disk-cache hit against a plain read of the very file the hit reads.
@@ -89,7 +84,9 @@ void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
 BENCHMARK(BM_DiskCacheHitVersusPlainRead)->Arg(2 * 1024)->Arg(64 * 1024);
 
 // A request through the connection manager against the same exchange sent
-// straight to the fake transport; both answered from the same script.
+// straight to the fake transport; both answered from the same script. After
+// each exchange virtual time moves on, so the work each request leaves on the
+// main queue for later (the activity indicator's checks) runs and is counted.
 void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
     auto loop = platform::TestRunLoop::install();
     auto fake = std::make_shared<platform::FakeTransport>();
@@ -105,6 +102,7 @@ void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
         manager->sendRequest(veltro::ConnectionRequest::make(url, veltro::HttpMethod::GET),
                              [&](auto) { done = true; }, [&](auto) { done = true; });
         while (!done) loop->runUntilIdle();
+        loop->advance(veltro::NetworkActivityIndicator::checkDelaySeconds);
         timer.ours += nanosSince(start);
 
         done = false;
@@ -114,10 +112,12 @@ void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
         request.timeoutSeconds = 45;
         fake->send(std::move(request), [&](platform::HttpResult) { done = true; });
         while (!done) loop->runUntilIdle();
+        loop->advance(veltro::NetworkActivityIndicator::checkDelaySeconds);
         timer.baseline += nanosSince(start);
         fake->clearRequests();
     }
     timer.report(state);
+    state.counters["left_pending"] = static_cast<double>(loop->pendingCount());
     platform::HttpTransport::setShared(nullptr);
 }
 BENCHMARK(BM_ConnectionManagerVersusFakeTransport);

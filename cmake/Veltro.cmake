@@ -1,24 +1,88 @@
-# veltro_library(<name> DEPS <targets...>)
-# Builds every .cpp below the calling folder into one library; headers are
-# included from the repository root ("Platform/Dispatch/DispatchQueue.hpp").
+# The project's target helpers. Every library and test program made with them
+# gets the same treatment: precompiled heavy headers, and (test programs)
+# tests grouped into a few ctest entries.
+
+set(VELTRO_TEST_FILES_PER_ENTRY 6 CACHE STRING
+    "Test source files per ctest entry: a test program is split into that many shards")
+set(VELTRO_TEST_ENTRY_TIMEOUT 1800 CACHE STRING
+    "Seconds one ctest entry (a shard of a test program) may take")
+
+# Headers that most translation units pull in and that cost the most to parse.
+set(_veltro_pch_headers
+  <nlohmann/json.hpp>
+  <algorithm> <chrono> <functional> <map> <memory> <mutex> <optional> <string> <string_view> <vector>)
+set(_veltro_test_pch_headers <gtest/gtest.h> <gmock/gmock.h>)
+
+# veltro_precompile(<target> [TESTS])
+# Precompiles the heavy headers for <target>; TESTS adds GoogleTest's.
+function(veltro_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  set(headers ${_veltro_pch_headers})
+  if(ARG_TESTS)
+    list(APPEND headers ${_veltro_test_pch_headers})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# veltro_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>]
+#                [DEFINES <definitions...>] [EXCLUDE <regex>])
+# Builds every .cpp below the calling folder (but those whose path matches
+# EXCLUDE) into one library; headers are included from the repository root
+# ("Platform/Dispatch/DispatchQueue.hpp").
 function(veltro_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;PRIVATE_DEPS;DEFINES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(ARG_DEFINES)
     target_compile_definitions(${name} PUBLIC ${ARG_DEFINES})
   endif()
+  veltro_precompile(${name})
+endfunction()
+
+# veltro_source_path(<target> <source> <macro> <path>)
+# Compiles <source> of <target> with <macro> set to the string <path>. Only
+# that file carries the absolute path, so the other files' command lines stay
+# the same in every clone and the compiler cache serves them.
+function(veltro_source_path target source macro path)
+  set_property(SOURCE "${source}" TARGET_DIRECTORY ${target}
+    APPEND PROPERTY COMPILE_DEFINITIONS "${macro}=\"${path}\"")
 endfunction()
 
 # veltro_tests(<name> <folder> DEPS <targets...>)
-# One test program per deliverable, built from every .cpp below <folder>.
+# One test program per deliverable, built from every .cpp below <folder>
+# (which must hold some); every dependency must be a target. The program runs each test in a process of its own
+# (tests/support/TestRunner); ctest runs it in shards, one entry per
+# VELTRO_TEST_FILES_PER_ENTRY source files, named <name>.<i>of<n>.
 function(veltro_tests name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT sources)
+    message(FATAL_ERROR "veltro_tests(${name}): no test sources below ${folder}")
+  endif()
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "veltro_tests(${name}): ${dep} is not a target")
+    endif()
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} TestSupport GTest::gmock GTest::gtest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "VELTRO_TEST=1")
+  veltro_precompile(${name} TESTS)
+
+  list(LENGTH sources count)
+  math(EXPR shards "(${count} + ${VELTRO_TEST_FILES_PER_ENTRY} - 1) / ${VELTRO_TEST_FILES_PER_ENTRY}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(entry "${name}.${number}of${shards}")
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES
+      TIMEOUT ${VELTRO_TEST_ENTRY_TIMEOUT}
+      LABELS ${name}
+      ENVIRONMENT "VELTRO_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

@@ -214,8 +214,10 @@ bool DispatchQueue::isMainThread() {
         return queue->isMain();
     }
     // Outside any queue item: the thread driving the main loop, or the
-    // process's initial thread (which drives it in the product).
-    return DispatchContext::drivesMainLoop() || ::syscall(SYS_gettid) == ::getpid();
+    // process's initial thread (which drives it in the product). A thread
+    // stays what it is: asked once per thread.
+    thread_local const bool initialThread = ::syscall(SYS_gettid) == ::getpid();
+    return DispatchContext::drivesMainLoop() || initialThread;
 }
 
 } // namespace platform

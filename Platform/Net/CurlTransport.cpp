@@ -3,13 +3,16 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <climits>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -20,8 +23,12 @@ namespace platform {
 
 namespace {
 
-// Redirect chains longer than this end in an error instead of looping.
-constexpr long kMaxRedirects = 20;
+using SteadyClock = std::chrono::steady_clock;
+using TimePoint = SteadyClock::time_point;
+
+constexpr TimePoint kNever = TimePoint::max();
+// Idle easy handles kept for the next requests (their set-up is not free).
+constexpr std::size_t kSpareHandles = 4;
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -38,11 +45,50 @@ bool isToken(const std::string& text) {
 }
 
 bool isSafeFieldValue(const std::string& text) {
-    return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The URL must be absolute, http or https, and carry no user information
+// (libcurl would turn it into Basic credentials). The rest of the syntax is
+// libcurl's to check, with its own parser, once.
+std::optional<HttpError> checkUrl(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
+        return HttpError{HttpError::badURL, "the URL has no scheme"};
+    }
+    const std::string_view scheme(url.data(), colon);
+    for (char c : scheme) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '+' && c != '-' && c != '.') {
+            return HttpError{HttpError::badURL, "the URL has no scheme"};
+        }
+    }
+    if (!equalsIgnoringCase(scheme, "http") && !equalsIgnoringCase(scheme, "https")) {
+        return HttpError{HttpError::unsupportedURL, "only http and https URLs are sent"};
+    }
+    if (url.compare(colon + 1, 2, "//") != 0) {
+        return HttpError{HttpError::badURL, "the URL has no host"};
+    }
+    const auto authorityStart = colon + 3;
+    const auto authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+    const std::string_view authority(url.data() + authorityStart, authorityEnd - authorityStart);
+    if (authority.find('@') != std::string_view::npos) {
+        return HttpError{HttpError::badURL, "the URL carries user information"};
+    }
+    if (authority.empty() || authority.front() == ':') {
+        return HttpError{HttpError::badURL, "the URL has no host"};
+    }
+    return std::nullopt;
 }
 
 // A method or a field that would let the request's text change the message
-// framing (line breaks, separators in names) is refused before anything is sent.
+// framing (line breaks, separators in names), or a URL that cannot be sent as
+// it stands, is refused before anything is sent.
 std::optional<HttpError> validate(const HttpRequest& request) {
     if (!isToken(request.method)) {
         return HttpError{HttpError::unknown, "invalid HTTP method"};
@@ -55,7 +101,7 @@ std::optional<HttpError> validate(const HttpRequest& request) {
             return HttpError{HttpError::unknown, "invalid value in header field " + name};
         }
     }
-    return std::nullopt;
+    return checkUrl(request.url);
 }
 
 std::string trim(std::string_view text) {
@@ -75,6 +121,7 @@ HttpError errorFor(CURLcode code, const char* detail) {
     case CURLE_COULDNT_CONNECT:
         return {HttpError::cannotConnectToHost, message};
     case CURLE_URL_MALFORMAT:
+    case CURLE_LOGIN_DENIED:
         return {HttpError::badURL, message};
     case CURLE_UNSUPPORTED_PROTOCOL:
         return {HttpError::unsupportedURL, message};
@@ -109,6 +156,10 @@ HttpError cancelledError() {
     return {HttpError::cancelled, "cancelled"};
 }
 
+HttpError timedOutError() {
+    return {HttpError::timedOut, "The request timed out."};
+}
+
 void post(const std::shared_ptr<DispatchQueue>& queue, HttpCompletion completion, HttpResult result) {
     auto target = queue ? queue : DispatchQueue::main();
     target->async([completion = std::move(completion), result = std::move(result)]() mutable {
@@ -123,29 +174,49 @@ struct Task {
     std::shared_ptr<DispatchQueue> queue;
 
     CURL* easy = nullptr;
-    CURLU* url = nullptr;
     curl_slist* fields = nullptr;
     HttpHeaders responseHeaders;
     std::string responseBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
+    // Idle time-out: the exchange fails when no byte has moved for `idle`.
+    SteadyClock::duration idle = SteadyClock::duration::max();
+    TimePoint lastActivity;
+    curl_off_t uploaded = 0;
+
+    TimePoint idleDeadline() const {
+        return idle == SteadyClock::duration::max() || kNever - lastActivity <= idle ? kNever : lastActivity + idle;
+    }
+
     ~Task() {
         if (easy != nullptr) curl_easy_cleanup(easy);
-        if (url != nullptr) curl_url_cleanup(url);
         if (fields != nullptr) curl_slist_free_all(fields);
     }
 };
 
+SteadyClock::duration idleIntervalOf(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        return SteadyClock::duration::max();
+    }
+    const std::chrono::duration<double> interval(seconds);
+    if (interval >= std::chrono::duration<double>(SteadyClock::duration::max()) / 2) {
+        return SteadyClock::duration::max();
+    }
+    return std::chrono::duration_cast<SteadyClock::duration>(interval);
+}
+
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* task = static_cast<Task*>(user);
     task->responseBody.append(data, size * count);
+    task->lastActivity = SteadyClock::now();
     return size * count;
 }
 
-// Collects the fields of the last response: every status line (an interim 1xx,
-// or each hop of a followed redirect) starts the list afresh.
+// Collects the fields of the last response: every status line (an interim 1xx)
+// starts the list afresh.
 size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
     auto* task = static_cast<Task*>(user);
+    task->lastActivity = SteadyClock::now();
     std::string_view line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
         task->responseHeaders.clear();
@@ -164,28 +235,20 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// Bytes of the request body leaving also count as activity.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto* task = static_cast<Task*>(user);
+    if (uploaded != task->uploaded) {
+        task->uploaded = uploaded;
+        task->lastActivity = SteadyClock::now();
+    }
+    return 0;
+}
+
 curl_slist* appendField(curl_slist* list, const std::string& line, bool& ok) {
     curl_slist* next = curl_slist_append(list, line.c_str());
     if (next == nullptr) ok = false;
     return next != nullptr ? next : list;
-}
-
-// The URL must be absolute and well formed: libcurl's own parsing would guess
-// "http://" for a text without a scheme and accept blanks.
-std::optional<HttpError> parseUrl(Task& task) {
-    task.url = curl_url();
-    if (task.url == nullptr) {
-        return HttpError{HttpError::unknown, "out of memory"};
-    }
-    const CURLUcode code = curl_url_set(task.url, CURLUPART_URL, task.request.url.c_str(), 0);
-    switch (code) {
-    case CURLUE_OK:
-        return std::nullopt;
-    case CURLUE_UNSUPPORTED_SCHEME:
-        return HttpError{HttpError::unsupportedURL, curl_url_strerror(code)};
-    default:
-        return HttpError{HttpError::badURL, curl_url_strerror(code)};
-    }
 }
 
 // Configures the easy handle for `task`; false when libcurl refused an option.
@@ -200,22 +263,17 @@ bool configure(Task& task) {
     set(CURLOPT_PRIVATE, static_cast<void*>(&task));
     set(CURLOPT_ERRORBUFFER, task.errorBuffer);
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_CURLU, task.url);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
+    set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_WRITEFUNCTION, &onBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&task));
     set(CURLOPT_HEADERFUNCTION, &onHeaderLine);
     set(CURLOPT_HEADERDATA, static_cast<void*>(&task));
-
-    if (request.followRedirects) {
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    }
-
-    if (std::isfinite(request.timeoutSeconds) && request.timeoutSeconds > 0) {
-        const double ms = std::ceil(request.timeoutSeconds * 1000.0);
-        set(CURLOPT_TIMEOUT_MS, ms >= static_cast<double>(LONG_MAX) ? LONG_MAX : static_cast<long>(ms));
+    if (request.body) {
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+        set(CURLOPT_XFERINFODATA, static_cast<void*>(&task));
     }
 
     if (request.method == "HEAD") {
@@ -251,128 +309,280 @@ HttpResult resultOf(Task& task, CURLcode code) {
     }
     long status = 0;
     curl_easy_getinfo(task.easy, CURLINFO_RESPONSE_CODE, &status);
-    char* effectiveUrl = nullptr;
-    curl_easy_getinfo(task.easy, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
-
-    long redirects = 0;
-    curl_easy_getinfo(task.easy, CURLINFO_REDIRECT_COUNT, &redirects);
-
     HttpResponse response;
     response.status = static_cast<int>(status);
     response.headers = std::move(task.responseHeaders);
     response.body = std::move(task.responseBody);
-    // The request's URL as written unless a redirect moved the exchange.
-    response.url = (redirects > 0 && effectiveUrl != nullptr) ? std::string(effectiveUrl) : task.request.url;
+    response.url = task.request.url;  // one exchange: redirects are the caller's to follow
     return response;
 }
 
+struct Delivery {
+    std::shared_ptr<DispatchQueue> queue;
+    HttpCompletion completion;
+    HttpResult result;
+};
+
 } // namespace
 
+// libcurl's socket interface under one mutex. Whoever holds the mutex may
+// drive the multi handle: send() starts its transfer on the caller's thread
+// (so the request leaves without waiting for another thread to wake), and the
+// network thread waits for socket events and deadlines outside the mutex and
+// drives the transfers when they come. Completions are posted after the mutex
+// is released.
 struct CurlTransport::Impl {
     CURLM* multi = nullptr;
+    int epollFd = -1;
+    int wakeFd = -1;   // stops the network thread
+    int timerFd = -1;  // wakes it at the next deadline
     std::thread thread;
 
     std::mutex mutex;
-    std::vector<std::unique_ptr<Task>> incoming;
-    std::vector<HttpTaskId> cancellations;
     HttpTaskId nextId = 1;
     bool stopping = false;
-
-    // Network thread only.
     std::unordered_map<HttpTaskId, std::unique_ptr<Task>> running;
+    std::vector<CURL*> spareHandles;
+    TimePoint curlDeadline = kNever;
+    TimePoint timerArmedFor = kNever;
+    std::vector<Delivery> outbox;
 
     ~Impl() {
+        for (CURL* easy : spareHandles) curl_easy_cleanup(easy);
         if (multi != nullptr) curl_multi_cleanup(multi);
+        if (epollFd >= 0) ::close(epollFd);
+        if (wakeFd >= 0) ::close(wakeFd);
+        if (timerFd >= 0) ::close(timerFd);
     }
 
-    void wake() {
-        if (multi != nullptr) curl_multi_wakeup(multi);
-    }
-
-    // The task's handles are released here, on the network thread.
-    static void complete(std::unique_ptr<Task> task, HttpResult result) {
-        post(task->queue, std::move(task->completion), std::move(result));
-    }
-
-    void start(std::unique_ptr<Task> task) {
-        if (auto refusal = parseUrl(*task)) {
-            complete(std::move(task), std::move(*refusal));
-            return;
+    bool start() {
+        multi = curl_multi_init();
+        epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+        wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (multi == nullptr || epollFd < 0 || wakeFd < 0 || timerFd < 0) {
+            return false;
         }
-        task->easy = curl_easy_init();
+        for (int fd : {wakeFd, timerFd}) {
+            epoll_event event{};
+            event.events = EPOLLIN;
+            event.data.fd = fd;
+            if (::epoll_ctl(epollFd, EPOLL_CTL_ADD, fd, &event) != 0) {
+                return false;
+            }
+        }
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        return true;
+    }
+
+    void wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto written = ::write(wakeFd, &one, sizeof one);
+    }
+
+    // libcurl: watch (or stop watching) a socket. The socket's own pointer
+    // in libcurl records that it is watched.
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void* watched) {
+        auto* impl = static_cast<Impl*>(user);
+        if (what == CURL_POLL_REMOVE) {
+            ::epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+            return 0;
+        }
+        epoll_event event{};
+        event.events = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
+        event.data.fd = socket;
+        if (watched != nullptr && ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) == 0) {
+            return 0;
+        }
+        if (::epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST) {
+            ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
+        }
+        static char mark;
+        curl_multi_assign(impl->multi, socket, &mark);
+        return 0;
+    }
+
+    // ---- everything below runs with `mutex` held
+
+    void deliver(std::unique_ptr<Task> task, HttpResult result) {
+        outbox.push_back(Delivery{std::move(task->queue), std::move(task->completion), std::move(result)});
+        recycle(*task);
+    }
+
+    void recycle(Task& task) {
+        if (task.easy != nullptr && spareHandles.size() < kSpareHandles) {
+            curl_easy_reset(task.easy);
+            spareHandles.push_back(std::exchange(task.easy, nullptr));
+        }
+    }
+
+    // Starts the transfer; false when it could not be set up (then it was delivered).
+    bool begin(std::unique_ptr<Task>& task) {
+        if (!spareHandles.empty()) {
+            task->easy = spareHandles.back();
+            spareHandles.pop_back();
+        } else {
+            task->easy = curl_easy_init();
+        }
         if (task->easy == nullptr || !configure(*task)) {
-            complete(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
-            return;
+            deliver(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
+            return false;
         }
+        task->lastActivity = SteadyClock::now();
         if (curl_multi_add_handle(multi, task->easy) != CURLM_OK) {
-            complete(std::move(task), HttpError{HttpError::unknown, "could not start the request"});
-            return;
+            deliver(std::move(task), HttpError{HttpError::unknown, "could not start the request"});
+            return false;
         }
         const auto id = task->id;
         running.emplace(id, std::move(task));
+        return true;
     }
 
-    void finish(HttpTaskId id, std::optional<CURLcode> code) {
+    void finish(HttpTaskId id, std::optional<CURLcode> code, HttpError failure = cancelledError()) {
         auto found = running.find(id);
         if (found == running.end()) return;
         std::unique_ptr<Task> task = std::move(found->second);
         running.erase(found);
         curl_multi_remove_handle(multi, task->easy);
-        HttpResult result = code ? resultOf(*task, *code) : HttpResult(cancelledError());
-        complete(std::move(task), std::move(result));
+        HttpResult result = code ? resultOf(*task, *code) : HttpResult(std::move(failure));
+        deliver(std::move(task), std::move(result));
+    }
+
+    void collectFinished() {
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            void* owner = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            const CURLcode code = message->data.result;
+            if (owner != nullptr) {
+                finish(static_cast<Task*>(owner)->id, code);
+            }
+        }
+    }
+
+    // Lets libcurl act on a socket event (or on its due timers), then asks it
+    // when it next wants to run without one.
+    void drive(curl_socket_t socket, int events) {
+        int active = 0;
+        curl_multi_socket_action(multi, socket, events, &active);
+        collectFinished();
+        long timeoutMs = -1;
+        curl_multi_timeout(multi, &timeoutMs);
+        curlDeadline = timeoutMs < 0 ? kNever : SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+    }
+
+    // Fails the exchanges that moved no byte for their interval; returns the
+    // earliest moment another one may.
+    TimePoint expireIdle(TimePoint now) {
+        std::vector<HttpTaskId> expired;
+        TimePoint next = kNever;
+        for (const auto& [id, task] : running) {
+            const TimePoint deadline = task->idleDeadline();
+            if (deadline <= now) {
+                expired.push_back(id);
+            } else {
+                next = std::min(next, deadline);
+            }
+        }
+        for (HttpTaskId id : expired) {
+            finish(id, std::nullopt, timedOutError());
+        }
+        return next;
+    }
+
+    // Makes sure the network thread wakes by `deadline`; setting the timer does
+    // not wake it before then. A timer set for a later moment is left as it is
+    // (the thread wakes, finds nothing due and sets it again): that saves a
+    // system call on every exchange.
+    void armTimer(TimePoint deadline) {
+        if (deadline >= timerArmedFor) {
+            return;
+        }
+        itimerspec spec{};
+        if (deadline != kNever) {
+            const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
+            spec.it_value.tv_sec = static_cast<time_t>(since.count() / 1'000'000'000);
+            spec.it_value.tv_nsec = static_cast<long>(since.count() % 1'000'000'000);
+            if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) {
+                spec.it_value.tv_nsec = 1;  // zero would disarm
+            }
+        }
+        ::timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+        timerArmedFor = deadline;
+    }
+
+    std::vector<Delivery> takeOutbox() {
+        std::vector<Delivery> taken;
+        taken.swap(outbox);
+        return taken;
+    }
+
+    // ---- network thread
+
+    static void flush(std::vector<Delivery> deliveries) {
+        for (auto& delivery : deliveries) {
+            post(delivery.queue, std::move(delivery.completion), std::move(delivery.result));
+        }
     }
 
     void run() {
-        std::vector<std::unique_ptr<Task>> arrived;
-        std::vector<HttpTaskId> cancelled;
+        std::vector<epoll_event> events(64);
         for (;;) {
-            bool stop = false;
+            std::vector<Delivery> deliveries;
             {
                 std::lock_guard lock(mutex);
-                arrived.swap(incoming);
-                cancelled.swap(cancellations);
-                stop = stopping;
-            }
-            for (auto& task : arrived) {
-                if (stop) {
-                    complete(std::move(task), cancelledError());
-                } else {
-                    start(std::move(task));
+                if (stopping) break;
+                TimePoint now = SteadyClock::now();
+                if (curlDeadline <= now) {
+                    drive(CURL_SOCKET_TIMEOUT, 0);
+                    now = SteadyClock::now();
                 }
+                armTimer(std::min(expireIdle(now), curlDeadline));
+                deliveries = takeOutbox();
             }
-            arrived.clear();
-            for (HttpTaskId id : cancelled) {
-                finish(id, std::nullopt);
-            }
-            cancelled.clear();
-            if (stop) break;
+            flush(std::move(deliveries));
 
-            int active = 0;
-            curl_multi_perform(multi, &active);
-            int queued = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-                if (message->msg != CURLMSG_DONE) continue;
-                void* owner = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-                const CURLcode code = message->data.result;
-                if (owner != nullptr) {
-                    finish(static_cast<Task*>(owner)->id, code);
+            const int count = ::epoll_wait(epollFd, events.data(), static_cast<int>(events.size()), -1);
+
+            {
+                std::lock_guard lock(mutex);
+                for (int i = 0; i < count; ++i) {
+                    const int fd = events[i].data.fd;
+                    if (fd == wakeFd || fd == timerFd) {
+                        std::uint64_t value = 0;
+                        [[maybe_unused]] auto read = ::read(fd, &value, sizeof value);
+                        if (fd == timerFd) timerArmedFor = kNever;
+                        continue;
+                    }
+                    int flags = 0;
+                    if ((events[i].events & EPOLLIN) != 0) flags |= CURL_CSELECT_IN;
+                    if ((events[i].events & EPOLLOUT) != 0) flags |= CURL_CSELECT_OUT;
+                    if ((events[i].events & (EPOLLERR | EPOLLHUP)) != 0) flags |= CURL_CSELECT_ERR;
+                    drive(fd, flags);
                 }
+                deliveries = takeOutbox();
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            flush(std::move(deliveries));
         }
-        while (!running.empty()) {
-            finish(running.begin()->first, std::nullopt);
+        std::vector<Delivery> deliveries;
+        {
+            std::lock_guard lock(mutex);
+            while (!running.empty()) {
+                finish(running.begin()->first, std::nullopt);
+            }
+            deliveries = takeOutbox();
         }
+        flush(std::move(deliveries));
     }
 };
 
 CurlTransport::CurlTransport() : impl_(std::make_shared<Impl>()) {
     initCurlOnce();
-    impl_->multi = curl_multi_init();
-    if (impl_->multi != nullptr) {
+    if (impl_->start()) {
         // The thread shares the state, so a transport released from its own
-        // thread (a completion holding the last reference) can let it finish.
+        // thread can let it finish.
         impl_->thread = std::thread([impl = impl_] { impl->run(); });
     }
 }
@@ -382,7 +592,7 @@ CurlTransport::~CurlTransport() {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
     }
-    impl_->wake();
+    if (impl_->wakeFd >= 0) impl_->wake();
     if (!impl_->thread.joinable()) return;
     if (impl_->thread.get_id() == std::this_thread::get_id()) {
         impl_->thread.detach();
@@ -396,36 +606,48 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
     auto task = std::make_unique<Task>();
     task->queue = queue ? std::move(queue) : DispatchQueue::currentOrMain();
     task->completion = std::move(completion);
+    task->idle = idleIntervalOf(request.timeoutSeconds);
 
     std::optional<HttpError> refusal = validate(request);
-    if (!refusal && impl_->multi == nullptr) {
-        refusal = HttpError{HttpError::unknown, "the network layer could not be started"};
-    }
     task->request = std::move(request);
 
     HttpTaskId id = 0;
+    std::vector<Delivery> deliveries;
     {
         std::lock_guard lock(impl_->mutex);
         id = task->id = impl_->nextId++;
-        if (!refusal) {
-            impl_->incoming.push_back(std::move(task));
+        if (!refusal && !impl_->thread.joinable()) {
+            refusal = HttpError{HttpError::unknown, "the network layer could not be started"};
         }
+        if (!refusal && impl_->stopping) {
+            refusal = cancelledError();
+        }
+        if (refusal) {
+            impl_->deliver(std::move(task), std::move(*refusal));
+        } else if (impl_->begin(task)) {
+            // The transfer starts here: on a kept connection the request is
+            // written before send() returns.
+            impl_->drive(CURL_SOCKET_TIMEOUT, 0);
+            TimePoint next = impl_->curlDeadline;
+            if (auto found = impl_->running.find(id); found != impl_->running.end()) {
+                next = std::min(next, found->second->idleDeadline());
+            }
+            impl_->armTimer(next);
+        }
+        deliveries = impl_->takeOutbox();
     }
-    if (refusal) {
-        post(task->queue, std::move(task->completion), std::move(*refusal));
-    } else {
-        impl_->wake();
-    }
+    Impl::flush(std::move(deliveries));
     return id;
 }
 
 void CurlTransport::cancel(HttpTaskId task) {
+    std::vector<Delivery> deliveries;
     {
         std::lock_guard lock(impl_->mutex);
-        if (task == 0 || task >= impl_->nextId || impl_->stopping) return;
-        impl_->cancellations.push_back(task);
+        impl_->finish(task, std::nullopt);
+        deliveries = impl_->takeOutbox();
     }
-    impl_->wake();
+    Impl::flush(std::move(deliveries));
 }
 
 } // namespace platform

@@ -6,20 +6,23 @@
 
 namespace platform {
 
-// The product transport: libcurl's multi interface driven by one network thread
-// that the transport owns. send() hands the request to that thread and returns;
-// the answer is posted to the queue given to send() (or the queue current at
-// send() time, else main).
+// The product transport: libcurl's multi socket interface. send() starts the
+// transfer on the caller's thread (on a kept connection the request is written
+// before send() returns); a network thread owned by the transport waits for
+// the sockets and carries the transfers on. The answer is posted to the queue
+// given to send() (or the queue current at send() time, else main).
 //
 // Requests go out as written: method, URL, header fields in their order and
 // case, body. libcurl's own additions are taken off (no "Expect: 100-continue",
 // no default "Accept" or form "Content-Type" the request did not ask for, no
 // "Accept-Encoding"). No cookie engine, no response cache, certificate and host
-// verification always on; only http and https URLs (also for redirects). The
-// three session kinds therefore behave alike. A URL must be absolute: no scheme
-// is guessed.
-// A request whose header fields hold line breaks or an invalid field name is
-// not sent; it fails with HttpError::unknown.
+// verification always on; redirects are never followed here. The three session
+// kinds therefore behave alike.
+// Refused before anything is sent: a header field holding a line break or NUL,
+// or an invalid field name or method (HttpError::unknown); a URL that is not an
+// absolute http or https URL (no scheme is guessed), or that carries user
+// information, which would travel as credentials (HttpError::badURL or
+// HttpError::unsupportedURL).
 //
 // Destroying the transport stops its thread; tasks still running complete with
 // HttpError::cancelled.

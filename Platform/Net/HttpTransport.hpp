@@ -28,11 +28,11 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     std::optional<std::string> body;   // bytes
-    double timeoutSeconds = 60.0;      // total time for the exchange
+    // Idle time-out: the exchange fails with HttpError::timedOut when no byte
+    // has gone out or come in for this long (a slow answer that keeps arriving
+    // does not time out). Not finite or not above 0: no time-out.
+    double timeoutSeconds = 60.0;
     SessionKind sessionKind = SessionKind::defaultSession;
-    // false: one exchange; a 3xx comes back as an answer (the caller's own loop
-    // decides on each hop). true: the transport follows redirects itself.
-    bool followRedirects = false;
 };
 
 struct HttpResponse {
@@ -42,8 +42,8 @@ struct HttpResponse {
     std::string url;  // final URL of the exchange
 };
 
-// Transport failures carry the phone's URL-loading error codes, so the layers
-// above map them to error categories as they would on the phone.
+// Transport failures carry the phone's URL-loading error codes, which the layers
+// above map to their error categories.
 struct HttpError {
     enum Code : int {
         unknown = -1,
@@ -66,7 +66,9 @@ using HttpResult = std::variant<HttpResponse, HttpError>;
 using HttpCompletion = std::function<void(HttpResult)>;
 using HttpTaskId = std::uint64_t;
 
-// Every request of the system goes through this interface.
+// Every request of the system goes through this interface. One send() is one
+// exchange: a 3xx comes back as an answer, and whoever sent the request decides
+// whether to follow it.
 // send() never calls completion synchronously: the completion is posted to
 // `queue` (when null: DispatchQueue::currentOrMain() at the time of send()).
 // Exactly one completion per send; cancel() of a running task completes it with

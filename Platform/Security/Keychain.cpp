@@ -1,33 +1,23 @@
 #include "Platform/Security/Keychain.hpp"
 
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/Security/KeychainFileStore.hpp"
+#include "Platform/Security/KeychainSecretStore.hpp"
 #include "Platform/Security/LAError.hpp"
 #include "Platform/System/AppContainer.hpp"
-#include "Platform/System/AtomicFile.hpp"
-#include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <vector>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
-
-struct Item {
-    std::string service;
-    std::optional<std::string> group;
-    std::string account;
-    std::string value;
-    KeychainAccessibility accessibility = KeychainAccessibility::whenUnlockedThisDeviceOnly;
-    bool biometric = false;
-    std::string domainState;  // enrolment state at writing (biometric items)
-};
 
 std::mutex& storeMutex() {
     static std::mutex m;
@@ -48,66 +38,73 @@ std::optional<KeychainError> takeInjected(Keychain::Operation operation) {
     return error;
 }
 
+constexpr const char* kFileName = "items.json";
+
 fs::path storeFolder() {
-    const fs::path folder = AppContainer::privateDataDirectory() / "Keychain";
-    AppContainer::ensureDirectory(folder);
-    std::error_code ec;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-    return folder;
+    return AppContainer::privateDataDirectory() / "Keychain";
 }
 
-bool sameAddress(const Item& item, const std::string& service, const std::optional<std::string>& group) {
-    return item.service == service && item.group == group;
+enum class StoreChoice { automatic, secretService, file };
+
+StoreChoice storeChoice() {
+    const char* value = std::getenv("VELTRO_KEYCHAIN");
+    const std::string_view setting = value != nullptr ? value : "";
+    if (setting == "secret-service") return StoreChoice::secretService;
+    if (setting == "file") return StoreChoice::file;
+    return StoreChoice::automatic;
 }
 
-// The items of the file; nullopt when the file exists but cannot be read.
-std::optional<std::vector<Item>> loadLocked() {
-    const fs::path file = Keychain::storeFile();
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return std::vector<Item>{};
-    auto bytes = AtomicFile::read(file);
-    if (!bytes) return std::nullopt;
-    auto root = nlohmann::json::parse(*bytes, nullptr, false);
-    if (!root.is_object() || !root.contains("items") || !root["items"].is_array()) return std::nullopt;
-    std::vector<Item> items;
-    for (const auto& entry : root["items"]) {
-        if (!entry.is_object()) return std::nullopt;
-        Item item;
-        item.service = entry.value("service", std::string());
-        if (entry.contains("group") && entry["group"].is_string()) item.group = entry["group"].get<std::string>();
-        item.account = entry.value("account", std::string());
-        auto value = base64Decode(entry.value("value", std::string()));
-        auto state = base64Decode(entry.value("domainState", std::string()));
-        if (!value || !state) return std::nullopt;
-        item.value = std::move(*value);
-        item.domainState = std::move(*state);
-        item.accessibility = entry.value("accessibility", std::string()) == "whenPasscodeSetThisDeviceOnly"
-                                 ? KeychainAccessibility::whenPasscodeSetThisDeviceOnly
-                                 : KeychainAccessibility::whenUnlockedThisDeviceOnly;
-        item.biometric = entry.value("biometric", false);
-        items.push_back(std::move(item));
+// A session bus to ask: without one, looking for a Secret Service could only
+// fail (or try to launch a bus).
+bool sessionBusConfigured() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address != nullptr && *address != '\0') {
+        return true;
     }
-    return items;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime != nullptr && *runtime != '\0' && fs::exists(fs::path(runtime) / "bus", ec);
 }
 
-bool saveLocked(const std::vector<Item>& items) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& item : items) {
-        list.push_back({
-            {"service", item.service},
-            {"group", item.group ? nlohmann::json(*item.group) : nlohmann::json(nullptr)},
-            {"account", item.account},
-            {"value", base64Encode(item.value)},
-            {"accessibility", item.accessibility == KeychainAccessibility::whenPasscodeSetThisDeviceOnly
-                                  ? "whenPasscodeSetThisDeviceOnly"
-                                  : "whenUnlockedThisDeviceOnly"},
-            {"biometric", item.biometric},
-            {"domainState", base64Encode(item.domainState)},
-        });
+// The Secret Service connection, made on first need. A failed attempt is
+// tried again at the next operation that needs it.
+KeychainSecretStore* secretStore() {
+    static std::unique_ptr<KeychainSecretStore> store;
+    if (!store) store = KeychainSecretStore::connect();
+    return store.get();
+}
+
+// Items still in the file move into the Secret Service; the file goes once
+// every item is there. An unreadable file is left alone.
+void moveFileItems(KeychainFileStore& file, KeychainSecretStore& secret) {
+    if (!file.exists()) return;
+    auto items = file.items();
+    if (!items) return;
+    for (const auto& item : *items) {
+        if (secret.save(item)) return;
     }
-    const nlohmann::json root{{"items", std::move(list)}};
-    storeFolder();
-    return AtomicFile::write(Keychain::storeFile(), root.dump());
+    file.erase();
+}
+
+// The store for this operation: `file`, or the Secret Service; nullptr when
+// the Secret Service was asked for and none answers.
+KeychainStore* currentStore(KeychainFileStore& file) {
+    KeychainSecretStore* secret = nullptr;
+    switch (storeChoice()) {
+        case StoreChoice::file:
+            return &file;
+        case StoreChoice::secretService:
+            secret = secretStore();
+            break;
+        case StoreChoice::automatic: {
+            static const bool useSecretService = sessionBusConfigured() && secretStore() != nullptr;
+            if (!useSecretService) return &file;
+            secret = secretStore();
+            break;
+        }
+    }
+    if (secret == nullptr) return nullptr;
+    moveFileItems(file, *secret);
+    return secret;
 }
 
 std::string bundleIdentifier() {
@@ -159,68 +156,54 @@ Keychain Keychain::authenticationPrompt(std::string prompt) const {
 Keychain::ReadResult Keychain::get(const std::string& account) const {
     std::lock_guard lock(storeMutex());
     if (auto error = takeInjected(Operation::get)) return {std::nullopt, error};
-    auto items = loadLocked();
-    if (!items) return {std::nullopt, KeychainError{KeychainError::decodeFailed}};
-    for (const auto& item : *items) {
-        if (!sameAddress(item, service_, accessGroup_) || item.account != account) continue;
-        if (!item.biometric) return {item.value, std::nullopt};
-        // Bound to the enrolled set of its writing: gone once that set changed.
-        auto current = BiometricDevice::domainState();
-        if (!current || *current != item.domainState) return {std::nullopt, std::nullopt};
-        if (BiometricDevice::policyError()) return {std::nullopt, KeychainError{KeychainError::authFailed}};
-        const int answer = BiometricDevice::answerPrompt(prompt_.value_or(std::string()));
-        if (answer != 0) return {std::nullopt, KeychainError{statusForPromptAnswer(answer)}};
-        return {item.value, std::nullopt};
-    }
-    return {std::nullopt, std::nullopt};
+    KeychainFileStore file(storeFolder() / kFileName);
+    KeychainStore* store = currentStore(file);
+    if (store == nullptr) return {std::nullopt, KeychainError{KeychainError::notAvailable}};
+    auto found = store->find(service_, accessGroup_, account);
+    if (found.error) return {std::nullopt, found.error};
+    if (!found.item) return {std::nullopt, std::nullopt};
+    const auto& item = *found.item;
+    if (!item.biometric) return {item.value, std::nullopt};
+    // Bound to the enrolled set of its writing: gone once that set changed.
+    auto current = BiometricDevice::domainState();
+    if (!current || *current != item.domainState) return {std::nullopt, std::nullopt};
+    if (BiometricDevice::policyError()) return {std::nullopt, KeychainError{KeychainError::authFailed}};
+    const int answer = BiometricDevice::answerPrompt(prompt_.value_or(std::string()));
+    if (answer != 0) return {std::nullopt, KeychainError{statusForPromptAnswer(answer)}};
+    return {item.value, std::nullopt};
 }
 
 std::optional<KeychainError> Keychain::set(const std::string& value, const std::string& account) const {
     std::lock_guard lock(storeMutex());
     if (auto error = takeInjected(Operation::set)) return error;
-    auto items = loadLocked();
-    if (!items) return KeychainError{KeychainError::decodeFailed};
-    Item item{service_, accessGroup_, account, value, accessibility_, policy_.has_value(), {}};
+    KeychainStore::Item item{service_, accessGroup_, account, value, accessibility_, policy_.has_value(), {}};
     if (item.biometric) {
         auto state = BiometricDevice::domainState();
         if (!state) return KeychainError{KeychainError::authFailed};
         item.domainState = *state;
     }
-    bool replaced = false;
-    for (auto& existing : *items) {
-        if (sameAddress(existing, service_, accessGroup_) && existing.account == account) {
-            existing = item;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced) items->push_back(std::move(item));
-    if (!saveLocked(*items)) return KeychainError{KeychainError::ioError};
-    return std::nullopt;
+    KeychainFileStore file(storeFolder() / kFileName);
+    KeychainStore* store = currentStore(file);
+    if (store == nullptr) return KeychainError{KeychainError::notAvailable};
+    return store->save(item);
 }
 
 std::optional<KeychainError> Keychain::remove(const std::string& account) const {
     std::lock_guard lock(storeMutex());
     if (auto error = takeInjected(Operation::remove)) return error;
-    auto items = loadLocked();
-    if (!items) return KeychainError{KeychainError::decodeFailed};
-    const auto before = items->size();
-    std::erase_if(*items, [&](const Item& item) {
-        return sameAddress(item, service_, accessGroup_) && item.account == account;
-    });
-    if (items->size() != before && !saveLocked(*items)) return KeychainError{KeychainError::ioError};
-    return std::nullopt;
+    KeychainFileStore file(storeFolder() / kFileName);
+    KeychainStore* store = currentStore(file);
+    if (store == nullptr) return KeychainError{KeychainError::notAvailable};
+    return store->remove(service_, accessGroup_, account);
 }
 
 std::optional<KeychainError> Keychain::removeAll() const {
     std::lock_guard lock(storeMutex());
     if (auto error = takeInjected(Operation::removeAll)) return error;
-    auto items = loadLocked();
-    if (!items) return KeychainError{KeychainError::decodeFailed};
-    const auto before = items->size();
-    std::erase_if(*items, [&](const Item& item) { return sameAddress(item, service_, accessGroup_); });
-    if (items->size() != before && !saveLocked(*items)) return KeychainError{KeychainError::ioError};
-    return std::nullopt;
+    KeychainFileStore file(storeFolder() / kFileName);
+    KeychainStore* store = currentStore(file);
+    if (store == nullptr) return KeychainError{KeychainError::notAvailable};
+    return store->removeAll(service_, accessGroup_);
 }
 
 void Keychain::failNext(Operation operation, int status) {
@@ -234,7 +217,9 @@ void Keychain::clearInjectedFailures() {
 }
 
 fs::path Keychain::storeFile() {
-    return storeFolder() / "items.json";
+    KeychainFileStore file(storeFolder() / kFileName);
+    file.ensureFolder();
+    return file.file();
 }
 
 } // namespace platform

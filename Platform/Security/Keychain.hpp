@@ -5,11 +5,9 @@
 #include <string>
 
 #include "Platform/Security/KeychainError.hpp"
+#include "Platform/Security/KeychainStore.hpp"
 
 namespace platform {
-
-// When an item may be read.
-enum class KeychainAccessibility { whenUnlockedThisDeviceOnly, whenPasscodeSetThisDeviceOnly };
 
 // Access-control flags of an item; biometryCurrentSet (8) binds the item to
 // the enrolled biometric set at the time of writing.
@@ -20,9 +18,14 @@ enum class AuthenticationPolicy { biometryCurrentSet = 8 };
 // account) and hold UTF-8 text. Handles are cheap values; the modifiers
 // return a changed copy.
 //
-// Stand-in storage: one owner-only file (0600) in an owner-only folder (0700)
-// under AppContainer::privateDataDirectory(), rewritten atomically on every
-// change. Nothing here writes to a log.
+// Storage: the desktop's Secret Service when one answers on the session bus;
+// otherwise one owner-only file (0600) in an owner-only folder (0700) under
+// AppContainer::privateDataDirectory(). Items found in that file once a
+// Secret Service is in use move into it, and the file is deleted.
+// $VELTRO_KEYCHAIN chooses: "secret-service" (only it: without one every
+// operation fails with notAvailable), "file" (only the file; the unit tests
+// use it), anything else or unset picks as above, once per process. Nothing
+// here writes to a log.
 //
 // Biometric items (written with biometryCurrentSet) are released only after
 // BiometricDevice accepts a prompt showing the handle's authentication prompt;
@@ -63,7 +66,7 @@ public:
 
     static void failNext(Operation operation, int status);
     static void clearInjectedFailures();
-    // The file that holds the items.
+    // The file that holds the items where no Secret Service is used.
     static std::filesystem::path storeFile();
 
 private:

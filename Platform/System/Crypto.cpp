@@ -75,11 +75,28 @@ std::string randomUUID() {
     return text;
 }
 
+// A digest method fetched from its provider (the legacy EVP_md5() and friends
+// are looked up again on every use); callers keep it for the whole run. The
+// legacy one when no provider answers.
+const EVP_MD* fetchMethod(const char* name, const EVP_MD* legacy) {
+    const EVP_MD* method = EVP_MD_fetch(nullptr, name, nullptr);
+    return method != nullptr ? method : legacy;
+}
+
 } // namespace
 
-std::string md5(std::string_view bytes) { return digest(EVP_md5(), bytes); }
-std::string sha1(std::string_view bytes) { return digest(EVP_sha1(), bytes); }
-std::string sha256(std::string_view bytes) { return digest(EVP_sha256(), bytes); }
+std::string md5(std::string_view bytes) {
+    static const EVP_MD* method = fetchMethod("MD5", EVP_md5());
+    return digest(method, bytes);
+}
+std::string sha1(std::string_view bytes) {
+    static const EVP_MD* method = fetchMethod("SHA1", EVP_sha1());
+    return digest(method, bytes);
+}
+std::string sha256(std::string_view bytes) {
+    static const EVP_MD* method = fetchMethod("SHA256", EVP_sha256());
+    return digest(method, bytes);
+}
 
 std::string hmacSha1(std::string_view key, std::string_view message) { return mac(EVP_sha1(), key, message); }
 std::string hmacSha256(std::string_view key, std::string_view message) { return mac(EVP_sha256(), key, message); }

@@ -189,6 +189,7 @@ DeviceInfo DeviceInfo::system() {
     auto languages = languagesFrom(environment("LANGUAGE"));
     info.preferredLanguages = languages.empty() ? std::vector<std::string>{languageTag(info.localeIdentifier)}
                                                 : std::move(languages);
+    info.keyboardLanguage = info.preferredLanguages.front();
 
     info.identifierForVendor = vendorIdentifier();
     info.advertisingIdentifier.reset();
@@ -196,6 +197,7 @@ DeviceInfo DeviceInfo::system() {
 
     info.infoDictionary["CFBundleShortVersionString"] = VELTRO_APP_VERSION;
     info.infoDictionary["CFBundleVersion"] = VELTRO_BUILD_NUMBER;
+    info.infoDictionary["CFBundleName"] = VELTRO_DISPLAY_NAME;
     info.infoDictionary["CFBundleDisplayName"] = VELTRO_DISPLAY_NAME;
     info.infoDictionary["CFBundleIdentifier"] = VELTRO_BUNDLE_IDENTIFIER;
 

@@ -26,18 +26,24 @@ struct DeviceInfo {
     // (BCP 47 tags such as "en-US", "es-419").
     std::string localeIdentifier = "en_US";
     std::vector<std::string> preferredLanguages{"en-US"};
+    // Primary language of the current keyboard input mode ("en-US").
+    std::optional<std::string> keyboardLanguage;
 
     // Application (the main bundle's information dictionary)
     std::map<std::string, std::string> infoDictionary{
         {"CFBundleShortVersionString", "1.0.0"},
         {"CFBundleVersion", "1"},
+        {"CFBundleName", "MyVeltro"},
         {"CFBundleDisplayName", "MyVeltro"},
         {"CFBundleIdentifier", "com.veltro.myveltro"},
     };
 
     // Carrier and radio. radioAccessTechnology is the phone's constant text
-    // ("CTRadioAccessTechnologyLTE"), absent without cellular service.
+    // ("CTRadioAccessTechnologyLTE"), absent without cellular service. The
+    // codes are those of the SIM's carrier, absent without a SIM.
     std::optional<std::string> carrierName;
+    std::optional<std::string> mobileCountryCode;
+    std::optional<std::string> mobileNetworkCode;
     std::optional<std::string> radioAccessTechnology;
 
     // Reads the host: uname (machine), the host name (deviceName), the host's
@@ -46,7 +52,8 @@ struct DeviceInfo {
     // id made once and kept in the private data folder (absent when it cannot be
     // kept), the application facts compiled into the build. model stays
     // "iPhone" so that the application takes its phone paths; no advertising id.
-    // Carrier "Veltro" on LTE.
+    // Carrier "Veltro" on LTE, without SIM codes; the keyboard language is the
+    // first preferred language.
     static DeviceInfo system();
 
     // The process-wide value, returned as a copy so that a setCurrent() on

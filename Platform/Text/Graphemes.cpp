@@ -8,11 +8,12 @@
 namespace platform {
 namespace {
 
-// Byte offsets of every cluster boundary, 0 and text.size() included.
-std::vector<std::size_t> boundaries(std::string_view text) {
-    std::vector<std::size_t> out{0};
+// Calls visit(offset) for every cluster boundary after 0, in order, the end of
+// the text included; nothing for the empty text.
+template <typename Visit>
+void walkBoundaries(std::string_view text, Visit visit) {
     if (text.empty()) {
-        return out;
+        return;
     }
     // One prototype for the process; each call works on its own clone.
     static const std::unique_ptr<icu::BreakIterator> prototype = [] {
@@ -27,18 +28,26 @@ std::vector<std::size_t> boundaries(std::string_view text) {
         utext_close(ut);
         // Without break data, fall back to one byte per character.
         for (std::size_t i = 1; i <= text.size(); ++i) {
-            out.push_back(i);
+            visit(i);
         }
-        return out;
+        return;
     }
     it->setText(ut, status);
+    std::size_t last = 0;
     for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next()) {
-        out.push_back(static_cast<std::size_t>(b));
+        last = static_cast<std::size_t>(b);
+        visit(last);
     }
     utext_close(ut);
-    if (out.back() != text.size()) {
-        out.push_back(text.size());
+    if (last != text.size()) {
+        visit(text.size());
     }
+}
+
+// Byte offsets of every cluster boundary, 0 and text.size() included.
+std::vector<std::size_t> boundaries(std::string_view text) {
+    std::vector<std::size_t> out{0};
+    walkBoundaries(text, [&](std::size_t offset) { out.push_back(offset); });
     return out;
 }
 
@@ -64,6 +73,29 @@ std::string Graphemes::prefix(std::string_view text, std::size_t n) {
         return std::string(text);
     }
     return std::string(text.substr(0, b[n]));
+}
+
+std::vector<std::string> Graphemes::pieces(std::string_view text, std::size_t perPiece) {
+    std::vector<std::string> out;
+    if (perPiece == 0) {
+        if (!text.empty()) {
+            out.emplace_back(text);
+        }
+        return out;
+    }
+    std::size_t start = 0;
+    std::size_t count = 0;
+    walkBoundaries(text, [&](std::size_t offset) {
+        if (++count == perPiece) {
+            out.emplace_back(text.substr(start, offset - start));
+            start = offset;
+            count = 0;
+        }
+    });
+    if (start < text.size()) {
+        out.emplace_back(text.substr(start));
+    }
+    return out;
 }
 
 } // namespace platform

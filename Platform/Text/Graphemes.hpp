@@ -14,6 +14,9 @@ class Graphemes {
 public:
     static std::vector<std::string> split(std::string_view text);
     static std::size_t count(std::string_view text);
+    // The text cut into pieces of `perPiece` characters (the last one may be
+    // shorter); 0 gives the whole text as one piece. Empty text: no piece.
+    static std::vector<std::string> pieces(std::string_view text, std::size_t perPiece);
     // The first `n` characters; the whole text when it has `n` or fewer.
     static std::string prefix(std::string_view text, std::size_t n);
 };

@@ -2,12 +2,36 @@
 
 #include "Platform/UI/TextControl.hpp"
 
+#include <functional>
+#include <string>
+
 namespace platform {
 
-// Read-only text.
+// Read-only text. Styled runs that carry a link are tappable: the tap goes to
+// the link handler, never out of the application by itself.
 class Label : public TextControl {
 public:
+    using LinkHandler = std::function<void(const std::string& link)>;
+
     explicit Label(Rect frame = {}) : TextControl(frame) {}
+
+    // 0: as many lines as the text needs.
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines);
+
+    void setLinkHandler(LinkHandler handler) { linkHandler_ = std::move(handler); }
+    // Runs the link handler for a link of the styled text; false when the
+    // label has no such link or no handler.
+    bool activateLink(const std::string& link);
+
+    std::string spokenText() const override;
+
+protected:
+    double contentHeight(double width) const override;
+
+private:
+    int numberOfLines_ = 1;
+    LinkHandler linkHandler_;
 };
 
 } // namespace platform

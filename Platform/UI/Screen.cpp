@@ -17,6 +17,26 @@ ContentSizeCategory Screen::preferredContentSizeCategory() const {
     return category_;
 }
 
+Rect Screen::bounds() const {
+    std::lock_guard lock(mutex_);
+    return bounds_;
+}
+
+double Screen::scale() const {
+    std::lock_guard lock(mutex_);
+    return scale_;
+}
+
+void Screen::setBounds(Rect bounds) {
+    std::lock_guard lock(mutex_);
+    bounds_ = bounds;
+}
+
+void Screen::setScale(double scale) {
+    std::lock_guard lock(mutex_);
+    scale_ = scale;
+}
+
 void Screen::setPreferredContentSizeCategory(ContentSizeCategory category) {
     {
         std::lock_guard lock(mutex_);

@@ -10,6 +10,26 @@ constexpr const char* kTextColorKey = "textColor";
 
 TextControl::TextControl(Rect frame) : View(frame), font_(Font::systemFont(kDefaultFontSize)) {}
 
+void TextControl::setText(std::string text) {
+    if (attributedText_) {
+        attributedText_.reset();
+        setNeedsDisplay();
+    }
+    assign(text_, std::move(text));
+}
+
+void TextControl::setAttributedText(std::optional<AttributedString> text) {
+    if (text) {
+        text_ = text->string();
+    }
+    attributedText_ = std::move(text);
+    setNeedsDisplay();
+}
+
+void TextControl::setFont(Font font) { assign(font_, std::move(font)); }
+void TextControl::setTextColor(Color color) { assign(textColor_, color); }
+void TextControl::setTextAlignment(TextAlignment alignment) { assign(textAlignment_, alignment); }
+
 void TextControl::encode(KeyedArchive& archive) const {
     View::encode(archive);
     archive.encodeObject(kTextKey, text_);

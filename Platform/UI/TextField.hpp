@@ -1,13 +1,99 @@
 #pragma once
 
+#include "Platform/UI/ControlActions.hpp"
 #include "Platform/UI/TextControl.hpp"
+#include "Platform/UI/TextFieldDelegate.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
+
+#include <memory>
+#include <string>
 
 namespace platform {
 
-// One line of editable text.
+// One line of editable text. Editing goes through the delegate: typing asks
+// textFieldShouldChangeCharacters for each change before it applies.
 class TextField : public TextControl {
 public:
+    static constexpr const char* kSecureMask = "\u2022";
+
     explicit TextField(Rect frame = {}) : TextControl(frame) {}
+
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string placeholder);
+    bool isSecureTextEntry() const { return secure_; }
+    void setSecureTextEntry(bool secure);
+    KeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(KeyboardType type);
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type);
+    TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+    void setClearButtonMode(TextFieldViewMode mode);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }
+    // Held weakly.
+    void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { delegate_ = delegate; }
+
+    // Accessory views inside the field (added as subviews).
+    std::shared_ptr<View> leftView() const { return leftView_; }
+    void setLeftView(std::shared_ptr<View> view, TextFieldViewMode mode = TextFieldViewMode::always);
+    TextFieldViewMode leftViewMode() const { return leftViewMode_; }
+    std::shared_ptr<View> rightView() const { return rightView_; }
+    void setRightView(std::shared_ptr<View> view, TextFieldViewMode mode = TextFieldViewMode::always);
+    TextFieldViewMode rightViewMode() const { return rightViewMode_; }
+    // Shown instead of the keyboard while editing (a picker), and above it (a toolbar).
+    std::shared_ptr<View> inputView() const { return inputView_; }
+    void setInputView(std::shared_ptr<View> view);
+    std::shared_ptr<View> inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<View> view);
+
+    bool isEditing() const { return editing_; }
+    bool canBecomeFirstResponder() const override;
+    // Asks the delegate, takes the focus from any other input, and begins editing.
+    bool becomeFirstResponder();
+    bool resignFirstResponder() override;
+
+    // A user's edit: replaces the grapheme range when the delegate agrees, then
+    // sends editingChanged. False when refused or out of range.
+    bool userReplaceCharacters(TextRange graphemes, const std::string& replacement);
+    // A user's press of the return key: the delegate's answer.
+    bool userPressReturn();
+    // A user's tap on the clear button.
+    bool userClear();
+
+    // What a screen shows: the text, masked when secure.
+    std::string displayText() const;
+    std::string spokenText() const override;
+
+    ControlActions::Token addAction(ControlEvent event, ControlActions::Handler handler) {
+        return actions_.add(event, std::move(handler));
+    }
+    void removeAction(ControlActions::Token token) { actions_.remove(token); }
+    std::size_t actionCount(ControlEvent event) const { return actions_.count(event); }
+    void sendActions(ControlEvent event) { actions_.send(event); }
+
+protected:
+    double contentHeight(double) const override { return std::max(34.0, font().lineHeight() + 12.0); }
+
+private:
+    void placeAccessory(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
+
+    std::string placeholder_;
+    bool secure_ = false;
+    KeyboardType keyboardType_ = KeyboardType::standard;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::standard;
+    TextFieldViewMode clearButtonMode_ = TextFieldViewMode::never;
+    bool enabled_ = true;
+    bool editing_ = false;
+    std::weak_ptr<TextFieldDelegate> delegate_;
+    std::shared_ptr<View> leftView_;
+    std::shared_ptr<View> rightView_;
+    TextFieldViewMode leftViewMode_ = TextFieldViewMode::always;
+    TextFieldViewMode rightViewMode_ = TextFieldViewMode::always;
+    std::shared_ptr<View> inputView_;
+    std::shared_ptr<View> inputAccessoryView_;
+    ControlActions actions_;
 };
 
 } // namespace platform

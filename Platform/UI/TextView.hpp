@@ -2,12 +2,14 @@
 
 #include "Platform/UI/TextContainer.hpp"
 #include "Platform/UI/TextControl.hpp"
+#include "Platform/UI/TextViewDelegate.hpp"
 
 #include <memory>
 
 namespace platform {
 
-// Scrollable, multi-line text. Opaque white unless told otherwise.
+// Scrollable, multi-line text, editable unless told otherwise. Opaque white
+// unless told otherwise.
 class TextView : public TextControl {
 public:
     explicit TextView(Rect frame = {}, std::shared_ptr<TextContainer> textContainer = nullptr)
@@ -17,8 +19,36 @@ public:
 
     std::shared_ptr<TextContainer> textContainer() const { return textContainer_; }
 
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable);
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled);
+
+    std::shared_ptr<TextViewDelegate> delegate() const { return delegate_.lock(); }
+    // Held weakly.
+    void setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) { delegate_ = delegate; }
+
+    bool isEditing() const { return editing_; }
+    bool canBecomeFirstResponder() const override { return editable_ && !isHidden() && isUserInteractionEnabled(); }
+    bool becomeFirstResponder();
+    bool resignFirstResponder() override;
+    // A user's edit, through the delegate; false when refused or out of range.
+    bool userReplaceText(TextRange graphemes, const std::string& replacement);
+    // A user's tap on a link of the styled text: asks the delegate and, when it
+    // agrees, opens the link outside. False when the text has no such link.
+    bool userTapLink(const std::string& link);
+
+    std::string spokenText() const override;
+
+protected:
+    double contentHeight(double width) const override;
+
 private:
     std::shared_ptr<TextContainer> textContainer_;
+    bool editable_ = true;
+    bool scrollEnabled_ = true;
+    bool editing_ = false;
+    std::weak_ptr<TextViewDelegate> delegate_;
 };
 
 } // namespace platform

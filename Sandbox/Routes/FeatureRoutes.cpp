@@ -8,6 +8,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installLinesRoutes(server);
     installContractsRoutes(server);
     installSecurityRoutes(server);
+    installCollectionRoutes(server);
     installCTARoutes(server);
     installUserPreferencesRoutes(server);
     installContentRoutes(server);

@@ -10,6 +10,8 @@ void installAccountsRoutes(SandboxServer& server);
 void installLinesRoutes(SandboxServer& server);
 void installContractsRoutes(SandboxServer& server);
 void installSecurityRoutes(SandboxServer& server);
+// The location framework's configuration document and its upload endpoint.
+void installCollectionRoutes(SandboxServer& server);
 void installCTARoutes(SandboxServer& server);
 void installUserPreferencesRoutes(SandboxServer& server);
 void installContentRoutes(SandboxServer& server);

@@ -73,13 +73,8 @@ LoopbackServer::LoopbackServer() {
     // A backlog of a handful drops connection attempts of parallel requests,
     // which then wait a second for the client to try again.
     ::listen(server_.listeningSocket(), 128);
+    // Connections made before the accept loop runs wait in the backlog.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() before the accept loop runs would be lost and leave the thread
-    // serving forever; wait until it runs.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -160,8 +155,17 @@ void LoopbackServer::stop() {
         gates = gates_;
     }
     for (const auto& gate : gates) gate->open();
-    server_.stop();
+    const socket_t listening = server_.stopAccepting();
     if (thread_.joinable()) thread_.join();
+    // Closed only now: closed earlier, its number could be reused while the
+    // loop still calls accept() on it.
+    if (listening != INVALID_SOCKET) ::close(listening);
+}
+
+socket_t LoopbackServer::Server::stopAccepting() {
+    const socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+    if (sock != INVALID_SOCKET) ::shutdown(sock, SHUT_RDWR);
+    return sock;
 }
 
 int LoopbackServer::closedPort() {

@@ -94,10 +94,15 @@ private:
         std::shared_ptr<Handler> handler;
     };
 
-    // Exposes the listening socket, whose backlog httplib keeps tiny.
+    // Exposes the listening socket, whose backlog httplib keeps tiny, and
+    // ends the accept loop whether or not it has started yet: httplib's stop()
+    // does nothing before the loop runs, which would leave it serving forever.
     class Server : public httplib::Server {
     public:
         socket_t listeningSocket() const { return svr_sock_; }
+        // Shuts the listening socket down (the loop ends at once, or as soon
+        // as it starts) and returns it, to be closed once the loop is done.
+        socket_t stopAccepting();
     };
 
     void dispatch(const httplib::Request& request, httplib::Response& response);

@@ -1,16 +1,33 @@
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Data/Connection/HttpUtil.hpp"
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
 #include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
+
+// One request on its way: what the hook's completion, the hook's time-out and
+// the transport's closures share.
+struct ConnectionManager::Outgoing {
+    std::shared_ptr<ConnectionManager> manager;  // released once the outcome is delivered
+    std::shared_ptr<ConnectionRequest> request;
+    std::string key;
+    double timeout = 0;
+    std::atomic<bool> started{false};
+};
+
 namespace {
 
 struct WaitingPair {
@@ -18,11 +35,26 @@ struct WaitingPair {
     ConnectionManager::FailureBlock failureBlock;
 };
 
-// The requests in flight of all managers: key to the waiting callers in the
-// order they arrived. Closures are always called outside the lock.
+// The callers waiting for one key, in the order they arrived: the one whose
+// request is sent, then those who joined it.
+struct Waiting {
+    WaitingPair first;
+    std::vector<WaitingPair> joined;
+
+    template <typename Call>
+    void forEach(Call call) const {
+        call(first);
+        for (const auto& pair : joined) {
+            call(pair);
+        }
+    }
+};
+
+// The requests in flight of all managers, by key. Closures are always called
+// outside the lock.
 struct InFlightTable {
     std::mutex mutex;
-    std::map<std::string, std::vector<WaitingPair>> connectionRequests;
+    std::map<std::string, Waiting> connectionRequests;
 };
 
 InFlightTable& table() {
@@ -74,25 +106,52 @@ bool hasBody(const ConnectionRequest& request) {
            (!request.postDictionary.is_null() && !(request.postDictionary.is_object() && request.postDictionary.empty()));
 }
 
+// The credential header fields the caller wrote (names in lower case, in name
+// order), each with its length; empty when there are none.
+std::string credentialMaterial(const ConnectionRequest& request) {
+    std::string material;
+    if (!request.requestCustomHeaders.is_object()) {
+        return material;
+    }
+    for (const auto& [name, value] : request.requestCustomHeaders.items()) {
+        if (!value.is_string() || !SensitiveFields::isSensitiveHeader(name)) {
+            continue;
+        }
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto& text = value.get_ref<const std::string&>();
+        material += 'h' + std::to_string(lower.size()) + ':' + lower + std::to_string(text.size()) + ':' + text;
+    }
+    return material;
+}
+
 } // namespace
 
 ConnectionManager::ConnectionManager() = default;
 ConnectionManager::~ConnectionManager() = default;
 
 std::string ConnectionManager::requestKey(const ConnectionRequest& request) {
-    std::string key = request.requestURL + std::string(rawValue(request.httpMethod));
-    if (!hasBody(request)) {
-        return key;
+    const std::string_view method = rawValue(request.httpMethod);
+    std::string key;
+    key.reserve(request.requestURL.size() + method.size());
+    key.append(request.requestURL).append(method);
+    if (hasBody(request)) {
+        std::string material(contentTypeText(request.requestContentType));
+        material += '\n';
+        if (request.postData) {
+            material += 'D' + std::to_string(request.postData->size()) + ':' + *request.postData;
+        } else {
+            material += '-';
+        }
+        appendCanonical(request.postDictionary, material);
+        key += "#" + platform::hex(platform::sha256(material));
     }
-    std::string material(contentTypeText(request.requestContentType));
-    material += '\n';
-    if (request.postData) {
-        material += 'D' + std::to_string(request.postData->size()) + ':' + *request.postData;
-    } else {
-        material += '-';
+    // Requests made with different credentials never share an answer.
+    if (const std::string credentials = credentialMaterial(request); !credentials.empty()) {
+        key += "@" + platform::hex(platform::sha256(credentials));
     }
-    appendCanonical(request.postDictionary, material);
-    return key + "#" + platform::hex(platform::sha256(material));
+    return key;
 }
 
 std::size_t ConnectionManager::requestsInFlightCount() {
@@ -122,16 +181,32 @@ void ConnectionManager::sendRequest(std::shared_ptr<ConnectionRequest> request, 
     if (isApiCallInProgress(key, std::move(success), std::move(failure))) {
         return;
     }
+    auto outgoing = std::make_shared<Outgoing>();
     // Held by the hook's completion and the transport's closures until the
     // outcome has been delivered (absent when the manager is not shared-owned).
-    auto self = weak_from_this().lock();
-    double timeout = httpRequestTimeout;
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    addCustomHeaders(request, [self, request, key, timeout, started] {
-        if (started->exchange(true)) {
+    outgoing->manager = weak_from_this().lock();
+    outgoing->request = request;
+    outgoing->key = std::move(key);
+    outgoing->timeout = httpRequestTimeout;
+    addCustomHeaders(std::move(request), [outgoing] {
+        if (!outgoing->started.exchange(true)) {
+            startTransport(outgoing);
+        }
+    });
+    const double timeout = outgoing->timeout;
+    if (outgoing->started.load() || !std::isfinite(timeout) || timeout <= 0) {
+        return;
+    }
+    // A hook that never calls done() must not keep its key in flight for good:
+    // the request times out as an unanswered one would.
+    platform::DispatchQueue::currentOrMain()->asyncAfter(timeout, [outgoing] {
+        if (outgoing->started.exchange(true)) {
             return;
         }
-        startTransport(self, request, key, timeout);
+        showDebugMessage("Request not sent: its header fields were not ready within the time-out");
+        informFailure(outgoing->key, std::make_shared<ConnectionErrorResponse>(outgoing->request,
+                                                                               ErrorConstants::error_NETWORK_TIMEOUT));
+        outgoing->manager.reset();
     });
 }
 
@@ -141,22 +216,30 @@ void ConnectionManager::addCustomHeaders(std::shared_ptr<ConnectionRequest>, Hea
     }
 }
 
-void ConnectionManager::startTransport(const std::shared_ptr<ConnectionManager>& self,
-                                       const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
-                                       double timeout) {
-    auto transport = HttpUtil::make(request);
-    transport->timeoutSeconds = timeout;
-    transport->startRequest([self, key](std::shared_ptr<ConnectionResponse> response) { informSuccess(key, response); },
-                            [self, key](std::shared_ptr<ConnectionErrorResponse> response) {
-                                informFailure(key, response);
-                            });
+void ConnectionManager::startTransport(const std::shared_ptr<Outgoing>& outgoing) {
+    auto transport = HttpUtil::make(outgoing->request);
+    transport->timeoutSeconds = outgoing->timeout;
+    transport->startRequest(
+        [outgoing](std::shared_ptr<ConnectionResponse> response) {
+            informSuccess(outgoing->key, response);
+            outgoing->manager.reset();
+        },
+        [outgoing](std::shared_ptr<ConnectionErrorResponse> response) {
+            informFailure(outgoing->key, response);
+            outgoing->manager.reset();
+        });
 }
 
 bool ConnectionManager::isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure) {
     auto& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto [it, inserted] = t.connectionRequests.try_emplace(key);
-    it->second.push_back(WaitingPair{std::move(success), std::move(failure)});
+    WaitingPair pair{std::move(success), std::move(failure)};
+    if (inserted) {
+        it->second.first = std::move(pair);
+    } else {
+        it->second.joined.push_back(std::move(pair));
+    }
     return !inserted;
 }
 
@@ -165,7 +248,7 @@ namespace {
 // Removes `key` from the table and gives its waiting callers. The key leaves
 // the table before anyone is told, so a send from inside a closure starts a
 // request of its own and nobody joins a list that is already being delivered.
-std::vector<WaitingPair> takeWaiting(const std::string& key) {
+Waiting takeWaiting(const std::string& key) {
     auto& t = table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.connectionRequests.find(key);
@@ -180,20 +263,20 @@ std::vector<WaitingPair> takeWaiting(const std::string& key) {
 } // namespace
 
 void ConnectionManager::informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response) {
-    for (const auto& pair : takeWaiting(key)) {
+    takeWaiting(key).forEach([&](const WaitingPair& pair) {
         if (pair.successBlock) {
             pair.successBlock(response);
         }
-    }
+    });
 }
 
 void ConnectionManager::informFailure(const std::string& key,
                                       const std::shared_ptr<ConnectionErrorResponse>& response) {
-    for (const auto& pair : takeWaiting(key)) {
+    takeWaiting(key).forEach([&](const WaitingPair& pair) {
         if (pair.failureBlock) {
             pair.failureBlock(response);
         }
-    }
+    });
 }
 
 } // namespace veltro

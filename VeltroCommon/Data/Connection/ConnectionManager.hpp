@@ -37,14 +37,17 @@ public:
     // one that joins a request in flight), on the thread of sendRequest.
     // Write the header fields into request->requestCustomHeaders, then call
     // done() exactly once, at once or later from any queue: the transport is
-    // built from the request and started inside done(). Extra calls are ignored;
-    // a hook that never calls done() leaves its key in flight for good.
+    // built from the request and started inside done(). Extra calls are ignored.
+    // When done() has not come within the manager's time-out, the request is
+    // not sent and its callers fail with error_NETWORK_TIMEOUT.
     // The base adds nothing and calls done() at once.
     virtual void addCustomHeaders(std::shared_ptr<ConnectionRequest> request, HeadersDone done);
 
     // The key under which identical requests in flight are joined: URL and
-    // method, and for a request with a body a digest of the content type and
-    // the body (raw data and body parameters).
+    // method; for a request with a body a digest of the content type and the
+    // body (raw data and body parameters); for a request whose caller wrote
+    // credential header fields (access token, authorization, cookie) a digest
+    // of those fields.
     static std::string requestKey(const ConnectionRequest& request);
 
     // Number of keys in flight, and whether `key` is in flight (diagnostics, tests).
@@ -57,10 +60,8 @@ private:
     static bool isApiCallInProgress(const std::string& key, SuccessBlock success, FailureBlock failure);
     static void informSuccess(const std::string& key, const std::shared_ptr<ConnectionResponse>& response);
     static void informFailure(const std::string& key, const std::shared_ptr<ConnectionErrorResponse>& response);
-    // `self` only keeps the manager alive until the outcome has been delivered.
-    static void startTransport(const std::shared_ptr<ConnectionManager>& self,
-                               const std::shared_ptr<ConnectionRequest>& request, const std::string& key,
-                               double timeout);
+    struct Outgoing;
+    static void startTransport(const std::shared_ptr<Outgoing>& outgoing);
 };
 
 } // namespace veltro

@@ -1,5 +1,6 @@
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -21,11 +22,28 @@ bool isSubDelim(char c) {
     }
 }
 
+// Unreserved characters and sub-delims, by byte.
+const std::array<bool, 256>& plainComponentChars() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> chars{};
+        for (int c = 0; c < 256; ++c) {
+            chars[c] = platform::PercentEncoding::isUnreserved(static_cast<unsigned char>(c)) ||
+                       isSubDelim(static_cast<char>(c));
+        }
+        return chars;
+    }();
+    return table;
+}
+
 // Characters allowed in a component: unreserved, sub-delims, extra, and
 // "%" followed by two hexadecimal digits.
 bool validComponent(std::string_view s, std::string_view extra) {
+    const auto& plain = plainComponentChars();
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
+        if (plain[static_cast<unsigned char>(c)]) {
+            continue;
+        }
         if (c == '%') {
             if (i + 2 >= s.size() || !isHex(s[i + 1]) || !isHex(s[i + 2])) {
                 return false;
@@ -33,8 +51,7 @@ bool validComponent(std::string_view s, std::string_view extra) {
             i += 2;
             continue;
         }
-        if (platform::PercentEncoding::isUnreserved(static_cast<unsigned char>(c)) || isSubDelim(c) ||
-            extra.find(c) != std::string_view::npos) {
+        if (extra.find(c) != std::string_view::npos) {
             continue;
         }
         return false;
@@ -155,6 +172,7 @@ std::optional<HttpURL> HttpURL::parseReference(std::string_view text) {
             if (!validComponent(authority.substr(0, at), ":")) {
                 return std::nullopt;
             }
+            url.userInfo_ = std::string(authority.substr(0, at));
             authority = authority.substr(at + 1);
         }
         std::string_view host;

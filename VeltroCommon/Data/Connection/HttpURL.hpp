@@ -23,6 +23,8 @@ public:
     const std::optional<std::string>& scheme() const { return scheme_; }
     // Host as written (letter case kept); empty when the URL has no authority.
     const std::string& host() const { return host_; }
+    // The "user:password" part before "@" in the authority, when there is one.
+    const std::optional<std::string>& userInfo() const { return userInfo_; }
     const std::optional<int>& port() const { return port_; }
     const std::string& path() const { return path_; }
     const std::optional<std::string>& query() const { return query_; }
@@ -44,6 +46,7 @@ private:
     std::string text_;
     std::optional<std::string> scheme_;
     std::optional<std::string> authority_;
+    std::optional<std::string> userInfo_;
     std::string host_;
     std::optional<int> port_;
     std::string path_;

@@ -3,8 +3,12 @@
 #include <execinfo.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
+#include <string_view>
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -21,6 +25,8 @@ namespace {
 
 constexpr std::string_view kBanner = "\n==========================\n";
 constexpr std::string_view kMaskedBody = "[masked: the body carries credentials or payment data]";
+// What a banner shows of a body at most; the rest is only counted.
+constexpr std::size_t kBannerBodyLimit = 64 * 1024;
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -133,14 +139,75 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
+// A body as a banner shows it: the text of its first kBannerBodyLimit bytes
+// (cut before a character, never inside one) and the count of the bytes left
+// out; nothing when that text is not UTF-8.
+std::optional<std::string> bannerText(std::string_view body) {
+    if (body.size() <= kBannerBodyLimit) {
+        return isValidUTF8(body) ? std::optional<std::string>(body) : std::nullopt;
+    }
+    std::size_t cut = kBannerBodyLimit;
+    while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    const std::string_view shown = body.substr(0, cut);
+    if (!isValidUTF8(shown)) {
+        return std::nullopt;
+    }
+    std::string text(shown);
+    text.append("\n[").append(std::to_string(body.size() - cut)).append(" more bytes not shown]");
+    return text;
+}
+
 bool isQAOrDebug() {
     const auto& common = VeltroCommon::shared();
     return common->isQAMode() || common->isDebugMode();
 }
 
+// The indicator is switched on the main queue: at once when already there.
 void switchIndicator(bool visible) {
+    if (platform::DispatchQueue::isMainThread()) {
+        NetworkActivityIndicator::sharedIndicator().setVisible(visible);
+        return;
+    }
     platform::DispatchQueue::main()->async(
         [visible] { NetworkActivityIndicator::sharedIndicator().setVisible(visible); });
+}
+
+// Task ids only need to be unique: a random version-4 UUID from a generator
+// seeded once per thread by the system, without a system call per request.
+std::string makeTaskId() {
+    thread_local std::uint64_t state = [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }();
+    const auto next = [] {
+        // splitmix64
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    std::array<unsigned char, 16> bytes{};
+    const std::uint64_t high = next();
+    const std::uint64_t low = next();
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<unsigned char>(high >> (56 - 8 * i));
+        bytes[8 + i] = static_cast<unsigned char>(low >> (56 - 8 * i));
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text.push_back('-');
+        }
+        text.push_back(digits[bytes[i] >> 4]);
+        text.push_back(digits[bytes[i] & 0x0F]);
+    }
+    return text;
 }
 
 } // namespace
@@ -182,8 +249,13 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
     if (!url || !url->isWebURL()) {
         return std::nullopt;
     }
+    if (url->userInfo()) {
+        // It would travel as Basic credentials and show in the logs.
+        showDebugMessage("Request not sent: its URL carries user information");
+        return std::nullopt;
+    }
     platform::HttpRequest out;
-    out.url = url->absoluteString();
+    out.url = request.requestURL;
     out.method = std::string(rawValue(request.httpMethod));
     if (timeoutSeconds) {
         out.timeoutSeconds = *timeoutSeconds;
@@ -196,8 +268,10 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
             }
             const auto& text = value.get_ref<const std::string&>();
             if (!isValidHeaderName(name) || !isValidHeaderValue(text)) {
-                showDebugMessage("Header field not sent: its name or value holds characters a header cannot carry");
-                continue;
+                // Sending the rest would send a request other than the one
+                // that was built (and signed).
+                showDebugMessage("Request not sent: a header field holds characters a header cannot carry");
+                return std::nullopt;
             }
             addHeader(out.headers, name, text);
         }
@@ -227,7 +301,7 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
 }
 
 std::string HttpUtil::startRequest(SuccessBlock success, FailureBlock failure) {
-    auto taskId = platform::makeUUID();
+    auto taskId = makeTaskId();
     auto request = createRequest(*connectionRequest);
     if (!request) {
         if (failure) {
@@ -238,13 +312,16 @@ std::string HttpUtil::startRequest(SuccessBlock success, FailureBlock failure) {
     if (isQAOrDebug()) {
         checkForMissingAccountAndSubsriber(request->url);
     }
-    bool maskBody = (request->body && SensitiveFields::bodyCarriesSensitiveFields(*request->body)) ||
-                    SensitiveFields::maskedURL(request->url) != request->url;
-    logConnectionRequest(*request);
+    bool maskBody = false;
+    if (VeltroCommon::shared()->isQAMode()) {
+        maskBody = (request->body && SensitiveFields::bodyCarriesSensitiveFields(*request->body)) ||
+                   SensitiveFields::maskedURL(request->url) != request->url;
+        logConnectionRequest(*request);
+    }
     switchIndicator(true);
 
     auto self = shared_from_this();
-    session()->dataTask(*request, taskId,
+    session()->dataTask(std::move(*request), taskId,
                         [self, maskBody, success = std::move(success), failure = std::move(failure)](
                             const platform::HttpRequest& last, platform::HttpResult result) {
                             self->complete(last, std::move(result), maskBody, success, failure);
@@ -265,17 +342,20 @@ void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::Http
         return;
     }
     auto& answer = std::get<platform::HttpResponse>(result);
-    logConnectionResponse(answer.body, answer, maskBody);
-    auto response =
-        std::make_shared<ConnectionResponse>(connectionRequest, answer.status, answer.body, headersObject(answer.headers));
-    if (statusCodeType(answer.status) == ResponseStatusCodeType::successful) {
+    if (VeltroCommon::shared()->isQAMode()) {
+        logConnectionResponse(answer.body, &answer, maskBody);
+    }
+    const auto status = answer.status;
+    auto response = std::make_shared<ConnectionResponse>(connectionRequest, status, std::move(answer.body),
+                                                         headersObject(answer.headers));
+    if (statusCodeType(status) == ResponseStatusCodeType::successful) {
         if (success) {
             success(response);
         }
         return;
     }
     if (failure) {
-        failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, errorConstantsForStatus(answer.status),
+        failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, errorConstantsForStatus(status),
                                                           response));
     }
 }
@@ -292,8 +372,8 @@ void HttpUtil::cancelRequest(SessionTaskType requestType, HttpMethod method, con
     std::string absolute = parsed ? parsed->absoluteString() : std::string();
     session()->cancelFirstTask(
         [requestType, methodText, absolute, valid = parsed.has_value()](const UrlSession::TaskInfo& task) {
-            return valid && task.type == requestType && task.originalRequest.method == methodText &&
-                   task.originalRequest.url == absolute;
+            return valid && task.type == requestType && task.originalRequest->method == methodText &&
+                   task.originalRequest->url == absolute;
         },
         std::move(completion));
 }
@@ -334,8 +414,11 @@ void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
     std::string url = request.url.empty() ? std::string("none") : SensitiveFields::maskedURL(request.url);
     std::string headers = request.headers.empty() ? std::string("none\n") : headerLines(request.headers, false);
     std::string body = "none";
-    if (request.body && isValidUTF8(*request.body)) {
-        body = SensitiveFields::bodyCarriesSensitiveFields(*request.body) ? std::string(kMaskedBody) : *request.body;
+    if (request.body) {
+        if (auto text = bannerText(*request.body)) {
+            body = SensitiveFields::bodyCarriesSensitiveFields(*request.body) ? std::string(kMaskedBody)
+                                                                              : std::move(*text);
+        }
     }
     std::string banner;
     banner.append(kBanner).append("HTTP Request:\nURL: ").append(url).append("\n");
@@ -345,8 +428,8 @@ void HttpUtil::logConnectionRequest(const platform::HttpRequest& request) {
     showDebugMessage(banner);
 }
 
-void HttpUtil::logConnectionResponse(const std::optional<std::string>& data,
-                                     const std::optional<platform::HttpResponse>& response, bool maskBody) {
+void HttpUtil::logConnectionResponse(std::optional<std::string_view> data, const platform::HttpResponse* response,
+                                     bool maskBody) {
     if (!VeltroCommon::shared()->isQAMode()) {
         return;
     }
@@ -355,8 +438,11 @@ void HttpUtil::logConnectionResponse(const std::optional<std::string>& data,
     std::string url = response && !response->url.empty() ? SensitiveFields::maskedURL(response->url) : "none";
     std::string headers = response ? headerLines(response->headers, true) : std::string();
     std::string body;
-    if (data && !data->empty() && isValidUTF8(*data)) {
-        body = maskBody || SensitiveFields::bodyCarriesSensitiveFields(*data) ? std::string(kMaskedBody) : *data;
+    if (data && !data->empty()) {
+        if (auto text = bannerText(*data)) {
+            body = maskBody || SensitiveFields::bodyCarriesSensitiveFields(*data) ? std::string(kMaskedBody)
+                                                                                   : std::move(*text);
+        }
     }
     std::string banner;
     banner.append(kBanner).append(successful ? "HTTP Success" : "HTTP Failure");

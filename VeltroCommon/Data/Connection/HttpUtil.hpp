@@ -48,11 +48,13 @@ public:
 
     // The platform request, or nothing when the URL is not an http(s) URL with
     // a host or the body parameters cannot be encoded. Writes the cleaned body
-    // parameters back into `request`. Header values that are not text and
-    // names or values that could split the header block are not sent.
+    // parameters back into `request`. Header values that are not text are
+    // left out. Nothing either when the URL carries user information or a
+    // header name or value could split the header block: such a request is
+    // not sent at all.
     std::optional<platform::HttpRequest> createRequest(ConnectionRequest& request) const;
 
-    // Starts the request; returns its task id (36-character UUID), or the empty
+    // Starts the request; returns its task id (a random UUID, 36 characters), or the empty
     // text when no platform request can be built: then `failure` has already
     // run with error_UNKNOWN. Otherwise one closure runs once on the session's
     // delegate queue.
@@ -76,10 +78,13 @@ public:
     // Debug banners (written only in QA mode). Secrets never reach them: the
     // values of credential header fields and the bodies of requests that carry
     // credentials, card or bank numbers, PINs or security answers are masked.
+    // A banner shows at most the first 64 KiB of a body and the number of
+    // bytes left out.
     static void logConnectionRequest(const platform::HttpRequest& request);
-    // `maskBody`: the body belongs to a request whose body was masked.
-    static void logConnectionResponse(const std::optional<std::string>& data,
-                                      const std::optional<platform::HttpResponse>& response, bool maskBody = false);
+    // `response` may be null. `maskBody`: the body belongs to a request whose
+    // body was masked.
+    static void logConnectionResponse(std::optional<std::string_view> data, const platform::HttpResponse* response,
+                                      bool maskBody = false);
     static void logError(const std::optional<platform::HttpRequest>& request,
                          const std::optional<platform::HttpError>& error);
     static void checkForMissingAccountAndSubsriber(const std::optional<std::string>& urlString);

@@ -23,28 +23,51 @@ std::string normalise(std::string_view key) {
     return out;
 }
 
-// Walks the value with a stack of its own, so no document can exhaust the
-// thread's stack whatever its depth.
-bool jsonCarries(const nlohmann::json& root) {
-    std::vector<const nlohmann::json*> pending{&root};
-    while (!pending.empty()) {
-        const nlohmann::json& value = *pending.back();
-        pending.pop_back();
-        if (value.is_object()) {
-            for (const auto& [key, child] : value.items()) {
-                if (SensitiveFields::isSensitiveBodyField(key)) {
-                    return true;
-                }
-                pending.push_back(&child);
-            }
-        } else if (value.is_array()) {
-            for (const auto& child : value) {
-                pending.push_back(&child);
-            }
+// Reads the text as a stream of JSON events without building a document, and
+// stops at the first sensitive key. Large answers are only scanned once, and
+// no depth of nesting costs more than a counter.
+class SensitiveKeyScan : public nlohmann::json::json_sax_t {
+public:
+    enum class Outcome { clean, sensitive, tooDeep, notJSON };
+    Outcome outcome = Outcome::clean;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return enter(); }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_array() override { return leave(); }
+    bool key(string_t& name) override {
+        if (SensitiveFields::isSensitiveBodyField(name)) {
+            outcome = Outcome::sensitive;
+            return false;
         }
+        return true;
     }
-    return false;
-}
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        outcome = Outcome::notJSON;
+        return false;
+    }
+
+private:
+    int depth_ = 0;
+    bool enter() {
+        if (++depth_ > JSONParser::maxDepth) {
+            outcome = Outcome::tooDeep;
+            return false;
+        }
+        return true;
+    }
+    bool leave() {
+        --depth_;
+        return true;
+    }
+};
 
 // Calls visit(name, valueBegin, valueEnd) for each "name=value" field.
 template <typename Visit>
@@ -124,13 +147,17 @@ bool SensitiveFields::bodyCarriesSensitiveFields(std::string_view body) {
     if (body.empty()) {
         return false;
     }
-    const auto json = JSONParser::read(body);
-    if (json) {
-        return jsonCarries(json.value);
-    }
+    SensitiveKeyScan scan;
+    nlohmann::json::sax_parse(body.begin(), body.end(), &scan, nlohmann::json::input_format_t::json, true, false);
+    switch (scan.outcome) {
+    case SensitiveKeyScan::Outcome::clean:
+        return false;
+    case SensitiveKeyScan::Outcome::sensitive:
     // A document too deep to read may hide anything: it is never shown.
-    if (json.failure == JSONParser::Failure::tooDeep) {
+    case SensitiveKeyScan::Outcome::tooDeep:
         return true;
+    case SensitiveKeyScan::Outcome::notJSON:
+        break;
     }
     return formCarries(body);
 }

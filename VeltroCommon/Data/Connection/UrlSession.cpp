@@ -11,9 +11,13 @@ namespace veltro {
 struct UrlSession::Task {
     TaskInfo info;
     Completion completion;
+    // The session while the task runs (it leaves the session's list at its end).
+    std::shared_ptr<UrlSession> session;
 
     std::mutex mutex;
-    platform::HttpRequest current;  // the request of the hop in progress
+    // The request of the hop in progress; shared with info.originalRequest
+    // until a redirect replaces it.
+    std::shared_ptr<const platform::HttpRequest> current;
     int hops = 0;
     std::optional<platform::HttpTaskId> transportTask;
     bool cancelled = false;
@@ -72,14 +76,14 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
         }
     }
     request.sessionKind = sessionKindOf(configuration_.kind);
-    request.followRedirects = delegate_ == nullptr;
 
     auto task = std::make_shared<Task>();
     task->info.taskDescription = std::move(taskDescription);
     task->info.type = SessionTaskType::Data;
-    task->info.originalRequest = request;
-    task->current = std::move(request);
+    task->info.originalRequest = std::make_shared<const platform::HttpRequest>(std::move(request));
+    task->current = task->info.originalRequest;
     task->completion = std::move(completion);
+    task->session = shared_from_this();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         tasks_.push_back(task);
@@ -88,19 +92,19 @@ void UrlSession::dataTask(platform::HttpRequest request, std::string taskDescrip
 }
 
 void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
-    auto self = shared_from_this();
-    platform::HttpRequest request;
+    std::shared_ptr<const platform::HttpRequest> request;
     {
         std::lock_guard<std::mutex> lock(task->mutex);
         if (task->cancelled) {
-            delegateQueue_->async([self, task] { self->finish(task, cancelledError()); });
+            delegateQueue_->async([task] { task->session->finish(task, cancelledError()); });
             return;
         }
         request = task->current;
     }
+    // The transport takes its own copy; the session keeps the hop's request for
+    // a redirect and for the completion.
     auto id = transport_->send(
-        std::move(request),
-        [self, task](platform::HttpResult result) { self->hopFinished(task, std::move(result)); },
+        *request, [task](platform::HttpResult result) { task->session->hopFinished(task, std::move(result)); },
         delegateQueue_);
     bool cancelNow = false;
     {
@@ -115,24 +119,24 @@ void UrlSession::sendHop(const std::shared_ptr<Task>& task) {
     }
 }
 
-std::optional<platform::HttpRequest> UrlSession::redirectRequest(const Task& task,
+std::optional<platform::HttpRequest> UrlSession::redirectRequest(const platform::HttpRequest& current,
                                                                  const platform::HttpResponse& response) const {
-    if (!delegate_ || !isRedirectStatus(response.status)) {
+    if (!isRedirectStatus(response.status)) {
         return std::nullopt;
     }
     auto location = platform::headerValue(response.headers, "Location");
     if (!location) {
         return std::nullopt;
     }
-    auto base = HttpURL::parse(task.current.url);
+    auto base = HttpURL::parse(current.url);
     if (!base) {
         return std::nullopt;
     }
     auto target = base->resolving(*location);
-    if (!target || !target->isWebURL()) {
-        return std::nullopt;  // only http and https targets are followed
+    if (!target || !target->isWebURL() || target->userInfo()) {
+        return std::nullopt;  // only http and https targets, and never credentials in the URL
     }
-    platform::HttpRequest next = task.current;
+    platform::HttpRequest next = current;
     next.url = target->absoluteString();
     bool toGet = (response.status == 303 && next.method != "HEAD") ||
                  ((response.status == 301 || response.status == 302) && next.method == "POST");
@@ -142,8 +146,15 @@ std::optional<platform::HttpRequest> UrlSession::redirectRequest(const Task& tas
         removeHeaders(next.headers, [](const std::string& name) { return sameName(name, "Content-Length"); });
     }
     if (base->origin() != target->origin()) {
+        if (next.body) {
+            // A body (a sign-in's password, a payment) goes only where it was sent.
+            return std::nullopt;
+        }
         // Credentials stay with the origin they were meant for.
         removeHeaders(next.headers, [](const std::string& name) { return SensitiveFields::isSensitiveHeader(name); });
+    }
+    if (!delegate_) {
+        return next;
     }
     return delegate_->willPerformHTTPRedirection(response, std::move(next));
 }
@@ -154,11 +165,15 @@ void UrlSession::hopFinished(const std::shared_ptr<Task>& task, platform::HttpRe
         task->transportTask.reset();
     }
     if (auto* response = std::get_if<platform::HttpResponse>(&result)) {
-        if (response->url.empty()) {
+        std::shared_ptr<const platform::HttpRequest> current;
+        {
             std::lock_guard<std::mutex> lock(task->mutex);
-            response->url = task->current.url;
+            current = task->current;
         }
-        if (auto next = redirectRequest(*task, *response)) {
+        if (response->url.empty()) {
+            response->url = current->url;
+        }
+        if (auto next = redirectRequest(*current, *response)) {
             std::optional<platform::HttpError> stop;
             {
                 std::lock_guard<std::mutex> lock(task->mutex);
@@ -168,7 +183,7 @@ void UrlSession::hopFinished(const std::shared_ptr<Task>& task, platform::HttpRe
                     stop = platform::HttpError{tooManyRedirects, "too many HTTP redirects"};
                 } else {
                     ++task->hops;
-                    task->current = std::move(*next);
+                    task->current = std::make_shared<const platform::HttpRequest>(std::move(*next));
                 }
             }
             if (stop) {
@@ -188,7 +203,7 @@ void UrlSession::finish(const std::shared_ptr<Task>& task, platform::HttpResult 
         tasks_.erase(std::remove(tasks_.begin(), tasks_.end(), task), tasks_.end());
     }
     Completion completion;
-    platform::HttpRequest last;
+    std::shared_ptr<const platform::HttpRequest> last;
     {
         std::lock_guard<std::mutex> lock(task->mutex);
         if (task->finished) {
@@ -199,7 +214,7 @@ void UrlSession::finish(const std::shared_ptr<Task>& task, platform::HttpResult 
         last = task->current;
     }
     if (completion) {
-        completion(last, std::move(result));
+        completion(*last, std::move(result));
     }
 }
 

@@ -39,8 +39,12 @@ struct SessionConfiguration {
 
 // A session over platform::HttpTransport::shared(): runs data tasks, reports
 // each one's outcome once on the delegate queue, and follows redirects itself,
-// hop by hop, asking the delegate each time. A session without delegate lets
-// the transport follow every redirect.
+// hop by hop, asking the delegate each time (a session without delegate
+// follows every redirect it may). Whatever the delegate says, a redirect is not
+// followed to a target that is not an http(s) URL, that carries user
+// information, or that is of another origin while the request would carry its
+// body there: the task then completes with the 3xx answer itself. Credential
+// header fields never go on to another origin.
 class UrlSession : public std::enable_shared_from_this<UrlSession> {
 public:
     // Hops a task follows at most; the next redirect fails the task with
@@ -55,7 +59,8 @@ public:
     struct TaskInfo {
         std::string taskDescription;
         SessionTaskType type = SessionTaskType::Data;
-        platform::HttpRequest originalRequest;  // as created, before any redirect
+        // As created, before any redirect (never null).
+        std::shared_ptr<const platform::HttpRequest> originalRequest;
     };
 
     static std::shared_ptr<UrlSession> make(SessionConfiguration configuration,
@@ -85,7 +90,8 @@ private:
     void sendHop(const std::shared_ptr<Task>& task);
     void hopFinished(const std::shared_ptr<Task>& task, platform::HttpResult result);
     void finish(const std::shared_ptr<Task>& task, platform::HttpResult result);
-    std::optional<platform::HttpRequest> redirectRequest(const Task& task, const platform::HttpResponse& response) const;
+    std::optional<platform::HttpRequest> redirectRequest(const platform::HttpRequest& current,
+                                                         const platform::HttpResponse& response) const;
 
     SessionConfiguration configuration_;
     std::shared_ptr<ApiRequestDelegate> delegate_;

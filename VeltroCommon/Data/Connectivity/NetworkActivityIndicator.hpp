@@ -1,7 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
+
+namespace platform {
+class Clock;
+}
 
 namespace veltro {
 
@@ -15,7 +21,8 @@ public:
     static NetworkActivityIndicator& sharedIndicator();
 
     // true: a request started; false: one ended. Every assignment counts and
-    // schedules its own check on the main queue.
+    // has its own check on the main queue, at its own moment. Safe from any
+    // thread.
     void setVisible(bool visible);
     bool visible() const;
     // Requests started and not yet ended; never below 0.
@@ -23,10 +30,17 @@ public:
 
 private:
     NetworkActivityIndicator() = default;
+    // Runs the checks that are due, then waits for the next one.
+    void runDueChecks();
 
     mutable std::mutex mutex_;
     std::int64_t activitiesCount_ = 0;
     bool visible_ = false;
+    // Moments of the checks still to run, in order. One main-queue item at a
+    // time waits for the first of them; the clock they were taken from tells
+    // whether it still waits (a test's new run loop comes with a new clock).
+    std::deque<double> checks_;
+    std::weak_ptr<platform::Clock> waitingOn_;
 };
 
 } // namespace veltro

@@ -1,6 +1,7 @@
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -79,6 +79,53 @@ bool replaceFile(const fs::path& path, std::string_view bytes, SetDate setDate, 
     return false;
 }
 
+// A file opened for reading, closed with the object. Opening does not wait on
+// a FIFO; whatever is not a regular file is refused after the fstat.
+struct OpenFile {
+    int fd = -1;
+    explicit OpenFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    explicit operator bool() const { return fd >= 0; }
+    void close() {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+};
+
+// An entry's modification date is its expiry moment.
+bool hasExpired(const struct stat& info) {
+    const auto modified = std::chrono::sys_seconds(std::chrono::seconds(info.st_mtim.tv_sec)) +
+                          std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    return platform::Clock::current()->now() > modified;
+}
+
+// The file's bytes; `size` is what fstat reported. Entries are replaced by
+// renaming a new file over them, never rewritten in place, so the open file
+// keeps that size.
+std::optional<std::string> readAll(int fd, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t n = ::read(fd, bytes.data() + filled, size - filled);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 } // namespace
 
 DiskCache::DiskCache() : basePath_(FileUtils::getDirectoryPath().value_or(std::string())) {}
@@ -137,14 +184,22 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     if (!path) {
         return nullptr;
     }
-    auto bytes = platform::AtomicFile::read(*path);
-    if (!bytes) {
+    // One open file answers everything: its kind and date (one fstat), then
+    // its bytes, unless it has expired.
+    OpenFile file(*path);
+    struct stat info {};
+    if (!file || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return nullptr;
     }
-    if (hasDataExpired(*path) && !getExpiredContent) {
+    if (!getExpiredContent && hasExpired(info)) {
+        file.close();
         removeFileAtPath(*path);
         showDebugMessage("Expired " + std::string(rawValue(name)) + "_" + keySuffix +
                          " data present in Disk Cache. Returning nil.");
+        return nullptr;
+    }
+    auto bytes = readAll(file.fd, static_cast<std::size_t>(info.st_size));
+    if (!bytes) {
         return nullptr;
     }
     return std::make_shared<CacheEntity>(std::move(*bytes));
@@ -191,15 +246,6 @@ void DiskCache::refreshClean() {
             return fileName.find(coreName) != std::string::npos;
         });
     });
-}
-
-bool DiskCache::hasDataExpired(const fs::path& path) const {
-    std::error_code ec;
-    auto modified = fs::last_write_time(path, ec);
-    if (ec) {
-        return true;
-    }
-    return platform::Clock::current()->now() > std::chrono::file_clock::to_sys(modified);
 }
 
 void DiskCache::removeFileAtPath(const fs::path& path) const {

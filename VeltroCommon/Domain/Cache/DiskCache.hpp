@@ -48,7 +48,6 @@ private:
                        const std::optional<std::string>& language = std::nullopt) const;
     // The file of a key; nothing when the store is off or the key makes no plain file name.
     std::optional<std::filesystem::path> pathForKey(const std::string& key) const;
-    bool hasDataExpired(const std::filesystem::path& path) const;
     void removeFileAtPath(const std::filesystem::path& path) const;
     // Removes the folder's files whose name `selected` picks.
     template <typename Predicate>

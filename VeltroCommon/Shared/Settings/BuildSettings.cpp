@@ -27,6 +27,20 @@ std::string bytes(const PropertyDictionary& dict, const std::string& key) {
     return d ? d->bytes : std::string();
 }
 
+// The strings of an array value; other entries are skipped.
+std::vector<std::string> texts(const PropertyDictionary& dict, const std::string& key) {
+    std::vector<std::string> out;
+    const auto* value = find(dict, key);
+    if (const auto* array = value ? value->asArray() : nullptr) {
+        for (const auto& entry : *array) {
+            if (const auto* s = entry.asString()) {
+                out.push_back(*s);
+            }
+        }
+    }
+    return out;
+}
+
 const PropertyDictionary* dictionary(const PropertyDictionary& dict, const std::string& key) {
     const auto* value = find(dict, key);
     return value ? value->asDictionary() : nullptr;
@@ -115,13 +129,8 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
         settings.businessChatIdentifiers_[position(group)] = readBusinessChatIdentifier(*root, group);
     }
     settings.environmentsFile_ = text(*root, "environmentsFile");
-    if (const auto* hosts = find(*root, "blockedHosts"); hosts && hosts->asArray()) {
-        for (const auto& host : *hosts->asArray()) {
-            if (const auto* s = host.asString()) {
-                settings.blockedHosts_.push_back(*s);
-            }
-        }
-    }
+    settings.blockedHosts_ = texts(*root, "blockedHosts");
+    settings.locationCollectionHosts_ = texts(*root, "locationCollectionHosts");
     settings.keychainService_ = text(*root, "keychainService");
     settings.keychainGroup_ = text(*root, "keychainGroup");
     settings.appGroup_ = text(*root, "appGroup");

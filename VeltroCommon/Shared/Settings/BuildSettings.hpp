@@ -65,6 +65,9 @@ public:
     std::string environmentsFileName() const;
     // The carrier's link hosts whose redirects are not followed.
     const std::vector<std::string>& blockedHosts() const { return blockedHosts_; }
+    // Where the location framework may upload: host names (reached over
+    // https only) and whole origins ("http://127.0.0.1:8480") allowed as written.
+    const std::vector<std::string>& locationCollectionHosts() const { return locationCollectionHosts_; }
     const std::string& keychainService() const { return keychainService_; }
     const std::string& keychainGroup() const { return keychainGroup_; }
     // Application-group identifier of the build kind.
@@ -85,6 +88,7 @@ private:
     std::array<std::string, 4> businessChatIdentifiers_;
     std::string environmentsFile_;
     std::vector<std::string> blockedHosts_;
+    std::vector<std::string> locationCollectionHosts_;
     std::string keychainService_;
     std::string keychainGroup_;
     std::string appGroup_;

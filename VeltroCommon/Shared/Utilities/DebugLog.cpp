@@ -27,11 +27,11 @@ std::string composeMessage(const std::string& message, const std::optional<Platf
 
 void showDebugMessage(const std::string& message, const std::optional<PlatformError>& error,
                       const std::string& file, const std::string& function, int line) {
-    std::string text = composeMessage(message, error, file, function, line);
     const auto& common = VeltroCommon::shared();
     if (!common->isQAMode()) {
         return;
     }
+    std::string text = composeMessage(message, error, file, function, line);
     if (common->isDebugMode()) {
         platform::DispatchQueue::main()->async([text = std::move(text)] { platform::Console::writeLine(text); });
         return;
@@ -44,22 +44,14 @@ void showDebugMessage(const std::string& message, const std::optional<PlatformEr
 }
 
 std::vector<std::string> splitByLength(const std::string& str, int length) {
-    std::vector<std::string> result;
-    std::string current;
-    int count = 0;
-    for (auto& character : platform::Graphemes::split(str)) {
-        current += character;
-        ++count;
-        if (count == length) {
-            result.push_back(std::move(current));
-            current.clear();
-            count = 0;
-        }
+    if (str.empty()) {
+        return {};
     }
-    if (!current.empty()) {
-        result.push_back(std::move(current));
+    // A text of at most `length` bytes has at most `length` characters.
+    if (length <= 0 || str.size() <= static_cast<std::size_t>(length)) {
+        return {str};
     }
-    return result;
+    return platform::Graphemes::pieces(str, static_cast<std::size_t>(length));
 }
 
 } // namespace veltro

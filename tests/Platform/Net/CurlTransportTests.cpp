@@ -208,56 +208,79 @@ TEST_F(CurlTransportTest, ResponseHeaderFieldsAreDelivered) {
     }
 }
 
-TEST_F(CurlTransportTest, RedirectIsAnAnswerUnlessFollowingIsAsked) {
+TEST_F(CurlTransportTest, RedirectIsAnAnswer) {
     server.get("/from", [](const auto&, auto& res) {
         res.set_header("X-Hop", "first");
-        res.set_redirect("/to", 302);
+        res.set_redirect("/to", 307);
     });
+    server.post("/from", [](const auto&, auto& res) { res.set_redirect("/to", 307); });
     server.get("/to", [](const auto&, auto& res) { res.set_content("arrived", "text/plain"); });
 
-    auto kept = fetch(makeRequest(server.url("/from")));
-    ASSERT_TRUE(kept->isResponse());
-    EXPECT_EQ(kept->response().status, 302);
-    EXPECT_EQ(headerValue(kept->response().headers, "Location"), "/to");
-    EXPECT_EQ(kept->response().url, server.url("/from"));
-    EXPECT_EQ(server.lastRequest()->path, "/from");
-
-    auto request = makeRequest(server.url("/from"));
-    request.followRedirects = true;
-    auto followed = fetch(request);
-    ASSERT_TRUE(followed->isResponse());
-    EXPECT_EQ(followed->response().status, 200);
-    EXPECT_EQ(followed->response().body, "arrived");
-    EXPECT_EQ(followed->response().url, server.url("/to"));
-    // Only the last response's fields.
-    EXPECT_FALSE(headerValue(followed->response().headers, "Location"));
-    EXPECT_FALSE(headerValue(followed->response().headers, "X-Hop"));
+    for (const char* method : {"GET", "POST"}) {
+        SCOPED_TRACE(method);
+        auto request = makeRequest(server.url("/from"), method);
+        if (std::string(method) == "POST") request.body = "secret-body";
+        auto kept = fetch(request);
+        ASSERT_TRUE(kept->isResponse());
+        EXPECT_EQ(kept->response().status, 307);
+        EXPECT_EQ(headerValue(kept->response().headers, "Location"), "/to");
+        EXPECT_EQ(kept->response().url, server.url("/from"));
+        EXPECT_EQ(server.lastRequest()->path, "/from");
+    }
+    EXPECT_EQ(server.requestCount(), 2u);
 }
 
-TEST_F(CurlTransportTest, EndlessRedirectsEndInAnError) {
-    server.get("/loop", [](const auto&, auto& res) { res.set_redirect("/loop", 302); });
-    auto request = makeRequest(server.url("/loop"));
-    request.followRedirects = true;
-    auto outcome = fetch(request);
-    ASSERT_TRUE(outcome->done());
-    ASSERT_FALSE(outcome->isResponse());
-    EXPECT_EQ(outcome->error().code, HttpError::unknown);
-    EXPECT_FALSE(outcome->error().message.empty());
-}
-
-TEST_F(CurlTransportTest, SlowAnswerTimesOut) {
-    auto gate = server.makeGate();
-    server.get("/slow", [gate](const auto&, auto& res) {
-        gate->wait(15);
-        res.set_content("late", "text/plain");
-    });
-    auto request = makeRequest(server.url("/slow"));
-    request.timeoutSeconds = 0.3;
-    auto outcome = fetch(request);
-    gate->open();
-    ASSERT_TRUE(outcome->done());
-    ASSERT_FALSE(outcome->isResponse());
-    EXPECT_EQ(outcome->error().code, HttpError::timedOut);
+// The interval counts from the last byte that moved: a slow answer that keeps
+// arriving completes, one that stops arriving fails, also halfway through.
+TEST_F(CurlTransportTest, TimeOutIsTheLongestSilence) {
+    const double interval = 1.0;
+    struct Case {
+        const char* path;
+        int chunks;
+        double pause;       // between chunks
+        double pauseAfter;  // after the last chunk, before the answer ends
+        bool completes;
+    };
+    const Case cases[] = {
+        {"/steady", 8, interval / 4, 0, true},    // twice the interval in all
+        {"/stalls", 2, interval / 4, 15, false},  // then nothing
+        {"/silent", 0, 0, 15, false},             // not even the status line
+    };
+    auto release = server.makeGate();
+    for (const auto& c : cases) {
+        server.get(c.path, [c, release](const auto&, auto& res) {
+            if (c.chunks == 0) {
+                release->wait(c.pauseAfter);
+                return;
+            }
+            res.set_chunked_content_provider("text/plain", [c, release, sent = 0](size_t, httplib::DataSink& sink) mutable {
+                if (sent == c.chunks) {
+                    release->wait(c.pauseAfter);
+                    sink.done();
+                    return true;
+                }
+                if (sent > 0) release->wait(c.pause);
+                ++sent;
+                sink.write("chunk;", 6);
+                return true;
+            });
+        });
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = makeRequest(server.url(c.path));
+        request.timeoutSeconds = interval;
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->done());
+        if (c.completes) {
+            ASSERT_TRUE(outcome->isResponse()) << outcome->error().message;
+            EXPECT_EQ(outcome->response().body.size(), static_cast<std::size_t>(6 * c.chunks));
+        } else {
+            ASSERT_FALSE(outcome->isResponse());
+            EXPECT_EQ(outcome->error().code, HttpError::timedOut);
+        }
+    }
+    release->open();
 }
 
 TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {
@@ -284,6 +307,10 @@ TEST_F(CurlTransportTest, UnusableUrlsAreRefused) {
         {"ftp://127.0.0.1/x", HttpError::unsupportedURL},
         {"file:///etc/passwd", HttpError::unsupportedURL},
         {"nosuchscheme://host/", HttpError::unsupportedURL},
+        // User information would go out as Basic credentials.
+        {"http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/x", HttpError::badURL},
+        {"http://user@127.0.0.1:" + std::to_string(server.port()) + "/x", HttpError::badURL},
+        {"http://:secret@127.0.0.1:" + std::to_string(server.port()) + "/x", HttpError::badURL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

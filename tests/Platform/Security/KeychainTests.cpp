@@ -1,17 +1,37 @@
 #include "Platform/Security/Keychain.hpp"
 
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/Security/KeychainFileStore.hpp"
+#include "Platform/Security/KeychainSecretStore.hpp"
 #include "Platform/Security/LAError.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
+#include "tests/Platform/System/ScopedEnvironment.hpp"
 
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <string_view>
 
 #include <sys/stat.h>
+
+// These tests run twice: in the unit run against the file store, and under
+// scripts/with-secret-service (VELTRO_KEYCHAIN=secret-service) against a real
+// Secret Service. The keyring outlives each test there, so every test starts
+// by removing the items it uses.
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool secretServiceRun() {
+    const char* value = std::getenv("VELTRO_KEYCHAIN");
+    return value != nullptr && std::string_view(value) == "secret-service";
+}
 
 mode_t modeOf(const fs::path& p) {
     struct stat st {};
@@ -22,41 +42,70 @@ Keychain plain() {
     return Keychain("com.veltro.tests", "group.tests").accessibility(KeychainAccessibility::whenUnlockedThisDeviceOnly);
 }
 
+Keychain other() {
+    return Keychain("com.veltro.tests", "group.other");
+}
+
+Keychain ungrouped() {
+    return Keychain("com.veltro.tests", std::nullopt);
+}
+
 Keychain biometric() {
     return plain().accessibility(KeychainAccessibility::whenPasscodeSetThisDeviceOnly,
                                  AuthenticationPolicy::biometryCurrentSet);
 }
 
-TEST(PlatformKeychain, ItemsLiveInAnOwnerOnlyFileReplacedAtomically) {
-    ASSERT_FALSE(plain().set("first", "account"));
-    ASSERT_FALSE(plain().set("second", "account"));
-    const fs::path file = Keychain::storeFile();
-    EXPECT_EQ(modeOf(file), 0600u);
-    EXPECT_EQ(modeOf(file.parent_path()), 0700u);
-    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-        EXPECT_EQ(entry.path().filename(), file.filename()) << "stray file " << entry.path();
-    }
-    EXPECT_EQ(plain().get("account").value, "second");
+// The file that would hold the items, without creating its folder.
+fs::path fileLocation() {
+    return AppContainer::privateDataDirectory() / "Keychain" / "items.json";
 }
 
-TEST(PlatformKeychain, ItemsAreAddressedByServiceGroupAndAccount) {
-    const Keychain other("com.veltro.tests", "group.other");
-    const Keychain noGroup("com.veltro.tests", std::nullopt);
+class PlatformKeychain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& keychain : {plain(), other(), ungrouped()}) ASSERT_FALSE(keychain.removeAll());
+    }
+    void TearDown() override { Keychain::clearInjectedFailures(); }
+};
+
+TEST_F(PlatformKeychain, ItemsAreAddressedByServiceGroupAndAccount) {
+    const Keychain emptyGroup("com.veltro.tests", "");
+    ASSERT_FALSE(emptyGroup.removeAll());
     ASSERT_FALSE(plain().set("mine", "token"));
-    ASSERT_FALSE(other.set("theirs", "token"));
-    ASSERT_FALSE(noGroup.set("ungrouped", "token"));
+    ASSERT_FALSE(other().set("theirs", "token"));
+    ASSERT_FALSE(ungrouped().set("ungrouped", "token"));
+    ASSERT_FALSE(plain().set("second", "other-account"));
 
     EXPECT_EQ(plain().get("token").value, "mine");
-    EXPECT_EQ(other.get("token").value, "theirs");
-    EXPECT_EQ(noGroup.get("token").value, "ungrouped");
+    EXPECT_EQ(other().get("token").value, "theirs");
+    EXPECT_EQ(ungrouped().get("token").value, "ungrouped");
+    EXPECT_FALSE(emptyGroup.get("token").value) << "an empty group is a group of its own";
+    EXPECT_FALSE(Keychain("com.veltro.elsewhere", "group.tests").get("token").value);
+
+    ASSERT_FALSE(plain().set("replaced", "token"));
+    EXPECT_EQ(plain().get("token").value, "replaced");
+    EXPECT_EQ(plain().get("other-account").value, "second");
+
+    ASSERT_FALSE(plain().remove("other-account"));
+    EXPECT_FALSE(plain().get("other-account").value);
+    EXPECT_EQ(plain().get("token").value, "replaced");
 
     ASSERT_FALSE(plain().removeAll());
     EXPECT_FALSE(plain().get("token").value);
-    EXPECT_EQ(other.get("token").value, "theirs");
-    EXPECT_EQ(noGroup.get("token").value, "ungrouped");
+    EXPECT_EQ(other().get("token").value, "theirs");
+    EXPECT_EQ(ungrouped().get("token").value, "ungrouped");
 }
 
-TEST(PlatformKeychain, MissingItemsAreNoError) {
+TEST_F(PlatformKeychain, ValuesComeBackByteForByte) {
+    const std::string values[] = {"", "plain", std::string("nul\0inside", 10), "\xff\xfe not UTF-8", "ünïcödé ✓",
+                                  std::string(64 * 1024, 'x')};
+    for (const auto& value : values) {
+        ASSERT_FALSE(plain().set(value, "account"));
+        EXPECT_EQ(plain().get("account").value, value);
+    }
+}
+
+TEST_F(PlatformKeychain, MissingItemsAreNoError) {
     auto read = plain().get("absent");
     EXPECT_FALSE(read.value);
     EXPECT_FALSE(read.error);
@@ -64,13 +113,13 @@ TEST(PlatformKeychain, MissingItemsAreNoError) {
     EXPECT_FALSE(plain().removeAll());
 }
 
-TEST(PlatformKeychain, DefaultHandleUsesTheBundleIdentifierAndNoGroup) {
+TEST_F(PlatformKeychain, DefaultHandleUsesTheBundleIdentifierAndNoGroup) {
     const Keychain keychain;
     EXPECT_EQ(keychain.service(), "com.veltro.myveltro");
     EXPECT_FALSE(keychain.accessGroup());
 }
 
-TEST(PlatformKeychain, InjectedFailuresCarryTheirStatusOnce) {
+TEST_F(PlatformKeychain, InjectedFailuresCarryTheirStatusOnce) {
     ASSERT_FALSE(plain().set("kept", "account"));
     const struct {
         Keychain::Operation operation;
@@ -97,17 +146,226 @@ TEST(PlatformKeychain, InjectedFailuresCarryTheirStatusOnce) {
     EXPECT_FALSE(plain().set("changed", "account")) << "a failure is injected once";
 }
 
-TEST(PlatformKeychain, UnreadableStoreIsAnErrorAndIsNotOverwritten) {
+// Which store a process uses follows VELTRO_KEYCHAIN and is settled at the
+// first operation, so these tests touch the keychain only after setting it.
+// A Secret Service asked for but not reachable fails every operation instead
+// of falling back.
+TEST(PlatformKeychainChoice, RequiredSecretServiceThatDoesNotAnswerFailsWithoutWriting) {
+    test::ScopedEnvironment env;
+    const fs::path nowhere = fs::path(std::getenv("VELTRO_HOME")) / "no-bus";
+    env.set("VELTRO_KEYCHAIN", "secret-service").set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere.string());
+
+    auto error = plain().set("secret", "account");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->status, KeychainError::notAvailable);
+    auto read = plain().get("account");
+    EXPECT_FALSE(read.value);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->status, KeychainError::notAvailable);
+    EXPECT_FALSE(fs::exists(fileLocation()));
+}
+
+TEST(PlatformKeychainChoice, AutomaticChoiceWithoutASessionBusUsesTheFile) {
+    test::ScopedEnvironment env;
+    const fs::path runtime = fs::path(std::getenv("VELTRO_HOME")) / "runtime";
+    fs::create_directories(runtime);
+    env.set("VELTRO_KEYCHAIN", std::nullopt)
+        .set("DBUS_SESSION_BUS_ADDRESS", std::nullopt)
+        .set("XDG_RUNTIME_DIR", runtime.string());
+
+    ASSERT_FALSE(plain().set("secret", "account"));
+    EXPECT_EQ(plain().get("account").value, "secret");
+    EXPECT_TRUE(fs::exists(fileLocation()));
+}
+
+class PlatformKeychainFile : public PlatformKeychain {
+protected:
+    void SetUp() override {
+        if (secretServiceRun()) GTEST_SKIP() << "the file store is not in use";
+        PlatformKeychain::SetUp();
+    }
+};
+
+TEST_F(PlatformKeychainFile, ItemsLiveInAnOwnerOnlyFileReplacedAtomically) {
+    ASSERT_FALSE(plain().set("first", "account"));
+    ASSERT_FALSE(plain().set("second", "account"));
+    const fs::path file = Keychain::storeFile();
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(modeOf(file.parent_path()), 0700u);
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path().filename(), file.filename()) << "stray file " << entry.path();
+    }
+    EXPECT_EQ(plain().get("account").value, "second");
+}
+
+TEST_F(PlatformKeychainFile, UnreadableStoreIsAnErrorAndIsNotOverwritten) {
+    const std::string unreadable[] = {
+        "not json",
+        R"({"items": {}})",
+        R"({"items": [{"service": 7, "account": "account"}]})",
+        R"({"items": [{"service": "com.veltro.tests", "account": "account", "value": "%%%"}]})",
+    };
+    for (const auto& content : unreadable) {
+        ASSERT_TRUE(AtomicFile::write(Keychain::storeFile(), content));
+        auto read = plain().get("account");
+        ASSERT_TRUE(read.error) << content;
+        EXPECT_EQ(read.error->status, KeychainError::decodeFailed) << content;
+        EXPECT_TRUE(plain().set("value", "account")) << content;
+        EXPECT_TRUE(plain().remove("account")) << content;
+        EXPECT_EQ(AtomicFile::read(Keychain::storeFile()), content);
+    }
+}
+
+class PlatformKeychainSecretService : public PlatformKeychain {
+protected:
+    void SetUp() override {
+        if (!secretServiceRun()) GTEST_SKIP() << "runs under scripts/with-secret-service";
+        PlatformKeychain::SetUp();
+    }
+
+    struct StoredItem {
+        std::string schema;
+        std::map<std::string, std::string> attributes;
+        std::string secret;
+    };
+
+    // The items of the session's Secret Service whose "account" attribute is
+    // `account`, read with libsecret directly.
+    static std::vector<StoredItem> secretServiceItems(const std::string& account) {
+        GHashTable* query = g_hash_table_new(g_str_hash, g_str_equal);
+        g_hash_table_insert(query, const_cast<char*>("account"), const_cast<char*>(account.c_str()));
+        GError* error = nullptr;
+        GList* items = secret_service_search_sync(
+            nullptr, nullptr, query, static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+            nullptr, &error);
+        g_hash_table_unref(query);
+        std::vector<StoredItem> found;
+        if (error != nullptr) {
+            ADD_FAILURE() << error->message;
+            g_error_free(error);
+            return found;
+        }
+        for (GList* node = items; node != nullptr; node = node->next) {
+            auto* item = static_cast<SecretItem*>(node->data);
+            StoredItem stored;
+            gchar* schema = secret_item_get_schema_name(item);
+            stored.schema = schema != nullptr ? schema : "";
+            g_free(schema);
+            GHashTable* attributes = secret_item_get_attributes(item);
+            GHashTableIter iter;
+            gpointer key = nullptr, value = nullptr;
+            g_hash_table_iter_init(&iter, attributes);
+            while (g_hash_table_iter_next(&iter, &key, &value)) {
+                stored.attributes[static_cast<const char*>(key)] = static_cast<const char*>(value);
+            }
+            g_hash_table_unref(attributes);
+            if (SecretValue* secret = secret_item_get_secret(item)) {
+                gsize length = 0;
+                const gchar* bytes = secret_value_get(secret, &length);
+                stored.secret.assign(bytes, length);
+                secret_value_unref(secret);
+            }
+            found.push_back(std::move(stored));
+        }
+        g_list_free_full(items, g_object_unref);
+        return found;
+    }
+
+    // Every file below the application's container, with its content.
+    static std::string containerContents() {
+        std::string all;
+        for (const auto& entry : fs::recursive_directory_iterator(std::getenv("VELTRO_HOME"))) {
+            if (entry.is_regular_file()) all += AtomicFile::read(entry.path()).value_or("");
+        }
+        return all;
+    }
+};
+
+TEST_F(PlatformKeychainSecretService, ItemsRestInTheSecretServiceAndNothingOnDisk) {
+    BiometricDevice::simulate(BiometryType::touchID);
+    ASSERT_FALSE(plain().set("token-4f1c9e", "account-4f1c9e"));
+    ASSERT_FALSE(biometric().set("refresh-77ad0b", "bio-77ad0b"));
+
+    EXPECT_FALSE(fs::exists(fileLocation()));
+    const std::string onDisk = containerContents();
+    EXPECT_EQ(onDisk.find("token-4f1c9e"), std::string::npos);
+    EXPECT_EQ(onDisk.find("refresh-77ad0b"), std::string::npos);
+
+    // What another client of the Secret Service finds.
+    const struct {
+        const char* account;
+        const char* value;
+        bool biometric;
+    } expected[] = {{"account-4f1c9e", "token-4f1c9e", false}, {"bio-77ad0b", "refresh-77ad0b", true}};
+    for (const auto& e : expected) {
+        auto found = secretServiceItems(e.account);
+        ASSERT_EQ(found.size(), 1u) << e.account;
+        EXPECT_EQ(found[0].schema, KeychainSecretStore::schemaName());
+        EXPECT_EQ(found[0].attributes["service"], "com.veltro.tests");
+        EXPECT_EQ(found[0].attributes["group"], "group.tests");
+        auto item = KeychainStore::fromJson(nlohmann::json::parse(found[0].secret, nullptr, false));
+        ASSERT_TRUE(item) << found[0].secret;
+        EXPECT_EQ(item->value, e.value);
+        EXPECT_EQ(item->biometric, e.biometric);
+    }
+
+    EXPECT_EQ(plain().get("account-4f1c9e").value, "token-4f1c9e");
+    EXPECT_EQ(biometric().get("bio-77ad0b").value, "refresh-77ad0b");
+    BiometricDevice::reset();
+}
+
+TEST_F(PlatformKeychainSecretService, AutomaticChoiceTakesTheSecretService) {
+    test::ScopedEnvironment env;
+    env.set("VELTRO_KEYCHAIN", std::nullopt);
+    ASSERT_FALSE(plain().set("secret", "account"));
+    EXPECT_FALSE(fs::exists(fileLocation()));
+    env.set("VELTRO_KEYCHAIN", "secret-service");
+    EXPECT_EQ(plain().get("account").value, "secret");
+}
+
+TEST_F(PlatformKeychainSecretService, ItemsOfAFileStoreMoveInAndTheFileGoes) {
+    BiometricDevice::simulate(BiometryType::touchID);
+    const auto state = BiometricDevice::domainState();
+    ASSERT_TRUE(state);
+    KeychainFileStore file(Keychain::storeFile());
+    ASSERT_FALSE(file.save({"com.veltro.tests", "group.tests", "account", "from the file",
+                            KeychainAccessibility::whenUnlockedThisDeviceOnly, false, {}}));
+    ASSERT_FALSE(file.save({"com.veltro.tests", "group.tests", "bio", "biometric from the file",
+                            KeychainAccessibility::whenPasscodeSetThisDeviceOnly, true, *state}));
+    ASSERT_FALSE(file.save({"com.veltro.tests", std::nullopt, "account", "ungrouped from the file",
+                            KeychainAccessibility::whenUnlockedThisDeviceOnly, false, {}}));
+
+    EXPECT_EQ(plain().get("account").value, "from the file");
+    EXPECT_FALSE(fs::exists(file.file()));
+    EXPECT_EQ(ungrouped().get("account").value, "ungrouped from the file");
+
+    // Still biometric: released only after the prompt.
+    BiometricDevice::queueAnswer(LAError::userCancel);
+    auto refused = biometric().get("bio");
+    EXPECT_FALSE(refused.value);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->status, KeychainError::userCanceled);
+    EXPECT_EQ(biometric().get("bio").value, "biometric from the file");
+    BiometricDevice::reset();
+}
+
+TEST_F(PlatformKeychainSecretService, UnreadableFileIsLeftAlone) {
     ASSERT_TRUE(AtomicFile::write(Keychain::storeFile(), "not json"));
-    EXPECT_TRUE(plain().get("account").error);
-    EXPECT_TRUE(plain().set("value", "account"));
+    ASSERT_FALSE(plain().set("secret", "account"));
+    EXPECT_EQ(plain().get("account").value, "secret");
     EXPECT_EQ(AtomicFile::read(Keychain::storeFile()), "not json");
 }
 
-class PlatformKeychainBiometric : public ::testing::Test {
+class PlatformKeychainBiometric : public PlatformKeychain {
 protected:
-    void SetUp() override { BiometricDevice::simulate(BiometryType::touchID); }
-    void TearDown() override { BiometricDevice::reset(); }
+    void SetUp() override {
+        PlatformKeychain::SetUp();
+        BiometricDevice::simulate(BiometryType::touchID);
+    }
+    void TearDown() override {
+        BiometricDevice::reset();
+        PlatformKeychain::TearDown();
+    }
 };
 
 TEST_F(PlatformKeychainBiometric, ItemIsReleasedAfterThePromptIsAccepted) {
@@ -116,6 +374,16 @@ TEST_F(PlatformKeychainBiometric, ItemIsReleasedAfterThePromptIsAccepted) {
     auto read = biometric().authenticationPrompt("For alice").get("bio");
     EXPECT_EQ(read.value, "secret");
     EXPECT_EQ(BiometricDevice::shownPrompts(), std::vector<std::string>{"For alice"});
+}
+
+TEST_F(PlatformKeychainBiometric, PlainHandleGetsNoBiometricItemWithoutThePrompt) {
+    ASSERT_FALSE(biometric().set("secret", "bio"));
+    BiometricDevice::queueAnswer(LAError::authenticationFailed);
+    auto read = plain().get("bio");
+    EXPECT_FALSE(read.value);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->status, KeychainError::authFailed);
+    EXPECT_EQ(BiometricDevice::shownPrompts().size(), 1u);
 }
 
 TEST_F(PlatformKeychainBiometric, RefusedPromptsGiveTheirStatus) {
@@ -156,6 +424,7 @@ TEST_F(PlatformKeychainBiometric, LockedOutSensorReleasesNothing) {
     auto read = biometric().get("bio");
     ASSERT_TRUE(read.error);
     EXPECT_EQ(read.error->status, KeychainError::authFailed);
+    EXPECT_TRUE(BiometricDevice::shownPrompts().empty());
 }
 
 TEST_F(PlatformKeychainBiometric, WritingNeedsAnEnrolledSensor) {
@@ -171,6 +440,13 @@ TEST_F(PlatformKeychainBiometric, RemovalNeedsNoPrompt) {
     EXPECT_FALSE(plain().remove("bio"));
     EXPECT_TRUE(BiometricDevice::shownPrompts().empty());
     EXPECT_FALSE(biometric().get("bio").value);
+}
+
+TEST_F(PlatformKeychainBiometric, ReplacingWithAPlainItemDropsTheProtection) {
+    ASSERT_FALSE(biometric().set("secret", "bio"));
+    ASSERT_FALSE(plain().set("open", "bio"));
+    EXPECT_EQ(plain().get("bio").value, "open");
+    EXPECT_TRUE(BiometricDevice::shownPrompts().empty());
 }
 
 } // namespace

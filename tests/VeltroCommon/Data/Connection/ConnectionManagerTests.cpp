@@ -122,6 +122,11 @@ TEST_F(ConnectionManagerTest, OnlyTheSameRequestIsJoined) {
         request->postData = std::move(data);
         return request;
     };
+    auto get = [](const char* url, nlohmann::json headers) {
+        auto request = ConnectionRequest::make(url, HttpMethod::GET);
+        request->requestCustomHeaders = std::move(headers);
+        return request;
+    };
     struct Case {
         const char* name;
         std::shared_ptr<ConnectionRequest> first;
@@ -144,6 +149,14 @@ TEST_F(ConnectionManagerTest, OnlyTheSameRequestIsJoined) {
          post(u, {{"id", "2"}}, ContentType::json, HttpMethod::DELETE), false},
         {"PUT other raw data", raw(u, "a"), raw(u, "b"), false},
         {"PUT same raw data", raw(u, "a"), raw(u, "a"), true},
+        // One user's answer never reaches another.
+        {"GET other access token", get(u, {{"access_token", "amy"}}), get(u, {{"access_token", "bob"}}), false},
+        {"GET token vs none", get(u, {{"access_token", "amy"}}), get(u, nlohmann::json::object()), false},
+        {"GET other authorization", get(u, {{"Authorization", "Basic YTpi"}}), get(u, {{"Authorization", "Basic Yzpk"}}),
+         false},
+        {"GET other cookie", get(u, {{"Cookie", "s=1"}}), get(u, {{"Cookie", "s=2"}}), false},
+        {"GET same token", get(u, {{"access_token", "amy"}, {"X-Trace", "1"}}),
+         get(u, {{"access_token", "amy"}, {"X-Trace", "2"}}), true},
         {"raw data vs same text as parameters", raw(u, "{}"), post(u, nlohmann::json::object(), ContentType::json,
                                                                     HttpMethod::PUT), false},
     };
@@ -242,6 +255,49 @@ TEST_F(ConnectionManagerTest, HookMayWriteItsFieldsLater) {
     EXPECT_EQ(platform::headerValue(fake->lastRequest()->headers, "access_token"), "late-token");
     EXPECT_EQ(manager->hookCalls, 1);
     EXPECT_EQ(got.order, (std::vector<int>{1, 2}));
+}
+
+// Keeps the hook's done() without calling it, until the test does.
+class SilentHeadersManager : public ConnectionManager {
+public:
+    void addCustomHeaders(std::shared_ptr<ConnectionRequest>, HeadersDone done) override { pending.push_back(done); }
+    std::vector<HeadersDone> pending;
+};
+
+TEST_F(ConnectionManagerTest, HookThatNeverFinishesTimesOutItsCallers) {
+    auto manager = std::make_shared<SilentHeadersManager>();
+    manager->httpRequestTimeout = 30.0;
+    Deliveries got;
+    auto request = ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET);
+    manager->sendRequest(request, got.success(1), got.failure(1));
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET), got.success(2),
+                         got.failure(2));
+    loop->advance(29.0);
+    EXPECT_TRUE(got.order.empty());
+    loop->advance(1.5);
+    EXPECT_EQ(got.order, (std::vector<int>{1, 2}));
+    ASSERT_EQ(got.failures.size(), 2u);
+    EXPECT_EQ(got.failures[0]->errorConstants, ErrorConstants::error_NETWORK_TIMEOUT);
+    EXPECT_EQ(got.failures[0]->request, request);
+    EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
+
+    // A done() that comes after the time-out sends nothing.
+    ASSERT_EQ(manager->pending.size(), 1u);
+    manager->pending[0]();
+    loop->advance(1.0);
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(got.order.size(), 2u);
+
+    // One that comes in time is not timed out later.
+    manager->sendRequest(ConnectionRequest::make("https://api.example.com/b", HttpMethod::GET), got.success(3),
+                         got.failure(3));
+    loop->advance(10.0);
+    manager->pending.back()();
+    loop->advance(60.0);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(got.order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(got.failures.size(), 3u) << "the fake's 404";
+    EXPECT_EQ(got.failures.back()->errorConstants, ErrorConstants::error_SYSTEM);
 }
 
 TEST_F(ConnectionManagerTest, TimeoutOfTheManagerGoesToEachTransport) {

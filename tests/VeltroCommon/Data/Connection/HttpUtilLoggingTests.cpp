@@ -114,6 +114,38 @@ TEST_F(HttpUtilLoggingTest, BodiesWithSecretsAreMaskedInBothBanners) {
     }
 }
 
+// A banner shows the first 64 KiB of a body (never half a character) and how
+// much was left out; the caller still gets every byte.
+TEST_F(HttpUtilLoggingTest, LargeBodiesAreCutInTheBannersOnly) {
+    const std::size_t limit = 64 * 1024;
+    const std::string accent = "\xC3\xA9";  // two bytes; the first one is the last byte within the limit
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"at the limit", std::string(limit, 'x'), std::string(limit, 'x')},
+        {"one byte more", std::string(limit + 1, 'x'), std::string(limit, 'x') + "\n[1 more bytes not shown]"},
+        {"character across the limit", std::string(limit - 1, 'x') + accent + std::string(5000, 'y'),
+         std::string(limit - 1, 'x') + "\n[5002 more bytes not shown]"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        fake->script("https://api.example.com/big", Answer::respond(200, c.body));
+        auto request = ConnectionRequest::make("https://api.example.com/big", HttpMethod::PUT, ContentType::xml_UTF8);
+        request->postData = c.body;
+        std::shared_ptr<ConnectionResponse> answer;
+        HttpUtil::make(request)->startRequest([&](auto r) { answer = r; }, [](auto) {});
+        loop->runUntilIdle();
+        ASSERT_NE(answer, nullptr) << c.name;
+        EXPECT_TRUE(answer->data == c.body) << c.name;
+        ASSERT_EQ(log.size(), 2u) << c.name;
+        EXPECT_NE(log[0].find("Body: " + c.shown + "\n=========================="), std::string::npos) << c.name;
+        EXPECT_NE(log[1].find("Body: " + c.shown + "\n=========================="), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(HttpUtilLoggingTest, ErrorLinesAndCancelledRequests) {
     fake->script("https://api.example.com/slow", Answer::timeout());
     exchange(ConnectionRequest::make("https://api.example.com/slow", HttpMethod::GET));

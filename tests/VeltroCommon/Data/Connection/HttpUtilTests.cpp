@@ -132,6 +132,10 @@ TEST_F(HttpUtilTest, RequestsThatCannotBeBuiltFailAtOnceAndSendNothing) {
         {"/relative/path", nlohmann::json::object(), ContentType::json},
         {"file:///etc/passwd", nlohmann::json::object(), ContentType::json},
         {"ftp://host/file", nlohmann::json::object(), ContentType::json},
+        // User information would travel as credentials and show in the logs.
+        {"https://amy:secret@api.example.com/x", nlohmann::json::object(), ContentType::json},
+        {"https://amy@api.example.com/x", nlohmann::json::object(), ContentType::json},
+        {"https://@api.example.com/x", nlohmann::json::object(), ContentType::json},
         // A JSON body that cannot be written never goes out empty.
         {"https://api.example.com/body", invalidText, ContentType::json},
         {"https://api.example.com/body", nlohmann::json{{"n", std::nan("")}}, ContentType::json},
@@ -164,7 +168,6 @@ TEST_F(HttpUtilTest, BuildsThePlatformRequestFromTheRecord) {
     EXPECT_EQ(sent->url, "https://api.example.com/j");
     EXPECT_EQ(sent->timeoutSeconds, 30.0);
     EXPECT_EQ(sent->sessionKind, platform::SessionKind::ephemeral);
-    EXPECT_FALSE(sent->followRedirects);
     // The no-break space is sent and kept as a plain space.
     EXPECT_EQ(json->postDictionary["name"], "Amy Lee");
     EXPECT_EQ(sent->body, prettyJSON(json->postDictionary));
@@ -207,20 +210,10 @@ TEST_F(HttpUtilTest, BuildsThePlatformRequestFromTheRecord) {
     EXPECT_FALSE(platform::headerValue(sent->headers, "Content-Length"));
 }
 
-TEST_F(HttpUtilTest, HeaderFieldsThatCannotTravelSafelyAreNotSent) {
+TEST_F(HttpUtilTest, HeaderValuesThatAreNotTextAreLeftOut) {
     auto request = ConnectionRequest::make("https://api.example.com/h", HttpMethod::GET);
     request->requestCustomHeaders = {
-        {"Good", "yes"},
-        {"Number", 5},
-        {"Flag", true},
-        {"Object", {{"a", 1}}},
-        {"Split", "a\r\nX-Injected: 1"},
-        {"LineFeed", "a\nb"},
-        {"Bad\r\nName", "v"},
-        {"Colon:Name", "v"},
-        {"", "v"},
-        {"Accept", "a"},
-        {"accept", "b"},
+        {"Good", "yes"}, {"Number", 5}, {"Flag", true}, {"Object", {{"a", 1}}}, {"Accept", "a"}, {"accept", "b"},
     };
     Outcome outcome;
     start(request, outcome);
@@ -228,6 +221,32 @@ TEST_F(HttpUtilTest, HeaderFieldsThatCannotTravelSafelyAreNotSent) {
     ASSERT_TRUE(sent);
     platform::HttpHeaders expected{{"Accept", "a,b"}, {"Good", "yes"}};
     EXPECT_EQ(sent->headers, expected);
+}
+
+// A field that cannot travel as written would leave a request other than the
+// one that was built (a signed token without its line break): none leaves.
+TEST_F(HttpUtilTest, HeaderFieldsThatCannotTravelRefuseTheRequest) {
+    const std::pair<std::string, std::string> fields[] = {
+        {"access_token", "token\r\nX-Injected: 1"},
+        {"access_token", "token\n"},
+        {"X-Value", "a\rb"},
+        {"X-Value", std::string("a\0b", 3)},
+        {"Bad\r\nName", "v"},
+        {"Colon:Name", "v"},
+        {"Blank Name", "v"},
+        {"", "v"},
+    };
+    for (const auto& [name, value] : fields) {
+        auto request = ConnectionRequest::make("https://api.example.com/h", HttpMethod::GET);
+        request->requestCustomHeaders = {{"Good", "yes"}, {name, value}};
+        Outcome outcome;
+        EXPECT_EQ(start(request, outcome), "") << name;
+        ASSERT_EQ(outcome.calls, 1) << name;
+        ASSERT_NE(outcome.failure, nullptr) << name;
+        EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_UNKNOWN) << name;
+    }
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 TEST_F(HttpUtilTest, RedirectsAreFollowedHopByHopExceptFromBlockedHosts) {
@@ -268,6 +287,12 @@ TEST_F(HttpUtilTest, RedirectsAreFollowedHopByHopExceptFromBlockedHosts) {
          {"https://a.example.com/f"},
          302,
          false},
+        {"a target with user information is not followed",
+         {{"https://a.example.com/u", Answer::respond(302, "", {{"Location", "https://amy:pw@b.example.com/"}})}},
+         "https://a.example.com/u",
+         {"https://a.example.com/u"},
+         302,
+         false},
     };
     for (const auto& c : cases) {
         fake->clearScript();
@@ -282,7 +307,6 @@ TEST_F(HttpUtilTest, RedirectsAreFollowedHopByHopExceptFromBlockedHosts) {
         std::vector<std::string> urls;
         for (const auto& r : fake->requests()) {
             urls.push_back(r.url);
-            EXPECT_FALSE(r.followRedirects) << c.name;
         }
         EXPECT_EQ(urls, c.expectedURLs) << c.name;
         auto response = c.success ? outcome.success : (outcome.failure ? outcome.failure->connectionResponse : nullptr);
@@ -311,39 +335,54 @@ TEST_F(HttpUtilTest, EndlessRedirectsStopAtTheHopLimit) {
 TEST_F(HttpUtilTest, RedirectedRequestsKeepMethodBodyAndCredentialsOnlyWhereTheyBelong) {
     struct Case {
         const char* name;
+        HttpMethod method;
         int status;
         std::string location;
-        std::string method;
+        bool followed;
+        std::string nextMethod;
         bool bodyKept;
         bool credentialsKept;
     };
     const Case cases[] = {
-        {"302 after POST becomes GET", 302, "/next", "GET", false, true},
-        {"303 becomes GET", 303, "/next", "GET", false, true},
-        {"307 keeps POST and body", 307, "/next", "POST", true, true},
-        {"308 keeps POST and body", 308, "/next", "POST", true, true},
-        {"other origin gets no credentials", 307, "https://other.example.com/next", "POST", true, false},
-        {"other port is another origin", 307, "https://api.example.com:8443/next", "POST", true, false},
-        {"http is another origin", 307, "http://api.example.com/next", "POST", true, false},
+        {"302 after POST becomes GET", HttpMethod::POST, 302, "/next", true, "GET", false, true},
+        {"303 becomes GET", HttpMethod::POST, 303, "/next", true, "GET", false, true},
+        {"307 keeps POST and body", HttpMethod::POST, 307, "/next", true, "POST", true, true},
+        {"308 keeps POST and body", HttpMethod::POST, 308, "/next", true, "POST", true, true},
+        {"301 keeps PUT and body", HttpMethod::PUT, 301, "/next", true, "PUT", true, true},
+        {"303 to another origin: GET without credentials", HttpMethod::POST, 303, "https://other.example.com/next",
+         true, "GET", false, false},
+        // The body (a sign-in's password) never goes on to another origin.
+        {"307 to another origin", HttpMethod::POST, 307, "https://other.example.com/next", false, "", false, false},
+        {"308 to another port", HttpMethod::POST, 308, "https://api.example.com:8443/next", false, "", false, false},
+        {"307 to http", HttpMethod::POST, 307, "http://api.example.com/next", false, "", false, false},
+        {"301 PUT to another origin", HttpMethod::PUT, 301, "https://other.example.com/next", false, "", false, false},
     };
     for (const auto& c : cases) {
         fake->clearScript();
         fake->clearRequests();
         fake->script("https://api.example.com/start", Answer::respond(c.status, "", {{"Location", c.location}}));
         fake->enqueue(Answer::respond(200));
-        auto request = ConnectionRequest::make("https://api.example.com/start", HttpMethod::POST);
-        request->postData = std::string("payload");
+        auto request = ConnectionRequest::make("https://api.example.com/start", c.method);
+        request->postData = std::string("password=secret");
         request->requestCustomHeaders = {{"authorization", "VLWS1 KEY1:sig"}, {"access_token", "t"},
                                          {"Cookie", "c=1"}, {"X-acf-sensor-data", "s"}, {"MessageId", "m"}};
         Outcome outcome;
         start(request, outcome);
         loop->runUntilIdle();
         ASSERT_EQ(outcome.calls, 1) << c.name;
-        EXPECT_NE(outcome.success, nullptr) << c.name;
         auto requests = fake->requests();
+        if (!c.followed) {
+            EXPECT_EQ(requests.size(), 1u) << c.name;
+            ASSERT_NE(outcome.failure, nullptr) << c.name;
+            EXPECT_EQ(outcome.failure->errorConstants, ErrorConstants::error_EXTERNAL) << c.name;
+            ASSERT_NE(outcome.failure->connectionResponse, nullptr) << c.name;
+            EXPECT_EQ(outcome.failure->connectionResponse->status, c.status) << c.name;
+            continue;
+        }
+        EXPECT_NE(outcome.success, nullptr) << c.name;
         ASSERT_EQ(requests.size(), 2u) << c.name;
         const auto& second = requests[1];
-        EXPECT_EQ(second.method, c.method) << c.name;
+        EXPECT_EQ(second.method, c.nextMethod) << c.name;
         EXPECT_EQ(second.body.has_value(), c.bodyKept) << c.name;
         EXPECT_EQ(platform::headerValue(second.headers, "Content-Length").has_value(), c.bodyKept) << c.name;
         for (const char* name : {"authorization", "access_token", "Cookie", "X-acf-sensor-data"}) {
@@ -354,19 +393,43 @@ TEST_F(HttpUtilTest, RedirectedRequestsKeepMethodBodyAndCredentialsOnlyWhereThey
     }
 }
 
-TEST_F(HttpUtilTest, BasicCredentialSessionHasNoDelegateAndLetsTheTransportFollow) {
+// Without a delegate the session follows every redirect itself, under the
+// same rules for credentials and bodies.
+TEST_F(HttpUtilTest, BasicCredentialSessionFollowsEveryRedirectItself) {
+    const std::string blocked = "https://" + blockedHost();
+    fake->script("https://api.example.com/basic", Answer::respond(302, "", {{"Location", blocked + "/go"}}));
+    fake->script(blocked + "/go", Answer::respond(302, "", {{"Location", "https://api.example.com/end"}}));
+    fake->script("https://api.example.com/end", Answer::respond(200, "end"));
+    fake->script("https://api.example.com/post", Answer::respond(307, "", {{"Location", "https://b.example.com/"}}));
+
     auto util = HttpUtil::make(ConnectionRequest::make("https://api.example.com/basic", HttpMethod::GET));
     util->authenticate("amy", "p:w");
     EXPECT_EQ(util->session()->delegate(), nullptr);
     Outcome outcome;
     util->startRequest([&](auto r) { outcome.success = r; ++outcome.calls; },
                        [&](auto r) { outcome.failure = r; ++outcome.calls; });
-    auto sent = fake->lastRequest();
-    ASSERT_TRUE(sent);
-    EXPECT_TRUE(sent->followRedirects);
-    EXPECT_EQ(platform::headerValue(sent->headers, "Authorization"), "Basic " + platform::base64Encode("amy:p:w"));
     loop->runUntilIdle();
-    EXPECT_EQ(outcome.calls, 1);
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_NE(outcome.success, nullptr);
+    EXPECT_EQ(outcome.success->data, "end");
+    auto sent = fake->requests();
+    ASSERT_EQ(sent.size(), 3u);
+    const std::string credential = "Basic " + platform::base64Encode("amy:p:w");
+    EXPECT_EQ(platform::headerValue(sent[0].headers, "Authorization"), credential);
+    EXPECT_FALSE(platform::headerValue(sent[1].headers, "Authorization")) << "another origin";
+
+    auto post = ConnectionRequest::make("https://api.example.com/post", HttpMethod::POST);
+    post->postData = std::string("body");
+    auto poster = HttpUtil::make(post);
+    poster->authenticate("amy", "pw");
+    Outcome second;
+    poster->startRequest([&](auto r) { second.success = r; ++second.calls; },
+                         [&](auto r) { second.failure = r; ++second.calls; });
+    loop->runUntilIdle();
+    ASSERT_EQ(second.calls, 1);
+    ASSERT_NE(second.failure, nullptr);
+    EXPECT_EQ(second.failure->errorConstants, ErrorConstants::error_EXTERNAL);
+    EXPECT_EQ(fake->requestCount(), 4u);
 }
 
 TEST_F(HttpUtilTest, CancellationByIdAndByRequest) {

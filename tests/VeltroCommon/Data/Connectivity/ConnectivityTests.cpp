@@ -86,6 +86,7 @@ TEST_F(ActivityIndicatorTest, FollowsTheCountHalfASecondAfterEachChange) {
         {"long request", {{0, true}, {2.0, false}}, 0, {{0.5, true}, {2.5, false}}},
         {"two start, one ends", {{0, true}, {0.1, true}, {1.0, false}}, 1, {{0.5, true}, {0.6, true}, {1.6, true}}},
         {"end without start stays at zero", {{0, false}}, 0, {{0.5, false}}},
+        {"start and end at one moment: two checks", {{0, true}, {0, false}}, 0, {{0.5, false}, {0.5, false}}},
         {"more ends than starts", {{0, true}, {0.1, false}, {0.1, false}, {0.1, true}}, 1,
          {{0.5, true}, {0.6, true}, {0.7, true}, {0.8, true}}},
     };
@@ -113,15 +114,27 @@ TEST_F(ActivityIndicatorTest, FollowsTheCountHalfASecondAfterEachChange) {
     }
 }
 
+// A check still waiting on a run loop that was replaced does not hold up the
+// checks of later changes.
+TEST_F(ActivityIndicatorTest, ChecksFollowANewRunLoop) {
+    auto& indicator = NetworkActivityIndicator::sharedIndicator();
+    indicator.setVisible(true);
+    loop = platform::TestRunLoop::install();
+    delegate->origin = platform::Clock::current()->monotonicSeconds();
+    indicator.setVisible(false);
+    loop->advance(1.0);
+    ASSERT_EQ(delegate->calls.size(), 1u);
+    EXPECT_NEAR(delegate->calls[0].first, 0.5, 1e-6);
+    EXPECT_FALSE(delegate->calls[0].second);
+}
+
 TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
     auto fake = std::make_shared<platform::FakeTransport>();
     platform::HttpTransport::setShared(fake);
     fake->script("https://api.example.com/a", platform::FakeTransport::Answer::hold());
     auto util = HttpUtil::make(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET));
     util->startRequest([](auto) {}, [](auto) {});
-    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0) << "switched on the main queue";
-    loop->runUntilIdle();
-    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1);
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1) << "started on the main queue";
     loop->advance(1.0);
     fake->releaseAll();
     loop->advance(1.0);
@@ -129,6 +142,16 @@ TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
     ASSERT_EQ(delegate->calls.size(), 2u);
     EXPECT_TRUE(delegate->calls[0].second);
     EXPECT_FALSE(delegate->calls[1].second);
+
+    // Started elsewhere, it is switched on the main queue.
+    auto other = HttpUtil::make(ConnectionRequest::make("https://api.example.com/a", HttpMethod::GET));
+    platform::DispatchQueue::global()->async([other] { other->startRequest([](auto) {}, [](auto) {}); });
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
+    loop->runUntilIdle();
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 1);
+    fake->releaseAll();
+    loop->advance(1.0);
+    EXPECT_EQ(NetworkActivityIndicator::sharedIndicator().activitiesCount(), 0);
     platform::HttpTransport::setShared(nullptr);
 }
 

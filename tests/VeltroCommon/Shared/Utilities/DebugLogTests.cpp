@@ -121,6 +121,9 @@ TEST(DebugLog, SplitByLength) {
              Case{"abc", 3, {"abc"}},
              Case{"", 2, {}},
              Case{flag + flag + "a", 1, {flag, flag, "a"}},
+             // More bytes than the length, no more characters.
+             Case{flag + flag, 2, {flag + flag}},
+             Case{flag + "a" + flag, 2, {flag + "a", flag}},
          }) {
         EXPECT_EQ(splitByLength(c.text, c.length), c.expected) << c.text << " / " << c.length;
     }

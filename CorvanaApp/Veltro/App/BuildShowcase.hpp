@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class Window;
+}
+
+namespace veltro {
+
+// What the window shows until the shell's screens exist: the list-row kit's
+// rows in their styles and the basic controls, on two tabs.
+class BuildShowcase {
+public:
+    static std::shared_ptr<platform::Window> makeWindow();
+};
+
+} // namespace veltro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "KZQLocationSDK/KZQDataType.hpp"
+
+namespace kzq {
+
+class KZQCoreData;
+
+// Reads the core part every record carries: the time, the framework's and
+// the application's versions, the advertising id (only where the user allows
+// tracking), the SIM carrier and the bearer ("wifi" on Wi-Fi, else the radio
+// technology).
+class KZQCoreCollector {
+public:
+    std::shared_ptr<KZQCoreData> collectForDataType(KZQDataType type, const std::optional<std::string>& subscriberId);
+    std::shared_ptr<KZQCoreData> lastCollectedRecord() const { return lastCollectedRecord_; }
+    // Writes the core part (without subscriber id) to the debug log.
+    static void logData(const KZQCoreData& core);
+    // The bearer name of a radio technology constant; nothing for another.
+    static std::optional<std::string> bearerForRadioTechnology(const std::string& technology);
+
+private:
+    std::shared_ptr<KZQCoreData> lastCollectedRecord_;
+};
+
+} // namespace kzq

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "KZQLocationSDK/Collection/KZQDataCollector.hpp"
+#include "Platform/Location/LocationManager.hpp"
+#include "Platform/System/WiFiNetworks.hpp"
+
+namespace kzq {
+
+// Collects the location part (data type 1): a recent cached position when it
+// is good enough, otherwise location updates until a good position arrives or
+// the report's own time-out passes; with the current Wi-Fi network and the
+// UTC offset. It never asks for permission, and it reports a position only
+// while location services are on and the application is authorised.
+//
+// A request made while a report is waiting is answered with that report. A
+// time-out belongs to its report: a stale one never ends a newer report.
+class KZQLocationDataCollector : public KZQDataCollector, public platform::LocationManagerDelegate {
+public:
+    static constexpr double kTimeoutSeconds = 30.0;
+    static constexpr double kMaximumAgeSeconds = 30.0;
+    static constexpr double kMaximumAccuracyMetres = 50.0;
+
+    KZQDataType datatype() const override { return KZQDataType::locationData; }
+
+    // Less than 30 seconds old and accurate to 50 metres or better.
+    static bool canUseLocation(const std::optional<platform::Location>& location);
+    // The first joined Wi-Fi network among the device's interfaces.
+    static std::optional<platform::WiFiNetworkInfo> fetchSSIDInfo();
+
+    // Whether a report is waiting for a position.
+    bool isWaiting() const;
+
+    void locationManagerDidUpdateLocations(const std::vector<platform::Location>& locations) override;
+
+protected:
+    void collectSpecificDataTypeWithCompletion(DataCompletion completion) override;
+    std::string className() const override { return "KZQLocationDataCollector"; }
+
+private:
+    // On the background queue.
+    void beginReport(DataCompletion completion);
+    void complete(const std::string& reason);
+    void startUpdatingLocation();
+    void stopUpdatingLocation();
+    std::shared_ptr<platform::LocationManager> locationManager();
+
+    mutable std::mutex stateMutex_;
+    std::shared_ptr<platform::LocationManager> locationManager_;
+    std::optional<platform::Location> lastKnownLocation_;
+    std::vector<DataCompletion> waiting_;
+    std::uint64_t report_ = 0;
+};
+
+} // namespace kzq

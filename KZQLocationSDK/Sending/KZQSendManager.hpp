@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "KZQLocationSDK/Configuration/KZQEndpointPolicy.hpp"
+#include "KZQLocationSDK/Support/KZQError.hpp"
+
+namespace platform {
+class HttpTransport;
+}
+
+namespace kzq {
+
+class KZQRecord;
+class KZQDataTypeConfiguration;
+
+inline constexpr const char* KZQSendManagerErrorDomain = "KZQSendManagerErrorDomain";
+inline constexpr long KZQSendManagerErrorCodeNoEndpoint = 1;
+// The configured endpoint is not https on an allowed host.
+inline constexpr long KZQSendManagerErrorCodeEndpointNotAllowed = 2;
+
+// Uploads one batch of records of one data type to that type's endpoint, as
+// one JSON envelope. Each event carries the subscriber id its record was
+// collected for. Success means a 2xx answer; anything else is a failure and
+// the caller keeps the records. The body is never written to a log.
+class KZQSendManager : public std::enable_shared_from_this<KZQSendManager> {
+    struct Passkey {};
+
+public:
+    using Completion = std::function<void(bool success, std::optional<KZQError> error)>;
+
+    static constexpr const char* kProducerName = "LocationSDK";
+    static constexpr const char* kProducerConfigVersion = "2.0.0";
+
+    // nullptr transport: the shared one at each upload.
+    static std::shared_ptr<KZQSendManager> make(std::shared_ptr<platform::HttpTransport> transport = nullptr,
+                                                KZQEndpointPolicy policy = KZQEndpointPolicy::fromBuildSettings());
+    KZQSendManager(Passkey, std::shared_ptr<platform::HttpTransport> transport, KZQEndpointPolicy policy);
+
+    // The completion is called exactly once: at once when the endpoint is
+    // missing or not allowed, else with the answer (on a global queue).
+    void sendRecords(const std::vector<std::shared_ptr<KZQRecord>>& records,
+                     const KZQDataTypeConfiguration& configuration, Completion completion);
+
+    nlohmann::json requestDictWithRecords(const std::vector<std::shared_ptr<KZQRecord>>& records) const;
+    nlohmann::json producerEventsWithRecords(const std::vector<std::shared_ptr<KZQRecord>>& records) const;
+
+    // "sent N records" or "error" after the latest answer; nothing before.
+    std::optional<std::string> lastSendStatus() const;
+    void setLastSendStatus(std::optional<std::string> status);
+
+    void setEndpointPolicy(KZQEndpointPolicy policy);
+
+private:
+    std::shared_ptr<platform::HttpTransport> transport() const;
+
+    const std::shared_ptr<platform::HttpTransport> transport_;
+    mutable std::mutex mutex_;
+    KZQEndpointPolicy policy_;
+    std::optional<std::string> lastSendStatus_;
+};
+
+} // namespace kzq

@@ -1,0 +1,638 @@
+#include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include <sqlite3.h>
+
+#include "KZQLocationSDK/Configuration/KZQDataTypeConfiguration.hpp"
+#include "KZQLocationSDK/Storage/Model/Managed/KZQManagedRecord.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
+#include "KZQLocationSDK/Support/KZQLLogger.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/Crypto.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+
+namespace kzq {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr const char* kUnavailable = "the record store is not available";
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS KZQManagedRecord ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " dataType TEXT NOT NULL,"
+    " subscriberId TEXT NOT NULL,"
+    " timestamp REAL,"
+    " batchId TEXT,"
+    " core TEXT NOT NULL,"
+    " dataKind INTEGER,"
+    " data TEXT);"
+    "CREATE INDEX IF NOT EXISTS KZQManagedRecordQueue"
+    " ON KZQManagedRecord (dataType, subscriberId, batchId, timestamp);"
+    "CREATE INDEX IF NOT EXISTS KZQManagedRecordAge ON KZQManagedRecord (dataType, timestamp);"
+    "CREATE INDEX IF NOT EXISTS KZQManagedRecordBatch ON KZQManagedRecord (batchId);";
+
+constexpr const char* kColumns = "id, dataType, subscriberId, timestamp, batchId, core, dataKind, data";
+
+// Prepared statements of one connection, made once each and reused.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3*& db) : db_(db) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3_stmt* get(const char* sql) {
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) {
+            return it->second;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (db_ == nullptr || sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+                                  SQLITE_OK) {
+            return nullptr;
+        }
+        statements_.emplace(sql, statement);
+        return statement;
+    }
+    void clear() {
+        for (auto& [sql, statement] : statements_) {
+            sqlite3_finalize(statement);
+        }
+        statements_.clear();
+    }
+
+private:
+    sqlite3*& db_;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// One use of a cached statement; reset and unbound afterwards.
+class Statement {
+public:
+    Statement(StatementCache& cache, const char* sql) : statement_(cache.get(sql)) {}
+    ~Statement() {
+        if (statement_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return statement_ != nullptr; }
+    Statement& bind(int index, const std::string& text) {
+        if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, const std::optional<std::string>& text) {
+        if (!text) {
+            if (statement_) sqlite3_bind_null(statement_, index);
+            return *this;
+        }
+        return bind(index, *text);
+    }
+    Statement& bind(int index, std::int64_t value) {
+        if (statement_) sqlite3_bind_int64(statement_, index, value);
+        return *this;
+    }
+    Statement& bind(int index, const std::optional<double>& value) {
+        if (statement_) {
+            if (value) sqlite3_bind_double(statement_, index, *value);
+            else sqlite3_bind_null(statement_, index);
+        }
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(statement_, column);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                     : std::string();
+    }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+KZQManagedRecord readRow(const Statement& row) {
+    KZQManagedRecord managed;
+    managed.rowId = row.integer(0);
+    managed.dataType = row.text(1);
+    managed.subscriberId = row.text(2);
+    if (!row.isNull(3)) managed.timestamp = row.real(3);
+    if (!row.isNull(4)) managed.batchId = row.text(4);
+    auto core = nlohmann::json::parse(row.text(5), nullptr, false);
+    if (core.is_object()) managed.core = KZQManagedCore(std::move(core));
+    if (!row.isNull(6)) {
+        auto data = nlohmann::json::parse(row.text(7), nullptr, false);
+        managed.data = KZQManagedData(static_cast<KZQDataType>(row.integer(6)),
+                                      data.is_object() ? std::move(data) : nlohmann::json::object());
+    }
+    return managed;
+}
+
+} // namespace
+
+struct KZQStorageManager::Impl {
+    std::mutex mutex;
+    sqlite3* db = nullptr;
+    StatementCache statements{db};
+    // Records per data type, counted once and then kept up to date; dropped
+    // whenever a change may have touched them in ways not followed here.
+    std::map<std::string, std::int64_t> counts;
+    std::optional<std::string> openError;
+    std::filesystem::path file;
+    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("KZQStorageManager");
+
+    std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
+
+    bool exec(const char* sql, std::string* error = nullptr) {
+        char* message = nullptr;
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+        if (rc != SQLITE_OK && error) {
+            *error = message ? message : sqlite3_errstr(rc);
+        }
+        sqlite3_free(message);
+        return rc == SQLITE_OK;
+    }
+
+    // Runs `body` inside one write transaction; any failure rolls it back
+    // (and forgets the counts, which may have followed the rolled-back change).
+    bool transaction(const std::function<bool(std::string&)>& body, std::string& error) {
+        if (!db) {
+            error = kUnavailable;
+            return false;
+        }
+        if (!exec("BEGIN IMMEDIATE", &error)) {
+            return false;
+        }
+        if (body(error) && exec("COMMIT", &error)) {
+            return true;
+        }
+        exec("ROLLBACK");
+        counts.clear();
+        return false;
+    }
+
+    void close() {
+        statements.clear();
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    void open(const std::optional<std::filesystem::path>& path);
+    std::optional<std::int64_t> count(const std::string& dataType, std::string& error);
+    std::vector<KZQManagedRecord> select(const std::string& whereOrderLimit,
+                                         const std::function<void(Statement&)>& binder, std::string& error,
+                                         bool& failed);
+};
+
+void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& path) {
+    std::string target = ":memory:";
+    if (path) {
+        file = *path;
+        if (!platform::AppContainer::ensureDirectory(file.parent_path())) {
+            openError = "cannot create the folder of " + file.string();
+            return;
+        }
+        // Created owner-only before SQLite sees it; its journal files inherit the mode.
+        int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            openError = "cannot open " + file.string();
+            return;
+        }
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        target = file.string();
+    }
+    if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        openError = lastError();
+        close();
+        return;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::string error;
+    // WAL with NORMAL synchronisation: a crash never leaves a half-written
+    // change; deleted records are overwritten, not left in free pages.
+    bool ready = exec("PRAGMA journal_mode=WAL", &error) && exec("PRAGMA synchronous=NORMAL", &error) &&
+                 exec("PRAGMA secure_delete=ON", &error) && exec("PRAGMA foreign_keys=ON", &error);
+    if (ready) {
+        int current = -1;
+        {
+            Statement version(statements, "PRAGMA user_version");
+            current = version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : -1;
+        }
+        statements.clear();
+        if (current < 0) {
+            error = lastError();
+            ready = false;
+        } else if (current > kSchemaVersion) {
+            error = "the store was written by a newer version (schema " + std::to_string(current) + ")";
+            ready = false;
+        } else {
+            ready = transaction(
+                [this](std::string& e) {
+                    return exec(kSchema, &e) &&
+                           exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), &e);
+                },
+                error);
+        }
+    }
+    if (!ready) {
+        openError = error.empty() ? lastError() : error;
+        close();
+    }
+}
+
+std::optional<std::int64_t> KZQStorageManager::Impl::count(const std::string& dataType, std::string& error) {
+    if (auto known = counts.find(dataType); known != counts.end()) {
+        return known->second;
+    }
+    Statement statement(statements, "SELECT COUNT(*) FROM KZQManagedRecord WHERE dataType = ?");
+    statement.bind(1, dataType);
+    if (statement.step() != SQLITE_ROW) {
+        error = lastError();
+        return std::nullopt;
+    }
+    counts[dataType] = statement.integer(0);
+    return statement.integer(0);
+}
+
+std::vector<KZQManagedRecord> KZQStorageManager::Impl::select(const std::string& clauses,
+                                                              const std::function<void(Statement&)>& binder,
+                                                              std::string& error, bool& failed) {
+    std::vector<KZQManagedRecord> rows;
+    const std::string sql = std::string("SELECT ") + kColumns + " FROM KZQManagedRecord " + clauses;
+    Statement statement(statements, sql.c_str());
+    if (binder) {
+        binder(statement);
+    }
+    int rc = SQLITE_ERROR;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+        rows.push_back(readRow(statement));
+    }
+    failed = rc != SQLITE_DONE;
+    if (failed) {
+        error = lastError();
+        rows.clear();
+    }
+    return rows;
+}
+
+// ---- Set-up
+
+std::shared_ptr<KZQStorageManager> KZQStorageManager::make() {
+    return make(platform::AppContainer::documentsDirectory() / kStoreFileName);
+}
+
+std::shared_ptr<KZQStorageManager> KZQStorageManager::make(const std::filesystem::path& file) {
+    return std::make_shared<KZQStorageManager>(Passkey{}, file);
+}
+
+std::shared_ptr<KZQStorageManager> KZQStorageManager::makeInMemory() {
+    return std::make_shared<KZQStorageManager>(Passkey{}, std::nullopt);
+}
+
+KZQStorageManager::KZQStorageManager(Passkey, std::optional<std::filesystem::path> file)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->open(file);
+    if (impl_->openError) {
+        KZQLLogE("The record store cannot be opened: " + *impl_->openError);
+    }
+}
+
+KZQStorageManager::~KZQStorageManager() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->close();
+}
+
+bool KZQStorageManager::isAvailable() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->db != nullptr;
+}
+
+std::optional<std::string> KZQStorageManager::openError() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->openError;
+}
+
+const std::filesystem::path& KZQStorageManager::file() const {
+    return impl_->file;
+}
+
+void KZQStorageManager::enqueue(std::function<Continuation(Impl&)> work) {
+    // Queued work keeps the store alive until it has run. The continuation
+    // (the caller's completion) runs after the store is unlocked.
+    auto self = shared_from_this();
+    impl_->queue->async([self, work = std::move(work)] {
+        Continuation next;
+        {
+            std::lock_guard lock(self->impl_->mutex);
+            next = work(*self->impl_);
+        }
+        if (next) {
+            next();
+        }
+    });
+}
+
+namespace {
+
+void announceChange() {
+    platform::NotificationCenter::defaultCenter()->post(
+        platform::Notification{KZQStorageManagerRecordsListChangedNotification});
+}
+
+// The completion's call for a change that was saved or not; a saved change is announced.
+std::function<void()> report(KZQStorageManager::Completion completion, bool saved, const std::string& error) {
+    return [completion = std::move(completion), saved, error] {
+        if (completion) {
+            completion(saved, saved ? std::nullopt : std::optional<std::string>(error));
+        }
+        if (saved) {
+            announceChange();
+        }
+    };
+}
+
+} // namespace
+
+// ---- Operations
+
+void KZQStorageManager::storeRecord(std::shared_ptr<KZQRecord> record, const KZQDataTypeConfiguration& configuration,
+                                    Completion completion, Admission admit) {
+    const std::string typeName = kzqDataTypeToString(configuration.dataType());
+    const std::int64_t limit = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(configuration.maxEventsRecorded(), static_cast<std::uint64_t>(INT64_MAX)));
+    KZQLLogD("Storing 1 " + typeName + " record...");
+    enqueue([record = std::move(record), typeName, limit, completion = std::move(completion),
+             admit = std::move(admit)](Impl& store) -> Continuation {
+        if (!record) {
+            return report(completion, false, "no record");
+        }
+        KZQManagedRecord managed = KZQManagedRecord::fromModel(*record, typeName);
+        bool refused = false;
+        std::string error;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                if (admit && !admit()) {
+                    refused = true;
+                    e = "the record's collection session has ended";
+                    return false;
+                }
+                auto total = store.count(managed.dataType, e);
+                if (!total) {
+                    KZQLLogE("Error while getting " + managed.dataType + " records count: " + e);
+                    return false;
+                }
+                KZQLLogD("Total count of " + managed.dataType + " records: " + std::to_string(*total));
+                if (*total > 0 && *total >= limit) {
+                    const std::int64_t excess = *total - limit + 1;
+                    KZQLLogD("Got to make room for " + std::to_string(excess) + " " + managed.dataType +
+                             " records...");
+                    Statement trim(store.statements,
+                                   "DELETE FROM KZQManagedRecord WHERE id IN (SELECT id FROM KZQManagedRecord "
+                                   "WHERE dataType = ? ORDER BY timestamp ASC, id ASC LIMIT ?)");
+                    trim.bind(1, managed.dataType).bind(2, excess);
+                    if (trim.step() != SQLITE_DONE) {
+                        e = store.lastError();
+                        KZQLLogE("Error while fetching records to remove: " + e);
+                        return false;
+                    }
+                    const int removed = sqlite3_changes(store.db);
+                    store.counts[managed.dataType] = *total - removed;
+                    KZQLLog("Removing " + std::to_string(removed) + " " + managed.dataType + " records...");
+                }
+                Statement insert(store.statements,
+                                 "INSERT INTO KZQManagedRecord (dataType, subscriberId, timestamp, batchId, core, "
+                                 "dataKind, data) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                insert.bind(1, managed.dataType)
+                    .bind(2, managed.subscriberId)
+                    .bind(3, managed.timestamp)
+                    .bind(4, managed.batchId)
+                    .bind(5, managed.core.values().dump());
+                if (managed.data) {
+                    insert.bind(6, static_cast<std::int64_t>(rawValue(managed.data->kind())))
+                        .bind(7, managed.data->values().dump());
+                }
+                if (insert.step() != SQLITE_DONE) {
+                    e = store.lastError();
+                    return false;
+                }
+                store.counts[managed.dataType] += 1;
+                return true;
+            },
+            error);
+        if (saved) {
+            KZQLLogD("Changes saved successfully.");
+        } else if (!refused) {
+            KZQLLogE("Error while saving a managed object context: " + error);
+        }
+        return report(completion, saved, error);
+    });
+}
+
+void KZQStorageManager::getBatch(const KZQDataTypeConfiguration& configuration, const std::string& subscriberId,
+                                 BatchCompletion completion) {
+    const std::string typeName = kzqDataTypeToString(configuration.dataType());
+    const std::uint64_t batchSize = configuration.maxEventsBatch();
+    KZQLLogD("Getting a " + typeName + " records batch");
+    enqueue([typeName, subscriberId, batchSize, completion = std::move(completion)](Impl& store) -> Continuation {
+        std::string batchId = platform::makeUUID();
+        std::transform(batchId.begin(), batchId.end(), batchId.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::vector<std::shared_ptr<KZQRecord>> records;
+        std::string error;
+        bool fetchFailed = false;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                const std::int64_t limit = batchSize == 0 ? -1 : static_cast<std::int64_t>(
+                    std::min<std::uint64_t>(batchSize, static_cast<std::uint64_t>(INT64_MAX)));
+                auto rows = store.select(
+                    "WHERE dataType = ? AND subscriberId = ? AND batchId IS NULL "
+                    "ORDER BY timestamp ASC, id ASC LIMIT ?",
+                    [&](Statement& s) { s.bind(1, typeName).bind(2, subscriberId).bind(3, limit); }, e,
+                    fetchFailed);
+                if (fetchFailed) {
+                    return false;
+                }
+                KZQLLogD("Got " + std::to_string(rows.size()) + " " + typeName + " records with batchID " + batchId);
+                for (auto& row : rows) {
+                    Statement mark(store.statements, "UPDATE KZQManagedRecord SET batchId = ? WHERE id = ?");
+                    mark.bind(1, batchId).bind(2, row.rowId);
+                    if (mark.step() != SQLITE_DONE) {
+                        e = store.lastError();
+                        return false;
+                    }
+                    row.batchId = batchId;
+                    records.push_back(row.modelObject());
+                }
+                return true;
+            },
+            error);
+        if (!saved) {
+            if (fetchFailed) {
+                KZQLLogE("Error while getting a " + typeName + " batch: " + error);
+            } else {
+                KZQLLogE("Failed to save " + typeName + " batch ID " + batchId + ": " + error);
+            }
+            return [completion] { completion(std::nullopt, {}); };
+        }
+        KZQLLogD("Fetched " + typeName + " records successfully");
+        return [completion, batchId, records = std::move(records)]() mutable {
+            completion(batchId, std::move(records));
+            announceChange();
+        };
+    });
+}
+
+namespace {
+
+// One statement with a text bound as its only parameter.
+bool runWithText(StatementCache& statements, sqlite3* db, const char* sql, const std::string& value,
+                 std::string& error) {
+    Statement statement(statements, sql);
+    statement.bind(1, value);
+    if (statement.step() != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void KZQStorageManager::removeBatch(const std::string& batchId, Completion completion) {
+    KZQLLogD("Removing batch with id: " + batchId);
+    enqueue([batchId, completion = std::move(completion)](Impl& store) -> Continuation {
+        std::string error;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                store.counts.clear();
+                return runWithText(store.statements, store.db, "DELETE FROM KZQManagedRecord WHERE batchId = ?",
+                                   batchId, e);
+            },
+            error);
+        if (!saved) {
+            KZQLLogE("Error while saving a managed object context: " + error);
+        }
+        return report(completion, saved, error);
+    });
+}
+
+void KZQStorageManager::clearBatch(const std::string& batchId) {
+    KZQLLogD("Clearing batch with ID " + batchId);
+    enqueue([batchId](Impl& store) -> Continuation {
+        std::string error;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                return runWithText(store.statements, store.db, "UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId = ?",
+                                      batchId, e);
+            },
+            error);
+        if (!saved) {
+            KZQLLogE("Error while clearing " + batchId + " batch: " + error);
+        }
+        return nullptr;
+    });
+}
+
+void KZQStorageManager::clearAllBatches() {
+    KZQLLogD("Clear batch ID for all records.");
+    enqueue([](Impl& store) -> Continuation {
+        std::string error;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                return store.exec("UPDATE KZQManagedRecord SET batchId = NULL WHERE batchId IS NOT NULL", &e);
+            },
+            error);
+        if (!saved) {
+            KZQLLogE("Error while saving after clearing all batch ids: " + error);
+        }
+        return nullptr;
+    });
+}
+
+void KZQStorageManager::removeAllRecords(Completion completion) {
+    enqueue([completion = std::move(completion)](Impl& store) -> Continuation {
+        std::string error;
+        bool saved =
+            store.transaction([&](std::string& e) {
+                store.counts.clear();
+                return store.exec("DELETE FROM KZQManagedRecord", &e);
+            }, error);
+        if (saved) {
+            // Writes the deletion into the database file and empties the log.
+            store.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            KZQLLog("All stored records removed.");
+        } else {
+            KZQLLogE("Error while removing all records: " + error);
+        }
+        return report(completion, saved, error);
+    });
+}
+
+void KZQStorageManager::removeRecordsNotCollectedFor(const std::string& subscriberId, Completion completion) {
+    enqueue([subscriberId, completion = std::move(completion)](Impl& store) -> Continuation {
+        std::string error;
+        int removed = 0;
+        bool saved = store.transaction(
+            [&](std::string& e) {
+                store.counts.clear();
+                if (!runWithText(store.statements, store.db, "DELETE FROM KZQManagedRecord WHERE subscriberId <> ?",
+                                 subscriberId, e)) {
+                    return false;
+                }
+                removed = sqlite3_changes(store.db);
+                return true;
+            },
+            error);
+        if (saved && removed > 0) {
+            store.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            KZQLLog("Removed " + std::to_string(removed) + " records collected for another subscriber.");
+        } else if (!saved) {
+            KZQLLogE("Error while removing another subscriber's records: " + error);
+        }
+        return report(completion, saved, error);
+    });
+}
+
+std::vector<std::shared_ptr<KZQRecord>> KZQStorageManager::getAllRecords() {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::shared_ptr<KZQRecord>> records;
+    if (!impl_->db) {
+        return records;
+    }
+    std::string error;
+    bool failed = false;
+    auto rows = impl_->select("ORDER BY timestamp ASC, id ASC", nullptr, error, failed);
+    if (failed) {
+        KZQLLogE("Error while fetching all records: " + error);
+        return records;
+    }
+    for (const auto& row : rows) {
+        records.push_back(row.modelObject());
+    }
+    return records;
+}
+
+void KZQStorageManager::afterQueuedOperations(std::function<void()> work) {
+    enqueue([work = std::move(work)](Impl&) -> Continuation { return work; });
+}
+
+} // namespace kzq

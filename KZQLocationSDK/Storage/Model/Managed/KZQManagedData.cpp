@@ -1,0 +1,103 @@
+#include "KZQLocationSDK/Storage/Model/Managed/KZQManagedData.hpp"
+
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQDeviceAndUserData.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQUserActivitiesData.hpp"
+#include "KZQLocationSDK/Support/KZQFormat.hpp"
+#include "KZQLocationSDK/Support/KZQLLogger.hpp"
+
+namespace kzq {
+namespace {
+
+constexpr const char* kCaptureTimestamp = "lastCaptureTimestamp";
+
+std::shared_ptr<KZQData> emptyModel(KZQDataType kind) {
+    switch (kind) {
+        case KZQDataType::locationData: return std::make_shared<KZQLocationData>();
+        case KZQDataType::deviceAndUser: return std::make_shared<KZQDeviceAndUserData>();
+        case KZQDataType::userActivities: return std::make_shared<KZQUserActivitiesData>();
+        default: return nullptr;
+    }
+}
+
+} // namespace
+
+KZQManagedData::KZQManagedData(KZQDataType kind, nlohmann::json values) : kind_(kind), values_(std::move(values)) {}
+
+std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData* model) {
+    if (model == nullptr) {
+        return std::nullopt;
+    }
+    const KZQDataType kind = model->dataType();
+    if (kind == KZQDataType::unknown) {
+        KZQLLogW("Trying to create a managed object with an unknown data type");
+        return std::nullopt;
+    }
+    if (!emptyModel(kind)) {
+        return std::nullopt;
+    }
+    KZQManagedData managed(kind);
+    managed.updateFromModelObject(*model);
+    return managed;
+}
+
+void KZQManagedData::updateFromModelObject(const KZQData& model) {
+    auto prototype = emptyModel(kind_);
+    if (!prototype) {
+        KZQLLogW("Updating a KZQManagedData object. This is an abstract class, you're supposed to use its "
+                 "subclasses. Something's probably wrong.");
+        return;
+    }
+    if (model.dataType() != kind_) {
+        KZQLLogE("Trying to update an object of class " + entityName() + " with an object of class " +
+                 model.className() + ". These classes are not compatible.");
+        return;
+    }
+    for (const auto& field : model.textFields()) {
+        if (*field.value) {
+            values_[field.name] = **field.value;
+        } else {
+            values_.erase(field.name);
+        }
+    }
+    if (const auto* location = dynamic_cast<const KZQLocationData*>(&model)) {
+        if (location->lastCaptureTimestamp) {
+            values_[kCaptureTimestamp] = KZQFormat::seconds(*location->lastCaptureTimestamp);
+        } else {
+            values_.erase(kCaptureTimestamp);
+        }
+    }
+}
+
+std::shared_ptr<KZQData> KZQManagedData::modelObject() const {
+    auto model = emptyModel(kind_);
+    if (!model) {
+        KZQLLogW("Creating a modelObject for KZQManagedData. This is an abstract class, you're supposed to use its "
+                 "subclasses. Something's probably wrong.");
+        return std::make_shared<KZQData>();
+    }
+    for (const auto& field : model->textFields()) {
+        auto it = values_.find(field.name);
+        if (it != values_.end() && it->is_string()) {
+            *field.value = it->get<std::string>();
+        }
+    }
+    if (auto* location = dynamic_cast<KZQLocationData*>(model.get())) {
+        auto it = values_.find(kCaptureTimestamp);
+        if (it != values_.end() && it->is_number()) {
+            location->lastCaptureTimestamp = KZQFormat::dateFromSeconds(it->get<double>());
+        }
+    }
+    return model;
+}
+
+std::string KZQManagedData::entityName() const {
+    switch (kind_) {
+        case KZQDataType::locationData: return "KZQManagedLocation";
+        case KZQDataType::deviceAndUser: return "KZQManagedDeviceAndUser";
+        case KZQDataType::userActivities: return "KZQManagedUserActivities";
+        default: return "KZQManagedData";
+    }
+}
+
+} // namespace kzq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "KZQLocationSDK/Storage/Model/Managed/KZQManagedCore.hpp"
+#include "KZQLocationSDK/Storage/Model/Managed/KZQManagedData.hpp"
+
+namespace kzq {
+
+class KZQRecord;
+
+// One stored record: the row of the record store. Records are queued per
+// data type (the core's type name) and per subscriber, oldest core time
+// stamp first; the batch id marks a record taken into a batch being sent.
+class KZQManagedRecord {
+public:
+    static constexpr const char* kEntityName = "KZQManagedRecord";
+
+    std::int64_t rowId = 0;
+    std::string dataType;
+    std::string subscriberId;
+    std::optional<double> timestamp;  // core time stamp, seconds since 1970
+    std::optional<std::string> batchId;
+    KZQManagedCore core;
+    std::optional<KZQManagedData> data;
+
+    // The stored form of a record; `fallbackDataType` names the queue when
+    // the core has no type name.
+    static KZQManagedRecord fromModel(const KZQRecord& record, const std::string& fallbackDataType);
+    // The model record, subscriber id and batch id included.
+    std::shared_ptr<KZQRecord> modelObject() const;
+};
+
+} // namespace kzq

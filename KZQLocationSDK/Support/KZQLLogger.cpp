@@ -1,0 +1,135 @@
+#include "KZQLocationSDK/Support/KZQLLogger.hpp"
+
+#include <array>
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/System/DeviceInfo.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Locale.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+
+namespace kzq {
+namespace {
+
+constexpr std::array<const char*, 4> kLevelNames{"DEBUG", "INFO", "WARN", "ERROR"};
+
+double secondsSince1970(platform::TimePoint date) {
+    return std::chrono::duration<double>(date.time_since_epoch()).count();
+}
+
+} // namespace
+
+KZQLLogEntry::KZQLLogEntry() : KZQLLogEntry(KZQLLogLevelInfo, std::string()) {}
+
+KZQLLogEntry::KZQLLogEntry(unsigned level, std::string message)
+    : KZQLLogEntry(level, platform::Clock::current()->now(), std::move(message)) {}
+
+KZQLLogEntry::KZQLLogEntry(unsigned level, platform::TimePoint date, std::string message)
+    : level(level), date(date), message(std::move(message)) {}
+
+KZQLLogger& KZQLLogger::sharedInstance() {
+    // Never destroyed: threads may log during static destruction.
+    static auto* logger = new KZQLLogger();
+    return *logger;
+}
+
+void KZQLLogger::addLog(std::string message, unsigned level) {
+    auto& logger = sharedInstance();
+    KZQLLogEntry entry(level, std::move(message));
+    {
+        std::lock_guard lock(logger.historyMutex_);
+        while (logger.history_.size() >= kHistoryLimit) {
+            logger.history_.pop_front();
+        }
+        logger.history_.push_back(entry);
+    }
+    if (!logger.debugMode_ || !logger.shouldPrintForLevel(level)) {
+        return;
+    }
+    platform::SystemLog::write("lsdk [" + logger.getPrefixForLevel(level) + "] " + entry.message);
+    nlohmann::json info = {
+        {"level", entry.level}, {"date", secondsSince1970(entry.date)}, {"message", entry.message}};
+    platform::NotificationCenter::defaultCenter()->post(
+        platform::Notification{KZQLLoggerNewEntryNotificationKey, {{KZQLLoggerNewEntryUserInfoKey, info}}});
+}
+
+void KZQLLogger::setDebugMode(bool debugMode) {
+    sharedInstance().debugMode_ = debugMode;
+    KZQLLogD(std::string("KZQLLogger debugMode: ") + (debugMode ? "1" : "0"));
+}
+
+bool KZQLLogger::isDebugMode() {
+    return sharedInstance().debugMode_;
+}
+
+unsigned KZQLLogger::logLevel() {
+    return sharedInstance().level_;
+}
+
+void KZQLLogger::setLogLevel(unsigned level) {
+    sharedInstance().level_ = level;
+}
+
+std::vector<KZQLLogEntry> KZQLLogger::logEntries() {
+    auto& logger = sharedInstance();
+    std::lock_guard lock(logger.historyMutex_);
+    return {logger.history_.begin(), logger.history_.end()};
+}
+
+std::optional<std::string> KZQLLogger::stringWithLogLevel(unsigned level) {
+    if (level < kLevelNames.size()) {
+        return kLevelNames[level];
+    }
+    return std::nullopt;
+}
+
+std::string KZQLLogger::logsText() {
+    platform::DateFormatter formatter("yyyy-MM-dd HH:mm:ss.SSS Z", platform::Locale::currentIdentifier(),
+                                      platform::Clock::current()->timeZoneId());
+    std::string text;
+    for (const auto& entry : logEntries()) {
+        text += formatter.format(entry.date) + " [" + stringWithLogLevel(entry.level).value_or("(null)") +
+                "]: " + entry.message + "\n";
+    }
+    return text;
+}
+
+bool KZQLLogger::shouldPrintForLevel(unsigned level) const {
+    switch (level_.load()) {
+        case KZQLLogLevelDebug: return level != KZQLLogLevelInfo;
+        case KZQLLogLevelWarn: return level == KZQLLogLevelWarn || level == KZQLLogLevelError;
+        case KZQLLogLevelError: return level == KZQLLogLevelError;
+        default: return true;
+    }
+}
+
+std::string KZQLLogger::getPrefixForLevel(unsigned level) const {
+    return stringWithLogLevel(level).value_or("INFO");
+}
+
+std::string KZQLLogger::getLogs() const {
+    std::string text;
+    std::lock_guard lock(historyMutex_);
+    for (const auto& entry : history_) {
+        text += entry.message + "\n";
+    }
+    return text;
+}
+
+std::string KZQLLogger::deviceType() const {
+    return platform::DeviceInfo::current().hardwareMachine;
+}
+
+void LogWithLevel(unsigned level, std::string message) {
+    KZQLLogger::addLog(std::move(message), level);
+}
+
+void KZQLLogD(std::string message) { LogWithLevel(KZQLLogLevelDebug, std::move(message)); }
+void KZQLLog(std::string message) { LogWithLevel(KZQLLogLevelInfo, std::move(message)); }
+void KZQLLogW(std::string message) { LogWithLevel(KZQLLogLevelWarn, std::move(message)); }
+void KZQLLogE(std::string message) { LogWithLevel(KZQLLogLevelError, std::move(message)); }
+
+} // namespace kzq

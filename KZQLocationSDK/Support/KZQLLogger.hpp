@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Dispatch/Clock.hpp"
+
+namespace kzq {
+
+// Log levels; any other number is printed as INFO.
+inline constexpr unsigned KZQLLogLevelDebug = 0;
+inline constexpr unsigned KZQLLogLevelInfo = 1;
+inline constexpr unsigned KZQLLogLevelWarn = 2;
+inline constexpr unsigned KZQLLogLevelError = 3;
+
+// Posted on the default notification centre for each printed entry; the user
+// info "entry" holds {"level", "date" (seconds since 1970), "message"}.
+inline constexpr const char* KZQLLoggerNewEntryNotificationKey = "KZQLLoggerNewEntryNotificationKey";
+inline constexpr const char* KZQLLoggerNewEntryUserInfoKey = "entry";
+
+struct KZQLLogEntry {
+    KZQLLogEntry();  // INFO, now, no message
+    KZQLLogEntry(unsigned level, std::string message);
+    KZQLLogEntry(unsigned level, platform::TimePoint date, std::string message);
+
+    unsigned level;
+    platform::TimePoint date;
+    std::string message;
+};
+
+// The framework's one log. Every message is kept in a history of the latest
+// 250 (for a diagnostic host); in debug mode messages at or above the print
+// threshold are also written to the system log as "lsdk [LEVEL] message" and
+// announced by notification. Messages never carry coordinates, network names
+// or upload bodies: the callers leave them out. Thread-safe.
+class KZQLLogger {
+public:
+    static constexpr std::size_t kHistoryLimit = 250;
+
+    static KZQLLogger& sharedInstance();
+
+    static void addLog(std::string message, unsigned level);
+    // Logs "KZQLLogger debugMode: 1|0" at DEBUG after the change.
+    static void setDebugMode(bool debugMode);
+    static bool isDebugMode();
+    static unsigned logLevel();
+    static void setLogLevel(unsigned level);
+    // A copy of the history, oldest first.
+    static std::vector<KZQLLogEntry> logEntries();
+    // "DEBUG", "INFO", "WARN", "ERROR"; nothing for another number.
+    static std::optional<std::string> stringWithLogLevel(unsigned level);
+    // One line per entry, oldest first: "<date> [LEVEL]: message\n".
+    static std::string logsText();
+
+    // Threshold 0 prints DEBUG, WARN and ERROR (not INFO); 2 WARN and ERROR;
+    // 3 ERROR; 1 and any other value everything.
+    bool shouldPrintForLevel(unsigned level) const;
+    // The level's name; "INFO" for another number.
+    std::string getPrefixForLevel(unsigned level) const;
+    // The messages of the history, each followed by "\n".
+    std::string getLogs() const;
+    // The device's hardware identifier.
+    std::string deviceType() const;
+
+private:
+    KZQLLogger() = default;
+
+    std::atomic<bool> debugMode_{false};
+    std::atomic<unsigned> level_{KZQLLogLevelInfo};
+    mutable std::mutex historyMutex_;
+    std::deque<KZQLLogEntry> history_;
+};
+
+void LogWithLevel(unsigned level, std::string message);
+void KZQLLogD(std::string message);
+void KZQLLog(std::string message);
+void KZQLLogW(std::string message);
+void KZQLLogE(std::string message);
+
+} // namespace kzq

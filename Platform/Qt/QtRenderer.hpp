@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class QImage;
+class QWidget;
+
+namespace platform {
+
+class View;
+class Window;
+
+// Mirrors a window's screens into Qt widgets: navigation bar, tab bar, modal
+// sheets and alerts over the screen, tables as scrolling lists of cell
+// widgets, stacks as box layouts, and native labels, buttons, line edits,
+// switches and pickers. Clicks, keystrokes and tab changes go through the same
+// drivers the tests use. An update repaints only what changed since the last
+// pass (views are compared by revision).
+class QtRenderer {
+public:
+    struct Stats {
+        std::size_t widgetsCreated = 0;
+        std::size_t widgetsRefreshed = 0;
+        std::size_t chromeBuilds = 0;
+    };
+
+    explicit QtRenderer(std::shared_ptr<Window> window);
+    ~QtRenderer();
+    QtRenderer(const QtRenderer&) = delete;
+    QtRenderer& operator=(const QtRenderer&) = delete;
+
+    // The top-level widget to show.
+    QWidget* widget() const;
+    // Throws every widget away and builds the whole screen again.
+    void renderAll();
+    // Brings the widgets up to date with the views, touching only what changed.
+    void update();
+    // Updates on the main queue after every change of the views.
+    void setAutoUpdate(bool enabled);
+
+    QImage grab();
+    bool saveImage(const std::string& path);
+    // The widget that shows a view (nullptr when it is not shown).
+    QWidget* widgetFor(const View& view) const;
+    const Stats& stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Dispatch/RunLoop.hpp"
+
+#include <memory>
+
+namespace platform {
+
+// The main run loop inside Qt's event loop: posted work wakes Qt at once (from
+// any thread), delayed work and timers fire from a precise Qt timer set to the
+// next deadline; nothing polls. Make it after the QApplication and install it
+// with RunLoop::setMain before anything posts to the main queue.
+class QtRunLoop final : public RunLoop {
+public:
+    QtRunLoop();
+    ~QtRunLoop() override;
+
+    void post(Work work) override;
+    void postAt(double deadline, Work work) override;
+    std::uint64_t postAtCancellable(double deadline, Work work) override;
+    void cancel(std::uint64_t token) override;
+    // Runs Qt's event loop until stop(); a stop made before run() ends it at once.
+    void run() override;
+    void stop() override;
+
+    // Runs due work now (what a wake does); returns how many items ran.
+    std::size_t drain();
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+} // namespace platform

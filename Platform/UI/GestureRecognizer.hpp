@@ -1,0 +1,48 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class View;
+
+// A recognizer attached to one view. The view layer has no touches: a driver
+// (or a renderer's click) fires it. `payload` carries what the owner attached.
+class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
+public:
+    using Action = std::function<void(GestureRecognizer&)>;
+
+    explicit GestureRecognizer(Action action = {}) : action_(std::move(action)) {}
+    virtual ~GestureRecognizer() = default;
+
+    std::shared_ptr<View> view() const { return view_.lock(); }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    void addAction(Action action);
+    std::any& payload() { return payload_; }
+    const std::any& payload() const { return payload_; }
+
+    // Runs the actions (nothing when disabled); true when it ran.
+    bool fire();
+
+private:
+    friend class View;
+    std::weak_ptr<View> view_;
+    bool enabled_ = true;
+    Action action_;
+    std::vector<Action> extraActions_;
+    std::any payload_;
+};
+
+// A single tap.
+class TapGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    int numberOfTapsRequired = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "Platform/UI/Label.hpp"
+
+#include "Platform/Text/Graphemes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Label::setNumberOfLines(int lines) { assign(numberOfLines_, std::max(0, lines)); }
+
+bool Label::activateLink(const std::string& link) {
+    if (!linkHandler_ || !attributedText() || link.empty()) {
+        return false;
+    }
+    const auto links = attributedText()->links();
+    if (std::find(links.begin(), links.end(), link) == links.end()) {
+        return false;
+    }
+    auto handler = linkHandler_;
+    handler(link);
+    return true;
+}
+
+std::string Label::spokenText() const {
+    auto own = View::spokenText();
+    return own.empty() ? text() : own;
+}
+
+double Label::contentHeight(double width) const {
+    if (text().empty()) {
+        return 0.0;
+    }
+    // Each paragraph wraps at an average glyph width of half the point size.
+    const double glyph = std::max(1.0, font().pointSize * 0.5);
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    const std::string& t = text();
+    while (start <= t.size()) {
+        auto end = t.find('\n', start);
+        if (end == std::string::npos) {
+            end = t.size();
+        }
+        const double chars = static_cast<double>(Graphemes::count(std::string_view(t).substr(start, end - start)));
+        const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : chars;
+        lines += static_cast<std::size_t>(std::max(1.0, std::ceil(chars / std::max(1.0, perLine))));
+        start = end + 1;
+    }
+    if (numberOfLines_ > 0) {
+        lines = std::min<std::size_t>(lines, static_cast<std::size_t>(numberOfLines_));
+    }
+    return static_cast<double>(lines) * font().lineHeight();
+}
+
+} // namespace platform

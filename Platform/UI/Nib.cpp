@@ -1,0 +1,34 @@
+#include "Platform/UI/Nib.hpp"
+
+#include "Platform/UI/View.hpp"
+
+#include <map>
+
+namespace platform {
+
+namespace {
+std::map<std::string, Nib::Factory>& registry() {
+    static auto* r = new std::map<std::string, Nib::Factory>;
+    return *r;
+}
+} // namespace
+
+void Nib::registerNib(const std::string& name, Factory factory) { registry()[name] = std::move(factory); }
+bool Nib::exists(const std::string& name) { return registry().contains(name); }
+void Nib::unregisterAll() { registry().clear(); }
+
+std::vector<std::shared_ptr<View>> Nib::instantiate(const std::string& name) {
+    auto it = registry().find(name);
+    if (it == registry().end() || !it->second) return {};
+    auto views = it->second();
+    std::erase(views, nullptr);
+    for (const auto& view : views) view->awakeFromNib();
+    return views;
+}
+
+std::shared_ptr<View> Nib::firstView(const std::string& name) {
+    auto views = instantiate(name);
+    return views.empty() ? nullptr : views.front();
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#include "Platform/UI/ScrollView.hpp"
+
+#include "Platform/UI/RefreshControl.hpp"
+
+namespace platform {
+
+void ScrollView::setContentOffset(Point offset, bool) { assign(contentOffset_, offset); }
+void ScrollView::setContentSize(Size size) { assign(contentSize_, size); }
+void ScrollView::setContentInset(EdgeInsets insets) { assign(contentInset_, insets); }
+void ScrollView::setScrollIndicatorInsets(EdgeInsets insets) { assign(indicatorInsets_, insets); }
+void ScrollView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
+
+void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
+    if (refreshControl_) {
+        refreshControl_->removeFromSuperview();
+    }
+    refreshControl_ = std::move(control);
+    if (refreshControl_) {
+        insertSubview(refreshControl_, 0);
+    }
+    setNeedsDisplay();
+}
+
+} // namespace platform

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "Platform/UI/IndexPath.hpp"
+#include "Platform/UI/ReusePool.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Sections of rows. Cells come from the data source, which dequeues them by
+// reuse identifier; only the rows inside the visible height have cells (a table
+// of no height shows every row). Reloads run at once.
+class TableView : public ScrollView {
+public:
+    enum class Style { plain, grouped };
+    enum class SeparatorStyle { none, singleLine };
+    static constexpr double kAutomaticDimension = -1.0;
+    using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
+    using ViewFactory = std::function<std::shared_ptr<View>()>;
+
+    // One realized piece of the table, top to bottom, for renderers.
+    struct Item {
+        enum class Kind { tableHeader, sectionHeader, cell, sectionFooter, tableFooter };
+        Kind kind;
+        IndexPath indexPath;  // the section for headers and footers
+        double y = 0.0;
+        double height = 0.0;
+        std::shared_ptr<View> view;
+        std::optional<std::string> title;  // a header or footer given as text
+    };
+
+    explicit TableView(Rect frame = {}, Style style = Style::plain);
+
+    Style style() const { return style_; }
+    std::shared_ptr<TableViewDataSource> dataSource() const { return dataSource_.lock(); }
+    std::shared_ptr<TableViewDelegate> delegate() const { return delegate_.lock(); }
+    // Both held weakly, as the phone does.
+    void setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource);
+    void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate);
+
+    // --- Cells ---
+    void registerCell(const std::string& identifier, CellFactory factory);
+    // Cells of that identifier come from the nib's first top-level object.
+    void registerNib(const std::string& nibName, const std::string& identifier);
+    bool isRegistered(const std::string& identifier) const;
+    // A cell from the reuse pool (prepared for reuse) or a new one; nullptr when
+    // nothing is registered under the identifier.
+    std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier);
+    std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier, const IndexPath&) {
+        return dequeueReusableCell(identifier);
+    }
+    void registerHeaderFooter(const std::string& identifier, ViewFactory factory);
+    std::shared_ptr<View> dequeueReusableHeaderFooterView(const std::string& identifier);
+
+    // --- Content ---
+    void reloadData();
+    // Asks the data source again for these rows only; rows not shown are skipped.
+    void reloadRows(const std::vector<IndexPath>& indexPaths);
+    void reloadSections(const std::vector<int>& sections);
+    void insertRows(const std::vector<IndexPath>& indexPaths);
+    void deleteRows(const std::vector<IndexPath>& indexPaths);
+    void beginUpdates() {}
+    // Recomputes row heights without asking for new cells.
+    void endUpdates();
+
+    int numberOfSections() const { return static_cast<int>(rowCounts_.size()); }
+    int numberOfRows(int section) const;
+    std::shared_ptr<TableViewCell> cellForRow(const IndexPath& indexPath) const;
+    std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const;
+    std::vector<std::shared_ptr<TableViewCell>> visibleCells() const;
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
+    std::shared_ptr<View> headerView(int section) const;
+    std::optional<Rect> rectForRow(const IndexPath& indexPath) const;
+    const std::vector<Item>& items() const { return items_; }
+    std::size_t reusePoolSize(const std::string& identifier) const;
+
+    // --- Metrics ---
+    double rowHeight() const { return rowHeight_; }
+    void setRowHeight(double height);
+    double estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(double height);
+    std::shared_ptr<View> tableHeaderView() const { return tableHeaderView_; }
+    void setTableHeaderView(std::shared_ptr<View> view);
+    std::shared_ptr<View> tableFooterView() const { return tableFooterView_; }
+    void setTableFooterView(std::shared_ptr<View> view);
+    SeparatorStyle separatorStyle() const { return separatorStyle_; }
+    void setSeparatorStyle(SeparatorStyle style);
+
+    // --- Selection ---
+    bool allowsSelection() const { return allowsSelection_; }
+    void setAllowsSelection(bool allows);
+    bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
+    void setAllowsMultipleSelection(bool allows);
+    // Selects in code: the delegate is not told.
+    void selectRow(std::optional<IndexPath> indexPath, bool animated = false);
+    void deselectRow(const IndexPath& indexPath, bool animated = false);
+    std::optional<IndexPath> indexPathForSelectedRow() const;
+    std::vector<IndexPath> indexPathsForSelectedRows() const { return selected_; }
+    // A user's tap on a row: asks willSelect, selects, tells didSelect. False
+    // when the row is not shown, selection is off or the delegate refused.
+    bool userSelectRow(const IndexPath& indexPath);
+
+    // Scrolls so the row is shown.
+    void scrollToRow(const IndexPath& indexPath, bool animated = false);
+    void setContentOffset(Point offset, bool animated = false) override;
+    void setFrameHeight(double height);
+
+protected:
+    double contentHeight(double width) const override;
+
+private:
+    struct RowSlot {
+        double height = 44.0;
+        bool measured = false;
+    };
+    bool hasRow(const IndexPath& ip) const;
+    void reloadCounts();
+    void reloadHeaders();
+    double resolveRowHeight(const IndexPath& ip);
+    void recycle(const std::shared_ptr<TableViewCell>& cell);
+    std::shared_ptr<TableViewCell> makeCell(const IndexPath& ip);
+    // Recomputes positions, realizes the rows in view and retires the rest.
+    void layoutRows(const std::vector<IndexPath>& forceReload);
+    double width() const;
+
+    Style style_;
+    std::weak_ptr<TableViewDataSource> dataSource_;
+    std::weak_ptr<TableViewDelegate> delegate_;
+    ReusePool<TableViewCell> pool_;
+    std::map<std::string, ViewFactory> headerFactories_;
+    std::vector<int> rowCounts_;
+    std::vector<std::vector<RowSlot>> slots_;
+    std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
+    struct SectionDecor {
+        std::shared_ptr<View> header;
+        std::optional<std::string> headerTitle;
+        double headerHeight = 0.0;
+        std::shared_ptr<View> footer;
+        std::optional<std::string> footerTitle;
+        double footerHeight = 0.0;
+    };
+    std::vector<SectionDecor> decor_;
+    std::vector<Item> items_;
+    double rowHeight_ = kAutomaticDimension;
+    double estimatedRowHeight_ = 44.0;
+    std::shared_ptr<View> tableHeaderView_;
+    std::shared_ptr<View> tableFooterView_;
+    SeparatorStyle separatorStyle_ = SeparatorStyle::singleLine;
+    bool allowsSelection_ = true;
+    bool allowsMultipleSelection_ = false;
+    std::vector<IndexPath> selected_;
+    double totalHeight_ = 0.0;
+};
+
+} // namespace platform

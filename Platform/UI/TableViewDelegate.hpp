@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/UI/IndexPath.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class TableView;
+class TableViewCell;
+class View;
+
+// Sizes rows and hears about selection. A height of nothing means the table's
+// own value; TableView::kAutomaticDimension sizes a row to its cell.
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+    virtual std::optional<double> heightForRowAt(TableView&, const IndexPath&) { return std::nullopt; }
+    virtual std::shared_ptr<View> viewForHeaderInSection(TableView&, int) { return nullptr; }
+    virtual std::optional<double> heightForHeaderInSection(TableView&, int) { return std::nullopt; }
+    virtual std::shared_ptr<View> viewForFooterInSection(TableView&, int) { return nullptr; }
+    virtual std::optional<double> heightForFooterInSection(TableView&, int) { return std::nullopt; }
+    // The row to select instead, or nothing to refuse the selection.
+    virtual std::optional<IndexPath> willSelectRowAt(TableView&, const IndexPath& indexPath) { return indexPath; }
+    virtual void didSelectRowAt(TableView&, const IndexPath&) {}
+    virtual void didDeselectRowAt(TableView&, const IndexPath&) {}
+    virtual void willDisplay(TableView&, TableViewCell&, const IndexPath&) {}
+};
+
+} // namespace platform

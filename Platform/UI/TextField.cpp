@@ -1,0 +1,156 @@
+#include "Platform/UI/TextField.hpp"
+
+#include "Platform/Text/Graphemes.hpp"
+
+namespace platform {
+
+void TextField::setPlaceholder(std::string placeholder) { assign(placeholder_, std::move(placeholder)); }
+void TextField::setSecureTextEntry(bool secure) { assign(secure_, secure); }
+void TextField::setKeyboardType(KeyboardType type) { assign(keyboardType_, type); }
+void TextField::setReturnKeyType(ReturnKeyType type) { assign(returnKeyType_, type); }
+void TextField::setClearButtonMode(TextFieldViewMode mode) { assign(clearButtonMode_, mode); }
+
+void TextField::setEnabled(bool enabled) {
+    assign(enabled_, enabled);
+    if (!enabled && editing_) {
+        endEditing(true);
+    }
+}
+
+void TextField::placeAccessory(std::shared_ptr<View>& slot, std::shared_ptr<View> view) {
+    if (slot) {
+        slot->removeFromSuperview();
+    }
+    slot = std::move(view);
+    if (slot) {
+        addSubview(slot);
+    }
+    setNeedsDisplay();
+}
+
+void TextField::setLeftView(std::shared_ptr<View> view, TextFieldViewMode mode) {
+    leftViewMode_ = mode;
+    placeAccessory(leftView_, std::move(view));
+}
+
+void TextField::setRightView(std::shared_ptr<View> view, TextFieldViewMode mode) {
+    rightViewMode_ = mode;
+    placeAccessory(rightView_, std::move(view));
+}
+
+void TextField::setInputView(std::shared_ptr<View> view) {
+    inputView_ = std::move(view);
+    setNeedsDisplay();
+}
+
+void TextField::setInputAccessoryView(std::shared_ptr<View> view) {
+    inputAccessoryView_ = std::move(view);
+    setNeedsDisplay();
+}
+
+bool TextField::canBecomeFirstResponder() const { return enabled_ && !isHidden() && isUserInteractionEnabled(); }
+
+bool TextField::becomeFirstResponder() {
+    if (editing_) {
+        return true;
+    }
+    if (!canBecomeFirstResponder()) {
+        return false;
+    }
+    auto self = std::static_pointer_cast<TextField>(shared_from_this());
+    if (auto d = delegate(); d && !d->textFieldShouldBeginEditing(*this)) {
+        return false;
+    }
+    if (auto current = currentFirstResponder(); current && current.get() != this) {
+        if (!current->resignFirstResponder()) {
+            return false;
+        }
+    }
+    setCurrentFirstResponder(self);
+    editing_ = true;
+    setNeedsDisplay();
+    if (auto d = delegate()) {
+        d->textFieldDidBeginEditing(*this);
+    }
+    actions_.send(ControlEvent::editingDidBegin);
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (!editing_) {
+        return true;
+    }
+    auto self = shared_from_this();
+    if (auto d = delegate(); d && !d->textFieldShouldEndEditing(*this)) {
+        return false;
+    }
+    if (isFirstResponder()) {
+        setCurrentFirstResponder(nullptr);
+    }
+    editing_ = false;
+    setNeedsDisplay();
+    if (auto d = delegate()) {
+        d->textFieldDidEndEditing(*this);
+    }
+    actions_.send(ControlEvent::editingDidEnd);
+    return true;
+}
+
+bool TextField::userReplaceCharacters(TextRange graphemes, const std::string& replacement) {
+    if (!editing_ && !becomeFirstResponder()) {
+        return false;
+    }
+    if (graphemes.end() > Graphemes::count(text())) {
+        return false;
+    }
+    auto self = shared_from_this();
+    if (auto d = delegate(); d && !d->textFieldShouldChangeCharacters(*this, graphemes, replacement)) {
+        return false;
+    }
+    setText(TextRanges::replacingGraphemes(text(), graphemes, replacement));
+    actions_.send(ControlEvent::editingChanged);
+    return true;
+}
+
+bool TextField::userPressReturn() {
+    auto self = shared_from_this();
+    const bool answer = delegate() ? delegate()->textFieldShouldReturn(*this) : true;
+    if (answer && actions_.count(ControlEvent::editingDidEndOnExit) > 0) {
+        actions_.send(ControlEvent::editingDidEndOnExit);
+        resignFirstResponder();
+    }
+    return answer;
+}
+
+bool TextField::userClear() {
+    auto self = shared_from_this();
+    if (auto d = delegate(); d && !d->textFieldShouldClear(*this)) {
+        return false;
+    }
+    setText("");
+    actions_.send(ControlEvent::editingChanged);
+    return true;
+}
+
+std::string TextField::displayText() const {
+    if (!secure_) {
+        return text();
+    }
+    std::string masked;
+    for (std::size_t i = Graphemes::count(text()); i > 0; --i) {
+        masked += kSecureMask;
+    }
+    return masked;
+}
+
+std::string TextField::spokenText() const {
+    std::string label = accessibilityLabel().empty() ? placeholder_ : accessibilityLabel();
+    std::string value = secure_ ? (text().empty() ? "" : "secure text") : text();
+    if (!accessibilityValue().empty()) {
+        value = accessibilityValue();
+    }
+    if (label.empty()) return value;
+    return value.empty() ? label : label + ", " + value;
+}
+
+} // namespace platform

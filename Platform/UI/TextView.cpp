@@ -1,0 +1,73 @@
+#include "Platform/UI/TextView.hpp"
+
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/Application.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void TextView::setEditable(bool editable) { assign(editable_, editable); }
+void TextView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
+
+bool TextView::becomeFirstResponder() {
+    if (editing_) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto self = shared_from_this();
+    if (auto d = delegate(); d && !d->textViewShouldBeginEditing(*this)) return false;
+    if (auto current = currentFirstResponder(); current && current.get() != this && !current->resignFirstResponder()) {
+        return false;
+    }
+    setCurrentFirstResponder(self);
+    editing_ = true;
+    if (auto d = delegate()) d->textViewDidBeginEditing(*this);
+    return true;
+}
+
+bool TextView::resignFirstResponder() {
+    if (!editing_) return true;
+    auto self = shared_from_this();
+    if (isFirstResponder()) setCurrentFirstResponder(nullptr);
+    editing_ = false;
+    if (auto d = delegate()) d->textViewDidEndEditing(*this);
+    return true;
+}
+
+bool TextView::userReplaceText(TextRange graphemes, const std::string& replacement) {
+    if (!editing_ && !becomeFirstResponder()) return false;
+    if (graphemes.end() > Graphemes::count(text())) return false;
+    auto self = shared_from_this();
+    if (auto d = delegate(); d && !d->textViewShouldChangeText(*this, graphemes, replacement)) return false;
+    setText(TextRanges::replacingGraphemes(text(), graphemes, replacement));
+    if (auto d = delegate()) d->textViewDidChange(*this);
+    return true;
+}
+
+bool TextView::userTapLink(const std::string& link) {
+    if (!attributedText()) return false;
+    const auto links = attributedText()->links();
+    if (std::find(links.begin(), links.end(), link) == links.end()) return false;
+    auto self = shared_from_this();
+    const bool open = delegate() ? delegate()->textViewShouldInteractWithURL(*this, link) : true;
+    if (open) {
+        Application::shared()->open(link);
+    }
+    return true;
+}
+
+std::string TextView::spokenText() const {
+    auto own = View::spokenText();
+    return own.empty() ? text() : own;
+}
+
+double TextView::contentHeight(double width) const {
+    const double glyph = std::max(1.0, font().pointSize * 0.5);
+    const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : 60.0;
+    const double chars = static_cast<double>(Graphemes::count(text()));
+    const double lines = std::max(1.0, std::ceil(chars / perLine)) +
+                         static_cast<double>(std::count(text().begin(), text().end(), '\n'));
+    return lines * font().lineHeight() + 16.0;
+}
+
+} // namespace platform

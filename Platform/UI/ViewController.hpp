@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/View.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class NavigationController;
+class TabBarController;
+class Window;
+
+// A screen. Its view is made on first use (loadView, then viewDidLoad); the
+// four appearance events arrive in order as containers and presentations show
+// and hide it. Completions of present and dismiss run on the next main-queue turn.
+class ViewController : public std::enable_shared_from_this<ViewController> {
+public:
+    enum class ModalPresentationStyle { fullScreen, pageSheet, formSheet, overFullScreen, overCurrentContext };
+    enum class AppearanceState { disappeared, appearing, appeared, disappearing };
+    using Completion = std::function<void()>;
+
+    ViewController();
+    virtual ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    // --- View ---
+    std::shared_ptr<View> view();
+    std::shared_ptr<View> viewIfLoaded() const { return view_; }
+    bool isViewLoaded() const { return static_cast<bool>(view_); }
+    void loadViewIfNeeded() { view(); }
+    // The window the screen is shown in (through its view, its container or its presenter).
+    std::shared_ptr<Window> window() const;
+
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) {}
+    virtual void viewDidAppear(bool animated) {}
+    virtual void viewWillDisappear(bool animated) {}
+    virtual void viewDidDisappear(bool animated) {}
+    // The class's name (for logs).
+    virtual std::string className() const;
+
+    // --- Bars ---
+    const std::string& title() const { return title_; }
+    // Also the navigation item's title.
+    void setTitle(std::string title);
+    NavigationItem& navigationItem() { return navigationItem_; }
+    const NavigationItem& navigationItem() const { return navigationItem_; }
+    TabBarItem& tabBarItem() { return tabBarItem_; }
+    void setTabBarItem(TabBarItem item);
+    bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+    void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+
+    // --- Containment ---
+    std::shared_ptr<ViewController> parent() const { return parent_.lock(); }
+    const std::vector<std::shared_ptr<ViewController>>& children() const { return children_; }
+    void addChild(const std::shared_ptr<ViewController>& child);
+    void removeFromParent();
+    virtual void willMoveToParent(const std::shared_ptr<ViewController>&) {}
+    virtual void didMoveToParent(const std::shared_ptr<ViewController>&) {}
+    std::shared_ptr<NavigationController> navigationController() const;
+    std::shared_ptr<TabBarController> tabBarController() const;
+
+    // --- Presentation ---
+    // Shows `controller` modally over this screen; refused (nothing happens,
+    // no completion) while this screen already presents another one.
+    void present(const std::shared_ptr<ViewController>& controller, bool animated, Completion completion = {});
+    // Dismisses what this screen presents, or, when it presents nothing, this
+    // screen itself. The completion runs on the next main-queue turn in every case.
+    void dismiss(bool animated, Completion completion = {});
+    std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+    ModalPresentationStyle modalPresentationStyle() const { return modalStyle_; }
+    void setModalPresentationStyle(ModalPresentationStyle style) { modalStyle_ = style; }
+    // The top of the presentation chain starting here.
+    std::shared_ptr<ViewController> topPresentedViewController();
+
+    // --- Appearance ---
+    AppearanceState appearanceState() const { return appearance_; }
+    bool isVisible() const { return appearance_ == AppearanceState::appeared; }
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+protected:
+    // Makes the view; the default is an empty white view.
+    virtual void loadView();
+    void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+    // The children shown with this screen, which hear its appearance events.
+    virtual std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const;
+    // The container that hosts the presentations of this screen.
+    std::shared_ptr<ViewController> presentationContext();
+
+private:
+    void dismissPresented(bool animated, Completion completion);
+
+    std::shared_ptr<View> view_;
+    std::string title_;
+    NavigationItem navigationItem_;
+    TabBarItem tabBarItem_;
+    bool hidesBottomBarWhenPushed_ = false;
+    std::weak_ptr<ViewController> parent_;
+    std::vector<std::shared_ptr<ViewController>> children_;
+    std::shared_ptr<ViewController> presented_;
+    std::weak_ptr<ViewController> presenting_;
+    ModalPresentationStyle modalStyle_ = ModalPresentationStyle::fullScreen;
+    AppearanceState appearance_ = AppearanceState::disappeared;
+    bool coveredByPresentation_ = false;
+};
+
+} // namespace platform

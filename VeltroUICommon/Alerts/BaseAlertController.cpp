@@ -1,0 +1,34 @@
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace veltroui {
+
+std::shared_ptr<BaseAlertController> BaseAlertController::make(std::optional<std::string> title,
+                                                               std::optional<std::string> message, Style style) {
+    return std::make_shared<BaseAlertController>(std::move(title), std::move(message), style);
+}
+
+std::shared_ptr<BaseAlertController> BaseAlertController::showSimpleAlert(
+    const std::string& title, const std::string& message, const std::string& cancelTitle,
+    std::optional<platform::TextAlignment> messageAlignment, std::shared_ptr<platform::ViewController> target,
+    std::function<void()> completed) {
+    if (!target) {
+        if (auto window = platform::Application::shared()->keyWindow()) {
+            auto root = window->rootViewController();
+            target = root ? root->topPresentedViewController() : nullptr;
+        }
+    }
+    if (!target) return nullptr;
+    auto alert = make(title, message, Style::alert);
+    alert->setMessageAlignment(messageAlignment);
+    alert->addAction(platform::AlertAction::make(cancelTitle, platform::AlertAction::Style::cancel,
+                                                 [completed](platform::AlertAction&) {
+                                                     if (completed) completed();
+                                                 }));
+    target->present(alert, true);
+    return alert;
+}
+
+} // namespace veltroui

@@ -1,0 +1,37 @@
+#include "VeltroUICommon/Cells/ListRowDivider01TableViewCell.hpp"
+
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltroui {
+
+ListRowDivider01TableViewCell::ListRowDivider01TableViewCell() {
+    line_ = std::make_shared<platform::View>();
+    line_->setFixedHeight(1.0);
+    line_->setBackgroundColor(Colors::dividerGray());
+    stack_->addArrangedSubview(line_);
+    disableSelection();
+}
+
+void ListRowDivider01TableViewCell::configure(const std::shared_ptr<ListRowItem>& item) {
+    auto divider = std::dynamic_pointer_cast<ListRowDividerItem>(item);
+    style_ = divider ? divider->dividerStyle : DividerStyle::sectionBreak;
+    line_->setFixedHeight(style_ == DividerStyle::thick ? 4.0 : 1.0);
+    line_->setBackgroundColor(divider ? divider->color : Colors::dividerGray());
+    ListRowTableViewCell::configure(item);
+}
+
+void ListRowDivider01TableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item) {
+    ListRowTableViewCell::decorateCell(item);
+    auto divider = std::dynamic_pointer_cast<ListRowDividerItem>(item);
+    setBackgroundColor(divider ? divider->bgColor : platform::Color::clear());
+    switch (style_) {
+        case DividerStyle::fullWidth: stack_->setLayoutMargins({}); break;
+        case DividerStyle::inset: stack_->setLayoutMargins({0, 16, 0, 16}); break;
+        case DividerStyle::thick: stack_->setLayoutMargins({}); break;
+        case DividerStyle::sectionBreak: stack_->setLayoutMargins({8, 0, 8, 0}); break;
+    }
+}
+
+} // namespace veltroui

@@ -1,0 +1,87 @@
+#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/VeltroUIConstants.hpp"
+
+namespace veltroui {
+
+ListRowTableViewCell::ListRowTableViewCell() {
+    stack_ = std::dynamic_pointer_cast<platform::StackView>(contentView());
+    stack_->setSpacing(4);
+    stack_->setLayoutMargins(VeltroUIConstants::CELL_EDGE_INSETS);
+    indicator_ = std::make_shared<platform::ActivityIndicatorView>();
+    addSubview(indicator_);
+}
+
+std::shared_ptr<platform::Label> ListRowTableViewCell::makeLabel(ornamentable::FontStyle style) {
+    auto label = std::make_shared<platform::Label>();
+    label->setNumberOfLines(0);
+    label->setFont(FontStyles::GetFont(style));
+    return label;
+}
+
+platform::Color ListRowTableViewCell::textColorFor(std::optional<Style> style) {
+    if (style == Style::style3) return Colors::greyColor();
+    if (style == Style::style4) return Colors::appBlueColor();
+    if (style == Style::style6) return Colors::appWhiteColor();
+    return Colors::appBlackColor();
+}
+
+void ListRowTableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item) {
+    const auto style = item ? item->style : std::nullopt;
+    setBackgroundColor(Colors::appWhiteColor());
+    setCornerRadius(0);
+    setShadow(false);
+    setSeparatorInset({});
+    auto margins = VeltroUIConstants::CELL_EDGE_INSETS;
+    if (!style) {
+        stack_->setLayoutMargins(margins);
+        return;
+    }
+    switch (*style) {
+        case Style::style0: break;
+        case Style::style1: setBackgroundColor(Colors::appBackgroundColor()); break;
+        case Style::style2:
+            setCornerRadius(VeltroUIConstants::CELL_CORNER_RADIUS);
+            setShadow(true);
+            break;
+        case Style::style3: setBackgroundColor(Colors::gray5()); break;
+        case Style::style4: break;
+        case Style::style5:
+            margins = {2, 16, 2, 16};
+            setSeparatorInset({0, 10000, 0, 0});
+            break;
+        case Style::style6: setBackgroundColor(Colors::charcoalColor()); break;
+    }
+    stack_->setLayoutMargins(margins);
+}
+
+void ListRowTableViewCell::disableSelection() {
+    selectionDisabled_ = true;
+    setSelectionStyle(SelectionStyle::none);
+}
+
+void ListRowTableViewCell::startIndicator(std::function<void()> completion) {
+    indicator_->startAnimating();
+    if (completion) completion();
+}
+
+void ListRowTableViewCell::stopIndicator(std::function<void()> completion) {
+    indicator_->stopAnimating();
+    if (completion) completion();
+}
+
+bool ListRowTableViewCell::isIndicating() const { return indicator_->isAnimating(); }
+
+void ListRowTableViewCell::prepareForReuse() {
+    BaseTableViewCell::prepareForReuse();
+    indicator_->stopAnimating();
+}
+
+} // namespace veltroui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/UI/AttributedString.hpp"
+#include "Rizirara/Domain/ActionList/Action.hpp"
+#include "VeltroCommon/Domain/Session/AccountRoleType.hpp"
+#include "VeltroCommon/Shared/Constants/SecurityType.hpp"
+#include "VeltroUICommon/Items/ActionControllerItem.hpp"
+#include "VeltroUICommon/Items/ButtonStyle.hpp"
+#include "VeltroUICommon/Items/ListRowStyle.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltroui {
+
+// The fields of a row; as an initializer's labelled arguments every one but
+// `id` has a default.
+struct ListRowItemFields {
+    std::string id{};
+    std::optional<std::string> title{};
+    std::optional<std::string> subTitle{};
+    std::optional<std::string> imageName{};
+    rizirara::Action action = rizirara::Action::NONE;
+    std::optional<std::string> actionURI{};
+    // The reuse identifier of the row's cell ("" when none).
+    std::string template_{};
+    std::optional<ListRowStyle> style{};
+    std::optional<std::string> extra{};
+    veltro::SecurityType type = veltro::SecurityType::no_login;
+    std::optional<ActionControllerItem> actionControllerItem{};
+    std::optional<std::vector<veltro::AccountRoleType>> rolesAllowed{};
+    std::optional<std::string> analyticsId{};
+    std::optional<platform::AttributedString> attributedTitle{};
+    std::optional<platform::AttributedString> attributedSubTitle{};
+    std::optional<ButtonStyle> buttonStyle{};
+    std::optional<std::string> minAppVersion{};
+    std::optional<bool> isCardView = false;
+};
+
+// One row of a list: its texts, what a tap does, and the cell that shows it
+// (`template_`, the cell's reuse identifier). Subclasses add fields of their own.
+class ListRowItem : public ListRowItemFields, public std::enable_shared_from_this<ListRowItem> {
+public:
+    using Params = ListRowItemFields;
+
+    explicit ListRowItem(Params params) : ListRowItemFields(std::move(params)) {}
+    static std::shared_ptr<ListRowItem> make(Params params) { return std::make_shared<ListRowItem>(std::move(params)); }
+    virtual ~ListRowItem() = default;
+
+    const std::string& cellTemplate() const { return template_; }
+    // The title to show: the styled one's text, else the plain title, else "".
+    std::string displayTitle() const;
+    std::string displaySubTitle() const;
+};
+
+} // namespace veltroui

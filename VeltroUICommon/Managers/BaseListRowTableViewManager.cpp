@@ -1,0 +1,88 @@
+#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+
+#include "Platform/UI/Button.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+
+namespace veltroui {
+
+void BaseListRowTableViewManager::registerTableViewCell() {
+    auto table = tableView();
+    if (!table) return;
+    auto& registry = ListRowCellRegistry::shared();
+    for (const auto& identifier : registry.identifiers()) {
+        auto factory = registry.factory(identifier);
+        table->registerCell(identifier, [factory]() -> std::shared_ptr<platform::TableViewCell> { return factory(); });
+    }
+}
+
+void BaseListRowTableViewManager::removeExtraDividers() {
+    if (auto table = tableView()) table->setTableFooterView(std::make_shared<platform::View>());
+}
+
+void BaseListRowTableViewManager::displayActionListRow(const std::vector<ListRowSection>& sections,
+                                                       const std::shared_ptr<platform::ViewController>& viewController) {
+    sections_ = sections;
+    dataManager_ = DataManager(sections);
+    if (viewController) setViewController(viewController);
+    if (auto table = tableView()) table->reloadData();
+}
+
+bool BaseListRowTableViewManager::insertRow(const std::shared_ptr<ListRowItem>& listRowItem,
+                                            const platform::IndexPath& indexPath) {
+    if (!dataManager_ || !dataManager_->insert(listRowItem, indexPath)) return false;
+    if (auto table = tableView()) table->reloadData();
+    return true;
+}
+
+void BaseListRowTableViewManager::setRightButtonEnabled(bool enabled) {
+    rightButtonEnabled_ = enabled;
+    if (auto button = rightButton()) button->setEnabled(enabled);
+}
+
+int BaseListRowTableViewManager::numberOfSections(platform::TableView&) {
+    return dataManager_ ? dataManager_->numberOfSections() : 0;
+}
+
+int BaseListRowTableViewManager::numberOfRowsInSection(platform::TableView&, int section) {
+    return dataManager_ ? dataManager_->numberOfRows(section) : 0;
+}
+
+std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRowAt(platform::TableView& table,
+                                                                                   const platform::IndexPath& ip) {
+    auto item = dataManager_ ? dataManager_->item(ip) : nullptr;
+    std::shared_ptr<platform::TableViewCell> dequeued;
+    if (item && !item->template_.empty()) dequeued = table.dequeueReusableCell(item->template_, ip);
+    auto cell = std::dynamic_pointer_cast<ListRowTableViewCell>(dequeued);
+    if (!cell) {
+        // A row whose cell is unknown shows its title in the plain text cell.
+        if (!table.isRegistered(ListRowCellIdentifier::LIST_ROW_CELL_01.identifier)) {
+            table.registerCell(ListRowCellIdentifier::LIST_ROW_CELL_01.identifier,
+                               [] { return std::make_shared<ListRowTableViewCell01>(); });
+        }
+        cell = std::dynamic_pointer_cast<ListRowTableViewCell>(
+            table.dequeueReusableCell(ListRowCellIdentifier::LIST_ROW_CELL_01.identifier, ip));
+    }
+    cell->configure(item);
+    cell->decorateCell(item);
+    styleCell(*cell, item);
+    return cell;
+}
+
+std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::TableView&, const platform::IndexPath& ip) {
+    if (auto it = cellHeightsDictionary.find(ip); it != cellHeightsDictionary.end()) return it->second;
+    return platform::TableView::kAutomaticDimension;
+}
+
+void BaseListRowTableViewManager::didSelectRowAt(platform::TableView& table, const platform::IndexPath& ip) {
+    table.deselectRow(ip, true);
+    auto cell = std::dynamic_pointer_cast<ListRowTableViewCell>(table.cellForRow(ip));
+    if (cell && cell->isSelectionDisabled()) return;
+    auto item = dataManager_ ? dataManager_->item(ip) : nullptr;
+    if (!item) return;
+    auto self = shared_from_this();
+    if (auto d = delegate()) d->selectedItem(item);
+}
+
+} // namespace veltroui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/UI/Color.hpp"
+
+#include <string_view>
+
+namespace veltroui {
+
+// The application's palette.
+class Colors {
+public:
+    static platform::Color appBlackColor();
+    static platform::Color appWhiteColor();
+    static platform::Color appBlueColor();
+    static platform::Color appRedColor();
+    static platform::Color appGreenColor();
+    static platform::Color appYellowColor();
+    static platform::Color appYellowColor2();
+    static platform::Color appBackgroundColor();
+    static platform::Color charcoalColor();
+    static platform::Color greyColor();
+    static platform::Color gray2();
+    static platform::Color gray3();
+    static platform::Color gray4();
+    static platform::Color gray5();
+    static platform::Color grey2() { return gray2(); }
+    static platform::Color grey3() { return gray3(); }
+    static platform::Color dividerGray();
+    static platform::Color actionSheetBackgroundColor();
+    static platform::Color buttonInactiveBackgroundColor();
+    static platform::Color buttonInactiveTextColor();
+    static platform::Color callToActionFavoriteColor();
+    static platform::Color shopDeviceTypeColor();
+    static platform::Color shopDeviceTypeBackgroundColor();
+
+    // A colour from "#RRGGBB", "RRGGBB" or "#RGB" at the given opacity; any
+    // other text gives the application's black.
+    static platform::Color hexString(std::string_view hex, double alpha = 1.0);
+};
+
+} // namespace veltroui

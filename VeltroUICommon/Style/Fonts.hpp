@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/UI/Font.hpp"
+
+namespace veltroui {
+
+// Named fonts of the palette.
+class Fonts {
+public:
+    static platform::Font semiboldRegular();
+    static platform::Font regularRegular();
+    static platform::Font regularMedium();
+    static platform::Font lightXXXLarge();
+    static platform::Font lightXXLarge();
+    static platform::Font lightLarge();
+    static platform::Font lightRegular();
+};
+
+} // namespace veltroui

@@ -1,0 +1,52 @@
+#include "VeltroUICommon/Views/CardView.hpp"
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/VeltroUIConstants.hpp"
+
+namespace veltroui {
+
+std::shared_ptr<CardView> CardView::wrapping(const std::shared_ptr<platform::View>& content, bool applyShadow) {
+    auto card = std::make_shared<CardView>();
+    card->background_ = std::make_shared<platform::View>();
+    card->background_->setBackgroundColor(Colors::appWhiteColor());
+    card->background_->setCornerRadius(VeltroUIConstants::CELL_CORNER_RADIUS);
+    card->addSubview(card->background_);
+    card->content_ = content;
+    if (content) card->background_->addSubview(content);
+    card->setShadow(applyShadow);
+    card->setCornerRadius(VeltroUIConstants::CELL_CORNER_RADIUS);
+    card->setLayoutMargins({8, 16, 8, 16});
+    return card;
+}
+
+void CardView::setSelected(bool selected) {
+    if (selected_ == selected) return;
+    selected_ = selected;
+    setBorderWidth(selected ? 2.0 : 0.0);
+    setBorderColor(selected ? std::optional(Colors::appBlueColor()) : std::nullopt);
+    setAccessibilityTraits(selected ? accessibilityTraits() | platform::AccessibilityTraits::selected
+                                    : accessibilityTraits() & ~platform::AccessibilityTraits::selected);
+}
+
+void CardView::setTapAction(std::function<void()> action) {
+    if (tap_) removeGestureRecognizer(tap_);
+    tap_ = std::make_shared<platform::TapGestureRecognizer>(
+        [action = std::move(action)](platform::GestureRecognizer&) {
+            if (action) action();
+        });
+    addGestureRecognizer(tap_);
+}
+
+std::shared_ptr<platform::Button> CardView::overflowButton() {
+    if (!overflow_) {
+        overflow_ = std::make_shared<platform::Button>();
+        overflow_->setImage(platform::Image::named("ic_overflow"));
+        overflow_->setAccessibilityLabel("More");
+        addSubview(overflow_);
+    }
+    return overflow_;
+}
+
+} // namespace veltroui

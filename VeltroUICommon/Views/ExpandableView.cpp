@@ -1,0 +1,64 @@
+#include "VeltroUICommon/Views/ExpandableView.hpp"
+
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltroui {
+
+ExpandableView::ExpandableView() { setAxis(Axis::vertical); }
+
+std::shared_ptr<ExpandableView> ExpandableView::make(std::string id) {
+    auto view = std::make_shared<ExpandableView>();
+    view->id_ = std::move(id);
+    view->build();
+    return view;
+}
+
+void ExpandableView::build() {
+    setBackgroundColor(Colors::appWhiteColor());
+    auto headerRow = std::make_shared<platform::StackView>();
+    headerRow->setAxis(Axis::horizontal);
+    header_ = std::make_shared<platform::StackView>();
+    header_->setAxis(Axis::vertical);
+    arrow_ = std::make_shared<platform::ImageView>();
+    arrow_->setImageNamed(kArrowDownImage);
+    headerRow->addArrangedSubview(header_);
+    headerRow->addArrangedSubview(arrow_);
+    std::weak_ptr<platform::View> weak = weak_from_this();
+    headerRow->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
+        if (auto self = std::static_pointer_cast<ExpandableView>(weak.lock())) self->toggle();
+    }));
+    headerRow->setAccessibilityTraits(platform::AccessibilityTraits::button);
+    body_ = std::make_shared<platform::StackView>();
+    body_->setAxis(Axis::vertical);
+    body_->setHidden(true);
+    addArrangedSubview(headerRow);
+    addArrangedSubview(body_);
+}
+
+void ExpandableView::addHeaderView(const std::shared_ptr<platform::View>& view) {
+    if (!header_) build();
+    if (view) header_->addArrangedSubview(view);
+}
+
+void ExpandableView::addBodyView(const std::shared_ptr<platform::View>& view) {
+    if (!header_) build();
+    if (view) body_->addArrangedSubview(view);
+}
+
+void ExpandableView::setExpanded(bool expanded) {
+    if (!header_) build();
+    expanded_ = expanded;
+    body_->setHidden(!expanded);
+    arrow_->setImageNamed(expanded ? kArrowUpImage : kArrowDownImage);
+    setAccessibilityValue(expanded ? "expanded" : "collapsed");
+}
+
+void ExpandableView::toggle() {
+    auto self = shared_from_this();
+    setExpanded(!expanded_);
+    if (auto d = delegate()) d->selectedExpandableView(id_, *this);
+}
+
+} // namespace veltroui

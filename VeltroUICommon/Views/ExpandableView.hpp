@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/UI/StackView.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ImageView;
+}
+
+namespace veltroui {
+
+class ExpandableView;
+
+class ExpandableViewDelegate {
+public:
+    virtual ~ExpandableViewDelegate() = default;
+    virtual void selectedExpandableView(const std::string& id, ExpandableView& view) = 0;
+};
+
+// A card whose header is always shown and whose body opens and closes on a
+// tap of the header.
+class ExpandableView : public platform::StackView {
+public:
+    static constexpr const char* kArrowDownImage = "ic_down_arrow";
+    static constexpr const char* kArrowUpImage = "ic_up_arrow";
+
+    ExpandableView();
+    static std::shared_ptr<ExpandableView> make(std::string id = {});
+
+    const std::string& id() const { return id_; }
+    void setId(std::string id) { id_ = std::move(id); }
+
+    // Appends to the header or the body; a null view is ignored.
+    void addHeaderView(const std::shared_ptr<platform::View>& view);
+    void addBodyView(const std::shared_ptr<platform::View>& view);
+    std::shared_ptr<platform::StackView> headerStackView() const { return header_; }
+    std::shared_ptr<platform::StackView> bodyStackView() const { return body_; }
+
+    bool isExpanded() const { return expanded_; }
+    void setExpanded(bool expanded);
+    // What a tap on the header does: toggles, then tells the delegate.
+    void toggle();
+
+    std::shared_ptr<ExpandableViewDelegate> delegate() const { return delegate_.lock(); }
+    // Held weakly.
+    void setDelegate(const std::shared_ptr<ExpandableViewDelegate>& delegate) { delegate_ = delegate; }
+
+private:
+    void build();
+    std::string id_;
+    std::shared_ptr<platform::StackView> header_;
+    std::shared_ptr<platform::StackView> body_;
+    std::shared_ptr<platform::ImageView> arrow_;
+    bool expanded_ = false;
+    std::weak_ptr<ExpandableViewDelegate> delegate_;
+};
+
+} // namespace veltroui

@@ -1,0 +1,33 @@
+#include "VeltroUICommon/Views/MessageView.hpp"
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltroui {
+
+std::shared_ptr<MessageView> MessageView::make() {
+    auto view = std::make_shared<MessageView>();
+    view->setAxis(Axis::horizontal);
+    view->setSpacing(8);
+    view->iconHolder_ = std::make_shared<platform::View>();
+    view->icon_ = std::make_shared<platform::ImageView>();
+    view->iconHolder_->addSubview(view->icon_);
+    view->message_ = std::make_shared<platform::Label>();
+    view->message_->setNumberOfLines(0);
+    view->action_ = std::make_shared<platform::Button>();
+    view->action_->setHidden(true);
+    view->close_ = std::make_shared<platform::Button>();
+    view->close_->setTitle("\u2715");
+    view->close_->setAccessibilityLabel("Close");
+    view->close_->setHidden(true);
+    view->addArrangedSubview(view->iconHolder_);
+    view->addArrangedSubview(view->message_);
+    view->addArrangedSubview(view->action_);
+    view->addArrangedSubview(view->close_);
+    view->setBackgroundColor(Colors::appYellowColor2());
+    return view;
+}
+
+} // namespace veltroui

@@ -1,0 +1,27 @@
+#include "VeltroUICommon/Views/SectionHeaderView.hpp"
+
+#include "Ornamentable/FontStyle.hpp"
+#include "Platform/UI/Label.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+
+namespace veltroui {
+
+std::shared_ptr<SectionHeaderView> SectionHeaderView::make(const std::string& title,
+                                                           const std::optional<std::string>& subtitle) {
+    auto view = std::make_shared<SectionHeaderView>();
+    view->setAxis(Axis::vertical);
+    view->setLayoutMargins({16, 16, 8, 16});
+    view->title_ = std::make_shared<platform::Label>();
+    view->title_->setFont(FontStyles::GetFont(ornamentable::FontStyle::H3));
+    view->title_->setText(title);
+    view->title_->setAccessibilityTraits(platform::AccessibilityTraits::header);
+    view->addArrangedSubview(view->title_);
+    view->subtitle_ = std::make_shared<platform::Label>();
+    view->subtitle_->setNumberOfLines(0);
+    view->subtitle_->setText(subtitle.value_or(""));
+    view->subtitle_->setHidden(!subtitle);
+    view->addArrangedSubview(view->subtitle_);
+    return view;
+}
+
+} // namespace veltroui

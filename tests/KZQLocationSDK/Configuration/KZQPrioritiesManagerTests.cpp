@@ -1,0 +1,108 @@
+#include "tests/KZQLocationSDK/KZQTestSupport.hpp"
+
+#include "KZQLocationSDK/Configuration/KZQConfigManager.hpp"
+#include "KZQLocationSDK/Configuration/KZQPrioritiesManager.hpp"
+#include "Platform/System/AppContainer.hpp"
+
+namespace kzqtest {
+namespace {
+
+using namespace kzq;
+using Schemes = std::vector<std::string>;
+
+constexpr const char* kListURL = "https://content.veltro.example/priorities.txt";
+constexpr const char* kFile = "# ranked applications\n\n  beta \ngamma\r\nalpha\ndelta\n";
+
+class KZQPrioritiesManagerTest : public KZQTest {
+protected:
+    void SetUp() override {
+        KZQTest::SetUp();
+        schemes->setOwnSchemes({"alpha"});
+        schemes->setQueryableSchemes({"beta", "gamma", "delta"});
+        store = freshDefaults("kzq-priorities");
+        config = KZQConfigManager::make(store, nullptr, KZQEndpointPolicy());
+        config->setPrioritiesEndpoint(kListURL);
+        manager = KZQPrioritiesManager::make(config, store);
+    }
+
+    struct Result {
+        int calls = 0;
+        std::optional<Schemes> schemes;
+        std::optional<std::string> error;
+    };
+    void update(Result& result) {
+        manager->updatePrioritiesListWithCompletion(
+            [&result](std::optional<Schemes> list, std::optional<std::string> error) {
+                ++result.calls;
+                result.schemes = std::move(list);
+                result.error = std::move(error);
+            });
+        loop->runUntilIdle();
+    }
+
+    std::shared_ptr<platform::UserDefaults> store;
+    std::shared_ptr<KZQConfigManager> config;
+    std::shared_ptr<KZQPrioritiesManager> manager;
+};
+
+TEST_F(KZQPrioritiesManagerTest, FileIsReadUpToThisApplicationsOwnScheme) {
+    EXPECT_EQ(manager->parseHigherPrioritySchemesFromData(kFile), (Schemes{"beta", "gamma"}));
+
+    schemes->setQueryableSchemes({"beta", "delta"});
+    LogWatch watch;
+    EXPECT_EQ(manager->parseHigherPrioritySchemesFromData(kFile), (Schemes{"beta"}));
+    EXPECT_EQ(watch.count("please, add 'gamma' to your info.plist", KZQLLogLevelWarn), 1);
+    EXPECT_EQ(watch.count("please, add", KZQLLogLevelWarn), 1);
+
+    EXPECT_EQ(manager->parseHigherPrioritySchemesFromData("alpha\nbeta\n"), Schemes{});
+}
+
+TEST_F(KZQPrioritiesManagerTest, DownloadedListIsSavedAndProbed) {
+    transport->script(kListURL, Answer::respond(200, kFile));
+    Result result;
+    update(result);
+    ASSERT_EQ(result.calls, 1);
+    EXPECT_EQ(result.schemes, (Schemes{"beta", "gamma"}));
+    EXPECT_FALSE(manager->areHigherPriorityAppsInstalled());
+
+    schemes->setInstalledSchemes({"gamma"});
+    EXPECT_TRUE(manager->areHigherPriorityAppsInstalled());
+    EXPECT_EQ(schemes->probedURLs().back(), "gamma://probe");
+
+    // The next process reads the saved list before any update.
+    auto restarted = KZQPrioritiesManager::make(config, store);
+    EXPECT_EQ(restarted->higherPriorityUrlSchemes(), (Schemes{"beta", "gamma"}));
+    EXPECT_TRUE(restarted->areHigherPriorityAppsInstalled());
+}
+
+TEST_F(KZQPrioritiesManagerTest, EveryFailedUpdateClearsTheList) {
+    struct Case {
+        const char* name;
+        std::optional<Answer> answer;  // nothing: no priorities URL
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no URL", std::nullopt, "priorities URL not present."},
+        {"transport error", Answer::failure(platform::HttpError::timedOut, "timed out"), "timed out"},
+        {"error page", Answer::respond(404, "<html>beta</html>"), "HTTP error"},
+    };
+    for (const auto& c : cases) {
+        manager->setHigherPriorityUrlSchemes(Schemes{"beta"});
+        config->setPrioritiesEndpoint(kListURL);
+        if (c.answer) {
+            transport->script(kListURL, *c.answer);
+        } else {
+            config->setPrioritiesEndpoint(std::nullopt);
+        }
+        Result result;
+        update(result);
+        EXPECT_EQ(result.calls, 1) << c.name;
+        EXPECT_EQ(result.schemes, std::nullopt) << c.name;
+        EXPECT_EQ(result.error, c.error) << c.name;
+        EXPECT_EQ(manager->higherPriorityUrlSchemes(), std::nullopt) << c.name;
+        EXPECT_FALSE(store->object(KZQPrioritiesManager::kSavedSchemesKey)) << c.name;
+    }
+}
+
+} // namespace
+} // namespace kzqtest

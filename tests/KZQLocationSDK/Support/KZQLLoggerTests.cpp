@@ -1,0 +1,108 @@
+#include "tests/KZQLocationSDK/KZQTestSupport.hpp"
+
+#include "KZQLocationSDK/Support/KZQLLogger.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+
+namespace kzqtest {
+namespace {
+
+using kzq::KZQLLogger;
+
+class KZQLLoggerTest : public KZQTest {
+protected:
+    void SetUp() override {
+        KZQTest::SetUp();
+        platform::SystemLog::setSink([this](std::string_view line) { printed.emplace_back(line); });
+        token = platform::NotificationCenter::defaultCenter()->addObserver(
+            kzq::KZQLLoggerNewEntryNotificationKey,
+            [this](const platform::Notification& n) { announced.push_back(n.userInfo["entry"]["message"]); });
+    }
+    void TearDown() override {
+        platform::NotificationCenter::defaultCenter()->removeObserver(token);
+        KZQTest::TearDown();
+    }
+
+    std::vector<std::string> printed;
+    std::vector<std::string> announced;
+    platform::NotificationCenter::Token token = 0;
+};
+
+TEST_F(KZQLLoggerTest, HistoryKeepsTheLatest250OldestFirst) {
+    for (int i = 0; i < 260; ++i) {
+        kzq::KZQLLog("message " + std::to_string(i));
+    }
+    auto entries = KZQLLogger::logEntries();
+    ASSERT_EQ(entries.size(), 250u);
+    EXPECT_EQ(entries.front().message, "message 10");
+    EXPECT_EQ(entries.back().message, "message 259");
+    auto logs = KZQLLogger::sharedInstance().getLogs();
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), '\n'), 250);
+    EXPECT_EQ(logs.rfind("message 259\n"), logs.size() - std::string("message 259\n").size());
+}
+
+TEST_F(KZQLLoggerTest, OutsideDebugModeNothingIsPrintedOrAnnouncedButHistoryGrows) {
+    kzq::KZQLLogE("quiet failure");
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(announced.empty());
+    auto entries = KZQLLogger::logEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().message, "quiet failure");
+    EXPECT_EQ(entries.back().level, kzq::KZQLLogLevelError);
+}
+
+TEST_F(KZQLLoggerTest, ThresholdDecidesWhatIsPrinted) {
+    struct Case {
+        unsigned threshold;
+        std::vector<bool> printedForLevel;  // DEBUG, INFO, WARN, ERROR
+    };
+    const Case cases[] = {
+        {0, {true, false, true, true}},
+        {1, {true, true, true, true}},
+        {2, {false, false, true, true}},
+        {3, {false, false, false, true}},
+        {9, {true, true, true, true}},
+    };
+    KZQLLogger::setDebugMode(true);
+    for (const auto& c : cases) {
+        KZQLLogger::setLogLevel(c.threshold);
+        for (unsigned level = 0; level < 4; ++level) {
+            printed.clear();
+            announced.clear();
+            kzq::LogWithLevel(level, "entry");
+            const bool expected = c.printedForLevel[level];
+            EXPECT_EQ(printed.size(), expected ? 1u : 0u) << "threshold " << c.threshold << " level " << level;
+            EXPECT_EQ(announced.size(), expected ? 1u : 0u) << "threshold " << c.threshold << " level " << level;
+        }
+    }
+    KZQLLogger::setLogLevel(0);
+    printed.clear();
+    kzq::KZQLLogD("shown");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], "lsdk [DEBUG] shown");
+}
+
+TEST_F(KZQLLoggerTest, SwitchingDebugModeLogsItsOwnLine) {
+    KZQLLogger::setDebugMode(true);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], "lsdk [DEBUG] KZQLLogger debugMode: 1");
+    printed.clear();
+    KZQLLogger::setDebugMode(false);
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(KZQLLogger::logEntries().back().message, "KZQLLogger debugMode: 0");
+}
+
+TEST_F(KZQLLoggerTest, LevelNames) {
+    EXPECT_EQ(KZQLLogger::stringWithLogLevel(2), "WARN");
+    EXPECT_EQ(KZQLLogger::stringWithLogLevel(7), std::nullopt);
+    EXPECT_EQ(KZQLLogger::sharedInstance().getPrefixForLevel(7), "INFO");
+}
+
+TEST_F(KZQLLoggerTest, LogsTextCarriesDateLevelAndMessage) {
+    kzq::KZQLLogW("last words");
+    auto text = KZQLLogger::logsText();
+    // The run loop's clock starts at 2019-02-12 19:33:20 UTC.
+    EXPECT_NE(text.find("2019-02-12 19:33:20.000 +0000 [WARN]: last words\n"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace kzqtest

@@ -1,0 +1,280 @@
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Records every life-cycle event of every screen in one shared journal.
+class JournalScreen : public ViewController {
+public:
+    JournalScreen(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {
+        setTitle(name_);
+    }
+    void viewDidLoad() override { journal_.push_back(name_ + ".load"); }
+    void viewWillAppear(bool) override { journal_.push_back(name_ + ".willAppear"); }
+    void viewDidAppear(bool) override { journal_.push_back(name_ + ".didAppear"); }
+    void viewWillDisappear(bool) override { journal_.push_back(name_ + ".willDisappear"); }
+    void viewDidDisappear(bool) override { journal_.push_back(name_ + ".didDisappear"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+class ControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop = TestRunLoop::install();
+        window = std::make_shared<Window>();
+    }
+    std::shared_ptr<JournalScreen> screen(const std::string& name) {
+        return std::make_shared<JournalScreen>(name, journal);
+    }
+    std::vector<std::string> take() { return std::exchange(journal, {}); }
+
+    std::shared_ptr<TestRunLoop> loop;
+    std::shared_ptr<Window> window;
+    std::vector<std::string> journal;
+};
+
+using Events = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(ControllerTest, PushAndPopSendAppearanceEventsInOrder) {
+    auto a = screen("A");
+    auto nav = NavigationController::make(a);
+    window->setRootViewController(nav);
+    EXPECT_EQ(take(), Events{"A.load"});  // loading the view sends no appearance
+    window->makeKeyAndVisible();
+    EXPECT_EQ(take(), (Events{"A.willAppear", "A.didAppear"}));
+
+    auto b = screen("B");
+    nav->pushViewController(b, true);
+    EXPECT_EQ(take(), (Events{"A.willDisappear", "B.load", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+    EXPECT_EQ(b->navigationController(), nav);
+    EXPECT_EQ(window->topViewController(), b);
+    EXPECT_EQ(nav->backButtonTitle(), "A");
+
+    EXPECT_TRUE(UIDriver::goBack(nav));
+    EXPECT_EQ(take(), (Events{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(b->navigationController(), nullptr);
+    EXPECT_FALSE(UIDriver::goBack(nav)) << "the root has no back button";
+}
+
+TEST_F(ControllerTest, StackEditsKeepOnlyTheTopShown) {
+    auto a = screen("A"), b = screen("B"), c = screen("C"), d = screen("D");
+    auto nav = NavigationController::make(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->setViewControllers({a, b, c}, false);
+    take();
+
+    // Removing a screen from the middle leaves the top alone.
+    nav->setViewControllers({a, c}, false);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(b->parent(), nullptr);
+
+    // Replacing the top.
+    nav->setViewControllers({a, d}, false);
+    EXPECT_EQ(take(), (Events{"C.willDisappear", "D.load", "D.willAppear", "C.didDisappear", "D.didAppear"}));
+
+    nav->pushViewController(b, false);
+    nav->pushViewController(c, false);
+    take();
+    auto popped = nav->popToRootViewController(false);
+    EXPECT_EQ(popped.size(), 3u);
+    EXPECT_EQ(take(), (Events{"C.willDisappear", "A.willAppear", "C.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(nav->popViewController(false), nullptr);
+}
+
+TEST_F(ControllerTest, CustomBackButtonIsTappedInsteadOfPopping) {
+    auto a = screen("A"), b = screen("B");
+    auto nav = NavigationController::make(a);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->pushViewController(b, false);
+    int asked = 0;
+    b->navigationItem().setLeftBarButtonItem(BarButtonItem::withTitle("Back", [&] { ++asked; }));
+    EXPECT_TRUE(UIDriver::goBack(nav));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(nav->topViewController(), b) << "the custom button decides whether to pop";
+
+    b->navigationItem().setLeftBarButtonItems({});
+    b->navigationItem().setHidesBackButton(true);
+    EXPECT_FALSE(UIDriver::goBack(nav));
+}
+
+TEST_F(ControllerTest, ModalPresentCoversAndDismissUncovers) {
+    auto a = screen("A");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    take();
+
+    auto m = screen("M");
+    int presented = 0;
+    a->present(m, true, [&] { ++presented; });
+    EXPECT_EQ(take(), (Events{"M.load", "A.willDisappear", "M.willAppear", "A.didDisappear", "M.didAppear"}));
+    EXPECT_EQ(presented, 0) << "completion waits for the next main-queue turn";
+    loop->runUntilIdle();
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(m->presentingViewController(), a);
+    EXPECT_EQ(window->topViewController(), m);
+
+    // The covered screen can no longer be touched.
+    auto button = std::make_shared<Button>();
+    a->view()->addSubview(button);
+    EXPECT_FALSE(UIDriver::tap(button));
+
+    // A second presentation from the same screen is refused.
+    int second = 0;
+    a->present(screen("N"), false, [&] { ++second; });
+    loop->runUntilIdle();
+    EXPECT_EQ(second, 0);
+    take();
+
+    int dismissed = 0;
+    m->dismiss(true, [&] { ++dismissed; });
+    EXPECT_EQ(take(), (Events{"M.willDisappear", "A.willAppear", "M.didDisappear", "A.didAppear"}));
+    loop->runUntilIdle();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_TRUE(UIDriver::tap(button));
+}
+
+TEST_F(ControllerTest, OverContextPresentationLeavesPresenterShown) {
+    auto a = screen("A");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    take();
+    auto sheet = screen("S");
+    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+    a->present(sheet, false);
+    EXPECT_EQ(take(), (Events{"S.load", "S.willAppear", "S.didAppear"}));
+    EXPECT_TRUE(a->isVisible());
+    a->dismiss(false);
+    EXPECT_EQ(take(), (Events{"S.willDisappear", "S.didDisappear"}));
+}
+
+TEST_F(ControllerTest, DismissingTheBottomOfAChainDismissesEverythingAbove) {
+    auto a = screen("A"), m = screen("M"), n = screen("N");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    a->present(m, false);
+    m->present(n, false);
+    take();
+    a->dismiss(false);
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_EQ(m->presentedViewController(), nullptr);
+    EXPECT_FALSE(n->isVisible());
+    EXPECT_TRUE(a->isVisible());
+}
+
+namespace {
+class VetoingDelegate : public TabBarControllerDelegate {
+public:
+    bool shouldSelect(TabBarController&, ViewController& controller) override {
+        asked.push_back(controller.title());
+        return controller.title() != vetoed;
+    }
+    void didSelect(TabBarController&, ViewController& controller) override { selected.push_back(controller.title()); }
+    std::string vetoed;
+    std::vector<std::string> asked;
+    std::vector<std::string> selected;
+};
+} // namespace
+
+TEST_F(ControllerTest, TabSelectionHonoursTheVetoAndReselectPopsToRoot) {
+    auto first = NavigationController::make(screen("Home"));
+    first->setTitle("Home");
+    auto second = screen("Bill");
+    auto third = screen("Shop");
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({first, second, third});
+    auto delegate = std::make_shared<VetoingDelegate>();
+    delegate->vetoed = "Shop";
+    tabs->setDelegate(delegate);
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    take();
+
+    EXPECT_FALSE(UIDriver::tapTab(tabs, 2));
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_TRUE(take().empty());
+
+    EXPECT_TRUE(UIDriver::tapTab(tabs, 1));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(take(), (Events{"Home.willDisappear", "Bill.load", "Bill.willAppear", "Home.didDisappear", "Bill.didAppear"}));
+    EXPECT_EQ(delegate->selected, (std::vector<std::string>{"Bill"}));
+
+    // Programmatic selection does not ask the delegate.
+    tabs->setSelectedIndex(2);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(delegate->asked, (std::vector<std::string>{"Shop", "Bill"}));
+
+    tabs->setSelectedIndex(0);
+    auto pushed = screen("Detail");
+    pushed->setHidesBottomBarWhenPushed(true);
+    first->pushViewController(pushed, false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(UIDriver::tapTab(tabs, 0)) << "a hidden tab bar cannot be tapped";
+    tabs->setTabBarHidden(false);
+    first->popViewController(false);
+    first->pushViewController(screen("Other"), false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_TRUE(UIDriver::tapTab(tabs, 0));
+    EXPECT_EQ(first->viewControllers().size(), 1u) << "reselecting the shown tab pops to its root";
+}
+
+TEST_F(ControllerTest, AlertActionRunsAfterDismissalAndDisabledActionsRefuse) {
+    auto a = screen("A");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    auto alert = AlertController::make("Title", "Message");
+    std::vector<std::string> ran;
+    auto ok = AlertAction::make("OK", AlertAction::Style::standard, [&](AlertAction&) {
+        ran.push_back(alert->presentingViewController() ? "still shown" : "after dismissal");
+    });
+    auto off = AlertAction::make("Off");
+    off->setEnabled(false);
+    alert->addAction(ok);
+    alert->addAction(off);
+    alert->addTextField([](TextField& field) { field.setPlaceholder("Code"); });
+
+    EXPECT_FALSE(UIDriver::tapAlertAction(alert, "OK")) << "not shown yet";
+    a->present(alert, true);
+    EXPECT_TRUE(a->isVisible()) << "an alert does not cover the screen's appearance";
+    EXPECT_FALSE(UIDriver::tapAlertAction(alert, "Off"));
+    EXPECT_FALSE(UIDriver::tapAlertAction(alert, "Missing"));
+    EXPECT_TRUE(UIDriver::typeText(alert->textFields().front(), "42"));
+    EXPECT_EQ(alert->textFields().front()->text(), "42");
+    EXPECT_TRUE(UIDriver::tapAlertAction(alert, "OK"));
+    EXPECT_TRUE(ran.empty());
+    loop->runUntilIdle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"after dismissal"}));
+    EXPECT_FALSE(UIDriver::tapAlertAction(alert, "OK")) << "a dismissed alert takes no second tap";
+}
+
+TEST_F(ControllerTest, ReplacingTheRootSwapsAppearance) {
+    auto a = screen("A"), b = screen("B");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    take();
+    window->setRootViewController(b);
+    EXPECT_EQ(take(), (Events{"A.willDisappear", "B.load", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+    EXPECT_EQ(a->viewIfLoaded()->window(), nullptr);
+    EXPECT_EQ(b->view()->window(), window);
+}

@@ -1,0 +1,151 @@
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Rows of text in sections; counts every cell it is asked for.
+class RowsSource : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<std::vector<std::string>> sections;
+    std::map<IndexPath, int> asked;
+    std::vector<IndexPath> selected;
+    std::optional<IndexPath> refuse;
+    double fixedHeight = -1;
+
+    int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRowsInSection(TableView&, int s) override { return static_cast<int>(sections[s].size()); }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        ++asked[ip];
+        auto cell = table.dequeueReusableCell("row", ip);
+        cell->textLabel()->setText(sections[ip.section][ip.row]);
+        return cell;
+    }
+    std::optional<std::string> titleForHeaderInSection(TableView&, int s) override {
+        return "Section " + std::to_string(s);
+    }
+    std::optional<double> heightForRowAt(TableView&, const IndexPath&) override {
+        return fixedHeight >= 0 ? std::optional<double>(fixedHeight) : std::nullopt;
+    }
+    std::optional<IndexPath> willSelectRowAt(TableView&, const IndexPath& ip) override {
+        return refuse && *refuse == ip ? std::nullopt : std::optional<IndexPath>(ip);
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override { selected.push_back(ip); }
+};
+
+std::vector<std::string> numbered(int n) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < n; ++i) rows.push_back("Row " + std::to_string(i));
+    return rows;
+}
+
+class TableViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop = TestRunLoop::install();
+        table = std::make_shared<TableView>(Rect{0, 0, 320, 0});
+        table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
+        source = std::make_shared<RowsSource>();
+    }
+    std::string textAt(const IndexPath& ip) {
+        auto cell = table->cellForRow(ip);
+        return cell ? cell->textLabel()->text() : "<none>";
+    }
+    std::shared_ptr<TestRunLoop> loop;
+    std::shared_ptr<TableView> table;
+    std::shared_ptr<RowsSource> source;
+};
+
+} // namespace
+
+TEST_F(TableViewTest, ReloadReusesCellsAndPartialReloadAsksOnlyForThoseRows) {
+    source->sections = {numbered(3), numbered(2)};
+    table->setDataSource(source);
+    table->setDelegate(source);
+    ASSERT_EQ(table->visibleCells().size(), 5u);
+    auto first = table->cellForRow({0, 0});
+    EXPECT_EQ(first->reuseCount(), 0);
+
+    source->sections[0][0] = "Changed";
+    source->sections[1][1] = "Not asked";
+    source->asked.clear();
+    table->reloadRows({{0, 0}, {7, 7}});
+    EXPECT_EQ(source->asked, (std::map<IndexPath, int>{{{0, 0}, 1}}));
+    EXPECT_EQ(textAt({0, 0}), "Changed");
+    EXPECT_EQ(textAt({1, 1}), "Row 1");
+    EXPECT_EQ(table->cellForRow({0, 0}), first) << "the reloaded row takes its old cell back from the pool";
+    EXPECT_EQ(first->reuseCount(), 1);
+
+    // A full reload hands every cell out again; none is made anew.
+    std::set<TableViewCell*> before;
+    for (const auto& c : table->visibleCells()) before.insert(c.get());
+    source->sections = {numbered(2)};
+    table->reloadData();
+    EXPECT_EQ(table->visibleCells().size(), 2u);
+    for (const auto& c : table->visibleCells()) EXPECT_TRUE(before.contains(c.get()));
+    EXPECT_EQ(table->reusePoolSize("row"), 3u);
+    EXPECT_EQ(table->numberOfSections(), 1);
+}
+
+TEST_F(TableViewTest, OnlyRowsInViewHaveCellsAndScrollingRecycles) {
+    source->sections = {numbered(100)};
+    source->fixedHeight = 50;
+    table->setFrameHeight(200);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 4u);
+    EXPECT_EQ(table->contentSize().height, 28 + 100 * 50) << "a titled header plus the rows";
+    const auto made = table->visibleCells().size() + table->reusePoolSize("row");
+
+    // Selecting a row out of view scrolls to it first.
+    EXPECT_TRUE(UIDriver::selectRow(table, {0, 60}));
+    EXPECT_EQ(source->selected, (std::vector<IndexPath>{{0, 60}}));
+    EXPECT_EQ(textAt({0, 60}), "Row 60");
+    EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
+    EXPECT_LE(table->visibleCells().size() + table->reusePoolSize("row"), made + 1)
+        << "scrolling reuses cells instead of making one per row";
+    EXPECT_TRUE(table->cellForRow({0, 60})->isCellSelected());
+}
+
+TEST_F(TableViewTest, SelectionAsksWillSelectAndKeepsOneRow) {
+    source->sections = {numbered(3)};
+    table->setDataSource(source);
+    table->setDelegate(source);
+    source->refuse = IndexPath{0, 2};
+    EXPECT_TRUE(UIDriver::selectRow(table, {0, 0}));
+    EXPECT_FALSE(UIDriver::selectRow(table, {0, 2}));
+    EXPECT_TRUE(UIDriver::selectRow(table, {0, 1}));
+    EXPECT_EQ(source->selected, (std::vector<IndexPath>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 1}}));
+    EXPECT_FALSE(table->cellForRow({0, 0})->isCellSelected());
+
+    table->setAllowsSelection(false);
+    EXPECT_FALSE(UIDriver::selectRow(table, {0, 0}));
+    table->setAllowsSelection(true);
+    table->cellForRow({0, 0})->setUserInteractionEnabled(false);
+    EXPECT_FALSE(UIDriver::selectRow(table, {0, 0}));
+    EXPECT_FALSE(UIDriver::selectRow(table, {3, 0}));
+}
+
+TEST_F(TableViewTest, AutomaticHeightsFollowTheCellsContent) {
+    source->sections = {{"One line", "First\nSecond\nThird"}};
+    table->setDataSource(source);
+    auto one = table->rectForRow({0, 0});
+    auto three = table->rectForRow({0, 1});
+    ASSERT_TRUE(one && three);
+    EXPECT_GT(three->height, one->height * 2);
+    EXPECT_EQ(table->fittingHeight(320), table->contentSize().height);
+}
+
+TEST_F(TableViewTest, UnregisteredIdentifierDequeuesNothing) {
+    EXPECT_EQ(table->dequeueReusableCell("missing"), nullptr);
+}

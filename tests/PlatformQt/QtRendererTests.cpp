@@ -1,0 +1,267 @@
+#include "QtTestApplication.hpp"
+
+#include "Ornamentable/DynamicTypeManager.hpp"
+#include "Ornamentable/FontDefinerProvider.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Window.hpp"
+#include "VeltroUICommon/Base/BaseViewController.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform;
+using namespace veltroui;
+
+namespace {
+
+class DigitsOnly : public TextFieldDelegate {
+public:
+    std::vector<std::string> asked;
+    bool textFieldShouldChangeCharacters(TextField&, TextRange, const std::string& text) override {
+        asked.push_back(text);
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    }
+};
+
+// A screen with a navigation bar, a table of kit rows, a field, a switch and a button that raises an alert.
+struct FixtureScreen {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<BaseViewController> screen = std::make_shared<BaseViewController>();
+    std::shared_ptr<NavigationController> nav;
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+    std::shared_ptr<BaseListRowTableViewManager> manager = std::make_shared<BaseListRowTableViewManager>();
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+    std::shared_ptr<DigitsOnly> fieldDelegate = std::make_shared<DigitsOnly>();
+    std::shared_ptr<Switch> paperless = std::make_shared<Switch>();
+    std::shared_ptr<Button> help = std::make_shared<Button>();
+    std::shared_ptr<ornamentable::StyledLabel> styled = ornamentable::StyledLabel::make();
+    std::shared_ptr<AlertController> alert;
+    int payTaps = 0;
+    int helpTaps = 0;
+
+    FixtureScreen() {
+        screen->setTitle("Billing");
+        nav = NavigationController::make(screen);
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        screen->view()->addSubview(stack);
+        styled->setText("Welcome back");
+        styled->setLabelStyle("H3");
+        styled->refresh();
+        stack->addArrangedSubview(styled);
+        stack->addArrangedSubview(table);
+        field->setPlaceholder("ZIP code");
+        field->setDelegate(fieldDelegate);
+        stack->addArrangedSubview(field);
+        paperless->setAccessibilityLabel("Paperless billing");
+        stack->addArrangedSubview(paperless);
+        help->setTitle("Help");
+        help->addAction(ControlEvent::touchUpInside, [this] {
+            ++helpTaps;
+            alert = AlertController::make("Need help?", "Call us any time.");
+            alert->addAction(AlertAction::make("Close", AlertAction::Style::cancel));
+            screen->present(alert, true);
+        });
+        stack->addArrangedSubview(help);
+
+        manager->setTableView(table);
+        manager->registerTableViewCell();
+        using I = ListRowCellIdentifier;
+        manager->displayActionListRow(
+            {ListRowSection("", {ListRowItem::make({.id = "h", .title = "Your bill", .subTitle = "Due May 3",
+                                                    .template_ = I::LIST_ROW_HEADER_01.identifier}),
+                                 ListRowItem::make({.id = "b", .title = "Balance", .subTitle = "Includes taxes",
+                                                    .action = rizirara::Action::NAV,
+                                                    .template_ = I::LIST_ROW_CELL_10.identifier,
+                                                    .style = ListRowStyle::style2, .extra = "$84.20"}),
+                                 ListRowDividerItem::create(),
+                                 ListRowItem::make({.id = "n", .title = "Paid on time for 12 months",
+                                                    .template_ = I::LIST_ROW_CELL_01.identifier,
+                                                    .style = ListRowStyle::style3}),
+                                 ListRowButtonItem::make({.id = "pay", .title = "Pay bill",
+                                                          .buttonTapEventBlock = [this] { ++payTaps; }})})});
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+};
+
+template <typename W>
+W* findWidget(QWidget* root, const QString& text) {
+    for (auto* w : root->findChildren<W*>()) {
+        if constexpr (std::is_same_v<W, QLineEdit>) {
+            if (w->placeholderText() == text && w->isVisibleTo(root)) return w;
+        } else {
+            if (w->text() == text && w->isVisibleTo(root)) return w;
+        }
+    }
+    return nullptr;
+}
+
+bool showsLabel(QWidget* root, const QString& text) {
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text().contains(text) && l->isVisibleTo(root)) return true;
+    }
+    return false;
+}
+
+class QtRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtTestApplication();
+        loop = TestRunLoop::install();
+        ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
+            [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
+    }
+    std::shared_ptr<TestRunLoop> loop;
+};
+
+} // namespace
+
+TEST_F(QtRendererTest, FixtureScreenRendersItsTextsAndAGrabIsSaved) {
+    FixtureScreen fixture;
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    for (const auto* text : {"Billing", "Your bill", "Due May 3", "Balance", "$84.20", "Paid on time for 12 months",
+                             "Welcome back"}) {
+        EXPECT_TRUE(showsLabel(root, text)) << text;
+    }
+    EXPECT_TRUE(findWidget<QPushButton>(root, "Pay bill"));
+    EXPECT_TRUE(findWidget<QLineEdit>(root, "ZIP code"));
+    EXPECT_TRUE(findWidget<QCheckBox>(root, "Paperless billing"));
+
+    // The alert shows over the screen as a dialog with its texts.
+    ASSERT_TRUE(findWidget<QPushButton>(root, "Help"));
+    findWidget<QPushButton>(root, "Help")->click();
+    renderer.update();
+    EXPECT_TRUE(showsLabel(root, "Need help?"));
+    EXPECT_TRUE(showsLabel(root, "Call us any time."));
+    ASSERT_TRUE(findWidget<QPushButton>(root, "Close"));
+
+    const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "fixture-screen.png";
+    std::filesystem::remove(png);
+    ASSERT_TRUE(renderer.saveImage(png.string()));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+
+    findWidget<QPushButton>(root, "Close")->click();
+    loop->runUntilIdle();
+    renderer.update();
+    EXPECT_FALSE(fixture.screen->presentedViewController());
+    EXPECT_FALSE(showsLabel(root, "Need help?"));
+}
+
+TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
+    FixtureScreen fixture;
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+
+    QTest::mouseClick(findWidget<QPushButton>(root, "Pay bill"), Qt::LeftButton);
+    EXPECT_EQ(fixture.payTaps, 1);
+
+    auto* edit = findWidget<QLineEdit>(root, "ZIP code");
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, "12a3");
+    EXPECT_EQ(fixture.field->text(), "123") << "the delegate refused the letter";
+    EXPECT_EQ(edit->text(), "123");
+    EXPECT_EQ(fixture.fieldDelegate->asked, (std::vector<std::string>{"1", "2", "a", "3"}));
+
+    auto* box = findWidget<QCheckBox>(root, "Paperless billing");
+    box->click();
+    EXPECT_TRUE(fixture.paperless->isOn());
+
+    // A blocking overlay over the window refuses the click like the drivers do.
+    auto blocker = std::make_shared<View>();
+    blocker->setBlocksInteractionBelow(true);
+    fixture.window->addSubview(blocker);
+    renderer.update();
+    QTest::mouseClick(findWidget<QPushButton>(root, "Pay bill"), Qt::LeftButton);
+    EXPECT_EQ(fixture.payTaps, 1);
+}
+
+TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
+    FixtureScreen fixture;
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    const auto before = renderer.stats();
+    renderer.update();
+    EXPECT_EQ(renderer.stats().widgetsRefreshed, before.widgetsRefreshed) << "nothing changed, nothing refreshed";
+
+    auto cell = fixture.table->cellForRow({0, 3});
+    ASSERT_TRUE(cell);
+    auto item = std::static_pointer_cast<ListRowItem>(fixture.manager->dataManager()->item({0, 3}));
+    item->title = "Autopay is on";
+    fixture.table->reloadRows({{0, 3}});
+    renderer.update();
+    EXPECT_TRUE(showsLabel(root, "Autopay is on"));
+    EXPECT_LE(renderer.stats().widgetsRefreshed - before.widgetsRefreshed, 4u);
+    EXPECT_EQ(renderer.stats().widgetsCreated, before.widgetsCreated) << "the reloaded row kept its widgets";
+
+    auto detail = std::make_shared<BaseViewController>();
+    detail->setTitle("Payment details");
+    fixture.nav->pushViewController(detail, false);
+    renderer.update();
+    EXPECT_TRUE(showsLabel(root, "Payment details"));
+    auto* back = root->findChild<QPushButton*>("backButton");
+    ASSERT_TRUE(back);
+    back->click();
+    renderer.update();
+    EXPECT_EQ(fixture.nav->topViewController(), fixture.screen);
+    EXPECT_TRUE(showsLabel(root, "Billing"));
+}
+
+TEST_F(QtRendererTest, TextSizeChangeRerendersStyledText) {
+    FixtureScreen fixture;
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    QLabel* label = nullptr;
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text() == "Welcome back") label = l;
+    }
+    ASSERT_TRUE(label);
+    const int before = label->font().pixelSize();
+    Screen::main()->setPreferredContentSizeCategory(ContentSizeCategory::accessibilityLarge);
+    loop->runUntilIdle();
+    renderer.update();
+    EXPECT_GT(label->font().pixelSize(), before);
+    Screen::main()->setPreferredContentSizeCategory(ContentSizeCategory::large);
+    loop->runUntilIdle();
+}
+
+TEST_F(QtRendererTest, OutlineShowsTheSameScreenAsText) {
+    FixtureScreen fixture;
+    fixture.field->setSecureTextEntry(true);
+    fixture.field->setText("4321");
+    const auto outline = OutlineRenderer::render(*fixture.window);
+    for (const auto* text : {"== Billing ==", "Your bill", "Balance | Includes taxes | $84.20 >", "[Pay bill]",
+                             "<ZIP code: \u2022\u2022\u2022\u2022>", "(off) Paperless billing"}) {
+        EXPECT_NE(outline.find(text), std::string::npos) << text << "\n" << outline;
+    }
+    EXPECT_EQ(outline.find("4321"), std::string::npos) << "a secret field never shows its text";
+}

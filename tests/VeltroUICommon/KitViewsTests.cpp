@@ -1,0 +1,161 @@
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "VeltroUICommon/Views/CTACell.hpp"
+#include "VeltroUICommon/Views/FloatRatingView.hpp"
+#include "VeltroUICommon/Style/Formatters.hpp"
+#include "VeltroUICommon/Style/VeltroUIConstants.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
+#include "VeltroUICommon/Views/RoundedCheckbox.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace veltroui;
+
+namespace {
+class ExpandRecorder : public ExpandableViewDelegate {
+public:
+    void selectedExpandableView(const std::string& id, ExpandableView& view) override {
+        calls.push_back(id + (view.isExpanded() ? ":open" : ":closed"));
+    }
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST(KitViewsTest, StackHelpersAppendInsertAndClear) {
+    auto loop = platform::TestRunLoop::install();
+    auto stackView = std::make_shared<platform::StackView>();
+    auto& stack = *stackView;
+    StackViews::addOptionalArrangedSubview(stack, nullptr);
+    EXPECT_TRUE(stack.arrangedSubviews().empty());
+    auto content = std::make_shared<platform::View>();
+    StackViews::addOptionalArrangedSubview(stack, content, true);
+    ASSERT_EQ(stack.arrangedSubviews().size(), 1u);
+    auto card = std::dynamic_pointer_cast<CardView>(stack.arrangedSubviews()[0]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->contentView(), content);
+    auto spacer = StackViews::addSpacerView(stack);
+    EXPECT_EQ(spacer->fittingHeight(100), VeltroUIConstants::SPACER_HEIGHT);
+    auto header = StackViews::addHeader(stack, "First", 0);
+    EXPECT_EQ(stack.arrangedSubviews().front(), header);
+    StackViews::addDividerView(stack, DividerStyle::fullWidth);
+    EXPECT_EQ(stack.arrangedSubviews().size(), 4u);
+    StackViews::clearStack(stack);
+    EXPECT_TRUE(stack.arrangedSubviews().empty());
+    EXPECT_TRUE(stack.subviews().empty());
+    EXPECT_EQ(spacer->superview(), nullptr);
+}
+
+TEST(KitViewsTest, ExpandableViewOpensOnHeaderTapAndTellsItsWeakDelegate) {
+    auto loop = platform::TestRunLoop::install();
+    auto view = ExpandableView::make("card-1");
+    auto header = std::make_shared<platform::View>();
+    auto body = std::make_shared<platform::View>();
+    view->addHeaderView(header);
+    view->addBodyView(body);
+    view->addBodyView(nullptr);
+    auto delegate = std::make_shared<ExpandRecorder>();
+    view->setDelegate(delegate);
+    EXPECT_FALSE(platform::UIDriver::canInteract(*body)) << "a closed body cannot be touched";
+    EXPECT_TRUE(platform::UIDriver::tap(header));
+    EXPECT_TRUE(view->isExpanded());
+    EXPECT_TRUE(platform::UIDriver::canInteract(*body));
+    EXPECT_TRUE(platform::UIDriver::tap(header));
+    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"card-1:open", "card-1:closed"}));
+    EXPECT_EQ(view->bodyStackView()->arrangedSubviews().size(), 1u);
+    std::weak_ptr<ExpandRecorder> weak = delegate;
+    delegate.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {
+    auto loop = platform::TestRunLoop::install();
+    auto card = StackViews::getCardView(std::make_shared<platform::View>());
+    int taps = 0;
+    card->setTapAction([&] { ++taps; });
+    card->setTapAction([&] { taps += 10; });  // replaces the first
+    EXPECT_TRUE(platform::UIDriver::tap(card->contentView()));
+    EXPECT_EQ(taps, 10);
+    card->setSelected(true);
+    EXPECT_TRUE(card->accessibilityTraits() & platform::AccessibilityTraits::selected);
+
+    auto box = std::make_shared<RoundedCheckbox>();
+    int changes = 0;
+    box->addAction(platform::ControlEvent::valueChanged, [&] { ++changes; });
+    EXPECT_TRUE(platform::UIDriver::tap(box));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->spokenText(), "checked");
+}
+
+TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {
+    const std::vector<std::pair<double, std::string>> amounts = {
+        {0, "$0.00"}, {5.5, "$5.50"}, {1234.5, "$1,234.50"}, {-12, "-$12.00"}, {1234567.891, "$1,234,567.89"},
+        {-0.001, "$0.00"}};
+    for (const auto& [value, text] : amounts) {
+        EXPECT_EQ(Formatters::formatForCurrencyDisplay(value), text) << value;
+    }
+    EXPECT_EQ(Formatters::getAmountValue("$1,234.50"), 1234.5);
+    EXPECT_EQ(Formatters::formatForCurrencyDisplay(std::string("45.1")), "$45.10");
+    EXPECT_EQ(Formatters::formatForCurrencyDisplay(std::string("n/a")), "n/a");
+    for (const std::string bad : {"", "$", "12abc", "1.2.3"}) {
+        EXPECT_FALSE(Formatters::getAmountValue(bad)) << bad;
+    }
+    auto bullets = Formatters::bulletFormat("One\n\nTwo", 12);
+    EXPECT_EQ(bullets.string(), "\u2022 One\n\u2022 Two");
+    EXPECT_EQ(bullets.attributesAt(0).paragraph->headIndent, 12);
+}
+
+TEST(ColorsTest, HexTextsAndFallback) {
+    EXPECT_EQ(Colors::hexString("#FF0000"), (platform::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Colors::hexString("00ff00", 0.5), (platform::Color{0, 1, 0, 0.5}));
+    EXPECT_EQ(Colors::hexString("#00F"), (platform::Color{0, 0, 1, 1}));
+    for (const std::string bad : {"", "#12", "zzzzzz", "#1234567"}) {
+        EXPECT_EQ(Colors::hexString(bad), Colors::appBlackColor()) << bad;
+    }
+}
+
+TEST(KitViewsTest, RatingsClampToHalvesAndOnlyEditableOnesTakeTaps) {
+    auto loop = platform::TestRunLoop::install();
+    auto stars = std::make_shared<FloatRatingView>();
+    const std::vector<std::pair<double, double>> cases = {{3.3, 3.5}, {-1, 0}, {9, 5}, {std::nan(""), 0}, {4.74, 4.5}};
+    for (const auto& [given, shown] : cases) {
+        stars->setRating(given);
+        EXPECT_EQ(stars->rating(), shown) << given;
+    }
+    EXPECT_FALSE(stars->userRate(4));
+    stars->setEditable(true);
+    EXPECT_TRUE(stars->userRate(4));
+    EXPECT_FALSE(stars->userRate(6));
+    EXPECT_EQ(stars->spokenText(), "4.0 of 5 stars");
+}
+
+TEST(KitViewsTest, KitNibsLoadByNameAndMissingOnesGiveNothing) {
+    auto loop = platform::TestRunLoop::install();
+    auto cta = std::dynamic_pointer_cast<CTACell>(VeltroUIUtils::getViewFromNib(CTACell::kNibName));
+    ASSERT_TRUE(cta);
+    EXPECT_TRUE(cta->titleLabel() && cta->textLabel() && cta->imageView());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ListRowTableViewCell09>(VeltroUIUtils::getViewFromNib("ListRowTableViewCell09")));
+    EXPECT_EQ(VeltroUIUtils::getViewFromNib("NoSuchNib"), nullptr);
+}
+
+TEST(ErrorMessagesTest, NeverEmptyAndTheServersTextFirst) {
+    using veltro::ErrorConstants;
+    EXPECT_FALSE(ErrorMessages::getErrorMessage(nullptr).empty());
+    auto withText = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_EXTERNAL, "E12", "Card declined", 400);
+    EXPECT_EQ(ErrorMessages::getErrorMessage(withText), "Card declined");
+    auto blank = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_NO_CONNECTIVITY, std::nullopt, "  ");
+    EXPECT_EQ(ErrorMessages::getErrorMessage(blank), ErrorMessages::getErrorMessage(ErrorConstants::error_NO_CONNECTIVITY));
+    auto auth = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_AUTH_FAIL);
+    EXPECT_NE(ErrorMessages::getAuthErrorMessage(auth), ErrorMessages::getErrorMessage(auth));
+    EXPECT_NE(ErrorMessages::getDebugMessage(withText).find("E12"), std::string::npos);
+}

@@ -1,0 +1,175 @@
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace veltroui;
+using platform::IndexPath;
+
+namespace {
+
+class SelectionRecorder : public ListRowTableViewManangerDelegate {
+public:
+    void selectedItem(const std::shared_ptr<ListRowItem>& item) override { ids.push_back(item->id); }
+    std::vector<std::string> ids;
+};
+
+std::shared_ptr<ListRowItem> row(std::string id, const ListRowCell& cell, std::optional<std::string> title = {},
+                                 std::optional<std::string> sub = {}, std::optional<ListRowStyle> style = {}) {
+    return ListRowItem::make({.id = std::move(id),
+                              .title = std::move(title),
+                              .subTitle = std::move(sub),
+                              .action = rizirara::Action::NAV,
+                              .template_ = cell.identifier,
+                              .style = style});
+}
+
+class ListRowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop = platform::TestRunLoop::install();
+        table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 375, 0});
+        manager = std::make_shared<BaseListRowTableViewManager>();
+        manager->setTableView(table);
+        manager->registerTableViewCell();
+        manager->removeExtraDividers();
+        delegate = std::make_shared<SelectionRecorder>();
+        manager->setDelegate(delegate);
+    }
+    template <typename Cell>
+    std::shared_ptr<Cell> cellAt(int section, int row) {
+        return std::dynamic_pointer_cast<Cell>(table->cellForRow({section, row}));
+    }
+
+    std::shared_ptr<platform::TestRunLoop> loop;
+    std::shared_ptr<platform::TableView> table;
+    std::shared_ptr<BaseListRowTableViewManager> manager;
+    std::shared_ptr<SelectionRecorder> delegate;
+};
+
+} // namespace
+
+TEST_F(ListRowManagerTest, RowsShowInTheCellTheirTemplateNames) {
+    using I = ListRowCellIdentifier;
+    int tapped = 0;
+    auto button = ListRowButtonItem::make({.id = "pay", .title = "Pay now", .buttonTapEventBlock = [&] { ++tapped; }});
+    manager->displayActionListRow({
+        ListRowSection("hidden", {row("never", I::LIST_ROW_CELL_01, "Never shown")}, false),
+        ListRowSection("main",
+                       {row("header", I::LIST_ROW_HEADER_01, "Your bill", "Due soon"),
+                        row("plain", I::LIST_ROW_CELL_01, "Plain"),
+                        row("two", I::LIST_ROW_CELL_09, "Title", "Sub"),
+                        row("value", I::LIST_ROW_CELL_10, "Balance"),
+                        button,
+                        ListRowSpacerItem::create(24),
+                        ListRowDividerItem::create(),
+                        row("unknown", ListRowCell{"NO_SUCH_CELL", "", ""}, "Falls back")}),
+    });
+    EXPECT_EQ(table->numberOfSections(), 1) << "the invisible section is left out";
+    ASSERT_TRUE(cellAt<ListRowHeader01TableViewCell>(0, 0));
+    EXPECT_EQ(cellAt<ListRowHeader01TableViewCell>(0, 0)->subtitleLabel()->text(), "Due soon");
+    EXPECT_EQ(cellAt<ListRowTableViewCell01>(0, 1)->titleLabel()->text(), "Plain");
+    EXPECT_EQ(cellAt<ListRowTableViewCell09>(0, 2)->subTitleLabel()->text(), "Sub");
+    ASSERT_TRUE(cellAt<ListRowTableViewCell10>(0, 3));
+    EXPECT_EQ(cellAt<ListRowButtonTableViewCell>(0, 4)->button()->currentTitle(), "Pay now");
+    EXPECT_EQ(table->rectForRow({0, 5})->height, 24);
+    EXPECT_EQ(cellAt<ListRowTableViewCell01>(0, 7)->titleLabel()->text(), "Falls back");
+
+    EXPECT_TRUE(platform::UIDriver::tap(cellAt<ListRowButtonTableViewCell>(0, 4)->button()));
+    EXPECT_EQ(tapped, 1);
+    EXPECT_TRUE(delegate->ids.empty()) << "the button runs its block, not a row selection";
+
+    EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 1}));
+    EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 0}));  // a header takes no selection
+    EXPECT_EQ(delegate->ids, (std::vector<std::string>{"plain"}));
+    EXPECT_FALSE(table->indexPathForSelectedRow()) << "a tapped row does not stay selected";
+}
+
+TEST_F(ListRowManagerTest, ReusedCellsShowOnlyTheirNewItem) {
+    using I = ListRowCellIdentifier;
+    manager->displayActionListRow({ListRowSection("", {row("a", I::LIST_ROW_CELL_09, "First", "With sub")})});
+    auto cell = cellAt<ListRowTableViewCell09>(0, 0);
+    manager->displayActionListRow({ListRowSection("", {row("b", I::LIST_ROW_CELL_09, "Second")})});
+    EXPECT_EQ(cellAt<ListRowTableViewCell09>(0, 0), cell);
+    EXPECT_EQ(cell->titleLabel()->text(), "Second");
+    EXPECT_TRUE(cell->subTitleLabel()->isHidden()) << "no subtitle left over from the earlier row";
+    EXPECT_EQ(cell->item()->id, "b");
+}
+
+TEST_F(ListRowManagerTest, StylesChangeTheLookByPosition) {
+    using I = ListRowCellIdentifier;
+    manager->displayActionListRow({ListRowSection(
+        "", {row("card", I::LIST_ROW_CELL_01, "Card", {}, ListRowStyle::style2),
+             row("dark", I::LIST_ROW_CELL_01, "Dark", {}, ListRowStyle::style6), row("none", I::LIST_ROW_CELL_01, "None")})});
+    auto card = cellAt<ListRowTableViewCell01>(0, 0);
+    auto dark = cellAt<ListRowTableViewCell01>(0, 1);
+    auto none = cellAt<ListRowTableViewCell01>(0, 2);
+    EXPECT_TRUE(card->hasShadow());
+    EXPECT_FALSE(none->hasShadow());
+    EXPECT_NE(dark->titleLabel()->textColor(), none->titleLabel()->textColor());
+    EXPECT_NE(dark->backgroundColor(), none->backgroundColor());
+}
+
+TEST_F(ListRowManagerTest, RecordedHeightsWinAndInsertedRowsShow) {
+    using I = ListRowCellIdentifier;
+    manager->displayActionListRow({ListRowSection("", {row("a", I::LIST_ROW_CELL_01, "A")})});
+    manager->cellHeightsDictionary[{0, 0}] = 123;
+    table->endUpdates();
+    EXPECT_EQ(table->rectForRow({0, 0})->height, 123);
+    EXPECT_TRUE(manager->insertRow(row("b", I::LIST_ROW_CELL_01, "B"), {0, 0}));
+    EXPECT_EQ(cellAt<ListRowTableViewCell01>(0, 0)->titleLabel()->text(), "B");
+    EXPECT_FALSE(manager->insertRow(row("c", I::LIST_ROW_CELL_01), {3, 0}));
+}
+
+TEST_F(ListRowManagerTest, BackReferencesAreWeakAndTheRightButtonFollowsItsFlag) {
+    std::weak_ptr<SelectionRecorder> weak = delegate;
+    delegate.reset();
+    EXPECT_TRUE(weak.expired()) << "the manager must not keep its delegate alive";
+    manager->displayActionListRow({ListRowSection("", {row("a", ListRowCellIdentifier::LIST_ROW_CELL_01, "A")})});
+    EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 0}));  // no delegate: nothing to tell, no crash
+
+    auto button = std::make_shared<CorvanaButton>();
+    manager->setRightButton(button);
+    manager->setRightButtonEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    manager->setRightButtonEnabled(true);
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST(ListRowItemTest, DefaultsAndDerivedItems) {
+    auto item = ListRowItem::make({.id = "x"});
+    EXPECT_EQ(item->action, rizirara::Action::NONE);
+    EXPECT_EQ(item->type, veltro::SecurityType::no_login);
+    EXPECT_EQ(item->isCardView, false);
+    EXPECT_FALSE(item->style);
+    EXPECT_TRUE(item->template_.empty());
+
+    auto button = ListRowButtonItem::make({.id = "b", .title = "T"});
+    EXPECT_EQ(button->template_, ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier);
+    EXPECT_EQ(button->caption(), "T");
+    button->buttonTitle = "B";
+    EXPECT_EQ(button->caption(), "B");
+
+    EXPECT_EQ(ListRowSpacerItem::create(-5)->height, 0);
+    EXPECT_EQ(ListRowDividerItem::create()->dividerStyle, DividerStyle::sectionBreak);
+    EXPECT_EQ(*listRowStyleAtPosition(3), ListRowStyle::style3);
+    EXPECT_FALSE(listRowStyleAtPosition(7));
+
+    DataManager data({ListRowSection("", {item})});
+    EXPECT_EQ(data.item({0, 0}), item);
+    EXPECT_EQ(data.item({0, 1}), nullptr);
+    EXPECT_EQ(data.item({-1, 0}), nullptr);
+    EXPECT_EQ(data.indexPathOf("x"), (IndexPath{0, 0}));
+}
