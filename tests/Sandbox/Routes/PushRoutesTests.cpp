@@ -24,6 +24,11 @@ json body(const std::string& vendor, const std::string& token = "0A1B2C3D") {
 // digest, content type, the lower-cased "x-vlt" fields in name order, path.
 class PushRoutes : public SandboxServerFixture {
 protected:
+    void SetUp() override {
+        SandboxServerFixture::SetUp();
+        options.keys->xrkHMACKey = "test-push-signing-key";
+    }
+
     struct Request {
         std::string text;
         std::string date = "Tue, 05 Mar 2019 08:07:09 -0600";
