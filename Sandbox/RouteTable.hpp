@@ -13,8 +13,9 @@ namespace sandbox {
 
 // The server kinds the Sandbox plays. Gateway routes are signed; the card
 // tokenizer is a service of its own, reached through its own base link; the
-// chat service takes its own bearer tokens.
-enum class ServerKind { Gateway, MagAuth, Content, Tokenizer, ChatService };
+// chat service takes its own bearer tokens; the push registration routes
+// check their own signature.
+enum class ServerKind { Gateway, MagAuth, Content, Tokenizer, ChatService, Push };
 
 // What a handler is given: the request, the values of the template's
 // "{name}" segments, and the caller's valid access token when the route

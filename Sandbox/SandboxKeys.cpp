@@ -31,6 +31,7 @@ SandboxKeys SandboxKeys::fromBuildSettings() {
     keys.loginClientKey = clientKey(veltro::AuthTokenType::Login);
     keys.magClientKey = clientKey(veltro::AuthTokenType::Mag);
     keys.biometricsClientKey = clientKey(veltro::AuthTokenType::Biometrics);
+    keys.xrkHMACKey = environment->key.getXrkHMACKey();
     return keys;
 }
 

@@ -9,13 +9,15 @@ namespace sandbox {
 
 // The keys the carrier shares with the client of the Sandbox environment: the
 // API key name of the authorization value, the gateway's keyed-hash key record,
-// and the client keys of the three token kinds.
+// the client keys of the three token kinds, and the push-registration key.
 struct SandboxKeys {
     std::string apiKeyName;
     std::string keyedHashKey;
     std::string loginClientKey;
     std::string magClientKey;
     std::string biometricsClientKey;
+    // The push-registration service's signing key (used as text).
+    std::string xrkHMACKey;
 
     // The build settings' values for the groups of the environment "Sandbox"
     // of this build kind's environment list; empty texts when the list or the

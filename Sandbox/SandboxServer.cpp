@@ -134,7 +134,6 @@ void SandboxServer::installRoutes() {
     addRoute({"GET", "/api/digital/usr/users", S::Gateway, true, "", bind(&SandboxServer::users)});
     addRoute({"GET", "/api/digital/accounts/{accountId}", S::Gateway, true, "account", {}});
     addRoute({"GET", "/api/digital/sub/accounts/{accountId}/subscriptions", S::Gateway, true, "subscriptions", {}});
-    // Push registration: no client in the tree yet; its routes check the XRK signature when they are added.
     installFeatureRoutes(*this);
 }
 

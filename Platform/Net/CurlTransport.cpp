@@ -278,7 +278,9 @@ bool configure(Task& task) {
 
     if (request.method == "HEAD") {
         set(CURLOPT_NOBODY, 1L);
-    } else if (request.body || request.method == "POST") {
+    } else if (request.body || request.method == "POST" || request.method == "PUT" || request.method == "PATCH") {
+        // Methods that carry content say how long it is, also when it is
+        // empty: a server may refuse or wait for a body of unknown length.
         static const char empty[] = "";
         const std::string* body = request.body ? &*request.body : nullptr;
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body ? body->size() : 0));

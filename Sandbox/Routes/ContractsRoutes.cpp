@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -233,7 +234,20 @@ private:
         if (!figures.contains(key)) {
             return RouteAnswers::error(404, "BUYOUT_NOT_AVAILABLE", "No buyout for that lease.");
         }
-        return RouteAnswers::json(figures[key]);
+        // Payoffs already made on the lease ("payoffs" of the document, by
+        // "<line>|<sequence>") lower what is left to pay.
+        json answer = figures[key];
+        const auto document = server_.documents().get(account, kDocument);
+        const json payoffs = document ? document->value("payoffs", json::object()) : json::object();
+        const auto paid = payoffs.find(loanKey(call.parameters.at("subscriptionId"), *sequence));
+        if (paid != payoffs.end() && paid->is_number()) {
+            for (const char* amount : {"totalPayoffAmount", "amtFromCustToPurchase"}) {
+                if (answer.contains(amount) && answer[amount].is_number()) {
+                    answer[amount] = std::max(0.0, answer[amount].get<double>() - paid->get<double>());
+                }
+            }
+        }
+        return RouteAnswers::json(answer);
     }
 
     SandboxResponse zuvaPreference(const RouteCall& call, const std::string& account) {

@@ -17,6 +17,10 @@ void installFeatureRoutes(SandboxServer& server) {
     installPaymentsRoutes(server);
     installReservationsRoutes(server);
     installChatRoutes(server);
+    installCTARoutes(server);
+    installUserPreferencesRoutes(server);
+    installContentRoutes(server);
+    installPushRoutes(server);
 }
 
 } // namespace sandbox

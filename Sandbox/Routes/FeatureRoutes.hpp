@@ -23,6 +23,10 @@ void installPaymentMethodsRoutes(SandboxServer& server);
 void installPaymentsRoutes(SandboxServer& server);
 void installReservationsRoutes(SandboxServer& server);
 void installChatRoutes(SandboxServer& server);
+void installCTARoutes(SandboxServer& server);
+void installUserPreferencesRoutes(SandboxServer& server);
+void installContentRoutes(SandboxServer& server);
+void installPushRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

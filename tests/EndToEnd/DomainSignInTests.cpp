@@ -1,11 +1,12 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Data/Notification/XRK/XRKDataStoreNetwork.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Rizirara/Domain/ReportAnIssue/SubmitQueue.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
-#include "Rizirara/Domain/UserPreferences/XRKInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
@@ -45,10 +46,14 @@ protected:
     }
 
     static std::string currentLine() { return SubscriberRepositoryImpl().getCurrentSubscriberId(); }
+    static void storePushToken(const std::string& token) {
+        platform::UserDefaults::standard()->setString("apnstoken", token);
+    }
+    int registrations() const { return sandbox_->requestCount("POST", "/device/ios/v1/registrations"); }
 };
 
 TEST_F(DomainSignIn, TheDeviceSessionLoadsItsAccountDataAndStartsTheWaitingWork) {
-    const int registrations = rizirara::XRKInteractorImpl::registrationRequests();
+    storePushToken("0A1B2C3D");
     const int queueStarts = rizirara::SubmitQueue::sharedInstance()->startRequests();
 
     auto outcome = magLogin();
@@ -64,8 +69,8 @@ TEST_F(DomainSignIn, TheDeviceSessionLoadsItsAccountDataAndStartsTheWaitingWork)
     EXPECT_EQ(data->isGovernmentAccount(), false);
     EXPECT_EQ(currentLine(), kPrimaryLine);
     EXPECT_EQ(MDNRepository::sharedInstance()->getStoredMDNNumber(), "5555550100");
-    EXPECT_EQ(rizirara::XRKInteractorImpl::registrationRequests(), registrations + 1);
     EXPECT_EQ(rizirara::SubmitQueue::sharedInstance()->startRequests(), queueStarts + 1);
+    waitFor([&] { return registrations() == 1; });
 }
 
 TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAccount) {
@@ -79,11 +84,14 @@ TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAcco
         {"device1", kOwnerAccount, false},  // a device user always gets the primary line
         {"multi1", "100000004", false},     // another account: its primary line
     };
+    storePushToken("0A1B2C3D");
     ASSERT_TRUE(magLogin().value);
+    waitFor([&] { return registrations() == 1; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user);
         SubscriberRepositoryImpl().setCurrentSubscriberId(kTablet);
-        const int registrations = rizirara::XRKInteractorImpl::registrationRequests();
+        // A new token: a registration now would have something to send.
+        storePushToken(std::string("FFEE") + c.user);
         auto outcome = login(c.user, std::string("test-") + c.user + "-pass");
         ASSERT_TRUE(outcome.value) << outcome.code();
         EXPECT_EQ(*outcome.value, c.user);
@@ -99,8 +107,9 @@ TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAcco
             EXPECT_EQ(currentLine(), data->primarySubscriberId().value_or(""));
         }
         // Push registration follows a device-session load only.
-        EXPECT_EQ(rizirara::XRKInteractorImpl::registrationRequests(), registrations);
+        EXPECT_FALSE(rizirara::XRKDataStoreNetwork::isRequestInProcess());
         AuthenticationInteractorImpl().logout();
+        EXPECT_EQ(registrations(), 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Authentication/OAuthInteractor.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersCardInteractor.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -33,6 +34,41 @@ std::string describe(const ErrorEntity& error) {
 }
 
 std::string orNone(std::string text) { return text.empty() ? std::string("(none)") : text; }
+
+std::string describe(rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus status) {
+    using Status = rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus;
+    switch (status) {
+    case Status::eligible:
+        return "eligible";
+    case Status::notEligible:
+        return "not eligible";
+    case Status::earlyUpgrade:
+        return "early upgrade";
+    case Status::fullpriceUpgrade:
+        return "full-price upgrade";
+    case Status::cannotDetermine:
+        break;
+    }
+    return "cannot determine";
+}
+
+// "<line id> (<nickname>): <device>, upgrade <situation>". The device is the
+// catalogue's name when its content loaded, else the line's model. Without the
+// shop's device rules the situation is that of the line's role and eligibility.
+std::string describe(const rizirara::SubscribersCardViewModel& card) {
+    std::string device;
+    if (card.deviceContentEntity && !card.deviceContentEntity->devices.empty()) {
+        device = card.deviceContentEntity->devices.front().groupName;
+    }
+    if (device.empty() && card.subscriber) {
+        device = card.subscriber->model;
+    }
+    std::string text = card.subscriber ? card.subscriber->id + " (" + card.subscriber->name + ")" : "(no line)";
+    if (card.subscriber && card.subscriber->status == rizirara::SubscriberEntity::SubscriberStatus::suspended) {
+        return text + ": " + orNone(device) + ", suspended";
+    }
+    return text + ": " + orNone(device) + ", upgrade " + describe(card.getUpgradeEligiblity(nullptr));
+}
 
 } // namespace
 
@@ -114,12 +150,31 @@ void LaunchDriver::signInDevice() {
             self->print_("device session: signed in for MDN " + mdn + ", account " + data->accountId() + ", " +
                          std::to_string(data->subscriberCount()) + " lines, current line " +
                          orNone(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId()));
-            self->finish(true);
+            self->loadCards();
         },
         [self, mdn](std::shared_ptr<ErrorEntity> error) {
             self->print_("device session: failed for MDN " + mdn + " (" +
                          (error ? describe(*error) : std::string("no error")) + ")");
             self->finish(false);
+        },
+        [](std::function<void()> work) { work(); });
+}
+
+void LaunchDriver::loadCards() {
+    auto self = shared_from_this();
+    rizirara::SubscribersCardInteractor().getAllSubscribersInfo(
+        [self](rizirara::SubscribersCardInteractor::CardsResult result) {
+            if (!result.isSuccess()) {
+                const auto error = result.error();
+                self->print_("dashboard cards: failed (" + (error ? describe(*error) : std::string("no error")) + ")");
+                self->finish(false);
+                return;
+            }
+            self->print_("dashboard cards: " + std::to_string(result.value()->size()));
+            for (const auto& card : *result.value()) {
+                if (card) self->print_("  " + describe(*card));
+            }
+            self->finish(true);
         },
         [](std::function<void()> work) { work(); });
 }

@@ -8,8 +8,9 @@ namespace veltro {
 
 // The launch steps that exist so far, in launch order: framework set-up for the
 // build kind, the environment list, the end of any earlier sign-in, the remote
-// configuration and the device session with its account data. Each step
-// reports one line; tokens and keys are never printed.
+// configuration, the device session with its account data, then the
+// dashboard's cards (one line per card). Each step reports one line; tokens
+// and keys are never printed.
 class LaunchDriver : public std::enable_shared_from_this<LaunchDriver> {
 public:
     using Print = std::function<void(const std::string& line)>;
@@ -25,6 +26,7 @@ private:
     bool reportEnvironment();
     void loadConfiguration();
     void signInDevice();
+    void loadCards();
     void finish(bool succeeded);
 
     Print print_;

@@ -16,12 +16,17 @@
 
 namespace rizirara {
 
-// The road of a gateway read that the response cache can answer:
+// The road of a read that the response cache can answer (gateway answers,
+// and content-server or push-registration documents with `kind`):
 // 1. With `requiresSession`, no session at all fails with error_INTERNAL at once.
 // 2. An unexpired entry (current session kind; content-server entries of the
 //    device language; memory entries of the current sign-in state) that
 //    decodes answers before the call returns, without the status block; one
-//    that does not decode is a miss. A read that must always ask the gateway
+//    that does not decode is a miss. Entries of another `kind` are read and
+//    stored under `language` when given (the language the request is made
+//    in), else under the device's language at the moment of access. With
+//    `servesExpired` an expired entry answers too (and stays on disk);
+//    otherwise the read removes it. A read that must always ask the gateway
 //    (`readsCache` false) skips this step but still stores what it gets.
 // 3. Otherwise the status block gets the network work. A 2xx answer is first
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
@@ -32,6 +37,9 @@ namespace rizirara {
 //    nothing) and fails with error_PARSER. A failed request fails with the
 //    error read by `errors` (gateway envelope or sales error body) and touches
 //    no cache entry.
+// 4. With `expiredOnFailure`, an answer that does not decode and a failed
+//    request are first answered by the stored entry, also an expired one,
+//    when it decodes; it is not written back.
 // Exactly one of `success` and `failure` is called (none when the status block
 // never runs the work).
 template <typename T>
@@ -53,6 +61,11 @@ struct CachedGatewayRead {
     Store store = Store::afterDecoding;
     bool readsCache = true;
     Lifetime lifetime = Lifetime::gateway;
+    // The server kind of the entry (gateway, content server, push registration).
+    veltro::ApiType kind = veltro::ApiType::Mule;
+    bool servesExpired = false;
+    bool expiredOnFailure = false;
+    std::optional<std::string> language;
     bool requiresSession = true;
     // Kept in the memory cache (per sign-in state, no expiry) instead of on disk.
     bool inMemory = false;
@@ -70,48 +83,66 @@ struct CachedGatewayRead {
             return;
         }
         if (store != Store::never && readsCache) {
-            if (auto body = cached()) {
-                if (auto value = decode(*body)) {
-                    if (success) success(std::move(*value));
-                    return;
-                }
+            if (auto value = cached(servesExpired)) {
+                if (success) success(std::move(*value));
+                return;
             }
         }
         auto read = *this;
         runThroughStatusBlock(showStatusBlock, [read, success, failure] {
-            const std::string language = veltro::VeltroCommonUtils::getDeviceLocale();
+            const std::string requestLanguage = veltro::VeltroCommonUtils::getDeviceLocale();
             read.send(
-                [read, language, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                    read.answer(response, language, success, failure);
+                [read, requestLanguage, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
+                    read.answer(response, requestLanguage, success, failure);
                 },
-                [errors = read.errors, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                    if (failure) failure(SalesRepositoryErrors::read(errors, error));
+                [read, success, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                    if (read.expiredOnFailure) {
+                        if (auto value = read.cached(true)) {
+                            if (success) success(std::move(*value));
+                            return;
+                        }
+                    }
+                    if (failure) failure(SalesRepositoryErrors::read(read.errors, error));
                 });
         });
     }
 
 private:
-    std::optional<std::string> cached() const {
+    // The stored entry, decoded; nothing when there is none or it does not decode.
+    std::optional<T> cached(bool includingExpired) const {
+        std::optional<std::string> body;
         if (inMemory) {
-            return GatewayCache::loadMemory(name, keySuffix);
+            body = GatewayCache::loadMemory(name, keySuffix);
+        } else if (lifetime == Lifetime::salesContent) {
+            body = GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
+        } else if (kind == veltro::ApiType::Mule && !includingExpired && !language) {
+            body = GatewayCache::load(name, keySuffix);
+        } else {
+            body = GatewayCache::load(name, keySuffix, kind, includingExpired, language);
         }
-        if (lifetime == Lifetime::salesContent) {
-            return GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
+        if (!body) {
+            return std::nullopt;
         }
-        return GatewayCache::load(name, keySuffix);
+        return decode(*body);
     }
 
-    void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& language,
+    void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& requestLanguage,
                 const std::function<void(T)>& success, const FailureBlock& failure) const {
         std::string body = response ? response->data : std::string();
         if (prepare) {
             body = prepare(std::move(body));
         }
         if (store == Store::beforeDecoding && response) {
-            save(*response, body, language);
+            save(*response, body, requestLanguage);
         }
         auto value = decode(body);
         if (!value) {
+            if (expiredOnFailure) {
+                if (auto stored = cached(true)) {
+                    if (success) success(std::move(*stored));
+                    return;
+                }
+            }
             if (undecodableLog) {
                 RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
             }
@@ -119,13 +150,14 @@ private:
             return;
         }
         if (store == Store::afterDecoding && response) {
-            save(*response, body, language);
+            save(*response, body, requestLanguage);
         }
         if (success) success(std::move(*value));
     }
 
     // Stores `body` (the answer's, after `prepare`) with the answer's headers.
-    void save(const veltro::ConnectionResponse& response, const std::string& body, const std::string& language) const {
+    void save(const veltro::ConnectionResponse& response, const std::string& body,
+              const std::string& requestLanguage) const {
         veltro::ConnectionResponse stored = response;
         stored.data = body;
         if (inMemory) {
@@ -143,10 +175,14 @@ private:
                 GatewayCache::saveSales(name, keySuffix, stored);
                 break;
             case Lifetime::salesContent:
-                GatewayCache::saveSalesContent(name, keySuffix, stored, language);
+                GatewayCache::saveSalesContent(name, keySuffix, stored, requestLanguage);
                 break;
             case Lifetime::gateway:
-                GatewayCache::save(name, keySuffix, stored);
+                if (kind == veltro::ApiType::Mule && !language) {
+                    GatewayCache::save(name, keySuffix, stored);
+                } else {
+                    GatewayCache::save(name, keySuffix, stored, kind, false, language);
+                }
                 break;
         }
     }

@@ -167,4 +167,26 @@ void GatewayCache::saveMemory(CacheNames name, const std::string& keySuffix, con
     }
 }
 
+std::optional<std::string> GatewayCache::load(CacheNames name, const std::string& keySuffix, veltro::ApiType kind,
+                                              bool includingExpired, std::optional<std::string> language) {
+    auto cache = disk();
+    if (!cache) {
+        return std::nullopt;
+    }
+    auto entity = cache->loadEntity(name, keySuffix, includingExpired, kind, std::nullopt, std::move(language));
+    if (!entity) {
+        return std::nullopt;
+    }
+    return entity->data;
+}
+
+void GatewayCache::save(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
+                        veltro::ApiType kind, bool isSales, std::optional<std::string> language) {
+    if (auto cache = disk()) {
+        cache->saveEntity(name, keySuffix,
+                          std::make_shared<veltro::CacheEntity>(response.data, response.headers, kind, isSales),
+                          std::move(language));
+    }
+}
+
 } // namespace rizirara

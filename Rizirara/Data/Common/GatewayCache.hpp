@@ -5,6 +5,7 @@
 
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
+#include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
 
 namespace rizirara {
 
@@ -12,7 +13,8 @@ namespace rizirara {
 // kind, kept apart by the session kind in force ("LOGIN" or "MAG") and the
 // device locale (the disk cache's own keying); entries of the content-server
 // kind, shared by every session and kept apart by the language they were
-// requested in.
+// requested in; entries of the push-registration service, kept apart by the
+// device locale only.
 struct GatewayCache {
     // The body of the unexpired entry of the current session kind.
     static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix);
@@ -59,6 +61,18 @@ struct GatewayCache {
     static std::optional<std::string> loadMemory(veltro::CacheNames name, const std::string& keySuffix);
     static void saveMemory(veltro::CacheNames name, const std::string& keySuffix,
                            const veltro::ConnectionResponse& response);
+
+    // The body of the entry of a server kind; with `includingExpired` also an
+    // expired one (which then stays on disk), else an expired one is removed.
+    // `language` names the language the entry was stored under (the device's
+    // language when absent).
+    static std::optional<std::string> load(veltro::CacheNames name, const std::string& keySuffix,
+                                           veltro::ApiType kind, bool includingExpired,
+                                           std::optional<std::string> language = std::nullopt);
+    // Stores the answer's body with the lifetime of the server kind (and of
+    // the sales documents with `isSales`), under `language` when given.
+    static void save(veltro::CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
+                     veltro::ApiType kind, bool isSales = false, std::optional<std::string> language = std::nullopt);
 };
 
 } // namespace rizirara

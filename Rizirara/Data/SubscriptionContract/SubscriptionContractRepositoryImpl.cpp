@@ -8,8 +8,7 @@
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Data/SubscriptionContract/SubscriptionContractDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
-#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
-#include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
 
 namespace rizirara {
 
@@ -26,11 +25,12 @@ std::optional<std::shared_ptr<T>> decodeEntity(const std::string& body) {
     return std::nullopt;
 }
 
-// Removes every disk-cache file whose name holds the cache name (all lines and accounts).
-void clearCacheFiles(CacheNames name) {
-    if (auto disk = veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)) {
-        disk->clearCacheFiles(std::string(veltro::rawValue(name)));
-    }
+// The line's cached contracts and the lease's cached loan contract and buyout figures.
+void clearLease(const std::string& subscriptionId, int sequenceNumber) {
+    const std::string lease = SubscriptionContractRepositoryImpl::leaseKey(subscriptionId, sequenceNumber);
+    GatewayCache::clear(CacheNames::subscriptionContract, subscriptionId);
+    GatewayCache::clear(CacheNames::loanContract, lease);
+    GatewayCache::clear(CacheNames::buyoutInfo, lease);
 }
 
 } // namespace
@@ -57,11 +57,12 @@ std::string SubscriptionContractRepositoryImpl::leaseKey(const std::string& subs
 void SubscriptionContractRepositoryImpl::getSubscriptionContractFromNetwork(SubscriptionContractBlock success,
                                                                             FailureBlock failure,
                                                                             ShowStatusBlock showStatusBlock) {
-    // Always asks the gateway; the answer then serves the cached reads of the line.
+    // Always asks the gateway; its answer is not stored, so the cached reads of
+    // the line keep what they cached until it expires or is cleared.
     CachedGatewayRead<std::shared_ptr<SubscriptionContractEntity>> read;
     read.name = CacheNames::subscriptionContract;
     read.keySuffix = subscriptionId;
-    read.readsCache = false;
+    read.store = CachedGatewayRead<std::shared_ptr<SubscriptionContractEntity>>::Store::never;
     read.requiresSession = false;
     read.function = "getSubscriptionContractFromNetwork(success:failure:showStatusBlock:)";
     read.decode = decodeEntity<SubscriptionContractEntity>;
@@ -108,7 +109,7 @@ void SubscriptionContractRepositoryImpl::createLoanContract(int sequenceNumber, 
     read.run(
         [success = std::move(success), fromNetwork](std::shared_ptr<LoanContractEntity> loanContract) {
             if (success) success(loanContract);
-            if (*fromNetwork) clearCacheFiles(CacheNames::subscriptionContract);
+            if (*fromNetwork) GatewayCache::clearAll(CacheNames::subscriptionContract);
         },
         std::move(failure), showStatusBlock);
 }
@@ -125,7 +126,10 @@ void SubscriptionContractRepositoryImpl::submitLoanContract(std::shared_ptr<Loan
             ConnectionManager::SuccessBlock success, ConnectionManager::FailureBlock failure) {
             store->submitLoanContract(postBody, accountId, subscriptionId, std::move(success), std::move(failure));
         },
-        [success = std::move(success)](std::shared_ptr<veltro::ConnectionResponse>) {
+        [success = std::move(success), subscriptionId = subscriptionId, sequenceNumber](
+            std::shared_ptr<veltro::ConnectionResponse>) {
+            // The signed loan changes the line's contracts and the lease's figures.
+            clearLease(subscriptionId, sequenceNumber);
             if (success) success(true);
         },
         std::move(failure), showStatusBlock);
@@ -139,9 +143,11 @@ void SubscriptionContractRepositoryImpl::deleteLoanContract(int sequenceNumber, 
             ConnectionManager::SuccessBlock success, ConnectionManager::FailureBlock failure) {
             store->deleteLoanContract(postBody, accountId, subscriptionId, std::move(success), std::move(failure));
         },
-        [success = std::move(success)](std::shared_ptr<veltro::ConnectionResponse>) {
-            clearCacheFiles(CacheNames::subscriptionContract);
-            clearCacheFiles(CacheNames::loanContract);
+        [success = std::move(success), subscriptionId = subscriptionId, sequenceNumber](
+            std::shared_ptr<veltro::ConnectionResponse>) {
+            GatewayCache::clearAll(CacheNames::subscriptionContract);
+            GatewayCache::clearAll(CacheNames::loanContract);
+            clearLease(subscriptionId, sequenceNumber);
             if (success) success(true);
         },
         std::move(failure), showStatusBlock);

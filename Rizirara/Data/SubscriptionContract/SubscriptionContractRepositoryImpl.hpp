@@ -24,7 +24,8 @@ public:
     std::shared_ptr<SubscriptionContractDataStore> dataStore();
     void setDataStore(std::shared_ptr<SubscriptionContractDataStore> dataStore);
 
-    // Always from the gateway, through the status block; the answer is not cached.
+    // Always from the gateway, through the status block; the answer is not
+    // cached, so the cached reads of the line are not changed by it.
     void getSubscriptionContractFromNetwork(SubscriptionContractBlock success, FailureBlock failure,
                                             ShowStatusBlock showStatusBlock) override;
     void getSubscriptionContract(std::optional<std::string> subscriptionid, SubscriptionContractBlock success,
@@ -32,10 +33,12 @@ public:
     // A created loan contract ends every cached contracts answer (after `success`).
     void createLoanContract(int sequenceNumber, LoanContractBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
-    // Any 2xx answer is success(true); no cache entry changes.
+    // Any 2xx answer ends the line's cached contracts and the lease's cached
+    // loan contract and buyout figures, then success(true).
     void submitLoanContract(std::shared_ptr<LoanContractEntity> loanContractEntity, int sequenceNumber,
                             ContractBoolBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
-    // Any 2xx answer ends every cached contracts answer and loan contract, then success(true).
+    // Any 2xx answer ends every cached contracts answer and loan contract and
+    // the lease's buyout figures, then success(true).
     void deleteLoanContract(int sequenceNumber, ContractBoolBlock success, FailureBlock failure,
                             ShowStatusBlock showStatusBlock) override;
     // Stored as <loan number>loancontractagreements.pdf; starts at once.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
-// What a tapped row asks of the application.
+// What tapping a row does. Server rows only ever carry NAV, APP, WEBVIEW and
+// CALL; the application sets the others on rows it builds itself.
 enum class Action {
     NONE,
     SELF,
@@ -21,19 +24,18 @@ enum class Action {
 } // namespace rizirara
 
 namespace veltro {
-
 template <>
 struct RawValues<rizirara::Action> {
-    static constexpr std::array<std::pair<rizirara::Action, std::string_view>, 8> table{{
-        {rizirara::Action::NONE, "none"},
-        {rizirara::Action::SELF, "self"},
-        {rizirara::Action::WEBVIEW, "webview"},
-        {rizirara::Action::APP, "app"},
-        {rizirara::Action::NAV, "nav"},
-        {rizirara::Action::POPUP, "popup"},
-        {rizirara::Action::ENABLED, "enabled"},
-        {rizirara::Action::CALL, "call"},
+    using E = rizirara::Action;
+    static constexpr std::array<std::pair<E, std::string_view>, 8> table{{
+        {E::NONE, "none"},
+        {E::SELF, "self"},
+        {E::WEBVIEW, "webview"},
+        {E::APP, "app"},
+        {E::NAV, "nav"},
+        {E::POPUP, "popup"},
+        {E::ENABLED, "enabled"},
+        {E::CALL, "call"},
     }};
 };
-
 } // namespace veltro

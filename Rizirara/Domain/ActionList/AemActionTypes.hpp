@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
-// The server's wording of an action's kind.
+// The server's wording of an action ("actionType" of content rows and of the
+// action item of notifications).
 enum class AemActionTypes {
     Internal,
     External,
@@ -17,15 +20,14 @@ enum class AemActionTypes {
 } // namespace rizirara
 
 namespace veltro {
-
 template <>
 struct RawValues<rizirara::AemActionTypes> {
-    static constexpr std::array<std::pair<rizirara::AemActionTypes, std::string_view>, 4> table{{
-        {rizirara::AemActionTypes::Internal, "internal"},
-        {rizirara::AemActionTypes::External, "external"},
-        {rizirara::AemActionTypes::Webview, "webview"},
-        {rizirara::AemActionTypes::Call, "call"},
+    using E = rizirara::AemActionTypes;
+    static constexpr std::array<std::pair<E, std::string_view>, 4> table{{
+        {E::Internal, "internal"},
+        {E::External, "external"},
+        {E::Webview, "webview"},
+        {E::Call, "call"},
     }};
 };
-
 } // namespace veltro

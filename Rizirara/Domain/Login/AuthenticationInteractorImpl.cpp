@@ -12,7 +12,7 @@
 #include "Rizirara/Domain/ReportAnIssue/SubmitQueue.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
-#include "Rizirara/Domain/UserPreferences/XRKInteractorImpl.hpp"
+#include "Rizirara/Domain/Notification/XRK/XRKInteractorImpl.hpp"
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/GenericError.hpp"
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"

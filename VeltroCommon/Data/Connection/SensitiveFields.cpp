@@ -121,6 +121,8 @@ const std::vector<std::string>& SensitiveFields::headerNames() {
         "access_token", "authorization", "Cookie", "Set-Cookie", "X-acf-sensor-data", "Proxy-Authorization",
         // the client key of the device-session request
         "client_id",
+        // the device's push token
+        "APNSToken",
     };
     return names;
 }

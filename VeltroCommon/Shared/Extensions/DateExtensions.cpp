@@ -126,4 +126,8 @@ std::string iso8601(platform::TimePoint date) {
     return Date::Formatter::iso8601().format(date);
 }
 
+std::string rfc2616(platform::TimePoint date) {
+    return platform::DateFormatter("EEE, dd MMM yyyy HH:mm:ss ZZZ", "en_US", deviceTimeZone()).format(date);
+}
+
 } // namespace veltro

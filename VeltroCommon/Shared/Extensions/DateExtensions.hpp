@@ -59,5 +59,8 @@ std::string weekdayWeekend(platform::TimePoint date);
 std::string hourOfDay(platform::TimePoint date);
 // The date through Date::Formatter::iso8601() ("2019-03-05T14:07:09.123Z").
 std::string iso8601(platform::TimePoint date);
+// "EEE, dd MMM yyyy HH:mm:ss ZZZ" in "en_US" and the device's time zone, with
+// its numeric offset ("Tue, 15 Dec 2026 13:38:21 -0600").
+std::string rfc2616(platform::TimePoint date);
 
 } // namespace veltro

@@ -24,6 +24,25 @@ bool isTrimmable(const platform::Unicode::CodePoint& cp) {
     return cp.valid && (cp.value == U'\t' || platform::Unicode::isSpaceSeparator(cp.value));
 }
 
+// White space as above, and the line breaks: U+000A to U+000D, U+0085, U+2028, U+2029.
+bool isTrimmableOrLineBreak(const platform::Unicode::CodePoint& cp) {
+    return isTrimmable(cp) || (cp.valid && ((cp.value >= U'\n' && cp.value <= U'\r') || cp.value == U'\u0085' ||
+                                            cp.value == U'\u2028' || cp.value == U'\u2029'));
+}
+
+template <typename Trimmable>
+std::string trimmed(const std::string& text, Trimmable trimmable) {
+    const auto points = platform::Unicode::decode(text);
+    auto first = std::find_if_not(points.begin(), points.end(), trimmable);
+    if (first == points.end()) {
+        return "";
+    }
+    auto last = std::find_if_not(points.rbegin(), points.rend(), trimmable);
+    const std::size_t begin = first->offset;
+    const std::size_t end = last->offset + last->length;
+    return text.substr(begin, end - begin);
+}
+
 std::string removingAll(const std::string& text, std::string_view characters) {
     std::string out;
     out.reserve(text.size());
@@ -99,17 +118,9 @@ bool isNumeric(const std::string& text) {
     return numeric.matchesWhole(trimmed);
 }
 
-std::string trim(const std::string& text) {
-    const auto points = platform::Unicode::decode(text);
-    auto first = std::find_if_not(points.begin(), points.end(), isTrimmable);
-    if (first == points.end()) {
-        return "";
-    }
-    auto last = std::find_if_not(points.rbegin(), points.rend(), isTrimmable);
-    const std::size_t begin = first->offset;
-    const std::size_t end = last->offset + last->length;
-    return text.substr(begin, end - begin);
-}
+std::string trim(const std::string& text) { return trimmed(text, isTrimmable); }
+
+std::string trimWhitespaceAndNewlines(const std::string& text) { return trimmed(text, isTrimmableOrLineBreak); }
 
 bool isAmountValid(const std::string& text) {
     const auto value = toDouble(removingAll(text, "$"));

@@ -26,6 +26,8 @@ enum class NumberNotation {
 bool isNumeric(const std::string& text);
 // Without white space at either end.
 std::string trim(const std::string& text);
+// Without white space and line breaks at either end.
+std::string trimWhitespaceAndNewlines(const std::string& text);
 // Without "$", reads (device notation) as a number of at least 1.0.
 bool isAmountValid(const std::string& text);
 // The whole text as a plain decimal number; nothing when it is not one.

@@ -123,7 +123,9 @@ TEST_F(CurlTransportTest, MethodsAndBodiesArriveAsSent) {
         {"POST", std::nullopt},                     // no body: an empty one, Content-Length 0
         {"POST", std::string("bin\0ary\r\n", 9)},   // bytes, not text
         {"PUT", std::string("put-body")},
+        {"PUT", std::nullopt},                      // no body: Content-Length 0, or the server waits or refuses
         {"PATCH", std::string("patch-body")},
+        {"PATCH", std::nullopt},
         {"DELETE", std::nullopt},
         {"DELETE", std::string("delete-body")},
         {"HEAD", std::nullopt},
@@ -141,7 +143,8 @@ TEST_F(CurlTransportTest, MethodsAndBodiesArriveAsSent) {
         EXPECT_EQ(received.body, c.body.value_or(""));
         EXPECT_FALSE(received.header("Content-Type"));
         EXPECT_FALSE(received.header("Expect"));
-        if (c.body || std::string(c.method) == "POST") {
+        const std::string method = c.method;
+        if (c.body || method == "POST" || method == "PUT" || method == "PATCH") {
             EXPECT_EQ(received.header("Content-Length"), std::to_string(c.body.value_or("").size()));
         }
         if (std::string(c.method) == "HEAD") {

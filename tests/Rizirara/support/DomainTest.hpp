@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -48,8 +50,13 @@ protected:
         // As the launch sets it up: the app group holds the cache folder.
         veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
                                                   settings.appGroup());
-        // Each test starts from an empty disk cache.
+        // Tests of one program share the app's folder: each starts without
+        // cached answers and with empty standard user defaults.
         veltro::DiskCache().clean();
+        auto defaults = platform::UserDefaults::standard();
+        for (const auto& [key, value] : defaults->dictionaryRepresentation()) {
+            defaults->removeObject(key);
+        }
         resources = platform::AppContainer::root() / "domain-resources";
         std::filesystem::create_directories(resources);
         setenv("VELTRO_RESOURCES", resources.c_str(), 1);
@@ -101,6 +108,20 @@ protected:
     }
 
     std::string gateway(const std::string& path) const { return std::string(kGateway) + path; }
+    std::string content(const std::string& path) const { return std::string(kContent) + path; }
+
+    // Changes the device facts the requests and cache keys are made from.
+    static void changeDevice(const std::function<void(platform::DeviceInfo&)>& change) {
+        platform::DeviceInfo info = platform::DeviceInfo::current();
+        change(info);
+        platform::DeviceInfo::setCurrent(info);
+    }
+    // A device whose first preferred language is Spanish ("es_us") or English.
+    static void speakSpanish(bool spanish = true) {
+        changeDevice([spanish](platform::DeviceInfo& info) {
+            info.preferredLanguages = {spanish ? "es-MX" : "en-US"};
+        });
+    }
 
     std::filesystem::path resources;
     int statusBlockCalls = 0;

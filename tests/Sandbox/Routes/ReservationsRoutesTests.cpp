@@ -113,7 +113,9 @@ TEST_F(ReservationsRoutes, RefusalsCarryTheSalesErrorBodyAndChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto refused = answer(c.method, c.target, c.status, c.body);
-        if (c.salesCode) EXPECT_EQ(salesCodeOf(refused), c.salesCode);
+        if (c.salesCode) {
+            EXPECT_EQ(salesCodeOf(refused), c.salesCode);
+        }
     }
     auto list = reservations();
     ASSERT_EQ(list.size(), 2u);

@@ -322,7 +322,7 @@ TEST_F(ChatSessionTest, PollingOnTheTimerFollowsTheChatToItsEnd) {
     std::vector<std::string> lines;
     auto timer = platform::Timer::scheduled(3.0, true, [&](platform::Timer& t) {
         ChatInteractorImpl().getMessage(
-            [&, &t](std::shared_ptr<MessageEntity> message) {
+            [&](std::shared_ptr<MessageEntity> message) {
                 seen.push_back(session()->currentChatStatus());
                 if (message && !message->messageText.empty()) {
                     lines.push_back(message->from + ": " + message->messageText);

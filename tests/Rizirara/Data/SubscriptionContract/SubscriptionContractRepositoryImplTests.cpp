@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetworkRefreshStoresItsAnswer) {
+TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetworkRefreshLeavesTheCacheAlone) {
     fake->script(contractsPath() + "/zuva-contracts", Answer::respond(200, kContracts));
     auto first = readContracts();
     ASSERT_TRUE(first->value);
@@ -109,7 +109,7 @@ TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetwor
     EXPECT_EQ(fake->requestCount(), 2u);
 
     // The refresh asks every time, even with the line's contracts cached, and
-    // stores its answer for the cached reads of the line.
+    // its answer does not become the cached read of the line.
     auto refresh = [&] {
         auto o = outcome<std::shared_ptr<SubscriptionContractEntity>>();
         SubscriptionContractInteractor().getSubscriptionContractFromNetwork(onSuccess(o), onFailure(o),
@@ -124,9 +124,10 @@ TEST_F(SubscriptionContractRepositoryTest, ContractsAreCachedPerLineAndTheNetwor
     ASSERT_TRUE(refreshed->value);
     EXPECT_EQ(fake->requestCount(), 3u);
     EXPECT_EQ(statusBlockCalls, 3);
+    EXPECT_TRUE(refreshed->value->contracts.empty());
     auto afterRefresh = readContracts();
     ASSERT_TRUE(afterRefresh->value);
-    EXPECT_TRUE(afterRefresh->value->contracts.empty());
+    EXPECT_EQ(afterRefresh->value->contracts.size(), 1u);
     EXPECT_EQ(fake->requestCount(), 3u);
 
     // A refresh that does not decode fails and keeps what was stored.
@@ -197,31 +198,57 @@ TEST_F(SubscriptionContractRepositoryTest, CreatingALoanEndsTheCachedContractsAf
     EXPECT_TRUE(GatewayCache::load(CacheNames::subscriptionContract, kLine));
 }
 
-TEST_F(SubscriptionContractRepositoryTest, SignAndCancelSendTextSequenceNumbersAndOnlyCancelClears) {
+TEST_F(SubscriptionContractRepositoryTest, SignAndCancelSendTextSequenceNumbersAndEndTheLeasesCachedState) {
+    const std::string otherLine = "5555550101";
     fake->script(contractsPath() + "/zuva-contracts", Answer::respond(200, kContracts));
+    fake->script(contractsPath(otherLine) + "/zuva-contracts", Answer::respond(200, kContracts));
     fake->script(loanURL(3), Answer::respond(200, R"({"loanNumber":"L1","salesTax":1})"));
+    fake->script(loanURL(4), Answer::respond(200, R"({"loanNumber":"L2","salesTax":1})"));
+    fake->script(buyoutURL(3),
+                 Answer::respond(200, R"({"amtFromCustToPurchase":1,"unbilledTaxAmount":0,"totalPayoffAmount":1})"));
     fake->script(contractsPath() + "/loan", Answer::respond(200), "POST");
     fake->script(contractsPath() + "/loan", Answer::respond(204), "PUT");
-    createLoan(3);
-    readContracts();
+    const auto lease3 = SubscriptionContractRepositoryImpl::leaseKey(kLine, 3);
+    const auto lease4 = SubscriptionContractRepositoryImpl::leaseKey(kLine, 4);
+    auto cacheEverything = [&] {
+        createLoan(3);
+        createLoan(4);
+        readContracts();
+        readContracts(otherLine);
+        buyout(3);
+    };
+    cacheEverything();
 
+    // Signing: the line's contracts and the signed lease's loan contract and
+    // figures are read afresh; another line and another lease keep theirs.
     auto signed_ = change(true, 3);
     EXPECT_TRUE(signed_->value);
     auto sent = fake->lastRequest();
     ASSERT_TRUE(sent && sent->body);
     EXPECT_EQ(sent->method, "POST");
     EXPECT_EQ(nlohmann::json::parse(*sent->body), (nlohmann::json{{"loanNumber", "L1"}, {"leaseSequenceNumber", "3"}}));
-    EXPECT_TRUE(GatewayCache::load(CacheNames::loanContract, SubscriptionContractRepositoryImpl::leaseKey(kLine, 3)));
-    EXPECT_TRUE(GatewayCache::load(CacheNames::subscriptionContract, kLine));
+    EXPECT_FALSE(GatewayCache::load(CacheNames::subscriptionContract, kLine));
+    EXPECT_FALSE(GatewayCache::load(CacheNames::loanContract, lease3));
+    EXPECT_FALSE(GatewayCache::load(CacheNames::buyoutInfo, lease3));
+    EXPECT_TRUE(GatewayCache::load(CacheNames::subscriptionContract, otherLine));
+    EXPECT_TRUE(GatewayCache::load(CacheNames::loanContract, lease4));
 
+    cacheEverything();
     auto cancelled = change(false, 3);
     EXPECT_TRUE(cancelled->value);
     sent = fake->lastRequest();
     ASSERT_TRUE(sent && sent->body);
     EXPECT_EQ(sent->method, "PUT");
     EXPECT_EQ(nlohmann::json::parse(*sent->body), (nlohmann::json{{"leaseSequenceNumber", "3"}}));
-    EXPECT_FALSE(GatewayCache::load(CacheNames::loanContract, SubscriptionContractRepositoryImpl::leaseKey(kLine, 3)));
-    EXPECT_FALSE(GatewayCache::load(CacheNames::subscriptionContract, kLine));
+    // Cancelling ends every cached contracts answer and loan contract, and the lease's figures.
+    for (const auto& [name, key] : std::vector<std::pair<CacheNames, std::string>>{
+             {CacheNames::loanContract, lease3},
+             {CacheNames::loanContract, lease4},
+             {CacheNames::subscriptionContract, kLine},
+             {CacheNames::subscriptionContract, otherLine},
+             {CacheNames::buyoutInfo, lease3}}) {
+        EXPECT_FALSE(GatewayCache::load(name, key)) << veltro::rawValue(name) << " " << key;
+    }
 
     fake->script(contractsPath() + "/loan", Answer::respond(409, R"({"code":"NOT_PENDING","message":"x"})"), "PUT");
     auto refused = change(false, 3);

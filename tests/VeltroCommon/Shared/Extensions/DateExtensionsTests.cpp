@@ -40,6 +40,7 @@ TEST_F(DateExtensionsTest, TextFormatsFollowTheirFixedOrDeviceSettings) {
     const Helper utcText = toUTC;
     const Helper unix = toUnixFormat;
     const Helper iso = iso8601;
+    const Helper rfc = rfc2616;
     const Helper monthYear = [](TimePoint d) { return toFormattedString(d, "MMMM yyyy"); };
     const std::vector<Case> cases = {
         {"payment en_US", "en_US", "America/New_York", payment, kMarch5, "3/5/19"},
@@ -63,6 +64,9 @@ TEST_F(DateExtensionsTest, TextFormatsFollowTheirFixedOrDeviceSettings) {
         {"unix japanese", "ja_JP@calendar=japanese", "Asia/Tokyo", unix, kMarch5, "0031-03-05T14:07:09.123Z"},
         {"iso8601 japanese", "ja_JP@calendar=japanese", "Asia/Tokyo", iso, kMarch5, "2019-03-05T14:07:09.123Z"},
         {"iso8601 arabic", "ar_EG", "Africa/Cairo", iso, kMarch5, "2019-03-05T14:07:09.123Z"},
+        // Local day and hour with the numeric offset, English names whatever the locale.
+        {"rfc2616 Chicago", "es_ES", "America/Chicago", rfc, kMarch5, "Tue, 05 Mar 2019 08:07:09 -0600"},
+        {"rfc2616 Tokyo", "en_US", "Asia/Tokyo", rfc, kMarch5, "Tue, 05 Mar 2019 23:07:09 +0900"},
     };
     for (const auto& c : cases) {
         setDevice(c.locale, c.zone);

@@ -79,6 +79,18 @@ TEST_F(StringExtensionsTest, TrimRemovesSpaceSeparatorsAndTabsOnly) {
     }
 }
 
+TEST_F(StringExtensionsTest, TrimWhitespaceAndNewlinesAlsoRemovesLineBreaks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {" \n\t/path a\r\n", "/path a"},
+        {"\xE2\x80\xA8x\xC2\x85", "x"},  // line separator, next line
+        {"a\nb", "a\nb"},
+        {"\n \n", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(trimWhitespaceAndNewlines(text), expected) << "[" << text << "]";
+    }
+}
+
 TEST_F(StringExtensionsTest, IsAmountValidNeedsAtLeastOneDollar) {
     struct Case {
         std::string text;

@@ -1,0 +1,85 @@
+#include "Rizirara/Data/Notification/XRK/XRKDataStoreNetwork.hpp"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "Rizirara/Data/Notification/XRK/XRKApiUtil.hpp"
+#include "Rizirara/Data/Notification/XRK/XRKConnectionManager.hpp"
+
+namespace rizirara {
+
+namespace {
+
+struct Waiting {
+    std::string data;
+    veltro::ConnectionManager::SuccessBlock success;
+    veltro::ConnectionManager::FailureBlock failure;
+};
+
+struct State {
+    std::mutex mutex;
+    bool inProcess = false;
+    std::optional<Waiting> waiting;
+};
+
+State& state() {
+    static State* shared = new State();
+    return *shared;
+}
+
+} // namespace
+
+bool XRKDataStoreNetwork::isRequestInProcess() {
+    std::lock_guard lock(state().mutex);
+    return state().inProcess;
+}
+
+void XRKDataStoreNetwork::registerWithXRK(const std::string& data, veltro::ConnectionManager::SuccessBlock success,
+                                          veltro::ConnectionManager::FailureBlock failure) {
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().inProcess) {
+            state().waiting = Waiting{data, std::move(success), std::move(failure)};
+            return;
+        }
+        state().inProcess = true;
+    }
+    send(data, std::move(success), std::move(failure));
+}
+
+void XRKDataStoreNetwork::send(std::string data, veltro::ConnectionManager::SuccessBlock success,
+                               veltro::ConnectionManager::FailureBlock failure) {
+    std::make_shared<XRKConnectionManager>()->sendRequest(
+        createXRKConnectionRequest(data),
+        [success = std::move(success)](std::shared_ptr<veltro::ConnectionResponse> response) {
+            sendNext();
+            if (success) success(std::move(response));
+        },
+        [failure = std::move(failure)](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+            sendNext();
+            if (failure) failure(std::move(error));
+        });
+}
+
+void XRKDataStoreNetwork::sendNext() {
+    std::optional<Waiting> next;
+    {
+        std::lock_guard lock(state().mutex);
+        next = std::move(state().waiting);
+        state().waiting.reset();
+        state().inProcess = next.has_value();
+    }
+    if (next) {
+        send(std::move(next->data), std::move(next->success), std::move(next->failure));
+    }
+}
+
+std::shared_ptr<veltro::ConnectionRequest> XRKDataStoreNetwork::createXRKConnectionRequest(const std::string& data) {
+    auto request = veltro::ConnectionRequest::make(XRKApiUtil::getDeviceRegistrationURL(), veltro::HttpMethod::POST,
+                                                   veltro::ContentType::json);
+    request->postData = data;
+    return request;
+}
+
+} // namespace rizirara

@@ -1,0 +1,46 @@
+#include "Rizirara/Domain/Care/Entities/CareContentEntity.hpp"
+
+#include "Rizirara/Domain/Common/JSONFieldReader.hpp"
+
+namespace rizirara {
+
+std::shared_ptr<CareContentEntity> CareContentEntity::parse(const std::string& data) {
+    auto json = veltro::BaseEntity::parseJSON(data);
+    if (!json || !json->is_object()) {
+        return nullptr;
+    }
+    return make(*json);
+}
+
+std::shared_ptr<CareContentEntity> CareContentEntity::make(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        return nullptr;
+    }
+    auto pages = JSONFieldReader::objects(json, "childPages");
+    if (!pages) {
+        return nullptr;
+    }
+    std::shared_ptr<CareContentEntity> entity(new CareContentEntity());
+    const std::string dashboardId(veltro::rawValue(ComponentType::DASHBOARD));
+    for (const auto& page : *pages) {
+        const auto pageId = JSONFieldReader::string(page, "pageId");
+        if (!pageId) {
+            return nullptr;
+        }
+        if (*pageId != dashboardId) {
+            continue;
+        }
+        try {
+            veltro::Decoder decoder(page);
+            entity->dashboardContent = std::make_shared<DashboardContent>(decoder);
+        } catch (const veltro::DecodingError&) {
+            return nullptr;
+        } catch (const nlohmann::json::exception&) {
+            return nullptr;
+        }
+    }
+    entity->childPages = std::move(*pages);
+    return entity;
+}
+
+} // namespace rizirara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Configuration/ConfigurationInteractor.hpp"
+
+namespace rizirara {
+
+// One process-wide table of the dynamic strings of the device language,
+// replaced whole by each successful load and kept through failed ones.
+class ConfigurationInteractorImpl : public ConfigurationInteractor {
+public:
+    ConfigurationInteractorImpl() = default;
+
+    // Loads the document (from the disk cache when it can) into the table. The
+    // caller's status block is never called: no loading indicator for texts.
+    void getData(VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
+    // The text under the key; none when it is missing, not text, or nothing was loaded yet.
+    std::optional<std::string> getString(const std::string& key) override;
+
+    // The table (a copy).
+    static nlohmann::json stringDict();
+
+private:
+    static std::mutex& tableMutex();
+    static nlohmann::json& table();
+};
+
+} // namespace rizirara

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityInteractor.hpp"
+#include "Rizirara/Domain/Common/DomainResult.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractor.hpp"
+#include "Rizirara/Domain/SubscriptionContract/SubscriptionContractInteractorProtocol.hpp"
+
+namespace rizirara {
+
+
+// The dashboard's cards: for every line that is not suspended three loads at
+// once (contracts, upgrade eligibility, device content), joined into one card;
+// a suspended line gets a card with the line alone and no load. The status
+// block is handed to every load the caches cannot answer, so one assembly may
+// call it several times.
+class SubscribersCardInteractor {
+public:
+    using Cards = std::vector<std::shared_ptr<SubscribersCardViewModel>>;
+    using CardResult = DomainResult<std::shared_ptr<SubscribersCardViewModel>>;
+    using CardsResult = DomainResult<Cards>;
+    using CardCompletion = std::function<void(CardResult)>;
+    using CardsCompletion = std::function<void(CardsResult)>;
+
+    SubscribersCardInteractor();
+    SubscribersCardInteractor(std::shared_ptr<SubscribersInteractor> subscriberInteractor,
+                              std::shared_ptr<UpgradeEligibilityInteractor> upgradeEligibilityInteractor,
+                              std::shared_ptr<SubscriptionContractInteractorProtocol> subscriptionContractInteractor);
+    virtual ~SubscribersCardInteractor() = default;
+
+    // The current line's card: on a global user-initiated queue after the
+    // loads; at once for a suspended line or when the line cannot be loaded.
+    virtual void getCurrentSubscriberInfo(CardCompletion completion, ShowStatusBlock showStatusBlock);
+    // Every line's card, on the main queue: the bare cards of suspended lines
+    // first, then the others as they come. One failing line fails the whole
+    // answer (the error of the last failing line to reach the main queue). A
+    // device-content failure leaves the card without content.
+    virtual void getAllSubscribersInfo(CardsCompletion completion, ShowStatusBlock showStatusBlock);
+
+private:
+    struct Loaders {
+        std::shared_ptr<SubscribersInteractor> subscriberInteractor;
+        std::shared_ptr<UpgradeEligibilityInteractor> upgradeEligibilityInteractor;
+        std::shared_ptr<SubscriptionContractInteractorProtocol> subscriptionContractInteractor;
+    };
+
+    static void getSubscriberInfo(const std::shared_ptr<Loaders>& loaders, std::shared_ptr<SubscriberEntity> subscriber,
+                                  CardCompletion completion, const ShowStatusBlock& showStatusBlock);
+
+    std::shared_ptr<Loaders> loaders_;
+};
+
+} // namespace rizirara

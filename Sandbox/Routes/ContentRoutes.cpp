@@ -1,0 +1,165 @@
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/System/AppContainer.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// Content-server documents whose paths carry values: the action-list document
+// (language, application version, device model, system version and campaign
+// in its name; one document per language) and the catalogue content of a list
+// of device items (optionally limited to some item properties). The other
+// documents of /etc are served from the fixtures as they stand.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kActionsPrefix = "appcontent.actions.veltro.";
+constexpr const char* kActionsSuffix = ",all,ios.json";
+constexpr const char* kActionsDocument = "appcontent.actions.veltro.json";
+constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId.";
+constexpr const char* kCatalogue = "catalogue.json";
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto found = text.find(separator, start);
+        parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
+        if (found == std::string::npos) return parts;
+        start = found + 1;
+    }
+}
+
+// Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
+bool isPathValue(const std::string& value) {
+    if (value.empty()) return false;
+    for (unsigned char c : value) {
+        if (!std::isalnum(c) && c != '_') return false;
+    }
+    return true;
+}
+
+SandboxResponse file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return RouteAnswers::notFound();
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return {200, bytes.str()};
+}
+
+class ContentRoutes : public std::enable_shared_from_this<ContentRoutes> {
+public:
+    explicit ContentRoutes(SandboxServer& server) : server_(server) {}
+
+    void install() {
+        auto self = shared_from_this();
+        for (const char* language : {"", "/es"}) {
+            const std::string prefix = language;
+            add(prefix + "/etc/{document}", [self, prefix](const RouteCall& call) {
+                return self->etc(prefix == "/es" ? "es" : "en", call.parameters.at("document"));
+            });
+            add(prefix + "/rsrc/veltro/sellabledevices/v1/{document}", [self](const RouteCall& call) {
+                return self->devices(call.parameters.at("document"), RouteAnswers::query(call.request));
+            });
+        }
+    }
+
+private:
+    void add(const std::string& path, RouteHandler handler) {
+        server_.addRoute({"GET", path, ServerKind::Content, false, "", std::move(handler)});
+    }
+
+    std::filesystem::path folder(const std::string& language) const {
+        return server_.fixturesDir() / "content" / language;
+    }
+
+    SandboxResponse etc(const std::string& language, const std::string& document) const {
+        if (!platform::AppContainer::isPlainFileName(document)) return RouteAnswers::notFound();
+        if (document.rfind(kActionsPrefix, 0) != 0) return file(folder(language) / "etc" / document);
+        // <language>.<version>,<model>,<system version>,<campaign>,all,ios.json
+        std::string rest = document.substr(std::string(kActionsPrefix).size());
+        const std::string suffix = kActionsSuffix;
+        if (rest.size() <= suffix.size() || rest.compare(rest.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            return RouteAnswers::notFound();
+        }
+        rest.resize(rest.size() - suffix.size());
+        const auto dot = rest.find('.');
+        if (dot == std::string::npos) return RouteAnswers::notFound();
+        const std::string documentLanguage = rest.substr(0, dot);
+        const auto values = split(rest.substr(dot + 1), ',');
+        if (values.size() != 4) return RouteAnswers::notFound();
+        for (const auto& value : values) {
+            if (!isPathValue(value)) return RouteAnswers::notFound();
+        }
+        if (documentLanguage != language + "_us") return RouteAnswers::notFound();
+        return file(folder(language) / "etc" / kActionsDocument);
+    }
+
+    SandboxResponse devices(const std::string& document, std::map<std::string, std::string> query) const {
+        const std::string suffix = ".json";
+        if (document.rfind(kDevicesPrefix, 0) != 0 || document.size() <= std::string(kDevicesPrefix).size() + 5 ||
+            document.compare(document.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            return RouteAnswers::notFound();
+        }
+        const std::string list = document.substr(std::string(kDevicesPrefix).size(),
+                                                 document.size() - std::string(kDevicesPrefix).size() - suffix.size());
+        const auto wanted = split(list, ',');
+        const std::set<std::string> ids(wanted.begin(), wanted.end());
+        std::set<std::string> properties;
+        if (query.count("filter")) {
+            for (const auto& name : split(query["filter"], ',')) properties.insert(name);
+        }
+        const auto catalogue = RouteAnswers::jsonObject(
+            file(folder("en") / "rsrc" / "veltro" / "sellabledevices" / "v1" / kCatalogue).body);
+        if (!catalogue) return RouteAnswers::error(500, "500_CATALOGUE_UNAVAILABLE", "The catalogue is not available.");
+        json answer = {{"devices", json::array()}};
+        for (json device : catalogue->value("devices", json::array())) {
+            json products = json::array();
+            for (json product : device.value("deviceDetails", json::array())) {
+                json items = json::array();
+                for (const auto& item : product.value("skuColorData", json::array())) {
+                    if (!ids.count(item.value("ensembleId", std::string()))) continue;
+                    if (properties.empty()) {
+                        items.push_back(item);
+                        continue;
+                    }
+                    json limited = json::object();
+                    for (const auto& [key, value] : item.items()) {
+                        if (properties.count(key)) limited[key] = value;
+                    }
+                    items.push_back(limited);
+                }
+                if (items.empty()) continue;
+                product["skuColorData"] = items;
+                products.push_back(product);
+            }
+            if (products.empty()) continue;
+            device["deviceDetails"] = products;
+            answer["devices"].push_back(device);
+        }
+        return RouteAnswers::json(answer);
+    }
+
+    SandboxServer& server_;
+};
+
+} // namespace
+
+void installContentRoutes(SandboxServer& server) {
+    std::make_shared<ContentRoutes>(server)->install();
+}
+
+} // namespace sandbox

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Domain/Care/CareContentInteractor.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::ApiType;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+std::string campaign(const std::string& key) {
+    return json{{"components", {{{"key", key}, {"button", "Continue"}}}}}.dump();
+}
+std::string issues(const std::string& title) {
+    return json{{"id", "r"},
+                {"title", title},
+                {"lastModified", "1"},
+                {"components", json::array()},
+                {"children", json::array()}}
+        .dump();
+}
+std::string exclusions(std::vector<std::string> lumora) {
+    json list = json::array();
+    for (const auto& entry : lumora) {
+        list.push_back({{"ATST-Lists", {{"getreadyexclusionatst", {entry}}, {"genericcampaignexclusionatst", json::array()}}}});
+    }
+    return list.dump();
+}
+
+class CareContentServiceTest : public DomainTest {
+protected:
+    std::string campaignURL(const std::string& language = "en_us") const {
+        return content("/content/app/veltro/" + language + "/genericCampaign/_jcr_content.getPageData.json");
+    }
+    std::string issuesURL(const std::string& language = "en_us") const {
+        return content("/content/app/veltro/" + language +
+                       "/support/reportissues/_jcr_content.components.allchildren.json");
+    }
+    std::string careURL() const {
+        return content("/content/app/veltro/en_us/care/_jcr_content.getPageData.getChildPages.json");
+    }
+    std::string exclusionsURL() const { return content("/etc/appcontent.atstpermissions.json"); }
+
+    template <typename T>
+    struct Result {
+        int calls = 0;
+        std::shared_ptr<T> value;
+        std::shared_ptr<ErrorEntity> error;
+    };
+    template <typename T, typename Call>
+    std::shared_ptr<Result<T>> load(Call call) {
+        auto r = std::make_shared<Result<T>>();
+        call(CareContentInteractor(), [r](std::shared_ptr<T> v) { ++r->calls; r->value = std::move(v); },
+             [r](std::shared_ptr<ErrorEntity> e) { ++r->calls; r->error = std::move(e); }, countingStatusBlock());
+        loop->runUntilIdle();
+        return r;
+    }
+    auto campaignContent() {
+        return load<CampaignContentEntity>([](CareContentInteractor i, auto s, auto f, auto b) { i.getCampaignContent(s, f, b); });
+    }
+    auto issueList() {
+        return load<ZidizadeContentEntity>([](CareContentInteractor i, auto s, auto f, auto b) { i.getIssues(s, f, b); });
+    }
+    auto care() {
+        return load<CareContentEntity>([](CareContentInteractor i, auto s, auto f, auto b) { i.getCareContent(s, f, b); });
+    }
+    auto atst() {
+        return load<ATSTExclusionsEntity>([](CareContentInteractor i, auto s, auto f, auto b) { i.getATSTExclusions(s, f, b); });
+    }
+};
+
+TEST_F(CareContentServiceTest, TheCampaignIsServedFromTheDiskWhateverItsAge) {
+    fake->script(campaignURL(), Answer::respond(200, campaign("spring")));
+    auto first = campaignContent();
+    ASSERT_TRUE(first->value);
+    EXPECT_EQ(first->value->components.key, "spring");
+    EXPECT_EQ(statusBlockCalls, 1);
+    EXPECT_TRUE(GatewayCache::load(CacheNames::campaign, "", ApiType::AEM, false));
+    EXPECT_EQ(platform::headerValue(fake->lastRequest()->headers, "ApplicationId"), "DEVU");
+
+    loop->advance(kContentLifetime * 10);
+    auto old = campaignContent();
+    ASSERT_TRUE(old->value);
+    EXPECT_EQ(statusBlockCalls, 1);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_TRUE(GatewayCache::load(CacheNames::campaign, "", ApiType::AEM, true));
+
+    // Stored bytes that no longer decode are fetched again and replaced.
+    veltro::ConnectionResponse stale(nullptr, 200, R"({"components":[]})", json::object());
+    GatewayCache::save(CacheNames::campaign, "", stale, ApiType::AEM);
+    fake->script(campaignURL(), Answer::respond(200, campaign("summer")));
+    EXPECT_EQ(campaignContent()->value->components.key, "summer");
+    EXPECT_EQ(campaignContent()->value->components.key, "summer");
+    EXPECT_EQ(fake->requestCount(), 2u);
+}
+
+TEST_F(CareContentServiceTest, TheCarePageIsFetchedAgainOnceExpiredAndOnlyItLogsAnUndecodableBody) {
+    captureDebugLog();
+    fake->script(careURL(), std::vector<Answer>{Answer::respond(200, R"({"childPages":[]})"),
+                                                Answer::respond(200, R"({"childPages":[{"pageId":"a"}]})")});
+    EXPECT_TRUE(care()->value);
+    EXPECT_TRUE(care()->value);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    loop->advance(kContentLifetime + 1);
+    auto renewed = care();
+    ASSERT_TRUE(renewed->value);
+    EXPECT_EQ(renewed->value->childPages->size(), 1u);
+    EXPECT_EQ(statusBlockCalls, 2);
+
+    fake->script(campaignURL(), Answer::respond(200, "not json"));
+    auto badCampaign = campaignContent();
+    ASSERT_TRUE(badCampaign->error);
+    EXPECT_EQ(badCampaign->error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_EQ(joinedLog().find("Could not create entity"), std::string::npos);
+
+    loop->advance(kContentLifetime + 1);
+    fake->script(careURL(), Answer::respond(200, "not json"));
+    auto badCare = care();
+    ASSERT_TRUE(badCare->error);
+    EXPECT_EQ(badCare->error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_EQ(badCare->error->statusCode, 999);
+    EXPECT_NE(joinedLog().find("Could not create entity"), std::string::npos);
+    EXPECT_NE(joinedLog().find("getCareContent(success:failure:showStatusBlock:)"), std::string::npos);
+}
+
+TEST_F(CareContentServiceTest, DocumentsComeInTheDeviceLanguageAndAreCachedApart) {
+    fake->script(issuesURL("en_us"), Answer::respond(200, issues("Report")));
+    fake->script(issuesURL("es_us"), Answer::respond(200, issues("Reportar")));
+    fake->script(exclusionsURL(), Answer::respond(200, exclusions({"I-R"})));
+    EXPECT_EQ(issueList()->value->title, "Report");
+    EXPECT_TRUE(GatewayCache::load(CacheNames::zidizadeIssues, "en_us", ApiType::AEM, false));
+    EXPECT_TRUE(atst()->value);
+
+    speakSpanish();
+    EXPECT_EQ(issueList()->value->title, "Reportar");
+    EXPECT_TRUE(atst()->value);  // no language in its path, but one entry per language
+    EXPECT_EQ(fake->requestCount(), 4u);
+    speakSpanish(false);
+    EXPECT_EQ(issueList()->value->title, "Report");
+    EXPECT_TRUE(atst()->value);
+    EXPECT_EQ(fake->requestCount(), 4u);
+}
+
+TEST_F(CareContentServiceTest, TheExclusionListsAreTheFirstElementOfANonEmptyList) {
+    fake->script(exclusionsURL(), std::vector<Answer>{Answer::respond(200, "[]"),
+                                                      Answer::respond(200, exclusions({"first", "second"}))});
+    auto empty = atst();
+    ASSERT_TRUE(empty->error);
+    EXPECT_EQ(empty->error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_FALSE(GatewayCache::load(CacheNames::ATSTexclusions, "", ApiType::AEM, true));
+
+    auto two = atst();
+    ASSERT_TRUE(two->value);
+    EXPECT_EQ(two->value->atstLists.lumoraExclusionATST, (std::vector<std::string>{"first"}));
+    auto stored = GatewayCache::load(CacheNames::ATSTexclusions, "", ApiType::AEM, true);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(json::parse(*stored).size(), 2u);
+
+    // Offline, the stored lists still answer; a document never stored fails.
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    auto offline = atst();
+    ASSERT_TRUE(offline->value);
+    EXPECT_EQ(offline->value->atstLists.lumoraExclusionATST.at(0), "first");
+    auto noIssues = issueList();
+    ASSERT_TRUE(noIssues->error);
+    EXPECT_EQ(noIssues->error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY);
+    EXPECT_EQ(statusBlockCalls, 3);
+
+    reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+    fake->script(issuesURL(), Answer::respond(404, R"({"errors":[{"code":"404_NOT_FOUND","message":"No"}]})"));
+    auto missing = issueList();
+    ASSERT_TRUE(missing->error);
+    EXPECT_EQ(missing->error->code, "404_NOT_FOUND");
+    EXPECT_EQ(missing->error->statusCode, 404);
+}
+
+} // namespace
+} // namespace rizirara::testing
