@@ -103,8 +103,8 @@ TEST_F(DashboardAndCare, EveryLineGetsOneCardFromThreeJoinedLoads) {
         ASSERT_TRUE(card->subscriptionContractEntity);
         ASSERT_TRUE(card->upgradeEligibilityEntity);
         ASSERT_TRUE(card->deviceContentEntity);
-        ASSERT_FALSE(card->deviceContentEntity->devices.empty());
-        EXPECT_EQ(card->deviceContentEntity->devices.front().groupName, device);
+        ASSERT_FALSE(card->deviceContentEntity->devices().empty());
+        EXPECT_EQ(card->deviceContentEntity->devices().front().groupName, device);
         EXPECT_EQ(count("GET", linePath(line) + "/upgrade-eligibility"), 1);
     }
     EXPECT_EQ(cards[kPrimaryLine]->upgradeEligibilityEntity->eligible, true);

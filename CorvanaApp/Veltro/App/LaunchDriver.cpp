@@ -57,8 +57,8 @@ std::string describe(rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus
 // shop's device rules the situation is that of the line's role and eligibility.
 std::string describe(const rizirara::SubscribersCardViewModel& card) {
     std::string device;
-    if (card.deviceContentEntity && !card.deviceContentEntity->devices.empty()) {
-        device = card.deviceContentEntity->devices.front().groupName;
+    if (card.deviceContentEntity && !card.deviceContentEntity->devices().empty()) {
+        device = card.deviceContentEntity->devices().front().groupName;
     }
     if (device.empty() && card.subscriber) {
         device = card.subscriber->model;

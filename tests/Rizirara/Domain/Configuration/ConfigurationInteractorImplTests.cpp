@@ -3,6 +3,8 @@
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
 #include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
+#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 
 namespace rizirara::testing {
 namespace {

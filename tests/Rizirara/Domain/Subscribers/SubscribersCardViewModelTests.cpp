@@ -19,8 +19,19 @@ std::shared_ptr<SubscriberEntity> line(const std::string& deviceType) {
             .dump());
 }
 
-std::shared_ptr<ShopComponentsEntity> shop(const nlohmann::json& items) {
-    return veltro::BaseEntity::parse<ShopComponentsEntity>(nlohmann::json{{"items", items}}.dump());
+// A shop document with these device types; the members the cards do not read
+// are filled in.
+std::shared_ptr<ShopComponentsEntity> shop(nlohmann::json items) {
+    for (auto& item : items) {
+        item["title"] = item.value("key", "");
+        item["icon"] = "/icons/" + item.value("key", "");
+        item["filters"] = nlohmann::json::array();
+    }
+    const nlohmann::json document = {{"shopBrwsDvcsLbl", "Browse devices"},
+                                     {"sorting", nlohmann::json::array()},
+                                     {"carousel", nlohmann::json::array()},
+                                     {"items", std::move(items)}};
+    return veltro::BaseEntity::parse<ShopComponentsEntity>(document.dump());
 }
 
 std::shared_ptr<UpgradeEligibilityEntity> eligibility(std::optional<bool> eligible, bool early) {
