@@ -23,6 +23,7 @@ void installPaymentMethodsRoutes(SandboxServer& server);
 void installPaymentsRoutes(SandboxServer& server);
 void installReservationsRoutes(SandboxServer& server);
 void installChatRoutes(SandboxServer& server);
+void installCatalogueRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);
