@@ -24,7 +24,7 @@ using nlohmann::json;
 constexpr const char* kBase = "/api/digital/lookup/accounts/{accountId}";
 
 SandboxResponse salesError(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"errors", json::array({{{"code", code}, {"message", message}}})}}, status);
+    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
 }
 
 json saleItems(const SandboxServer& server) {

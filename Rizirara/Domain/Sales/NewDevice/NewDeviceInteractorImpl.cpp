@@ -24,9 +24,10 @@ void NewDeviceInteractorImpl::getLookupDevices(const std::string& platform,
 void NewDeviceInteractorImpl::getLookupProducts(const std::string& itemId, bool portInIntent, ProductBlock success,
                                                 FailureBlock failure, ShowStatusBlock showStatusBlock) {
     auto kept = newDeviceRepository;
+    auto fail = failure;
     kept->getAllLookupProducts(
         itemId, portInIntent,
-        [kept, success, failure](std::shared_ptr<SalesAllProductsEntity> all) {
+        [kept, success, failure = std::move(fail)](std::shared_ptr<SalesAllProductsEntity> all) {
             auto product = all ? all->getSalesProductEntity(all->defaultProductId) : nullptr;
             if (!product) {
                 if (failure) failure(SalesRepositoryErrors::parser());

@@ -116,8 +116,6 @@ protected:
     static Call devices(DeviceType type, std::string filter) {
         return [type, filter](auto& i, auto ok, auto fail, auto status) { i.getDevices(type, filter, ok, fail, status); };
     }
-
-    std::string lastURL() const { return fake->requests().back().url; }
 };
 
 TEST_F(NewDeviceRepositoryTest, WithoutAFlowEveryReadFailsAtOnce) {
@@ -173,7 +171,7 @@ TEST_F(NewDeviceRepositoryTest, RequestsCarryTheFlowsParametersAndTheVersionHead
         ShoppingEntity::startShopping(c.flow);
         run(c.call);
         ASSERT_GT(fake->requestCount(), 0u);
-        const auto& request = fake->requests().back();
+        const auto request = fake->requests().back();
         EXPECT_EQ(request.url, gateway(c.url));
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(SentRequests::header(request, "version"), "v2") << c.url;
@@ -241,7 +239,7 @@ TEST_F(NewDeviceRepositoryTest, UndecodableAnswersFailAndAreNotKept) {
                           Case{lookupItem("I1", "", true), true}, Case{devices(DeviceType::phones, "all"), false}}) {
         fake->clearScript();
         log.clear();
-        fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, R"({"deviceDetails":[]})"));
+        fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, R"({"deviceDetails":[],"devices":{}})"));
         const auto before = fake->requestCount();
         auto outcome = run(c.call);
         ASSERT_EQ(outcome.failures, 1);
@@ -267,10 +265,11 @@ TEST_F(NewDeviceRepositoryTest, UndecodableAnswersFailAndAreNotKept) {
 
 TEST_F(NewDeviceRepositoryTest, FailuresReadTheSalesErrorBody) {
     fake->scriptPrefix(gateway("/api/digital/lookup/"),
-                       Answer::respond(400, R"({"errors":[{"code":"ITEM_NOT_FOUND","message":"No such item"}]})"));
+                       Answer::respond(400, R"({"error":{"errors":[{"code":"ITEM_NOT_FOUND","message":"No such item"}]}})"));
     auto outcome = run(devices(DeviceType::phones, "all"));
     ASSERT_EQ(outcome.failures, 1);
     EXPECT_EQ(outcome.error->statusCode, 400);
+    EXPECT_EQ(outcome.error->code, "ITEM_NOT_FOUND");
     fake->clearScript();
     fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, kDevices));
     auto list = run(devices(DeviceType::phones, "all"));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Services/SalesServicesInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "tests/Rizirara/support/CurrentLine.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
@@ -162,13 +163,21 @@ TEST_F(SalesServicesTest, EmptyListsAreKeptAndBrokenOnesFailInternally) {
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
-TEST_F(SalesServicesTest, FailuresReadTheSalesErrorBody) {
-    fake->scriptPrefix(gateway("/api/digital/lookup/"),
-                       Answer::respond(503, R"({"errors":[{"code":"DOWN","message":"Try later"}]})"));
-    auto outcome = lookUp();
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->statusCode, 503);
-    EXPECT_EQ(outcome.error->code, "DOWN");
+TEST_F(SalesServicesTest, FailuresReadEachSalesErrorBodyShape) {
+    const char* bodies[] = {
+        R"({"error":{"errors":[{"code":"DOWN","message":"Try later"},{"code":"OTHER"}]}})",
+        R"({"error":{"errors":{"code":"DOWN","message":"Try later"}}})",
+        R"({"errorCode":"DOWN","errorMessage":"Try later"})",
+    };
+    for (const char* body : bodies) {
+        fake->clearScript();
+        fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(503, body));
+        auto outcome = lookUp();
+        ASSERT_TRUE(outcome.error) << body;
+        EXPECT_EQ(outcome.error->statusCode, 503);
+        EXPECT_EQ(outcome.error->code, "DOWN") << body;
+        EXPECT_EQ(outcome.error->message, "Try later") << body;
+    }
 }
 
 TEST(SalesServicesInteractor, FindsServicesBySOCSKU) {
