@@ -21,6 +21,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installUserPreferencesRoutes(server);
     installContentRoutes(server);
     installPushRoutes(server);
+    installCatalogueRoutes(server);
 }
 
 } // namespace sandbox

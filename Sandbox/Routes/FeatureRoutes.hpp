@@ -27,6 +27,7 @@ void installCTARoutes(SandboxServer& server);
 void installUserPreferencesRoutes(SandboxServer& server);
 void installContentRoutes(SandboxServer& server);
 void installPushRoutes(SandboxServer& server);
+void installCatalogueRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

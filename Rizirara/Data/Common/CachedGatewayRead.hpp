@@ -34,7 +34,8 @@ namespace rizirara {
 //    feature says; on disk with the gateway, content, sales gateway or sales
 //    content lifetime, or in the memory cache) and decoded; one that does not
 //    decode logs "Could not create entity" (or the feature's own message, or
-//    nothing) and fails with error_PARSER. A failed request fails with the
+//    nothing) and fails with error_PARSER (or the feature's own constant,
+//    `undecodableError`). A failed request fails with the
 //    error read by `errors` (gateway envelope or sales error body) and touches
 //    no cache entry.
 // 4. With `expiredOnFailure`, an answer that does not decode and a failed
@@ -73,6 +74,8 @@ struct CachedGatewayRead {
     std::string function;
     // What an undecodable answer logs; nothing when absent.
     std::optional<std::string> undecodableLog = std::string("Could not create entity");
+    // The constant an undecodable answer fails with, when not error_PARSER.
+    std::optional<veltro::ErrorConstants> undecodableError;
     Decode decode;
     Send send;
     Prepare prepare;
@@ -146,7 +149,10 @@ private:
             if (undecodableLog) {
                 RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
             }
-            if (failure) failure(SalesRepositoryErrors::undecodable(errors));
+            if (failure) {
+                failure(undecodableError ? std::make_shared<veltro::ErrorEntity>(*undecodableError)
+                                         : SalesRepositoryErrors::undecodable(errors));
+            }
             return;
         }
         if (store == Store::afterDecoding && response) {

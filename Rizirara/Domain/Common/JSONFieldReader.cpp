@@ -104,4 +104,12 @@ std::optional<std::vector<nlohmann::json>> JSONFieldReader::objects(const nlohma
     return std::vector<nlohmann::json>(value->begin(), value->end());
 }
 
+std::vector<nlohmann::json> JSONFieldReader::list(const nlohmann::json& object, const char* key) {
+    const auto* value = member(object, key);
+    if (!value || !value->is_array()) {
+        return {};
+    }
+    return std::vector<nlohmann::json>(value->begin(), value->end());
+}
+
 } // namespace rizirara

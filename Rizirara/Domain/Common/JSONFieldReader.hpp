@@ -28,6 +28,9 @@ struct JSONFieldReader {
     static std::optional<std::vector<std::string>> strings(const nlohmann::json& object, const char* key);
     // A JSON array of objects only; any other element makes the whole member missing.
     static std::optional<std::vector<nlohmann::json>> objects(const nlohmann::json& object, const char* key);
+    // The elements of a JSON array, whatever their types; an empty list when the
+    // member is missing or not an array.
+    static std::vector<nlohmann::json> list(const nlohmann::json& object, const char* key);
 };
 
 } // namespace rizirara

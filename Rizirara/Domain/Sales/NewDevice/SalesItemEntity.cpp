@@ -1,5 +1,11 @@
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+
 namespace rizirara {
 
 namespace {
@@ -83,6 +89,86 @@ SalesItemEntity::DeviceDetails::DeviceDetails(const veltro::Decoder& decoder) {
 SalesItemEntity::SalesItemEntity(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     deviceDetails = nonEmptyList<DeviceDetails>(container, "deviceDetails", "Device details array is empty.").front();
+}
+
+using Product = SalesItemEntity::DeviceDetails::Product;
+
+std::optional<Product> SalesItemEntity::DeviceDetails::getProduct(const std::string& productID) const {
+    for (const auto& candidate : allProducts) {
+        if (candidate.productID == productID) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Item> SalesItemEntity::DeviceDetails::getItem(const std::string& itemID) const {
+    for (const auto& candidate : allProducts) {
+        for (const auto& each : candidate.allItems) {
+            if (each.itemID == itemID) {
+                return each;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Item>> SalesItemEntity::DeviceDetails::getAllItems(const std::string& productID) const {
+    if (auto found = getProduct(productID)) {
+        return found->allItems;
+    }
+    return std::nullopt;
+}
+
+std::optional<Product> SalesItemEntity::DeviceDetails::getProductForItem(const std::string& itemID) const {
+    for (const auto& candidate : allProducts) {
+        if (std::any_of(candidate.allItems.begin(), candidate.allItems.end(),
+                        [&](const Item& each) { return each.itemID == itemID; })) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SalesItemEntity::DeviceDetails::itemInStock(const std::string& itemID) const {
+    auto found = getItem(itemID);
+    if (!found || found->inventoryStatus != Item::InventoryStatus::outOfStock) {
+        return true;
+    }
+    const auto& reservation = ShoppingEntity::shared()->quorvel;
+    return reservation && reservation->reservedItemID == itemID;
+}
+
+std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::getPromotions(const std::string& contractID) const {
+    const auto& pricings = deviceDetails.product.item.contractPricings;
+    auto pricing = std::find_if(pricings.begin(), pricings.end(), [&](const Item::ContractPricing& each) {
+        return each.contractInfo.contractID == contractID;
+    });
+    if (pricing == pricings.end()) {
+        return {};
+    }
+    struct Entry {
+        std::int64_t priority;
+        std::shared_ptr<MACEntity> credit;
+        std::shared_ptr<NonMACEntity> discount;
+    };
+    constexpr auto last = std::numeric_limits<std::int64_t>::max();
+    std::vector<Entry> entries;
+    for (const auto& credit : pricing->MAC) {
+        entries.push_back({credit->displayPriority.value_or(last), credit, nullptr});
+    }
+    for (const auto& discount : pricing->nonMAC) {
+        entries.push_back({discount->displayPriority.value_or(last), nullptr, discount});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.priority < b.priority; });
+    std::vector<std::shared_ptr<SalesDiscountEntity>> promotions;
+    for (const auto& entry : entries) {
+        if (auto wrapped = SalesDiscountEntity::make(entry.credit, entry.discount)) {
+            promotions.push_back(std::move(wrapped));
+        }
+    }
+    return promotions;
 }
 
 } // namespace rizirara

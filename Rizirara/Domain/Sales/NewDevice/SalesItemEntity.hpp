@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/Sales/Common/MACEntity.hpp"
 #include "Rizirara/Domain/Sales/Common/NonMACEntity.hpp"
+#include "Rizirara/Domain/Sales/Common/SalesDiscountEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 namespace rizirara {
@@ -76,11 +77,27 @@ public:
         // The first of `allProducts`, whatever `defaultProductID` names.
         Product product;
         std::vector<Product> allProducts;
+
+        // Look-ups by exact id, in answer order; the first match wins.
+        std::optional<Product> getProduct(const std::string& productID) const;
+        // Over the items of all products, the earlier product first.
+        std::optional<Product::Item> getItem(const std::string& itemID) const;
+        // Nothing (not an empty list) when no product has the id.
+        std::optional<std::vector<Product::Item>> getAllItems(const std::string& productID) const;
+        std::optional<Product> getProductForItem(const std::string& itemID) const;
+        // False only for an out-of-stock item that is not the item reserved
+        // in the shopping session; an unknown item counts as in stock.
+        bool itemInStock(const std::string& itemID) const;
     };
 
     // Every group of "deviceDetails" must decode; the record keeps the first.
     // An empty list fails the decode.
     explicit SalesItemEntity(const veltro::Decoder& decoder);
+
+    // The discounts of the default item's first pricing of that contract, by
+    // ascending display priority (none last; credits before discounts when
+    // equal). Empty when the default item has no such pricing.
+    virtual std::vector<std::shared_ptr<SalesDiscountEntity>> getPromotions(const std::string& contractID) const;
 
     DeviceDetails deviceDetails;
 };

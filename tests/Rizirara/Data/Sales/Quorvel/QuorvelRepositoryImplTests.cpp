@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
-#include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/QuorvelInteractor.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "tests/Rizirara/support/CurrentLine.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
 
@@ -49,12 +49,7 @@ protected:
         DomainTest::TearDown();
     }
 
-    static void use(const std::string& account, const std::string& line) {
-        veltro::SessionRepository::sharedInstance()->setMagAccountData(veltro::AccountData(
-            account, std::nullopt, "I", "R", 1, veltro::AccountRoleType::account_owner,
-            veltro::AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
-        SubscriberRepositoryImpl().setCurrentSubscriberId(line);
-    }
+    static void use(const std::string& account, const std::string& line) { useAccountAndLine(account, line); }
 
     std::string devicesURL(const std::string& flow, const std::string& type, const std::string& account) const {
         return gateway("/api/digital/mobile/v1/lumora/devices?flow=" + flow + "&deviceType=" + type + "&ban=" + account);

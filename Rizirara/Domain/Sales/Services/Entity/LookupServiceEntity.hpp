@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// One service (protection SOC) that can be sold with the chosen device and contract.
+class LookupServiceEntity : public veltro::BaseEntity {
+public:
+    // The status a service is sent to the cart with ("new" is a keyword here).
+    enum class ServiceCartStatus { new_ };
+
+    explicit LookupServiceEntity(const veltro::Decoder& decoder);
+
+    std::string serviceSOCSKU;
+    float socFinalPrice = 0;
+    bool preselect = false;
+};
+
+} // namespace rizirara
+
+template <>
+struct veltro::RawValues<rizirara::LookupServiceEntity::ServiceCartStatus> {
+    using S = rizirara::LookupServiceEntity::ServiceCartStatus;
+    static constexpr std::array<std::pair<S, std::string_view>, 1> table{{
+        {S::new_, "NEW"},
+    }};
+};

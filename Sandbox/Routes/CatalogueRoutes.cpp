@@ -1,0 +1,229 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The device catalogue of the shop, built from the sale items of
+// sales/items.json (item ids are the content documents' ensemble ids): top
+// devices of a line, the products of an item's group, one item's group with
+// every contract pricing, the devices of a type and filter, and the services
+// that can be sold with an item and contract. Refusals use the sales error body.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kBase = "/api/digital/lookup/accounts/{accountId}";
+
+SandboxResponse salesError(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
+}
+
+json saleItems(const SandboxServer& server) {
+    auto all = RouteAnswers::fixtureObject(server, "sales/items.json");
+    auto items = all.find("items");
+    return items != all.end() && items->is_object() ? *items : json::object();
+}
+
+std::string text(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+double amount(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
+}
+
+json pricing(const json& contract) {
+    const bool financed = contract.value("term", 0) > 0;
+    json credits = json::array();
+    if (financed) {
+        credits.push_back({{"macId", "MAC-" + text(contract, "contractId")},
+                           {"macStatus", "NEW_MAC"},
+                           {"macType", "DEVICE"},
+                           {"amount", 5.0},
+                           {"duration", contract.value("term", 0)},
+                           {"title", "Monthly device credit"},
+                           {"displayPriority", 1}});
+    }
+    return {{"contractInfo",
+             {{"contractId", text(contract, "contractId")}, {"tradeInRequired", contract.value("tradeInRequired", false)}}},
+            {"nonMACDiscounts", json::array()},
+            {"macDiscounts", credits},
+            {"todaysTotal", amount(contract, "downPayment")},
+            {"baseMonthlyPayment", amount(contract, "monthly")},
+            {"baseTodaysTotal", amount(contract, "downPayment")},
+            {"finalMonthlyPayment", amount(contract, "monthly")},
+            {"portInDiscount", false}};
+}
+
+json itemAnswer(const std::string& id, const json& item, bool priced) {
+    json pricings = json::array();
+    if (priced) {
+        for (const auto& contract : item.value("contracts", json::array())) pricings.push_back(pricing(contract));
+    }
+    return {{"itemId", id},
+            {"inventoryStatus", item.value("inventoryStatus", std::string("IN_STOCK"))},
+            {"contractPricings", pricings},
+            {"deviceCharacteristics", json::array()}};
+}
+
+// The groups of the items that `keep` accepts, products and items in id order.
+template <typename Keep>
+json groups(const json& items, bool priced, Keep keep) {
+    std::map<std::string, std::map<std::string, json>> byGroup;
+    for (const auto& [id, item] : items.items()) {
+        if (keep(id, item)) {
+            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced));
+        }
+    }
+    json list = json::array();
+    for (const auto& [groupId, products] : byGroup) {
+        json productList = json::array();
+        for (const auto& [productId, itemList] : products) {
+            productList.push_back(
+                {{"productId", productId}, {"defaultItemId", itemList.front()["itemId"]}, {"items", itemList}});
+        }
+        list.push_back({{"groupId", groupId}, {"defaultProductId", products.begin()->first}, {"products", productList}});
+    }
+    return list;
+}
+
+std::string lower(std::string value) {
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+    return value;
+}
+
+// The account check, the flow, and the line of an upgrade (or the port-in
+// intent of a new line when `needsPortIn`); nothing when the call may go on.
+std::optional<SandboxResponse> refused(const SandboxServer& server, const RouteCall& call,
+                                       const std::map<std::string, std::string>& query, bool needsFlowParameters,
+                                       bool needsPortIn) {
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refusal = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
+        return refusal;
+    }
+    auto value = [&query](const char* name) -> std::optional<std::string> {
+        auto it = query.find(name);
+        return it == query.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    const auto flow = value("flow");
+    if (flow != "UPGRADE" && flow != "GROSS_ADD") {
+        return RouteAnswers::badRequest();
+    }
+    if (!needsFlowParameters) {
+        return std::nullopt;
+    }
+    if (*flow == "UPGRADE") {
+        if (!RouteAnswers::hasLine(server, accountId, value("subscriberId").value_or(""))) {
+            return salesError(422, "LINE_NOT_ELIGIBLE", "The line is not on the account.");
+        }
+    } else if (needsPortIn && value("portInIntent") != "true" && value("portInIntent") != "false") {
+        return RouteAnswers::badRequest();
+    }
+    return std::nullopt;
+}
+
+SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    if (auto refusal = refused(server, call, query, false, false)) {
+        return *refusal;
+    }
+    if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
+        return salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
+    }
+    json list = groups(saleItems(server), false, [](const std::string&, const json&) { return true; });
+    for (auto& group : list) {
+        for (auto& product : group["products"]) product.erase("items");
+    }
+    return RouteAnswers::json({{"topDevices", list}});
+}
+
+SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    if (auto refusal = refused(server, call, query, true, true)) {
+        return *refusal;
+    }
+    const json items = saleItems(server);
+    const std::string itemId = call.parameters.at("itemId");
+    if (!items.contains(itemId)) {
+        return salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
+    }
+    const std::string groupId = text(items[itemId], "groupId");
+    const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
+    auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
+    return RouteAnswers::json({{"deviceDetails", groups(items, priced, sameGroup)}});
+}
+
+SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    if (auto refusal = refused(server, call, query, true, false)) {
+        return *refusal;
+    }
+    const std::string type = query.count("deviceType") ? query.at("deviceType") : std::string();
+    const std::string filter = query.count("filter") ? lower(query.at("filter")) : std::string();
+    if (type.empty() || filter.empty()) {
+        return RouteAnswers::badRequest();
+    }
+    auto matches = [&](const std::string&, const json& item) {
+        return text(item, "deviceType") == type &&
+               (filter == "all" || lower(text(item, "name")).find(filter) != std::string::npos);
+    };
+    return RouteAnswers::json({{"devices", groups(saleItems(server), true, matches)}});
+}
+
+SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    if (auto refusal = refused(server, call, query, true, false)) {
+        return *refusal;
+    }
+    const json all = RouteAnswers::fixtureObject(server, "sales/items.json");
+    const json items = all.value("items", json::object());
+    const std::string itemId = call.parameters.at("itemId");
+    const std::string contractId = query.count("contractId") ? query.at("contractId") : std::string();
+    const json* contract = nullptr;
+    if (items.contains(itemId)) {
+        for (const auto& each : items[itemId].value("contracts", json::array())) {
+            if (text(each, "contractId") == contractId) contract = &each;
+        }
+    }
+    if (!contract) {
+        return salesError(404, "CONTRACT_NOT_FOUND", "The contract is not offered with the device.");
+    }
+    // A device bought outright comes without protection services.
+    json list = json::array();
+    if (contract->value("term", 0) > 0) {
+        bool first = true;
+        for (const auto& [soc, service] : all.value("services", json::object()).items()) {
+            list.push_back({{"serviceSOCSKU", soc}, {"socFinalPrice", amount(service, "monthly")}, {"preselect", first}});
+            first = false;
+        }
+    }
+    return RouteAnswers::json(list);
+}
+
+} // namespace
+
+void installCatalogueRoutes(SandboxServer& server) {
+    const SandboxServer* s = &server;
+    const std::string base = kBase;
+    server.addRoute({"GET", base + "/subscriptions/{subscriberId}/selecttopdevices", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return topDevices(*s, call); }});
+    server.addRoute({"GET", base + "/devices/deviceitems/{itemId}", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return deviceItem(*s, call); }});
+    server.addRoute({"GET", base + "/devices", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return devicesByType(*s, call); }});
+    server.addRoute({"GET", base + "/services/{itemId}", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return services(*s, call); }});
+}
+
+} // namespace sandbox
