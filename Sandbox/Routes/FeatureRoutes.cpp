@@ -17,6 +17,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installPaymentsRoutes(server);
     installReservationsRoutes(server);
     installChatRoutes(server);
+    installCartRoutes(server);
 }
 
 } // namespace sandbox
