@@ -557,7 +557,21 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
         if (token == body->end() || !token->is_string()) return badRequest();
         return jsonAnswer({{"expired", expireToken(token->get<std::string>())}});
     }
+    std::function<SandboxResponse(const nlohmann::json&)> feature;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto found = controls_.find(operation); found != controls_.end()) feature = found->second;
+    }
+    if (feature) {
+        return feature(*body);
+    }
     return notFound();
+}
+
+void SandboxServer::addControl(std::string operation,
+                               std::function<SandboxResponse(const nlohmann::json& body)> handler) {
+    std::lock_guard lock(mutex_);
+    controls_[std::move(operation)] = std::move(handler);
 }
 
 void SandboxServer::addFault(Fault fault) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Sandbox/AccountDocuments.hpp"
 #include "Sandbox/CardTokenVault.hpp"
@@ -53,6 +56,8 @@ public:
 
     // Later routes: one entry each.
     void addRoute(Route route);
+    // A control operation of a feature: POST /__sandbox/<operation> with a JSON object body.
+    void addControl(std::string operation, std::function<SandboxResponse(const nlohmann::json& body)> handler);
 
     void addFault(Fault fault);
     void clearFaults();
@@ -126,6 +131,7 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<const TestAccounts> accounts_;
     std::vector<Fault> faults_;
+    std::map<std::string, std::function<SandboxResponse(const nlohmann::json&)>> controls_;
     bool maintenance_ = false;
     std::optional<std::string> versionNum_;
     std::map<std::string, int> counters_;

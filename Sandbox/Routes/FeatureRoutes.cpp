@@ -22,6 +22,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installContentRoutes(server);
     installPushRoutes(server);
     installCatalogueRoutes(server);
+    installCartRoutes(server);
 }
 
 } // namespace sandbox

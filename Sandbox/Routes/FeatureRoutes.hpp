@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace sandbox {
 
 class SandboxServer;
@@ -28,6 +30,12 @@ void installUserPreferencesRoutes(SandboxServer& server);
 void installContentRoutes(SandboxServer& server);
 void installPushRoutes(SandboxServer& server);
 void installCatalogueRoutes(SandboxServer& server);
+// The current cart of each account, its packages, summary and checkout status,
+// and the order confirmation.
+void installCartRoutes(SandboxServer& server);
+// Marks every checkout section of the account's current cart complete (also
+// POST /__sandbox/cart-sections {"accountId": ...}).
+void markCartSectionsComplete(SandboxServer& server, const std::string& accountId);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

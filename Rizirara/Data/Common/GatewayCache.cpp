@@ -122,6 +122,12 @@ void GatewayCache::clearFilesContaining(const std::string& text) {
     }
 }
 
+void GatewayCache::clearGroup(veltro::CacheType group) {
+    if (auto cache = disk()) {
+        cache->clearCacheFiles(group);
+    }
+}
+
 std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std::string& keySuffix,
                                                      const std::string& language) {
     auto cache = disk();

@@ -40,6 +40,8 @@ struct GatewayCache {
                           const veltro::ConnectionResponse& response);
     // Removes every disk-cache file whose name contains the text.
     static void clearFilesContaining(const std::string& text);
+    // Removes the entries of every cache name of the group.
+    static void clearGroup(veltro::CacheType group);
 
     // The body of the unexpired content-server entry of that language.
     static std::optional<std::string> loadContent(veltro::CacheNames name, const std::string& keySuffix,

@@ -9,7 +9,13 @@
 
 namespace rizirara {
 
-// The customer's current cart between the screens of the sales flows. Held in
+class DevicesContentEntity;
+class ServiceContentEntity;
+class OrderConfirmationEntity;
+
+// The customer's current cart between the screens of the sales flows: the
+// cart id, the last cart details, the content of the cart's devices and
+// services, the placed order and its payment and shipping texts. Held in
 // memory only.
 class ShoppingCartEntity : public veltro::BaseEntity {
 public:
@@ -31,8 +37,12 @@ public:
     virtual void clear();
 
     std::optional<std::string> cartID;
+    std::shared_ptr<CartDetailsEntity> cartDetailsEntity;
+    // Absent after a failed load.
+    std::shared_ptr<DevicesContentEntity> deviceDetailsContent;
+    std::shared_ptr<ServiceContentEntity> serviceContentEntity;
+    std::shared_ptr<OrderConfirmationEntity> confirmCartEntity;
     std::optional<Order> order;
-    std::shared_ptr<CartDetailsEntity> cartDetails;
 };
 
 } // namespace rizirara

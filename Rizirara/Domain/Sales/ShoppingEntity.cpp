@@ -77,4 +77,52 @@ void ShoppingEntity::setDeviceType(std::optional<DeviceType> type) {
     filter.reset();
 }
 
+std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createShoppingCartEntity() const {
+    using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
+    using Device = SubPackage::Device;
+    const bool upgrade = flow == Flow::upgrade;
+    if (!itemId || !contractPricing || (upgrade ? !ptn : !planID)) {
+        return nullptr;
+    }
+    const auto& contract = contractPricing->contractInfo;
+    std::optional<Device::TradeInInfo> tradeIn;
+    if (contract.tradeInRequired) {
+        if (upgrade) {
+            tradeIn.emplace(true);
+        } else if (aalTradeInInfo) {
+            tradeIn.emplace(false, aalTradeInInfo->deviceCarrier, aalTradeInInfo->deviceManufacturer,
+                            aalTradeInInfo->productID, aalTradeInInfo->deviceESN);
+        } else {
+            tradeIn.emplace(false);
+        }
+    }
+    Device device(*itemId, Device::ContractInfo(contract.contractID),
+                  Device::OfferGroupInfo(contract.offerGroupCode, contract.promoCode), std::move(tradeIn));
+
+    std::vector<std::string> codes;
+    if (!upgrade) {
+        codes = planServices;
+    }
+    codes.insert(codes.end(), protectionServices.begin(), protectionServices.end());
+    std::optional<std::vector<std::string>> services;
+    if (!codes.empty()) {
+        services = std::move(codes);
+    }
+
+    std::optional<SubPackage> subpackage;
+    if (upgrade) {
+        std::optional<SubPackage::SalesSubscriberEntity::LoanDetails> loan;
+        if (deviceReturnMode) {
+            loan.emplace(std::string(veltro::rawValue(*deviceReturnMode)));
+        }
+        subpackage.emplace(std::move(device), SubPackage::SalesSubscriberEntity(*ptn, std::move(loan)), std::nullopt,
+                           services, std::nullopt);
+    } else {
+        subpackage.emplace(std::move(device), std::nullopt, SubPackage::Plan(*planID), services, portInIntent);
+    }
+    const auto type = upgrade ? PackageType::upgrade : PackageType::grossAdd;
+    return std::make_shared<AddPackageRequestEntity>(std::vector<AddPackageRequestEntity::Packages>{
+        AddPackageRequestEntity::Packages(std::string(veltro::rawValue(type)), PACKAGE_SOURCE, {std::move(*subpackage)})});
+}
+
 } // namespace rizirara

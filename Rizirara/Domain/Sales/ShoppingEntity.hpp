@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/AddPackageRequestEntity.hpp"
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
 #include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
@@ -84,6 +85,12 @@ private:
     static void resetShoppingEntity();
 
     std::optional<DeviceType> deviceType_;
+
+public:
+    // The add-package body of the session's choices: one package with one
+    // sub-package, the upgrade form in the upgrade flow and the new-line form
+    // otherwise; nothing when a choice the form needs is missing.
+    virtual std::shared_ptr<AddPackageRequestEntity> createShoppingCartEntity() const;
 };
 
 } // namespace rizirara

@@ -89,7 +89,7 @@ void FindStoreRepositoryImpl::getStoresWithInventory(std::optional<double> latit
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    auto details = ShoppingCartEntity::shared()->cartDetails;
+    auto details = ShoppingCartEntity::shared()->cartDetailsEntity;
     if (!details) {
         if (failure) failure(RepositoryErrors::internal());
         return;

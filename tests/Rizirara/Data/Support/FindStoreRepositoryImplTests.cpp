@@ -9,6 +9,7 @@
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreInteractor.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
@@ -76,7 +77,8 @@ TEST_F(FindStoreTest, SearchPlacesBecomeQueryValues) {
         {std::nullopt, std::nullopt, "a&zipCode=1", "address=a%26zipCode%3D1", "address=a%26zipcode%3D1"},
         {std::nullopt, std::nullopt, std::nullopt, "", ""},
     };
-    ShoppingCartEntity::shared()->cartDetails = std::make_shared<CartDetailsEntity>(std::vector<std::string>{"A1", "B2"});
+    ShoppingCartEntity::shared()->cartDetailsEntity =
+        veltro::BaseEntity::parse<CartDetailsEntity>(CartFixtures::cart({"A1", "B2"}).dump());
     for (const auto& c : cases) {
         FindStoreInteractor().getAllStores(c.latitude, c.longitude, c.text, onStores(), onFailure(), countingStatusBlock());
         loop->runUntilIdle();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The answer of the add-package call: the packages it put into the cart.
+class AddedPackageToCartEntity : public veltro::BaseEntity {
+public:
+    struct Packages {
+        explicit Packages(std::string packageId) : packageId(std::move(packageId)) {}
+        explicit Packages(const veltro::Decoder& decoder)
+            : packageId(decoder.container().decode<std::string>("packageId")) {}
+
+        std::string packageId;
+    };
+
+    explicit AddedPackageToCartEntity(const veltro::Decoder& decoder)
+        : packages(decoder.container().decode<std::vector<Packages>>("packages")) {}
+
+    std::vector<Packages> packages;
+};
+
+} // namespace rizirara

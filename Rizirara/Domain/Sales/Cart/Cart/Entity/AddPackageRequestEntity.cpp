@@ -1,0 +1,150 @@
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/AddPackageRequestEntity.hpp"
+
+#include <utility>
+
+
+namespace rizirara {
+
+using nlohmann::ordered_json;
+using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
+using Device = SubPackage::Device;
+
+namespace {
+
+template <typename T>
+void writeIfPresent(ordered_json& object, const char* key, const std::optional<T>& value) {
+    if (value) {
+        if constexpr (requires { value->encode(); }) {
+            object[key] = value->encode();
+        } else {
+            object[key] = *value;
+        }
+    }
+}
+
+template <typename T>
+ordered_json array(const std::vector<T>& records) {
+    auto result = ordered_json::array();
+    for (const auto& record : records) {
+        result.push_back(record.encode());
+    }
+    return result;
+}
+
+} // namespace
+
+ordered_json Device::ContractInfo::encode() const { return ordered_json{{"contractId", contractID}}; }
+
+ordered_json Device::OfferGroupInfo::encode() const {
+    auto object = ordered_json::object();
+    writeIfPresent(object, "offerGroupCode", offerGroupCode);
+    writeIfPresent(object, "promoCode", promoCode);
+    return object;
+}
+
+Device::TradeInInfo::TradeInInfo(bool subscriberDevice, std::optional<std::string> carrier,
+                                 std::optional<std::string> manufacturer, std::optional<std::string> productID,
+                                 std::optional<std::string> ESN)
+    : subscriberDevice(subscriberDevice),
+      carrier(std::move(carrier)),
+      manufacturer(std::move(manufacturer)),
+      productID(std::move(productID)),
+      ESN(std::move(ESN)) {}
+
+ordered_json Device::TradeInInfo::encode() const {
+    auto object = ordered_json::object();
+    object["subscriberDevice"] = subscriberDevice;
+    writeIfPresent(object, "deviceCarrier", carrier);
+    writeIfPresent(object, "deviceManufacturer", manufacturer);
+    writeIfPresent(object, "productId", productID);
+    writeIfPresent(object, "deviceEsn", ESN);
+    return object;
+}
+
+Device::Device(std::string itemID, ContractInfo contractInfo, OfferGroupInfo offerGroupInfo,
+               std::optional<TradeInInfo> tradeInInfo)
+    : itemID(std::move(itemID)),
+      contractInfo(std::move(contractInfo)),
+      offerGroupInfo(std::move(offerGroupInfo)),
+      tradeInInfo(std::move(tradeInInfo)) {}
+
+ordered_json Device::encode() const {
+    auto object = ordered_json::object();
+    object["itemID"] = itemID;
+    object["contractInfo"] = contractInfo.encode();
+    object["offerGroupInfo"] = offerGroupInfo.encode();
+    writeIfPresent(object, "tradeInInfo", tradeInInfo);
+    return object;
+}
+
+ordered_json SubPackage::SalesSubscriberEntity::LoanDetails::encode() const {
+    return ordered_json{{"deviceReturnMode", deviceReturnMode}};
+}
+
+ordered_json SubPackage::SalesSubscriberEntity::encode() const {
+    auto object = ordered_json::object();
+    object["ptn"] = ptn;
+    writeIfPresent(object, "loanDetails", loanDetails);
+    return object;
+}
+
+ordered_json SubPackage::Plan::encode() const { return ordered_json{{"planSOCSKU", planSOCSKU}}; }
+
+SubPackage::Services::Services(std::string serviceSOCSKU)
+    : serviceSOCSKU(std::move(serviceSOCSKU)),
+      serviceStatus("NEW") {}
+
+ordered_json SubPackage::Services::encode() const {
+    auto object = ordered_json::object();
+    object["serviceSOCSKU"] = serviceSOCSKU;
+    object["serviceStatus"] = serviceStatus;
+    return object;
+}
+
+SubPackage::SubPackage(Device device, std::optional<SalesSubscriberEntity> currentSubscriberInfo,
+                       std::optional<Plan> plan, const std::optional<std::vector<std::string>>& services,
+                       std::optional<bool> portInIntent)
+    : device(std::move(device)),
+      currentSubscriberInfo(std::move(currentSubscriberInfo)),
+      plan(std::move(plan)),
+      portInIntent(portInIntent) {
+    if (services) {
+        this->services.emplace();
+        for (const auto& code : *services) {
+            this->services->emplace_back(code);
+        }
+    }
+}
+
+ordered_json SubPackage::encode() const {
+    auto object = ordered_json::object();
+    object["device"] = device.encode();
+    writeIfPresent(object, "currentSubscriberInfo", currentSubscriberInfo);
+    writeIfPresent(object, "plan", plan);
+    if (services) {
+        object["services"] = array(*services);
+    }
+    writeIfPresent(object, "portInIntent", portInIntent);
+    return object;
+}
+
+ordered_json AddPackageRequestEntity::Packages::encode() const {
+    auto object = ordered_json::object();
+    object["packageType"] = packageType;
+    object["packageSource"] = packageSource;
+    object["subpackages"] = array(subpackages);
+    return object;
+}
+
+ordered_json AddPackageRequestEntity::encode() const { return ordered_json{{"packages", array(packages)}}; }
+
+std::optional<std::string> AddPackageRequestEntity::jsonData() const {
+    try {
+        return encode().dump();
+    } catch (const nlohmann::json::exception&) {
+        // Text that is not UTF-8 cannot be written.
+        return std::nullopt;
+    }
+}
+
+} // namespace rizirara

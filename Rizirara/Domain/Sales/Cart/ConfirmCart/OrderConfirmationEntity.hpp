@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// The placed order as the confirm-order call returns it. The card number is
+// kept only in its masked form.
+class OrderConfirmationEntity : public veltro::BaseEntity {
+public:
+    struct ContactDetails {
+        explicit ContactDetails(std::string email) : email(std::move(email)) {}
+        explicit ContactDetails(const veltro::Decoder& decoder);
+        std::string email;
+    };
+    struct Contact {
+        explicit Contact(ContactDetails contactDetails) : contactDetails(std::move(contactDetails)) {}
+        explicit Contact(const veltro::Decoder& decoder);
+        ContactDetails contactDetails;
+    };
+    struct Payment {
+        explicit Payment(const veltro::Decoder& decoder);
+        std::optional<std::string> paymentType;
+        std::optional<std::string> cardType;
+        // Every character but the last four replaced by "*".
+        std::optional<std::string> cardNumber;
+    };
+
+    explicit OrderConfirmationEntity(const veltro::Decoder& decoder);
+
+    const std::optional<Payment> payment;
+    const std::optional<Contact> contact;
+    const std::optional<std::string> orderConfirmationID;
+    const std::shared_ptr<CartDetailsEntity> cart;
+    const std::shared_ptr<DeliveryEntity> delivery;
+};
+
+} // namespace rizirara

@@ -1,0 +1,492 @@
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The shopping cart and its order: one current cart per account (the account
+// document "cart", kept for the run), packages of the sale items of
+// sales/items.json, totals and taxes recomputed from the items, services and
+// the tax rate of the cart's ZIP code, the checkout sections the order needs
+// (incomplete until POST /__sandbox/cart-sections marks them), and the order
+// confirmation, after which the account gets a new, empty cart. Refusals use
+// the three shapes of the sales error body.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDocument = "cart";
+constexpr const char* kCarts = "/api/digital/inappupgrade/carts/";
+constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kCurrent = "CURRENT";
+constexpr const char* kDefaultZip = "10001";
+// Lines an account may add in one cart.
+constexpr int kLineLimit = 2;
+
+std::mutex& writes() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The three shapes of the sales error body.
+SandboxResponse errorList(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
+}
+SandboxResponse errorObject(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"error", {{"errors", {{"errorCode", code}, {"errorDescription", message}}}}}}, status);
+}
+SandboxResponse errorTopLevel(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"code", code}, {"message", message}}, status);
+}
+
+double cents(double value) { return std::round(value * 100.0) / 100.0; }
+
+json table(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "sales/items.json"); }
+
+double taxRate(const json& items, const std::string& zip) {
+    const auto rates = items.value("taxRatesByZip", json::object());
+    if (rates.contains(zip) && rates[zip].is_number()) return rates[zip].get<double>();
+    return rates.value("default", 0.0);
+}
+
+std::vector<std::string> checkoutSections(bool newLine) {
+    std::vector<std::string> sections{"CONTACT_INFO",          "SHIPPING_INFO",         "PAYMENT_INFO",
+                                      "DEVICE_AGREEMENT_INFO", "AGREEMENT_TERMS_INFO", "PRICING_AGREEMENT_INFO"};
+    if (newLine) sections.push_back("NUMBER_SETUP_INFO");
+    return sections;
+}
+
+std::string accountOfCart(const std::string& cartId) {
+    // "C-<account>-<number>"
+    if (cartId.rfind("C-", 0) != 0) return {};
+    const auto last = cartId.rfind('-');
+    return last > 2 ? cartId.substr(2, last - 2) : std::string();
+}
+
+json freshCart(const std::string& accountId, int number) {
+    return {{"cartId", "C-" + accountId + "-" + std::to_string(number)},
+            {"number", number},
+            {"zip", kDefaultZip},
+            {"packages", json::array()},
+            {"complete", json::array()},
+            {"nextPackage", 1}};
+}
+
+json cartOf(SandboxServer& server, const std::string& accountId) {
+    auto document = server.documents().get(accountId, kDocument);
+    if (document && document->is_object() && document->contains("cartId")) return *document;
+    return freshCart(accountId, 1);
+}
+
+void store(SandboxServer& server, const std::string& accountId, json cart) {
+    server.documents().put(accountId, kDocument, std::move(cart));
+}
+
+int newLines(const json& cart) {
+    int count = 0;
+    for (const auto& package : cart["packages"]) count += package.value("packageType", "") == "GROSS_ADD";
+    return count;
+}
+
+std::vector<std::string> requiredSections(const json& cart) {
+    return checkoutSections(newLines(cart) > 0);
+}
+
+// The cart as the gateway describes it, totals computed afresh.
+json details(const json& items, const json& cart) {
+    const double rate = taxRate(items, cart.value("zip", kDefaultZip));
+    double today = 0;
+    double monthly = 0;
+    bool upgrade = false;
+    bool grossAdd = false;
+    json packages = json::array();
+    for (const auto& package : cart["packages"]) {
+        const auto& item = items["items"][package.value("itemId", "")];
+        json contract = json::object();
+        for (const auto& candidate : item.value("contracts", json::array())) {
+            if (candidate.value("contractId", "") == package.value("contractId", "")) contract = candidate;
+        }
+        const double down = contract.value("downPayment", 0.0);
+        const double perMonth = contract.value("monthly", 0.0);
+        today += down;
+        monthly += perMonth;
+        const bool isUpgrade = package.value("packageType", "") == "UPG";
+        upgrade |= isUpgrade;
+        grossAdd |= !isUpgrade;
+        json services = json::array();
+        for (const auto& code : package.value("services", json::array())) {
+            const auto service = items["services"].value(code.get<std::string>(), json::object());
+            monthly += service.value("monthly", 0.0);
+            services.push_back({{"name", service.value("name", code.get<std::string>())},
+                                {"serviceSOCSKU", code},
+                                {"price", service.value("monthly", 0.0)},
+                                {"serviceStatus", "NEW"},
+                                {"chargeType", "MRC_CHARGE"},
+                                {"showInCart", true},
+                                {"mandatoryFromGroup", false}});
+        }
+        json sub = {
+            {"subPackageId", package["packageId"].get<std::string>() + "-1"},
+            {"subPackageType", "DEVICE"},
+            {"device",
+             {{"name", item.value("name", "")},
+              {"itemID", package["itemId"]},
+              {"contractInfo",
+               {{"contractId", package["contractId"]}, {"purchaseMethod", contract.value("term", 0) > 0 ? "EIP" : "FULL"}}},
+              {"devicePrice",
+               {{"discountedPrice", item.value("fullPrice", 0.0)},
+                {"originalPrice", item.value("fullPrice", 0.0)},
+                {"prePurchaseDiscounts", nullptr},
+                {"postPurchaseDiscounts", json::array()},
+                {"firstMonthInstallmentPrice", perMonth},
+                {"lastMonthInstallmentPrice", perMonth},
+                {"deviceServiceFee",
+                 {{"serviceFeeType", isUpgrade ? "UPGRADE_FEE" : "ACTIVATION_FEE"},
+                  {"serviceFeeBasePrice", 0},
+                  {"serviceFeeDiscount", 0}}}}},
+              {"tradeInRequired", contract.value("tradeInRequired", false)}}},
+            {"services", services},
+            {"macDiscounts", nullptr}};
+        if (package.contains("planSOCSKU")) sub["plan"] = {{"planSOCSKU", package["planSOCSKU"]}};
+        if (package.contains("ptn")) sub["currentSubscriberInfo"] = {{"ptn", package["ptn"]}};
+        packages.push_back({{"packageId", package["packageId"]},
+                            {"packageType", package["packageType"]},
+                            {"subpackages", json::array({sub})}});
+    }
+    const double totalTax = cents(rate * (today + monthly));
+    const std::string kind = upgrade && grossAdd ? "MIXED" : upgrade ? "UPG" : grossAdd ? "GROSS_ADD" : "NONE";
+    return {{"cartId", cart["cartId"]},
+            {"cartType", kind},
+            {"cartPrice",
+             {{"totalTax", totalTax},
+              {"aslFee", 0},
+              {"todaysTotalCharge", cents(today * (1 + rate))},
+              {"firstMonthInvoiceTotalCharge", cents(monthly * (1 + rate))},
+              {"subsequentMonthsInvoiceTotalCharge", cents(monthly * (1 + rate))},
+              {"totalMonthlyPriceBeforeDiscount", cents(monthly)},
+              {"shippingCharge", 0},
+              {"totalTaxesAndFees", totalTax}}},
+            {"packages", packages}};
+}
+
+json summary(const json& cart) {
+    int upgrades = 0;
+    for (const auto& package : cart["packages"]) upgrades += package.value("packageType", "") == "UPG";
+    const int lines = newLines(cart);
+    return {{"id", cart["cartId"]},
+            {"itemsCount",
+             {{"newlineCount", lines}, {"changePlanLineCount", 0}, {"upgradeLineCount", upgrades}, {"accessoryCount", 0}}},
+            {"shoppingZipCode", cart.value("zip", kDefaultZip)},
+            {"remainingLineLimit", std::max(0, kLineLimit - lines)}};
+}
+
+json status(const json& cart) {
+    json complete = json::array();
+    json incomplete = json::array();
+    const auto done = cart.value("complete", json::array());
+    for (const auto& section : requiredSections(cart)) {
+        (std::find(done.begin(), done.end(), section) != done.end() ? complete : incomplete).push_back(section);
+    }
+    return {{"complete", complete},
+            {"incomplete", incomplete},
+            {"errors", json::array()},
+            {"status", incomplete.empty() ? "COMPLETE" : "INCOMPLETE"}};
+}
+
+// The signed-in account and, for a cart named in the path, that it is this
+// account's current cart (or "CURRENT").
+struct Access {
+    std::string accountId;
+    json cart;
+    std::optional<SandboxResponse> refusal;
+};
+
+Access access(SandboxServer& server, const RouteCall& call, const std::string& cartId) {
+    Access result;
+    if (!call.token) {
+        result.refusal = RouteAnswers::error(401, "401_INVALID_TOKEN", "The access token is not valid.");
+        return result;
+    }
+    result.accountId = call.token->owner.accountId;
+    if (cartId != kCurrent) {
+        const auto owner = accountOfCart(cartId);
+        if (owner.empty()) {
+            result.refusal = errorTopLevel(404, "CART_NOT_FOUND", "No such cart.");
+            return result;
+        }
+        if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, owner)) {
+            result.refusal = refused;
+            return result;
+        }
+        result.accountId = owner;
+    }
+    result.cart = cartOf(server, result.accountId);
+    if (cartId != kCurrent && result.cart["cartId"] != cartId) {
+        const bool confirmed = [&] {
+            auto orders = server.documents().get(result.accountId, "orders");
+            return orders && orders->is_object() && orders->contains(cartId);
+        }();
+        result.refusal = confirmed ? errorTopLevel(409, "ORDER_ALREADY_CONFIRMED", "The order was placed already.")
+                                   : errorTopLevel(404, "CART_NOT_FOUND", "No such cart.");
+    }
+    return result;
+}
+
+std::string param(const RouteCall& call, const char* name) {
+    auto it = call.parameters.find(name);
+    return it == call.parameters.end() ? std::string() : it->second;
+}
+
+std::optional<std::string> text(const json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// The package of an add or update body, checked against the sale items;
+// a refusal when the body describes no package the carrier sells.
+std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::string& accountId,
+                                              const RouteCall& call, const json& items) {
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body || !body->contains("packages") || !(*body)["packages"].is_array() || (*body)["packages"].size() != 1) {
+        return RouteAnswers::badRequest();
+    }
+    const auto& package = (*body)["packages"][0];
+    const auto type = text(package, "packageType");
+    if (!type || (*type != "UPG" && *type != "GROSS_ADD") || text(package, "packageSource") != "XQN" ||
+        !package.contains("subpackages") || !package["subpackages"].is_array() || package["subpackages"].size() != 1) {
+        return RouteAnswers::badRequest();
+    }
+    const auto& sub = package["subpackages"][0];
+    if (!sub.is_object() || !sub.contains("device") || !sub["device"].is_object()) return RouteAnswers::badRequest();
+    const auto& device = sub["device"];
+    const auto itemId = text(device, "itemID");
+    const auto contractId = device.contains("contractInfo") && device["contractInfo"].is_object()
+                                ? text(device["contractInfo"], "contractId")
+                                : std::nullopt;
+    if (!itemId || !contractId || !device.contains("offerGroupInfo")) return RouteAnswers::badRequest();
+
+    std::vector<std::pair<std::string, std::string>> problems;
+    if (!items["items"].contains(*itemId)) {
+        problems.emplace_back("ITEM_NOT_FOUND", "The device is not sold.");
+    } else {
+        json contract;
+        for (const auto& candidate : items["items"][*itemId].value("contracts", json::array())) {
+            if (candidate.value("contractId", "") == *contractId) contract = candidate;
+        }
+        if (contract.is_null()) {
+            problems.emplace_back("CONTRACT_NOT_FOUND", "The contract is not offered for the device.");
+        } else if (contract.value("tradeInRequired", false) && !device.contains("tradeInInfo")) {
+            problems.emplace_back("TRADE_IN_REQUIRED", "The contract needs a trade-in.");
+        }
+    }
+    json services = json::array();
+    for (const auto& service : sub.value("services", json::array())) {
+        const auto code = service.is_object() ? text(service, "serviceSOCSKU") : std::nullopt;
+        if (!code || text(service, "serviceStatus") != "NEW") return RouteAnswers::badRequest();
+        if (!items["services"].contains(*code)) {
+            problems.emplace_back("SERVICE_NOT_FOUND", "The service " + *code + " is not offered.");
+        }
+        services.push_back(*code);
+    }
+    json stored = {{"packageType", *type}, {"itemId", *itemId}, {"contractId", *contractId}, {"services", services}};
+    if (*type == "UPG") {
+        const auto line = RouteAnswers::query(call.request);
+        const auto subscription = line.count("subscriptionId") ? line.at("subscriptionId") : std::string();
+        const auto ptn = sub.contains("currentSubscriberInfo") && sub["currentSubscriberInfo"].is_object()
+                             ? text(sub["currentSubscriberInfo"], "ptn")
+                             : std::nullopt;
+        if (!ptn || sub.contains("plan") || sub.contains("portInIntent")) return RouteAnswers::badRequest();
+        if (call.request.method == "POST" && !RouteAnswers::hasLine(server, accountId, subscription)) {
+            problems.emplace_back("LINE_NOT_FOUND", "The line is not on the account.");
+        }
+        stored["ptn"] = *ptn;
+    } else {
+        const auto plan = sub.contains("plan") && sub["plan"].is_object() ? text(sub["plan"], "planSOCSKU")
+                                                                           : std::nullopt;
+        if (!plan || sub.contains("currentSubscriberInfo") || !sub.contains("portInIntent") ||
+            !sub["portInIntent"].is_boolean()) {
+            return RouteAnswers::badRequest();
+        }
+        stored["planSOCSKU"] = *plan;
+    }
+    if (!problems.empty()) {
+        json list = json::array();
+        for (const auto& [code, message] : problems) list.push_back({{"code", code}, {"message", message}});
+        return RouteAnswers::json({{"error", {{"errors", list}}}}, 422);
+    }
+    return stored;
+}
+
+SandboxResponse readCart(SandboxServer& server, const RouteCall& call, const std::string& what) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    if (found.refusal) return *found.refusal;
+    const json items = table(server);
+    if (what == "summary") return RouteAnswers::json(summary(found.cart));
+    auto answer = details(items, found.cart);
+    if (what == "packages") return RouteAnswers::json({{"packages", answer["packages"]}});
+    return RouteAnswers::json(answer);
+}
+
+SandboxResponse changeCart(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    if (found.refusal) return *found.refusal;
+    const std::string method = call.request.method;
+    if (method == "DELETE") {
+        auto cart = found.cart;
+        cart["packages"] = json::array();
+        cart["complete"] = json::array();
+        store(server, found.accountId, cart);
+        return RouteAnswers::json(json::object());
+    }
+    if (method == "POST") {
+        store(server, found.accountId, found.cart);
+        return RouteAnswers::json(summary(found.cart));
+    }
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    const auto zip = body ? text(*body, "shoppingZipCode") : std::nullopt;
+    if (!zip) return RouteAnswers::badRequest();
+    if (zip->size() != 5 || !std::all_of(zip->begin(), zip->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return errorList(422, "INVALID_ZIP", "The ZIP code is not valid.");
+    }
+    auto cart = found.cart;
+    cart["zip"] = *zip;
+    store(server, found.accountId, cart);
+    return RouteAnswers::json(summary(cart));
+}
+
+SandboxResponse addPackage(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    if (found.refusal) return *found.refusal;
+    const json items = table(server);
+    auto made = packageOf(server, found.accountId, call, items);
+    if (auto* refusal = std::get_if<SandboxResponse>(&made)) return *refusal;
+    json package = std::get<json>(made);
+    auto cart = found.cart;
+    if (package["packageType"] == "GROSS_ADD" && newLines(cart) >= kLineLimit) {
+        return errorObject(422, "LINE_LIMIT_REACHED", "No more lines can be added to the account.");
+    }
+    if (package["packageType"] == "UPG") {
+        for (const auto& existing : cart["packages"]) {
+            if (existing.value("ptn", "") == package["ptn"]) {
+                return errorObject(409, "LINE_ALREADY_IN_CART", "The line is in the cart already.");
+            }
+        }
+    }
+    const int number = cart.value("nextPackage", 1);
+    package["packageId"] = cart["cartId"].get<std::string>() + "-P" + std::to_string(number);
+    cart["nextPackage"] = number + 1;
+    cart["packages"].push_back(package);
+    // A changed cart is checked out afresh.
+    cart["complete"] = json::array();
+    store(server, found.accountId, cart);
+    return RouteAnswers::json({{"packages", json::array({{{"packageId", package["packageId"]}}})}});
+}
+
+SandboxResponse changePackage(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    if (found.refusal) return *found.refusal;
+    auto cart = found.cart;
+    auto& packages = cart["packages"];
+    const std::string packageId = param(call, "packageId");
+    auto it = std::find_if(packages.begin(), packages.end(),
+                           [&](const json& package) { return package.value("packageId", "") == packageId; });
+    if (it == packages.end()) return errorTopLevel(404, "PACKAGE_NOT_FOUND", "No such package in the cart.");
+    if (call.request.method == "DELETE") {
+        packages.erase(it);
+    } else {
+        auto made = packageOf(server, found.accountId, call, table(server));
+        if (auto* refusal = std::get_if<SandboxResponse>(&made)) return *refusal;
+        json package = std::get<json>(made);
+        package["packageId"] = packageId;
+        *it = package;
+    }
+    cart["complete"] = json::array();
+    store(server, found.accountId, cart);
+    return RouteAnswers::json(json::object());
+}
+
+SandboxResponse orderStatus(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    if (found.refusal) return *found.refusal;
+    return RouteAnswers::json(status(found.cart));
+}
+
+SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    const std::string cartId = param(call, "cartId");
+    if (cartId == kCurrent) return errorTopLevel(404, "CART_NOT_FOUND", "No such cart.");
+    auto found = access(server, call, cartId);
+    if (found.refusal) return *found.refusal;
+    auto cart = found.cart;
+    if (cart["packages"].empty()) return errorObject(409, "CART_EMPTY", "The cart holds nothing to order.");
+    const auto state = status(cart);
+    if (!state["incomplete"].empty()) {
+        return errorObject(409, "CHECKOUT_INCOMPLETE", "Complete every checkout section before placing the order.");
+    }
+    const json items = table(server);
+    json order = {{"payment", {{"paymentType", "CARD"}, {"cardType", "VISA"}, {"cardNumber", "************1111"}}},
+                  {"contact", {{"contact", {{"email", "customer@example.com"}}}}},
+                  {"orderConfirmationId", "ORD-" + cartId},
+                  {"cart", details(items, cart)},
+                  {"delivery", {{"deliveryType", "STH"}}}};
+    auto orders = server.documents().get(found.accountId, "orders");
+    json placed = orders && orders->is_object() ? *orders : json::object();
+    placed[cartId] = order["orderConfirmationId"];
+    server.documents().put(found.accountId, "orders", placed);
+    store(server, found.accountId, freshCart(found.accountId, cart.value("number", 1) + 1));
+    return RouteAnswers::json(order);
+}
+
+} // namespace
+
+void markCartSectionsComplete(SandboxServer& server, const std::string& accountId) {
+    std::lock_guard lock(writes());
+    auto cart = cartOf(server, accountId);
+    cart["complete"] = requiredSections(cart);
+    store(server, accountId, cart);
+}
+
+void installCartRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    const std::string carts = kCarts;
+    const std::string orders = kOrders;
+    auto route = [&server](const char* method, std::string path, std::function<SandboxResponse(const RouteCall&)> handler) {
+        server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
+    };
+    route("GET", carts + "{cartId}", [s](const RouteCall& call) { return readCart(*s, call, "details"); });
+    route("GET", carts + "{cartId}/summary", [s](const RouteCall& call) { return readCart(*s, call, "summary"); });
+    route("GET", carts + "{cartId}/packages", [s](const RouteCall& call) { return readCart(*s, call, "packages"); });
+    for (const char* method : {"POST", "PUT", "DELETE"}) {
+        route(method, carts + "{cartId}", [s](const RouteCall& call) { return changeCart(*s, call); });
+    }
+    route("POST", carts + "{cartId}/packages", [s](const RouteCall& call) { return addPackage(*s, call); });
+    for (const char* method : {"PUT", "DELETE"}) {
+        route(method, carts + "{cartId}/packages/{packageId}", [s](const RouteCall& call) { return changePackage(*s, call); });
+    }
+    route("GET", orders + "{cartId}/status", [s](const RouteCall& call) { return orderStatus(*s, call); });
+    route("POST", orders + "{cartId}/confirm", [s](const RouteCall& call) { return confirm(*s, call); });
+    server.addControl("cart-sections", [s](const json& body) {
+        auto account = body.find("accountId");
+        if (account == body.end() || !account->is_string()) return RouteAnswers::badRequest();
+        markCartSectionsComplete(*s, account->get<std::string>());
+        return RouteAnswers::json(json::object());
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartDataStoreNetwork.hpp"
+#include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
+#include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
+#include "tests/Rizirara/support/SentRequests.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+class CartRepositoryTest : public CartTest {
+protected:
+    void chooseUpgrade() {
+        auto session = ShoppingEntity::shared();
+        session->flow = ShoppingEntity::Flow::upgrade;
+        session->itemId = "ITEM-TP13-128-MID";
+        session->contractPricing = contractPricing("ITEM-TP13-128-MID-FIN24", false);
+        session->ptn = "5550100";
+    }
+    Result<std::shared_ptr<CartDetailsEntity>> details() {
+        return run<std::shared_ptr<CartDetailsEntity>>([this](auto success, auto failure) {
+            CartRepositoryImpl().getCartDetails(success, failure, countingStatusBlock());
+        });
+    }
+    Result<std::shared_ptr<AddedPackageToCartEntity>> add() {
+        return run<std::shared_ptr<AddedPackageToCartEntity>>([this](auto success, auto failure) {
+            CartRepositoryImpl().addPackage(success, failure, countingStatusBlock());
+        });
+    }
+    // Every cache the package changes drop, filled.
+    void fillDependentCaches() {
+        cache(CacheNames::cartDetails, "", CartFixtures::cart({"A"}).dump());
+        cache(CacheNames::cartSummary, "", CartFixtures::summary("10001").dump());
+        cache(CacheNames::cartStatus, "CART-1", "{}");
+        cache(CacheNames::salesShipping, "CART-1", "{}");
+        cache(CacheNames::mandatoryServices, "ITEM-A", "{}");
+        cache(CacheNames::CTA, std::string("Shop") + kLine, "{}");
+        cache(CacheNames::lumoraReservations, kAccount, "{}");
+        cache(CacheNames::lumoraReservations, "OTHER-ACCOUNT", "{}");
+        cache(CacheNames::plansContent, "", "{}");
+    }
+    void expectDependentCachesDropped() {
+        for (auto [name, suffix] : std::vector<std::pair<CacheNames, std::string>>{
+                 {CacheNames::cartDetails, ""},
+                 {CacheNames::cartSummary, ""},
+                 {CacheNames::cartStatus, "CART-1"},
+                 {CacheNames::salesShipping, "CART-1"},
+                 {CacheNames::mandatoryServices, "ITEM-A"},
+                 {CacheNames::CTA, std::string("Shop") + kLine},
+                 {CacheNames::lumoraReservations, kAccount}}) {
+            EXPECT_FALSE(cached(name, suffix)) << veltro::rawValue(name);
+        }
+        EXPECT_TRUE(cached(CacheNames::lumoraReservations, "OTHER-ACCOUNT"));
+        EXPECT_TRUE(cached(CacheNames::plansContent));
+    }
+};
+
+TEST_F(CartRepositoryTest, CartDetailsComeFromTheCacheWhileTheyDecode) {
+    fake->script(cart(), {Answer::respond(200, CartFixtures::cart({"ITEM-A"}).dump())});
+    EXPECT_EQ(details().value->cartID, "CART-1");
+    EXPECT_EQ(details().value->cartID, "CART-1");
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 1);
+
+    cache(CacheNames::cartDetails, "", R"({"cartId":"stale"})");
+    fake->script(cart(), Answer::respond(200, CartFixtures::cart({"ITEM-B"}, "CART-2").dump()));
+    EXPECT_EQ(details().value->cartID, "CART-2");
+    EXPECT_EQ(statusBlockCalls, 2);
+
+    // An answer that does not decode is reported and not kept.
+    veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+    fake->script(cart(), Answer::respond(200, R"({"cartId":"X"})"));
+    auto broken = details();
+    ASSERT_TRUE(broken.error);
+    EXPECT_EQ(broken.error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_FALSE(cached(CacheNames::cartDetails));
+
+    fake->script(cart(), Answer::respond(409, R"({"error":{"errors":[{"code":"C1","message":"M1"}]}})"));
+    auto refused = details();
+    EXPECT_EQ(refused.error->code, "C1");
+    EXPECT_EQ(refused.error->statusCode, 409);
+}
+
+TEST_F(CartRepositoryTest, TheSummaryIsReadWithoutAnIndicator) {
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001").dump()));
+    auto first = run<std::shared_ptr<CartSummaryEntity>>(
+        [](auto success, auto failure) { CartRepositoryImpl().getCartSummary(success, failure); });
+    EXPECT_EQ(first.value->shoppingZipCode, "10001");
+    run<std::shared_ptr<CartSummaryEntity>>(
+        [](auto success, auto failure) { CartRepositoryImpl().getCartSummary(success, failure); });
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 0);
+}
+
+TEST_F(CartRepositoryTest, AddSendsTheLineAndReservationAndStartsAfresh) {
+    struct Case {
+        std::optional<ShoppingEntity::Flow> flow;
+        ShoppingEntity::Campaign campaign;
+        bool reservation;
+        std::string query;
+    };
+    const std::vector<Case> cases{
+        {ShoppingEntity::Flow::upgrade, ShoppingEntity::Campaign::preOrder, true, "?subscriptionId=SUB-1&uid=41"},
+        {ShoppingEntity::Flow::upgrade, ShoppingEntity::Campaign::regular, true, "?subscriptionId=SUB-1"},
+        {ShoppingEntity::Flow::grossAdd, ShoppingEntity::Campaign::preOrder, true, "?uid=41"},
+        {std::nullopt, ShoppingEntity::Campaign::preOrder, false, ""},
+    };
+    for (const auto& c : cases) {
+        fillDependentCaches();
+        ShoppingCartEntity::shared()->cartID = "CART-1";
+        chooseUpgrade();
+        auto session = ShoppingEntity::shared();
+        session->flow = c.flow;
+        session->planID = "PLAN-1";
+        session->campaign = c.campaign;
+        if (c.reservation) session->quorvel = ShoppingEntity::Quorvel("ITEM-TP13-128-MID", 41);
+        fake->scriptPrefix(cart("CURRENT/packages"), Answer::respond(200, R"({"packages":[{"packageId":"PK-9"}]})"));
+        auto added = add();
+        ASSERT_TRUE(added.value) << c.query;
+        EXPECT_EQ(added.value->packages.at(0).packageId, "PK-9");
+        EXPECT_EQ(fake->lastRequest()->url, cart("CURRENT/packages") + c.query);
+        EXPECT_EQ(fake->lastRequest()->method, "POST");
+        EXPECT_NE(ShoppingEntity::shared(), session);
+        EXPECT_FALSE(ShoppingCartEntity::shared()->cartID);
+        expectDependentCachesDropped();
+    }
+}
+
+TEST_F(CartRepositoryTest, AnAddWithoutABodySendsNothingAndAnUnreadableAnswerDropsTheCart) {
+    EXPECT_EQ(add().error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(statusBlockCalls, 0);
+
+    chooseUpgrade();
+    auto session = ShoppingEntity::shared();
+    ShoppingCartEntity::shared()->cartID = "CART-1";
+    fillDependentCaches();
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::respond(201, R"({"packages":"PK-9"})"));
+    auto unreadable = add();
+    ASSERT_TRUE(unreadable.error);
+    EXPECT_EQ(unreadable.error->errorConstant, ErrorConstants::error_PARSER);
+    // The package may be in the cart: what was read of the cart goes, the
+    // session and the rest stay.
+    EXPECT_FALSE(cached(CacheNames::cartDetails));
+    EXPECT_FALSE(cached(CacheNames::cartSummary));
+    EXPECT_FALSE(cached(CacheNames::cartStatus, "CART-1"));
+    EXPECT_TRUE(cached(CacheNames::salesShipping, "CART-1"));
+    EXPECT_EQ(ShoppingEntity::shared(), session);
+    EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-1");
+}
+
+TEST_F(CartRepositoryTest, PackageChangesNeedTheCartIdAndDropTheCartAfterwards) {
+    auto remove = [this](const std::string& packageId) {
+        return runVoid([&](auto success, auto failure) {
+            CartRepositoryImpl().deletePackage(packageId, success, failure, countingStatusBlock());
+        });
+    };
+    ShoppingCartEntity::shared()->cartID = "CART 1/x";
+    fillDependentCaches();
+    fake->scriptPrefix(gateway(kCarts), Answer::respond(200, "not read"));
+    EXPECT_TRUE(remove("P?1").value);
+    EXPECT_EQ(fake->lastRequest()->method, "DELETE");
+    // Path values are encoded for their place.
+    EXPECT_EQ(fake->lastRequest()->url, cart("CART%201%2Fx/packages/P%3F1"));
+    EXPECT_FALSE(fake->lastRequest()->body);
+    expectDependentCachesDropped();
+
+    auto again = remove("P1");
+    EXPECT_EQ(again.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(fake->requestCount(), 1u);
+
+    ShoppingCartEntity::shared()->cartID = "CART-1";
+    chooseUpgrade();
+    auto update = runVoid([this](auto success, auto failure) {
+        CartRepositoryImpl().updatePackage("P2", success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(update.value);
+    EXPECT_EQ(fake->lastRequest()->method, "PUT");
+    EXPECT_EQ(fake->lastRequest()->url, cart("CART-1/packages/P2"));
+    ASSERT_TRUE(fake->lastRequest()->body);
+    EXPECT_EQ(fake->lastRequest()->body->rfind(R"({"packages":[{"packageType":"UPG")", 0), 0u);
+    // An update keeps the shopping session.
+    EXPECT_TRUE(ShoppingEntity::shared()->itemId);
+}
+
+TEST_F(CartRepositoryTest, AZipChangeDropsWhatWasPricedForTheOldZip) {
+    fillDependentCaches();
+    fake->script(cart(), Answer::respond(200, "{}"), "PUT");
+    auto changed = runVoid([this](auto success, auto failure) {
+        CartRepositoryImpl().updateCart(CartRequestEntity(""), success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(changed.value);
+    EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":""})");
+    EXPECT_FALSE(cached(CacheNames::cartDetails));
+    EXPECT_FALSE(cached(CacheNames::cartSummary));
+    EXPECT_FALSE(cached(CacheNames::cartStatus, "CART-1"));
+    EXPECT_TRUE(cached(CacheNames::salesShipping, "CART-1"));
+}
+
+TEST(CartDataStoreNetwork, TheAddQueryCarriesTheLineAndTheReservation) {
+    const std::string url = "https://g/p";
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, 7, std::string("S1")), url + "?subscriptionId=S1&uid=7");
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, 7, std::nullopt), url + "?uid=7");
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, std::nullopt, std::string("S1")), url + "?subscriptionId=S1");
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, std::nullopt, std::nullopt), url);
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, 7, std::string("")), url + "?subscriptionId=&uid=7");
+    EXPECT_EQ(CartDataStoreNetwork::getURLForAddPackage(url, std::nullopt, std::string("S 1&uid=9")),
+              url + "?subscriptionId=S%201%26uid%3D9");
+}
+
+} // namespace
+} // namespace rizirara::testing

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::ErrorConstants;
+
+class CartInteractorTest : public CartTest {
+protected:
+    std::string contactURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount + "/billing-contact"); }
+    void billingZip(const std::string& zip) {
+        fake->script(contactURL(), Answer::respond(200, json{{"firstName", "Alex"},
+                                                               {"address",
+                                                                {{"address1", "1 Main"},
+                                                                 {"city", "Seattle"},
+                                                                 {"state", "WA"},
+                                                                 {"zip", zip}}},
+                                                               {"subscriberCountNotMatchingBillingAddress", 0}}
+                                                              .dump()));
+    }
+    int zipUpdates() const {
+        int count = 0;
+        for (const auto& request : fake->requests()) count += request.method == "PUT";
+        return count;
+    }
+    Result<bool> updateCart() {
+        return runVoid([this](auto success, auto failure) {
+            CartInteractor().updateCart(success, failure, countingStatusBlock());
+        });
+    }
+};
+
+TEST_F(CartInteractorTest, TheCartFollowsTheBillingZipCode) {
+    billingZip("98101");
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("98101").dump()));
+    EXPECT_TRUE(updateCart().value);
+    EXPECT_EQ(zipUpdates(), 0);
+
+    // Another spelling is another ZIP code; a failed summary read does not
+    // stop the update.
+    for (auto summary : {Answer::respond(200, CartFixtures::summary("98101 ").dump()), Answer::respond(500, "")}) {
+        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+        fake->clearRequests();
+        billingZip("98101");
+        fake->script(cart("CURRENT/summary"), summary);
+        fake->script(cart(), Answer::respond(200, "{}"), "PUT");
+        EXPECT_TRUE(updateCart().value);
+        ASSERT_EQ(zipUpdates(), 1);
+        EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":"98101"})");
+    }
+}
+
+TEST_F(CartInteractorTest, ItemsInCartCountsEveryKindAndAnswersFalseOnAnyDoubt) {
+    bool answer = true;
+    CartInteractor().itemsInCart([&](bool available) { answer = available; });
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(fake->requestCount(), 0u);
+
+    signIn();
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001", 0, 0, 1).dump()));
+    answer = false;
+    CartInteractor().itemsInCart([&](bool available) { answer = available; });
+    loop->runUntilIdle();
+    EXPECT_TRUE(answer);
+
+    veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001", 0, 0, 0).dump()));
+    answer = true;
+    CartInteractor().itemsInCart([&](bool available) { answer = available; });
+    loop->runUntilIdle();
+    EXPECT_FALSE(answer);
+}
+
+TEST_F(CartInteractorTest, CartDetailsFillTheHolderBeforeTheirContentLoads) {
+    auto empty = CartFixtures::cart({}, "CART-7");
+    fake->script(cart(), Answer::respond(200, empty.dump()));
+    auto loaded = run<std::shared_ptr<CartDetailsEntity>>([this](auto success, auto failure) {
+        CartInteractor().getCartDetails(success, failure, countingStatusBlock());
+    });
+    ASSERT_TRUE(loaded.value);
+    EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-7");
+    EXPECT_EQ(ShoppingCartEntity::shared()->cartDetailsEntity, loaded.value);
+    EXPECT_EQ(fake->requestCount(), 1u);  // nothing to load content for
+
+    // Content that cannot be loaded fails the call, with the cart kept.
+    veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+    fake->script(cart(), Answer::respond(200, CartFixtures::cart({"ITEM-A"}, "CART-8").dump()));
+    fake->scriptPrefix(kContent, Answer::respond(500, ""));
+    auto failed = run<std::shared_ptr<CartDetailsEntity>>([this](auto success, auto failure) {
+        CartInteractor().getCartDetails(success, failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(failed.error);
+    EXPECT_EQ(failed.calls, 1);
+    EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-8");
+    EXPECT_FALSE(ShoppingCartEntity::shared()->deviceDetailsContent);
+}
+
+} // namespace
+} // namespace rizirara::testing
