@@ -17,6 +17,10 @@ void installFeatureRoutes(SandboxServer& server) {
     installPaymentsRoutes(server);
     installReservationsRoutes(server);
     installChatRoutes(server);
+    installStoresRoutes(server);
+    installContactUsRoutes(server);
+    installIssueReportsRoutes(server);
+    installClickReportsRoutes(server);
 }
 
 } // namespace sandbox
