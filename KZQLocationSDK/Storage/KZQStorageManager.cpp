@@ -1,9 +1,5 @@
 #include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -15,6 +11,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 #include "KZQLocationSDK/Support/KZQLLogger.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Storage/SQLiteSupport.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
@@ -40,93 +37,10 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS KZQManagedRecordAge ON KZQManagedRecord (dataType, timestamp);"
     "CREATE INDEX IF NOT EXISTS KZQManagedRecordBatch ON KZQManagedRecord (batchId);";
 
+using platform::sqlite::Statement;
+using platform::sqlite::StatementCache;
+
 constexpr const char* kColumns = "id, dataType, subscriberId, timestamp, batchId, core, dataKind, data";
-
-// Prepared statements of one connection, made once each and reused.
-class StatementCache {
-public:
-    explicit StatementCache(sqlite3*& db) : db_(db) {}
-    ~StatementCache() { clear(); }
-    StatementCache(const StatementCache&) = delete;
-    StatementCache& operator=(const StatementCache&) = delete;
-
-    sqlite3_stmt* get(const char* sql) {
-        auto it = statements_.find(sql);
-        if (it != statements_.end()) {
-            return it->second;
-        }
-        sqlite3_stmt* statement = nullptr;
-        if (db_ == nullptr || sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
-                                  SQLITE_OK) {
-            return nullptr;
-        }
-        statements_.emplace(sql, statement);
-        return statement;
-    }
-    void clear() {
-        for (auto& [sql, statement] : statements_) {
-            sqlite3_finalize(statement);
-        }
-        statements_.clear();
-    }
-
-private:
-    sqlite3*& db_;
-    std::map<std::string, sqlite3_stmt*> statements_;
-};
-
-// One use of a cached statement; reset and unbound afterwards.
-class Statement {
-public:
-    Statement(StatementCache& cache, const char* sql) : statement_(cache.get(sql)) {}
-    ~Statement() {
-        if (statement_) {
-            sqlite3_reset(statement_);
-            sqlite3_clear_bindings(statement_);
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return statement_ != nullptr; }
-    Statement& bind(int index, const std::string& text) {
-        if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, const std::optional<std::string>& text) {
-        if (!text) {
-            if (statement_) sqlite3_bind_null(statement_, index);
-            return *this;
-        }
-        return bind(index, *text);
-    }
-    Statement& bind(int index, std::int64_t value) {
-        if (statement_) sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    Statement& bind(int index, const std::optional<double>& value) {
-        if (statement_) {
-            if (value) sqlite3_bind_double(statement_, index, *value);
-            else sqlite3_bind_null(statement_, index);
-        }
-        return *this;
-    }
-    // SQLITE_ROW, SQLITE_DONE or an error code.
-    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
-
-    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-    std::string text(int column) const {
-        const auto* bytes = sqlite3_column_text(statement_, column);
-        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                     : std::string();
-    }
-    double real(int column) const { return sqlite3_column_double(statement_, column); }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
 
 KZQManagedRecord readRow(const Statement& row) {
     KZQManagedRecord managed;
@@ -160,15 +74,7 @@ struct KZQStorageManager::Impl {
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : std::string(kUnavailable); }
 
-    bool exec(const char* sql, std::string* error = nullptr) {
-        char* message = nullptr;
-        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-        if (rc != SQLITE_OK && error) {
-            *error = message ? message : sqlite3_errstr(rc);
-        }
-        sqlite3_free(message);
-        return rc == SQLITE_OK;
-    }
+    bool exec(const char* sql, std::string* error = nullptr) { return platform::sqlite::exec(db, sql, error); }
 
     // Runs `body` inside one write transaction; any failure rolls it back
     // (and forgets the counts, which may have followed the rolled-back change).
@@ -177,13 +83,9 @@ struct KZQStorageManager::Impl {
             error = kUnavailable;
             return false;
         }
-        if (!exec("BEGIN IMMEDIATE", &error)) {
-            return false;
-        }
-        if (body(error) && exec("COMMIT", &error)) {
+        if (platform::sqlite::transaction(db, body, error)) {
             return true;
         }
-        exec("ROLLBACK");
         counts.clear();
         return false;
     }
@@ -202,59 +104,12 @@ struct KZQStorageManager::Impl {
 };
 
 void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& path) {
-    std::string target = ":memory:";
     if (path) {
         file = *path;
-        if (!platform::AppContainer::ensureDirectory(file.parent_path())) {
-            openError = "cannot create the folder of " + file.string();
-            return;
-        }
-        // Created owner-only before SQLite sees it; its journal files inherit the mode.
-        int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            openError = "cannot open " + file.string();
-            return;
-        }
-        ::fchmod(fd, 0600);
-        ::close(fd);
-        target = file.string();
     }
-    if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        openError = lastError();
-        close();
-        return;
-    }
-    sqlite3_busy_timeout(db, 5000);
     std::string error;
-    // WAL with NORMAL synchronisation: a crash never leaves a half-written
-    // change; deleted records are overwritten, not left in free pages.
-    bool ready = exec("PRAGMA journal_mode=WAL", &error) && exec("PRAGMA synchronous=NORMAL", &error) &&
-                 exec("PRAGMA secure_delete=ON", &error) && exec("PRAGMA foreign_keys=ON", &error);
-    if (ready) {
-        int current = -1;
-        {
-            Statement version(statements, "PRAGMA user_version");
-            current = version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : -1;
-        }
-        statements.clear();
-        if (current < 0) {
-            error = lastError();
-            ready = false;
-        } else if (current > kSchemaVersion) {
-            error = "the store was written by a newer version (schema " + std::to_string(current) + ")";
-            ready = false;
-        } else {
-            ready = transaction(
-                [this](std::string& e) {
-                    return exec(kSchema, &e) &&
-                           exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), &e);
-                },
-                error);
-        }
-    }
-    if (!ready) {
-        openError = error.empty() ? lastError() : error;
+    if (!platform::sqlite::openStore(db, path, kSchema, kSchemaVersion, error)) {
+        openError = error.empty() ? std::string(kUnavailable) : error;
         close();
     }
 }

@@ -23,6 +23,10 @@ void installFeatureRoutes(SandboxServer& server) {
     installPushRoutes(server);
     installCatalogueRoutes(server);
     installCartRoutes(server);
+    installStoresRoutes(server);
+    installContactUsRoutes(server);
+    installIssueReportsRoutes(server);
+    installClickReportsRoutes(server);
 }
 
 } // namespace sandbox

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <string>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace sandbox {
 
@@ -36,6 +41,19 @@ void installCartRoutes(SandboxServer& server);
 // Marks every checkout section of the account's current cart complete (also
 // POST /__sandbox/cart-sections {"accountId": ...}).
 void markCartSectionsComplete(SandboxServer& server, const std::string& accountId);
+// The store locator: search, favourite store, stock and appointments.
+void installStoresRoutes(SandboxServer& server);
+void installContactUsRoutes(SandboxServer& server);
+void installIssueReportsRoutes(SandboxServer& server);
+void installClickReportsRoutes(SandboxServer& server);
+
+// The network-problem reports an account received so far ({"subscriberId",
+// "report"} each, oldest first), and the number after which reports are
+// refused with UNABLE_TO_POST_ISSUES (none: no limit).
+std::vector<nlohmann::json> issueReportsReceived(const SandboxServer& server, const std::string& accountId);
+void setIssueReportLimit(SandboxServer& server, std::optional<int> limit);
+// The click-report documents the collector accepted so far, oldest first.
+std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

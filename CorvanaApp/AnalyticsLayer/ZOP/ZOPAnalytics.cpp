@@ -1,0 +1,151 @@
+#include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+namespace veltro {
+namespace {
+
+using nlohmann::json;
+
+bool isAppReport(const std::optional<std::string>& reportType) {
+    return reportType && *reportType == AnalyticsConstants::ZOPConstants::REPORT_TYPE_APP;
+}
+
+// Appends the entry to "apps" or "promos" of the document's report.
+void fileEntry(json& report, json entry, bool app) {
+    report[app ? "apps" : "promos"].push_back(std::move(entry));
+}
+
+json withReport(json document, json report) {
+    document["zones"] = json::array({json{{"report", std::move(report)}}});
+    return document;
+}
+
+} // namespace
+
+ZOPAnalytics& ZOPAnalytics::sharedInstance() {
+    static ZOPAnalytics channel(CoreDataManager::make(std::string(DATABASENAME)));
+    return channel;
+}
+
+ZOPAnalytics::ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager)
+    : databaseManager_(std::move(databaseManager)) {}
+
+void ZOPAnalytics::fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion) {
+    completion(databaseManager_ ? databaseManager_->fetchRecords() : std::vector<ZOP>{});
+}
+
+void ZOPAnalytics::addZOPReport(const ZOPReport& report) {
+    if (databaseManager_) {
+        databaseManager_->insertRecord(
+            ZOP{0, report.action, report.reportType, report.id, zopTimeText(report.time), report.target, report.slot});
+    }
+}
+
+void ZOPAnalytics::deleteAllReports() {
+    if (databaseManager_) {
+        databaseManager_->deleteAllRecords();
+    }
+}
+
+json ZOPAnalytics::generateMainJSON() {
+    std::string version = VeltroCommonUtils::getApplicationVersion();
+    std::replace(version.begin(), version.end(), '.', '0');
+    return json{{"make", std::string(VeltroCommonUtils::make)},
+                {"model", VeltroCommonUtils::getDeviceModel()},
+                {"dizeToken", VeltroCommonUtils::getUUID()},
+                {"dizeToken2", VeltroCommonUtils::getDizeToken()},
+                {"iosuniqueid", VeltroCommonUtils::getUUID()},
+                {"platform", VeltroCommonUtils::getOSName()},
+                {"carrier", VeltroCommonUtils::getCarrierName()},
+                {"app", VeltroCommonUtils::getDizeId()},
+                {"version", version},
+                {"dizeId", VeltroCommonUtils::getDizeId()}};
+}
+
+json ZOPAnalytics::convertZOPReportToJSON(const ZOPReport& report) {
+    ZOP entry{0, report.action, report.reportType, report.id, zopTimeText(report.time), report.target, report.slot};
+    json body = json::object();
+    fileEntry(body, entry.jsonRepresentation(), isAppReport(entry.reportType));
+    return withReport(generateMainJSON(), std::move(body));
+}
+
+json ZOPAnalytics::convertReportsToJSON(const std::vector<ZOP>& rows) {
+    json body = json::object();
+    for (const auto& row : rows) {
+        fileEntry(body, row.jsonRepresentation(), isAppReport(row.reportType));
+    }
+    return withReport(generateMainJSON(), std::move(body));
+}
+
+std::vector<ZOP> ZOPAnalytics::reportsToCarry() {
+    std::vector<ZOP> rows;
+    fetchAllZOPReports([&](std::vector<ZOP> all) { rows = std::move(all); });
+    std::erase_if(rows, [this](const ZOP& row) { return inFlight_.count(row.rowId) > 0; });
+    return rows;
+}
+
+void ZOPAnalytics::sendReportsToServer(const ZOPReport& report) {
+    json document = convertZOPReportToJSON(report);
+    const auto rows = reportsToCarry();
+    json& body = document["zones"][0]["report"];
+    std::vector<std::int64_t> carried;
+    for (const auto& row : rows) {
+        fileEntry(body, row.jsonRepresentation(), isAppReport(row.reportType));
+        carried.push_back(row.rowId);
+    }
+    post(document, true, carried, [this, report](bool success, auto) {
+        if (!success) {
+            addZOPReport(report);
+        }
+    });
+}
+
+void ZOPAnalytics::sendPendingReportsIfAny(std::function<void()> completionBlock) {
+    const auto rows = reportsToCarry();
+    if (rows.empty()) {
+        return;
+    }
+    std::vector<std::int64_t> carried;
+    for (const auto& row : rows) {
+        carried.push_back(row.rowId);
+    }
+    post(convertReportsToJSON(rows), false, carried, [completionBlock = std::move(completionBlock)](bool, auto) {
+        if (completionBlock) {
+            completionBlock();
+        }
+    });
+}
+
+void ZOPAnalytics::post(const json& document, bool asData, std::vector<std::int64_t> carried, Answer answer) {
+    auto request = ConnectionRequest::make(getBaseURL(ApiType::ZOP), HttpMethod::POST);
+    request->requestCustomHeaders = json{{"Content-Type", "application/json"}};
+    if (asData) {
+        request->postData = document.dump();
+    } else {
+        request->postDictionary = document;
+    }
+    inFlight_.insert(carried.begin(), carried.end());
+    // The channel lives for the whole run; the answer always comes back to it.
+    auto settle = [this, carried, answer](bool success, std::shared_ptr<ConnectionErrorResponse> error) {
+        for (auto rowId : carried) {
+            inFlight_.erase(rowId);
+        }
+        if (success && databaseManager_) {
+            databaseManager_->deleteRecords(carried);
+        }
+        answer(success, std::move(error));
+    };
+    std::make_shared<ConnectionManager>()->sendRequest(
+        request, [settle](auto) { settle(true, nullptr); }, [settle](auto error) { settle(false, error); });
+}
+
+} // namespace veltro

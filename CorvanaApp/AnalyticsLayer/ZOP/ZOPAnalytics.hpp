@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataManager.hpp"
+#include "CorvanaApp/AnalyticsLayer/ZOP/ZOPReport.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+
+namespace veltro {
+
+// The click-report channel: posts each report at once together with the
+// reports kept from failed posts, and keeps a report whose post failed in the
+// analytics store until a later post carries it. Used on the main thread.
+//
+// A kept report travels in one post at a time: while a post carrying it is
+// on its way, other posts leave it out. An accepted post deletes exactly the
+// kept reports it carried; a report kept while it was on its way stays.
+class ZOPAnalytics {
+public:
+    static constexpr const char* DATABASENAME = "Analytics";
+
+    static ZOPAnalytics& sharedInstance();
+    explicit ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager);
+
+    const std::shared_ptr<CoreDataManager>& databaseManager() const { return databaseManager_; }
+
+    // Calls `completion` before returning with every kept report, oldest first.
+    void fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion);
+    void addZOPReport(const ZOPReport& report);
+    void deleteAllReports();
+
+    // The device part of a click-report document ("make" to "dizeId"); two
+    // new UUIDs each time.
+    static nlohmann::json generateMainJSON();
+    // The whole document for one new report.
+    static nlohmann::json convertZOPReportToJSON(const ZOPReport& report);
+    // The whole document for kept reports, in their order.
+    static nlohmann::json convertReportsToJSON(const std::vector<ZOP>& rows);
+
+    // Posts the report with every kept report not already on its way.
+    void sendReportsToServer(const ZOPReport& report);
+    // Posts the kept reports not already on its way; when there are none
+    // nothing is sent and `completionBlock` is not called, otherwise it is
+    // called once after the answer.
+    void sendPendingReportsIfAny(std::function<void()> completionBlock = {});
+
+private:
+    using Answer = std::function<void(bool success, std::shared_ptr<ConnectionErrorResponse> error)>;
+    // Kept reports that no post in flight carries.
+    std::vector<ZOP> reportsToCarry();
+    void post(const nlohmann::json& document, bool asData, std::vector<std::int64_t> carried, Answer answer);
+
+    std::shared_ptr<CoreDataManager> databaseManager_;
+    std::set<std::int64_t> inFlight_;
+};
+
+} // namespace veltro

@@ -1,0 +1,200 @@
+#pragma once
+
+// Small helpers over the SQLite C interface shared by the application's
+// SQLite stores. Include only from .cpp files: it brings in sqlite3.h.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "Platform/System/AppContainer.hpp"
+
+namespace platform::sqlite {
+
+// Prepared statements of one connection, made once each and reused.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3*& db) : db_(db) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3_stmt* get(const char* sql) {
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) {
+            return it->second;
+        }
+        sqlite3_stmt* statement = nullptr;
+        if (db_ == nullptr || sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+                                  SQLITE_OK) {
+            return nullptr;
+        }
+        statements_.emplace(sql, statement);
+        return statement;
+    }
+    void clear() {
+        for (auto& [sql, statement] : statements_) {
+            sqlite3_finalize(statement);
+        }
+        statements_.clear();
+    }
+
+private:
+    sqlite3*& db_;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// One use of a cached statement; reset and unbound afterwards.
+class Statement {
+public:
+    Statement(StatementCache& cache, const char* sql) : statement_(cache.get(sql)) {}
+    ~Statement() {
+        if (statement_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return statement_ != nullptr; }
+    Statement& bind(int index, const std::string& text) {
+        if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int index, const std::optional<std::string>& text) {
+        if (!text) {
+            if (statement_) sqlite3_bind_null(statement_, index);
+            return *this;
+        }
+        return bind(index, *text);
+    }
+    Statement& bind(int index, std::int64_t value) {
+        if (statement_) sqlite3_bind_int64(statement_, index, value);
+        return *this;
+    }
+    Statement& bind(int index, const std::optional<double>& value) {
+        if (statement_) {
+            if (value) sqlite3_bind_double(statement_, index, *value);
+            else sqlite3_bind_null(statement_, index);
+        }
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(statement_, column);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                     : std::string();
+    }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Runs one or more statements without results; the error text on failure.
+inline bool exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && error) {
+        *error = message ? message : sqlite3_errstr(rc);
+    }
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Runs `body` inside one write transaction; any failure rolls it back.
+inline bool transaction(sqlite3* db, const std::function<bool(std::string&)>& body, std::string& error) {
+    if (db == nullptr) {
+        error = "the store is not available";
+        return false;
+    }
+    if (!exec(db, "BEGIN IMMEDIATE", &error)) {
+        return false;
+    }
+    if (body(error) && exec(db, "COMMIT", &error)) {
+        return true;
+    }
+    exec(db, "ROLLBACK");
+    return false;
+}
+
+// Opens (creating when missing) the store file readable by its owner only,
+// in an owner-only folder, or a store in memory without a path. Journals in
+// WAL mode with NORMAL synchronisation, so a crash never leaves a
+// half-written change, and overwrites deleted rows. Makes the schema (its
+// statements must be idempotent) and records `schemaVersion`; a store of a
+// newer schema is refused. On failure `db` is closed and null and the error
+// says why.
+inline bool openStore(sqlite3*& db, const std::optional<std::filesystem::path>& path, const char* schema,
+                      int schemaVersion, std::string& error) {
+    std::string target = ":memory:";
+    if (path) {
+        if (!platform::AppContainer::ensureDirectory(path->parent_path())) {
+            error = "cannot create the folder of " + path->string();
+            return false;
+        }
+        // Created owner-only before SQLite sees it; its journal files inherit the mode.
+        int fd = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = "cannot open " + path->string();
+            return false;
+        }
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        target = path->string();
+    }
+    auto fail = [&](std::string why) {
+        error = why.empty() && db ? sqlite3_errmsg(db) : why;
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    };
+    if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        return fail(db ? sqlite3_errmsg(db) : "cannot open the store");
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::string why;
+    if (!(exec(db, "PRAGMA journal_mode=WAL", &why) && exec(db, "PRAGMA synchronous=NORMAL", &why) &&
+          exec(db, "PRAGMA secure_delete=ON", &why) && exec(db, "PRAGMA foreign_keys=ON", &why))) {
+        return fail(why);
+    }
+    int current = -1;
+    {
+        sqlite3_stmt* version = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
+            sqlite3_step(version) == SQLITE_ROW) {
+            current = sqlite3_column_int(version, 0);
+        }
+        sqlite3_finalize(version);
+    }
+    if (current < 0) {
+        return fail("");
+    }
+    if (current > schemaVersion) {
+        return fail("the store was written by a newer version (schema " + std::to_string(current) + ")");
+    }
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(schemaVersion);
+    if (!transaction(
+            db, [&](std::string& e) { return exec(db, schema, &e) && exec(db, setVersion.c_str(), &e); }, why)) {
+        return fail(why);
+    }
+    return true;
+}
+
+} // namespace platform::sqlite

@@ -1,0 +1,127 @@
+#include "Platform/System/MarketingAnalytics.hpp"
+
+namespace platform {
+
+MarketingAnalytics& MarketingAnalytics::shared() {
+    static MarketingAnalytics service;
+    return service;
+}
+
+void MarketingAnalytics::setLogLevelDebug() {
+    std::lock_guard lock(mutex_);
+    debug_ = true;
+}
+
+void MarketingAnalytics::configureWithEnvironmentId(const std::string& environmentId) {
+    std::lock_guard lock(mutex_);
+    environmentIds_.push_back(environmentId);
+}
+
+void MarketingAnalytics::updateConfiguration(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    configuration_[key] = value;
+}
+
+void MarketingAnalytics::registerExtensions(std::vector<std::string> names) {
+    std::lock_guard lock(mutex_);
+    extensions_.push_back(std::move(names));
+}
+
+void MarketingAnalytics::start(const std::function<void()>& started) {
+    {
+        std::lock_guard lock(mutex_);
+        ++starts_;
+    }
+    if (started) started();
+}
+
+void MarketingAnalytics::lifecycleStart(Variables additionalData) {
+    std::lock_guard lock(mutex_);
+    events_.push_back({"lifecycle", "", std::move(additionalData)});
+}
+
+void MarketingAnalytics::setAppGroup(const std::string& appGroup) {
+    std::lock_guard lock(mutex_);
+    appGroup_ = appGroup;
+}
+
+void MarketingAnalytics::trackState(const std::string& name, Variables data) {
+    std::lock_guard lock(mutex_);
+    events_.push_back({"state", name, std::move(data)});
+}
+
+void MarketingAnalytics::trackAction(const std::string& name, Variables data) {
+    std::lock_guard lock(mutex_);
+    events_.push_back({"action", name, std::move(data)});
+}
+
+void MarketingAnalytics::trackDeepLink(const std::string& url) {
+    std::lock_guard lock(mutex_);
+    events_.push_back({"deepLink", url, {}});
+}
+
+void MarketingAnalytics::syncIdentifier(const std::string& type, const std::string& identifier, bool) {
+    std::lock_guard lock(mutex_);
+    synced_.push_back(type + "=" + identifier);
+}
+
+void MarketingAnalytics::setAdvertisingIdentifier(const std::string& identifier) {
+    std::lock_guard lock(mutex_);
+    advertisingId_ = identifier;
+}
+
+void MarketingAnalytics::appendVisitorInfo(const std::string& url,
+                                           const std::function<void(std::optional<std::string>)>& completion) {
+    std::optional<std::string> decoration;
+    {
+        std::lock_guard lock(mutex_);
+        decoration = decoration_;
+    }
+    if (decoration && completion) {
+        completion(url + (url.find('?') == std::string::npos ? "?" : "&") + *decoration);
+    }
+}
+
+void MarketingAnalytics::setDecoration(std::optional<std::string> query) {
+    std::lock_guard lock(mutex_);
+    decoration_ = std::move(query);
+}
+
+bool MarketingAnalytics::debugLogging() const {
+    std::lock_guard lock(mutex_);
+    return debug_;
+}
+std::vector<std::string> MarketingAnalytics::environmentIds() const {
+    std::lock_guard lock(mutex_);
+    return environmentIds_;
+}
+std::map<std::string, std::string> MarketingAnalytics::configuration() const {
+    std::lock_guard lock(mutex_);
+    return configuration_;
+}
+std::vector<std::vector<std::string>> MarketingAnalytics::extensionRegistrations() const {
+    std::lock_guard lock(mutex_);
+    return extensions_;
+}
+int MarketingAnalytics::starts() const {
+    std::lock_guard lock(mutex_);
+    return starts_;
+}
+std::string MarketingAnalytics::appGroup() const {
+    std::lock_guard lock(mutex_);
+    return appGroup_;
+}
+std::vector<MarketingAnalytics::Event> MarketingAnalytics::events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+}
+std::vector<std::string> MarketingAnalytics::syncedIdentifiers() const {
+    std::lock_guard lock(mutex_);
+    return synced_;
+}
+std::string MarketingAnalytics::advertisingIdentifier() const {
+    std::lock_guard lock(mutex_);
+    return advertisingId_;
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// Click-to-call-back requests: accepted for a number that is a line of an
+// account the caller may act for, with the request's fields present; each
+// accepted request is kept for the run in the account document
+// "callback-requests". The call-back reasons are content documents
+// (content/<language>/etc/appcontent.callback.veltro.any.<language>.json).
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kRequests = "callback-requests";
+
+std::vector<std::string> accountsOf(const SandboxServer& server, const IssuedToken& token) {
+    std::vector<std::string> accounts{token.owner.accountId};
+    if (token.kind == TokenKind::LOGIN) {
+        const auto population = server.accounts();
+        if (const auto* user = population ? population->user(token.owner.userId) : nullptr) {
+            accounts.insert(accounts.end(), user->accountIds.begin(), user->accountIds.end());
+        }
+    }
+    return accounts;
+}
+
+// The account whose lines include the number, among those the caller may act for.
+std::optional<std::string> accountWithNumber(const SandboxServer& server, const IssuedToken& token,
+                                             const std::string& ptn) {
+    for (const auto& accountId : accountsOf(server, token)) {
+        const auto lines = server.documents().get(accountId, "subscriptions");
+        if (!lines || !lines->is_array()) continue;
+        for (const auto& line : *lines) {
+            if (line.is_object() && line.value("ptn", std::string()) == ptn) return accountId;
+        }
+    }
+    return std::nullopt;
+}
+
+SandboxResponse callback(SandboxServer& server, const RouteCall& call) {
+    if (!call.token) return RouteAnswers::error(401, "401_INVALID_TOKEN", "The access token is not valid.");
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    const auto request = body ? body->find("clickToCallBack") : json::const_iterator();
+    if (!body || request == body->end() || !request->is_object()) return RouteAnswers::badRequest();
+    for (const char* field : {"callbackNumber", "intent", "sessionId", "banPtn"}) {
+        auto value = request->find(field);
+        if (value == request->end() || !value->is_string() || value->get<std::string>().empty()) {
+            return RouteAnswers::badRequest();
+        }
+    }
+    const std::string ptn = call.parameters.at("ptn");
+    const auto accountId = accountWithNumber(server, *call.token, ptn);
+    if (!accountId) return RouteAnswers::error(403, "403_FORBIDDEN", "The number is not a line of the session's account.");
+    if (!server.documents().update(*accountId, kRequests, [&](json& list) { list.push_back(*request); })) {
+        server.documents().put(*accountId, kRequests, json::array({*request}));
+    }
+    return RouteAnswers::json({{"status", "SUCCESS"}});
+}
+
+} // namespace
+
+void installContactUsRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.addRoute({"POST", "/api/digital/v1/clicktoCallback/callback/{ptn}", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return callback(*s, call); }});
+}
+
+} // namespace sandbox

@@ -1,0 +1,62 @@
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// Network-problem reports of a line: each accepted report is kept for the run
+// in the account document "issue-reports" with the line it was posted for.
+// With a limit set (setIssueReportLimit), reports past it are refused with
+// "UNABLE_TO_POST_ISSUES". The issue types are content documents
+// (content/<language>/content/app/veltro/<language>/support/reportissues/...).
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kReports = "issue-reports";
+// Run switches live among the documents of a name no account has.
+constexpr const char* kSwitches = "_sandbox";
+constexpr const char* kLimit = "issue-report-limit";
+
+SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    const std::string subscriberId = call.parameters.at("subscriberId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
+    if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
+    auto report = RouteAnswers::jsonObject(call.request.body);
+    if (!report) return RouteAnswers::badRequest();
+    const auto received = issueReportsReceived(server, accountId);
+    const auto limit = server.documents().get(kSwitches, kLimit);
+    if (limit && limit->is_number_integer() && static_cast<long long>(received.size()) >= limit->get<long long>()) {
+        return RouteAnswers::error(400, "UNABLE_TO_POST_ISSUES", "Unable to post issues.");
+    }
+    json entry{{"subscriberId", subscriberId}, {"report", *report}};
+    if (!server.documents().update(accountId, kReports, [&](json& list) { list.push_back(entry); })) {
+        server.documents().put(accountId, kReports, json::array({entry}));
+    }
+    return RouteAnswers::json({{"status", "SUCCESS"}});
+}
+
+} // namespace
+
+std::vector<nlohmann::json> issueReportsReceived(const SandboxServer& server, const std::string& accountId) {
+    const auto list = server.documents().get(accountId, kReports);
+    return list && list->is_array() ? std::vector<nlohmann::json>(list->begin(), list->end())
+                                    : std::vector<nlohmann::json>{};
+}
+
+void setIssueReportLimit(SandboxServer& server, std::optional<int> limit) {
+    server.documents().put(kSwitches, kLimit, limit ? json(*limit) : json(nullptr));
+}
+
+void installIssueReportsRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.addRoute({"POST", "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/issues",
+                     ServerKind::Gateway, true, "", [s](const RouteCall& call) { return submit(*s, call); }});
+}
+
+} // namespace sandbox

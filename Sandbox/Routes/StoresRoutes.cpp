@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The store locator: the stores of stores/stores.json found near a position
+// (nearest first, within 50 miles), by ZIP code or by address text; the
+// line's favourite store (kept for the run in the account document
+// "favorite-store-<line>"); stock of the asked devices; and the open
+// appointment slots of a store.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kBase = "/api/digital/mobile/v1/stores/accounts/{accountId}";
+constexpr double kRadiusMiles = 50.0;
+
+std::optional<double> number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end == nullptr || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double milesBetween(double lat1, double lon1, double lat2, double lon2) {
+    constexpr double kRadians = M_PI / 180.0;
+    const double dLat = (lat2 - lat1) * kRadians;
+    const double dLon = (lon2 - lon1) * kRadians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(lat1 * kRadians) * std::cos(lat2 * kRadians) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 3958.8 * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The store as the gateway sends it (without the Sandbox's appointment list).
+json published(json store) {
+    store.erase("appointments");
+    return store;
+}
+
+std::string favoriteDocument(const std::string& subscriberId) { return "favorite-store-" + subscriberId; }
+
+// The stores the query finds, nearest first for a position; nothing for a
+// query that names no place.
+std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query) {
+    auto value = [&query](const char* name) {
+        auto it = query.find(name);
+        return it == query.end() ? std::string() : it->second;
+    };
+    const json all = RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array());
+    std::vector<json> found;
+    auto latitude = number(value("latitude"));
+    auto longitude = number(value("longitude"));
+    if (latitude && longitude) {
+        std::vector<std::pair<double, json>> near;
+        for (const auto& store : all) {
+            auto lat = number(store.value("latitude", std::string()));
+            auto lon = number(store.value("longitude", std::string()));
+            if (!lat || !lon) continue;
+            const double miles = milesBetween(*latitude, *longitude, *lat, *lon);
+            if (miles > kRadiusMiles) continue;
+            json entry = store;
+            char distance[32];
+            std::snprintf(distance, sizeof distance, "%.1f", miles);
+            entry["distance"] = distance;
+            near.emplace_back(miles, std::move(entry));
+        }
+        std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [miles, store] : near) found.push_back(std::move(store));
+        return found;
+    }
+    if (query.count("latitude") || query.count("longitude")) return std::nullopt;
+    if (auto zip = query.find("zipCode"); zip != query.end()) {
+        for (const auto& store : all) {
+            if (store["address"].value("zip", std::string()) == zip->second) found.push_back(store);
+        }
+        return found;
+    }
+    if (auto address = query.find("address"); address != query.end()) {
+        const std::string wanted = lowered(address->second);
+        if (wanted.empty()) return std::nullopt;
+        for (const auto& store : all) {
+            const json& a = store["address"];
+            const std::string text = lowered(a.value("address1", std::string()) + ", " + a.value("city", std::string()) +
+                                             ", " + a.value("state", std::string()) + " " + a.value("zip", std::string()));
+            if (text.find(wanted) != std::string::npos) found.push_back(store);
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+SandboxResponse stores(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    const std::string subscriberId = call.parameters.at("subscriberId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
+    if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
+    auto found = search(server, RouteAnswers::query(call.request));
+    if (!found) return RouteAnswers::badRequest();
+    json answer{{"storesInfo", json::array()}};
+    for (auto& store : *found) answer["storesInfo"].push_back(published(store));
+    if (auto favorite = server.documents().get(accountId, favoriteDocument(subscriberId)); favorite && favorite->is_object()) {
+        answer["favoriteStoreInfo"] = json::array({*favorite});
+    }
+    return RouteAnswers::json(answer);
+}
+
+SandboxResponse favorite(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    const std::string subscriberId = call.parameters.at("subscriberId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
+    if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
+    const auto query = RouteAnswers::query(call.request);
+    const auto storeId = query.find("storeId");
+    if (storeId == query.end() || storeId->second.empty()) return RouteAnswers::badRequest();
+    if (storeId->second == "NOTSET") {
+        server.documents().put(accountId, favoriteDocument(subscriberId), nullptr);
+        return RouteAnswers::json(json::object());
+    }
+    for (const auto& store : RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array())) {
+        if (store.value("storeId", std::string()) == storeId->second) {
+            server.documents().put(accountId, favoriteDocument(subscriberId), published(store));
+            return RouteAnswers::json(json::object());
+        }
+    }
+    return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+}
+
+// Stores near the place that stock the asked devices; each store lists the
+// inventory of those devices only.
+SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
+    const std::string accountId = call.parameters.at("accountId");
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
+    const auto query = RouteAnswers::query(call.request);
+    const auto subscriberId = query.find("subscriberId");
+    const auto deviceIds = query.find("deviceIds");
+    if (subscriberId == query.end() || deviceIds == query.end() || deviceIds->second.empty()) {
+        return RouteAnswers::badRequest();
+    }
+    auto found = search(server, query);
+    if (!found) return RouteAnswers::badRequest();
+    std::vector<std::string> wanted;
+    for (std::size_t start = 0; start <= deviceIds->second.size();) {
+        auto comma = deviceIds->second.find(',', start);
+        if (comma == std::string::npos) comma = deviceIds->second.size();
+        wanted.push_back(deviceIds->second.substr(start, comma - start));
+        start = comma + 1;
+    }
+    json answer{{"storesInfo", json::array()}};
+    for (auto& store : *found) {
+        json stock = json::array();
+        for (const auto& item : store.value("inventory", json::array())) {
+            if (std::find(wanted.begin(), wanted.end(), item.value("deviceId", std::string())) != wanted.end()) {
+                stock.push_back(item);
+            }
+        }
+        if (stock.empty()) continue;
+        store["inventory"] = stock;
+        answer["storesInfo"].push_back(published(store));
+    }
+    return RouteAnswers::json(answer);
+}
+
+SandboxResponse appointments(SandboxServer& server, const RouteCall& call) {
+    if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, call.parameters.at("accountId"))) return *refused;
+    for (const auto& store : RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array())) {
+        if (store.value("storeId", std::string()) == call.parameters.at("storeId")) {
+            json slots = json::array();
+            for (const auto& slot : store.value("appointments", json::array())) {
+                slots.push_back({{"appointmentAvailable", slot}});
+            }
+            return RouteAnswers::json(slots);
+        }
+    }
+    return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+}
+
+} // namespace
+
+void installStoresRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    const std::string base = kBase;
+    server.addRoute({"GET", base + "/subscriptions/{subscriberId}/stores", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return stores(*s, call); }});
+    server.addRoute({"PUT", base + "/subscriptions/{subscriberId}/favorite-store", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return favorite(*s, call); }});
+    server.addRoute({"GET", base + "/stores", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return inventory(*s, call); }});
+    server.addRoute({"GET", base + "/stores/{storeId}/appointments", ServerKind::Gateway, true, "",
+                     [s](const RouteCall& call) { return appointments(*s, call); }});
+}
+
+} // namespace sandbox

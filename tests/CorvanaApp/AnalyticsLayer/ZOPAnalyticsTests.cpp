@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataManager.hpp"
+#include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "tests/Rizirara/support/DomainTest.hpp"
+
+namespace veltro::testing {
+namespace {
+
+using nlohmann::json;
+using rizirara::testing::Answer;
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+ZOPReport report(const std::string& id, const std::string& type = "app", const std::string& target = "") {
+    return ZOPReport{id, platform::Clock::current()->now(), "click", type, target, ""};
+}
+
+class ZOPAnalyticsTest : public rizirara::testing::DomainTest {
+protected:
+    void SetUp() override {
+        DomainTest::SetUp();
+        store = CoreDataManager::make(std::string(ZOPAnalytics::DATABASENAME));
+        ASSERT_TRUE(store);
+        channel = std::make_unique<ZOPAnalytics>(store);
+    }
+    // Reports kept in the store, by id.
+    std::vector<std::string> keptIds() {
+        std::vector<std::string> ids;
+        for (const auto& row : store->fetchRecords()) ids.push_back(row.id.value_or(""));
+        return ids;
+    }
+    void keep(const std::vector<std::string>& ids) {
+        for (const auto& id : ids) channel->addZOPReport(report(id));
+    }
+    // The ids of the "apps" entries of the body of the request at `index`.
+    std::vector<std::string> postedIds(std::size_t index, const char* list = "apps") {
+        auto body = json::parse(fake->requests().at(index).body.value_or(""));
+        std::vector<std::string> ids;
+        for (const auto& entry : body["zones"][0]["report"].value(list, json::array())) ids.push_back(entry["id"]);
+        return ids;
+    }
+    std::shared_ptr<CoreDataManager> store;
+    std::unique_ptr<ZOPAnalytics> channel;
+};
+
+TEST_F(ZOPAnalyticsTest, StoreIsOneOwnerOnlyFileThatSurvivesReopening) {
+    ::umask(0);
+    auto file = platform::AppContainer::documentsDirectory() / "Analytics";
+    EXPECT_EQ(store->file(), file);
+    keep({"10001", "10002", "10003"});
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(modeOf(file.parent_path()), 0700u);
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(modeOf(entry.path()) & 077, 0u) << entry.path();
+    }
+    auto rows = store->fetchRecords();
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_TRUE(store->deleteRecords({rows[1].rowId}));
+    store.reset();
+    channel.reset();
+    auto reopened = CoreDataManager::make(std::string("Analytics"));
+    ASSERT_TRUE(reopened);
+    std::vector<std::string> ids;
+    for (const auto& row : reopened->fetchRecords()) ids.push_back(*row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"10001", "10003"}));
+    EXPECT_FALSE(CoreDataManager::make(std::string("../Analytics")));
+}
+
+TEST_F(ZOPAnalyticsTest, EntriesLeaveOutEmptyFieldsAndSortByReportType) {
+    // 19 September 2019, 14:03:27.123 in Chicago (UTC-5 in summer).
+    loop->clock()->setTimeZoneId("America/Chicago");
+    ZOPReport launch{"launcher", platform::TimePoint(std::chrono::microseconds(1568919807123000)), "start", "app", "", ""};
+    auto document = ZOPAnalytics::convertZOPReportToJSON(launch);
+    EXPECT_EQ(document["zones"][0]["report"],
+              json({{"apps", json::array({json{{"id", "launcher"},
+                                               {"time", "2019-09-19T14:03:27123-0500"},
+                                               {"action", "start"},
+                                               {"reportType", "app"}}})}}));
+    auto promo = ZOPAnalytics::convertZOPReportToJSON(report("12000", "promo", "banner"));
+    EXPECT_EQ(promo["zones"][0]["report"]["promos"][0]["target"], "banner");
+    EXPECT_FALSE(promo["zones"][0]["report"].contains("apps"));
+
+    ZOP untyped{0, "click", std::nullopt, "1", "t", "", ""};
+    ZOP app{0, "click", "app", "2", "t", "x", ""};
+    auto rows = ZOPAnalytics::convertReportsToJSON({untyped, app});
+    EXPECT_EQ(rows["zones"][0]["report"]["promos"], json::array({json{{"id", "1"}, {"action", "click"}, {"time", "t"}}}));
+    EXPECT_EQ(rows["zones"][0]["report"]["apps"][0]["target"], "x");
+}
+
+TEST_F(ZOPAnalyticsTest, DeviceBlockCarriesFreshTokensAndTheVersionAsDigits) {
+    struct Case {
+        const char* version;
+        const char* sent;
+    };
+    for (const Case& c : {Case{"10.3", "1003"}, Case{"7.2.1", "70201"}, Case{"", ""}}) {
+        auto device = platform::DeviceInfo::current();
+        device.infoDictionary["CFBundleShortVersionString"] = c.version;
+        platform::DeviceInfo::setCurrent(device);
+        EXPECT_EQ(ZOPAnalytics::generateMainJSON()["version"], c.sent) << c.version;
+    }
+    auto first = ZOPAnalytics::generateMainJSON();
+    auto second = ZOPAnalytics::generateMainJSON();
+    EXPECT_EQ(first["make"], "Apple");
+    EXPECT_EQ(first["app"], first["dizeId"]);
+    EXPECT_NE(first["dizeToken"], first["iosuniqueid"]);
+    EXPECT_NE(first["dizeToken"], second["dizeToken"]);
+    EXPECT_NE(first["iosuniqueid"], second["iosuniqueid"]);
+}
+
+TEST_F(ZOPAnalyticsTest, NewReportTravelsWithKeptOnesAndIsKeptWhenThePostFails) {
+    keep({"10001", "10002", "10003"});
+    fake->script(kGateway, {Answer::respond(500), Answer::respond(200)}, "POST");
+    channel->sendReportsToServer(report("15000"));
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->requestCount(), 1u);
+    auto sent = fake->requests()[0];
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.url, kGateway);
+    EXPECT_EQ(postedIds(0), (std::vector<std::string>{"15000", "10001", "10002", "10003"}));
+    EXPECT_EQ(keptIds(), (std::vector<std::string>{"10001", "10002", "10003", "15000"}));
+
+    channel->sendReportsToServer(report("16000"));
+    loop->runUntilIdle();
+    EXPECT_EQ(postedIds(1), (std::vector<std::string>{"16000", "10001", "10002", "10003", "15000"}));
+    EXPECT_TRUE(keptIds().empty());
+}
+
+TEST_F(ZOPAnalyticsTest, AcceptedPostDeletesOnlyWhatItCarried) {
+    keep({"10001", "10002"});
+    fake->script(kGateway, Answer::hold(Answer::respond(200)), "POST");
+    channel->sendPendingReportsIfAny();
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->heldTasks().size(), 1u);
+
+    // Kept while the first post is on its way: a second post leaves the
+    // carried reports out, and is not joined to the first.
+    keep({"10003"});
+    channel->sendPendingReportsIfAny();
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->heldTasks().size(), 2u);
+    EXPECT_EQ(postedIds(0), (std::vector<std::string>{"10001", "10002"}));
+    EXPECT_EQ(postedIds(1), (std::vector<std::string>{"10003"}));
+    keep({"10004"});
+
+    fake->complete(fake->heldTasks()[1], Answer::respond(503));
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(keptIds(), (std::vector<std::string>{"10003", "10004"}));
+}
+
+TEST_F(ZOPAnalyticsTest, PendingPostCallsItsBlockOnlyWhenSomethingWasSent) {
+    int calls = 0;
+    channel->sendPendingReportsIfAny([&] { ++calls; });
+    loop->runUntilIdle();
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(calls, 0);
+
+    keep({"10001"});
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    channel->sendPendingReportsIfAny([&] { ++calls; });
+    loop->runUntilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(keptIds(), (std::vector<std::string>{"10001"}));
+}
+
+TEST(ZOPAnalyticsWithoutStore, ReportsAreStillPostedButNothingIsKept) {
+    ZOPAnalytics channel(nullptr);
+    channel.addZOPReport(report("10001"));
+    int rows = -1;
+    channel.fetchAllZOPReports([&](std::vector<ZOP> all) { rows = static_cast<int>(all.size()); });
+    EXPECT_EQ(rows, 0);
+}
+
+} // namespace
+} // namespace veltro::testing

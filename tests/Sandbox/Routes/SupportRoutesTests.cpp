@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/100000001";
+
+// Account 100000001's device session against the shipped store list: two
+// Chicago stores (2101 Lakeview, 2102 Loop) and one in New York (3301).
+class SupportRoutes : public AccountRoutesFixture {
+protected:
+    std::vector<std::string> storeIds(const json& answer) {
+        std::vector<std::string> ids;
+        for (const auto& store : answer.value("storesInfo", json::array())) ids.push_back(store["storeId"]);
+        return ids;
+    }
+    json search(const std::string& query, int status = 200) {
+        return answer("GET", std::string(kStores) + "/subscriptions/SUB-100000001-01/stores?" + query, status);
+    }
+};
+
+TEST_F(SupportRoutes, StoresAreFoundByPositionZipOrAddress) {
+    using Ids = std::vector<std::string>;
+    // Nearest first, within reach of the position only.
+    auto near = search("latitude=41.8800&longitude=-87.6300");
+    EXPECT_EQ(storeIds(near), (Ids{"2102", "2101"}));
+    EXPECT_EQ(near["storesInfo"][0]["distance"], "0.2");
+    EXPECT_FALSE(near["storesInfo"][0].contains("appointments"));
+    EXPECT_EQ(storeIds(search("latitude=40.75&longitude=-73.98")), (Ids{"3301"}));
+    EXPECT_EQ(storeIds(search("zipCode=60657")), (Ids{"2101"}));
+    EXPECT_EQ(storeIds(search("address=5th%20ave%2C%20new%20york")), (Ids{"3301"}));
+    EXPECT_EQ(storeIds(search("address=nowhere")), Ids{});
+    search("latitude=41.88", 400);
+    search("", 400);
+
+    // Another account's line, or another account, is refused.
+    answer("GET", std::string(kStores) + "/subscriptions/SUB-100000002-01/stores?zipCode=60657", 404);
+    EXPECT_EQ(errorCodeOf(answer("GET",
+                                 "/api/digital/mobile/v1/stores/accounts/100000002/subscriptions/SUB-100000002-01/"
+                                 "stores?zipCode=60657",
+                                 403)),
+              "403_FORBIDDEN");
+}
+
+TEST_F(SupportRoutes, FavouriteStoreIsKeptPerLineForTheRun) {
+    const std::string favourite = std::string(kStores) + "/subscriptions/SUB-100000001-01/favorite-store?storeId=";
+    answer("PUT", favourite + "2102", 200);
+    EXPECT_EQ(search("zipCode=60657")["favoriteStoreInfo"][0]["storeId"], "2102");
+    EXPECT_FALSE(answer("GET", std::string(kStores) + "/subscriptions/SUB-100000001-02/stores?zipCode=60657", 200)
+                     .contains("favoriteStoreInfo"));
+    EXPECT_EQ(errorCodeOf(answer("PUT", favourite + "9999", 404)), "STORE_NOT_FOUND");
+    answer("PUT", favourite + "NOTSET", 200);
+    EXPECT_FALSE(search("zipCode=60657").contains("favoriteStoreInfo"));
+}
+
+TEST_F(SupportRoutes, StockAndAppointmentsOfStores) {
+    auto stock = answer("GET", std::string(kStores) +
+                                   "/stores?subscriberId=SUB-100000001-01&deviceIds=DEV-X1,DEV-NONE&"
+                                   "latitude=41.88&longitude=-87.63",
+                        200);
+    ASSERT_EQ(stock["storesInfo"].size(), 2u);
+    EXPECT_EQ(stock["storesInfo"][0]["inventory"][0]["availableQuantity"], 0);
+    EXPECT_EQ(stock["storesInfo"][1]["inventory"][0]["availableQuantity"], 4);
+    answer("GET", std::string(kStores) + "/stores?subscriberId=SUB-100000001-01&zipCode=60657", 400);
+
+    auto slots = answer("GET", std::string(kStores) + "/stores/2101/appointments", 200);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0]["appointmentAvailable"], "2019-02-13T10:00:00-0600");
+    EXPECT_TRUE(answer("GET", std::string(kStores) + "/stores/3301/appointments", 200).empty());
+    answer("GET", "/api/digital/mobile/v1/stores/accounts/100000002/stores/2101/appointments", 403);
+}
+
+TEST_F(SupportRoutes, CallbackIsForALineOfTheCallersAccount) {
+    json request{{"clickToCallBack",
+                  {{"callbackNumber", "5555550101"}, {"intent", "BILLING"}, {"sessionId", "s"}, {"banPtn", "5555550101"}}}};
+    answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 200, request.dump());
+    EXPECT_EQ(server().documents().get("100000001", "callback-requests")->size(), 1u);
+    answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550500", 403, request.dump());
+    request["clickToCallBack"].erase("intent");
+    answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 400, request.dump());
+}
+
+TEST_F(SupportRoutes, IssueReportsAreKeptAndRefusedPastTheLimit) {
+    const std::string path = "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-02/issues";
+    answer("POST", path, 200, json{{"type", "DATA"}}.dump());
+    sandbox::setIssueReportLimit(server(), 1);
+    EXPECT_EQ(errorCodeOf(answer("POST", path, 400, json{{"type", "CALLS"}}.dump())), "UNABLE_TO_POST_ISSUES");
+    sandbox::setIssueReportLimit(server(), std::nullopt);
+    answer("POST", path, 200, json{{"type", "NOSIGNAL"}}.dump());
+    answer("POST", path, 400, "not json");
+    answer("POST", "/api/digital/sub/accounts/100000002/subscriptions/SUB-100000002-01/issues", 403, "{}");
+
+    auto received = sandbox::issueReportsReceived(server(), "100000001");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0]["subscriberId"], "SUB-100000001-02");
+    EXPECT_EQ(received[1]["report"]["type"], "NOSIGNAL");
+}
+
+TEST_F(SupportRoutes, ClickCollectorKeepsEveryDocumentItAccepts) {
+    auto post = [&](const std::string& body) { return client().Post("/", body, "application/json"); };
+    EXPECT_EQ(post(R"({"zones":[{"report":{"apps":[{"id":"1"}]}}]})")->status, 200);
+    EXPECT_EQ(post(R"({"zones":[{"report":{"apps":[{"id":"2"}]}}]})")->status, 200);
+    EXPECT_EQ(post(R"({"make":"x"})")->status, 400);
+    server().addFault({"POST", "/", 503});
+    EXPECT_EQ(post(R"({"zones":[]})")->status, 503);
+    auto received = sandbox::clickReportsReceived(server());
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1]["zones"][0]["report"]["apps"][0]["id"], "2");
+}
+
+} // namespace
+} // namespace sandboxtest
