@@ -190,10 +190,10 @@ SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
     const json items = all.value("items", json::object());
     const std::string itemId = call.parameters.at("itemId");
     const std::string contractId = query.count("contractId") ? query.at("contractId") : std::string();
-    const json* contract = nullptr;
+    std::optional<json> contract;
     if (items.contains(itemId)) {
-        for (const auto& each : items[itemId].value("contracts", json::array())) {
-            if (text(each, "contractId") == contractId) contract = &each;
+        for (const auto& each : items.at(itemId).value("contracts", json::array())) {
+            if (text(each, "contractId") == contractId) contract = each;
         }
     }
     if (!contract) {
@@ -203,7 +203,8 @@ SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
     json list = json::array();
     if (contract->value("term", 0) > 0) {
         bool first = true;
-        for (const auto& [soc, service] : all.value("services", json::object()).items()) {
+        const json services = all.value("services", json::object());
+        for (const auto& [soc, service] : services.items()) {
             list.push_back({{"serviceSOCSKU", soc}, {"socFinalPrice", amount(service, "monthly")}, {"preselect", first}});
             first = false;
         }
