@@ -20,6 +20,28 @@ std::shared_ptr<ActionListEntity> decode(const nlohmann::json& document) {
 
 class ActionListEntityTest : public DomainTest {};
 
+TEST_F(ActionListEntityTest, RowsWithoutAnActionLinkAreLeftOut) {
+    auto row = [](const std::string& id, const std::string& kind, const std::string& uri) {
+        return nlohmann::json{{"id", id}, {"title", id}, {"actionType", kind}, {"actionUri", uri}};
+    };
+    const nlohmann::json document = {
+        {"tabs",
+         {{{"id", "billing"},
+           {"title", "Billing"},
+           {"sections",
+            {{{"items",
+               {row("blank-web", "webview", "  "), row("kept", "internal", "/pay"), row("empty-nav", "internal", ""),
+                row("blank-call", "call", " \n")}}}}},
+           {"contents", {{{"items", {row("empty-app", "app", ""), row("link", "app", "https://example.com")}}}}}}}}};
+    auto list = decode(document);
+    ASSERT_TRUE(list);
+    const auto& tab = list->tabs.at(0);
+    ASSERT_EQ(tab.sections.at(0).items.size(), 1u);
+    EXPECT_EQ(tab.sections[0].items[0]->id, "kept");
+    ASSERT_EQ(tab.contents->at(0).items.size(), 1u);
+    EXPECT_EQ(tab.contents->at(0).items[0]->id, "link");
+}
+
 TEST_F(ActionListEntityTest, TabsSectionsAndContentsKeepTheirOrderAndDefaults) {
     const nlohmann::json document = {
         {"extra", true},
