@@ -20,7 +20,7 @@ public:
     std::string agentCid() const override;
     bool canModifyUI() const override;
     ChatStatus currentChatStatus() const override;
-    // "200010" in QA mode, else "4": the transcript request's e-mail spec id.
+    // "200010" in QA mode, else "4": which e-mail template the transcript request asks for.
     std::string getemailSpecID() const override;
     void killChatSession() override;
     void isEligible(ChatRepository::EligibleBlock success, FailureBlock failure,
