@@ -116,12 +116,6 @@ void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, cons
     }
 }
 
-void GatewayCache::clearFilesContaining(const std::string& text) {
-    if (auto cache = disk()) {
-        cache->clearCacheFiles(text);
-    }
-}
-
 void GatewayCache::clearGroup(veltro::CacheType group) {
     if (auto cache = disk()) {
         cache->clearCacheFiles(group);

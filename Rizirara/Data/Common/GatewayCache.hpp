@@ -38,8 +38,6 @@ struct GatewayCache {
     // Stores the answer's body with the sales gateway lifetime.
     static void saveSales(veltro::CacheNames name, const std::string& keySuffix,
                           const veltro::ConnectionResponse& response);
-    // Removes every disk-cache file whose name contains the text.
-    static void clearFilesContaining(const std::string& text);
     // Removes the entries of every cache name of the group.
     static void clearGroup(veltro::CacheType group);
 

@@ -140,7 +140,7 @@ void QuorvelRepositoryImpl::clearGetReservationCache() { clearReservationCache(a
 
 void QuorvelRepositoryImpl::clearReservationCache(const std::string& accountID) {
     GatewayCache::clear(CacheNames::lumoraReservations, accountID);
-    GatewayCache::clearFilesContaining(std::string(veltro::rawValue(CacheNames::CTA)));
+    GatewayCache::clearAll(CacheNames::CTA);
 }
 
 } // namespace rizirara

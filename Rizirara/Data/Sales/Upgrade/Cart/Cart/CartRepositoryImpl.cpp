@@ -48,9 +48,9 @@ CartRepositoryImpl::CartRepositoryImpl(std::shared_ptr<CartDataStore> dataStore)
 void CartRepositoryImpl::clearCartCache() {
     const auto accountID = AccountsInteractor().getCurrentAccountId();
     GatewayCache::clearGroup(veltro::CacheType::salesLowerFunnel);
-    GatewayCache::clearFilesContaining(std::string(veltro::rawValue(CacheNames::mandatoryServices)));
+    GatewayCache::clearAll(CacheNames::mandatoryServices);
     GatewayCache::clear(CacheNames::lumoraReservations, accountID);
-    GatewayCache::clearFilesContaining(std::string(veltro::rawValue(CacheNames::CTA)));
+    GatewayCache::clearAll(CacheNames::CTA);
     ShoppingCartEntity::shared()->clear();
 }
 
