@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -38,15 +39,14 @@ std::mutex& writes() {
     return mutex;
 }
 
-// The three shapes of the sales error body.
 SandboxResponse errorList(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
+    return CheckoutCart::errorList(status, code, message);
 }
 SandboxResponse errorObject(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"error", {{"errors", {{"errorCode", code}, {"errorDescription", message}}}}}}, status);
+    return CheckoutCart::errorObject(status, code, message);
 }
 SandboxResponse errorTopLevel(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"code", code}, {"message", message}}, status);
+    return CheckoutCart::errorTopLevel(status, code, message);
 }
 
 double cents(double value) { return std::round(value * 100.0) / 100.0; }
@@ -454,6 +454,51 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
 }
 
 } // namespace
+
+CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
+    std::lock_guard lock(writes());
+    auto found = access(server, call, param(call, "cartId"));
+    CheckoutCart result;
+    result.accountId = found.accountId;
+    result.refusal = found.refusal;
+    if (!found.refusal) {
+        result.cartId = found.cart.value("cartId", "");
+        result.details = sandbox::details(table(server), found.cart);
+    }
+    return result;
+}
+
+std::optional<json> CheckoutCart::section(SandboxServer& server, const std::string& accountId, const std::string& name) {
+    std::lock_guard lock(writes());
+    const auto cart = cartOf(server, accountId);
+    const auto sections = cart.value("sections", json::object());
+    auto found = sections.find(name);
+    if (found == sections.end()) return std::nullopt;
+    return *found;
+}
+
+void CheckoutCart::storeSection(SandboxServer& server, const std::string& accountId, const std::string& name, json body,
+                                const std::string& completes) {
+    std::lock_guard lock(writes());
+    auto cart = cartOf(server, accountId);
+    if (!cart.contains("sections") || !cart["sections"].is_object()) cart["sections"] = json::object();
+    cart["sections"][name] = std::move(body);
+    if (!completes.empty()) {
+        auto& done = cart["complete"];
+        if (std::find(done.begin(), done.end(), completes) == done.end()) done.push_back(completes);
+    }
+    store(server, accountId, std::move(cart));
+}
+
+SandboxResponse CheckoutCart::errorList(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
+}
+SandboxResponse CheckoutCart::errorObject(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"error", {{"errors", {{"errorCode", code}, {"errorDescription", message}}}}}}, status);
+}
+SandboxResponse CheckoutCart::errorTopLevel(int status, const std::string& code, const std::string& message) {
+    return RouteAnswers::json({{"code", code}, {"message", message}}, status);
+}
 
 void markCartSectionsComplete(SandboxServer& server, const std::string& accountId) {
     std::lock_guard lock(writes());

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/RouteTable.hpp"
+
+namespace sandbox {
+
+class SandboxServer;
+
+// What the checkout routes (order sections, payment, plans and financing,
+// eligibility, number set-up) share of the account's current cart. The cart
+// routes own the cart document, so these are defined with them
+// (CartRoutes.cpp) and take the same lock.
+struct CheckoutCart {
+    // The account whose cart the path's {cartId} names ("CURRENT": the
+    // caller's), that cart's id and its details as GET /carts/{cartId}
+    // answers them; or the refusal the cart routes give (no token, another
+    // account's cart, an unknown cart, an order placed already).
+    std::string accountId;
+    std::string cartId;
+    nlohmann::json details;
+    std::optional<SandboxResponse> refusal;
+
+    static CheckoutCart of(SandboxServer& server, const RouteCall& call);
+
+    // The body the last write of section `name` stored for the account's
+    // current cart; nothing before the first write (and after the order is
+    // placed, when the account gets a new cart).
+    static std::optional<nlohmann::json> section(SandboxServer& server, const std::string& accountId,
+                                                 const std::string& name);
+    // Stores the section's body for the account's current cart; when
+    // `completes` names a checkout section (e.g. "CONTACT_INFO"), that section
+    // counts as complete in the cart status from now on.
+    static void storeSection(SandboxServer& server, const std::string& accountId, const std::string& name,
+                             nlohmann::json body, const std::string& completes = "");
+
+    // The three shapes of the sales error body: {"error":{"errors":[{code,
+    // message}]}}, {"error":{"errors":{errorCode, errorDescription}}} and
+    // {code, message}.
+    static SandboxResponse errorList(int status, const std::string& code, const std::string& message);
+    static SandboxResponse errorObject(int status, const std::string& code, const std::string& message);
+    static SandboxResponse errorTopLevel(int status, const std::string& code, const std::string& message);
+};
+
+} // namespace sandbox
