@@ -25,12 +25,14 @@ struct SandboxRequest {
     std::optional<std::string> header(const std::string& name) const;
 };
 
-// An answer; `delayMs` is waited before it is sent.
+// An answer; `delayMs` is waited before it is sent. With `dropConnection`
+// the connection is closed instead: the client gets no usable answer.
 struct SandboxResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
     int delayMs = 0;
+    bool dropConnection = false;
 };
 
 } // namespace sandbox

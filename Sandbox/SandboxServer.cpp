@@ -231,6 +231,13 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         waitChanged_.wait_for(wait, std::chrono::milliseconds(response.delayMs), [this] { return stopping_; });
     }
     httpResponse.status = response.status;
+    if (response.dropConnection) {
+        // A provider that gives nothing makes the server close the connection
+        // before the promised body.
+        httpResponse.set_content_provider(
+            1, response.contentType.c_str(), [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     httpResponse.set_content(response.body, response.contentType.c_str());
 }
 

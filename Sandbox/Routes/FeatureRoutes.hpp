@@ -52,6 +52,8 @@ void installClickReportsRoutes(SandboxServer& server);
 // refused with UNABLE_TO_POST_ISSUES (none: no limit).
 std::vector<nlohmann::json> issueReportsReceived(const SandboxServer& server, const std::string& accountId);
 void setIssueReportLimit(SandboxServer& server, std::optional<int> limit);
+// While set, every report post loses its connection without an answer.
+void setIssueReportsUnreachable(SandboxServer& server, bool unreachable);
 // The click-report documents the collector accepted so far, oldest first.
 std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server);
 

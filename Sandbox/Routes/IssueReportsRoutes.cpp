@@ -9,7 +9,9 @@
 // Network-problem reports of a line: each accepted report is kept for the run
 // in the account document "issue-reports" with the line it was posted for.
 // With a limit set (setIssueReportLimit), reports past it are refused with
-// "UNABLE_TO_POST_ISSUES". The issue types are content documents
+// "UNABLE_TO_POST_ISSUES"; while the server is set unreachable
+// (setIssueReportsUnreachable) every post loses its connection without an
+// answer and nothing is kept. The issue types are content documents
 // (content/<language>/content/app/veltro/<language>/support/reportissues/...).
 namespace sandbox {
 
@@ -21,12 +23,19 @@ constexpr const char* kReports = "issue-reports";
 // Run switches live among the documents of a name no account has.
 constexpr const char* kSwitches = "_sandbox";
 constexpr const char* kLimit = "issue-report-limit";
+constexpr const char* kUnreachable = "issue-reports-unreachable";
 
 SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string subscriberId = call.parameters.at("subscriberId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
+    if (const auto unreachable = server.documents().get(kSwitches, kUnreachable);
+        unreachable && unreachable->is_boolean() && unreachable->get<bool>()) {
+        SandboxResponse lost;
+        lost.dropConnection = true;
+        return lost;
+    }
     auto report = RouteAnswers::jsonObject(call.request.body);
     if (!report) return RouteAnswers::badRequest();
     const auto received = issueReportsReceived(server, accountId);
@@ -51,6 +60,10 @@ std::vector<nlohmann::json> issueReportsReceived(const SandboxServer& server, co
 
 void setIssueReportLimit(SandboxServer& server, std::optional<int> limit) {
     server.documents().put(kSwitches, kLimit, limit ? json(*limit) : json(nullptr));
+}
+
+void setIssueReportsUnreachable(SandboxServer& server, bool unreachable) {
+    server.documents().put(kSwitches, kUnreachable, json(unreachable));
 }
 
 void installIssueReportsRoutes(SandboxServer& server) {

@@ -96,6 +96,10 @@ TEST_F(SupportRoutes, IssueReportsAreKeptAndRefusedPastTheLimit) {
     EXPECT_EQ(errorCodeOf(answer("POST", path, 400, json{{"type", "CALLS"}}.dump())), "UNABLE_TO_POST_ISSUES");
     sandbox::setIssueReportLimit(server(), std::nullopt);
     answer("POST", path, 200, json{{"type", "NOSIGNAL"}}.dump());
+    // An unreachable server gives no answer at all, and keeps nothing.
+    sandbox::setIssueReportsUnreachable(server(), true);
+    EXPECT_FALSE(send("POST", path, json{{"type", "VOICE"}}.dump(), {}));
+    sandbox::setIssueReportsUnreachable(server(), false);
     answer("POST", path, 400, "not json");
     answer("POST", "/api/digital/sub/accounts/100000002/subscriptions/SUB-100000002-01/issues", 403, "{}");
 
