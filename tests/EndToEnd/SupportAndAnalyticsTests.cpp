@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreInteractor.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "tests/EndToEnd/ChildProcess.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace veltro::testing {
 namespace {
@@ -47,6 +49,47 @@ TEST_F(StoreFinder, FindsStoresNearAPositionAndByZip) {
     EXPECT_EQ(storeIds(*(*byZip.value)->stores), (std::vector<std::string>{"2102"}));
 }
 
+// The slots of one store for the current cart, grouped by calendar day (the
+// device's clock runs in UTC here). Disabled: not yet run.
+TEST_F(StoreFinder, DISABLED_ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlots) {
+    Outcome<std::shared_ptr<rizirara::FindStoreEntity>> near;
+    rizirara::FindStoreInteractor().getAllStores(41.8800, -87.6300, std::nullopt, near.receive(), near.fail(), nullptr);
+    waitFor(near);
+    ASSERT_TRUE(near.value && *near.value && (*near.value)->stores) << near.code();
+    ASSERT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2101"}));
+    EXPECT_FALSE((*near.value)->favoriteStore && !(*near.value)->favoriteStore->empty());
+
+    Outcome<bool> favourite;
+    rizirara::FindStoreInteractor().setFavoriteStore("2101", favourite.receive(), favourite.fail(), nullptr);
+    waitFor(favourite);
+    ASSERT_EQ(favourite.value, true) << favourite.code();
+
+    Outcome<std::shared_ptr<rizirara::FindStoreEntity>> again;
+    rizirara::FindStoreInteractor().getAllStores(41.8800, -87.6300, std::nullopt, again.receive(), again.fail(),
+                                                 nullptr);
+    waitFor(again);
+    ASSERT_TRUE(again.value && *again.value && (*again.value)->favoriteStore) << again.code();
+    EXPECT_EQ(storeIds(*(*again.value)->favoriteStore), (std::vector<std::string>{"2101"}));
+
+    rizirara::ShoppingCartEntity::setShared(std::make_shared<rizirara::ShoppingCartEntity>());
+    rizirara::ShoppingCartEntity::shared()->cartID = "CART-E2E-7";
+    const std::string slotsPath = "GET /api/digital/mobile/v1/stores/accounts/100000001/stores/2101/appointments";
+    for (int call = 0; call < 2; ++call) {
+        Outcome<std::optional<rizirara::FindStoreInteractorProtocol::AppointmentDays>> slots;
+        rizirara::FindStoreInteractor().getStoreAppointments("2101", slots.receive(), slots.fail(), nullptr);
+        waitFor(slots);
+        ASSERT_TRUE(slots.value && *slots.value) << slots.code();
+        const auto& days = **slots.value;
+        ASSERT_EQ(days.size(), 2u);
+        auto utc = [](const char* text) { return *veltro::toLocalDate(text); };
+        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{utc("2019-02-13T10:00:00-0600"),
+                                                                          utc("2019-02-13T10:30:00-0600")}));
+        EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{utc("2019-02-14T15:00:00-0600")}));
+        // The second read comes from the answer kept for this cart and store.
+        EXPECT_EQ(sandbox_->counters()[slotsPath], 1);
+    }
+}
+
 // ---- A new process of the application on the same data folder
 
 class ApplicationRestart : public SandboxEndToEnd {
@@ -57,14 +100,21 @@ protected:
     std::filesystem::path home_ = platform::AppContainer::root() / "app-child-home";
 };
 
-// Disabled for now: the second process's device sign-in is answered with a 400.
+// A report made while the device is offline waits in the saved queue; a run
+// that cannot reach the server keeps it; the next process delivers it once,
+// under the line it was made for. The launch click report kept while offline
+// goes out once with it. Disabled: not yet run.
 TEST_F(ApplicationRestart, DISABLED_OfflineIssueReportAndClickReportAreDeliveredOnceAfterARestart) {
     std::filesystem::remove_all(home_);
+    const std::string issuePost = "POST /api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-02/issues";
+    sandbox::setIssueReportsUnreachable(*sandbox_, true);
     auto offline = child("offline");
     ASSERT_EQ(offline.status, 0) << offline.output;
     EXPECT_EQ(offline.output, "queued 1 kept 1\n");
+    EXPECT_EQ(sandbox_->counters()[issuePost], 1);
     EXPECT_TRUE(sandbox::issueReportsReceived(*sandbox_, "100000001").empty());
     EXPECT_TRUE(sandbox::clickReportsReceived(*sandbox_).empty());
+    sandbox::setIssueReportsUnreachable(*sandbox_, false);
 
     auto deliver = child("deliver");
     ASSERT_EQ(deliver.status, 0) << deliver.output;

@@ -8,6 +8,8 @@
 //   offline: with the network gone, reports a network problem of type "DATA"
 //            (the screen is told it went out; the report waits in the saved
 //            queue) and posts the launch click report (kept in the store);
+//            then, with the network back, lets one sending run of the queue
+//            try the issue-report server (the test has made it unreachable);
 //            prints "queued <n> kept <m>" and ends.
 //   deliver: with the network back, waits (at most 20 real seconds) until the
 //            saved queue and the click-report store are empty after the
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
     const std::string phase = argv[3];
     if (phase != "offline" && phase != "deliver") return 2;
     ::setenv("VELTRO_HOME", argv[1], 1);
+    // The calling test has pointed the resource folder at its own files: the
+    // build settings (client keys, signing keys, the default number) are read
+    // from the bundled resources, as in the application, before this process
+    // points it at its own environment list.
+    ::unsetenv("VELTRO_RESOURCES");
 
     auto loop = platform::TestRunLoop::install(1'550'000'000.0);
     auto reachability = std::make_shared<platform::FakeReachability>();
@@ -96,6 +103,14 @@ int main(int argc, char** argv) {
             std::string(veltro::AnalyticsConstants::ZOPConstants::Launch::REPORT_TYPE_LAUNCH),
             platform::Clock::current()->now(), std::string(veltro::AnalyticsConstants::ZOPConstants::Launch::ACTION_LAUNCH),
             std::string(veltro::AnalyticsConstants::ZOPConstants::REPORT_TYPE_APP), "", ""});
+        loop->runUntilIdle();
+        // The network is back but the server does not answer: the run fails
+        // and keeps the report.
+        reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+        auto queue = rizirara::SubmitQueue::sharedInstance();
+        queue->startSubmitting();
+        loop->runUntil([&] { return queue->isSubmitting(); }, 20);
+        loop->runUntil([&] { return !queue->isSubmitting(); }, 20);
         loop->runUntilIdle();
         platform::UserDefaults::synchronizeAll();
         std::cout << (reported ? "" : "not reported ") << counts() << std::endl;
