@@ -50,8 +50,8 @@ TEST_F(StoreFinder, FindsStoresNearAPositionAndByZip) {
 }
 
 // The slots of one store for the current cart, grouped by calendar day (the
-// device's clock runs in UTC here). Disabled: not yet run.
-TEST_F(StoreFinder, DISABLED_ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlots) {
+// device's clock runs in UTC here).
+TEST_F(StoreFinder, ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlots) {
     Outcome<std::shared_ptr<rizirara::FindStoreEntity>> near;
     rizirara::FindStoreInteractor().getAllStores(41.8800, -87.6300, std::nullopt, near.receive(), near.fail(), nullptr);
     waitFor(near);
@@ -82,9 +82,9 @@ TEST_F(StoreFinder, DISABLED_ChoosesAFavouriteStoreNearAPositionAndReadsItsAppoi
         const auto& days = **slots.value;
         ASSERT_EQ(days.size(), 2u);
         auto utc = [](const char* text) { return *veltro::toLocalDate(text); };
-        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{utc("2019-02-13T10:00:00-0600"),
-                                                                          utc("2019-02-13T10:30:00-0600")}));
-        EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{utc("2019-02-14T15:00:00-0600")}));
+        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{utc("2019-02-13T10:00:00.000-0600"),
+                                                                          utc("2019-02-13T10:30:00.000-0600")}));
+        EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{utc("2019-02-14T15:00:00.000-0600")}));
         // The second read comes from the answer kept for this cart and store.
         EXPECT_EQ(sandbox_->counters()[slotsPath], 1);
     }
@@ -103,8 +103,8 @@ protected:
 // A report made while the device is offline waits in the saved queue; a run
 // that cannot reach the server keeps it; the next process delivers it once,
 // under the line it was made for. The launch click report kept while offline
-// goes out once with it. Disabled: not yet run.
-TEST_F(ApplicationRestart, DISABLED_OfflineIssueReportAndClickReportAreDeliveredOnceAfterARestart) {
+// goes out once with it.
+TEST_F(ApplicationRestart, OfflineIssueReportAndClickReportAreDeliveredOnceAfterARestart) {
     std::filesystem::remove_all(home_);
     const std::string issuePost = "POST /api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-02/issues";
     sandbox::setIssueReportsUnreachable(*sandbox_, true);

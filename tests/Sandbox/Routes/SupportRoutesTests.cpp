@@ -74,7 +74,7 @@ TEST_F(SupportRoutes, StockAndAppointmentsOfStores) {
 
     auto slots = answer("GET", std::string(kStores) + "/stores/2101/appointments", 200);
     ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0]["appointmentAvailable"], "2019-02-13T10:00:00-0600");
+    EXPECT_EQ(slots[0]["appointmentAvailable"], "2019-02-13T10:00:00.000-0600");
     EXPECT_TRUE(answer("GET", std::string(kStores) + "/stores/3301/appointments", 200).empty());
     answer("GET", "/api/digital/mobile/v1/stores/accounts/100000002/stores/2101/appointments", 403);
 }
