@@ -126,10 +126,19 @@ TEST_F(FinancingTest, TheCartPricedWithAnOfferIsTheFirstOfItsList) {
     EXPECT_EQ(details("17").value->cartID, "C");
     EXPECT_EQ(fake->requestCount(), 3u);
 
-    // Offer ids are encoded as query values.
-    ShoppingCartEntity::shared()->cartID = "C1";
-    fake->script(cart(detailsURL("C1", "7%26x%3D1")), Answer::respond(200, twoCarts.dump()));
+    // Cart ids are encoded as path segments, offer ids as query values.
+    ShoppingCartEntity::shared()->cartID = "C 1/x";
+    fake->script(cart(detailsURL("C%201%2Fx", "7%26x%3D1")), Answer::respond(200, twoCarts.dump()));
     EXPECT_TRUE(details("7&x=1").value);
+}
+
+TEST_F(FinancingTest, AChoiceThatCannotBeWrittenIsNotSent) {
+    ShoppingCartEntity::shared()->cartID = "C1";
+    auto unwritable = choose("\xff\xfe");
+    ASSERT_TRUE(unwritable.error);
+    EXPECT_EQ(unwritable.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(statusBlockCalls, 0);
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) {

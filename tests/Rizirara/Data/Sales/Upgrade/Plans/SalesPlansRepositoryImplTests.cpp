@@ -106,7 +106,7 @@ TEST_F(SalesPlansTest, TheRequestCarriesTheSessionValuesEncodedInOrder) {
     choose("I 3/x", "C&2", "OG#1");
     getPlans();
     EXPECT_EQ(fake->lastRequest()->url,
-              plansURL(kAccount, "flow=GROSS_ADD&contractId=C%262&offerGroupCode=OG%231&itemId=I%203%2Fx"));
+              plansURL(kAccount, "flow=GROSS_ADD&contractId=C%262&offerGroupCode=OG%231&itemId=I%203/x"));
 }
 
 TEST_F(SalesPlansTest, AnswersAreKeptPerAccountContractItemOfferGroupAndFlow) {
