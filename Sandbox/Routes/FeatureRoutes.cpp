@@ -27,6 +27,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);
+    installSalesPlansRoutes(server);
+    installFinancingRoutes(server);
 }
 
 } // namespace sandbox

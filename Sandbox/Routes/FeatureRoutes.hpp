@@ -56,6 +56,10 @@ void setIssueReportLimit(SandboxServer& server, std::optional<int> limit);
 void setIssueReportsUnreachable(SandboxServer& server, bool unreachable);
 // The click-report documents the collector accepted so far, oldest first.
 std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server);
+// The plans offered with a device of the catalogue, with their add-on services.
+void installSalesPlansRoutes(SandboxServer& server);
+// The financing offers of a cart, the chosen offer and the cart priced with one.
+void installFinancingRoutes(SandboxServer& server);
 
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);

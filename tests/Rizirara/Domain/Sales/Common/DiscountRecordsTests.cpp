@@ -59,8 +59,11 @@ TEST(MACEntity, ConfirmationTitleAndFailures) {
     ASSERT_TRUE(untitled);
     EXPECT_EQ(untitled->confirmTitle, "T");
 
+    // "newTitle" is only read beside a "title".
+    EXPECT_TRUE(credit({{"title", nullptr}, {"newTitle", 5}}));
     for (const json& changes : {json{{"macStatus", "new_mac"}}, json{{"duration", "24"}}, json{{"amount", nullptr}},
-                                json{{"macType", "PHONE"}}, json{{"confirm", {{"displayPriority", 1.5}}}}}) {
+                                json{{"macType", "PHONE"}}, json{{"confirm", {{"displayPriority", 1.5}}}},
+                                json{{"newTitle", 5}}}) {
         EXPECT_FALSE(credit(changes)) << changes.dump();
     }
 }

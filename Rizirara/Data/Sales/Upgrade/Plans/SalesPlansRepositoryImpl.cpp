@@ -1,0 +1,48 @@
+#include "Rizirara/Data/Sales/Upgrade/Plans/SalesPlansRepositoryImpl.hpp"
+
+#include <utility>
+
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/EntityDecoding.hpp"
+#include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "Rizirara/Data/Sales/Upgrade/Plans/SalesPlansDataStoreNetwork.hpp"
+#include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+
+namespace rizirara {
+
+SalesPlansRepositoryImpl::SalesPlansRepositoryImpl()
+    : SalesPlansRepositoryImpl(std::make_shared<SalesPlansDataStoreNetwork>()) {}
+
+SalesPlansRepositoryImpl::SalesPlansRepositoryImpl(std::shared_ptr<SalesPlansDataStore> dataStore)
+    : dataStore(std::move(dataStore)), accountID(AccountsInteractor().getCurrentAccountId()) {}
+
+void SalesPlansRepositoryImpl::getPlans(PlansBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
+    auto session = ShoppingEntity::shared();
+    if (!session->contractPricing || !session->itemId || !session->flow) {
+        if (failure) failure(RepositoryErrors::internal());
+        return;
+    }
+    const auto& contractInfo = session->contractPricing->contractInfo;
+    const std::string flow(veltro::rawValue(*session->flow));
+    const std::string contractID = contractInfo.contractID;
+    const std::string offerGroup = contractInfo.offerGroupCode.value_or("");
+    const std::string itemID = *session->itemId;
+
+    CachedGatewayRead<std::shared_ptr<SalesPlansEntity>> read;
+    read.name = veltro::CacheNames::mandatoryServices;
+    read.keySuffix = accountID + "|" + contractID + "|" + itemID + "|" + offerGroup + "|" + flow;
+    read.lifetime = decltype(read)::Lifetime::salesGateway;
+    read.requiresSession = false;
+    read.errors = ErrorReader::sales;
+    read.function = "getPlans(success:failure:showStatusBlock:)";
+    read.undecodableLog = std::nullopt;
+    read.decode = &decodedEntity<SalesPlansEntity>;
+    read.send = [store = dataStore, account = accountID, flow, contractID, offerGroup, itemID](auto sent,
+                                                                                               auto failed) {
+        store->getPlans(account, flow, contractID, offerGroup, itemID, std::move(sent), std::move(failed));
+    };
+    read.run(std::move(success), std::move(failure), showStatusBlock);
+}
+
+} // namespace rizirara

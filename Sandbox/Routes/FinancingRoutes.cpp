@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The financing offers of a cart (sales/financing.json): each offer moves a
+// down payment from the monthly bills to today's charge. A cart without
+// packages has no offers (an error answer). The chosen offer is kept per cart
+// and completes HC_OFFERS_INFO; the cart details can be read priced with any
+// one offer.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSection = "financing";
+constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kCarts = "/api/digital/inappupgrade/carts/";
+
+double cents(double value) { return std::round(value * 100.0) / 100.0; }
+
+json offerTable(const SandboxServer& server) {
+    return RouteAnswers::fixtureObject(server, "sales/financing.json").value("offers", json::array());
+}
+
+std::optional<json> offerNamed(const SandboxServer& server, const std::string& offerId) {
+    for (const auto& offer : offerTable(server)) {
+        if (offer.value("hcOfferId", "") == offerId) return offer;
+    }
+    return std::nullopt;
+}
+
+// The cart's details with today's charge and the monthly bills of the offer.
+json pricedWith(json details, const json& offer) {
+    auto& price = details["cartPrice"];
+    const double down = offer.value("downPayment", 0.0);
+    const int months = std::max(1, offer.value("months", 24));
+    price["todaysTotalCharge"] = cents(price.value("todaysTotalCharge", 0.0) + down);
+    for (const char* bill : {"firstMonthInvoiceTotalCharge", "subsequentMonthsInvoiceTotalCharge"}) {
+        price[bill] = cents(std::max(0.0, price.value(bill, 0.0) - down / months));
+    }
+    return details;
+}
+
+SandboxResponse noOffers() {
+    return CheckoutCart::errorList(404, "NO_FINANCING_OFFERS", "The cart has no financing offers.");
+}
+
+SandboxResponse offers(SandboxServer& server, const RouteCall& call) {
+    const auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    if (cart.details.value("packages", json::array()).empty()) return noOffers();
+    json list = json::array();
+    for (const auto& offer : offerTable(server)) {
+        const auto priced = pricedWith(cart.details, offer)["cartPrice"];
+        list.push_back({{"hcOfferId", offer["hcOfferId"]},
+                        {"offerTodaysTotalCharge", priced["todaysTotalCharge"]},
+                        {"offerFirstMonthTotalCharge", priced["firstMonthInvoiceTotalCharge"]},
+                        {"offerSubsequentMonthsInvoiceTotalCharge", priced["subsequentMonthsInvoiceTotalCharge"]}});
+    }
+    if (list.empty()) return noOffers();
+    return RouteAnswers::json({{"hcCartOfferDetails", {{"hcCartOffers", list}}}});
+}
+
+SandboxResponse choose(SandboxServer& server, const RouteCall& call) {
+    const auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    const auto body = RouteAnswers::jsonObject(call.request.body);
+    const json selection = body ? body->value("hcOfferUserSelection", json()) : json();
+    const json offerId = selection.is_object() ? selection.value("hcOfferId", json()) : json();
+    if (!offerId.is_string()) {
+        return CheckoutCart::errorList(400, "INVALID_REQUEST", "hcOfferUserSelection.hcOfferId is required.");
+    }
+    if (cart.details.value("packages", json::array()).empty()) return noOffers();
+    if (!offerNamed(server, offerId.get<std::string>())) {
+        return CheckoutCart::errorList(400, "INVALID_OFFER", "No such financing offer for the cart.");
+    }
+    CheckoutCart::storeSection(server, cart.accountId, kSection, {{"hcOfferUserSelection", {{"hcOfferId", offerId}}}},
+                               "HC_OFFERS_INFO");
+    return RouteAnswers::json(json::object());
+}
+
+SandboxResponse choice(SandboxServer& server, const RouteCall& call) {
+    const auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    auto stored = CheckoutCart::section(server, cart.accountId, kSection);
+    return RouteAnswers::json(stored ? *stored : json{{"hcOfferUserSelection", json::object()}});
+}
+
+SandboxResponse pricedDetails(SandboxServer& server, const RouteCall& call) {
+    const auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    if (cart.details.value("packages", json::array()).empty()) return noOffers();
+    const auto query = RouteAnswers::query(call.request);
+    auto named = query.find("hcOfferID");
+    auto offer = named == query.end() ? std::nullopt : offerNamed(server, named->second);
+    if (!offer) return CheckoutCart::errorList(404, "INVALID_OFFER", "No such financing offer for the cart.");
+    return RouteAnswers::json(json::array({pricedWith(cart.details, *offer)}));
+}
+
+} // namespace
+
+void installFinancingRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    auto route = [&server](const char* method, std::string path, RouteHandler handler) {
+        server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
+    };
+    const std::string orders = kOrders;
+    route("GET", orders + "{cartId}/hc-offers-options", [s](const RouteCall& call) { return offers(*s, call); });
+    route("POST", orders + "{cartId}/hc-offers", [s](const RouteCall& call) { return choose(*s, call); });
+    route("GET", orders + "{cartId}/hc-offers", [s](const RouteCall& call) { return choice(*s, call); });
+    route("GET", std::string(kCarts) + "{cartId}/hc-offer-cart-details",
+          [s](const RouteCall& call) { return pricedDetails(*s, call); });
+}
+
+} // namespace sandbox

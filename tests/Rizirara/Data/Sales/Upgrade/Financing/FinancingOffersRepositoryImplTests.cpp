@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Data/Sales/Upgrade/Financing/FinancingOffersRepositoryImpl.hpp"
+#include "Rizirara/Domain/Sales/Financing/FinancingOffersInteractor.hpp"
+#include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
+#include "tests/Rizirara/support/SentRequests.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+json offersBody(const char* id) {
+    return {{"hcCartOfferDetails",
+             {{"hcCartOffers",
+               {{{"hcOfferId", id},
+                 {"offerTodaysTotalCharge", 35},
+                 {"offerFirstMonthTotalCharge", 80},
+                 {"offerSubsequentMonthsInvoiceTotalCharge", 70}}}}}}};
+}
+json selectionBody(const char* id) { return {{"hcOfferUserSelection", {{"hcOfferId", id}}}}; }
+
+class FinancingTest : public CartTest {
+protected:
+    using Offers = std::shared_ptr<FinancingOffersEntity>;
+    using Selection = std::shared_ptr<FinancingOfferSelectionEntity>;
+    using Details = std::shared_ptr<CartDetailsEntity>;
+
+    Result<Offers> offers() {
+        return run<Offers>([this](auto ok, auto fail) {
+            FinancingOffersInteractor().getFinancingOffers(ok, fail, countingStatusBlock());
+        });
+    }
+    Result<Selection> selection() {
+        return run<Selection>([this](auto ok, auto fail) {
+            FinancingOffersInteractor().getFinancingOfferSelection(ok, fail, countingStatusBlock());
+        });
+    }
+    Result<Details> details(const std::string& offerID) {
+        return run<Details>([this, offerID](auto ok, auto fail) {
+            FinancingOffersInteractor().getFinancingOfferDetails(offerID, ok, fail, countingStatusBlock());
+        });
+    }
+    Result<bool> choose(const std::string& offerID) {
+        return runVoid([this, offerID](auto ok, auto fail) {
+            FinancingOffersInteractor().setFinancingOffer(FinancingOfferSelectionEntity(offerID), ok, fail,
+                                                          countingStatusBlock());
+        });
+    }
+    std::string detailsURL(const std::string& cart, const std::string& offer) const {
+        return cart + "/hc-offer-cart-details?hcOfferID=" + offer;
+    }
+};
+
+TEST_F(FinancingTest, WithoutACartEveryOperationFailsAtOnce) {
+    EXPECT_EQ(offers().error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(selection().error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(details("7").error->errorConstant, ErrorConstants::error_INTERNAL);
+    auto chosen = choose("7");
+    EXPECT_EQ(chosen.calls, 1);
+    EXPECT_EQ(chosen.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(chosen.error->statusCode, 999);
+    EXPECT_EQ(fake->requestCount(), 0u);
+    EXPECT_EQ(statusBlockCalls, 0);
+}
+
+TEST_F(FinancingTest, OffersAndTheChoiceAreKeptPerCart) {
+    ShoppingCartEntity::shared()->cartID = "C1";
+    fake->script(order("C1/hc-offers-options"), Answer::respond(200, offersBody("7").dump()));
+    fake->script(order("C1/hc-offers"), Answer::respond(200, selectionBody("7").dump()));
+    auto first = offers();
+    ASSERT_TRUE(first.value);
+    EXPECT_EQ(first.value->cartOfferDetails.offers[0].offerID, "7");
+    EXPECT_EQ(selection().value->financingOfferSelection.offerID, "7");
+    EXPECT_FALSE(SentRequests::header(*fake->lastRequest(), "version"));
+    EXPECT_TRUE(offers().value);
+    EXPECT_TRUE(selection().value);
+    EXPECT_EQ(fake->requestCount(), 2u);
+    EXPECT_EQ(statusBlockCalls, 2);
+
+    // Another cart is asked for anew; an entry that no longer decodes too.
+    ShoppingCartEntity::shared()->cartID = "C2";
+    cache(CacheNames::financingOffers, "C2", R"({"hcCartOfferDetails":{}})");
+    fake->script(order("C2/hc-offers-options"), Answer::respond(200, offersBody("8").dump()));
+    EXPECT_EQ(offers().value->cartOfferDetails.offers[0].offerID, "8");
+    EXPECT_EQ(offers().value->cartOfferDetails.offers[0].offerID, "8");
+    EXPECT_EQ(fake->requestCount(), 3u);
+
+    // An empty list of offers is an answer; a broken one is not kept.
+    ShoppingCartEntity::shared()->cartID = "C3";
+    fake->script(order("C3/hc-offers-options"),
+                 {Answer::respond(200, R"({"hcCartOfferDetails":{"hcCartOffers":[{"hcOfferId":9}]}})"),
+                  Answer::respond(200, R"({"hcCartOfferDetails":{"hcCartOffers":[]}})")});
+    auto broken = offers();
+    EXPECT_EQ(broken.error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_EQ(broken.error->statusCode, 999);
+    EXPECT_FALSE(cached(CacheNames::financingOffers, "C3"));
+    EXPECT_TRUE(offers().value->cartOfferDetails.offers.empty());
+}
+
+TEST_F(FinancingTest, TheCartPricedWithAnOfferIsTheFirstOfItsList) {
+    ShoppingCartEntity::shared()->cartID = "C1";
+    const json twoCarts = json::array({CartFixtures::cart({"A"}, "C1-PRICED"), CartFixtures::cart({"B"}, "OTHER")});
+    fake->script(cart(detailsURL("C1", "7")), Answer::respond(200, twoCarts.dump()));
+    fake->script(cart(detailsURL("C1", "8")), Answer::respond(200, "[]"));
+    fake->script(cart(detailsURL("C", "17")), Answer::respond(200, json::array({CartFixtures::cart({"A"}, "C")}).dump()));
+
+    EXPECT_EQ(details("7").value->cartID, "C1-PRICED");
+    EXPECT_EQ(details("7").value->cartID, "C1-PRICED");
+    EXPECT_EQ(fake->requestCount(), 1u);
+
+    auto empty = details("8");
+    EXPECT_EQ(empty.error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_FALSE(cached(CacheNames::financingOfferDetails, "C1|8"));
+    EXPECT_EQ(fake->requestCount(), 2u);
+
+    // Cart C with offer 17 is not cart C1 with offer 7.
+    ShoppingCartEntity::shared()->cartID = "C";
+    EXPECT_EQ(details("17").value->cartID, "C");
+    EXPECT_EQ(fake->requestCount(), 3u);
+
+    // Cart ids are encoded as path segments, offer ids as query values.
+    ShoppingCartEntity::shared()->cartID = "C 1/x";
+    fake->script(cart(detailsURL("C%201%2Fx", "7%26x%3D1")), Answer::respond(200, twoCarts.dump()));
+    EXPECT_TRUE(details("7&x=1").value);
+}
+
+TEST_F(FinancingTest, AChoiceThatCannotBeWrittenIsNotSent) {
+    ShoppingCartEntity::shared()->cartID = "C1";
+    auto unwritable = choose("\xff\xfe");
+    ASSERT_TRUE(unwritable.error);
+    EXPECT_EQ(unwritable.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(statusBlockCalls, 0);
+    EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) {
+    ShoppingCartEntity::shared()->cartID = "C1";
+    cache(CacheNames::financingOfferSelection, "C1", selectionBody("7").dump());
+    cache(CacheNames::financingOfferSelection, "C2", selectionBody("5").dump());
+    cache(CacheNames::cartDetails, "", CartFixtures::cart({"A"}).dump());
+    cache(CacheNames::financingOffers, "C1", offersBody("7").dump());
+    cache(CacheNames::financingOfferDetails, "C1|7", json::array({CartFixtures::cart({"A"})}).dump());
+
+    fake->script(order("C1/hc-offers"),
+                 {Answer::respond(400, R"({"code":"OFFER_EXPIRED","message":"Gone"})"), Answer::respond(200, "")},
+                 "POST");
+    auto refused = choose("8");
+    EXPECT_EQ(refused.error->code, "OFFER_EXPIRED");
+    EXPECT_EQ(refused.error->message, "Gone");
+    EXPECT_EQ(selection().value->financingOfferSelection.offerID, "7");
+
+    bool selectionKeptAtSuccess = true;
+    auto recorded = runVoid([&](auto ok, auto fail) {
+        FinancingOffersInteractor().setFinancingOffer(
+            FinancingOfferSelectionEntity("8"),
+            [&, ok] {
+                selectionKeptAtSuccess = cached(CacheNames::financingOfferSelection, "C1");
+                ok();
+            },
+            fail, countingStatusBlock());
+    });
+    EXPECT_TRUE(recorded.value);
+    EXPECT_FALSE(selectionKeptAtSuccess);
+    const auto sent = *fake->lastRequest();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(json::parse(*sent.body), selectionBody("8"));
+    EXPECT_EQ(SentRequests::header(sent, "Content-Type"), "application/json");
+    EXPECT_FALSE(cached(CacheNames::financingOfferSelection, "C2"));
+    EXPECT_FALSE(cached(CacheNames::cartDetails));
+    EXPECT_TRUE(cached(CacheNames::financingOffers, "C1"));
+    EXPECT_TRUE(cached(CacheNames::financingOfferDetails, "C1|7"));
+
+    // The same choice again still goes to the gateway.
+    const int before = statusBlockCalls;
+    choose("8");
+    EXPECT_EQ(statusBlockCalls, before + 1);
+    EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+} // namespace
+} // namespace rizirara::testing
