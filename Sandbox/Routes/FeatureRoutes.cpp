@@ -27,6 +27,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);
+    installSalesEligibilityRoutes(server);
+    installPortInRoutes(server);
 }
 
 } // namespace sandbox

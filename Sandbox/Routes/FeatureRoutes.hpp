@@ -55,6 +55,11 @@ void setIssueReportLimit(SandboxServer& server, std::optional<int> limit);
 // The click-report documents the collector accepted so far, oldest first.
 std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server);
 
+// The shop's eligibility lookups (upgrade, add-a-line, contract termination, trade-in).
+void installSalesEligibilityRoutes(SandboxServer& server);
+// The number set-up (port-in) of an order's new lines.
+void installPortInRoutes(SandboxServer& server);
+
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);
 
