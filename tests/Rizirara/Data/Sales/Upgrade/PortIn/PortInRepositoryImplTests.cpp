@@ -57,6 +57,7 @@ TEST_F(PortInTest, WithoutACartNothingIsAskedOrSent) {
 }
 
 TEST_F(PortInTest, OptionsAndSetUpAreCachedPerCart) {
+    captureDebugLog();
     ShoppingCartEntity::shared()->cartID = "CART-1";
     fake->script(order("CART-1/number-setup-options"), Answer::respond(200, kOptions));
     fake->script(order("CART-1/number-setup"), Answer::respond(200, kSetup));

@@ -104,6 +104,7 @@ TEST_F(SalesInfoTest, ABackEndFailureOnALineIsKeptAndReportedByEveryRead) {
 }
 
 TEST_F(SalesInfoTest, UndecodableAnswersFailWithTheParserErrorAndOnlyTwoReadsLogIt) {
+    captureDebugLog();
     fake->script(lookup("100000001/addline-eligibility-info"), Answer::respond(200, "{}"));
     auto addLineResult = addLine();
     EXPECT_EQ(addLineResult.error->errorConstant, ErrorConstants::error_PARSER);
