@@ -29,6 +29,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installClickReportsRoutes(server);
     installSalesPlansRoutes(server);
     installFinancingRoutes(server);
+    installSalesEligibilityRoutes(server);
+    installPortInRoutes(server);
 }
 
 } // namespace sandbox

@@ -61,6 +61,11 @@ void installSalesPlansRoutes(SandboxServer& server);
 // The financing offers of a cart, the chosen offer and the cart priced with one.
 void installFinancingRoutes(SandboxServer& server);
 
+// The shop's eligibility lookups (upgrade, add-a-line, contract termination, trade-in).
+void installSalesEligibilityRoutes(SandboxServer& server);
+// The number set-up (port-in) of an order's new lines.
+void installPortInRoutes(SandboxServer& server);
+
 // All of the above; the server calls it once, after its own routes.
 void installFeatureRoutes(SandboxServer& server);
 

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 
-// What must become of the device contract of a line before it is upgraded.
-// Only the kinds of settlement are here so far: the shopping session keeps
-// the one the customer picked.
-class ContractTerminationInfoEntity {
+// What must become of the device contract of a line before it is upgraded:
+// whether it has to be settled and the ways of settling it offered.
+class ContractTerminationInfoEntity : public veltro::BaseEntity {
 public:
     // The ways of settling the old device's contract (raw values in the table below).
     enum class ContractTerminationOption {
@@ -23,6 +27,57 @@ public:
         retainPPOIB,
         noReturnDeviceFee,
     };
+
+    struct SubscriptionInfo {
+        SubscriptionInfo(std::string itemId, std::string currentDeviceESN, std::optional<std::string> openContractItemID,
+                         std::optional<std::string> openContractESN);
+        explicit SubscriptionInfo(const veltro::Decoder& decoder);
+
+        std::string itemId;
+        std::string currentDeviceESN;
+        std::optional<std::string> openContractItemID;
+        std::optional<std::string> openContractESN;
+    };
+
+    struct ContractTerminationOptions {
+        explicit ContractTerminationOptions(const veltro::Decoder& decoder);
+
+        ContractTerminationOption contractTerminationOption;
+        std::optional<double> contractTerminationTodaysAmount;
+        std::optional<double> contractTerminationMonthlyAmount;
+        std::optional<double> contractTerminationStampTax;
+        std::optional<std::int64_t> contractTerminationDurationInMonths;
+        // The effective day in the device locale's short date style; absent
+        // when the answer gives no "yyyy-MM-dd" date.
+        std::optional<std::string> contractTerminationEffectiveDate;
+        std::optional<double> contractTerminationUnbilledAmount;
+        bool contractCancelledPPOIB = false;
+    };
+
+    struct ContractTerminationInfo {
+        enum class ContractTerminationStatus { notEligibleToTerminate, noNeedToTerminate, mandatoryToTerminate };
+
+        explicit ContractTerminationInfo(const veltro::Decoder& decoder);
+
+        ContractTerminationStatus contractTerminationStatus;
+        std::vector<ContractTerminationOptions> contractTerminationOptions;
+    };
+
+    struct ContractSubscriptionTerminationInfo {
+        explicit ContractSubscriptionTerminationInfo(const veltro::Decoder& decoder);
+
+        ContractTerminationInfo contractTerminationInfo;
+        SubscriptionInfo subscriptionInfo;
+    };
+
+    // Fails when the answer's list of lines is empty: there is then no line to describe.
+    explicit ContractTerminationInfoEntity(const veltro::Decoder& decoder);
+
+    // The first line of the answer.
+    ContractSubscriptionTerminationInfo contractSubscriptionTerminationInfo;
+
+private:
+    static ContractSubscriptionTerminationInfo firstLine(const veltro::Decoder& decoder);
 };
 
 } // namespace rizirara
@@ -39,6 +94,16 @@ struct RawValues<rizirara::ContractTerminationInfoEntity::ContractTerminationOpt
         {K::createPPOIB, "CREATE_PPO_IB"},
         {K::retainPPOIB, "RETAIN_PPO_IB"},
         {K::noReturnDeviceFee, "NO_DEVICE_RETURN_FEE"},
+    }};
+};
+
+template <>
+struct RawValues<rizirara::ContractTerminationInfoEntity::ContractTerminationInfo::ContractTerminationStatus> {
+    using K = rizirara::ContractTerminationInfoEntity::ContractTerminationInfo::ContractTerminationStatus;
+    static constexpr std::array<std::pair<K, std::string_view>, 3> table{{
+        {K::notEligibleToTerminate, "NOT_ELIGIBLE_TO_TERMINATE"},
+        {K::noNeedToTerminate, "NO_NEED_TO_TERMINATE"},
+        {K::mandatoryToTerminate, "MANDATORY_TO_TERMINATE"},
     }};
 };
 } // namespace veltro

@@ -1,0 +1,31 @@
+#include "Rizirara/Domain/Sales/PortIn/Entity/PortInOptionsEntity.hpp"
+
+#include <utility>
+
+namespace rizirara {
+
+PortInOptionsEntity::SubscriptionLineOption::SubscriptionLineOption(std::string uniqueID, bool isPortInMandatory,
+                                                                    bool participatesInPortInDiscount,
+                                                                    std::optional<bool> portInAllowed)
+    : uniqueID(std::move(uniqueID)),
+      isPortInMandatory(isPortInMandatory),
+      participatesInPortInDiscount(participatesInPortInDiscount),
+      portInAllowed(portInAllowed) {}
+
+PortInOptionsEntity::SubscriptionLineOption::SubscriptionLineOption(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    uniqueID = container.decode<std::string>("uniqueID");
+    isPortInMandatory = container.decode<bool>("isPortInMandatory");
+    participatesInPortInDiscount = container.decode<bool>("participatesInPortInDiscount");
+    portInAllowed = container.decodeIfPresent<bool>("portInAllowed");
+}
+
+PortInOptionsEntity::PortInOptionsEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    atleastOnePortInNeeded = container.decode<bool>("atleastOnePortInNeeded");
+    requiredCarrier = container.decodeIfPresent<std::string>("requiredCarrier");
+    defaultNPA = container.decode<std::string>("defaultNPA");
+    subscriptionLineOptions = container.decode<std::vector<SubscriptionLineOption>>("subscriptionLineOptions");
+}
+
+} // namespace rizirara

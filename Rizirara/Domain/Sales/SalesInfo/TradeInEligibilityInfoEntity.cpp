@@ -1,0 +1,12 @@
+#include "Rizirara/Domain/Sales/SalesInfo/TradeInEligibilityInfoEntity.hpp"
+
+namespace rizirara {
+
+TradeInEligibilityInfoEntity::TradeInEligibilityInfoEntity(const veltro::Decoder& decoder) {
+    auto container = decoder.container();
+    eligibility = container.decode<bool>("eligibility");
+    appleLocked = container.decode<bool>("appleLocked");
+    alternateProductID = container.decodeIfPresent<std::string>("alternateProductId");
+}
+
+} // namespace rizirara
