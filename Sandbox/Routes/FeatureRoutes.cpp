@@ -27,6 +27,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);
+    installCheckoutRoutes(server);
 }
 
 } // namespace sandbox
