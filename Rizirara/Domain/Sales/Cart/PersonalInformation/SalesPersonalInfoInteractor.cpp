@@ -41,7 +41,7 @@ void SalesPersonalInfoInteractorImpl::getBillingAddress(AddressBlock success, Fa
                 failure(RepositoryErrors::internal());
             }
         },
-        std::move(failure), std::move(showStatusBlock));
+        failure, std::move(showStatusBlock));
 }
 
 } // namespace rizirara
