@@ -59,10 +59,13 @@ double taxRate(const json& items, const std::string& zip) {
     return rates.value("default", 0.0);
 }
 
+// The sections the checkout offers for the cart, in the order the status lists them.
 std::vector<std::string> checkoutSections(bool newLine) {
-    std::vector<std::string> sections{"CONTACT_INFO",          "SHIPPING_INFO",         "PAYMENT_INFO",
-                                      "DEVICE_AGREEMENT_INFO", "AGREEMENT_TERMS_INFO", "PRICING_AGREEMENT_INFO"};
+    std::vector<std::string> sections{"CONTACT_INFO",         "BILLING_ADDRESS_INFO", "SHIPPING_INFO",
+                                      "DEVICE_AGREEMENT_INFO", "AGREEMENT_TERMS_INFO", "PAYMENT_INFO",
+                                      "PRICING_AGREEMENT_INFO"};
     if (newLine) sections.push_back("NUMBER_SETUP_INFO");
+    sections.push_back("DELIVERY_INFO");
     return sections;
 }
 
@@ -427,6 +430,49 @@ SandboxResponse orderStatus(SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json(status(found.cart));
 }
 
+std::optional<json> storedSection(const json& cart, const char* name) {
+    const auto sections = cart.value("sections", json::object());
+    auto found = sections.find(name);
+    if (found == sections.end() || !found->is_object()) return std::nullopt;
+    return *found;
+}
+
+// The buyer's personal information as the checkout stored it.
+json confirmedContact(const json& cart) {
+    auto account = storedSection(cart, "account");
+    if (account && account->value("contact", json()).is_object()) return *account;
+    return {{"contact", {{"email", "customer@example.com"}}}};
+}
+
+// The card number shown as its last four digits.
+std::string masked(const std::string& number) {
+    const std::size_t shown = std::min<std::size_t>(4, number.size());
+    return std::string(number.size() - shown, '*') + number.substr(number.size() - shown);
+}
+
+// The payment the checkout stored ("payment": its type, card type and card
+// number or last digits), or a card on file.
+json confirmedPayment(const json& cart) {
+    auto payment = storedSection(cart, "payment");
+    if (!payment || !payment->value("paymentType", json()).is_string()) {
+        return {{"paymentType", "CARD"}, {"cardType", "VISA"}, {"cardNumber", "************1111"}};
+    }
+    json card = payment->value("creditCard", json::object());
+    if (!card.is_object()) card = json::object();
+    json shown = {{"paymentType", (*payment)["paymentType"]}};
+    for (const json* source : {&card, &*payment}) {
+        if (!shown.contains("cardType") && source->value("cardType", json()).is_string()) {
+            shown["cardType"] = (*source)["cardType"];
+        }
+        for (const char* key : {"cardNumber", "lastFourDigits", "maskedCardNumber"}) {
+            if (!shown.contains("cardNumber") && source->value(key, json()).is_string()) {
+                shown["cardNumber"] = masked((*source)[key].get<std::string>());
+            }
+        }
+    }
+    return shown;
+}
+
 SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
     const std::string cartId = param(call, "cartId");
@@ -440,11 +486,11 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
         return errorObject(409, "CHECKOUT_INCOMPLETE", "Complete every checkout section before placing the order.");
     }
     const json items = table(server);
-    json order = {{"payment", {{"paymentType", "CARD"}, {"cardType", "VISA"}, {"cardNumber", "************1111"}}},
-                  {"contact", {{"contact", {{"email", "customer@example.com"}}}}},
+    json order = {{"payment", confirmedPayment(cart)},
+                  {"contact", confirmedContact(cart)},
                   {"orderConfirmationId", "ORD-" + cartId},
                   {"cart", details(items, cart)},
-                  {"delivery", {{"deliveryType", "STH"}}}};
+                  {"delivery", storedSection(cart, "delivery").value_or(json{{"deliveryType", "STH"}})}};
     auto orders = server.documents().get(found.accountId, "orders");
     json placed = orders && orders->is_object() ? *orders : json::object();
     placed[cartId] = order["orderConfirmationId"];

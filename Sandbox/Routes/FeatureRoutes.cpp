@@ -31,6 +31,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installFinancingRoutes(server);
     installSalesEligibilityRoutes(server);
     installPortInRoutes(server);
+    installCheckoutRoutes(server);
 }
 
 } // namespace sandbox

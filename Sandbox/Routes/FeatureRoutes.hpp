@@ -46,6 +46,8 @@ void installStoresRoutes(SandboxServer& server);
 void installContactUsRoutes(SandboxServer& server);
 void installIssueReportsRoutes(SandboxServer& server);
 void installClickReportsRoutes(SandboxServer& server);
+// The order sections of the current cart: personal information, shipping and delivery.
+void installCheckoutRoutes(SandboxServer& server);
 
 // The network-problem reports an account received so far ({"subscriberId",
 // "report"} each, oldest first), and the number after which reports are

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Common/JSONFieldReader.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
+
 namespace rizirara {
 
 AddressEntity::AddressEntity(std::string address1, std::optional<std::string> address2,
@@ -21,6 +26,15 @@ AddressEntity::AddressEntity(const veltro::Decoder& decoder)
       zip(decoder.container().decode<std::string>("zip")),
       city(decoder.container().decode<std::string>("city")),
       state(decoder.container().decode<std::string>("state")) {}
+
+std::shared_ptr<AddressEntity> AddressEntity::nested(const nlohmann::json& record, const char* key) {
+    const nlohmann::json* member = JSONFieldReader::object(record, key);
+    if (!member) {
+        return nullptr;
+    }
+    auto data = veltro::toData(*member);
+    return data ? veltro::BaseEntity::parse<AddressEntity>(*data) : nullptr;
+}
 
 std::map<std::string, std::string> AddressEntity::postDictionary() const {
     std::map<std::string, std::string> body{{"address1", address1}, {"zip", zip}, {"city", city}, {"state", state}};

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 namespace rizirara {
@@ -16,6 +18,10 @@ public:
     AddressEntity(std::string address1, std::optional<std::string> address2, std::optional<std::string> urbanization,
                   std::string zip, std::string city, std::string state);
     explicit AddressEntity(const veltro::Decoder& decoder);
+
+    // The address nested under `key` of a record read by hand: absent when the
+    // member is missing, not an object or not an address.
+    static std::shared_ptr<AddressEntity> nested(const nlohmann::json& record, const char* key);
 
     // The request-body form: "address2" and "urbanization" only when not empty.
     virtual std::map<std::string, std::string> postDictionary() const;

@@ -1,0 +1,184 @@
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The order sections of the current cart other than agreements and payment:
+// the buyer's personal information ("account"), the shipping choice and the
+// shipping methods on offer, the delivery kinds on offer and the delivery
+// choice (ship home, or pick up in a store of stores/stores.json, whose name,
+// address, hours and time zone the choice is completed with). Each GET
+// answers what the last POST stored for the cart, else the default of
+// sales/checkout.json; each POST completes its checkout section.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kOrders = "/api/digital/inappupgrade/orders/{cartId}/";
+constexpr const char* kCarts = "/api/digital/inappupgrade/carts/{cartId}/";
+
+json defaults(const SandboxServer& server, const char* name) {
+    return RouteAnswers::fixtureObject(server, "sales/checkout.json").value(name, json());
+}
+
+bool isText(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() && !found->get<std::string>().empty();
+}
+
+bool isAddress(const json& value) {
+    return value.is_object() && isText(value, "address1") && isText(value, "city") && isText(value, "state") &&
+           isText(value, "zip");
+}
+
+SandboxResponse invalid(const std::string& message) {
+    return CheckoutCart::errorList(400, "INVALID_REQUEST", message);
+}
+
+// The section's stored body, or its default.
+SandboxResponse readSection(SandboxServer& server, const RouteCall& call, const char* name) {
+    auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    return RouteAnswers::json(CheckoutCart::section(server, cart.accountId, name).value_or(defaults(server, name)));
+}
+
+SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
+    auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body) return invalid("The body is not a JSON object.");
+    auto name = body->find("name");
+    if (name == body->end() || !name->is_object() || !isText(*name, "firstName") || !isText(*name, "lastName")) {
+        return invalid("A first and a last name are needed.");
+    }
+    auto stored = CheckoutCart::section(server, cart.accountId, "account").value_or(defaults(server, "account"));
+    json section = {{"name", *name}};
+    // What the body leaves out stays as it was.
+    for (const char* key : {"contact", "address"}) {
+        if (body->contains(key)) {
+            section[key] = (*body)[key];
+        } else if (stored.contains(key)) {
+            section[key] = stored[key];
+        }
+    }
+    if (section.contains("contact") &&
+        (!section["contact"].is_object() || !isText(section["contact"], "phone") || !isText(section["contact"], "email"))) {
+        return invalid("A contact needs a phone number and an e-mail address.");
+    }
+    if (section.contains("address") && !isAddress(section["address"])) {
+        return invalid("The billing address is incomplete.");
+    }
+    CheckoutCart::storeSection(server, cart.accountId, "account", section, "CONTACT_INFO");
+    if (body->contains("address")) {
+        CheckoutCart::storeSection(server, cart.accountId, "account", section, "BILLING_ADDRESS_INFO");
+    }
+    return RouteAnswers::json(section);
+}
+
+SandboxResponse saveShipping(SandboxServer& server, const RouteCall& call) {
+    auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body) return invalid("The body is not a JSON object.");
+    const json offered = defaults(server, "shippingOptions").value("shippingOptions", json::array());
+    const json code = body->value("code", json());
+    bool known = false;
+    for (const auto& option : offered) known = known || (code.is_string() && option.value("code", "") == code);
+    if (!known) return invalid("Choose one of the shipping methods on offer.");
+    auto stored = CheckoutCart::section(server, cart.accountId, "shipping").value_or(defaults(server, "shipping"));
+    json section = {{"code", code}};
+    if (body->contains("alternateShippingAddress")) {
+        if (!isAddress((*body)["alternateShippingAddress"])) return invalid("The shipping address is incomplete.");
+        section["alternateShippingAddress"] = (*body)["alternateShippingAddress"];
+    } else if (stored.contains("alternateShippingAddress")) {
+        section["alternateShippingAddress"] = stored["alternateShippingAddress"];
+    }
+    CheckoutCart::storeSection(server, cart.accountId, "shipping", section, "SHIPPING_INFO");
+    return RouteAnswers::json(section);
+}
+
+std::optional<json> store(const SandboxServer& server, const std::string& storeId) {
+    const json all = RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array());
+    for (const auto& store : all) {
+        if (store.value("storeId", "") == storeId) return store;
+    }
+    return std::nullopt;
+}
+
+SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
+    auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    auto body = RouteAnswers::jsonObject(call.request.body);
+    if (!body) return invalid("The body is not a JSON object.");
+    const std::string kind = body->value("deliveryType", json()).is_string() ? (*body)["deliveryType"].get<std::string>()
+                                                                              : std::string();
+    json section;
+    if (kind == "STH" || kind == "HAL") {
+        section = {{"deliveryType", kind}};
+    } else if (kind == "PIS") {
+        if (!isText(*body, "storeId") || !isText(*body, "storeAppointment")) {
+            return invalid("Pick-up needs a store and an appointment.");
+        }
+        const auto contact = body->value("contactInformation", json());
+        if (!contact.is_object() || !isText(contact, "firstName") || !isText(contact, "lastName") ||
+            !isText(contact, "contactNumber") || !isText(contact, "emailAddress")) {
+            return invalid("Pick-up needs the contact of whoever collects the device.");
+        }
+        auto found = store(server, (*body)["storeId"].get<std::string>());
+        if (!found) return CheckoutCart::errorList(404, "STORE_NOT_FOUND", "No such store.");
+        section = *body;
+        section["storeName"] = found->value("name", "");
+        section["storeAddress"] = found->value("address", json::object());
+        section["storeHours"] = found->value("salesHours", "");
+        section["storeTimeDize"] = found->value("timezone", "");
+        section["contactInformation"] = {{"isVeltroCustomer", contact.value("isVeltroCustomer", true)},
+                                         {"firstName", contact["firstName"]},
+                                         {"lastName", contact["lastName"]},
+                                         {"contactNumber", contact["contactNumber"]},
+                                         {"emailAddress", contact["emailAddress"]},
+                                         {"canBeContactedForAppointmentUpdates",
+                                          contact.value("canBeContactedForAppointmentUpdates", true)}};
+    } else {
+        return invalid("Unknown delivery type.");
+    }
+    CheckoutCart::storeSection(server, cart.accountId, "delivery", section, "DELIVERY_INFO");
+    return RouteAnswers::json(section);
+}
+
+SandboxResponse deliveryOptions(SandboxServer& server, const RouteCall& call) {
+    auto cart = CheckoutCart::of(server, call);
+    if (cart.refusal) return *cart.refusal;
+    json options = defaults(server, "deliveryOptions");
+    return RouteAnswers::json(options.is_array() ? options : json::array());
+}
+
+} // namespace
+
+void installCheckoutRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    auto route = [&server](const char* method, std::string path,
+                           std::function<SandboxResponse(const RouteCall&)> handler) {
+        server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
+    };
+    const std::string orders = kOrders;
+    route("GET", orders + "account", [s](const RouteCall& call) { return readSection(*s, call, "account"); });
+    route("POST", orders + "account", [s](const RouteCall& call) { return saveAccount(*s, call); });
+    route("GET", orders + "shipping", [s](const RouteCall& call) { return readSection(*s, call, "shipping"); });
+    route("POST", orders + "shipping", [s](const RouteCall& call) { return saveShipping(*s, call); });
+    route("GET", orders + "shipping/options",
+          [s](const RouteCall& call) { return readSection(*s, call, "shippingOptions"); });
+    route("GET", orders + "delivery", [s](const RouteCall& call) { return readSection(*s, call, "delivery"); });
+    route("POST", orders + "delivery", [s](const RouteCall& call) { return saveDelivery(*s, call); });
+    route("GET", std::string(kCarts) + "delivery/options",
+          [s](const RouteCall& call) { return deliveryOptions(*s, call); });
+}
+
+} // namespace sandbox

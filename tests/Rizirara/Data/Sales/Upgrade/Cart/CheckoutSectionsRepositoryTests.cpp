@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/PersonalInformation/SalesPersonalInfoInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/SalesShippingInteractor.hpp"
+#include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
+#include "tests/Rizirara/support/SentRequests.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+using veltro::CacheNames;
+using veltro::ErrorConstants;
+
+const json kAddress = {{"address1", "1 Main St"}, {"city", "Springfield"}, {"state", "MO"}, {"zip", "65801"}};
+const json kInfo = {{"name", {{"firstName", "Ada"}, {"lastName", "L"}}},
+                    {"contact", {{"phone", "555"}, {"email", "a@b.c"}}},
+                    {"address", kAddress}};
+
+class CheckoutSectionsTest : public CartTest {
+protected:
+    void SetUp() override {
+        CartTest::SetUp();
+        ShoppingCartEntity::shared()->cartID = "CART-1";
+    }
+    // Every section the writes clear, cached for CART-1.
+    void fillCaches() {
+        for (CacheNames name : {CacheNames::salesPersonalInfo, CacheNames::salesShipping, CacheNames::cartPaymentInfo,
+                                CacheNames::cartStatus, CacheNames::salesDelivery, CacheNames::salesDeliveryOptions}) {
+            cache(name, "CART-1", "{}");
+        }
+        cache(CacheNames::salesShippingOptions, "", "{}");
+        cache(CacheNames::cartDetails, "", "{}");
+    }
+    std::vector<bool> stillCached() {
+        return {cached(CacheNames::salesPersonalInfo, "CART-1"), cached(CacheNames::salesShipping, "CART-1"),
+                cached(CacheNames::salesShippingOptions),        cached(CacheNames::cartPaymentInfo, "CART-1"),
+                cached(CacheNames::cartStatus, "CART-1"),        cached(CacheNames::cartDetails),
+                cached(CacheNames::salesDelivery, "CART-1"),     cached(CacheNames::salesDeliveryOptions, "CART-1")};
+    }
+    static std::shared_ptr<CartStatusEntity> status(json complete) {
+        return CartStatusEntity::parse(
+            json{{"complete", complete}, {"incomplete", json::array()}, {"errors", json::array()}, {"status", "INCOMPLETE"}}
+                .dump());
+    }
+    json lastBody() { return json::parse(fake->lastRequest()->body.value_or("null")); }
+};
+
+TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
+    fake->script(order("CART-1/account"), Answer::respond(200, kInfo.dump()));
+    cache(CacheNames::cartDetails, "", "{}");
+    auto first = run<std::shared_ptr<PersonalInfoEntity>>([this](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().getPersonalInfo(success, failure, countingStatusBlock());
+    });
+    ASSERT_TRUE(first.value);
+    EXPECT_EQ(first.value->contact->email, "a@b.c");
+    EXPECT_FALSE(cached(CacheNames::cartDetails));
+    auto address = run<std::shared_ptr<AddressEntity>>([this](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().getBillingAddress(success, failure, countingStatusBlock());
+    });
+    EXPECT_EQ(address.value->zip, "65801");
+    EXPECT_EQ(fake->requestCount(), 1u);
+
+    // Without an address the billing address is an internal failure.
+    veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+    json noZip = kInfo;
+    noZip["address"].erase("zip");
+    fake->script(order("CART-1/account"), Answer::respond(200, noZip.dump()));
+    auto missing = run<std::shared_ptr<AddressEntity>>([this](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().getBillingAddress(success, failure, countingStatusBlock());
+    });
+    EXPECT_EQ(missing.error->errorConstant, ErrorConstants::error_INTERNAL);
+
+    // Only the sections the order lets change are sent.
+    fillCaches();
+    fake->script(order("CART-1/account"), Answer::respond(200, ""), "POST");
+    auto record = PersonalInfoEntity::parse(kInfo.dump());
+    auto saved = runVoid([&](auto success, auto failure) {
+        SalesPersonalInfoInteractorImpl().savePersonalInfo(*status(json::array({"CONTACT_INFO"})), record, success, failure,
+                                                           countingStatusBlock());
+    });
+    EXPECT_TRUE(saved.value);
+    EXPECT_FALSE(record->address);
+    EXPECT_EQ(lastBody(), (json{{"name", kInfo["name"]}, {"contact", kInfo["contact"]}}));
+    EXPECT_EQ(stillCached(), (std::vector<bool>{false, false, false, false, false, true, true, true}));
+}
+
+TEST_F(CheckoutSectionsTest, ShippingOptionsAreSharedByEveryCart) {
+    const json options = {{"isShippingAddressAlterable", true},
+                          {"shippingOptions", {{{"code", "STD"}, {"chargeAmount", 0}}}}};
+    fake->script(order("CART-1/shipping/options"), Answer::respond(200, options.dump()));
+    auto readOptions = [this] {
+        return run<std::shared_ptr<ShippingOptionsEntity>>([this](auto success, auto failure) {
+            SalesShippingInteractor().getShippingOptions(success, failure, countingStatusBlock());
+        });
+    };
+    EXPECT_EQ(readOptions().value->shippingOptions.size(), 1u);
+    EXPECT_TRUE(cached(CacheNames::salesShippingOptions));
+    // Served without a cart, and for another cart.
+    ShoppingCartEntity::shared()->cartID.reset();
+    EXPECT_TRUE(readOptions().value);
+    ShoppingCartEntity::shared()->cartID = "CART-2";
+    EXPECT_TRUE(readOptions().value);
+    EXPECT_EQ(fake->requestCount(), 1u);
+
+    ShoppingCartEntity::shared()->cartID.reset();
+    auto address = run<std::shared_ptr<ShippingEntity>>([this](auto success, auto failure) {
+        SalesShippingInteractor().getShippingAddress(success, failure, countingStatusBlock());
+    });
+    EXPECT_EQ(address.error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(statusBlockCalls, 1);
+}
+
+TEST_F(CheckoutSectionsTest, ASavedShippingChoiceClearsWhatDependsOnIt) {
+    fake->script(order("CART-1/shipping"), Answer::respond(200, R"({"code":"STD"})"));
+    auto choice = run<std::shared_ptr<ShippingEntity>>([this](auto success, auto failure) {
+        SalesShippingInteractor().getShippingAddress(success, failure, countingStatusBlock());
+    });
+    ASSERT_TRUE(choice.value);
+    EXPECT_EQ(choice.value->code, "STD");
+
+    fillCaches();
+    fake->script(order("CART-1/shipping"), Answer::respond(503, "{}"), "POST");
+    auto entity = std::make_shared<ShippingEntity>("EXP", std::make_shared<AddressEntity>("1 Main St", std::nullopt,
+                                                                                          std::nullopt, "65801",
+                                                                                          "Springfield", "MO"));
+    entity->isShippingAddressAlterable = false;
+    auto update = [&] {
+        return runVoid([&](auto success, auto failure) {
+            SalesShippingInteractor().updateShippingAddress(entity, success, failure, countingStatusBlock());
+        });
+    };
+    EXPECT_TRUE(update().error);
+    EXPECT_EQ(stillCached(), std::vector<bool>(8, true));
+
+    fake->script(order("CART-1/shipping"), Answer::respond(200, "not json"), "POST");
+    EXPECT_TRUE(update().value);
+    EXPECT_EQ(lastBody(), (json{{"code", "EXP"}}));
+    EXPECT_EQ(stillCached(), (std::vector<bool>{false, false, false, false, false, false, true, true}));
+}
+
+TEST_F(CheckoutSectionsTest, DeliveryUsesTheGeneralLifetimeAndKeepsWhatItCannotRead) {
+    fake->script(cart("CART-1/delivery/options"), Answer::respond(200, R"([{"deliveryType":"PIS"}])"));
+    fake->script(order("CART-1/delivery"), Answer::respond(200, R"({"deliveryType":"PIS"})"));
+    auto options = [this] {
+        return run<std::vector<std::shared_ptr<DeliveryOptionEntity>>>([this](auto success, auto failure) {
+            SalesDeliveryInteractor().getDeliveryOptions(success, failure, countingStatusBlock());
+        });
+    };
+    auto choice = [this] {
+        return run<std::shared_ptr<DeliveryEntity>>([this](auto success, auto failure) {
+            SalesDeliveryInteractor().getCartDeliveryDetails(success, failure, countingStatusBlock());
+        });
+    };
+    ASSERT_EQ(options().value.size(), 1u);
+    EXPECT_EQ(options().value[0]->deliveryDescription, "");
+    EXPECT_EQ(fake->requestCount(), 1u);
+    // A pick-up without its store does not read, yet stays stored and is asked again.
+    EXPECT_EQ(choice().error->errorConstant, ErrorConstants::error_PARSER);
+    EXPECT_TRUE(cached(CacheNames::salesDelivery, "CART-1"));
+    choice();
+    EXPECT_EQ(fake->requestCount(), 3u);
+
+    // Past the sales lifetime the options are still served.
+    loop->advance(kGatewayLifetime - 100);
+    options();
+    EXPECT_EQ(fake->requestCount(), 3u);
+
+    fillCaches();
+    fake->script(order("CART-1/delivery"), Answer::respond(200, ""), "POST");
+    auto sent = runVoid([this](auto success, auto failure) {
+        SalesDeliveryInteractor().updateCartDelivery(std::make_shared<DeliveryEntity>(DeviceDeliveryType::STH), success,
+                                                     failure, countingStatusBlock());
+    });
+    EXPECT_TRUE(sent.value);
+    EXPECT_EQ(lastBody(), (json{{"deliveryType", "STH"}}));
+    EXPECT_FALSE(SentRequests::header(*fake->lastRequest(), "version"));
+    EXPECT_EQ(stillCached(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
+}
+
+} // namespace
+} // namespace rizirara::testing

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Rizirara/Domain/Sales/Cart/PersonalInformation/PersonalInfoEntity.hpp"
+
+namespace rizirara::testing {
+namespace {
+
+using nlohmann::json;
+
+const json kAddress = {{"address1", "1 Main St"}, {"city", "Springfield"}, {"state", "MO"}, {"zip", "65801"}};
+
+std::shared_ptr<PersonalInfoEntity> read(const json& body) { return PersonalInfoEntity::parse(body.dump()); }
+
+TEST(PersonalInfoEntity, NeedsNameAndContactObjectsButNeverFailsOnTheAddress) {
+    auto partial = read({{"name", {{"firstName", "Ada"}}}, {"contact", {{"phone", "555"}, {"email", "a@b.c"}}}});
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->name.firstName, "Ada");
+    EXPECT_EQ(partial->name.lastName, "");
+    EXPECT_EQ(partial->contact->email, "a@b.c");
+    EXPECT_FALSE(partial->address);
+
+    EXPECT_FALSE(read({{"name", {{"firstName", "Ada"}}}, {"address", kAddress}}));
+    EXPECT_FALSE(read({{"name", "Ada"}, {"contact", json::object()}}));
+    EXPECT_FALSE(PersonalInfoEntity::parse("[]"));
+
+    json noZip = kAddress;
+    noZip.erase("zip");
+    EXPECT_FALSE(read({{"name", json::object()}, {"contact", json::object()}, {"address", noZip}})->address);
+    auto full = read({{"name", json::object()}, {"contact", {{"phone", 5}}}, {"address", kAddress}});
+    ASSERT_TRUE(full && full->address);
+    EXPECT_EQ(full->address->city, "Springfield");
+    EXPECT_EQ(full->contact->phone, "");
+}
+
+TEST(PersonalInfoEntity, BodyCarriesOnlyWhatIsPresent) {
+    PersonalInfoEntity nameOnly(SalesCustomerName{"Ada", ""});
+    EXPECT_EQ(nameOnly.postDictionary(), (json{{"name", {{"firstName", "Ada"}, {"lastName", ""}}}}));
+
+    PersonalInfoEntity full(SalesCustomerName{"Ada", "Lovelace"}, SalesCustomerContact{"555", "a@b.c"},
+                            std::make_shared<AddressEntity>("1 Main St", "", std::nullopt, "65801", "Springfield", "MO"));
+    auto body = json::parse(*full.createPostData());
+    EXPECT_EQ(body["contact"], (json{{"phone", "555"}, {"email", "a@b.c"}}));
+    EXPECT_EQ(body["address"], kAddress);
+
+    PersonalInfoEntity broken(SalesCustomerName{"\xff", "x"});
+    EXPECT_FALSE(broken.createPostData());
+}
+
+TEST(PersonalInfoEntity, EqualityTreatsMissingContactAndAddressAsValues) {
+    auto address = std::make_shared<AddressEntity>("1 Main St", std::nullopt, std::nullopt, "65801", "Springfield", "MO");
+    auto make = [&](std::optional<SalesCustomerContact> contact, std::shared_ptr<AddressEntity> with) {
+        return std::make_shared<PersonalInfoEntity>(SalesCustomerName{"Ada", "L"}, contact, with);
+    };
+    EXPECT_TRUE(make(std::nullopt, nullptr)->isEqual(make(std::nullopt, nullptr)));
+    EXPECT_FALSE(make(std::nullopt, address)->isEqual(make(std::nullopt, nullptr)));
+    EXPECT_FALSE(make(std::nullopt, nullptr)->isEqual(make(SalesCustomerContact{"", ""}, nullptr)));
+    EXPECT_TRUE(make(SalesCustomerContact{"1", "e"}, address)->isEqual(make(SalesCustomerContact{"1", "e"}, address->copy())));
+    auto other = std::make_shared<AddressEntity>("1 Main St", std::nullopt, std::nullopt, "65801", "springfield", "MO");
+    EXPECT_FALSE(make(std::nullopt, address)->isEqual(make(std::nullopt, other)));
+    EXPECT_FALSE(make(std::nullopt, nullptr)->isEqual(address));
+}
+
+} // namespace
+} // namespace rizirara::testing
