@@ -27,6 +27,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);
+    installAgreementRoutes(server);
+    installSalesPaymentRoutes(server);
 }
 
 } // namespace sandbox

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+
+namespace rizirara {
+
+// The automatic-upgrade resources of an order (the cart id).
+class AutoUpgradeDataStore {
+public:
+    using Success = veltro::ConnectionManager::SuccessBlock;
+    using Failure = veltro::ConnectionManager::FailureBlock;
+    virtual ~AutoUpgradeDataStore() = default;
+    virtual void getAutoUpgradeOptions(const std::string& orderId, Success success, Failure failure) = 0;
+    virtual void postAutoUpgrade(const std::string& postData, const std::string& orderId, Success success,
+                                 Failure failure) = 0;
+    virtual void getAutoUpgradeStatus(const std::string& orderId, Success success, Failure failure) = 0;
+};
+
+class AutoUpgradeDataStoreNetwork : public AutoUpgradeDataStore {
+public:
+    void getAutoUpgradeOptions(const std::string& orderId, Success success, Failure failure) override;
+    void postAutoUpgrade(const std::string& postData, const std::string& orderId, Success success,
+                         Failure failure) override;
+    void getAutoUpgradeStatus(const std::string& orderId, Success success, Failure failure) override;
+};
+
+} // namespace rizirara
