@@ -35,7 +35,9 @@ namespace rizirara {
 //    content lifetime, or in the memory cache) and decoded; one that does not
 //    decode logs "Could not create entity" (or the feature's own message, or
 //    nothing) and fails with error_PARSER (or the feature's own constant,
-//    `undecodableError`). A failed request fails with the
+//    `undecodableError`). After a network answer that decodes has been
+//    stored, `afterStoring` runs (e.g. to drop entries it makes stale) before
+//    `success`. A failed request fails with the
 //    error read by `errors` (gateway envelope or sales error body) and touches
 //    no cache entry.
 // 4. With `expiredOnFailure`, an answer that does not decode and a failed
@@ -79,6 +81,10 @@ struct CachedGatewayRead {
     Decode decode;
     Send send;
     Prepare prepare;
+    std::function<void()> afterStoring;
+
+    // The stored entry, decoded, as step 2 finds it; nothing on a miss.
+    std::optional<T> lookUp() const { return cached(servesExpired); }
 
     void run(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) const {
         if (requiresSession && !veltro::SessionRepository::sharedInstance()->currentSession()) {
@@ -158,6 +164,7 @@ private:
         if (store == Store::afterDecoding && response) {
             save(*response, body, requestLanguage);
         }
+        if (afterStoring) afterStoring();
         if (success) success(std::move(*value));
     }
 
