@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
 namespace rizirara {
 
@@ -29,11 +30,8 @@ public:
 };
 
 // Gateway requests; the two device-agreement requests carry "version: v2".
-class SalesAgreementDataStoreNetwork : public SalesAgreementDataStore {
+class SalesAgreementDataStoreNetwork : public veltro::BaseDataStore, public SalesAgreementDataStore {
 public:
-    static const std::string VERSION;
-    static const std::string VERSION_VALUE;
-
     void getDeviceAgreementOptions(const std::string& orderId, Success success, Failure failure) override;
     void getTermsAgreementOptions(const std::string& orderId, Success success, Failure failure) override;
     void getPricingAgreementOptions(const std::string& orderId, Success success, Failure failure) override;

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/DocumentDownload.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
-#include "Rizirara/Data/Common/GatewayCache.hpp"
-#include "Rizirara/Data/Common/GatewayWrite.hpp"
+#include "Rizirara/Data/Common/OrderSectionRead.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesAgreementInteractor.hpp"
-#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 
 namespace rizirara {
 
@@ -60,21 +57,14 @@ void SalesAgreementInteractorImpl::postPricingAgreementOptions(
 namespace {
 
 using Store = SalesAgreementDataStore;
+using Read = void (Store::*)(const std::string&, Store::Success, Store::Failure);
 using Post = void (Store::*)(const std::string&, const nlohmann::json&, Store::Success, Store::Failure);
 
-// A section read of the sales gateway, cached with the sales lifetime.
 template <typename T>
-CachedGatewayRead<std::shared_ptr<T>> sectionRead(CacheNames name, std::string keySuffix, const char* function,
-                                                  typename CachedGatewayRead<std::shared_ptr<T>>::Send send) {
-    CachedGatewayRead<std::shared_ptr<T>> read;
-    read.name = name;
-    read.keySuffix = std::move(keySuffix);
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = function;
+OrderSectionRead<std::shared_ptr<T>> sectionRead(const std::shared_ptr<Store>& store, Read operation,
+                                                 CacheNames name, const char* function) {
+    auto read = orderSectionRead<std::shared_ptr<T>>(store, operation, name, function);
     read.decode = [](const std::string& body) { return decodedEntity<T>(body); };
-    read.send = std::move(send);
     return read;
 }
 
@@ -82,21 +72,14 @@ CachedGatewayRead<std::shared_ptr<T>> sectionRead(CacheNames name, std::string k
 // `success` runs first, then the cart status and the section's own entries go.
 void postAcceptance(const std::shared_ptr<Store>& store, Post post, nlohmann::json body, CacheNames section,
                     VoidBlock success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) {
-    runThroughStatusBlock(showStatusBlock, [store, post, body = std::move(body), section, success, failure] {
-        auto cartID = ShoppingCartEntity::shared()->cartID;
-        if (!cartID) {
-            if (failure) failure(RepositoryErrors::internal());
-            return;
-        }
-        GatewayWrite::run(
-            [store, post, body, id = *cartID](auto sent, auto failed) { ((*store).*post)(id, body, sent, failed); },
-            [section, success](auto) {
-                if (success) success();
-                GatewayCache::clearAll(CacheNames::cartStatus);
-                GatewayCache::clearAll(section);
-            },
-            failure, nullptr, ErrorReader::sales);
-    });
+    OrderSectionWrite write;
+    write.clears = {CacheNames::cartStatus, section};
+    write.successBeforeClearing = true;
+    write.cartInsideWork = true;
+    write.send = [store, post, body = std::move(body)](const std::string& id, auto sent, auto failed) {
+        ((*store).*post)(id, body, std::move(sent), std::move(failed));
+    };
+    write.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 } // namespace
@@ -106,55 +89,34 @@ SalesAgreementRepositoryImpl::SalesAgreementRepositoryImpl()
 
 void SalesAgreementRepositoryImpl::getDeviceAgreementOptions(DeviceOptionsBlock success, FailureBlock failure,
                                                              ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    sectionRead<SalesDeviceAgreementOptionsEntity>(
-        CacheNames::deviceAgreementOptions, *cartID, "getDeviceAgreementOptions(success:failure:showStatusBlock:)",
-        [store = salesDatastore, id = *cartID](auto sent, auto failed) { store->getDeviceAgreementOptions(id, sent, failed); })
+    sectionRead<SalesDeviceAgreementOptionsEntity>(salesDatastore, &Store::getDeviceAgreementOptions,
+                                                   CacheNames::deviceAgreementOptions,
+                                                   "getDeviceAgreementOptions(success:failure:showStatusBlock:)")
         .run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void SalesAgreementRepositoryImpl::getTermsAgreementOptions(TermsOptionsBlock success, FailureBlock failure,
                                                             ShowStatusBlock showStatusBlock) {
     // One entry for every cart, looked up before the cart id.
-    auto cached = GatewayCache::load(CacheNames::termsAgreementOptions, "");
-    if (cached) {
-        if (auto options = decodedEntity<SalesTermsAgreementOptionsEntity>(*cached)) {
-            if (success) success(*options);
-            return;
-        }
-    }
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    auto read = sectionRead<SalesTermsAgreementOptionsEntity>(
-        CacheNames::termsAgreementOptions, "", "getTermsAgreementOptions(success:failure:showStatusBlock:)",
-        [store = salesDatastore, id = *cartID](auto sent, auto failed) { store->getTermsAgreementOptions(id, sent, failed); });
-    read.readsCache = false;
+    auto read = sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &Store::getTermsAgreementOptions,
+                                                              CacheNames::termsAgreementOptions,
+                                                              "getTermsAgreementOptions(success:failure:showStatusBlock:)");
+    read.keyedByCart = false;
+    read.lookUpBeforeCart = true;
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void SalesAgreementRepositoryImpl::getPricingAgreementOptions(TermsOptionsBlock success, FailureBlock failure,
                                                               ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    sectionRead<SalesTermsAgreementOptionsEntity>(
-        CacheNames::pricingAgreementOptions, *cartID, "getPricingAgreementOptions(success:failure:showStatusBlock:)",
-        [store = salesDatastore, id = *cartID](auto sent, auto failed) { store->getPricingAgreementOptions(id, sent, failed); })
+    sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &Store::getPricingAgreementOptions,
+                                                  CacheNames::pricingAgreementOptions,
+                                                  "getPricingAgreementOptions(success:failure:showStatusBlock:)")
         .run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void SalesAgreementRepositoryImpl::getDeviceAgreementPdf(const std::string& commerceItemId, FileBlock success,
                                                          FailureBlock failure, ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
+    auto cartID = OrderSectionWrite::currentCartId();
     if (!cartID) {
         if (failure) failure(RepositoryErrors::internal());
         return;
@@ -166,7 +128,6 @@ void SalesAgreementRepositoryImpl::getDeviceAgreementPdf(const std::string& comm
         },
         std::move(success), std::move(failure), showStatusBlock, ErrorReader::sales);
 }
-
 void SalesAgreementRepositoryImpl::postDeviceAgreementOptions(
     std::shared_ptr<const SalesDeviceAgreementOptionsEntity> entity, VoidBlock success, FailureBlock failure,
     ShowStatusBlock showStatusBlock) {

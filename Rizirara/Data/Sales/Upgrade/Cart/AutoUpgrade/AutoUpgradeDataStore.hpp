@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
 namespace rizirara {
 
@@ -18,7 +19,8 @@ public:
     virtual void getAutoUpgradeStatus(const std::string& orderId, Success success, Failure failure) = 0;
 };
 
-class AutoUpgradeDataStoreNetwork : public AutoUpgradeDataStore {
+// Gateway requests without extra headers.
+class AutoUpgradeDataStoreNetwork : public veltro::BaseDataStore, public AutoUpgradeDataStore {
 public:
     void getAutoUpgradeOptions(const std::string& orderId, Success success, Failure failure) override;
     void postAutoUpgrade(const std::string& postData, const std::string& orderId, Success success,

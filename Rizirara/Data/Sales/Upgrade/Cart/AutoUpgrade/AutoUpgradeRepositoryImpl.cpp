@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
+#include "Rizirara/Data/Common/OrderSectionRead.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
-#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 
 namespace rizirara {
 
@@ -17,15 +16,14 @@ AutoUpgradeRepositoryImpl::AutoUpgradeRepositoryImpl()
     : AutoUpgradeRepositoryImpl(std::make_shared<AutoUpgradeDataStoreNetwork>()) {}
 
 namespace {
+using Store = AutoUpgradeDataStore;
+
 template <typename T>
-CachedGatewayRead<std::shared_ptr<T>> autoUpgradeRead(const char* function) {
-    CachedGatewayRead<std::shared_ptr<T>> read;
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = function;
-    // A plain parser error, not one read from a sales error body.
-    read.undecodableError = veltro::ErrorConstants::error_PARSER;
+OrderSectionRead<std::shared_ptr<T>> autoUpgradeRead(const std::shared_ptr<Store>& store,
+                                                     void (Store::*operation)(const std::string&, Store::Success,
+                                                                              Store::Failure),
+                                                     veltro::CacheNames name, const char* function) {
+    auto read = orderSectionRead<std::shared_ptr<T>>(store, operation, name, function);
     read.decode = [](const std::string& body) { return decodedEntity<T>(body); };
     return read;
 }
@@ -33,54 +31,39 @@ CachedGatewayRead<std::shared_ptr<T>> autoUpgradeRead(const char* function) {
 
 void AutoUpgradeRepositoryImpl::getAutoUpgradeOptions(OptionsBlock success, FailureBlock failure,
                                                       ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    auto read = autoUpgradeRead<AutoUpgradeEntity>("getAutoUpgradeOptions(success:failure:showStatusBlock:)");
-    read.name = veltro::CacheNames::autoUpgrade;
-    read.keySuffix = *cartID;
-    read.send = [store = autoUpgradeDataStore, id = *cartID](auto sent, auto failed) {
-        store->getAutoUpgradeOptions(id, sent, failed);
-    };
+    auto read = autoUpgradeRead<AutoUpgradeEntity>(autoUpgradeDataStore, &Store::getAutoUpgradeOptions,
+                                                   veltro::CacheNames::autoUpgrade,
+                                                   "getAutoUpgradeOptions(success:failure:showStatusBlock:)");
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void AutoUpgradeRepositoryImpl::getAutoUpgradeStatus(StatusBlock success, FailureBlock failure,
                                                      ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    auto read = autoUpgradeRead<AutoUpgradeAgreementStatus>("getAutoUpgradeStatus(success:failure:showStatusBlock:)");
-    read.name = veltro::CacheNames::autoUpgradeStatus;
-    read.store = decltype(read)::Store::never;
-    read.send = [store = autoUpgradeDataStore, id = *cartID](auto sent, auto failed) {
-        store->getAutoUpgradeStatus(id, sent, failed);
-    };
+    auto read = autoUpgradeRead<AutoUpgradeAgreementStatus>(autoUpgradeDataStore, &Store::getAutoUpgradeStatus,
+                                                            veltro::CacheNames::autoUpgradeStatus,
+                                                            "getAutoUpgradeStatus(success:failure:showStatusBlock:)");
+    read.cached = false;
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void AutoUpgradeRepositoryImpl::postAutoUpgrade(std::shared_ptr<const AutoUpgradeAgreementStatus> autoUpgradeStatus,
                                                 PostedBlock success, FailureBlock failure,
                                                 ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID || !autoUpgradeStatus) {
+    if (!autoUpgradeStatus) {
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    GatewayWrite::run(
-        [store = autoUpgradeDataStore, status = std::move(autoUpgradeStatus), id = *cartID](auto sent, auto failed) {
-            auto body = veltro::BaseEntity::getJSONData(*status);
-            if (!body) {
-                GatewayWrite::unsent(failed);
-                return;
-            }
-            store->postAutoUpgrade(*body, id, sent, failed);
-        },
-        [success](auto) { if (success) success(true); }, std::move(failure), showStatusBlock, ErrorReader::sales);
+    OrderSectionWrite write;
+    write.send = [store = autoUpgradeDataStore, status = std::move(autoUpgradeStatus)](const std::string& id,
+                                                                                      auto sent, auto failed) {
+        auto body = veltro::BaseEntity::getJSONData(*status);
+        if (!body) {
+            GatewayWrite::unsent(failed);
+            return;
+        }
+        store->postAutoUpgrade(*body, id, std::move(sent), std::move(failed));
+    };
+    write.run(VoidBlock([success] { if (success) success(true); }), std::move(failure), showStatusBlock);
 }
 
 } // namespace rizirara

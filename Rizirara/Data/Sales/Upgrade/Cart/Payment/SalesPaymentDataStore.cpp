@@ -3,32 +3,21 @@
 #include <utility>
 
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
-#include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
-#include "VeltroCommon/Data/EndPoint/SalesEndpoint.hpp"
+#include "Rizirara/Data/Common/OrderSectionRequest.hpp"
 
 namespace rizirara {
 
-const std::string SalesPaymentDataStoreNetwork::VERSION = "version";
-const std::string SalesPaymentDataStoreNetwork::VERSION_VALUE = "v2";
-
-namespace {
-void send(const veltro::SalesEndpoint& endpoint, std::optional<std::string> body,
-          SalesPaymentDataStore::Success success, SalesPaymentDataStore::Failure failure) {
-    auto request = veltro::ConnectionRequest::make(endpoint.endpointString(), endpoint.method());
-    request->requestCustomHeaders[SalesPaymentDataStoreNetwork::VERSION] = SalesPaymentDataStoreNetwork::VERSION_VALUE;
-    request->postData = std::move(body);
-    std::make_shared<veltro::MuleConnectionManager>()->sendRequest(std::move(request), std::move(success),
-                                                                   std::move(failure));
-}
-} // namespace
+using veltro::SalesEndpoint;
 
 void SalesPaymentDataStoreNetwork::getCartPaymentEntity(const std::string& orderId, Success success, Failure failure) {
-    send(veltro::SalesEndpoint::getPaymentInfo(orderId), std::nullopt, std::move(success), std::move(failure));
+    OrderSectionRequest::send(*this, SalesEndpoint::getPaymentInfo(orderId), true, std::move(success),
+                              std::move(failure));
 }
 
 void SalesPaymentDataStoreNetwork::getCartPaymentOptions(const std::string& orderId, Success success,
                                                          Failure failure) {
-    send(veltro::SalesEndpoint::getPaymentOptions(orderId), std::nullopt, std::move(success), std::move(failure));
+    OrderSectionRequest::send(*this, SalesEndpoint::getPaymentOptions(orderId), true, std::move(success),
+                              std::move(failure));
 }
 
 void SalesPaymentDataStoreNetwork::postCartsPayment(const std::string& orderId,
@@ -39,7 +28,8 @@ void SalesPaymentDataStoreNetwork::postCartsPayment(const std::string& orderId,
         GatewayWrite::unsent(failure);
         return;
     }
-    send(veltro::SalesEndpoint::postCartsPayment(orderId), std::move(body), std::move(success), std::move(failure));
+    OrderSectionRequest::send(*this, SalesEndpoint::postCartsPayment(orderId), std::move(*body), true,
+                              std::move(success), std::move(failure));
 }
 
 } // namespace rizirara

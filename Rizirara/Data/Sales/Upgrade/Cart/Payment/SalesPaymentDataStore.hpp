@@ -5,6 +5,7 @@
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
 namespace rizirara {
 
@@ -22,11 +23,8 @@ public:
 
 // Gateway requests, each with "version: v2". A payment whose body cannot be
 // written is not sent: the failure is error_INTERNAL.
-class SalesPaymentDataStoreNetwork : public SalesPaymentDataStore {
+class SalesPaymentDataStoreNetwork : public veltro::BaseDataStore, public SalesPaymentDataStore {
 public:
-    static const std::string VERSION;
-    static const std::string VERSION_VALUE;
-
     void getCartPaymentEntity(const std::string& orderId, Success success, Failure failure) override;
     void getCartPaymentOptions(const std::string& orderId, Success success, Failure failure) override;
     void postCartsPayment(const std::string& orderId, const CartSummaryPaymentEntity& paymentEntity, Success success,

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
-#include "Rizirara/Data/Common/GatewayCache.hpp"
-#include "Rizirara/Data/Common/GatewayWrite.hpp"
+#include "Rizirara/Data/Common/OrderSectionRead.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/Payment/SalesPaymentInteractor.hpp"
-#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 
 namespace rizirara {
 
@@ -23,17 +20,7 @@ SalesPaymentRepositoryImpl::SalesPaymentRepositoryImpl()
 
 namespace {
 
-template <typename T>
-CachedGatewayRead<std::shared_ptr<T>> paymentRead(CacheNames name, std::string keySuffix, const char* function) {
-    CachedGatewayRead<std::shared_ptr<T>> read;
-    read.name = name;
-    read.keySuffix = std::move(keySuffix);
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = function;
-    return read;
-}
+using Store = SalesPaymentDataStore;
 
 // The payment answer without the security codes of its cards, so none is
 // ever stored.
@@ -53,34 +40,22 @@ std::string withoutSecurityCodes(std::string body) {
 
 void SalesPaymentRepositoryImpl::getCartPaymentEntity(PaymentBlock success, FailureBlock failure,
                                                       ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    auto read = paymentRead<CartSummaryPaymentEntity>(CacheNames::cartPaymentInfo, *cartID,
-                                                      "getCartPaymentEntity(success:failure:showStatusBlock:)");
+    auto read = orderSectionRead<std::shared_ptr<CartSummaryPaymentEntity>>(
+        dataStore, &Store::getCartPaymentEntity, CacheNames::cartPaymentInfo,
+        "getCartPaymentEntity(success:failure:showStatusBlock:)");
     read.prepare = withoutSecurityCodes;
-    read.decode = [](const std::string& body) -> std::optional<std::shared_ptr<CartSummaryPaymentEntity>> {
-        if (auto payment = CartSummaryPaymentEntity::parse(body)) return payment;
-        return std::nullopt;
-    };
-    read.send = [store = dataStore, id = *cartID](auto sent, auto failed) { store->getCartPaymentEntity(id, sent, failed); };
+    read.decode = [](const std::string& body) { return presentEntity(CartSummaryPaymentEntity::parse(body)); };
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
 void SalesPaymentRepositoryImpl::getCartPaymentOptions(OptionsBlock success, FailureBlock failure,
                                                        ShowStatusBlock showStatusBlock) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    // One entry for every cart.
-    auto read = paymentRead<CartPaymentOptionsEntity>(CacheNames::cartPaymentOptions, "",
-                                                      "getCartPaymentOptions(success:failure:showStatusBlock:)");
+    // One entry for every cart, looked up once there is a cart.
+    auto read = orderSectionRead<std::shared_ptr<CartPaymentOptionsEntity>>(
+        dataStore, &Store::getCartPaymentOptions, CacheNames::cartPaymentOptions,
+        "getCartPaymentOptions(success:failure:showStatusBlock:)");
+    read.keyedByCart = false;
     read.decode = [](const std::string& body) { return decodedEntity<CartPaymentOptionsEntity>(body); };
-    read.send = [store = dataStore, id = *cartID](auto sent, auto failed) { store->getCartPaymentOptions(id, sent, failed); };
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
 
@@ -119,23 +94,13 @@ void SalesPaymentRepositoryImpl::postCartsPayment(std::shared_ptr<CartSummaryPay
 
 void SalesPaymentRepositoryImpl::postCartsPaymentMain(std::shared_ptr<CartSummaryPaymentEntity> paymentEntity,
                                                       VoidBlock success, FailureBlock failure) {
-    auto cartID = ShoppingCartEntity::shared()->cartID;
-    if (!cartID) {
-        if (failure) failure(RepositoryErrors::internal());
-        return;
-    }
-    GatewayWrite::run(
-        [store = dataStore, paymentEntity, id = *cartID](auto sent, auto failed) {
-            store->postCartsPayment(id, *paymentEntity, sent, failed);
-        },
-        [success](auto) {
-            for (auto name : {CacheNames::cartPaymentOptions, CacheNames::cartPaymentInfo,
-                              CacheNames::salesShippingOptions, CacheNames::salesShipping, CacheNames::cartStatus}) {
-                GatewayCache::clearAll(name);
-            }
-            if (success) success();
-        },
-        std::move(failure), nullptr, ErrorReader::sales);
+    OrderSectionWrite write;
+    write.clears = {CacheNames::cartPaymentOptions, CacheNames::cartPaymentInfo, CacheNames::salesShippingOptions,
+                    CacheNames::salesShipping, CacheNames::cartStatus};
+    write.send = [store = dataStore, paymentEntity](const std::string& id, auto sent, auto failed) {
+        store->postCartsPayment(id, *paymentEntity, std::move(sent), std::move(failed));
+    };
+    write.run(std::move(success), std::move(failure), nullptr);
 }
 
 } // namespace rizirara
