@@ -83,8 +83,11 @@ TEST_F(AutoUpgradeTest, OptionsAreCachedPerCartAndTheStatusNever) {
     EXPECT_TRUE(cached(CacheNames::autoUpgrade, "CART-1"));
 }
 
-TEST_F(AutoUpgradeTest, GatewayRefusalsAreReadAsSalesErrors) {
+TEST_F(AutoUpgradeTest, AnUnwritableDecisionIsNotSentAndRefusalsAreSalesErrors) {
     ShoppingCartEntity::shared()->cartID = "CART-1";
+    EXPECT_EQ(post("P\xff", true).error->errorConstant, ErrorConstants::error_INTERNAL);
+    EXPECT_EQ(fake->requestCount(), 0u);
+
     fake->script(order("CART-1/agreements/auto-upgrade"),
                  Answer::respond(400, R"({"code":"INVALID_DEVICE","message":"Not offered"})"), "POST");
     auto refused = post("P9", false);
