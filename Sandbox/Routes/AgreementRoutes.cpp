@@ -114,7 +114,8 @@ private:
     SandboxResponse document(const RouteCall& call, const CheckoutCart& cart) {
         const auto id = call.parameters.at("commerceItemId");
         bool known = false;
-        for (const auto& agreement : deviceAgreements(server_, cart)["specificContractAgreements"]) {
+        const auto options = deviceAgreements(server_, cart);
+        for (const auto& agreement : options["specificContractAgreements"]) {
             known |= agreement.value("uniqueId", "") == id;
         }
         if (!known || !document_) {
