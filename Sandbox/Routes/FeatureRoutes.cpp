@@ -32,6 +32,8 @@ void installFeatureRoutes(SandboxServer& server) {
     installSalesEligibilityRoutes(server);
     installPortInRoutes(server);
     installCheckoutRoutes(server);
+    installAgreementRoutes(server);
+    installSalesPaymentRoutes(server);
 }
 
 } // namespace sandbox

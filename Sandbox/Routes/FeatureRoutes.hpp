@@ -48,6 +48,10 @@ void installIssueReportsRoutes(SandboxServer& server);
 void installClickReportsRoutes(SandboxServer& server);
 // The order sections of the current cart: personal information, shipping and delivery.
 void installCheckoutRoutes(SandboxServer& server);
+// The agreement and automatic-upgrade sections of the current cart.
+void installAgreementRoutes(SandboxServer& server);
+// The payment options and payment of the current cart.
+void installSalesPaymentRoutes(SandboxServer& server);
 
 // The network-problem reports an account received so far ({"subscriberId",
 // "report"} each, oldest first), and the number after which reports are

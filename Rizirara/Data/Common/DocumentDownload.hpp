@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 #include "VeltroCommon/Shared/Constants/FileNames.hpp"
@@ -17,14 +18,15 @@ namespace rizirara {
 // 2. The stored file is deleted, so a failed download leaves none.
 // 3. The request goes out through the status block (at once without one). A
 //    2xx body is written unchanged (owner-only) and `success` gets the file's
-//    path; a failed write is error_EXTERNAL, a failed request the gateway's
-//    error.
+//    path; a failed write is error_EXTERNAL, a failed request the error read
+//    by `errors` (gateway envelope or sales error body).
 struct DocumentDownload {
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
     using FileBlock = std::function<void(std::filesystem::path)>;
 
     static void run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send, FileBlock success,
-                    FailureBlock failure, const ShowStatusBlock& showStatusBlock = nullptr);
+                    FailureBlock failure, const ShowStatusBlock& showStatusBlock = nullptr,
+                    ErrorReader errors = ErrorReader::gateway);
 };
 
 } // namespace rizirara

@@ -38,7 +38,8 @@ std::optional<std::shared_ptr<Entity>> presentEntity(std::shared_ptr<Entity> ent
 //    One that does not decode logs "Could not create entity" with `function`
 //    and fails with error_PARSER (status 999). A failed request fails with
 //    the sales error body of the answer (SalesErrorEntity::parse); no entry
-//    is touched.
+//    is touched. A `prepare` rewrites a 2xx body before it is stored and
+//    decoded (e.g. to drop what must never be stored).
 // Exactly one of `success` and `failure` is called (none when the status block
 // never runs the work).
 template <typename T>
@@ -59,6 +60,7 @@ struct OrderSectionRead {
     std::string function;
     Decode decode;
     Send send;
+    typename CachedGatewayRead<T>::Prepare prepare;
 
     void run(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) const {
         if (lookUpBeforeCart && cached) {
@@ -91,6 +93,7 @@ private:
         read.errors = ErrorReader::sales;
         read.function = function;
         read.decode = decode;
+        read.prepare = prepare;
         if (!clears.empty()) {
             read.afterStoring = [clears = clears] { OrderSectionWrite::clear(clears); };
         }
@@ -98,5 +101,23 @@ private:
         return read;
     }
 };
+
+// A read of section `name` whose network work is `operation` of the data
+// store (a member taking the cart id); the caller sets `decode` and what else
+// differs.
+template <typename T, typename Store>
+OrderSectionRead<T> orderSectionRead(std::shared_ptr<Store> store,
+                                     void (Store::*operation)(const std::string&,
+                                                              veltro::ConnectionManager::SuccessBlock,
+                                                              veltro::ConnectionManager::FailureBlock),
+                                     veltro::CacheNames name, std::string function) {
+    OrderSectionRead<T> read;
+    read.name = name;
+    read.function = std::move(function);
+    read.send = [store = std::move(store), operation](const std::string& id, auto sent, auto failed) {
+        ((*store).*operation)(id, std::move(sent), std::move(failed));
+    };
+    return read;
+}
 
 } // namespace rizirara

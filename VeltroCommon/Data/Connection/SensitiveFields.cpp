@@ -144,6 +144,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "paymentdata",
         // the chat service's bearer token in the engagement answer
         "nuanceaccesstoken",
+        // the token of a card number in an order's payment
+        "cardephemeraltoken",
     };
     return names;
 }

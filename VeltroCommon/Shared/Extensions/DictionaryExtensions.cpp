@@ -243,3 +243,13 @@ std::optional<std::string> prettyJSON(const nlohmann::json& value) {
 }
 
 } // namespace veltro
+
+namespace veltro {
+std::optional<std::string> toData(const nlohmann::json& dictionary, std::string& reason) {
+    auto [data, why] = compactJSON(dictionary);
+    if (!data) {
+        reason = why.rfind("Invalid", 0) == 0 || why.rfind("JSON", 0) == 0 ? why : "JSON write failed";
+    }
+    return data;
+}
+} // namespace veltro

@@ -37,3 +37,9 @@ std::optional<nlohmann::json> removeBackSpaceString(const nlohmann::json& dictio
 std::optional<std::string> prettyJSON(const nlohmann::json& value);
 
 } // namespace veltro
+
+namespace veltro {
+// The same JSON as toData() without a debug message: on failure `reason` gets
+// why (a description that never quotes a value of the dictionary).
+std::optional<std::string> toData(const nlohmann::json& dictionary, std::string& reason);
+} // namespace veltro

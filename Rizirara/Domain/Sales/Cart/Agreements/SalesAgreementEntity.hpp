@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// One agreement with its acceptance flag.
+class SalesAgreementEntity : public veltro::BaseEntity {
+public:
+    static const std::string KEY;
+    static const std::string ACCEPTED;
+
+    SalesAgreementEntity(std::string key, bool accepted) : key(std::move(key)), accepted(accepted) {}
+    // Nothing unless "key" is a text and "accepted" a boolean.
+    static std::shared_ptr<SalesAgreementEntity> fromDictionary(const nlohmann::json& dictionary);
+
+    std::string key;
+    bool accepted;
+};
+
+} // namespace rizirara

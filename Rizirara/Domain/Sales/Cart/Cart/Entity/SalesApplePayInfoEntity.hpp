@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace rizirara {
+
+// An authorised wallet payment of an order.
+class SalesApplePayInfoEntity : public veltro::BaseEntity {
+public:
+    SalesApplePayInfoEntity(std::string displayName, std::string network, std::string paymentType,
+                            std::string paymentData, std::string transactionIdentifier);
+    // Every member must be a text.
+    explicit SalesApplePayInfoEntity(const veltro::Decoder& decoder);
+
+    // The five members, always.
+    virtual nlohmann::json postDictionary() const;
+    nlohmann::json encode() const { return postDictionary(); }
+
+    const std::string displayName;
+    const std::string network;
+    const std::string paymentType;
+    const std::string paymentData;
+    const std::string transactionIdentifier;
+};
+
+} // namespace rizirara

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+// The compact JSON of a payment body; on failure the debug log gets
+// "json error: " and the reason (never the body or a value of it) and the
+// result is nothing.
+std::optional<std::string> salesPostData(const nlohmann::json& body);
+
+} // namespace rizirara

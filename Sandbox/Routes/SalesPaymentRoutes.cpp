@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/CardTokenVault.hpp"
+#include "Sandbox/Routes/BillingLedger.hpp"
+#include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The payment section of the current cart ("version: v2" on all three): the
+// payment options of sales/payment.json, and the payment of the order, which
+// is a stored wallet card of those options with a 3- or 4-digit security
+// code, a new card given as a token of the card tokenizer (single use, the
+// holder's own; a raw card number is refused), or a wallet payment. The
+// payment read answers the last accepted payment without the security code,
+// the token or the card number (a new card shows its last four digits); an
+// accepted payment completes PAYMENT_INFO.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kSection = "payment";
+
+bool isText(const json& object, const char* key) {
+    return object.is_object() && object.contains(key) && object[key].is_string();
+}
+
+bool isSecurityCode(const std::string& code) {
+    return (code.size() == 3 || code.size() == 4) &&
+           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+SandboxResponse refused(const std::string& code, const std::string& message) {
+    return CheckoutCart::errorList(400, code, message);
+}
+
+class SalesPaymentRoutes {
+public:
+    explicit SalesPaymentRoutes(SandboxServer& server) : server_(server) {}
+
+    void install(const std::shared_ptr<SalesPaymentRoutes>& self) {
+        const std::string orders = kOrders;
+        auto route = [this, self](const char* method, std::string path,
+                                  SandboxResponse (SalesPaymentRoutes::*handler)(const RouteCall&, const CheckoutCart&)) {
+            server_.addRoute({method, std::move(path), ServerKind::Gateway, true, "",
+                              [self, handler](const RouteCall& call) {
+                                  auto cart = CheckoutCart::of(self->server_, call);
+                                  if (cart.refusal) return *cart.refusal;
+                                  if (call.request.header("version").value_or("") != "v2") {
+                                      return refused("UNSUPPORTED_VERSION", "This resource needs the header version: v2.");
+                                  }
+                                  return ((*self).*handler)(call, cart);
+                              }});
+        };
+        route("GET", orders + "{cartId}/payment/options", &SalesPaymentRoutes::options);
+        route("GET", orders + "{cartId}/payment", &SalesPaymentRoutes::payment);
+        route("POST", orders + "{cartId}/payment", &SalesPaymentRoutes::pay);
+    }
+
+private:
+    json paymentOptions() const {
+        return RouteAnswers::fixtureObject(server_, "sales/payment.json").value("options", json::object());
+    }
+
+    SandboxResponse options(const RouteCall&, const CheckoutCart&) { return RouteAnswers::json(paymentOptions()); }
+
+    SandboxResponse payment(const RouteCall&, const CheckoutCart& cart) {
+        auto stored = CheckoutCart::section(server_, cart.accountId, kSection);
+        return RouteAnswers::json(stored ? *stored : json::object());
+    }
+
+    SandboxResponse pay(const RouteCall& call, const CheckoutCart& cart) {
+        auto body = RouteAnswers::jsonObject(call.request.body);
+        if (!body || !isText(*body, "paymentType")) return RouteAnswers::badRequest();
+        const auto type = (*body)["paymentType"].get<std::string>();
+        json kept = {{"paymentType", type}};
+        if (body->contains("paymentAddress") && (*body)["paymentAddress"].is_object()) {
+            kept["paymentAddress"] = (*body)["paymentAddress"];
+        }
+        if (type == "EXISTING_CARD") {
+            const auto card = body->value("accountCreditCardInfo", json::object());
+            if (!isText(card, "walletEntryUniqueID")) return refused("INVALID_WALLET_CARD", "Choose a stored card.");
+            const auto wallet = card["walletEntryUniqueID"].get<std::string>();
+            json stored;
+            for (const auto& candidate : paymentOptions().value("accountCreditCards", json::array())) {
+                if (candidate.value("walletEntryUniqueID", "") == wallet) stored = candidate;
+            }
+            if (stored.is_null()) return refused("INVALID_WALLET_CARD", "The stored card is not in the wallet.");
+            if (!isText(card, "securityCode") || !isSecurityCode(card["securityCode"].get<std::string>())) {
+                return refused("INVALID_SECURITY_CODE", "Enter the card's 3- or 4-digit security code.");
+            }
+            kept["accountCreditCardInfo"] = {{"walletEntryUniqueID", wallet},
+                                             {"expirationDate", card.value("expirationDate", stored.value("expirationDate", ""))}};
+        } else if (type == "NEW_CARD") {
+            const auto card = body->value("orderCreditCardInfo", json::object());
+            if (!isText(card, "cardEphemeralToken") || !isText(card, "creditCardType")) {
+                return refused("INVALID_CARD_TOKEN", "The card token is not valid.");
+            }
+            const auto presented = card["cardEphemeralToken"].get<std::string>();
+            if (CardTokenVault::isCardNumber(presented)) {
+                return refused("RAW_CARD_NUMBER_REFUSED", "Card numbers are accepted as tokens only.");
+            }
+            auto number = server_.cardTokens().redeem(presented, BillingLedger::tokenHolder(call));
+            if (!number) return refused("INVALID_CARD_TOKEN", "The card token is not valid.");
+            if (card.contains("securityCode") &&
+                (!card["securityCode"].is_string() || !isSecurityCode(card["securityCode"].get<std::string>()))) {
+                return refused("INVALID_SECURITY_CODE", "Enter the card's 3- or 4-digit security code.");
+            }
+            kept["orderCreditCardInfo"] = {{"creditCardType", card["creditCardType"]},
+                                           {"creditCardNumber", std::string(number->size() - 4, '*') + number->substr(number->size() - 4)},
+                                           {"expirationDate", card.value("expirationDate", json())}};
+            if (isText(card, "nameOnCard")) kept["orderCreditCardInfo"]["nameOnCard"] = card["nameOnCard"];
+        } else if (type == "APPLE_PAY") {
+            const auto wallet = body->value("applePayInfo", json::object());
+            for (const char* key : {"displayName", "network", "paymentType", "paymentData", "transactionIdentifier"}) {
+                if (!isText(wallet, key)) return refused("INVALID_WALLET_PAYMENT", "The wallet payment is incomplete.");
+            }
+            kept["applePayInfo"] = {{"displayName", wallet["displayName"]},
+                                    {"network", wallet["network"]},
+                                    {"paymentType", wallet["paymentType"]},
+                                    {"paymentData", "stored"},
+                                    {"transactionIdentifier", wallet["transactionIdentifier"]}};
+        } else {
+            return refused("PAYMENT_TYPE_NOT_ALLOWED", "This payment type is not offered for the order.");
+        }
+        CheckoutCart::storeSection(server_, cart.accountId, kSection, kept, "PAYMENT_INFO");
+        return RouteAnswers::json(kept);
+    }
+
+    SandboxServer& server_;
+};
+
+} // namespace
+
+void installSalesPaymentRoutes(SandboxServer& server) {
+    auto routes = std::make_shared<SalesPaymentRoutes>(server);
+    routes->install(routes);
+}
+
+} // namespace sandbox

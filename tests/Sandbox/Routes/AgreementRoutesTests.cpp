@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/CheckoutRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+class AgreementRoutes : public CheckoutRoutesFixture {
+protected:
+    std::string order(const std::string& rest) const { return std::string(kOrder) + rest; }
+};
+
+TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
+    fillCart();
+    EXPECT_EQ(salesErrorCode(answer("GET", order("agreements/options/devices"), 400)), "UNSUPPORTED_VERSION");
+    auto options = answer("GET", order("agreements/options/devices"), 200, "", v2());
+    ASSERT_EQ(options["specificContractAgreements"].size(), 2u);
+    const auto financed = options["specificContractAgreements"][0];
+    EXPECT_EQ(financed["contractTermInfo"]["contractType"]["type"], "PPOIB");
+    EXPECT_EQ(financed["uniqueId"], cartId + "-P1_PPOIB");
+    EXPECT_EQ(options["specificContractAgreements"][1]["uniqueId"], cartId + "-P2");
+    ASSERT_TRUE(options.contains("commonContractAgreements"));
+
+    // The document of each listed agreement, and of nothing else.
+    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1_PPOIB"));
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->status, 200);
+    EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(pdf->body.rfind("%PDF", 0), 0u);
+    answer("GET", order("agreements/devices/pdf/" + cartId + "-P9"), 404);
+
+    json acceptance = {{"specificContractAgreements", {{{"uniqueId", financed["uniqueId"]}, {"accepted", true}}}}};
+    EXPECT_EQ(salesErrorCode(answer("POST", order("agreements/devices"), 400, acceptance.dump(), v2())),
+              "AGREEMENT_NOT_ACCEPTED");
+    EXPECT_FALSE(isComplete("DEVICE_AGREEMENT_INFO"));
+    acceptance["specificContractAgreements"].push_back({{"uniqueId", cartId + "-P2"}, {"accepted", true}});
+    acceptance["commonContractAgreements"] = {{{"key", "WIRELESS_CUSTOMER_AGREEMENT"}, {"accepted", true}}};
+    answer("POST", order("agreements/devices"), 400, acceptance.dump());
+    answer("POST", order("agreements/devices"), 200, acceptance.dump(), v2());
+    EXPECT_TRUE(isComplete("DEVICE_AGREEMENT_INFO"));
+}
+
+TEST_F(AgreementRoutes, TermsAndPricingAcceptEveryRequiredTemplate) {
+    fillCart();
+    struct Case {
+        const char* name;
+        const char* section;
+    };
+    for (const auto& [name, section] : {Case{"terms", "AGREEMENT_TERMS_INFO"}, Case{"pricing", "PRICING_AGREEMENT_INFO"}}) {
+        auto options = answer("GET", order(std::string("agreements/options/") + name), 200);
+        ASSERT_FALSE(options["agreementTemplates"].empty()) << name;
+        json agreements = json::array();
+        for (const auto& entry : options["agreementTemplates"]) {
+            agreements.push_back({{"key", entry["key"]}, {"accepted", !entry["required"].get<bool>()}});
+        }
+        answer("POST", order(std::string("agreements/") + name), 400, json{{"agreements", agreements}}.dump());
+        for (auto& entry : agreements) entry["accepted"] = true;
+        answer("POST", order(std::string("agreements/") + name), 200, json{{"agreements", agreements}}.dump());
+        EXPECT_TRUE(isComplete(section)) << name;
+    }
+}
+
+TEST_F(AgreementRoutes, TheAutomaticUpgradeDecisionIsKeptForTheUpgradedDevice) {
+    fillCart();
+    auto options = answer("GET", order("agreements/options/auto-upgrade"), 200);
+    ASSERT_EQ(options["autoUpgradeDeviceTemplates"].size(), 1u);
+    const auto device = options["autoUpgradeDeviceTemplates"][0]["uniqueId"];
+    EXPECT_EQ(device, cartId + "-P1");
+    EXPECT_EQ(answer("GET", order("agreements/auto-upgrade"), 200), (json{{"agreements", json::array()}}));
+    answer("POST", order("agreements/auto-upgrade"), 400,
+           json{{"agreements", {{{"uniqueId", cartId + "-P2"}, {"accepted", true}}}}}.dump());
+    answer("POST", order("agreements/auto-upgrade"), 400, json{{"agreements", {{{"uniqueId", device}}}}}.dump());
+    const json decision = {{"agreements", {{{"uniqueId", device}, {"accepted", false}}}}};
+    answer("POST", order("agreements/auto-upgrade"), 200, decision.dump());
+    EXPECT_EQ(answer("GET", order("agreements/auto-upgrade"), 200), decision);
+}
+
+} // namespace
+} // namespace sandboxtest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+
+// Account 100000001's current cart with one upgrade of its line (financed)
+// and one new line (paid in full).
+class CheckoutRoutesFixture : public AccountRoutesFixture {
+protected:
+    static constexpr const char* kOrder = "/api/digital/inappupgrade/orders/CURRENT/";
+
+    void fillCart() {
+        const auto device = [](const char* contract) {
+            return json{{"itemID", "ITEM-TP13-128-MID"}, {"contractInfo", {{"contractId", contract}}}, {"offerGroupInfo", json::object()}};
+        };
+        json upgrade = {{"packages",
+                         {{{"packageType", "UPG"},
+                           {"packageSource", "XQN"},
+                           {"subpackages",
+                            {{{"device", device("ITEM-TP13-128-MID-FIN24")},
+                              {"currentSubscriberInfo", {{"ptn", "5555550100"}}}}}}}}}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
+               upgrade.dump());
+        json newLine = {{"packages",
+                         {{{"packageType", "GROSS_ADD"},
+                           {"packageSource", "XQN"},
+                           {"subpackages",
+                            {{{"device", device("ITEM-TP13-128-MID-FULL")},
+                              {"plan", {{"planSOCSKU", "PLAN-1"}}},
+                              {"portInIntent", false}}}}}}}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
+        cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();
+    }
+
+    json complete() { return answer("GET", std::string(kOrder) + "status", 200)["complete"]; }
+    bool isComplete(const std::string& section) {
+        for (const auto& done : complete()) {
+            if (done == section) return true;
+        }
+        return false;
+    }
+
+    static httplib::Headers v2() { return {{"version", "v2"}}; }
+    static std::string salesErrorCode(const json& body) { return body["error"]["errors"][0]["code"].get<std::string>(); }
+
+    std::string cartId;
+};
+
+} // namespace sandboxtest

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/CheckoutRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kVisa = "4111111111111111";
+
+class SalesPaymentRoutes : public CheckoutRoutesFixture {
+protected:
+    std::string payment() const { return std::string(kOrder) + "payment"; }
+    std::string cardToken(const std::string& number = kVisa) {
+        return answer("POST", "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens", 200, json{{"pan", number}}.dump())["token"]
+            .get<std::string>();
+    }
+    static json newCard(const std::string& number) {
+        return {{"paymentType", "NEW_CARD"},
+                {"orderCreditCardInfo",
+                 {{"creditCardType", "Visa"}, {"cardEphemeralToken", number}, {"expirationDate", "09/29"}, {"securityCode", "123"}}}};
+    }
+    static json storedCard(const std::string& wallet, const std::string& code) {
+        return {{"paymentType", "EXISTING_CARD"},
+                {"accountCreditCardInfo", {{"walletEntryUniqueID", wallet}, {"securityCode", code}}}};
+    }
+};
+
+TEST_F(SalesPaymentRoutes, EveryPaymentRouteNeedsTheVersion) {
+    fillCart();
+    for (const auto& target : {payment(), payment() + "/options"}) {
+        EXPECT_EQ(salesErrorCode(answer("GET", target, 400)), "UNSUPPORTED_VERSION") << target;
+    }
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard("W-VISA-1111", "123").dump())),
+              "UNSUPPORTED_VERSION");
+    auto options = answer("GET", payment() + "/options", 200, "", v2());
+    EXPECT_EQ(options["accountCreditCards"].size(), 2u);
+    EXPECT_EQ(answer("GET", payment(), 200, "", v2()), json::object());
+}
+
+TEST_F(SalesPaymentRoutes, AStoredCardNeedsAWalletIdAndAThreeOrFourDigitCode) {
+    fillCart();
+    struct Case {
+        const char* wallet;
+        const char* code;
+        const char* error;
+    };
+    for (const auto& [wallet, code, error] : {Case{"W-NONE", "123", "INVALID_WALLET_CARD"},
+                                              Case{"W-VISA-1111", "12", "INVALID_SECURITY_CODE"},
+                                              Case{"W-VISA-1111", "12345", "INVALID_SECURITY_CODE"},
+                                              Case{"W-VISA-1111", "12a", "INVALID_SECURITY_CODE"}}) {
+        EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard(wallet, code).dump(), v2())), error)
+            << wallet << " " << code;
+    }
+    EXPECT_FALSE(isComplete("PAYMENT_INFO"));
+    answer("POST", payment(), 200, storedCard("W-AMEX-0005", "1234").dump(), v2());
+    EXPECT_TRUE(isComplete("PAYMENT_INFO"));
+    const auto kept = answer("GET", payment(), 200, "", v2());
+    EXPECT_EQ(kept["accountCreditCardInfo"]["walletEntryUniqueID"], "W-AMEX-0005");
+    EXPECT_EQ(kept.dump().find("1234"), std::string::npos);
+}
+
+TEST_F(SalesPaymentRoutes, ANewCardComesAsASingleUseToken) {
+    fillCart();
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, newCard(kVisa).dump(), v2())), "RAW_CARD_NUMBER_REFUSED");
+    const auto token = cardToken();
+    answer("POST", payment(), 200, newCard(token).dump(), v2());
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, newCard(token).dump(), v2())), "INVALID_CARD_TOKEN");
+    const auto kept = answer("GET", payment(), 200, "", v2());
+    EXPECT_EQ(kept["orderCreditCardInfo"]["creditCardNumber"], "************1111");
+    EXPECT_EQ(kept.dump().find(token), std::string::npos);
+    EXPECT_EQ(kept.dump().find("securityCode"), std::string::npos);
+    EXPECT_TRUE(isComplete("PAYMENT_INFO"));
+}
+
+} // namespace
+} // namespace sandboxtest
