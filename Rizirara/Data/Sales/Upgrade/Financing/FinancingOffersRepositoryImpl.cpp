@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/SalesGatewayRead.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
@@ -25,18 +26,10 @@ std::optional<std::string> currentCart(const FailureBlock& failure) {
     return cartID;
 }
 
-// A read of the current cart's financing answers, kept per cart with the
-// sales gateway lifetime.
+// A read of the current cart's financing answers, kept per cart.
 template <typename T>
 CachedGatewayRead<T> cartRead(CacheNames name, std::string keySuffix, const char* function) {
-    CachedGatewayRead<T> read;
-    read.name = name;
-    read.keySuffix = std::move(keySuffix);
-    read.lifetime = CachedGatewayRead<T>::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = function;
-    return read;
+    return salesGatewayReadOf<T>(name, std::move(keySuffix), function, true);
 }
 
 // The first cart of the answer's list; an empty list does not count.

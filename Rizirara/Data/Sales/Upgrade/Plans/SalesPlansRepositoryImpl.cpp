@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "Rizirara/Data/Common/SalesGatewayRead.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Plans/SalesPlansDataStoreNetwork.hpp"
@@ -29,15 +29,9 @@ void SalesPlansRepositoryImpl::getPlans(PlansBlock success, FailureBlock failure
     const std::string offerGroup = contractInfo.offerGroupCode.value_or("");
     const std::string itemID = *session->itemId;
 
-    CachedGatewayRead<std::shared_ptr<SalesPlansEntity>> read;
-    read.name = veltro::CacheNames::mandatoryServices;
-    read.keySuffix = accountID + "|" + contractID + "|" + itemID + "|" + offerGroup + "|" + flow;
-    read.lifetime = decltype(read)::Lifetime::salesGateway;
-    read.requiresSession = false;
-    read.errors = ErrorReader::sales;
-    read.function = "getPlans(success:failure:showStatusBlock:)";
-    read.undecodableLog = std::nullopt;
-    read.decode = &decodedEntity<SalesPlansEntity>;
+    auto read = salesGatewayRead<SalesPlansEntity>(
+        veltro::CacheNames::mandatoryServices, accountID + "|" + contractID + "|" + itemID + "|" + offerGroup + "|" + flow,
+        "getPlans(success:failure:showStatusBlock:)", false);
     read.send = [store = dataStore, account = accountID, flow, contractID, offerGroup, itemID](auto sent,
                                                                                                auto failed) {
         store->getPlans(account, flow, contractID, offerGroup, itemID, std::move(sent), std::move(failed));
