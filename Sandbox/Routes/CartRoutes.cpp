@@ -451,20 +451,26 @@ std::string masked(const std::string& number) {
 }
 
 // The payment the checkout stored ("payment": its type, card type and card
-// number or last digits), or a card on file.
+// number or last digits, also of a card entered for the order), or a card on
+// file.
 json confirmedPayment(const json& cart) {
     auto payment = storedSection(cart, "payment");
     if (!payment || !payment->value("paymentType", json()).is_string()) {
         return {{"paymentType", "CARD"}, {"cardType", "VISA"}, {"cardNumber", "************1111"}};
     }
-    json card = payment->value("creditCard", json::object());
-    if (!card.is_object()) card = json::object();
+    const auto object = [&](const char* key) {
+        json found = payment->value(key, json::object());
+        return found.is_object() ? found : json::object();
+    };
+    const json card = object("creditCard");
+    const json orderCard = object("orderCreditCardInfo");
     json shown = {{"paymentType", (*payment)["paymentType"]}};
-    for (const json* source : {&card, &*payment}) {
-        if (!shown.contains("cardType") && source->value("cardType", json()).is_string()) {
-            shown["cardType"] = (*source)["cardType"];
+    const json& stored = *payment;
+    for (const json* source : {&card, &orderCard, &stored}) {
+        for (const char* key : {"cardType", "creditCardType"}) {
+            if (!shown.contains("cardType") && source->value(key, json()).is_string()) shown["cardType"] = (*source)[key];
         }
-        for (const char* key : {"cardNumber", "lastFourDigits", "maskedCardNumber"}) {
+        for (const char* key : {"cardNumber", "creditCardNumber", "lastFourDigits", "maskedCardNumber"}) {
             if (!shown.contains("cardNumber") && source->value(key, json()).is_string()) {
                 shown["cardNumber"] = masked((*source)[key].get<std::string>());
             }

@@ -1,13 +1,11 @@
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/SalesCartEndToEnd.hpp"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
-#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
@@ -33,31 +31,16 @@ using Section = CartStatusEntity::UpgradeSummarySection;
 
 // Account 100000001's device session fills the personal information,
 // shipping and delivery sections of an upgrade order and places it.
-class CheckoutSections : public DeviceSessionEndToEnd {
+class CheckoutSections : public SalesCartEndToEnd {
 protected:
     void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
-        ShoppingCartEntity::shared()->clear();
+        SalesCartEndToEnd::SetUp();
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
         auto session = ShoppingEntity::shared();
         session->itemId = "ITEM-TP13-128-MID";
         session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-128-MID-FIN24", false);
         session->ptn = "5550100";
-        Outcome<std::shared_ptr<rizirara::AddedPackageToCartEntity>> added;
-        rizirara::CartInteractor().addPackage(added.receive(), added.fail(), nullptr);
-        waitFor(added);
-        ASSERT_TRUE(added.value && *added.value) << added.code();
-        Outcome<std::shared_ptr<rizirara::CartDetailsEntity>> details;
-        rizirara::CartRepositoryImpl().getCartDetails(details.receive(), details.fail(), nullptr);
-        waitFor(details);
-        ASSERT_TRUE(details.value) << details.code();
-        cartID = (*details.value)->cartID;
-        ShoppingCartEntity::shared()->cartID = cartID;
-    }
-    void TearDown() override {
-        ShoppingCartEntity::shared()->clear();
-        ShoppingEntity::shared()->clear();
-        DeviceSessionEndToEnd::TearDown();
+        ASSERT_NO_FATAL_FAILURE(putIntoCart());
     }
 
     std::shared_ptr<CartStatusEntity> status() {
@@ -80,8 +63,6 @@ protected:
         EXPECT_TRUE(outcome.value) << outcome.code();
         return outcome.value.value_or(nullptr);
     }
-
-    std::string cartID;
 };
 
 TEST_F(CheckoutSections, TheOrderIsPlacedWithTheSectionsTheBuyerFilled) {

@@ -1,10 +1,9 @@
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/SalesCartEndToEnd.hpp"
 
 #include <memory>
 #include <string>
 
 #include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
-#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/Financing/FinancingOffersInteractor.hpp"
 #include "Rizirara/Domain/Sales/Plans/SalesPlansInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
@@ -24,18 +23,8 @@ using rizirara::ShoppingEntity;
 
 // Account 100000001's device session reads the plans of a sale phone, puts
 // the phone into its cart and chooses a financing offer for it.
-class PlansAndFinancing : public DeviceSessionEndToEnd {
+class PlansAndFinancing : public SalesCartEndToEnd {
 protected:
-    void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
-        ShoppingCartEntity::shared()->clear();
-    }
-    void TearDown() override {
-        ShoppingCartEntity::shared()->clear();
-        ShoppingEntity::shared()->clear();
-        DeviceSessionEndToEnd::TearDown();
-    }
-
     static void choose(const std::string& contract) {
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
         auto session = ShoppingEntity::shared();
@@ -48,17 +37,6 @@ protected:
         rizirara::SalesPlansInteractorImpl().getPlans(outcome.receive(), outcome.fail(), nullptr);
         waitFor(outcome);
         return outcome;
-    }
-    void putIntoCart() {
-        Outcome<std::shared_ptr<rizirara::AddedPackageToCartEntity>> added;
-        rizirara::CartInteractor().addPackage(added.receive(), added.fail(), nullptr);
-        waitFor(added);
-        ASSERT_TRUE(added.value) << added.code();
-        Outcome<std::shared_ptr<CartDetailsEntity>> cart;
-        rizirara::CartRepositoryImpl().getCartDetails(cart.receive(), cart.fail(), nullptr);
-        waitFor(cart);
-        ASSERT_TRUE(cart.value) << cart.code();
-        ShoppingCartEntity::shared()->cartID = (*cart.value)->cartID;
     }
     Outcome<std::shared_ptr<FinancingOffersEntity>> offers() {
         Outcome<std::shared_ptr<FinancingOffersEntity>> outcome;
@@ -107,7 +85,7 @@ TEST_F(PlansAndFinancing, PlansOfAFinancedPhoneCarryTheirCreditAndOptions) {
 
 TEST_F(PlansAndFinancing, AChosenOfferPricesTheCart) {
     choose("ITEM-TP13-128-MID-FIN24");
-    putIntoCart();
+    ASSERT_NO_FATAL_FAILURE(putIntoCart());
     auto listed = offers();
     ASSERT_TRUE(listed.value) << listed.code();
     const auto& all = (*listed.value)->cartOfferDetails.offers;
