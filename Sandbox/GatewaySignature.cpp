@@ -1,4 +1,5 @@
 #include "Sandbox/GatewaySignature.hpp"
+#include "Sandbox/SandboxText.hpp"
 
 #include <algorithm>
 #include <array>
@@ -23,39 +24,9 @@ constexpr std::array<std::string_view, 9> kSignedHeaders{
     "EnterpriseMessageId", "locale", "MessageDateTimeStamp", "MessageId",
 };
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return out;
-}
-
-std::string trim(const std::string& text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto found = text.find(separator, start);
-        if (found == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, found - start));
-        start = found + 1;
-    }
-}
-
 bool caseInsensitiveLess(const std::string& a, const std::string& b) {
-    const auto la = lower(a);
-    const auto lb = lower(b);
+    const auto la = SandboxText::asciiLower(a);
+    const auto lb = SandboxText::asciiLower(b);
     return la != lb ? la < lb : a < b;
 }
 
@@ -69,8 +40,8 @@ std::string resource(const SandboxRequest& request) {
         return out;
     }
     std::map<std::string, std::string> parameters;
-    for (const auto& piece : split(*query, '&')) {
-        const auto parts = split(piece, '=');
+    for (const auto& piece : SandboxText::split(*query, '&')) {
+        const auto parts = SandboxText::split(piece, '=');
         if (parts.size() >= 2) {
             parameters[parts[0]] = parts[1];
         }
@@ -81,15 +52,9 @@ std::string resource(const SandboxRequest& request) {
     for (const auto& [name, value] : sorted) {
         out += first ? "?" : "&";
         first = false;
-        out += lower(name) + "=" + value;
+        out += SandboxText::asciiLower(name) + "=" + value;
     }
     return out;
-}
-
-// Compared in constant time, so the answer's timing tells nothing about how
-// much of a forged signature was right.
-bool sameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 } // namespace
@@ -100,14 +65,14 @@ GatewaySignature::GatewaySignature(std::string apiKeyName, std::string keyedHash
 std::string GatewaySignature::canonicalString(const SandboxRequest& request) {
     auto bodyLine = [&](const char* name) {
         const auto value = request.header(name);
-        return value && !trim(*value).empty() ? *value : std::string();
+        return value && !SandboxText::trimmed(*value).empty() ? *value : std::string();
     };
     std::string canonical = request.method + "\n";
     canonical += bodyLine("Content-MD5") + "\n";
     canonical += bodyLine("Content-Type") + "\n";
     for (std::string_view name : kSignedHeaders) {
         if (const auto value = request.header(std::string(name))) {
-            canonical += lower(name) + ":" + trim(*value) + "\n";
+            canonical += SandboxText::asciiLower(name) + ":" + SandboxText::trimmed(*value) + "\n";
         }
     }
     canonical += resource(request);
@@ -136,7 +101,7 @@ bool GatewaySignature::verify(const SandboxRequest& request) const {
         return false;
     }
     const std::string expected = sign(canonicalString(request));
-    return !expected.empty() && sameText(value->substr(prefix.size()), expected);
+    return !expected.empty() && SandboxText::sameInConstantTime(value->substr(prefix.size()), expected);
 }
 
 } // namespace sandbox

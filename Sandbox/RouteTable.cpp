@@ -6,6 +6,11 @@
 
 namespace sandbox {
 
+std::string RouteCall::parameter(const char* name) const {
+    auto found = parameters.find(name);
+    return found == parameters.end() ? std::string() : found->second;
+}
+
 namespace {
 
 std::vector<std::string> segments(const std::string& path) {

@@ -24,6 +24,9 @@ struct RouteCall {
     const SandboxRequest& request;
     std::map<std::string, std::string> parameters;
     std::optional<IssuedToken> token;
+
+    // The value of the template's "{name}" segment; empty when there is none.
+    std::string parameter(const char* name) const;
 };
 
 using RouteHandler = std::function<SandboxResponse(const RouteCall&)>;

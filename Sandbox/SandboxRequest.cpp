@@ -20,11 +20,7 @@ std::optional<std::string> SandboxRequest::rawQuery() const {
 }
 
 std::optional<std::string> SandboxRequest::header(const std::string& name) const {
-    auto it = headers.find(name);
-    if (it == headers.end()) {
-        return std::nullopt;
-    }
-    return it->second;
+    return platform::headerValue(headers, name);
 }
 
 } // namespace sandbox

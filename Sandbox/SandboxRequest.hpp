@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <httplib.h>
+#include "Platform/Net/HttpTransport.hpp"
 
 namespace sandbox {
 
@@ -12,7 +12,7 @@ namespace sandbox {
 struct SandboxRequest {
     std::string method;
     std::string target;  // path and query exactly as sent
-    httplib::Headers headers;
+    platform::HttpHeaders headers;  // as received, in order
     std::string body;
 
     // The path without the query, percent-escapes kept.

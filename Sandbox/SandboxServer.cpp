@@ -1,4 +1,5 @@
 #include "Sandbox/SandboxServer.hpp"
+#include "Sandbox/JsonFields.hpp"
 
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <utility>
 
+#include "Platform/Net/HttpLibrary.hpp"
 #include "Platform/System/AppContainer.hpp"
 
 namespace sandbox {
@@ -33,11 +35,6 @@ SandboxResponse notFound() { return envelope(404, "404_NOT_FOUND", "No such reso
 SandboxResponse invalidToken() { return envelope(401, "401_INVALID_TOKEN", "The access token is not valid."); }
 
 std::optional<nlohmann::json> jsonObject(const std::string& body) { return RouteAnswers::jsonObject(body); }
-
-std::string text(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 nlohmann::json seconds(double value) {
     if (std::floor(value) == value && std::fabs(value) < 9.0e15) {
@@ -224,7 +221,8 @@ int SandboxServer::port() const {
 std::string SandboxServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port()); }
 
 void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Response& httpResponse) {
-    SandboxRequest request{httpRequest.method, httpRequest.target, httpRequest.headers, httpRequest.body};
+    SandboxRequest request{httpRequest.method, httpRequest.target,
+                           platform::HttpHeaders(httpRequest.headers.begin(), httpRequest.headers.end()), httpRequest.body};
     SandboxResponse response = handle(request);
     if (response.delayMs > 0) {
         std::unique_lock wait(waitMutex_);

@@ -23,6 +23,11 @@
 #include "Sandbox/TestAccounts.hpp"
 #include "Sandbox/TokenStore.hpp"
 
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
 namespace sandbox {
 
 // The carrier's servers on 127.0.0.1: gateway, MagAuth and content server on

@@ -1,4 +1,6 @@
 #include "Sandbox/TestAccounts.hpp"
+#include "Sandbox/SandboxText.hpp"
+#include "Sandbox/JsonFields.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -10,26 +12,10 @@ namespace sandbox {
 
 namespace {
 
-std::string text(const nlohmann::json& object, const char* key, std::string fallback = {}) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-bool flag(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
-}
-
 const nlohmann::json& array(const nlohmann::json& document, const char* key) {
     static const nlohmann::json empty = nlohmann::json::array();
     auto it = document.find(key);
     return it != document.end() && it->is_array() ? *it : empty;
-}
-
-std::string lower(std::string value) {
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return value;
 }
 
 } // namespace
@@ -88,8 +74,8 @@ const TestAccounts::Account* TestAccounts::account(const std::string& accountId)
 }
 
 const TestAccounts::User* TestAccounts::userNamed(const std::string& username) const {
-    const std::string wanted = lower(username);
-    auto it = std::find_if(users_.begin(), users_.end(), [&](const auto& u) { return lower(u.username) == wanted; });
+    const std::string wanted = SandboxText::asciiLower(username);
+    auto it = std::find_if(users_.begin(), users_.end(), [&](const auto& u) { return SandboxText::asciiLower(u.username) == wanted; });
     return it == users_.end() ? nullptr : &*it;
 }
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <httplib.h>
+#include "Platform/Net/HttpLibrary.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -24,9 +24,9 @@ namespace platform {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-using TimePoint = SteadyClock::time_point;
+using SteadyTime = SteadyClock::time_point;
 
-constexpr TimePoint kNever = TimePoint::max();
+constexpr SteadyTime kNever = SteadyTime::max();
 // Idle easy handles kept for the next requests (their set-up is not free).
 constexpr std::size_t kSpareHandles = 4;
 
@@ -181,10 +181,10 @@ struct Task {
 
     // Idle time-out: the exchange fails when no byte has moved for `idle`.
     SteadyClock::duration idle = SteadyClock::duration::max();
-    TimePoint lastActivity;
+    SteadyTime lastActivity;
     curl_off_t uploaded = 0;
 
-    TimePoint idleDeadline() const {
+    SteadyTime idleDeadline() const {
         return idle == SteadyClock::duration::max() || kNever - lastActivity <= idle ? kNever : lastActivity + idle;
     }
 
@@ -345,8 +345,8 @@ struct CurlTransport::Impl {
     bool stopping = false;
     std::unordered_map<HttpTaskId, std::unique_ptr<Task>> running;
     std::vector<CURL*> spareHandles;
-    TimePoint curlDeadline = kNever;
-    TimePoint timerArmedFor = kNever;
+    SteadyTime curlDeadline = kNever;
+    SteadyTime timerArmedFor = kNever;
     std::vector<Delivery> outbox;
 
     ~Impl() {
@@ -477,11 +477,11 @@ struct CurlTransport::Impl {
 
     // Fails the exchanges that moved no byte for their interval; returns the
     // earliest moment another one may.
-    TimePoint expireIdle(TimePoint now) {
+    SteadyTime expireIdle(SteadyTime now) {
         std::vector<HttpTaskId> expired;
-        TimePoint next = kNever;
+        SteadyTime next = kNever;
         for (const auto& [id, task] : running) {
-            const TimePoint deadline = task->idleDeadline();
+            const SteadyTime deadline = task->idleDeadline();
             if (deadline <= now) {
                 expired.push_back(id);
             } else {
@@ -498,7 +498,7 @@ struct CurlTransport::Impl {
     // not wake it before then. A timer set for a later moment is left as it is
     // (the thread wakes, finds nothing due and sets it again): that saves a
     // system call on every exchange.
-    void armTimer(TimePoint deadline) {
+    void armTimer(SteadyTime deadline) {
         if (deadline >= timerArmedFor) {
             return;
         }
@@ -536,7 +536,7 @@ struct CurlTransport::Impl {
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
-                TimePoint now = SteadyClock::now();
+                SteadyTime now = SteadyClock::now();
                 if (curlDeadline <= now) {
                     drive(CURL_SOCKET_TIMEOUT, 0);
                     now = SteadyClock::now();
@@ -630,7 +630,7 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
             // The transfer starts here: on a kept connection the request is
             // written before send() returns.
             impl_->drive(CURL_SOCKET_TIMEOUT, 0);
-            TimePoint next = impl_->curlDeadline;
+            SteadyTime next = impl_->curlDeadline;
             if (auto found = impl_->running.find(id); found != impl_->running.end()) {
                 next = std::min(next, found->second->idleDeadline());
             }

@@ -24,7 +24,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kAgreementOrders = "/api/digital/inappupgrade/orders/";
 
 json fixture(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "sales/agreements.json"); }
 
@@ -77,7 +77,7 @@ public:
           document_(RouteAnswers::fileContents(server.fixturesDir() / "documents" / "agreement.pdf")) {}
 
     void install(const std::shared_ptr<AgreementRoutes>& self) {
-        const std::string orders = kOrders;
+        const std::string orders = kAgreementOrders;
         auto route = [this, self](const char* method, std::string path,
                                   SandboxResponse (AgreementRoutes::*handler)(const RouteCall&, const CheckoutCart&)) {
             server_.addRoute({method, std::move(path), ServerKind::Gateway, true, "",

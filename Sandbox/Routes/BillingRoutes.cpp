@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/BillingLedger.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -20,8 +21,6 @@ namespace sandbox {
 namespace {
 
 using nlohmann::json;
-
-bool isText(const json& object, const char* key) { return object.contains(key) && object[key].is_string(); }
 
 bool isAddress(const json& address) {
     return address.is_object() && isText(address, "address1") && isText(address, "city") &&

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -26,9 +27,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kDocument = "cart";
-constexpr const char* kCarts = "/api/digital/inappupgrade/carts/";
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kCartDocument = "cart";
+constexpr const char* kCartCarts = "/api/digital/inappupgrade/carts/";
+constexpr const char* kCartOrders = "/api/digital/inappupgrade/orders/";
 constexpr const char* kCurrent = "CURRENT";
 constexpr const char* kDefaultZip = "10001";
 // Lines an account may add in one cart.
@@ -48,8 +49,6 @@ SandboxResponse errorObject(int status, const std::string& code, const std::stri
 SandboxResponse errorTopLevel(int status, const std::string& code, const std::string& message) {
     return CheckoutCart::errorTopLevel(status, code, message);
 }
-
-double cents(double value) { return std::round(value * 100.0) / 100.0; }
 
 json table(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "sales/items.json"); }
 
@@ -86,23 +85,23 @@ json freshCart(const std::string& accountId, int number) {
 }
 
 json cartOf(SandboxServer& server, const std::string& accountId) {
-    auto document = server.documents().get(accountId, kDocument);
+    auto document = server.documents().get(accountId, kCartDocument);
     if (document && document->is_object() && document->contains("cartId")) return *document;
     return freshCart(accountId, 1);
 }
 
-void store(SandboxServer& server, const std::string& accountId, json cart) {
-    server.documents().put(accountId, kDocument, std::move(cart));
+void storeCart(SandboxServer& server, const std::string& accountId, json cart) {
+    server.documents().put(accountId, kCartDocument, std::move(cart));
 }
 
-int newLines(const json& cart) {
+int newLineCount(const json& cart) {
     int count = 0;
     for (const auto& package : cart["packages"]) count += package.value("packageType", "") == "GROSS_ADD";
     return count;
 }
 
 std::vector<std::string> requiredSections(const json& cart) {
-    return checkoutSections(newLines(cart) > 0);
+    return checkoutSections(newLineCount(cart) > 0);
 }
 
 // The cart as the gateway describes it, totals computed afresh.
@@ -185,7 +184,7 @@ json details(const json& items, const json& cart) {
 json summary(const json& cart) {
     int upgrades = 0;
     for (const auto& package : cart["packages"]) upgrades += package.value("packageType", "") == "UPG";
-    const int lines = newLines(cart);
+    const int lines = newLineCount(cart);
     return {{"id", cart["cartId"]},
             {"itemsCount",
              {{"newlineCount", lines}, {"changePlanLineCount", 0}, {"upgradeLineCount", upgrades}, {"accessoryCount", 0}}},
@@ -245,12 +244,7 @@ Access access(SandboxServer& server, const RouteCall& call, const std::string& c
     return result;
 }
 
-std::string param(const RouteCall& call, const char* name) {
-    auto it = call.parameters.find(name);
-    return it == call.parameters.end() ? std::string() : it->second;
-}
-
-std::optional<std::string> text(const json& object, const char* key) {
+std::optional<std::string> optionalText(const json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
@@ -265,17 +259,17 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
         return RouteAnswers::badRequest();
     }
     const auto& package = (*body)["packages"][0];
-    const auto type = text(package, "packageType");
-    if (!type || (*type != "UPG" && *type != "GROSS_ADD") || text(package, "packageSource") != "XQN" ||
+    const auto type = optionalText(package, "packageType");
+    if (!type || (*type != "UPG" && *type != "GROSS_ADD") || optionalText(package, "packageSource") != "XQN" ||
         !package.contains("subpackages") || !package["subpackages"].is_array() || package["subpackages"].size() != 1) {
         return RouteAnswers::badRequest();
     }
     const auto& sub = package["subpackages"][0];
     if (!sub.is_object() || !sub.contains("device") || !sub["device"].is_object()) return RouteAnswers::badRequest();
     const auto& device = sub["device"];
-    const auto itemId = text(device, "itemID");
+    const auto itemId = optionalText(device, "itemID");
     const auto contractId = device.contains("contractInfo") && device["contractInfo"].is_object()
-                                ? text(device["contractInfo"], "contractId")
+                                ? optionalText(device["contractInfo"], "contractId")
                                 : std::nullopt;
     if (!itemId || !contractId || !device.contains("offerGroupInfo")) return RouteAnswers::badRequest();
 
@@ -295,8 +289,8 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
     }
     json services = json::array();
     for (const auto& service : sub.value("services", json::array())) {
-        const auto code = service.is_object() ? text(service, "serviceSOCSKU") : std::nullopt;
-        if (!code || text(service, "serviceStatus") != "NEW") return RouteAnswers::badRequest();
+        const auto code = service.is_object() ? optionalText(service, "serviceSOCSKU") : std::nullopt;
+        if (!code || optionalText(service, "serviceStatus") != "NEW") return RouteAnswers::badRequest();
         if (!items["services"].contains(*code)) {
             problems.emplace_back("SERVICE_NOT_FOUND", "The service " + *code + " is not offered.");
         }
@@ -307,7 +301,7 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
         const auto line = RouteAnswers::query(call.request);
         const auto subscription = line.count("subscriptionId") ? line.at("subscriptionId") : std::string();
         const auto ptn = sub.contains("currentSubscriberInfo") && sub["currentSubscriberInfo"].is_object()
-                             ? text(sub["currentSubscriberInfo"], "ptn")
+                             ? optionalText(sub["currentSubscriberInfo"], "ptn")
                              : std::nullopt;
         if (!ptn || sub.contains("plan") || sub.contains("portInIntent")) return RouteAnswers::badRequest();
         if (call.request.method == "POST" && !RouteAnswers::hasLine(server, accountId, subscription)) {
@@ -315,7 +309,7 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
         }
         stored["ptn"] = *ptn;
     } else {
-        const auto plan = sub.contains("plan") && sub["plan"].is_object() ? text(sub["plan"], "planSOCSKU")
+        const auto plan = sub.contains("plan") && sub["plan"].is_object() ? optionalText(sub["plan"], "planSOCSKU")
                                                                            : std::nullopt;
         if (!plan || sub.contains("currentSubscriberInfo") || !sub.contains("portInIntent") ||
             !sub["portInIntent"].is_boolean()) {
@@ -333,7 +327,7 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
 
 SandboxResponse readCart(SandboxServer& server, const RouteCall& call, const std::string& what) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
     const json items = table(server);
     if (what == "summary") return RouteAnswers::json(summary(found.cart));
@@ -344,42 +338,42 @@ SandboxResponse readCart(SandboxServer& server, const RouteCall& call, const std
 
 SandboxResponse changeCart(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
     const std::string method = call.request.method;
     if (method == "DELETE") {
         auto cart = found.cart;
         cart["packages"] = json::array();
         cart["complete"] = json::array();
-        store(server, found.accountId, cart);
+        storeCart(server, found.accountId, cart);
         return RouteAnswers::json(json::object());
     }
     if (method == "POST") {
-        store(server, found.accountId, found.cart);
+        storeCart(server, found.accountId, found.cart);
         return RouteAnswers::json(summary(found.cart));
     }
     const auto body = RouteAnswers::jsonObject(call.request.body);
-    const auto zip = body ? text(*body, "shoppingZipCode") : std::nullopt;
+    const auto zip = body ? optionalText(*body, "shoppingZipCode") : std::nullopt;
     if (!zip) return RouteAnswers::badRequest();
     if (zip->size() != 5 || !std::all_of(zip->begin(), zip->end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return errorList(422, "INVALID_ZIP", "The ZIP code is not valid.");
     }
     auto cart = found.cart;
     cart["zip"] = *zip;
-    store(server, found.accountId, cart);
+    storeCart(server, found.accountId, cart);
     return RouteAnswers::json(summary(cart));
 }
 
 SandboxResponse addPackage(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
     const json items = table(server);
     auto made = packageOf(server, found.accountId, call, items);
     if (auto* refusal = std::get_if<SandboxResponse>(&made)) return *refusal;
     json package = std::get<json>(made);
     auto cart = found.cart;
-    if (package["packageType"] == "GROSS_ADD" && newLines(cart) >= kLineLimit) {
+    if (package["packageType"] == "GROSS_ADD" && newLineCount(cart) >= kLineLimit) {
         return errorObject(422, "LINE_LIMIT_REACHED", "No more lines can be added to the account.");
     }
     if (package["packageType"] == "UPG") {
@@ -395,17 +389,17 @@ SandboxResponse addPackage(SandboxServer& server, const RouteCall& call) {
     cart["packages"].push_back(package);
     // A changed cart is checked out afresh.
     cart["complete"] = json::array();
-    store(server, found.accountId, cart);
+    storeCart(server, found.accountId, cart);
     return RouteAnswers::json({{"packages", json::array({{{"packageId", package["packageId"]}}})}});
 }
 
 SandboxResponse changePackage(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
     auto cart = found.cart;
     auto& packages = cart["packages"];
-    const std::string packageId = param(call, "packageId");
+    const std::string packageId = call.parameter("packageId");
     auto it = std::find_if(packages.begin(), packages.end(),
                            [&](const json& package) { return package.value("packageId", "") == packageId; });
     if (it == packages.end()) return errorTopLevel(404, "PACKAGE_NOT_FOUND", "No such package in the cart.");
@@ -419,13 +413,13 @@ SandboxResponse changePackage(SandboxServer& server, const RouteCall& call) {
         *it = package;
     }
     cart["complete"] = json::array();
-    store(server, found.accountId, cart);
+    storeCart(server, found.accountId, cart);
     return RouteAnswers::json(json::object());
 }
 
 SandboxResponse orderStatus(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
     return RouteAnswers::json(status(found.cart));
 }
@@ -481,7 +475,7 @@ json confirmedPayment(const json& cart) {
 
 SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    const std::string cartId = param(call, "cartId");
+    const std::string cartId = call.parameter("cartId");
     if (cartId == kCurrent) return errorTopLevel(404, "CART_NOT_FOUND", "No such cart.");
     auto found = access(server, call, cartId);
     if (found.refusal) return *found.refusal;
@@ -501,7 +495,7 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     json placed = orders && orders->is_object() ? *orders : json::object();
     placed[cartId] = order["orderConfirmationId"];
     server.documents().put(found.accountId, "orders", placed);
-    store(server, found.accountId, freshCart(found.accountId, cart.value("number", 1) + 1));
+    storeCart(server, found.accountId, freshCart(found.accountId, cart.value("number", 1) + 1));
     return RouteAnswers::json(order);
 }
 
@@ -509,7 +503,7 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
 
 CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
-    auto found = access(server, call, param(call, "cartId"));
+    auto found = access(server, call, call.parameter("cartId"));
     CheckoutCart result;
     result.accountId = found.accountId;
     result.refusal = found.refusal;
@@ -539,11 +533,11 @@ void CheckoutCart::storeSection(SandboxServer& server, const std::string& accoun
         auto& done = cart["complete"];
         if (std::find(done.begin(), done.end(), completes) == done.end()) done.push_back(completes);
     }
-    store(server, accountId, std::move(cart));
+    storeCart(server, accountId, std::move(cart));
 }
 
 SandboxResponse CheckoutCart::errorList(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
+    return RouteAnswers::salesError(status, code, message);
 }
 SandboxResponse CheckoutCart::errorObject(int status, const std::string& code, const std::string& message) {
     return RouteAnswers::json({{"error", {{"errors", {{"errorCode", code}, {"errorDescription", message}}}}}}, status);
@@ -556,13 +550,13 @@ void markCartSectionsComplete(SandboxServer& server, const std::string& accountI
     std::lock_guard lock(writes());
     auto cart = cartOf(server, accountId);
     cart["complete"] = requiredSections(cart);
-    store(server, accountId, cart);
+    storeCart(server, accountId, cart);
 }
 
 void installCartRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
-    const std::string carts = kCarts;
-    const std::string orders = kOrders;
+    const std::string carts = kCartCarts;
+    const std::string orders = kCartOrders;
     auto route = [&server](const char* method, std::string path, std::function<SandboxResponse(const RouteCall&)> handler) {
         server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
     };

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Platform/Text/Unicode.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -21,21 +23,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kBase = "/api/digital/lookup/accounts/{accountId}";
-
-SandboxResponse salesError(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
-}
+constexpr const char* kLookupBase = "/api/digital/lookup/accounts/{accountId}";
 
 json saleItems(const SandboxServer& server) {
     auto all = RouteAnswers::fixtureObject(server, "sales/items.json");
     auto items = all.find("items");
     return items != all.end() && items->is_object() ? *items : json::object();
-}
-
-std::string text(const json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 double amount(const json& object, const char* key) {
@@ -98,11 +91,6 @@ json groups(const json& items, bool priced, Keep keep) {
     return list;
 }
 
-std::string lower(std::string value) {
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
-    return value;
-}
-
 // The account check, the flow, and the line of an upgrade (or the port-in
 // intent of a new line when `needsPortIn`); nothing when the call may go on.
 std::optional<SandboxResponse> refused(const SandboxServer& server, const RouteCall& call,
@@ -125,7 +113,7 @@ std::optional<SandboxResponse> refused(const SandboxServer& server, const RouteC
     }
     if (*flow == "UPGRADE") {
         if (!RouteAnswers::hasLine(server, accountId, value("subscriberId").value_or(""))) {
-            return salesError(422, "LINE_NOT_ELIGIBLE", "The line is not on the account.");
+            return RouteAnswers::salesError(422, "LINE_NOT_ELIGIBLE", "The line is not on the account.");
         }
     } else if (needsPortIn && value("portInIntent") != "true" && value("portInIntent") != "false") {
         return RouteAnswers::badRequest();
@@ -139,7 +127,7 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
         return *refusal;
     }
     if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
-        return salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
+        return RouteAnswers::salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
     }
     json list = groups(saleItems(server), false, [](const std::string&, const json&) { return true; });
     for (auto& group : list) {
@@ -156,7 +144,7 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     const json items = saleItems(server);
     const std::string itemId = call.parameters.at("itemId");
     if (!items.contains(itemId)) {
-        return salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
+        return RouteAnswers::salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
     }
     const std::string groupId = text(items[itemId], "groupId");
     const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
@@ -170,13 +158,13 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return *refusal;
     }
     const std::string type = query.count("deviceType") ? query.at("deviceType") : std::string();
-    const std::string filter = query.count("filter") ? lower(query.at("filter")) : std::string();
+    const std::string filter = query.count("filter") ? platform::Unicode::lowercased(query.at("filter")) : std::string();
     if (type.empty() || filter.empty()) {
         return RouteAnswers::badRequest();
     }
     auto matches = [&](const std::string&, const json& item) {
         return text(item, "deviceType") == type &&
-               (filter == "all" || lower(text(item, "name")).find(filter) != std::string::npos);
+               (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
     return RouteAnswers::json({{"devices", groups(saleItems(server), true, matches)}});
 }
@@ -197,7 +185,7 @@ SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
         }
     }
     if (!contract) {
-        return salesError(404, "CONTRACT_NOT_FOUND", "The contract is not offered with the device.");
+        return RouteAnswers::salesError(404, "CONTRACT_NOT_FOUND", "The contract is not offered with the device.");
     }
     // A device bought outright comes without protection services.
     json list = json::array();
@@ -216,7 +204,7 @@ SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
 
 void installCatalogueRoutes(SandboxServer& server) {
     const SandboxServer* s = &server;
-    const std::string base = kBase;
+    const std::string base = kLookupBase;
     server.addRoute({"GET", base + "/subscriptions/{subscriberId}/selecttopdevices", ServerKind::Gateway, true, "",
                      [s](const RouteCall& call) { return topDevices(*s, call); }});
     server.addRoute({"GET", base + "/devices/deviceitems/{itemId}", ServerKind::Gateway, true, "",

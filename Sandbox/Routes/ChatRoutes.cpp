@@ -23,7 +23,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kStore = "chat-service";
+constexpr const char* kChatStore = "chat-service";
 constexpr const char* kEngagements = "engagements";
 constexpr const char* kMessagePath = "/engagementAPI/v2/customer/message";
 
@@ -34,11 +34,11 @@ std::mutex& engagementsMutex() {
 }
 
 json engagements(SandboxServer& server) {
-    auto all = server.documents().get(kStore, kEngagements);
+    auto all = server.documents().get(kChatStore, kEngagements);
     return all && all->is_object() ? *all : json::object();
 }
 
-void keep(SandboxServer& server, const json& all) { server.documents().put(kStore, kEngagements, all); }
+void keep(SandboxServer& server, const json& all) { server.documents().put(kChatStore, kEngagements, all); }
 
 std::string field(const std::map<std::string, std::string>& items, const char* name) {
     auto it = items.find(name);

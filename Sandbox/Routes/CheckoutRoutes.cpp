@@ -22,21 +22,21 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/{cartId}/";
-constexpr const char* kCarts = "/api/digital/inappupgrade/carts/{cartId}/";
+constexpr const char* kOrderOfCart = "/api/digital/inappupgrade/orders/{cartId}/";
+constexpr const char* kCartOfCart = "/api/digital/inappupgrade/carts/{cartId}/";
 
 json defaults(const SandboxServer& server, const char* name) {
     return RouteAnswers::fixtureObject(server, "sales/checkout.json").value(name, json());
 }
 
-bool isText(const json& object, const char* key) {
+bool isFilled(const json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() && !found->get<std::string>().empty();
 }
 
-bool isAddress(const json& value) {
-    return value.is_object() && isText(value, "address1") && isText(value, "city") && isText(value, "state") &&
-           isText(value, "zip");
+bool isFilledAddress(const json& value) {
+    return value.is_object() && isFilled(value, "address1") && isFilled(value, "city") && isFilled(value, "state") &&
+           isFilled(value, "zip");
 }
 
 SandboxResponse invalid(const std::string& message) {
@@ -56,7 +56,7 @@ SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
     auto body = RouteAnswers::jsonObject(call.request.body);
     if (!body) return invalid("The body is not a JSON object.");
     auto name = body->find("name");
-    if (name == body->end() || !name->is_object() || !isText(*name, "firstName") || !isText(*name, "lastName")) {
+    if (name == body->end() || !name->is_object() || !isFilled(*name, "firstName") || !isFilled(*name, "lastName")) {
         return invalid("A first and a last name are needed.");
     }
     auto stored = CheckoutCart::section(server, cart.accountId, "account").value_or(defaults(server, "account"));
@@ -70,10 +70,10 @@ SandboxResponse saveAccount(SandboxServer& server, const RouteCall& call) {
         }
     }
     if (section.contains("contact") &&
-        (!section["contact"].is_object() || !isText(section["contact"], "phone") || !isText(section["contact"], "email"))) {
+        (!section["contact"].is_object() || !isFilled(section["contact"], "phone") || !isFilled(section["contact"], "email"))) {
         return invalid("A contact needs a phone number and an e-mail address.");
     }
-    if (section.contains("address") && !isAddress(section["address"])) {
+    if (section.contains("address") && !isFilledAddress(section["address"])) {
         return invalid("The billing address is incomplete.");
     }
     CheckoutCart::storeSection(server, cart.accountId, "account", section, "CONTACT_INFO");
@@ -96,7 +96,7 @@ SandboxResponse saveShipping(SandboxServer& server, const RouteCall& call) {
     auto stored = CheckoutCart::section(server, cart.accountId, "shipping").value_or(defaults(server, "shipping"));
     json section = {{"code", code}};
     if (body->contains("alternateShippingAddress")) {
-        if (!isAddress((*body)["alternateShippingAddress"])) return invalid("The shipping address is incomplete.");
+        if (!isFilledAddress((*body)["alternateShippingAddress"])) return invalid("The shipping address is incomplete.");
         section["alternateShippingAddress"] = (*body)["alternateShippingAddress"];
     } else if (stored.contains("alternateShippingAddress")) {
         section["alternateShippingAddress"] = stored["alternateShippingAddress"];
@@ -105,10 +105,10 @@ SandboxResponse saveShipping(SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json(section);
 }
 
-std::optional<json> store(const SandboxServer& server, const std::string& storeId) {
+std::optional<json> pickUpStore(const SandboxServer& server, const std::string& storeId) {
     const json all = RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array());
-    for (const auto& store : all) {
-        if (store.value("storeId", "") == storeId) return store;
+    for (const auto& pickUpStore : all) {
+        if (pickUpStore.value("storeId", "") == storeId) return pickUpStore;
     }
     return std::nullopt;
 }
@@ -124,15 +124,15 @@ SandboxResponse saveDelivery(SandboxServer& server, const RouteCall& call) {
     if (kind == "STH" || kind == "HAL") {
         section = {{"deliveryType", kind}};
     } else if (kind == "PIS") {
-        if (!isText(*body, "storeId") || !isText(*body, "storeAppointment")) {
+        if (!isFilled(*body, "storeId") || !isFilled(*body, "storeAppointment")) {
             return invalid("Pick-up needs a store and an appointment.");
         }
         const auto contact = body->value("contactInformation", json());
-        if (!contact.is_object() || !isText(contact, "firstName") || !isText(contact, "lastName") ||
-            !isText(contact, "contactNumber") || !isText(contact, "emailAddress")) {
+        if (!contact.is_object() || !isFilled(contact, "firstName") || !isFilled(contact, "lastName") ||
+            !isFilled(contact, "contactNumber") || !isFilled(contact, "emailAddress")) {
             return invalid("Pick-up needs the contact of whoever collects the device.");
         }
-        auto found = store(server, (*body)["storeId"].get<std::string>());
+        auto found = pickUpStore(server, (*body)["storeId"].get<std::string>());
         if (!found) return CheckoutCart::errorList(404, "STORE_NOT_FOUND", "No such store.");
         section = *body;
         section["storeName"] = found->value("name", "");
@@ -168,7 +168,7 @@ void installCheckoutRoutes(SandboxServer& server) {
                            std::function<SandboxResponse(const RouteCall&)> handler) {
         server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
     };
-    const std::string orders = kOrders;
+    const std::string orders = kOrderOfCart;
     route("GET", orders + "account", [s](const RouteCall& call) { return readSection(*s, call, "account"); });
     route("POST", orders + "account", [s](const RouteCall& call) { return saveAccount(*s, call); });
     route("GET", orders + "shipping", [s](const RouteCall& call) { return readSection(*s, call, "shipping"); });
@@ -177,7 +177,7 @@ void installCheckoutRoutes(SandboxServer& server) {
           [s](const RouteCall& call) { return readSection(*s, call, "shippingOptions"); });
     route("GET", orders + "delivery", [s](const RouteCall& call) { return readSection(*s, call, "delivery"); });
     route("POST", orders + "delivery", [s](const RouteCall& call) { return saveDelivery(*s, call); });
-    route("GET", std::string(kCarts) + "delivery/options",
+    route("GET", std::string(kCartOfCart) + "delivery/options",
           [s](const RouteCall& call) { return deliveryOptions(*s, call); });
 }
 

@@ -15,14 +15,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kSwitches = "_sandbox";
+constexpr const char* kClickSwitches = "_sandbox";
 constexpr const char* kReceived = "click-reports";
 
 SandboxResponse collect(SandboxServer& server, const RouteCall& call) {
     auto document = RouteAnswers::jsonObject(call.request.body);
     if (!document || !document->contains("zones")) return RouteAnswers::badRequest();
-    if (!server.documents().update(kSwitches, kReceived, [&](json& list) { list.push_back(*document); })) {
-        server.documents().put(kSwitches, kReceived, json::array({*document}));
+    if (!server.documents().update(kClickSwitches, kReceived, [&](json& list) { list.push_back(*document); })) {
+        server.documents().put(kClickSwitches, kReceived, json::array({*document}));
     }
     return RouteAnswers::json(json::object());
 }
@@ -30,7 +30,7 @@ SandboxResponse collect(SandboxServer& server, const RouteCall& call) {
 } // namespace
 
 std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server) {
-    const auto list = server.documents().get(kSwitches, kReceived);
+    const auto list = server.documents().get(kClickSwitches, kReceived);
     return list && list->is_array() ? std::vector<nlohmann::json>(list->begin(), list->end())
                                     : std::vector<nlohmann::json>{};
 }

@@ -12,6 +12,7 @@
 
 #include "Platform/System/AppContainer.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/SandboxText.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -31,17 +32,6 @@ constexpr const char* kActionsSuffix = ",all,ios.json";
 constexpr const char* kActionsDocument = "appcontent.actions.veltro.json";
 constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId.";
 constexpr const char* kCatalogue = "catalogue.json";
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto found = text.find(separator, start);
-        parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
-        if (found == std::string::npos) return parts;
-        start = found + 1;
-    }
-}
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -99,7 +89,7 @@ private:
         const auto dot = rest.find('.');
         if (dot == std::string::npos) return RouteAnswers::notFound();
         const std::string documentLanguage = rest.substr(0, dot);
-        const auto values = split(rest.substr(dot + 1), ',');
+        const auto values = SandboxText::split(rest.substr(dot + 1), ',');
         if (values.size() != 4) return RouteAnswers::notFound();
         for (const auto& value : values) {
             if (!isPathValue(value)) return RouteAnswers::notFound();
@@ -116,11 +106,11 @@ private:
         }
         const std::string list = document.substr(std::string(kDevicesPrefix).size(),
                                                  document.size() - std::string(kDevicesPrefix).size() - suffix.size());
-        const auto wanted = split(list, ',');
+        const auto wanted = SandboxText::split(list, ',');
         const std::set<std::string> ids(wanted.begin(), wanted.end());
         std::set<std::string> properties;
         if (query.count("filter")) {
-            for (const auto& name : split(query["filter"], ',')) properties.insert(name);
+            for (const auto& name : SandboxText::split(query["filter"], ',')) properties.insert(name);
         }
         const auto catalogue = RouteAnswers::jsonObject(
             file(folder("en") / "rsrc" / "veltro" / "sellabledevices" / "v1" / kCatalogue).body);

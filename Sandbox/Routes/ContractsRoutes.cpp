@@ -22,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kDocument = "contracts";
+constexpr const char* kContractsDocument = "contracts";
 constexpr const char* kContractBase = "/api/digital/mobile/v1/contract/accounts/{accountId}/subscriptions/{subscriptionId}";
 constexpr const char* kSubBase = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriptionId}";
 
@@ -89,7 +89,7 @@ private:
 
     // The line's entry; lines of the account without contracts have an empty one.
     std::optional<json> line(const std::string& account, const std::string& lineId) const {
-        auto document = server_.documents().get(account, kDocument);
+        auto document = server_.documents().get(account, kContractsDocument);
         if (document && document->contains("lines") && (*document)["lines"].contains(lineId)) {
             return (*document)["lines"][lineId];
         }
@@ -109,7 +109,7 @@ private:
     }
 
     json loans(const std::string& account) const {
-        auto document = server_.documents().get(account, kDocument);
+        auto document = server_.documents().get(account, kContractsDocument);
         return document ? document->value("loans", json::object()) : json::object();
     }
 
@@ -157,7 +157,7 @@ private:
         const double tax = lease->value("purchaseOptionPrice", 0.0) * 0.0825;
         json answer;
         std::optional<SandboxResponse> refusal;
-        server_.documents().update(account, kDocument, [&](json& document) {
+        server_.documents().update(account, kContractsDocument, [&](json& document) {
             auto& all = document["loans"];
             if (!all.is_object()) all = json::object();
             const auto key = loanKey(lineId, *sequence);
@@ -192,7 +192,7 @@ private:
         if (!sequence) return RouteAnswers::badRequest();
         if (sign && !(body.contains("loanNumber") && body["loanNumber"].is_string())) return RouteAnswers::badRequest();
         bool changed = false;
-        server_.documents().update(account, kDocument, [&](json& document) {
+        server_.documents().update(account, kContractsDocument, [&](json& document) {
             auto& all = document["loans"];
             const auto key = loanKey(lineId, *sequence);
             if (!all.is_object() || !all.contains(key) || all[key].value("status", "") != "PENDING") return;
@@ -237,7 +237,7 @@ private:
         // Payoffs already made on the lease ("payoffs" of the document, by
         // "<line>|<sequence>") lower what is left to pay.
         json answer = figures[key];
-        const auto document = server_.documents().get(account, kDocument);
+        const auto document = server_.documents().get(account, kContractsDocument);
         const json payoffs = document ? document->value("payoffs", json::object()) : json::object();
         const auto paid = payoffs.find(loanKey(call.parameters.at("subscriptionId"), *sequence));
         if (paid != payoffs.end() && paid->is_number()) {
@@ -264,7 +264,7 @@ private:
         }
         const int sequence = body["paramValue"].get<int>();
         std::optional<SandboxResponse> outcome;
-        server_.documents().update(account, kDocument, [&](json& document) {
+        server_.documents().update(account, kContractsDocument, [&](json& document) {
             if (!document.contains("lines") || !document["lines"].contains(lineId)) return;
             for (auto& contract : document["lines"][lineId]["contracts"]) {
                 if (!contract.value("zuvaLeaseInd", false) || contract.value("leaseSequenceNumber", -1) != sequence) {
@@ -288,7 +288,7 @@ private:
     SandboxResponse agreement(const RouteCall& call, const std::string& account) {
         auto query = RouteAnswers::query(call.request);
         if (query["documentId"].empty() || query["type"].empty()) return RouteAnswers::badRequest();
-        auto document = server_.documents().get(account, kDocument);
+        auto document = server_.documents().get(account, kContractsDocument);
         if (document && document->contains("agreements")) {
             for (const auto& known : (*document)["agreements"]) {
                 if (known.value("documentId", "") == query["documentId"] && known.value("type", "") == query["type"]) {

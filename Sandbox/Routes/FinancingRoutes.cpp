@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -21,11 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kSection = "financing";
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
-constexpr const char* kCarts = "/api/digital/inappupgrade/carts/";
-
-double cents(double value) { return std::round(value * 100.0) / 100.0; }
+constexpr const char* kFinancingSection = "financing";
+constexpr const char* kFinancingOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kFinancingCarts = "/api/digital/inappupgrade/carts/";
 
 json offerTable(const SandboxServer& server) {
     return RouteAnswers::fixtureObject(server, "sales/financing.json").value("offers", json::array());
@@ -83,7 +82,7 @@ SandboxResponse choose(SandboxServer& server, const RouteCall& call) {
     if (!offerNamed(server, offerId.get<std::string>())) {
         return CheckoutCart::errorList(400, "INVALID_OFFER", "No such financing offer for the cart.");
     }
-    CheckoutCart::storeSection(server, cart.accountId, kSection, {{"hcOfferUserSelection", {{"hcOfferId", offerId}}}},
+    CheckoutCart::storeSection(server, cart.accountId, kFinancingSection, {{"hcOfferUserSelection", {{"hcOfferId", offerId}}}},
                                "HC_OFFERS_INFO");
     return RouteAnswers::json(json::object());
 }
@@ -91,7 +90,7 @@ SandboxResponse choose(SandboxServer& server, const RouteCall& call) {
 SandboxResponse choice(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
-    auto stored = CheckoutCart::section(server, cart.accountId, kSection);
+    auto stored = CheckoutCart::section(server, cart.accountId, kFinancingSection);
     return RouteAnswers::json(stored ? *stored : json{{"hcOfferUserSelection", json::object()}});
 }
 
@@ -113,11 +112,11 @@ void installFinancingRoutes(SandboxServer& server) {
     auto route = [&server](const char* method, std::string path, RouteHandler handler) {
         server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
     };
-    const std::string orders = kOrders;
+    const std::string orders = kFinancingOrders;
     route("GET", orders + "{cartId}/hc-offers-options", [s](const RouteCall& call) { return offers(*s, call); });
     route("POST", orders + "{cartId}/hc-offers", [s](const RouteCall& call) { return choose(*s, call); });
     route("GET", orders + "{cartId}/hc-offers", [s](const RouteCall& call) { return choice(*s, call); });
-    route("GET", std::string(kCarts) + "{cartId}/hc-offer-cart-details",
+    route("GET", std::string(kFinancingCarts) + "{cartId}/hc-offer-cart-details",
           [s](const RouteCall& call) { return pricedDetails(*s, call); });
 }
 

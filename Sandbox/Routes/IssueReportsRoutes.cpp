@@ -21,16 +21,16 @@ using nlohmann::json;
 
 constexpr const char* kReports = "issue-reports";
 // Run switches live among the documents of a name no account has.
-constexpr const char* kSwitches = "_sandbox";
+constexpr const char* kIssueSwitches = "_sandbox";
 constexpr const char* kLimit = "issue-report-limit";
 constexpr const char* kUnreachable = "issue-reports-unreachable";
 
-SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
+SandboxResponse submitReport(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string subscriberId = call.parameters.at("subscriberId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
-    if (const auto unreachable = server.documents().get(kSwitches, kUnreachable);
+    if (const auto unreachable = server.documents().get(kIssueSwitches, kUnreachable);
         unreachable && unreachable->is_boolean() && unreachable->get<bool>()) {
         SandboxResponse lost;
         lost.dropConnection = true;
@@ -39,7 +39,7 @@ SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
     auto report = RouteAnswers::jsonObject(call.request.body);
     if (!report) return RouteAnswers::badRequest();
     const auto received = issueReportsReceived(server, accountId);
-    const auto limit = server.documents().get(kSwitches, kLimit);
+    const auto limit = server.documents().get(kIssueSwitches, kLimit);
     if (limit && limit->is_number_integer() && static_cast<long long>(received.size()) >= limit->get<long long>()) {
         return RouteAnswers::error(400, "UNABLE_TO_POST_ISSUES", "Unable to post issues.");
     }
@@ -59,17 +59,17 @@ std::vector<nlohmann::json> issueReportsReceived(const SandboxServer& server, co
 }
 
 void setIssueReportLimit(SandboxServer& server, std::optional<int> limit) {
-    server.documents().put(kSwitches, kLimit, limit ? json(*limit) : json(nullptr));
+    server.documents().put(kIssueSwitches, kLimit, limit ? json(*limit) : json(nullptr));
 }
 
 void setIssueReportsUnreachable(SandboxServer& server, bool unreachable) {
-    server.documents().put(kSwitches, kUnreachable, json(unreachable));
+    server.documents().put(kIssueSwitches, kUnreachable, json(unreachable));
 }
 
 void installIssueReportsRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
     server.addRoute({"POST", "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/issues",
-                     ServerKind::Gateway, true, "", [s](const RouteCall& call) { return submit(*s, call); }});
+                     ServerKind::Gateway, true, "", [s](const RouteCall& call) { return submitReport(*s, call); }});
 }
 
 } // namespace sandbox

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/CardTokenVault.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/BillingLedger.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
@@ -27,11 +28,6 @@ constexpr const char* kTokenizer = "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/
 
 bool isCardType(const std::string& type) { return type == "CREDIT_CARD" || type == "DEBIT_CARD"; }
 bool isBankType(const std::string& type) { return type == "CHECKING_ACCOUNT" || type == "SAVINGS_ACCOUNT"; }
-
-bool isText(const json& object, const char* key) { return object.contains(key) && object[key].is_string(); }
-bool flag(const json& object, const char* key) {
-    return object.contains(key) && object[key].is_boolean() && object[key].get<bool>();
-}
 
 json* findMethod(json& document, const std::string& id) {
     for (auto& method : document["paymentMethods"]) {

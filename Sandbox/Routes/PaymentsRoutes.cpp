@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/BillingLedger.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -21,8 +22,6 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kPay = "/api/digital/pay/accounts/{accountId}";
-
-bool isText(const json& object, const char* key) { return object.contains(key) && object[key].is_string(); }
 
 // What paid: its type and nickname for the history, or the refusal.
 struct Payer {

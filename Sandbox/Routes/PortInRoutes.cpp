@@ -23,10 +23,10 @@ using nlohmann::json;
 // ten digits and belong to a carrier of sales/port-in.json (by its first six
 // digits).
 
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
-constexpr const char* kSection = "numberSetup";
+constexpr const char* kPortInOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kNumberSetupSection = "numberSetup";
 
-json newLines(const CheckoutCart& cart) {
+json newLineIds(const CheckoutCart& cart) {
     json ids = json::array();
     for (const auto& package : cart.details.value("packages", json::array())) {
         if (package.value("packageType", "") == "GROSS_ADD") ids.push_back(package["packageId"]);
@@ -34,12 +34,12 @@ json newLines(const CheckoutCart& cart) {
     return ids;
 }
 
-SandboxResponse options(SandboxServer& server, const RouteCall& call) {
+SandboxResponse numberSetupOptions(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
     const auto fixture = RouteAnswers::fixtureObject(server, "sales/port-in.json");
     json lines = json::array();
-    for (const auto& id : newLines(cart)) {
+    for (const auto& id : newLineIds(cart)) {
         lines.push_back({{"uniqueID", id},
                          {"isPortInMandatory", false},
                          {"participatesInPortInDiscount", true},
@@ -57,9 +57,9 @@ SandboxResponse options(SandboxServer& server, const RouteCall& call) {
 SandboxResponse setup(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
-    if (auto stored = CheckoutCart::section(server, cart.accountId, kSection)) return RouteAnswers::json(*stored);
+    if (auto stored = CheckoutCart::section(server, cart.accountId, kNumberSetupSection)) return RouteAnswers::json(*stored);
     json lines = json::array();
-    for (const auto& id : newLines(cart)) lines.push_back({{"uniqueId", id}, {"selectedLineType", "LCA"}});
+    for (const auto& id : newLineIds(cart)) lines.push_back({{"uniqueId", id}, {"selectedLineType", "LCA"}});
     return RouteAnswers::json({{"validateAccountInfoOffline", true}, {"subscriptionPortInInfo", lines}});
 }
 
@@ -72,7 +72,7 @@ SandboxResponse missing(const std::string& field) {
     return CheckoutCart::errorList(400, "MISSING_MANDATORY_FIELD", "The set-up has no valid " + field + ".");
 }
 
-SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
+SandboxResponse submitNumberSetup(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
     const auto body = RouteAnswers::jsonObject(call.request.body);
@@ -96,7 +96,7 @@ SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
         }
         carrier = given.get<std::string>();
     }
-    const auto lines = newLines(cart);
+    const auto lines = newLineIds(cart);
     json entries = json::array();
     for (const auto& entry : (*body)["subscriptionPortInInfo"]) {
         if (!entry.is_object() || !entry.contains("uniqueId") || !entry["uniqueId"].is_string()) return missing("uniqueId");
@@ -125,7 +125,7 @@ SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
     json setup = {{"validateAccountInfoOffline", (*body)["validateAccountInfoOffline"]},
                   {"subscriptionPortInInfo", entries}};
     if (carrier) setup["carrier"] = *carrier;
-    CheckoutCart::storeSection(server, cart.accountId, kSection, setup, "NUMBER_SETUP_INFO");
+    CheckoutCart::storeSection(server, cart.accountId, kNumberSetupSection, setup, "NUMBER_SETUP_INFO");
     return RouteAnswers::json(json::object());
 }
 
@@ -133,13 +133,13 @@ SandboxResponse submit(SandboxServer& server, const RouteCall& call) {
 
 void installPortInRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
-    const std::string orders = kOrders;
+    const std::string orders = kPortInOrders;
     auto route = [&server](const char* method, std::string path, RouteHandler handler) {
         server.addRoute({method, std::move(path), ServerKind::Gateway, true, "", std::move(handler)});
     };
-    route("GET", orders + "{cartId}/number-setup-options", [s](const RouteCall& call) { return options(*s, call); });
+    route("GET", orders + "{cartId}/number-setup-options", [s](const RouteCall& call) { return numberSetupOptions(*s, call); });
     route("GET", orders + "{cartId}/number-setup", [s](const RouteCall& call) { return setup(*s, call); });
-    route("POST", orders + "{cartId}/number-setup", [s](const RouteCall& call) { return submit(*s, call); });
+    route("POST", orders + "{cartId}/number-setup", [s](const RouteCall& call) { return submitNumberSetup(*s, call); });
 }
 
 } // namespace sandbox

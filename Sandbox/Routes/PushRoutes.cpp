@@ -5,11 +5,11 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
 
 #include "Platform/System/Crypto.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxText.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
 // The push-registration service: POST of a registration body, signed with the
@@ -25,47 +25,28 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kStore = "push";
-constexpr const char* kDocument = "registrations";
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return text;
-}
-
-std::string trim(const std::string& text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
+constexpr const char* kPushStore = "push";
+constexpr const char* kRegistrationsDocument = "registrations";
 
 std::string canonicalString(const SandboxRequest& request) {
     std::string canonical = request.method + "\n";
     for (const char* name : {"Content-MD5", "Content-Type"}) {
         const auto value = request.header(name);
-        canonical += (value && !trim(*value).empty() ? *value : std::string()) + "\n";
+        canonical += (value && !SandboxText::trimmed(*value).empty() ? *value : std::string()) + "\n";
     }
     std::vector<std::pair<std::string, std::string>> signed_;
     for (const auto& [name, value] : request.headers) {
         if (name.rfind("x-vlt", 0) == 0) signed_.emplace_back(name, value);
     }
     std::sort(signed_.begin(), signed_.end(),
-              [](const auto& a, const auto& b) { return lower(a.first) < lower(b.first); });
+              [](const auto& a, const auto& b) { return SandboxText::asciiLower(a.first) < SandboxText::asciiLower(b.first); });
     for (const auto& [name, value] : signed_) {
-        canonical += lower(trim(name)) + ":" + trim(value) + "\n";
+        canonical += SandboxText::asciiLower(SandboxText::trimmed(name)) + ":" + SandboxText::trimmed(value) + "\n";
     }
     return canonical + request.path();
 }
 
-bool sameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-std::string text(const json& object, const char* group, const char* key) {
+std::string groupText(const json& object, const char* group, const char* key) {
     if (!object.contains(group) || !object[group].is_object()) return {};
     const auto& value = object[group].value(key, json());
     return value.is_string() ? value.get<std::string>() : std::string();
@@ -91,7 +72,7 @@ private:
             return false;
         }
         const std::string expected = platform::base64Encode(platform::hmacSha1(keys.xrkHMACKey, canonicalString(request)));
-        return sameText(authorization->substr(prefix.size()), expected);
+        return SandboxText::sameInConstantTime(authorization->substr(prefix.size()), expected);
     }
 
     SandboxResponse registration(const SandboxRequest& request) {
@@ -103,14 +84,14 @@ private:
             return RouteAnswers::error(401, "401_INVALID_SIGNATURE", "The request signature is not valid.");
         }
         const auto body = RouteAnswers::jsonObject(request.body);
-        if (!body || text(*body, "apnsRegistrant", "token").empty() ||
-            text(*body, "carrierIdentifierGroup", "mdn").empty() ||
-            text(*body, "carrierIdentifierGroup", "meid").empty() ||
+        if (!body || groupText(*body, "apnsRegistrant", "token").empty() ||
+            groupText(*body, "carrierIdentifierGroup", "mdn").empty() ||
+            groupText(*body, "carrierIdentifierGroup", "meid").empty() ||
             !(*body).contains("iosIdentifierGroup")) {
             return RouteAnswers::badRequest();
         }
         std::lock_guard lock(mutex_);
-        json document = server_.documents().get(kStore, kDocument).value_or(json::object());
+        json document = server_.documents().get(kPushStore, kRegistrationsDocument).value_or(json::object());
         if (!document.is_object()) document = json::object();
         json& installations = document["installations"];
         if (!installations.is_object()) installations = json::object();
@@ -121,7 +102,7 @@ private:
             }
             identifier = *given;
         } else {
-            const std::string vendor = text(*body, "iosIdentifierGroup", "identifierForVendor");
+            const std::string vendor = groupText(*body, "iosIdentifierGroup", "identifierForVendor");
             for (const auto& [known, installation] : installations.items()) {
                 if (!vendor.empty() && installation.value("identifierForVendor", std::string()) == vendor) {
                     identifier = known;
@@ -134,7 +115,7 @@ private:
         }
         installations[identifier]["registration"] = *body;
         installations[identifier]["count"] = installations[identifier].value("count", 0) + 1;
-        server_.documents().put(kStore, kDocument, document);
+        server_.documents().put(kPushStore, kRegistrationsDocument, document);
         return RouteAnswers::json({{"deviceidentifier", identifier}});
     }
 

@@ -19,14 +19,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kDocument = "lumora-reservations";
+constexpr const char* kReservationsDocument = "lumora-reservations";
 constexpr const char* kPath = "/api/digital/mobile/v1/lumora";
 
-SandboxResponse salesError(int status, const std::string& code, const std::string& message) {
-    return RouteAnswers::json({{"error", {{"errors", json::array({{{"code", code}, {"message", message}}})}}}}, status);
-}
-
-json catalogue(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "lumora/devices.json"); }
+json reservableDevices(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "lumora/devices.json"); }
 
 bool known(const std::string& value, std::initializer_list<const char*> allowed) {
     for (const char* candidate : allowed) {
@@ -36,9 +32,9 @@ bool known(const std::string& value, std::initializer_list<const char*> allowed)
 }
 
 // The device type of the list of the flow that holds the item, or nothing.
-std::optional<std::string> deviceTypeOf(const json& catalogue, const std::string& flow, const std::string& itemId) {
-    const auto lists = catalogue.find(flow);
-    if (lists == catalogue.end() || !lists->is_object()) return std::nullopt;
+std::optional<std::string> reservableDeviceType(const json& reservableDevices, const std::string& flow, const std::string& itemId) {
+    const auto lists = reservableDevices.find(flow);
+    if (lists == reservableDevices.end() || !lists->is_object()) return std::nullopt;
     for (const auto& [type, list] : lists->items()) {
         for (const auto& group : list.value("devices", json::array())) {
             for (const auto& product : group.value("products", json::array())) {
@@ -52,11 +48,11 @@ std::optional<std::string> deviceTypeOf(const json& catalogue, const std::string
 }
 
 json reservationsOf(SandboxServer& server, const std::string& accountId) {
-    auto document = server.documents().get(accountId, kDocument);
+    auto document = server.documents().get(accountId, kReservationsDocument);
     return document && document->is_object() ? *document : json{{"reservations", json::array()}};
 }
 
-SandboxResponse devices(SandboxServer& server, const RouteCall& call) {
+SandboxResponse devicesAnswer(SandboxServer& server, const RouteCall& call) {
     const auto query = RouteAnswers::query(call.request);
     auto value = [&query](const char* name) {
         auto it = query.find(name);
@@ -70,7 +66,7 @@ SandboxResponse devices(SandboxServer& server, const RouteCall& call) {
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, value("ban"))) {
         return *refused;
     }
-    const json all = catalogue(server);
+    const json all = reservableDevices(server);
     if (all.contains(flow) && all[flow].contains(type)) {
         return RouteAnswers::json(all[flow][type]);
     }
@@ -122,9 +118,9 @@ SandboxResponse reserve(SandboxServer& server, const RouteCall& call) {
     if ((method == "POST") == uid.has_value()) {
         return RouteAnswers::badRequest();
     }
-    const auto type = deviceTypeOf(catalogue(server), flow, *text("itemId"));
+    const auto type = reservableDeviceType(reservableDevices(server), flow, *text("itemId"));
     if (!type && method != "DELETE") {
-        return salesError(404, "QV_ITEM_UNKNOWN", "The device cannot be reserved.");
+        return RouteAnswers::salesError(404, "QV_ITEM_UNKNOWN", "The device cannot be reserved.");
     }
     const std::string line = text("subscriberId").value_or("");
     json list = reservationsOf(server, ban);
@@ -133,14 +129,14 @@ SandboxResponse reserve(SandboxServer& server, const RouteCall& call) {
 
     if (method == "POST") {
         if (flow == "UPGRADE" && !hasLine(server, ban, line)) {
-            return salesError(422, "QV_LINE_UNKNOWN", "The line is not on the account.");
+            return RouteAnswers::salesError(422, "QV_LINE_UNKNOWN", "The line is not on the account.");
         }
         long long next = 7001;
         for (const auto& entry : all) {
             next = std::max(next, entry.value("uid", 0LL) + 1);
             if (!line.empty() && entry.value("subscriberId", std::string()) == line &&
                 entry.value("status", std::string()) == "Reserved") {
-                return salesError(409, "QV_LINE_RESERVED", "The line already holds a reservation.");
+                return RouteAnswers::salesError(409, "QV_LINE_RESERVED", "The line already holds a reservation.");
             }
         }
         json entry = {{"uid", next}, {"itemId", *text("itemId")}, {"deviceType", *type}, {"flow", flow},
@@ -154,10 +150,10 @@ SandboxResponse reserve(SandboxServer& server, const RouteCall& call) {
             if (it->value("uid", -1LL) == *uid) found = it;
         }
         if (found == all.end()) {
-            return salesError(404, "QV_RESERVATION_UNKNOWN", "There is no such reservation.");
+            return RouteAnswers::salesError(404, "QV_RESERVATION_UNKNOWN", "There is no such reservation.");
         }
         if (found->value("flow", std::string()) != flow) {
-            return salesError(409, "QV_FLOW_MISMATCH", "The reservation belongs to another flow.");
+            return RouteAnswers::salesError(409, "QV_FLOW_MISMATCH", "The reservation belongs to another flow.");
         }
         if (method == "PUT") {
             (*found)["itemId"] = *text("itemId");
@@ -168,7 +164,7 @@ SandboxResponse reserve(SandboxServer& server, const RouteCall& call) {
         }
         answer["uid"] = *uid;
     }
-    server.documents().put(ban, kDocument, list);
+    server.documents().put(ban, kReservationsDocument, list);
     return RouteAnswers::json(answer);
 }
 
@@ -178,7 +174,7 @@ void installReservationsRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
     const std::string base = kPath;
     server.addRoute({"GET", base + "/devices", ServerKind::Gateway, true, "",
-                     [s](const RouteCall& call) { return devices(*s, call); }});
+                     [s](const RouteCall& call) { return devicesAnswer(*s, call); }});
     server.addRoute({"GET", base + "/reservations", ServerKind::Gateway, true, "",
                      [s](const RouteCall& call) { return reservations(*s, call); }});
     for (const char* method : {"POST", "PUT", "DELETE"}) {

@@ -57,6 +57,10 @@ SandboxResponse RouteAnswers::error(int status, const std::string& code, const s
 
 SandboxResponse RouteAnswers::json(const nlohmann::json& body, int status) { return {status, body.dump()}; }
 
+SandboxResponse RouteAnswers::salesError(int status, const std::string& code, const std::string& message) {
+    return json({{"error", {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}}}}, status);
+}
+
 SandboxResponse RouteAnswers::badRequest() { return error(400, "400_BAD_REQUEST", "The request is not valid."); }
 
 SandboxResponse RouteAnswers::notFound() { return error(404, "404_NOT_FOUND", "No such resource."); }

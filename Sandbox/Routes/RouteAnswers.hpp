@@ -36,6 +36,8 @@ struct RouteAnswers {
     // The gateway error envelope {"errors":[{"code","message"}]}.
     static SandboxResponse error(int status, const std::string& code, const std::string& message);
     static SandboxResponse json(const nlohmann::json& body, int status = 200);
+    // The sales services' error envelope {"error":{"errors":[{"code","message"}]}}.
+    static SandboxResponse salesError(int status, const std::string& code, const std::string& message);
     static SandboxResponse badRequest();
     static SandboxResponse notFound();
     // Whether the token may act for the account: the device session's own

@@ -22,11 +22,6 @@ using nlohmann::json;
 
 constexpr const char* kLookup = "/api/digital/lookup/accounts/";
 
-std::string param(const RouteCall& call, const char* name) {
-    auto it = call.parameters.find(name);
-    return it == call.parameters.end() ? std::string() : it->second;
-}
-
 json accountFixture(const SandboxServer& server, const std::string& accountId) {
     const auto all = RouteAnswers::fixtureObject(server, "sales/eligibility.json");
     const auto accounts = all.value("accounts", json::object());
@@ -66,7 +61,7 @@ json upgradesInCart(SandboxServer& server, const RouteCall& call, const std::str
 }
 
 SandboxResponse upgradeEligibility(SandboxServer& server, const RouteCall& call) {
-    const auto accountId = param(call, "accountId");
+    const auto accountId = call.parameter("accountId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     const auto fixture = accountFixture(server, accountId).value("lines", json::object());
     const auto inCart = upgradesInCart(server, call, accountId);
@@ -101,15 +96,15 @@ SandboxResponse upgradeEligibility(SandboxServer& server, const RouteCall& call)
 }
 
 SandboxResponse addLineEligibility(SandboxServer& server, const RouteCall& call) {
-    const auto accountId = param(call, "accountId");
+    const auto accountId = call.parameter("accountId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     const bool eligible = accountFixture(server, accountId).value("addLine", true);
     return RouteAnswers::json({{"addLineEligibility", {{"accountId", accountId}, {"isEligible", eligible}}}});
 }
 
 SandboxResponse contractTermination(SandboxServer& server, const RouteCall& call) {
-    const auto accountId = param(call, "accountId");
-    const auto subscriberId = param(call, "subscriberId");
+    const auto accountId = call.parameter("accountId");
+    const auto subscriberId = call.parameter("subscriberId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     if (call.request.header("version") != "v2") {
         return CheckoutCart::errorTopLevel(400, "UNSUPPORTED_VERSION", "Ask for version v2 of the lookup.");
@@ -133,7 +128,7 @@ SandboxResponse contractTermination(SandboxServer& server, const RouteCall& call
 }
 
 SandboxResponse tradeInEligibility(SandboxServer& server, const RouteCall& call) {
-    const auto accountId = param(call, "accountId");
+    const auto accountId = call.parameter("accountId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     const auto query = RouteAnswers::query(call.request);
     for (const char* key : {"promoCode", "tradeInESN", "tradeInProductId"}) {

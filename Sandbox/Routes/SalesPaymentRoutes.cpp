@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/CardTokenVault.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/BillingLedger.hpp"
 #include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
@@ -25,12 +26,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
-constexpr const char* kSection = "payment";
-
-bool isText(const json& object, const char* key) {
-    return object.is_object() && object.contains(key) && object[key].is_string();
-}
+constexpr const char* kPaymentOrders = "/api/digital/inappupgrade/orders/";
+constexpr const char* kPaymentSection = "payment";
 
 bool isSecurityCode(const std::string& code) {
     return (code.size() == 3 || code.size() == 4) &&
@@ -46,7 +43,7 @@ public:
     explicit SalesPaymentRoutes(SandboxServer& server) : server_(server) {}
 
     void install(const std::shared_ptr<SalesPaymentRoutes>& self) {
-        const std::string orders = kOrders;
+        const std::string orders = kPaymentOrders;
         auto route = [this, self](const char* method, std::string path,
                                   SandboxResponse (SalesPaymentRoutes::*handler)(const RouteCall&, const CheckoutCart&)) {
             server_.addRoute({method, std::move(path), ServerKind::Gateway, true, "",
@@ -72,7 +69,7 @@ private:
     SandboxResponse options(const RouteCall&, const CheckoutCart&) { return RouteAnswers::json(paymentOptions()); }
 
     SandboxResponse payment(const RouteCall&, const CheckoutCart& cart) {
-        auto stored = CheckoutCart::section(server_, cart.accountId, kSection);
+        auto stored = CheckoutCart::section(server_, cart.accountId, kPaymentSection);
         return RouteAnswers::json(stored ? *stored : json::object());
     }
 
@@ -130,7 +127,7 @@ private:
         } else {
             return refused("PAYMENT_TYPE_NOT_ALLOWED", "This payment type is not offered for the order.");
         }
-        CheckoutCart::storeSection(server_, cart.accountId, kSection, kept, "PAYMENT_INFO");
+        CheckoutCart::storeSection(server_, cart.accountId, kPaymentSection, kept, "PAYMENT_INFO");
         return RouteAnswers::json(kept);
     }
 

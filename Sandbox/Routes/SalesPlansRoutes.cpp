@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Sandbox/Routes/CheckoutCart.hpp"
+#include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -18,8 +19,6 @@ namespace sandbox {
 namespace {
 
 using nlohmann::json;
-
-double cents(double value) { return std::round(value * 100.0) / 100.0; }
 
 std::string value(const std::map<std::string, std::string>& query, const std::string& name) {
     auto found = query.find(name);

@@ -14,7 +14,7 @@ namespace {
 // "billingContact"}. The question catalogue is the carrier's, the same for all.
 constexpr const char* kSecurity = "security";
 
-const nlohmann::json& catalogue() {
+const nlohmann::json& questionCatalogue() {
     static const nlohmann::json questions = nlohmann::json::array({
         {{"questionCode", "FIRST_PET"}, {"questionContent", "What was the name of your first pet?"}},
         {{"questionCode", "BIRTH_CITY"}, {"questionContent", "In what city were you born?"}},
@@ -27,7 +27,7 @@ const nlohmann::json& catalogue() {
 }
 
 std::optional<std::string> questionContent(const std::string& code) {
-    for (const auto& question : catalogue()) {
+    for (const auto& question : questionCatalogue()) {
         if (question["questionCode"] == code) {
             return question["questionContent"].get<std::string>();
         }
@@ -58,7 +58,7 @@ SandboxResponse questions(SandboxServer& server, const RouteCall& call) {
     if (!server.documents().get(call.parameters.at("accountId"), kSecurity)) {
         return RouteAnswers::notFound();
     }
-    return RouteAnswers::json(catalogue());
+    return RouteAnswers::json(questionCatalogue());
 }
 
 // A question change {"question": {type, answer[, currentQuestionType,

@@ -22,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kBase = "/api/digital/mobile/v1/stores/accounts/{accountId}";
+constexpr const char* kStoresBase = "/api/digital/mobile/v1/stores/accounts/{accountId}";
 constexpr double kRadiusMiles = 50.0;
 
 std::optional<double> number(const std::string& text) {
@@ -194,7 +194,7 @@ SandboxResponse appointments(SandboxServer& server, const RouteCall& call) {
 
 void installStoresRoutes(SandboxServer& server) {
     SandboxServer* s = &server;
-    const std::string base = kBase;
+    const std::string base = kStoresBase;
     server.addRoute({"GET", base + "/subscriptions/{subscriberId}/stores", ServerKind::Gateway, true, "",
                      [s](const RouteCall& call) { return stores(*s, call); }});
     server.addRoute({"PUT", base + "/subscriptions/{subscriberId}/favorite-store", ServerKind::Gateway, true, "",

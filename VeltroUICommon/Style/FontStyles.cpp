@@ -1,6 +1,7 @@
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 
 #include <cstdio>
@@ -11,7 +12,6 @@ namespace {
 using ornamentable::FontStyle;
 using platform::FontWeight;
 
-constexpr const char* kFace = "Helvetica Neue";
 
 struct Spec {
     double size;
@@ -49,7 +49,7 @@ const char* weightName(FontWeight weight) {
 
 double FontStyles::getDefaultFontSize() const { return specOf(style_).size; }
 
-platform::Font FontStyles::getFont(double size) const { return {kFace, size, specOf(style_).weight}; }
+platform::Font FontStyles::getFont(double size) const { return {Fonts::face, size, specOf(style_).weight}; }
 
 platform::Color FontStyles::getFontColor() const {
     return style_ == FontStyle::Legal ? Colors::greyColor() : Colors::appBlackColor();
@@ -58,13 +58,13 @@ platform::Color FontStyles::getFontColor() const {
 platform::Font FontStyles::GetFont(FontStyle style, bool useAspectratio, std::optional<FontWeight> weight) {
     const Spec spec = specOf(style);
     const double size = useAspectratio ? spec.size * VeltroUIUtils::scaleFactor() : spec.size;
-    return {kFace, size, weight.value_or(spec.weight)};
+    return {Fonts::face, size, weight.value_or(spec.weight)};
 }
 
 std::string FontStyles::GetWebFont(FontStyle style, std::optional<FontWeight> weight, bool useAspectRatio) {
     const auto font = GetFont(style, useAspectRatio, weight);
     char css[256];
-    std::snprintf(css, sizeof css, "<span style=\"font-family: '%s'; font-size: %.1fpx; font-weight: %s\">", kFace,
+    std::snprintf(css, sizeof css, "<span style=\"font-family: '%s'; font-size: %.1fpx; font-weight: %s\">", Fonts::face,
                   font.pointSize, weightName(font.weight));
     return std::string(css) + "%@</span>";
 }

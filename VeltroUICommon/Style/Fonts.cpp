@@ -3,16 +3,15 @@
 namespace veltroui {
 
 namespace {
-constexpr const char* kFace = "Helvetica Neue";
 using platform::FontWeight;
 } // namespace
 
-platform::Font Fonts::semiboldRegular() { return {kFace, 15, FontWeight::semibold}; }
-platform::Font Fonts::regularRegular() { return {kFace, 15, FontWeight::regular}; }
-platform::Font Fonts::regularMedium() { return {kFace, 13, FontWeight::regular}; }
-platform::Font Fonts::lightXXXLarge() { return {kFace, 40, FontWeight::light}; }
-platform::Font Fonts::lightXXLarge() { return {kFace, 32, FontWeight::light}; }
-platform::Font Fonts::lightLarge() { return {kFace, 20, FontWeight::light}; }
-platform::Font Fonts::lightRegular() { return {kFace, 15, FontWeight::light}; }
+platform::Font Fonts::semiboldRegular() { return {Fonts::face, 15, FontWeight::semibold}; }
+platform::Font Fonts::regularRegular() { return {Fonts::face, 15, FontWeight::regular}; }
+platform::Font Fonts::regularMedium() { return {Fonts::face, 13, FontWeight::regular}; }
+platform::Font Fonts::lightXXXLarge() { return {Fonts::face, 40, FontWeight::light}; }
+platform::Font Fonts::lightXXLarge() { return {Fonts::face, 32, FontWeight::light}; }
+platform::Font Fonts::lightLarge() { return {Fonts::face, 20, FontWeight::light}; }
+platform::Font Fonts::lightRegular() { return {Fonts::face, 15, FontWeight::light}; }
 
 } // namespace veltroui

@@ -7,6 +7,9 @@ namespace veltroui {
 // Named fonts of the palette.
 class Fonts {
 public:
+    // The face of every font of the palette.
+    static constexpr const char* face = "Helvetica Neue";
+
     static platform::Font semiboldRegular();
     static platform::Font regularRegular();
     static platform::Font regularMedium();

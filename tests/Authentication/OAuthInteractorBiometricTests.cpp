@@ -10,7 +10,7 @@
 #include "tests/Authentication/OAuthFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace o_auth_interactor_biometric_tests {
 
 using testing::OAuthFixture;
 
@@ -168,5 +168,5 @@ TEST_F(OAuthBiometricTest, RefusedBiometricTokenCarriesTheServersCode) {
     EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
 }
 
-} // namespace
+} // namespace o_auth_interactor_biometric_tests
 } // namespace veltro

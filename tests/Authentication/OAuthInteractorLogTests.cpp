@@ -9,7 +9,7 @@
 #include "tests/Authentication/OAuthFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace o_auth_interactor_log_tests {
 
 using testing::OAuthFixture;
 using OAuthLogTest = OAuthFixture;
@@ -67,5 +67,5 @@ TEST(OAuthSensitiveFields, ClientKeyFieldsAreMasked) {
     EXPECT_FALSE(SensitiveFields::isSensitiveHeader("mdn"));
 }
 
-} // namespace
+} // namespace o_auth_interactor_log_tests
 } // namespace veltro

@@ -10,7 +10,7 @@
 #include "tests/Authentication/OAuthFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace o_auth_interactor_session_tests {
 
 using testing::OAuthFixture;
 using OAuthSessionTest = OAuthFixture;
@@ -149,5 +149,5 @@ TEST_F(OAuthSessionTest, AccessTokenIsTheCurrentSessionsOrNone) {
     EXPECT_EQ(read(), "login-1");
 }
 
-} // namespace
+} // namespace o_auth_interactor_session_tests
 } // namespace veltro

@@ -13,7 +13,7 @@
 #include "tests/Authentication/OAuthFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace o_auth_interactor_sign_in_tests {
 
 using testing::OAuthFixture;
 using OAuthSignInTest = OAuthFixture;
@@ -222,5 +222,5 @@ TEST_F(OAuthSignInTest, MissingLinkOrClientKeyFailsWithoutARequest) {
     EXPECT_EQ(transport->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace o_auth_interactor_sign_in_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace billing_payments_tests {
 
 using namespace rizirara;
 
@@ -211,5 +211,5 @@ TEST_F(BillingPayments, PayByNewCardSwitchAutopayAndFetchTheBillWithoutLeavingSe
     }
 }
 
-} // namespace
+} // namespace billing_payments_tests
 } // namespace veltro::testing

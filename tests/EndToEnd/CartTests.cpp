@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace cart_tests {
 
 using rizirara::CartDetailsEntity;
 using rizirara::CartInteractor;
@@ -169,5 +169,5 @@ TEST_F(Cart, AnotherAccountsCartIsRefused) {
     EXPECT_EQ(refused.error->statusCode, 403);
 }
 
-} // namespace
+} // namespace cart_tests
 } // namespace veltro::testing

@@ -10,7 +10,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace catalogue_tests {
 
 using rizirara::DeviceListEntity;
 using rizirara::LookupServiceEntity;
@@ -160,5 +160,5 @@ TEST_F(Catalogue, AnotherAccountIsRefused) {
     EXPECT_EQ(outcome.error->statusCode, 403);
 }
 
-} // namespace
+} // namespace catalogue_tests
 } // namespace veltro::testing

@@ -17,7 +17,7 @@
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace chat_tests {
 
 using nlohmann::json;
 using rizirara::ChatInteractorImpl;
@@ -166,5 +166,5 @@ TEST_F(Chat, SignOutSendsTheDataPass) {
     EXPECT_EQ(kept()["dataPasses"][1]["agentId"], "AGENT-7");
 }
 
-} // namespace
+} // namespace chat_tests
 } // namespace veltro::testing

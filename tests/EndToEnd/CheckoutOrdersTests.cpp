@@ -24,7 +24,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace checkout_orders_tests {
 
 using rizirara::CartStatusEntity;
 using rizirara::CartSummaryPaymentEntity;
@@ -302,5 +302,5 @@ TEST_F(CheckoutOrders, ANewLineIsOrderedWithAPortedNumber) {
     ASSERT_NO_FATAL_FAILURE(placeOrder());
 }
 
-} // namespace
+} // namespace checkout_orders_tests
 } // namespace veltro::testing

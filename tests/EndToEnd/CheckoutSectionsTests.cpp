@@ -17,7 +17,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace checkout_sections_tests {
 
 using rizirara::AddressEntity;
 using rizirara::CartStatusEntity;
@@ -146,5 +146,5 @@ TEST_F(CheckoutSections, AnotherAccountsCartIsRefused) {
     EXPECT_EQ(outcome.error->statusCode, 403);
 }
 
-} // namespace
+} // namespace checkout_sections_tests
 } // namespace veltro::testing

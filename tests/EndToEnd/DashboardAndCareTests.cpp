@@ -19,7 +19,7 @@
 #include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace dashboard_and_care_tests {
 
 using rizirara::ActionListEntity;
 using rizirara::ActionListItem;
@@ -236,5 +236,5 @@ TEST_F(DashboardAndCare, AFailedLocationChoiceIsKeptAndDeliveredLaterUnderItsLin
     EXPECT_FALSE(kept->contains(kPrimaryLine));
 }
 
-} // namespace
+} // namespace dashboard_and_care_tests
 } // namespace veltro::testing

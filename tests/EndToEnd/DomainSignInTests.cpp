@@ -12,7 +12,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace domain_sign_in_tests {
 
 using rizirara::AuthenticationInteractorImpl;
 using rizirara::SubscriberRepositoryImpl;
@@ -153,5 +153,5 @@ TEST_F(DomainSignIn, AFailedAccountLoadEndsTheSessionAndKeepsTheCurrentLine) {
     EXPECT_FALSE(SessionRepository::sharedInstance()->getMagAccountData().has_value());
 }
 
-} // namespace
+} // namespace domain_sign_in_tests
 } // namespace veltro::testing

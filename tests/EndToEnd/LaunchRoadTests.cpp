@@ -11,7 +11,7 @@
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace launch_road_tests {
 
 constexpr const char* kEnglishConfig = "/content/app/i18n/veltro/ios/config/en_us.json";
 constexpr const char* kSpanishConfig = "/es/content/app/i18n/veltro/ios/config/es_us.json";
@@ -149,5 +149,5 @@ TEST_F(LaunchRoad, ASlowAnswerPastTheTimeOutIsANetworkTimeOut) {
     EXPECT_EQ(failure, ErrorConstants::error_NETWORK_TIMEOUT);
 }
 
-} // namespace
+} // namespace launch_road_tests
 } // namespace veltro::testing

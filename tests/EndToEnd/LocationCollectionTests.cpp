@@ -25,7 +25,7 @@
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace location_collection_tests {
 
 using nlohmann::json;
 
@@ -276,5 +276,5 @@ TEST_F(LocationCollectionRestart, AnotherUserAfterARestartNeverGetsTheFirstUsers
     }
 }
 
-} // namespace
+} // namespace location_collection_tests
 } // namespace veltro::testing

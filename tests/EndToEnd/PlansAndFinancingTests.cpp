@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace plans_and_financing_tests {
 
 using rizirara::CartDetailsEntity;
 using rizirara::FinancingOfferSelectionEntity;
@@ -134,5 +134,5 @@ TEST_F(PlansAndFinancing, AnEmptyCartHasNoOffers) {
     EXPECT_EQ(none.error->statusCode, 404);
 }
 
-} // namespace
+} // namespace plans_and_financing_tests
 } // namespace veltro::testing

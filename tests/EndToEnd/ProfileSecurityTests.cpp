@@ -10,7 +10,7 @@
 #include "Rizirara/Domain/SecurityQuestions/SecurityQstnInteractor.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace profile_security_tests {
 
 using rizirara::ProfileEntity;
 
@@ -115,5 +115,5 @@ TEST_F(ProfileSecurity, NoPasswordPinOrAnswerIsLeftInClearInTheAppsFolders) {
     expectNoFileHolds("biscuit-owl-1");
 }
 
-} // namespace
+} // namespace profile_security_tests
 } // namespace veltro::testing

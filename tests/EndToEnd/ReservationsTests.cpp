@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace reservations_tests {
 
 using rizirara::LumoraReservationsEntity;
 using rizirara::QuorvelInteractor;
@@ -96,5 +96,5 @@ TEST_F(Reservations, ReserveChangeAndCancelADevice) {
     EXPECT_EQ(lineHasReservation(line).value, false);
 }
 
-} // namespace
+} // namespace reservations_tests
 } // namespace veltro::testing

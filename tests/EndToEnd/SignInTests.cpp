@@ -4,7 +4,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace sign_in_tests {
 
 class SignIn : public SandboxEndToEnd {
 protected:
@@ -94,5 +94,5 @@ TEST_F(SignIn, AnExpiredTokenIsRefusedWith401) {
     EXPECT_EQ(expired.code(), "401_INVALID_TOKEN");
 }
 
-} // namespace
+} // namespace sign_in_tests
 } // namespace veltro::testing

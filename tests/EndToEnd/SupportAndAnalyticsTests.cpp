@@ -15,7 +15,7 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace support_and_analytics_tests {
 
 using nlohmann::json;
 
@@ -138,5 +138,5 @@ TEST_F(ApplicationRestart, OfflineIssueReportAndClickReportAreDeliveredOnceAfter
     EXPECT_EQ(sandbox::clickReportsReceived(*sandbox_).size(), 1u);
 }
 
-} // namespace
+} // namespace support_and_analytics_tests
 } // namespace veltro::testing

@@ -11,7 +11,7 @@
 #include "Rizirara/Domain/Usage/UsageLandingInteractor.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace usage_plans_content_tests {
 
 using rizirara::SubscriberRepositoryImpl;
 
@@ -165,5 +165,5 @@ TEST_F(UsagePlansContent, TheUpgradeContentInBothLanguages) {
     EXPECT_EQ(unknown.error->statusCode, 404);
 }
 
-} // namespace
+} // namespace usage_plans_content_tests
 } // namespace veltro::testing

@@ -15,7 +15,7 @@
 #include "Platform/System/AppContainer.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_data_manager_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -205,5 +205,5 @@ TEST_F(KZQDataManagerTest, ACollectIntervalBelowOneSecondStopsCollectingButNotSe
     manager->stop();
 }
 
-} // namespace
+} // namespace kzq_data_manager_tests
 } // namespace kzqtest

@@ -16,7 +16,7 @@
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_location_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -309,5 +309,5 @@ TEST_F(KZQLocationTest, ModesAndTheSendStatusNotification) {
     EXPECT_EQ(posted, 2);
 }
 
-} // namespace
+} // namespace kzq_location_tests
 } // namespace kzqtest

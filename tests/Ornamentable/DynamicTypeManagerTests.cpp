@@ -13,7 +13,7 @@
 using namespace ornamentable;
 using platform::ContentSizeCategory;
 
-namespace {
+namespace dynamic_type_manager_tests {
 
 class RecordingControl final : public DynamicFontSize {
 public:
@@ -46,8 +46,6 @@ protected:
     std::shared_ptr<platform::TestRunLoop> loop;
     std::shared_ptr<DynamicTypeManager> manager = DynamicTypeManager::sharedInstance();
 };
-
-} // namespace
 
 TEST(SimpleDynamicTypeScaleProviderTest, FactorTable) {
     using C = ContentSizeCategory;
@@ -125,3 +123,5 @@ TEST_F(DynamicTypeManagerTest, ControlMadeDuringPassIsKeptForNextPass) {
     changeTextSize(ContentSizeCategory::medium);
     EXPECT_EQ(made[0]->factors, std::vector<double>{1.0});
 }
+
+} // namespace dynamic_type_manager_tests

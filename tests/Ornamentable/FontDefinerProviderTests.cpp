@@ -9,7 +9,7 @@
 
 using namespace ornamentable;
 
-namespace {
+namespace font_definer_provider_tests {
 
 class SizedDefiner final : public FontDefiner {
 public:
@@ -29,8 +29,6 @@ struct LogCapture {
     ~LogCapture() { platform::SystemLog::setSink(nullptr); }
     std::vector<std::string> entries;
 };
-
-} // namespace
 
 TEST(FontStyleTest, RawValuesAndPositionsAreFixed) {
     const std::vector<std::pair<std::string, int>> cases = {
@@ -114,3 +112,5 @@ TEST(FontDefinerProviderTest, SharedInstanceIsReplaceable) {
     EXPECT_TRUE(fresh);
     EXPECT_NE(fresh, replacement);
 }
+
+} // namespace font_definer_provider_tests

@@ -16,7 +16,7 @@ using platform::Color;
 using platform::ContentSizeCategory;
 using platform::Font;
 
-namespace {
+namespace styled_controls_tests {
 
 // Distinct size, face and colour per style.
 class StyleDefiner final : public FontDefiner {
@@ -52,8 +52,6 @@ using ControlTypes = ::testing::Types<StyledLabel, StyledField, StyledTextView>;
 TYPED_TEST_SUITE(StyledControlTest, ControlTypes);
 
 using LabelTest = StyledControlTest<StyledLabel>;
-
-} // namespace
 
 TYPED_TEST(StyledControlTest, StyleNameResolution) {
     auto control = TypeParam::make();
@@ -232,3 +230,5 @@ TEST(RgbaTest, ComponentsAreScaledAlphaIsNot) {
         EXPECT_DOUBLE_EQ(color.alpha, expected.alpha);
     }
 }
+
+} // namespace styled_controls_tests

@@ -34,7 +34,7 @@
 using namespace platform;
 using namespace veltroui;
 
-namespace {
+namespace qt_renderer_tests {
 
 class DigitsOnly : public TextFieldDelegate {
 public:
@@ -137,8 +137,6 @@ protected:
     }
     std::shared_ptr<TestRunLoop> loop;
 };
-
-} // namespace
 
 TEST_F(QtRendererTest, FixtureScreenRendersItsTextsAndAGrabIsSaved) {
     FixtureScreen fixture;
@@ -265,3 +263,5 @@ TEST_F(QtRendererTest, OutlineShowsTheSameScreenAsText) {
     }
     EXPECT_EQ(outline.find("4321"), std::string::npos) << "a secret field never shows its text";
 }
+
+} // namespace qt_renderer_tests

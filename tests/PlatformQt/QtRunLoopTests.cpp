@@ -17,7 +17,7 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_run_loop_tests {
 class QtRunLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,8 +31,6 @@ protected:
     void TearDown() override { RunLoop::setMain(nullptr); }
     std::shared_ptr<QtRunLoop> loop;
 };
-} // namespace
-
 TEST_F(QtRunLoopTest, WorkFromAnotherThreadAndTimersRunInsideQtsLoop) {
     std::vector<std::string> order;
     std::atomic<bool> onMain{false};
@@ -70,3 +68,5 @@ TEST_F(QtRunLoopTest, StopBeforeRunEndsTheNextRunAtOnce) {
     EXPECT_EQ(loop->drain(), 1u);
     EXPECT_EQ(ran, 1);
 }
+
+} // namespace qt_run_loop_tests

@@ -5,7 +5,7 @@
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 #include "tests/support/NestedJSON.hpp"
 
-namespace {
+namespace faults_and_control_tests {
 
 using sandboxtest::errorCode;
 
@@ -191,4 +191,4 @@ TEST_F(SandboxFaults, StartsAndStopsRepeatedly) {
     EXPECT_FALSE(second.isRunning());
 }
 
-} // namespace
+} // namespace faults_and_control_tests

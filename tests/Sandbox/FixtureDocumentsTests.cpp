@@ -26,7 +26,7 @@
 // The documents the Sandbox serves on the launch road, checked against what the
 // client reads from them.
 namespace sandbox {
-namespace {
+namespace fixture_documents_tests {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -444,5 +444,5 @@ TEST_F(TestAccountsTest, GatewayAnswersHoldNoSecrets) {
     }
 }
 
-} // namespace
+} // namespace fixture_documents_tests
 } // namespace sandbox

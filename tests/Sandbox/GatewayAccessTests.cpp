@@ -7,7 +7,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
-namespace {
+namespace gateway_access_tests {
 
 using sandboxtest::errorCode;
 
@@ -227,4 +227,4 @@ TEST_F(SandboxGateway, APasswordChangeRetiresTheOldPassword) {
     EXPECT_TRUE(login("owner", "pw-new").contains("access_token"));
 }
 
-} // namespace
+} // namespace gateway_access_tests

@@ -2,7 +2,7 @@
 
 #include "Sandbox/SandboxCommandLine.hpp"
 
-namespace {
+namespace sandbox_command_line_tests {
 
 using sandbox::Fault;
 using sandbox::SandboxCommandLine;
@@ -73,4 +73,4 @@ TEST(SandboxCommandLine, FaultFlagKeepsEqualsSignsOfThePath) {
     EXPECT_EQ(fault->status, 404);
 }
 
-} // namespace
+} // namespace sandbox_command_line_tests

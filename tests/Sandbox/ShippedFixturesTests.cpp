@@ -3,7 +3,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
-namespace {
+namespace shipped_fixtures_tests {
 
 // The shipped fixture folder and the build settings' keys: the launch road's
 // calls answer for every test account that can sign in.
@@ -57,4 +57,4 @@ TEST_F(SandboxShippedFixtures, LaunchDocumentsInBothLanguages) {
     }
 }
 
-} // namespace
+} // namespace shipped_fixtures_tests

@@ -2,7 +2,7 @@
 
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
-namespace {
+namespace sign_in_routes_tests {
 
 using sandboxtest::errorCode;
 
@@ -216,4 +216,4 @@ TEST_F(SandboxSignIn, LogNamesNoPasswordOrToken) {
     }
 }
 
-} // namespace
+} // namespace sign_in_routes_tests

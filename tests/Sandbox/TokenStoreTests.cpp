@@ -5,7 +5,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Sandbox/TokenStore.hpp"
 
-namespace {
+namespace token_store_tests {
 
 using sandbox::RefreshKind;
 using sandbox::TokenKind;
@@ -82,4 +82,4 @@ TEST_F(SandboxTokenStore, RefreshTokenKindsAndSingleUse) {
     }
 }
 
-} // namespace
+} // namespace token_store_tests

@@ -21,7 +21,7 @@
 
 using namespace veltroui;
 
-namespace {
+namespace kit_views_tests {
 class ExpandRecorder : public ExpandableViewDelegate {
 public:
     void selectedExpandableView(const std::string& id, ExpandableView& view) override {
@@ -29,8 +29,6 @@ public:
     }
     std::vector<std::string> calls;
 };
-} // namespace
-
 TEST(KitViewsTest, StackHelpersAppendInsertAndClear) {
     auto loop = platform::TestRunLoop::install();
     auto stackView = std::make_shared<platform::StackView>();
@@ -159,3 +157,5 @@ TEST(ErrorMessagesTest, NeverEmptyAndTheServersTextFirst) {
     EXPECT_NE(ErrorMessages::getAuthErrorMessage(auth), ErrorMessages::getErrorMessage(auth));
     EXPECT_NE(ErrorMessages::getDebugMessage(withText).find("E12"), std::string::npos);
 }
+
+} // namespace kit_views_tests

@@ -18,7 +18,7 @@
 using namespace veltroui;
 using platform::IndexPath;
 
-namespace {
+namespace list_row_table_manager_tests {
 
 class SelectionRecorder : public ListRowTableViewManangerDelegate {
 public:
@@ -58,8 +58,6 @@ protected:
     std::shared_ptr<BaseListRowTableViewManager> manager;
     std::shared_ptr<SelectionRecorder> delegate;
 };
-
-} // namespace
 
 TEST_F(ListRowManagerTest, RowsShowInTheCellTheirTemplateNames) {
     using I = ListRowCellIdentifier;
@@ -173,3 +171,5 @@ TEST(ListRowItemTest, DefaultsAndDerivedItems) {
     EXPECT_EQ(data.item({-1, 0}), nullptr);
     EXPECT_EQ(data.indexPathOf("x"), (IndexPath{0, 0}));
 }
+
+} // namespace list_row_table_manager_tests

@@ -12,7 +12,7 @@
 
 using namespace veltroui;
 
-namespace {
+namespace presenter_and_status_tests {
 class PresenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,8 +34,6 @@ protected:
     std::shared_ptr<BasePresenter> presenter;
     std::shared_ptr<platform::Button> button;
 };
-} // namespace
-
 TEST_F(PresenterTest, PresenterWithoutScreenStillRunsItsWork) {
     auto alone = std::make_shared<BasePresenter>();
     int ran = 0;
@@ -139,3 +137,5 @@ TEST(GuardsTest, LoadPassesAndTapsAreGuarded) {
     taps.end("submit");
     EXPECT_TRUE(taps.begin("submit"));
 }
+
+} // namespace presenter_and_status_tests

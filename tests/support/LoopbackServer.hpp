@@ -1,6 +1,6 @@
 #pragma once
 
-#include <httplib.h>
+#include "Platform/Net/HttpLibrary.hpp"
 
 #include <condition_variable>
 #include <functional>

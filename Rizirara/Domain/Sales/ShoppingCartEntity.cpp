@@ -6,7 +6,7 @@ namespace rizirara {
 
 namespace {
 
-std::shared_ptr<ShoppingCartEntity>& holder() {
+std::shared_ptr<ShoppingCartEntity>& cartHolder() {
     static std::shared_ptr<ShoppingCartEntity> cart = std::make_shared<ShoppingCartEntity>();
     return cart;
 }
@@ -14,11 +14,11 @@ std::shared_ptr<ShoppingCartEntity>& holder() {
 } // namespace
 
 std::shared_ptr<ShoppingCartEntity> ShoppingCartEntity::shared() {
-    return std::atomic_load(&holder());
+    return std::atomic_load(&cartHolder());
 }
 
 void ShoppingCartEntity::setShared(std::shared_ptr<ShoppingCartEntity> cart) {
-    std::atomic_store(&holder(), std::move(cart));
+    std::atomic_store(&cartHolder(), std::move(cart));
 }
 
 void ShoppingCartEntity::clear() {

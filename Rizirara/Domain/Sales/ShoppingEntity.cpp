@@ -13,7 +13,7 @@ struct SharedSession {
     std::shared_ptr<ShoppingEntity> session;
 };
 
-SharedSession& holder() {
+SharedSession& sessionHolder() {
     static SharedSession instance;
     return instance;
 }
@@ -31,7 +31,7 @@ ShoppingEntity::AALTradeInInfo::AALTradeInInfo(std::string deviceCarrier, std::s
       deviceESN(std::move(deviceESN)) {}
 
 std::shared_ptr<ShoppingEntity> ShoppingEntity::shared() {
-    auto& h = holder();
+    auto& h = sessionHolder();
     std::lock_guard lock(h.mutex);
     if (!h.session) {
         h.session = std::shared_ptr<ShoppingEntity>(new ShoppingEntity());
@@ -40,7 +40,7 @@ std::shared_ptr<ShoppingEntity> ShoppingEntity::shared() {
 }
 
 void ShoppingEntity::clear() {
-    auto& h = holder();
+    auto& h = sessionHolder();
     std::lock_guard lock(h.mutex);
     h.session = std::shared_ptr<ShoppingEntity>(new ShoppingEntity());
 }

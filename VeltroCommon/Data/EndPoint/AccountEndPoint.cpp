@@ -6,7 +6,7 @@
 
 namespace veltro {
 
-namespace {
+namespace account_routes {
 
 // The path templates; the three loan-agreement cases share one.
 namespace AccountEndPointStrings {
@@ -76,84 +76,86 @@ constexpr std::array<Route, 24> routes{{
 
 const Route& routeOf(C c) { return routeForCase(routes, c); }
 
-} // namespace
+} // namespace account_routes
+
+using account_routes::routeOf;
 
 AccountEndPoint::AccountEndPoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
 
 AccountEndPoint AccountEndPoint::getAllPlans(std::string accountId) {
-    return {C::getAllPlans, {std::move(accountId)}};
+    return {Case::getAllPlans, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::getPlan(std::string accountId, std::string planId) {
-    return {C::getPlan, {std::move(accountId), std::move(planId)}};
+    return {Case::getPlan, {std::move(accountId), std::move(planId)}};
 }
 AccountEndPoint AccountEndPoint::deviceUsage(std::string accountId, std::string subscriberId) {
-    return {C::deviceUsage, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::deviceUsage, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::profile(std::string accountId, std::string subscriberId) {
-    return {C::profile, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::profile, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::subscriptions(std::string accountId) {
-    return {C::subscriptions, {std::move(accountId)}};
+    return {Case::subscriptions, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::putSubscription(std::string accountId, std::string subscriberId) {
-    return {C::putSubscription, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::putSubscription, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::submitIssue(std::string accountId, std::string subscriberId) {
-    return {C::submitIssue, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::submitIssue, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::subscriptionContract(std::string accountId, std::string subscriberId) {
-    return {C::subscriptionContract, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::subscriptionContract, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::account(std::string accountId) {
-    return {C::account, {std::move(accountId)}};
+    return {Case::account, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::document(std::string accountId, std::string startDate, std::string documentId,
                                           std::string documentType) {
-    return {C::document, {std::move(accountId), std::move(startDate), std::move(documentId), std::move(documentType)}};
+    return {Case::document, {std::move(accountId), std::move(startDate), std::move(documentId), std::move(documentType)}};
 }
 AccountEndPoint AccountEndPoint::security(std::string accountId) {
-    return {C::security, {std::move(accountId)}};
+    return {Case::security, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::securityQuestions(std::string accountId) {
-    return {C::securityQuestions, {std::move(accountId)}};
+    return {Case::securityQuestions, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::upgradeEligibility(std::string accountId, std::string subscriberId) {
-    return {C::upgradeEligibility, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::upgradeEligibility, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::currentServices(std::string accountId, std::string subscriberId) {
-    return {C::currentServices, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::currentServices, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::getCTAs(std::string accountId, std::string subscriberId, std::string tab,
                                          std::string realTimeInd) {
-    return {C::getCTAs, {std::move(accountId), std::move(subscriberId), std::move(tab), std::move(realTimeInd)}};
+    return {Case::getCTAs, {std::move(accountId), std::move(subscriberId), std::move(tab), std::move(realTimeInd)}};
 }
 AccountEndPoint AccountEndPoint::zuvaPreference(std::string accountId, std::string subscriberId) {
-    return {C::zuvaPreference, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::zuvaPreference, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::textCapablePTNs(std::string accountId) {
-    return {C::textCapablePTNs, {std::move(accountId)}};
+    return {Case::textCapablePTNs, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::notification(std::string accountId) {
-    return {C::notification, {std::move(accountId)}};
+    return {Case::notification, {std::move(accountId)}};
 }
 AccountEndPoint AccountEndPoint::submitLoanContract(std::string accountId, std::string subscriberId) {
-    return {C::submitLoanContract, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::submitLoanContract, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::createLoanContract(std::string accountId, std::string subscriberId) {
-    return {C::createLoanContract, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::createLoanContract, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::deleteLoanContract(std::string accountId, std::string subscriberId) {
-    return {C::deleteLoanContract, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::deleteLoanContract, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::loanContractDocument(std::string accountId, std::string subscriberId) {
-    return {C::loanContractDocument, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::loanContractDocument, {std::move(accountId), std::move(subscriberId)}};
 }
 AccountEndPoint AccountEndPoint::buyoutInfo(std::string accountId, std::string subscriberId,
                                             std::string sequenceNumber) {
-    return {C::buyoutInfo, {std::move(accountId), std::move(subscriberId), std::move(sequenceNumber)}};
+    return {Case::buyoutInfo, {std::move(accountId), std::move(subscriberId), std::move(sequenceNumber)}};
 }
 AccountEndPoint AccountEndPoint::digitalRights(std::string accountId) {
-    return {C::digitalRights, {std::move(accountId)}};
+    return {Case::digitalRights, {std::move(accountId)}};
 }
 
 std::string AccountEndPoint::endpointString() const {

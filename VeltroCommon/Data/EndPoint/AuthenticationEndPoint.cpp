@@ -8,7 +8,7 @@ namespace veltro {
 namespace {
 
 // Indexed by AuthenticationEndPoint::Case.
-constexpr EndPointRoute kRoutes[] = {
+constexpr EndPointRoute kAuthenticationRoutes[] = {
     {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/username", HttpMethod::POST, ApiType::Mule},
     {"/api/digital/mobile/v1/credentialmgmt/accounts/%@/forgot/password", HttpMethod::POST, ApiType::Mule},
     {"", HttpMethod::GET, ApiType::MagAuth},
@@ -19,7 +19,7 @@ constexpr EndPointRoute kRoutes[] = {
     {"/api/digital/mobile/v1/credentialmgmt/accounts/reset/password", HttpMethod::POST, ApiType::Mule},
 };
 
-const EndPointRoute& route(AuthenticationEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(AuthenticationEndPoint::Case c) { return kAuthenticationRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 

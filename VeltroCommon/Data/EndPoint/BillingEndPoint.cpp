@@ -6,7 +6,7 @@
 
 namespace veltro {
 
-namespace {
+namespace billing_routes {
 
 // The path templates; several cases share one.
 namespace BillingEndPointStrings {
@@ -66,59 +66,61 @@ constexpr std::array<Route, 19> routes{{
 
 const Route& routeOf(C c) { return routeForCase(routes, c); }
 
-} // namespace
+} // namespace billing_routes
+
+using billing_routes::routeOf;
 
 BillingEndPoint::BillingEndPoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
 
 BillingEndPoint BillingEndPoint::getFinancialStatus(std::string accountId) {
-    return {C::getFinancialStatus, {std::move(accountId)}};
+    return {Case::getFinancialStatus, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::getPaymentMethods(std::string accountId) {
-    return {C::getPaymentMethods, {std::move(accountId)}};
+    return {Case::getPaymentMethods, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::postPaymentMethods(std::string accountId) {
-    return {C::postPaymentMethods, {std::move(accountId)}};
+    return {Case::postPaymentMethods, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::updatePaymentMethod(std::string accountId, std::string paymentMethodId) {
-    return {C::updatePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
+    return {Case::updatePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
 }
 BillingEndPoint BillingEndPoint::deletePaymentMethod(std::string accountId, std::string paymentMethodId) {
-    return {C::deletePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
+    return {Case::deletePaymentMethod, {std::move(accountId), std::move(paymentMethodId)}};
 }
 BillingEndPoint BillingEndPoint::paymentPastPayments(std::string accountId) {
-    return {C::paymentPastPayments, {std::move(accountId)}};
+    return {Case::paymentPastPayments, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::postPayment(std::string accountId, std::string isGuestPay, std::string isUsgBan) {
-    return {C::postPayment, {std::move(accountId), std::move(isGuestPay), std::move(isUsgBan)}};
+    return {Case::postPayment, {std::move(accountId), std::move(isGuestPay), std::move(isUsgBan)}};
 }
 BillingEndPoint BillingEndPoint::putBillingContact(std::string accountId) {
-    return {C::putBillingContact, {std::move(accountId)}};
+    return {Case::putBillingContact, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::getBillingContact(std::string accountId) {
-    return {C::getBillingContact, {std::move(accountId)}};
+    return {Case::getBillingContact, {std::move(accountId)}};
 }
 BillingEndPoint BillingEndPoint::getFuturePayments(std::string accountId) {
-    return {C::getFuturePayments, {std::move(accountId)}};
+    return {Case::getFuturePayments, {std::move(accountId)}};
 }
-BillingEndPoint BillingEndPoint::getEBill(std::string accountId) { return {C::getEBill, {std::move(accountId)}}; }
-BillingEndPoint BillingEndPoint::putEBill(std::string accountId) { return {C::putEBill, {std::move(accountId)}}; }
+BillingEndPoint BillingEndPoint::getEBill(std::string accountId) { return {Case::getEBill, {std::move(accountId)}}; }
+BillingEndPoint BillingEndPoint::putEBill(std::string accountId) { return {Case::putEBill, {std::move(accountId)}}; }
 BillingEndPoint BillingEndPoint::postPayoff(std::string accountId, std::string subscriberId) {
-    return {C::postPayoff, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::postPayoff, {std::move(accountId), std::move(subscriberId)}};
 }
 BillingEndPoint BillingEndPoint::postPartialPayment(std::string accountId, std::string subscriberId) {
-    return {C::postPartialPayment, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::postPartialPayment, {std::move(accountId), std::move(subscriberId)}};
 }
 BillingEndPoint BillingEndPoint::downloadBillPDF(std::string accountId, std::string subscriberId) {
-    return {C::downloadBillPDF, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::downloadBillPDF, {std::move(accountId), std::move(subscriberId)}};
 }
 BillingEndPoint BillingEndPoint::paymentPolicy(std::string actorId, std::string actorChannel) {
-    return {C::paymentPolicy, {std::move(actorId), std::move(actorChannel)}};
+    return {Case::paymentPolicy, {std::move(actorId), std::move(actorChannel)}};
 }
 BillingEndPoint BillingEndPoint::putSubscriberContact(std::string accountId) {
-    return {C::putSubscriberContact, {std::move(accountId)}};
+    return {Case::putSubscriberContact, {std::move(accountId)}};
 }
-BillingEndPoint BillingEndPoint::validatePaymentMethod() { return {C::validatePaymentMethod, {}}; }
-BillingEndPoint BillingEndPoint::addressValidations() { return {C::addressValidations, {}}; }
+BillingEndPoint BillingEndPoint::validatePaymentMethod() { return {Case::validatePaymentMethod, {}}; }
+BillingEndPoint BillingEndPoint::addressValidations() { return {Case::addressValidations, {}}; }
 
 std::string BillingEndPoint::endpointString() const {
     const auto& route = routeOf(case_);

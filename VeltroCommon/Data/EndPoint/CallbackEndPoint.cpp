@@ -8,11 +8,11 @@ namespace veltro {
 namespace {
 
 // Indexed by CallbackEndPoint::Case.
-constexpr EndPointRoute kRoutes[] = {
+constexpr EndPointRoute kCallbackRoutes[] = {
     {"/api/digital/v1/clicktoCallback/callback/%@", HttpMethod::POST, ApiType::Mule},
 };
 
-const EndPointRoute& route(CallbackEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(CallbackEndPoint::Case c) { return kCallbackRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace veltro {
 namespace {
 
 // Indexed by ChatEndPoint::Case.
-constexpr EndPointRoute kRoutes[] = {
+constexpr EndPointRoute kChatRoutes[] = {
     {"/api/digital/treatment/v1/accounts/%@/treatment-eligibility", HttpMethod::GET, ApiType::Mule},
     {"/api/digital/treatment/v1/accounts/%@/chat-engagement", HttpMethod::POST, ApiType::Mule},
     {"/engagementAPI/v2/customer/message", HttpMethod::GET, ApiType::TouchComm},
@@ -17,7 +17,7 @@ constexpr EndPointRoute kRoutes[] = {
     {"/engagementAPI/v2/customer/dataPass", HttpMethod::POST, ApiType::TouchComm},
 };
 
-const EndPointRoute& route(ChatEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(ChatEndPoint::Case c) { return kChatRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace veltro {
 
-namespace {
+namespace find_store_routes {
 
 using C = FindStoreEndPoint::Case;
 
@@ -35,7 +35,10 @@ std::string parameter(std::string_view name, const std::string& value) {
     return filled.substr(1);
 }
 
-} // namespace
+} // namespace find_store_routes
+
+using find_store_routes::routeOf;
+using find_store_routes::parameter;
 
 FindStoreEndPoint::SearchQuery FindStoreEndPoint::SearchQuery::coordinates(const std::string& latitude,
                                                                            const std::string& longitude) {
@@ -61,21 +64,21 @@ FindStoreEndPoint::FindStoreEndPoint(Case c, std::vector<EndPointValue> values)
     : case_(c), values_(std::move(values)) {}
 
 FindStoreEndPoint FindStoreEndPoint::getStores(std::string accountId, std::string subscriberId, SearchQuery query) {
-    return {C::getStores,
+    return {Case::getStores,
             {std::move(accountId), std::move(subscriberId), EndPointValue::readyMade(query.text())}};
 }
 
 FindStoreEndPoint FindStoreEndPoint::getFavoriteStores(std::string accountId, std::string subscriberId,
                                                        std::string storeId) {
-    return {C::getFavoriteStores, {std::move(accountId), std::move(subscriberId), std::move(storeId)}};
+    return {Case::getFavoriteStores, {std::move(accountId), std::move(subscriberId), std::move(storeId)}};
 }
 
 FindStoreEndPoint FindStoreEndPoint::getStoresWithInventory(std::string accountId, SearchQuery query) {
-    return {C::getStoresWithInventory, {std::move(accountId), EndPointValue::readyMade(query.text())}};
+    return {Case::getStoresWithInventory, {std::move(accountId), EndPointValue::readyMade(query.text())}};
 }
 
 FindStoreEndPoint FindStoreEndPoint::getStoreAppointments(std::string accountId, std::string storeId) {
-    return {C::getStoreAppointments, {std::move(accountId), std::move(storeId)}};
+    return {Case::getStoreAppointments, {std::move(accountId), std::move(storeId)}};
 }
 
 std::string FindStoreEndPoint::endpointString() const {

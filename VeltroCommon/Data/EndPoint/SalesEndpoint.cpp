@@ -7,7 +7,7 @@
 
 namespace veltro {
 
-namespace {
+namespace sales_routes {
 
 // The path templates; several cases share one.
 namespace SalesEndPointStrings {
@@ -130,154 +130,156 @@ constexpr std::array<Route, 53> routes{{
 
 const Route& routeOf(C c) { return routeForCase(routes, c); }
 
-}  // namespace
+}  // namespace sales_routes
+
+using sales_routes::routeOf;
 
 SalesEndpoint::SalesEndpoint(Case c, std::vector<std::string> values) : case_(c), values_(std::move(values)) {}
 
 SalesEndpoint SalesEndpoint::getLookupDevices(std::string accountId, std::string subscriberId, std::string flow,
                                               std::string platformType) {
-    return {C::getLookupDevices,
+    return {Case::getLookupDevices,
             {std::move(accountId), std::move(subscriberId), std::move(flow), std::move(platformType)}};
 }
 SalesEndpoint SalesEndpoint::getLookupProducts(std::string accountId, std::string deviceItemId, std::string flow) {
-    return {C::getLookupProducts, {std::move(accountId), std::move(deviceItemId), std::move(flow)}};
+    return {Case::getLookupProducts, {std::move(accountId), std::move(deviceItemId), std::move(flow)}};
 }
 SalesEndpoint SalesEndpoint::getLookupItem(std::string accountId, std::string deviceItemId, std::string flow,
                                            std::string corporateId) {
-    return {C::getLookupItem, {std::move(accountId), std::move(deviceItemId), std::move(flow), std::move(corporateId)}};
+    return {Case::getLookupItem, {std::move(accountId), std::move(deviceItemId), std::move(flow), std::move(corporateId)}};
 }
-SalesEndpoint SalesEndpoint::getPersonalInfo(std::string orderId) { return {C::getPersonalInfo, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::getPersonalInfo(std::string orderId) { return {Case::getPersonalInfo, {std::move(orderId)}}; }
 SalesEndpoint SalesEndpoint::savePersonalInfo(std::string orderId) {
-    return {C::savePersonalInfo, {std::move(orderId)}};
+    return {Case::savePersonalInfo, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::updateShippingAddress(std::string orderId) {
-    return {C::updateShippingAddress, {std::move(orderId)}};
+    return {Case::updateShippingAddress, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getShippingAddress(std::string orderId) {
-    return {C::getShippingAddress, {std::move(orderId)}};
+    return {Case::getShippingAddress, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getShippingOptions(std::string orderId) {
-    return {C::getShippingOptions, {std::move(orderId)}};
+    return {Case::getShippingOptions, {std::move(orderId)}};
 }
-SalesEndpoint SalesEndpoint::getStatus(std::string orderId) { return {C::getStatus, {std::move(orderId)}}; }
-SalesEndpoint SalesEndpoint::postConfirmCart(std::string orderId) { return {C::postConfirmCart, {std::move(orderId)}}; }
-SalesEndpoint SalesEndpoint::getPaymentInfo(std::string orderId) { return {C::getPaymentInfo, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::getStatus(std::string orderId) { return {Case::getStatus, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::postConfirmCart(std::string orderId) { return {Case::postConfirmCart, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::getPaymentInfo(std::string orderId) { return {Case::getPaymentInfo, {std::move(orderId)}}; }
 SalesEndpoint SalesEndpoint::getPaymentOptions(std::string orderId) {
-    return {C::getPaymentOptions, {std::move(orderId)}};
+    return {Case::getPaymentOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postCartsPayment(std::string orderId) {
-    return {C::postCartsPayment, {std::move(orderId)}};
+    return {Case::postCartsPayment, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getDeviceAgreementOptions(std::string orderId) {
-    return {C::getDeviceAgreementOptions, {std::move(orderId)}};
+    return {Case::getDeviceAgreementOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getTermsAgreementOptions(std::string orderId) {
-    return {C::getTermsAgreementOptions, {std::move(orderId)}};
+    return {Case::getTermsAgreementOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getPricingAgreementOptions(std::string orderId) {
-    return {C::getPricingAgreementOptions, {std::move(orderId)}};
+    return {Case::getPricingAgreementOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getAutoUpgradeAgreementOptions(std::string orderId) {
-    return {C::getAutoUpgradeAgreementOptions, {std::move(orderId)}};
+    return {Case::getAutoUpgradeAgreementOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postDeviceAgreement(std::string orderId) {
-    return {C::postDeviceAgreement, {std::move(orderId)}};
+    return {Case::postDeviceAgreement, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postTermsAgreement(std::string orderId) {
-    return {C::postTermsAgreement, {std::move(orderId)}};
+    return {Case::postTermsAgreement, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postPricingAgreement(std::string orderId) {
-    return {C::postPricingAgreement, {std::move(orderId)}};
+    return {Case::postPricingAgreement, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postAutoUpgradeAgreement(std::string orderId) {
-    return {C::postAutoUpgradeAgreement, {std::move(orderId)}};
+    return {Case::postAutoUpgradeAgreement, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getDeviceAgreementPdf(std::string orderId, std::string commerceItemId) {
-    return {C::getDeviceAgreementPdf, {std::move(orderId), std::move(commerceItemId)}};
+    return {Case::getDeviceAgreementPdf, {std::move(orderId), std::move(commerceItemId)}};
 }
 SalesEndpoint SalesEndpoint::getLookupServices(std::string accountId, std::string itemId, std::string contractId,
                                                std::string flow) {
-    return {C::getLookupServices, {std::move(accountId), std::move(itemId), std::move(contractId), std::move(flow)}};
+    return {Case::getLookupServices, {std::move(accountId), std::move(itemId), std::move(contractId), std::move(flow)}};
 }
 SalesEndpoint SalesEndpoint::getContractTerminationInfo(std::string accountId, std::string subscriberId) {
-    return {C::getContractTerminationInfo, {std::move(accountId), std::move(subscriberId)}};
+    return {Case::getContractTerminationInfo, {std::move(accountId), std::move(subscriberId)}};
 }
 SalesEndpoint SalesEndpoint::autoUpgradeAgreementOptions(std::string orderId) {
-    return {C::autoUpgradeAgreementOptions, {std::move(orderId)}};
+    return {Case::autoUpgradeAgreementOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::autoUpgradeAgreementStatus(std::string orderId) {
-    return {C::autoUpgradeAgreementStatus, {std::move(orderId)}};
+    return {Case::autoUpgradeAgreementStatus, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::postAutoUpgradeOptions(std::string orderId) {
-    return {C::postAutoUpgradeOptions, {std::move(orderId)}};
+    return {Case::postAutoUpgradeOptions, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getUpgradeEligibilityInfo(std::string accountId) {
-    return {C::getUpgradeEligibilityInfo, {std::move(accountId)}};
+    return {Case::getUpgradeEligibilityInfo, {std::move(accountId)}};
 }
 SalesEndpoint SalesEndpoint::getAddLineEligibilityInfo(std::string accountId) {
-    return {C::getAddLineEligibilityInfo, {std::move(accountId)}};
+    return {Case::getAddLineEligibilityInfo, {std::move(accountId)}};
 }
 SalesEndpoint SalesEndpoint::getFinancingOffers(std::string orderId) {
-    return {C::getFinancingOffers, {std::move(orderId)}};
+    return {Case::getFinancingOffers, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::setFinancingOffer(std::string orderId) {
-    return {C::setFinancingOffer, {std::move(orderId)}};
+    return {Case::setFinancingOffer, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getFinancingOfferSelection(std::string orderId) {
-    return {C::getFinancingOfferSelection, {std::move(orderId)}};
+    return {Case::getFinancingOfferSelection, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getFinancingOfferDetails(std::string cartId, std::string offerId) {
-    return {C::getFinancingOfferDetails, {std::move(cartId), std::move(offerId)}};
+    return {Case::getFinancingOfferDetails, {std::move(cartId), std::move(offerId)}};
 }
 SalesEndpoint SalesEndpoint::deletePackage(std::string cartId, std::string packageId) {
-    return {C::deletePackage, {std::move(cartId), std::move(packageId)}};
+    return {Case::deletePackage, {std::move(cartId), std::move(packageId)}};
 }
 SalesEndpoint SalesEndpoint::updatePackage(std::string cartId, std::string packageId) {
-    return {C::updatePackage, {std::move(cartId), std::move(packageId)}};
+    return {Case::updatePackage, {std::move(cartId), std::move(packageId)}};
 }
 SalesEndpoint SalesEndpoint::getPlans(std::string accountId, std::string flow, std::string contractId,
                                       std::string offerGroupCode, std::string itemId) {
     return {
-        C::getPlans,
+        Case::getPlans,
         {std::move(accountId), std::move(flow), std::move(contractId), std::move(offerGroupCode), std::move(itemId)}};
 }
 SalesEndpoint SalesEndpoint::getDevices(std::string accountID, std::string filter, std::string flow) {
-    return {C::getDevices, {std::move(accountID), std::move(filter), std::move(flow)}};
+    return {Case::getDevices, {std::move(accountID), std::move(filter), std::move(flow)}};
 }
 SalesEndpoint SalesEndpoint::getTradeInEligibilityInfo(std::string accountId, std::string promoCode,
                                                        std::string tradeInESN, std::string tradeInProductId) {
-    return {C::getTradeInEligibilityInfo,
+    return {Case::getTradeInEligibilityInfo,
             {std::move(accountId), std::move(promoCode), std::move(tradeInESN), std::move(tradeInProductId)}};
 }
 SalesEndpoint SalesEndpoint::getNumberSetupOptions(std::string orderId) {
-    return {C::getNumberSetupOptions, {std::move(orderId)}};
+    return {Case::getNumberSetupOptions, {std::move(orderId)}};
 }
-SalesEndpoint SalesEndpoint::getNumberSetup(std::string orderId) { return {C::getNumberSetup, {std::move(orderId)}}; }
-SalesEndpoint SalesEndpoint::postNumberSetup(std::string orderId) { return {C::postNumberSetup, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::getNumberSetup(std::string orderId) { return {Case::getNumberSetup, {std::move(orderId)}}; }
+SalesEndpoint SalesEndpoint::postNumberSetup(std::string orderId) { return {Case::postNumberSetup, {std::move(orderId)}}; }
 SalesEndpoint SalesEndpoint::getDeliveryOptions(std::string cartId) {
-    return {C::getDeliveryOptions, {std::move(cartId)}};
+    return {Case::getDeliveryOptions, {std::move(cartId)}};
 }
 SalesEndpoint SalesEndpoint::getCartDeliveryDetails(std::string orderId) {
-    return {C::getCartDeliveryDetails, {std::move(orderId)}};
+    return {Case::getCartDeliveryDetails, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::updateCartDelivery(std::string orderId) {
-    return {C::updateCartDelivery, {std::move(orderId)}};
+    return {Case::updateCartDelivery, {std::move(orderId)}};
 }
 SalesEndpoint SalesEndpoint::getLumoraDevices(std::string flow, std::string deviceType, std::string accountId) {
-    return {C::getLumoraDevices, {std::move(flow), std::move(deviceType), std::move(accountId)}};
+    return {Case::getLumoraDevices, {std::move(flow), std::move(deviceType), std::move(accountId)}};
 }
 SalesEndpoint SalesEndpoint::getLumoraReservations(std::string accountId) {
-    return {C::getLumoraReservations, {std::move(accountId)}};
+    return {Case::getLumoraReservations, {std::move(accountId)}};
 }
-SalesEndpoint SalesEndpoint::postReserveDevice(std::string flow) { return {C::postReserveDevice, {std::move(flow)}}; }
+SalesEndpoint SalesEndpoint::postReserveDevice(std::string flow) { return {Case::postReserveDevice, {std::move(flow)}}; }
 SalesEndpoint SalesEndpoint::deleteReserveDevice(std::string flow) {
-    return {C::deleteReserveDevice, {std::move(flow)}};
+    return {Case::deleteReserveDevice, {std::move(flow)}};
 }
-SalesEndpoint SalesEndpoint::putReserveDevice(std::string flow) { return {C::putReserveDevice, {std::move(flow)}}; }
-SalesEndpoint SalesEndpoint::getCartDetails() { return {C::getCartDetails, {}}; }
-SalesEndpoint SalesEndpoint::getCartSummary() { return {C::getCartSummary, {}}; }
-SalesEndpoint SalesEndpoint::addPackage() { return {C::addPackage, {}}; }
-SalesEndpoint SalesEndpoint::updateCart() { return {C::updateCart, {}}; }
+SalesEndpoint SalesEndpoint::putReserveDevice(std::string flow) { return {Case::putReserveDevice, {std::move(flow)}}; }
+SalesEndpoint SalesEndpoint::getCartDetails() { return {Case::getCartDetails, {}}; }
+SalesEndpoint SalesEndpoint::getCartSummary() { return {Case::getCartSummary, {}}; }
+SalesEndpoint SalesEndpoint::addPackage() { return {Case::addPackage, {}}; }
+SalesEndpoint SalesEndpoint::updateCart() { return {Case::updateCart, {}}; }
 
 // Every call is served by the gateway.
 std::string SalesEndpoint::endpointString() const {

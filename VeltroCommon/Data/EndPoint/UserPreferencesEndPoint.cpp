@@ -8,13 +8,13 @@ namespace veltro {
 namespace {
 
 // Indexed by UserPreferencesEndPoint::Case.
-constexpr EndPointRoute kRoutes[] = {
+constexpr EndPointRoute kUserPreferencesRoutes[] = {
     {"/api/digital/mobile/v1/locationandagoop/accounts/%@/subscriptions/%@/"
      "updtcustpreferences?LocationQoS=%@&timestamp=%@",
      HttpMethod::PUT, ApiType::Mule},
 };
 
-const EndPointRoute& route(UserPreferencesEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(UserPreferencesEndPoint::Case c) { return kUserPreferencesRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 

@@ -8,13 +8,13 @@ namespace veltro {
 namespace {
 
 // Indexed by UsersEndPoint::Case.
-constexpr EndPointRoute kRoutes[] = {
+constexpr EndPointRoute kUsersRoutes[] = {
     {"/api/digital/usr/users/%@", HttpMethod::PUT, ApiType::Mule},
     {"/api/digital/usr/users", HttpMethod::GET, ApiType::Mule},
     {"/api/digital/usr/users?fetchRoleDetails=true", HttpMethod::GET, ApiType::Mule},
 };
 
-const EndPointRoute& route(UsersEndPoint::Case c) { return kRoutes[static_cast<std::size_t>(c)]; }
+const EndPointRoute& route(UsersEndPoint::Case c) { return kUsersRoutes[static_cast<std::size_t>(c)]; }
 
 } // namespace
 

@@ -19,7 +19,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace analytics_events_tests {
 
 using Keys = AnalyticsConstants::KeyDefinitions;
 using rizirara::testing::Answer;
@@ -279,5 +279,5 @@ TEST_F(ScreenAnalytics, AnalyticsIdIsNotSentSevenDaysAfterTheSwitch) {
     EXPECT_EQ(consumer->last.count(k(Keys::KEY_APP_ANALYTICSID)), 0u);
 }
 
-} // namespace
+} // namespace analytics_events_tests
 } // namespace veltro::testing

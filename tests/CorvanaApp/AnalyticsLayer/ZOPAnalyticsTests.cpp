@@ -16,7 +16,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace zop_analytics_tests {
 
 using nlohmann::json;
 using rizirara::testing::Answer;
@@ -187,5 +187,5 @@ TEST(ZOPAnalyticsWithoutStore, ReportsAreStillPostedButNothingIsKept) {
     EXPECT_EQ(rows, 0);
 }
 
-} // namespace
+} // namespace zop_analytics_tests
 } // namespace veltro::testing

@@ -8,7 +8,7 @@
 #include "Platform/UI/Screen.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_device_and_core_collector_tests {
 
 using namespace kzq;
 
@@ -143,5 +143,5 @@ TEST_F(KZQDeviceAndCoreCollectorTest, TheAdvertisingIdTravelsOnlyWhereTrackingIs
     EXPECT_EQ(limited->advertisingId, std::nullopt);
 }
 
-} // namespace
+} // namespace kzq_device_and_core_collector_tests
 } // namespace kzqtest

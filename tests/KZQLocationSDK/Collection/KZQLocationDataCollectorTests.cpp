@@ -7,7 +7,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_location_data_collector_tests {
 
 using namespace kzq;
 using platform::AuthorizationStatus;
@@ -201,5 +201,5 @@ TEST_F(KZQLocationDataCollectorTest, TypesWithoutACollectorCompleteWithNoData) {
     }
 }
 
-} // namespace
+} // namespace kzq_location_data_collector_tests
 } // namespace kzqtest

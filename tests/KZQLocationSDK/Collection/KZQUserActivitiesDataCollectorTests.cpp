@@ -13,7 +13,7 @@
 #include "Platform/System/ApplicationState.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_user_activities_data_collector_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -160,5 +160,5 @@ TEST_F(KZQUserActivitiesTest, CountsFromSeveralThreadsAreNeverLost) {
     EXPECT_EQ(taken + callsMonitor->callReceived(), static_cast<std::uint64_t>(kThreads * kCalls));
 }
 
-} // namespace
+} // namespace kzq_user_activities_data_collector_tests
 } // namespace kzqtest

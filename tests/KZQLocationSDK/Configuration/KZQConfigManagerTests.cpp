@@ -6,7 +6,7 @@
 #include "Platform/System/AppContainer.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_config_manager_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -207,5 +207,5 @@ TEST_F(KZQConfigManagerTest, ASavedDocumentIsAppliedAtCreationAndTheOlderKeyRemo
     EXPECT_FALSE(manager->currentConfig()) << "the current document stays unset until a download";
 }
 
-} // namespace
+} // namespace kzq_config_manager_tests
 } // namespace kzqtest

@@ -5,7 +5,7 @@
 #include "KZQLocationSDK/Configuration/KZQDataTypeConfiguration.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_data_type_configuration_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -104,5 +104,5 @@ TEST_F(KZQDataTypeConfigurationTest, EqualityComparesEveryValue) {
     EXPECT_FALSE(one == three);
 }
 
-} // namespace
+} // namespace kzq_data_type_configuration_tests
 } // namespace kzqtest

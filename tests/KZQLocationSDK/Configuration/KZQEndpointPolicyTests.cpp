@@ -3,7 +3,7 @@
 #include "KZQLocationSDK/Configuration/KZQEndpointPolicy.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_endpoint_policy_tests {
 
 TEST(KZQEndpointPolicy, HostsNeedHttpsOriginsMatchExactly) {
     kzq::KZQEndpointPolicy policy({"collect.veltro.example", "http://127.0.0.1:8480"});
@@ -41,5 +41,5 @@ TEST(KZQEndpointPolicy, TheBuildSettingsListTheCollectionHosts) {
     }
 }
 
-} // namespace
+} // namespace kzq_endpoint_policy_tests
 } // namespace kzqtest

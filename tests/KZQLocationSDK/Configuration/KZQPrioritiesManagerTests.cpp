@@ -5,7 +5,7 @@
 #include "Platform/System/AppContainer.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_priorities_manager_tests {
 
 using namespace kzq;
 using Schemes = std::vector<std::string>;
@@ -104,5 +104,5 @@ TEST_F(KZQPrioritiesManagerTest, EveryFailedUpdateClearsTheList) {
     }
 }
 
-} // namespace
+} // namespace kzq_priorities_manager_tests
 } // namespace kzqtest

@@ -8,7 +8,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_send_manager_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -150,5 +150,5 @@ TEST_F(KZQSendManagerTest, TheBodyNeverReachesTheLog) {
     EXPECT_EQ(text.find("sub-A"), std::string::npos) << text;
 }
 
-} // namespace
+} // namespace kzq_send_manager_tests
 } // namespace kzqtest

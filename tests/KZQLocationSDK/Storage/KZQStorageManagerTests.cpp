@@ -15,7 +15,7 @@
 #include "Platform/System/AppContainer.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_storage_manager_tests {
 
 using namespace kzq;
 using Records = std::vector<std::shared_ptr<KZQRecord>>;
@@ -333,5 +333,5 @@ TEST_F(KZQStorageManagerTest, DataPartsOfUnknownOrMismatchedKindAreRefused) {
               1);
 }
 
-} // namespace
+} // namespace kzq_storage_manager_tests
 } // namespace kzqtest

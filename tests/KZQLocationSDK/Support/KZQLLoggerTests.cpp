@@ -4,7 +4,7 @@
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzql_logger_tests {
 
 using kzq::KZQLLogger;
 
@@ -104,5 +104,5 @@ TEST_F(KZQLLoggerTest, LogsTextCarriesDateLevelAndMessage) {
     EXPECT_NE(text.find("2019-02-12 19:33:20.000 +0000 [WARN]: last words\n"), std::string::npos) << text;
 }
 
-} // namespace
+} // namespace kzql_logger_tests
 } // namespace kzqtest

@@ -5,7 +5,7 @@
 #include "Platform/System/AppContainer.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_scheduler_tests {
 
 using namespace kzq;
 
@@ -115,5 +115,5 @@ TEST_F(KZQSchedulerTest, ADiscardedSchedulerNeverFires) {
     EXPECT_EQ(fires, 0);
 }
 
-} // namespace
+} // namespace kzq_scheduler_tests
 } // namespace kzqtest

@@ -6,7 +6,7 @@
 #include "KZQLocationSDK/Support/KZQUtils.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_vocabulary_tests {
 
 using kzq::KZQDataType;
 
@@ -57,5 +57,5 @@ TEST(KZQFormatNumbers, FixedShortestAndWholeSeconds) {
     EXPECT_EQ(kzq::KZQFormat::wholeSeconds(platform::TimePoint(std::chrono::milliseconds(1900))), 1);
 }
 
-} // namespace
+} // namespace kzq_vocabulary_tests
 } // namespace kzqtest

@@ -7,7 +7,7 @@
 #include "Platform/Dispatch/Clock.hpp"
 
 namespace platform {
-namespace {
+namespace clock_tests {
 
 TimePoint at(double unixSeconds) {
     return TimePoint(std::chrono::microseconds(static_cast<long long>(unixSeconds * 1e6)));
@@ -92,5 +92,5 @@ TEST(DispatchClock, SystemClockIsMonotonicAndNearWallTime) {
     EXPECT_LE(std::abs(diff), 5);
 }
 
-} // namespace
+} // namespace clock_tests
 } // namespace platform

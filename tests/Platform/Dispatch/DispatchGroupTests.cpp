@@ -9,7 +9,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 
 namespace platform {
-namespace {
+namespace dispatch_group_tests {
 
 class DispatchGroupTest : public ::testing::Test {
 protected:
@@ -86,5 +86,5 @@ TEST_F(DispatchGroupTest, CopiesShareOneCountAndLeavesFromOtherThreadsCount) {
     EXPECT_EQ(group.count(), 0);
 }
 
-} // namespace
+} // namespace dispatch_group_tests
 } // namespace platform

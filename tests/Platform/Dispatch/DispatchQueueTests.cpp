@@ -10,7 +10,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 
 namespace platform {
-namespace {
+namespace dispatch_queue_tests {
 
 class DispatchQueues : public ::testing::Test {
 protected:
@@ -170,5 +170,5 @@ TEST_F(DispatchQueues, GlobalQueuesAreSharedPerQuality) {
     EXPECT_NE(DispatchQueue::makeSerial("same"), DispatchQueue::makeSerial("same"));
 }
 
-} // namespace
+} // namespace dispatch_queue_tests
 } // namespace platform

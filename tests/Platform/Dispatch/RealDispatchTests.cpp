@@ -13,7 +13,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 
 namespace platform {
-namespace {
+namespace real_dispatch_tests {
 
 // Real threads and real time: the product loop with the thread pool behind it.
 TEST(DispatchReal, PoolWorkReportsBackToTheProductMainLoop) {
@@ -126,11 +126,11 @@ TEST(DispatchReal, ProductLoopWakesForPostsAndDeadlinesAndStopsFromAnotherThread
     EXPECT_EQ(order.back(), 4);
 }
 
-} // namespace
+} // namespace real_dispatch_tests
 } // namespace platform
 
 namespace platform {
-namespace {
+namespace real_dispatch_tests {
 
 // Exit with work queued, delayed and still running: the process must neither
 // hang nor crash nor report leaks (sanitizer builds check the child's exit).
@@ -157,5 +157,5 @@ TEST(DispatchRealDeathTest, ProcessExitsCleanlyWithWorkInFlight) {
     EXPECT_EXIT(exitWithWorkInFlight(), ::testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+} // namespace real_dispatch_tests
 } // namespace platform

@@ -10,7 +10,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 
 namespace platform {
-namespace {
+namespace test_run_loop_tests {
 
 class DispatchTestRunLoop : public ::testing::Test {
 protected:
@@ -142,5 +142,5 @@ TEST_F(DispatchTestRunLoop, DroppingTheLoopReleasesItsPendingWork) {
     EXPECT_TRUE(watch.expired());
 }
 
-} // namespace
+} // namespace test_run_loop_tests
 } // namespace platform

@@ -9,7 +9,7 @@
 #include "Platform/Dispatch/Timer.hpp"
 
 namespace platform {
-namespace {
+namespace timer_tests {
 
 class DispatchTimer : public ::testing::Test {
 protected:
@@ -174,5 +174,5 @@ TEST_F(DispatchTimer, ZeroIntervalRepeatingTimerDoesNotStallTheLoop) {
     timer->invalidate();
 }
 
-} // namespace
+} // namespace timer_tests
 } // namespace platform

@@ -7,7 +7,7 @@
 #include "Platform/Location/SystemLocationProvider.hpp"
 
 namespace platform {
-namespace {
+namespace location_manager_tests {
 
 class RecordingDelegate : public LocationManagerDelegate {
 public:
@@ -100,5 +100,5 @@ TEST(SystemLocationProvider, ADesktopHasNoLocationService) {
     EXPECT_FALSE(provider.lastLocation());
 }
 
-} // namespace
+} // namespace location_manager_tests
 } // namespace platform

@@ -11,7 +11,7 @@
 using namespace platform;
 using testsupport::LoopbackServer;
 
-namespace {
+namespace curl_transport_tests {
 
 struct Outcome {
     std::vector<HttpResult> results;
@@ -451,4 +451,4 @@ TEST_F(CurlTransportTest, DestroyingTheTransportCancelsWhatIsRunning) {
     }
 }
 
-} // namespace
+} // namespace curl_transport_tests

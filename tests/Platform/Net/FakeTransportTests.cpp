@@ -12,7 +12,7 @@
 using namespace platform;
 using Answer = FakeTransport::Answer;
 
-namespace {
+namespace fake_transport_tests {
 
 // What one send() delivered: every completion is recorded, so a second one shows.
 struct Outcome {
@@ -314,4 +314,4 @@ TEST_F(FakeTransportTest, SendsFromManyThreadsAreAllRecordedAndAnsweredOnce) {
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(kThreads * kEach));
 }
 
-} // namespace
+} // namespace fake_transport_tests

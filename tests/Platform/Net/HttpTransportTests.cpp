@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-namespace {
+namespace http_transport_tests {
 
 TEST(HeaderValue, LooksUpNamesIgnoringCase) {
     const HttpHeaders headers = {
@@ -66,4 +66,4 @@ TEST(SharedTransport, ConcurrentFirstUseMakesOneTransport) {
     }
 }
 
-} // namespace
+} // namespace http_transport_tests

@@ -24,7 +24,7 @@
 // by removing the items it uses.
 
 namespace platform {
-namespace {
+namespace keychain_tests {
 
 namespace fs = std::filesystem;
 
@@ -449,5 +449,5 @@ TEST_F(PlatformKeychainBiometric, ReplacingWithAPlainItemDropsTheProtection) {
     EXPECT_TRUE(BiometricDevice::shownPrompts().empty());
 }
 
-} // namespace
+} // namespace keychain_tests
 } // namespace platform

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace platform {
-namespace {
+namespace la_context_tests {
 
 constexpr auto kPolicy = LAPolicy::deviceOwnerAuthenticationWithBiometrics;
 
@@ -109,5 +109,5 @@ TEST_F(PlatformLAContext, DesktopHasNoSensorUnlessTheSimulationIsEnabled) {
     EXPECT_FALSE(BiometricDevice::policyError());
 }
 
-} // namespace
+} // namespace la_context_tests
 } // namespace platform

@@ -6,7 +6,7 @@
 #include "Platform/System/Crypto.hpp"
 
 namespace platform {
-namespace {
+namespace aes_gcm_tests {
 
 TEST(AesGcmTest, SealsAndOpensWithTheSameKeyAndAssociatedData) {
     const std::string key = randomBytes(AesGcm::keySize);
@@ -39,5 +39,5 @@ TEST(AesGcmTest, RefusesAnythingThatDoesNotAuthenticate) {
     EXPECT_FALSE(AesGcm::open("short key", sealed, "a|1"));
 }
 
-} // namespace
+} // namespace aes_gcm_tests
 } // namespace platform

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 namespace platform {
-namespace {
+namespace app_container_tests {
 
 namespace fs = std::filesystem;
 
@@ -125,5 +125,5 @@ TEST(SystemAppContainer, EnsureDirectoryReportsAFileInTheWay) {
     EXPECT_EQ(folderMode(base / "new"), 0700u);
 }
 
-} // namespace
+} // namespace app_container_tests
 } // namespace platform

@@ -7,7 +7,7 @@
 #include "Platform/System/SystemBattery.hpp"
 
 namespace platform {
-namespace {
+namespace battery_tests {
 
 class SystemBatteryTest : public ::testing::Test {
 protected:
@@ -66,5 +66,5 @@ TEST_F(SystemBatteryTest, AHostWithoutABatteryAnswersUnknown) {
     EXPECT_EQ(garbled.level(), -1.0f);
 }
 
-} // namespace
+} // namespace battery_tests
 } // namespace platform

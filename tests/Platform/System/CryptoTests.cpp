@@ -7,7 +7,7 @@
 #include <set>
 
 namespace platform {
-namespace {
+namespace crypto_tests {
 
 struct DigestCase {
     const char* name;
@@ -171,5 +171,5 @@ TEST(SystemKeyedHash, RefusesUnusableArgumentsWithoutWriting) {
     EXPECT_NE(KeyedHashComponent::sign("key", msg, 2, out.data(), nullptr), 0);
 }
 
-} // namespace
+} // namespace crypto_tests
 } // namespace platform

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 namespace platform {
-namespace {
+namespace device_info_tests {
 
 using Strings = std::vector<std::string>;
 using Opt = std::optional<std::string>;
@@ -121,5 +121,5 @@ TEST(SystemBotSensor, DefaultReadingIsOpaqueDeviceFactsAndReplaceable) {
     DeviceInfo::reset();
 }
 
-} // namespace
+} // namespace device_info_tests
 } // namespace platform

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace platform {
-namespace {
+namespace property_list_tests {
 
 using std::chrono::microseconds;
 
@@ -321,11 +321,11 @@ TEST(SystemPropertyList, ReadsXmlDocuments) {
                       }));
 }
 
-} // namespace
+} // namespace property_list_tests
 } // namespace platform
 
 namespace platform {
-namespace {
+namespace property_list_tests {
 
 std::string inPlist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>";
@@ -431,5 +431,5 @@ TEST(SystemPropertyList, XmlNestingIsLimitedWhileParsing) {
     EXPECT_EQ(PropertyList::parse(leaf + "</plist>"), std::nullopt);
 }
 
-} // namespace
+} // namespace property_list_tests
 } // namespace platform

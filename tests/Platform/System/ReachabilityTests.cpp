@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace platform {
-namespace {
+namespace reachability_tests {
 
 using S = ReachabilityStatus;
 
@@ -67,5 +67,5 @@ TEST(SystemReachability, SharedProviderCanBeReplacedAndRestored) {
     EXPECT_NE(dynamic_cast<SystemReachability*>(Reachability::shared().get()), nullptr);
 }
 
-} // namespace
+} // namespace reachability_tests
 } // namespace platform

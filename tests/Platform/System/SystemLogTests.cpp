@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace platform {
-namespace {
+namespace system_log_tests {
 
 // Conversion specifiers that would read or write through missing arguments if
 // a message were ever used as a format.
@@ -126,5 +126,5 @@ TEST_F(SystemLogSocket, MissingSocketIsLookedForOnce) {
     EXPECT_NE(entries[0].find("]: delivered"), std::string::npos);
 }
 
-} // namespace
+} // namespace system_log_tests
 } // namespace platform

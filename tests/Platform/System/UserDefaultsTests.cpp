@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace platform {
-namespace {
+namespace user_defaults_tests {
 
 namespace fs = std::filesystem;
 using std::chrono::microseconds;
@@ -365,5 +365,5 @@ TEST(SystemUserDefaults, ConcurrentWritersLoseNothing) {
     EXPECT_EQ(fresh.integerForKey("t3-24"), 24);
 }
 
-} // namespace
+} // namespace user_defaults_tests
 } // namespace platform

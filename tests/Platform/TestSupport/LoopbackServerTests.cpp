@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
-namespace {
+namespace loopback_server_tests {
 
 // Stopping must not depend on the server thread having reached its accept
 // loop: a stop that came first used to be lost and leave the thread serving.
@@ -29,5 +29,5 @@ TEST(LoopbackServerLifecycle, AnswersARequestMadeRightAfterItStarts) {
     }
 }
 
-} // namespace
+} // namespace loopback_server_tests
 } // namespace testsupport

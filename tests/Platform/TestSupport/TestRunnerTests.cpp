@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
-namespace {
+namespace test_runner_tests {
 
 // The runner picks the tests itself; a wrong match would drop tests silently.
 TEST(TestRunnerFilter, FollowsGoogleTestFilterSyntax) {
@@ -41,5 +41,5 @@ TEST(TestRunnerFilter, FollowsGoogleTestFilterSyntax) {
     }
 }
 
-} // namespace
+} // namespace test_runner_tests
 } // namespace testsupport

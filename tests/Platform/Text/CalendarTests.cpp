@@ -8,7 +8,7 @@
 #include "Platform/Text/Calendar.hpp"
 #include "tests/support/UtcTime.hpp"
 
-namespace {
+namespace calendar_tests {
 
 using namespace std::chrono;
 using platform::Calendar;
@@ -107,4 +107,4 @@ TEST(CalendarTest, DateFromComponentsRejectsFieldsOutOfRange) {
     EXPECT_EQ(calendar.date({.year = 2019, .month = 1, .day = 1, .hour = 24}), std::nullopt);
 }
 
-} // namespace
+} // namespace calendar_tests

@@ -9,7 +9,7 @@
 #include "Platform/Text/DateFormatter.hpp"
 #include "tests/support/UtcTime.hpp"
 
-namespace {
+namespace date_formatter_tests {
 
 using namespace std::chrono;
 using platform::DateFormatter;
@@ -130,4 +130,4 @@ TEST(DateFormatterTest, SharedFormatterIsSafeAcrossThreads) {
     EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
-} // namespace
+} // namespace date_formatter_tests

@@ -5,7 +5,7 @@
 
 #include "Platform/Text/Graphemes.hpp"
 
-namespace {
+namespace graphemes_tests {
 
 using platform::Graphemes;
 
@@ -54,4 +54,4 @@ TEST(GraphemesTest, PrefixNeverCutsACharacter) {
     }
 }
 
-} // namespace
+} // namespace graphemes_tests

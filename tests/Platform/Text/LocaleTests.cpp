@@ -3,7 +3,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/Locale.hpp"
 
-namespace {
+namespace locale_tests {
 
 TEST(LocaleTest, ReadsTheCurrentDeviceSettingsOnEveryCall) {
     platform::DeviceInfo info;
@@ -21,4 +21,4 @@ TEST(LocaleTest, ReadsTheCurrentDeviceSettingsOnEveryCall) {
     platform::DeviceInfo::reset();
 }
 
-} // namespace
+} // namespace locale_tests

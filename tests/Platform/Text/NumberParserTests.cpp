@@ -6,7 +6,7 @@
 
 #include "Platform/Text/NumberParser.hpp"
 
-namespace {
+namespace number_parser_tests {
 
 using platform::NumberParser;
 
@@ -41,4 +41,4 @@ TEST(NumberParserTest, ReadsOnlyAWholePlainDecimalInTheLocalesNotation) {
     }
 }
 
-} // namespace
+} // namespace number_parser_tests

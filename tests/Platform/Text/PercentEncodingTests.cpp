@@ -3,7 +3,7 @@
 #include "Platform/Text/PercentEncoding.hpp"
 
 namespace platform {
-namespace {
+namespace percent_encoding_tests {
 
 TEST(PercentEncodingDecode, EscapesPlusAndBrokenEscapes) {
     struct Case {
@@ -29,5 +29,5 @@ TEST(PercentEncodingDecode, EscapesPlusAndBrokenEscapes) {
     }
 }
 
-} // namespace
+} // namespace percent_encoding_tests
 } // namespace platform

@@ -12,7 +12,7 @@
 #include "tests/support/UtcTime.hpp"
 
 namespace platform {
-namespace {
+namespace posix_time_zone_tests {
 
 using testsupport::utc;
 
@@ -133,13 +133,13 @@ TEST(TextPosixTimeZone, CalendarDaysFollowTheRule) {
     EXPECT_EQ(chicago.wholeDaysBetween(utc(2021, 11, 6, 17), utc(2021, 11, 8, 18)), 2);
 }
 
-} // namespace
+} // namespace posix_time_zone_tests
 } // namespace platform
 
 #include "Platform/Dispatch/Clock.hpp"
 
 namespace platform {
-namespace {
+namespace posix_time_zone_tests {
 
 TEST(TextPosixTimeZone, ARuleInTZIsTheDeviceZone) {
     test::ScopedEnvironment env;
@@ -150,5 +150,5 @@ TEST(TextPosixTimeZone, ARuleInTZIsTheDeviceZone) {
     EXPECT_EQ(formatter.format(testsupport::utc(2021, 12, 1, 12)), "2021-12-01 06:00 -06:00");
 }
 
-} // namespace
+} // namespace posix_time_zone_tests
 } // namespace platform

@@ -5,7 +5,7 @@
 
 #include "Platform/Text/Regex.hpp"
 
-namespace {
+namespace regex_tests {
 
 using platform::Regex;
 
@@ -52,4 +52,4 @@ TEST(RegexTest, InvalidPatternMatchesNothing) {
     EXPECT_FALSE(broken.findsMatch("(unclosed"));
 }
 
-} // namespace
+} // namespace regex_tests

@@ -4,7 +4,7 @@
 #include "Platform/Text/TimeZone.hpp"
 
 namespace platform {
-namespace {
+namespace time_zone_tests {
 
 TimePoint utc(long long seconds) { return TimePoint(std::chrono::seconds(seconds)); }
 
@@ -33,5 +33,5 @@ TEST(TimeZone, TheDevicesZoneNow) {
     Clock::setCurrent(nullptr);
 }
 
-} // namespace
+} // namespace time_zone_tests
 } // namespace platform

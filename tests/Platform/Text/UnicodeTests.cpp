@@ -5,7 +5,7 @@
 
 #include "Platform/Text/Unicode.hpp"
 
-namespace {
+namespace unicode_tests {
 
 using platform::Unicode;
 
@@ -67,9 +67,8 @@ TEST(UnicodeTest, DecodeMarksIllFormedBytesAndKeepsOffsets) {
     }
 }
 
-} // namespace
-
-namespace {
+} // namespace unicode_tests
+namespace unicode_tests {
 
 TEST(UnicodeTest, UppercasingIsFullUnicode) {
     EXPECT_EQ(platform::Unicode::uppercased("visa"), "VISA");
@@ -78,4 +77,4 @@ TEST(UnicodeTest, UppercasingIsFullUnicode) {
     EXPECT_EQ(platform::Unicode::uppercased(""), "");
 }
 
-} // namespace
+} // namespace unicode_tests

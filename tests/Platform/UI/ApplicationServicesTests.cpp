@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace {
+namespace application_services_tests {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,8 +39,6 @@ class NibCell : public TableViewCell {
 public:
     void awakeFromNib() override { textLabel()->setText("from nib"); }
 };
-} // namespace
-
 TEST_F(ServicesTest, LinksAreRecordedAndOwnSchemesNeverLeaveTheApplication) {
     auto app = Application::shared();
     std::vector<std::string> browser, own;
@@ -133,3 +131,5 @@ TEST_F(ServicesTest, KeyboardStateAndAnimationCompletionFollowTheMainQueue) {
                                                 Application::kWillEnterForegroundNotification,
                                                 Application::kDidBecomeActiveNotification}));
 }
+
+} // namespace application_services_tests

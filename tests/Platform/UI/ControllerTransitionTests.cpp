@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-namespace {
+namespace controller_transition_tests {
 
 // Records every life-cycle event of every screen in one shared journal.
 class JournalScreen : public ViewController {
@@ -50,8 +50,6 @@ protected:
 };
 
 using Events = std::vector<std::string>;
-
-} // namespace
 
 TEST_F(ControllerTest, PushAndPopSendAppearanceEventsInOrder) {
     auto a = screen("A");
@@ -183,7 +181,6 @@ TEST_F(ControllerTest, DismissingTheBottomOfAChainDismissesEverythingAbove) {
     EXPECT_TRUE(a->isVisible());
 }
 
-namespace {
 class VetoingDelegate : public TabBarControllerDelegate {
 public:
     bool shouldSelect(TabBarController&, ViewController& controller) override {
@@ -195,8 +192,6 @@ public:
     std::vector<std::string> asked;
     std::vector<std::string> selected;
 };
-} // namespace
-
 TEST_F(ControllerTest, TabSelectionHonoursTheVetoAndReselectPopsToRoot) {
     auto first = NavigationController::make(screen("Home"));
     first->setTitle("Home");
@@ -278,3 +273,5 @@ TEST_F(ControllerTest, ReplacingTheRootSwapsAppearance) {
     EXPECT_EQ(a->viewIfLoaded()->window(), nullptr);
     EXPECT_EQ(b->view()->window(), window);
 }
+
+} // namespace controller_transition_tests

@@ -11,7 +11,7 @@
 
 using namespace platform;
 
-namespace {
+namespace table_view_tests {
 
 // Rows of text in sections; counts every cell it is asked for.
 class RowsSource : public TableViewDataSource, public TableViewDelegate {
@@ -64,8 +64,6 @@ protected:
     std::shared_ptr<TableView> table;
     std::shared_ptr<RowsSource> source;
 };
-
-} // namespace
 
 TEST_F(TableViewTest, ReloadReusesCellsAndPartialReloadAsksOnlyForThoseRows) {
     source->sections = {numbered(3), numbered(2)};
@@ -149,3 +147,5 @@ TEST_F(TableViewTest, AutomaticHeightsFollowTheCellsContent) {
 TEST_F(TableViewTest, UnregisteredIdentifierDequeuesNothing) {
     EXPECT_EQ(table->dequeueReusableCell("missing"), nullptr);
 }
+
+} // namespace table_view_tests

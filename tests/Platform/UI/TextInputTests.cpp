@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace {
+namespace text_input_tests {
 
 // Digits only, at most four; records every call in order.
 class DigitsDelegate : public TextFieldDelegate {
@@ -41,8 +41,6 @@ protected:
     void SetUp() override { loop = TestRunLoop::install(); }
     std::shared_ptr<TestRunLoop> loop;
 };
-
-} // namespace
 
 TEST_F(TextInputTest, TypingGoesThroughTheDelegateOneCharacterAtATime) {
     auto field = std::make_shared<TextField>();
@@ -134,3 +132,5 @@ TEST_F(TextInputTest, LinksCallBackOnlyForLinksOfTheText) {
     EXPECT_EQ(label->attributedText()->attributesAt(9).link, "terms");
     EXPECT_FALSE(label->attributedText()->attributesAt(8).link);
 }
+
+} // namespace text_input_tests

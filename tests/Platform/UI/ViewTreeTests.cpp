@@ -21,7 +21,7 @@
 
 using namespace platform;
 
-namespace {
+namespace view_tree_tests {
 class ViewTreeTest : public ::testing::Test {
 protected:
     void SetUp() override { loop = TestRunLoop::install(); }
@@ -31,8 +31,6 @@ protected:
     }
     std::shared_ptr<TestRunLoop> loop;
 };
-} // namespace
-
 TEST_F(ViewTreeTest, ChangesBumpTheSubtreeRevisionUpToTheRootOnly) {
     auto root = std::make_shared<View>();
     auto left = std::make_shared<StackView>();
@@ -151,15 +149,12 @@ TEST_F(ViewTreeTest, AccessibilityTranscriptFollowsOrderGroupingAndHiding) {
     EXPECT_EQ(sw->spokenText(), "Paperless, off");
 }
 
-namespace {
 // Answers loads when the test says so.
 class ManualLoader : public RemoteImageLoader {
 public:
     void load(const std::string& url, Completion completion) override { pending[url].push_back(std::move(completion)); }
     std::map<std::string, std::vector<Completion>> pending;
 };
-} // namespace
-
 TEST_F(ViewTreeTest, RemoteImageShowsPlaceholderAndIgnoresStaleAnswers) {
     auto loader = std::make_shared<ManualLoader>();
     RemoteImageLoader::setShared(loader);
@@ -201,3 +196,5 @@ TEST(TextRangeTest, ConvertsBetweenUtf16GraphemesAndBytes) {
     EXPECT_EQ(TextRanges::replacingGraphemes(text, {1, 1}, "-"), "a-b\u00e9");
     EXPECT_EQ(TextRanges::replacingGraphemes(text, {9, 1}, "-"), text);
 }
+
+} // namespace view_tree_tests

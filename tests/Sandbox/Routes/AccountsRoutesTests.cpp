@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace accounts_routes_tests {
 
 using nlohmann::json;
 
@@ -109,5 +109,5 @@ TEST_F(AccountsRoutes, UpgradeEligibilityAndServicesArePerLine) {
     }
 }
 
-} // namespace
+} // namespace accounts_routes_tests
 } // namespace sandboxtest

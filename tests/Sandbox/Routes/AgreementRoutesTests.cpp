@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/CheckoutRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace agreement_routes_tests {
 
 using nlohmann::json;
 
@@ -81,5 +81,5 @@ TEST_F(AgreementRoutes, TheAutomaticUpgradeDecisionIsKeptForTheUpgradedDevice) {
     EXPECT_EQ(answer("GET", order("agreements/auto-upgrade"), 200), decision);
 }
 
-} // namespace
+} // namespace agreement_routes_tests
 } // namespace sandboxtest

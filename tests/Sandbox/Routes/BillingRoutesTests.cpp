@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace billing_routes_tests {
 
 using nlohmann::json;
 
@@ -96,5 +96,5 @@ TEST_F(BillingRoutes, PaperlessEnrolmentAndCancellation) {
     EXPECT_FALSE(paper.contains("eBillOptions"));
 }
 
-} // namespace
+} // namespace billing_routes_tests
 } // namespace sandboxtest

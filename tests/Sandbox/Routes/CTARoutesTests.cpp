@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace cta_routes_tests {
 
 using nlohmann::json;
 
@@ -49,5 +49,5 @@ TEST_F(CTARoutes, RefusedRequests) {
     }
 }
 
-} // namespace
+} // namespace cta_routes_tests
 } // namespace sandboxtest

@@ -9,7 +9,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace chat_routes_tests {
 
 using nlohmann::json;
 
@@ -202,5 +202,5 @@ TEST_F(ChatRoutes, LinesFormAnswersDataPassesAndTranscriptsAreRecorded) {
     EXPECT_TRUE(poll(id, token)["messages"].empty());
 }
 
-} // namespace
+} // namespace chat_routes_tests
 } // namespace sandboxtest

@@ -2,7 +2,7 @@
 
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
-namespace {
+namespace collection_routes_tests {
 
 using nlohmann::json;
 
@@ -105,4 +105,4 @@ TEST_F(SandboxCollectionRoutes, FaultsFailHoldOrAnswerAnErrorPage) {
     EXPECT_EQ(server().collectionBatches().count(), 1u) << "only the upload that was answered with 200";
 }
 
-} // namespace
+} // namespace collection_routes_tests

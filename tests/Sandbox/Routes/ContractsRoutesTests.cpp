@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace contracts_routes_tests {
 
 using nlohmann::json;
 
@@ -105,5 +105,5 @@ TEST_F(ContractsRoutes, TheZuvaPreferenceShowsInTheNextContracts) {
               "LEASE_NOT_FOUND");
 }
 
-} // namespace
+} // namespace contracts_routes_tests
 } // namespace sandboxtest

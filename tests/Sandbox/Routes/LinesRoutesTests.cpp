@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace lines_routes_tests {
 
 using nlohmann::json;
 
@@ -49,5 +49,5 @@ TEST_F(LinesRoutes, RefusedChanges) {
     EXPECT_EQ(answer("GET", lines(), 200)[1]["nickName"], "Family tablet");
 }
 
-} // namespace
+} // namespace lines_routes_tests
 } // namespace sandboxtest

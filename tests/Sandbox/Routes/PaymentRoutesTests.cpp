@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace payment_routes_tests {
 
 using nlohmann::json;
 
@@ -164,5 +164,5 @@ TEST_F(PaymentRoutes, TheBillAndThePolicy) {
     answer("GET", "/api/digital/pay/payment-channel-policy?actorId=WEB&actorChannel=APP", 404);
 }
 
-} // namespace
+} // namespace payment_routes_tests
 } // namespace sandboxtest

@@ -9,7 +9,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace port_in_routes_tests {
 
 using nlohmann::json;
 
@@ -93,5 +93,5 @@ TEST_F(PortInRoutes, AValidSubmissionIsStoredAndCompletesTheSection) {
     EXPECT_TRUE(holds(status()["complete"], "NUMBER_SETUP_INFO"));
 }
 
-} // namespace
+} // namespace port_in_routes_tests
 } // namespace sandboxtest

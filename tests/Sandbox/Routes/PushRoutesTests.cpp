@@ -8,7 +8,7 @@
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace push_routes_tests {
 
 using nlohmann::json;
 
@@ -111,5 +111,5 @@ TEST_F(PushRoutes, RefusedRegistrations) {
     EXPECT_EQ(res->status, 401);
 }
 
-} // namespace
+} // namespace push_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace reservations_routes_tests {
 
 using nlohmann::json;
 
@@ -123,5 +123,5 @@ TEST_F(ReservationsRoutes, RefusalsCarryTheSalesErrorBodyAndChangeNothing) {
     EXPECT_EQ(list[1]["itemId"], "QV-PHONE-MINI-64-RED");
 }
 
-} // namespace
+} // namespace reservations_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace sales_eligibility_routes_tests {
 
 using nlohmann::json;
 
@@ -103,5 +103,5 @@ TEST_F(SalesEligibilityRoutes, AddLineAndTradeInAnswers) {
     answer("GET", lookup("100000001/device/tradein-eligibility-info?promoCode=TRADE100"), 400);
 }
 
-} // namespace
+} // namespace sales_eligibility_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/CheckoutRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace sales_payment_routes_tests {
 
 using nlohmann::json;
 
@@ -78,5 +78,5 @@ TEST_F(SalesPaymentRoutes, ANewCardComesAsASingleUseToken) {
     EXPECT_TRUE(isComplete("PAYMENT_INFO"));
 }
 
-} // namespace
+} // namespace sales_payment_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace sales_plans_and_financing_routes_tests {
 
 using nlohmann::json;
 
@@ -63,5 +63,5 @@ TEST_F(SalesPlansAndFinancingRoutes, FinancingNeedsTheCallersCartWithSomethingIn
               "403_FORBIDDEN");
 }
 
-} // namespace
+} // namespace sales_plans_and_financing_routes_tests
 } // namespace sandboxtest

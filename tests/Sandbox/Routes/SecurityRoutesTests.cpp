@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace security_routes_tests {
 
 using nlohmann::json;
 
@@ -104,5 +104,5 @@ TEST_F(SecurityRoutes, AQuestionChangeShowsInTheNextProfile) {
               "400_INVALID_SECURITY_ANSWER");
 }
 
-} // namespace
+} // namespace security_routes_tests
 } // namespace sandboxtest

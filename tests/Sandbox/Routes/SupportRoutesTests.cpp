@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace support_routes_tests {
 
 using nlohmann::json;
 
@@ -121,5 +121,5 @@ TEST_F(SupportRoutes, ClickCollectorKeepsEveryDocumentItAccepts) {
     EXPECT_EQ(received[1]["zones"][0]["report"]["apps"][0]["id"], "2");
 }
 
-} // namespace
+} // namespace support_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace usage_and_plans_routes_tests {
 
 using nlohmann::json;
 
@@ -108,5 +108,5 @@ TEST_F(SalesContentRoutes, SpanishDocumentsComeFromTheSpanishLinks) {
               "STANDARD");
 }
 
-} // namespace
+} // namespace usage_and_plans_routes_tests
 } // namespace sandboxtest

@@ -7,7 +7,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace user_preferences_routes_tests {
 
 using nlohmann::json;
 
@@ -51,5 +51,5 @@ TEST_F(UserPreferencesRoutes, RefusedChoices) {
     EXPECT_TRUE(kept("SUB-100000001-02").is_null());
 }
 
-} // namespace
+} // namespace user_preferences_routes_tests
 } // namespace sandboxtest

@@ -8,7 +8,7 @@
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
 namespace sandboxtest {
-namespace {
+namespace users_routes_tests {
 
 using nlohmann::json;
 
@@ -128,5 +128,5 @@ TEST_F(UsersRoutes, ForgotUserNameFindsTheUserByLineOrEmail) {
     expect(signedPost(kForgotUsername, {{"emailId", "OWNER1@example.com"}}, token()), 200);
 }
 
-} // namespace
+} // namespace users_routes_tests
 } // namespace sandboxtest

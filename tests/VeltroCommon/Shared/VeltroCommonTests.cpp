@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace veltro {
-namespace {
+namespace veltro_common_tests {
 
 using testing::LogCapture;
 
@@ -90,5 +90,5 @@ TEST(VeltroCommonSetUp, SetEnvironmentsLoadsTheListIntoTheRepository) {
     EXPECT_EQ(log.drain(), (std::vector<std::string>{"Unable to load Missing.plist"}));
 }
 
-} // namespace
+} // namespace veltro_common_tests
 } // namespace veltro

@@ -8,7 +8,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQUserActivitiesData.hpp"
 
 namespace kzqtest {
-namespace {
+namespace kzq_model_objects_tests {
 
 using namespace kzq;
 using nlohmann::json;
@@ -112,5 +112,5 @@ TEST_F(KZQModelObjectsTest, DeviceAndActivityLogTextsListEveryProperty) {
     EXPECT_NE(activityText.find("\n\tnotificationAppName: (null)"), std::string::npos);
 }
 
-} // namespace
+} // namespace kzq_model_objects_tests
 } // namespace kzqtest

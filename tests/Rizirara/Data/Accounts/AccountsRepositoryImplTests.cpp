@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace accounts_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::AccountData;
@@ -296,5 +296,5 @@ TEST_F(AccountsServiceTest, AnUnencodableVideoChoiceNumberFailsWithoutStatusBloc
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace accounts_repository_impl_tests
 } // namespace rizirara::testing

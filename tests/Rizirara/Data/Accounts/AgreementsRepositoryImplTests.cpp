@@ -4,7 +4,7 @@
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace agreements_repository_impl_tests {
 
 using veltro::ErrorConstants;
 
@@ -88,5 +88,5 @@ TEST_F(AgreementsTest, ADocumentIdThatCouldLeaveTheFolderIsRefused) {
     EXPECT_EQ(readFile(folder / "a" / "bagreements.pdf"), "inside");
 }
 
-} // namespace
+} // namespace agreements_repository_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace services_repository_impl_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -107,5 +107,5 @@ TEST_F(ServicesTest, AnUndecodableAnswerIsStoredYetCountsAsAMiss) {
     EXPECT_EQ(statusBlockCalls, 2);
 }
 
-} // namespace
+} // namespace services_repository_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace upgrade_eligibility_repository_impl_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -119,5 +119,5 @@ TEST_F(UpgradeEligibilityTest, AnUndecodableAnswerIsStoredYetCountsAsAMiss) {
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
-} // namespace
+} // namespace upgrade_eligibility_repository_impl_tests
 } // namespace rizirara::testing

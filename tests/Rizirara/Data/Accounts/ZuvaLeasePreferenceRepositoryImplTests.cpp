@@ -7,7 +7,7 @@
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace zuva_lease_preference_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -125,5 +125,5 @@ TEST_F(ZuvaLeasePreferenceTest, AFailedContractReadIsHandedOn) {
     EXPECT_EQ(preferenceRequests(), 0u);
 }
 
-} // namespace
+} // namespace zuva_lease_preference_repository_impl_tests
 } // namespace rizirara::testing

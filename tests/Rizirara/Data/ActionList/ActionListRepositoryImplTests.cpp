@@ -7,7 +7,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace action_list_repository_impl_tests {
 
 using Tabs = ActionListEntity::ActionListTabTypes;
 using veltro::CacheNames;
@@ -181,5 +181,5 @@ TEST_F(ActionListServiceTest, AFailedRefreshServesAStoredDocumentEvenWhenItHasEx
     EXPECT_EQ(offline->error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY);
 }
 
-} // namespace
+} // namespace action_list_repository_impl_tests
 } // namespace rizirara::testing

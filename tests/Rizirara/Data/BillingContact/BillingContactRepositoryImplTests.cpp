@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace billing_contact_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -197,5 +197,5 @@ TEST_F(BillingContactTest, MovingLinesPutsTheLineContactOfTheCurrentAccount) {
     EXPECT_FALSE(ProfileCache::load(kAccount, kLine));
 }
 
-} // namespace
+} // namespace billing_contact_repository_impl_tests
 } // namespace rizirara::testing

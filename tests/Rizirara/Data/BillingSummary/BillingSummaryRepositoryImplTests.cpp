@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace billing_summary_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -107,5 +107,5 @@ TEST_F(BillingSummaryTest, FailuresCarryTheGatewaysCodeOrTheTransportsCategory) 
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace billing_summary_repository_impl_tests
 } // namespace rizirara::testing

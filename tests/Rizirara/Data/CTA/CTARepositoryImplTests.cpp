@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cta_repository_impl_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -127,5 +127,5 @@ TEST_F(CTAServiceTest, UndecodableAndFailedAnswersAreErrorsAndAnUndecodableBodyI
     EXPECT_EQ(offline->error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY);
 }
 
-} // namespace
+} // namespace cta_repository_impl_tests
 } // namespace rizirara::testing

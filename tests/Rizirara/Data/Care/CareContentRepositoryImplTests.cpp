@@ -7,7 +7,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace care_content_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ApiType;
@@ -180,5 +180,5 @@ TEST_F(CareContentServiceTest, TheExclusionListsAreTheFirstElementOfANonEmptyLis
     EXPECT_EQ(missing->error->statusCode, 404);
 }
 
-} // namespace
+} // namespace care_content_repository_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/ChatTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace chat_data_store_network_tests {
 
 using nlohmann::json;
 using Query = std::map<std::string, std::string>;
@@ -163,5 +163,5 @@ TEST_F(ChatRequestsTest, TwoPollsInFlightShareOneRequest) {
     EXPECT_EQ(answers, 2);
 }
 
-} // namespace
+} // namespace chat_data_store_network_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/ChatTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace chat_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -521,5 +521,5 @@ TEST_F(ChatSessionTest, ChatReasonsAreKeptOnDiskAndReplacedOnlyByAReadableDocume
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
-} // namespace
+} // namespace chat_repository_impl_tests
 } // namespace rizirara::testing

@@ -7,7 +7,7 @@
 #include "tests/Rizirara/support/ChatTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace post_chat_repository_impl_tests {
 
 using Query = std::map<std::string, std::string>;
 
@@ -91,5 +91,5 @@ TEST_F(PostChatTest, FailuresCarryTheServersErrorOrUnknownForABadAddress) {
     EXPECT_EQ(fake->requestCount(), requests);
 }
 
-} // namespace
+} // namespace post_chat_repository_impl_tests
 } // namespace rizirara::testing

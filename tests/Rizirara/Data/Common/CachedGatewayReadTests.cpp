@@ -7,7 +7,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cached_gateway_read_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -130,5 +130,5 @@ TEST_F(CachedGatewayReadTest, AStatusBlockThatRunsTheWorkTwiceSendsOnce) {
     EXPECT_EQ(fake->requestCount(), 1u);
 }
 
-} // namespace
+} // namespace cached_gateway_read_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace order_section_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -256,5 +256,5 @@ TEST_F(OrderSectionTest, AWriteThatTakesTheCartInsideItsWork) {
     EXPECT_EQ(SentRequests::path(fake->lastRequest()->url), order("CART-9/account"));
 }
 
-} // namespace
+} // namespace order_section_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace e_bill_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -101,5 +101,5 @@ TEST_F(EBillTest, WorkThatIsNeverRunSendsNothingAndAnswersNothing) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace e_bill_repository_impl_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace forgot_credentials_tests {
 
 using veltro::ErrorConstants;
 using nlohmann::json;
@@ -158,5 +158,5 @@ TEST_F(ForgotCredentialsTest, ForgotUsernameWithoutInputFailsAtOnce) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace forgot_credentials_tests
 } // namespace rizirara::testing

@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace data_store_local_tests {
 
 using veltro::ConnectionErrorResponse;
 using veltro::ConnectionResponse;
@@ -98,5 +98,5 @@ TEST_F(DataStoreLocalTest, AMissingResourceOrAReleaseBuildGetsNoDocument) {
     EXPECT_FALSE(production->body);
 }
 
-} // namespace
+} // namespace data_store_local_tests
 } // namespace rizirara::testing

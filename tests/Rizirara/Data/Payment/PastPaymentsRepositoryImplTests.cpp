@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace past_payments_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -69,5 +69,5 @@ TEST_F(PastPaymentsTest, WorkThatIsNeverRunAnswersNothing) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace past_payments_repository_impl_tests
 } // namespace rizirara::testing

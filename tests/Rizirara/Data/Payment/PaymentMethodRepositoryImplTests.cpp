@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace payment_method_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -311,5 +311,5 @@ TEST_F(PaymentMethodsTest, TheAutomaticPaymentDiscountSumsTheCodesInBatchProcess
     }
 }
 
-} // namespace
+} // namespace payment_method_repository_impl_tests
 } // namespace rizirara::testing

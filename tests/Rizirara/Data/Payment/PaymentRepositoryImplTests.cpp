@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace payment_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::AccountRoleType;
@@ -367,5 +367,5 @@ TEST_F(PaymentRepositoryTest, NoCardOrBankNumberReachesTheDebugLog) {
     }
 }
 
-} // namespace
+} // namespace payment_repository_impl_tests
 } // namespace rizirara::testing

@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace plans_and_services_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -224,5 +224,5 @@ TEST_F(PlansTest, TheRepositoryAccountCanBeChangedBeforeACall) {
     EXPECT_FALSE(GatewayCache::load(CacheNames::plans, "100000001"));
 }
 
-} // namespace
+} // namespace plans_and_services_repository_impl_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/ProfileFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace profile_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -180,5 +180,5 @@ TEST_F(ProfileTest, TheLogNeverShowsThePinOrAnswer) {
     EXPECT_EQ(joinedLog().find(kAnswer), std::string::npos);
 }
 
-} // namespace
+} // namespace profile_repository_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/Data/Sales/SalesContentTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_content_data_store_local_tests {
 
 using veltro::ConnectionErrorResponse;
 using veltro::ConnectionResponse;
@@ -132,5 +132,5 @@ TEST_F(LocalContentTest, PostDataReadsAtOnce) {
     EXPECT_TRUE(log.empty());
 }
 
-} // namespace
+} // namespace sales_content_data_store_local_tests
 } // namespace rizirara::testing

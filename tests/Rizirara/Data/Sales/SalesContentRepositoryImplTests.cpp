@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_content_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -324,5 +324,5 @@ TEST_F(SalesContentRepositoryTest, EachLanguageHasItsOwnDocumentsAndEntries) {
     EXPECT_TRUE(cached(page, "es_us"));
 }
 
-} // namespace
+} // namespace sales_content_repository_impl_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/ProfileFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace security_qstn_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -207,5 +207,5 @@ TEST_F(SecurityQstnTest, PinsAndAnswersNeverReachTheLog) {
     expectNoFileHolds(kAnswer);
 }
 
-} // namespace
+} // namespace security_qstn_impl_tests
 } // namespace rizirara::testing

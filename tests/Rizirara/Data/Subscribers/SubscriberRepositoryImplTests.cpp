@@ -15,7 +15,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscriber_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -257,5 +257,5 @@ TEST_F(SubscriberRepositoryTest, CallerIdUpdateWithoutALineFailsOnce) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace subscriber_repository_impl_tests
 } // namespace rizirara::testing

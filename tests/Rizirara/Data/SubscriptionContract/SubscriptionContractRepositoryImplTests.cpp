@@ -8,7 +8,7 @@
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscription_contract_repository_impl_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -303,5 +303,5 @@ TEST_F(SubscriptionContractRepositoryTest, AnInteractorKeepsTheLineThatWasCurren
     EXPECT_EQ(fake->lastRequest()->url, buyoutURL(12));
 }
 
-} // namespace
+} // namespace subscription_contract_repository_impl_tests
 } // namespace rizirara::testing

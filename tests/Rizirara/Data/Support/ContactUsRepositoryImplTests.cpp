@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace contact_us_repository_impl_tests {
 
 using veltro::ErrorConstants;
 
@@ -164,5 +164,5 @@ TEST_F(ContactUsTest, TheCallBackRequestCarriesTheLineAndTheCustomersName) {
     EXPECT_NE(joinedLog().find("Name Not Found Will be Defaulted to Empty String"), std::string::npos);
 }
 
-} // namespace
+} // namespace contact_us_repository_impl_tests
 } // namespace rizirara::testing

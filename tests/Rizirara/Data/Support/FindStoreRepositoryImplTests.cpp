@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace find_store_repository_impl_tests {
 
 using veltro::ErrorConstants;
 
@@ -201,5 +201,5 @@ TEST_F(FindStoreTest, AnUnreadableAppointmentsAnswerIsAskedForAgain) {
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
-} // namespace
+} // namespace find_store_repository_impl_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace usage_repository_impl_tests {
 
 using veltro::CacheNames;
 using veltro::ErrorConstants;
@@ -170,5 +170,5 @@ TEST_F(UsageTest, LabelsComeFromTheStringTableOfTheLanguage) {
     EXPECT_EQ(interactor.whatUnitOfMeasure("G"), "UsageLanding.GB");
 }
 
-} // namespace
+} // namespace usage_repository_impl_tests
 } // namespace rizirara::testing

@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace user_preference_repository_impl_tests {
 
 using veltro::ErrorConstants;
 
@@ -173,5 +173,5 @@ TEST_F(UserPreferenceTest, TheConfigurationDecidesWhetherTheLocationFrameworkMay
     }
 }
 
-} // namespace
+} // namespace user_preference_repository_impl_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace users_repository_impl_tests {
 
 using veltro::AccountRoleType;
 using veltro::CacheNames;
@@ -324,5 +324,5 @@ TEST_F(UsersRepositoryTest, MagUserDataIgnoresListsReadWhileSignedIn) {
     EXPECT_FALSE(UsersRepositoryImpl().getMAGUserData());
 }
 
-} // namespace
+} // namespace users_repository_impl_tests
 } // namespace rizirara::testing

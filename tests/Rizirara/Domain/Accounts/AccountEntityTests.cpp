@@ -5,7 +5,7 @@
 #include "Rizirara/Domain/Accounts/AccountEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace account_entity_tests {
 
 using Status = AccountEntity::AccountStatus;
 
@@ -64,5 +64,5 @@ TEST(AccountEntity, TextsAreKeptAsReceived) {
     EXPECT_EQ(account->accountStatus, Status::open);
 }
 
-} // namespace
+} // namespace account_entity_tests
 } // namespace rizirara

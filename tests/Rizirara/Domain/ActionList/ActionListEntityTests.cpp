@@ -6,7 +6,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace action_list_entity_tests {
 
 using Tabs = ActionListEntity::ActionListTabTypes;
 
@@ -118,5 +118,5 @@ TEST_F(ActionListEntityTest, TabKindsAreMatchedExactly) {
     EXPECT_EQ(veltro::rawValue(Tabs::Support), "support");
 }
 
-} // namespace
+} // namespace action_list_entity_tests
 } // namespace rizirara::testing

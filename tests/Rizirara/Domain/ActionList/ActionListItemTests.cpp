@@ -6,7 +6,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace action_list_item_tests {
 
 using veltro::AccountRoleType;
 using veltro::SecurityType;
@@ -177,5 +177,5 @@ TEST_F(ActionListItemTest, ActionCodesMapToTheServerWordingAndBack) {
     EXPECT_FALSE(veltro::fromRawValue<AemActionTypes>(std::string_view("Webview")));
 }
 
-} // namespace
+} // namespace action_list_item_tests
 } // namespace rizirara::testing

@@ -6,7 +6,7 @@
 #include "Rizirara/Domain/BillingContact/SubscriberContactEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace address_validation_entity_tests {
 
 using nlohmann::json;
 
@@ -44,5 +44,5 @@ TEST(SubscriberContactEntity, EncodesTheAddressAlone) {
     EXPECT_FALSE(written["address"].contains("addressType"));
 }
 
-} // namespace
+} // namespace address_validation_entity_tests
 } // namespace rizirara

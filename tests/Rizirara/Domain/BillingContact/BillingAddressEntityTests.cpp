@@ -11,7 +11,7 @@
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace billing_address_entity_tests {
 
 using nlohmann::json;
 using AddressType = BillingAddressEntity::AddressType;
@@ -128,5 +128,5 @@ TEST(BillingContactEntity, DecodingRules) {
     }
 }
 
-} // namespace
+} // namespace billing_address_entity_tests
 } // namespace rizirara

@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace billing_card_interactor_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -147,5 +147,5 @@ TEST_F(BillingCardTest, ALoadWhoseWorkNeverRunsKeepsTheCardOpen) {
     EXPECT_EQ(card->calls, 0);
 }
 
-} // namespace
+} // namespace billing_card_interactor_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 
 namespace rizirara {
-namespace {
+namespace financial_status_tests {
 
 using nlohmann::json;
 
@@ -74,5 +74,5 @@ TEST(FinancialStatus, StrictTypesForRequiredAndOptionalMembers) {
     EXPECT_EQ(decode([] { auto b = required(); b["totalDue"] = 45; return b; }())->totalDue, 45.0);
 }
 
-} // namespace
+} // namespace financial_status_tests
 } // namespace rizirara

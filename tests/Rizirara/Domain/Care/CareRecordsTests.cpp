@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Care/Entities/VornQyxContent.hpp"
 
 namespace rizirara {
-namespace {
+namespace care_records_tests {
 
 using nlohmann::json;
 
@@ -172,5 +172,5 @@ TEST(VornQyxContentTest, EveryTextIsRequiredUnderItsServerKey) {
                                           {"/components", json::array()}});
 }
 
-} // namespace
+} // namespace care_records_tests
 } // namespace rizirara

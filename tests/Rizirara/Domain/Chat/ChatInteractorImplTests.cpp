@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/ChatTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace chat_interactor_impl_tests {
 
 using nlohmann::json;
 
@@ -95,5 +95,5 @@ TEST_F(ChatInteractorTest, SecretsOfTheChatNeverReachTheLog) {
     }
 }
 
-} // namespace
+} // namespace chat_interactor_impl_tests
 } // namespace rizirara::testing

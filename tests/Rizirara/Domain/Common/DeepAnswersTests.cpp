@@ -15,7 +15,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace rizirara {
-namespace {
+namespace deep_answers_tests {
 
 using testsupport::nestedArrays;
 
@@ -68,5 +68,5 @@ TEST(DeepAnswers, ReadersTakeAnswersWithinTheDepthLimitAndRefuseDeeperOnes) {
     }
 }
 
-} // namespace
+} // namespace deep_answers_tests
 } // namespace rizirara

@@ -7,7 +7,7 @@
 #include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace configuration_interactor_impl_tests {
 
 class ConfigurationInteractorTest : public DomainTest {
 protected:
@@ -51,5 +51,5 @@ TEST_F(ConfigurationInteractorTest, TextsAreReadFromTheLastLoadedTable) {
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
-} // namespace
+} // namespace configuration_interactor_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "Rizirara/Domain/Ebill/EBillRequestEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace e_bill_records_tests {
 
 using nlohmann::json;
 using Delivery = EBillEntity::BillDeliveryType;
@@ -108,5 +108,5 @@ TEST(EBillRequestEntity, AbsentValuesAreLeftOutFalseAndEmptyAreWritten) {
     EXPECT_FALSE(written.contains("phoneNumber"));
 }
 
-} // namespace
+} // namespace e_bill_records_tests
 } // namespace rizirara

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace authentication_interactor_impl_tests {
 
 using veltro::ErrorConstants;
 using veltro::SessionRepository;
@@ -180,5 +180,5 @@ TEST_F(AuthenticationInteractorImplTest, TheCurrentLineChangesOnlyAfterTheChecks
     EXPECT_EQ(SubscriberRepositoryImpl().getCurrentSubscriberId(), "SUB-100000001-01");
 }
 
-} // namespace
+} // namespace authentication_interactor_impl_tests
 } // namespace rizirara::testing

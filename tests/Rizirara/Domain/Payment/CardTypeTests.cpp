@@ -6,7 +6,7 @@
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 
 namespace rizirara {
-namespace {
+namespace card_type_tests {
 
 using Case = CardType::Case;
 
@@ -150,5 +150,5 @@ TEST(CardType, EqualityComparesBrandAndPayload) {
     EXPECT_NE(CardType::fromNumber(kVisa), CardType::fromNumber(kVisa13));
 }
 
-} // namespace
+} // namespace card_type_tests
 } // namespace rizirara

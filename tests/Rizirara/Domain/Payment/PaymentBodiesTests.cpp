@@ -32,7 +32,7 @@
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace payment_bodies_tests {
 
 using nlohmann::json;
 
@@ -207,5 +207,5 @@ TEST(PaymentSummaryRows, EqualOnlyWhenKindLabelAndValueAre) {
     EXPECT_NE(amount, PaymentLineItem(PaymentLineItemType::total, "Amount", "$10.00"));
 }
 
-} // namespace
+} // namespace payment_bodies_tests
 } // namespace rizirara

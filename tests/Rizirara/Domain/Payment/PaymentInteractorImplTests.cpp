@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace payment_interactor_impl_tests {
 
 using nlohmann::json;
 using N = platform::PKPaymentNetwork;
@@ -94,5 +94,5 @@ TEST_F(WalletNetworksTest, AFailedPolicyGivesNoNetworksAndACachedOneNoStatusBloc
     EXPECT_EQ(statusBlockCalls, before);
 }
 
-} // namespace
+} // namespace payment_interactor_impl_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/support/UtcTime.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace payment_method_records_tests {
 
 using nlohmann::json;
 
@@ -176,5 +176,5 @@ TEST_F(PaymentMethodIcons, TheIconFollowsTheKindThenTheBrandThenTheNumber) {
     EXPECT_EQ(iconOf({{"creditCardType", "AMEX"}}), "none");
 }
 
-} // namespace
+} // namespace payment_method_records_tests
 } // namespace rizirara::testing

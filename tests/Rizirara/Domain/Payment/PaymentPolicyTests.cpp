@@ -11,7 +11,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 
 namespace rizirara {
-namespace {
+namespace payment_policy_tests {
 
 using nlohmann::json;
 using M = PaymentMethods;
@@ -146,5 +146,5 @@ TEST(PastPaymentEntity, DefaultsAndALenientKind) {
     }
 }
 
-} // namespace
+} // namespace payment_policy_tests
 } // namespace rizirara

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace payment_utils_tests {
 
 // The limits are kept for the run once the configuration has loaded, so these
 // tests use one configuration: a minimum of 5 and a maximum of 500.
@@ -78,5 +78,5 @@ TEST_F(PaymentAmounts, ALimitIsReadAgainUntilTheConfigurationHasLoaded) {
     EXPECT_EQ(limit.value(), 7.5);  // kept for the run once loaded
 }
 
-} // namespace
+} // namespace payment_utils_tests
 } // namespace rizirara::testing

@@ -12,7 +12,7 @@
 #include "Rizirara/Domain/PlansAndServices/PlansArrayEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace plan_records_tests {
 
 using nlohmann::json;
 
@@ -222,5 +222,5 @@ TEST(IndividualPlanEntity, EveryKeyIsRequiredUnderItsAnswerName) {
     }
 }
 
-} // namespace
+} // namespace plan_records_tests
 } // namespace rizirara

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace issue_confirmation_tests {
 
 // The web base link of the test environment is kGateway.
 class IssueConfirmationTest : public DomainTest {
@@ -110,5 +110,5 @@ TEST_F(IssueConfirmationTest, EveryAnswerReadsTheConfigurationAndLanguageAnew) {
     EXPECT_EQ(works.size(), 2u);
 }
 
-} // namespace
+} // namespace issue_confirmation_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/ReportAnIssue/Location/LocationServices.hpp"
 
 namespace rizirara {
-namespace {
+namespace location_services_tests {
 
 using platform::AuthorizationStatus;
 
@@ -163,5 +163,5 @@ TEST_F(LocationServicesTest, AddressSearchFailuresAreExternal) {
     EXPECT_EQ(error->statusCode, 999);
 }
 
-} // namespace
+} // namespace location_services_tests
 } // namespace rizirara

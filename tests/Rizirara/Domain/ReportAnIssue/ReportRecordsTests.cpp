@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/ReportAnIssue/Entity/ZidizadeContentEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace report_records_tests {
 
 using Coordinates = SubmitIssueEntity::GeographicCoordinates;
 
@@ -140,5 +140,5 @@ TEST(ZidizadeContentEntity, IssueCodesMatchExactly) {
     EXPECT_EQ(std::string(veltro::rawValue(Code::cantAccessData)).size(), 19u);
 }
 
-} // namespace
+} // namespace report_records_tests
 } // namespace rizirara

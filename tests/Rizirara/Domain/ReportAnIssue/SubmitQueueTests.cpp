@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace submit_queue_tests {
 
 using platform::ReachabilityStatus;
 using veltro::ErrorConstants;
@@ -228,5 +228,5 @@ TEST_F(ReportTest, ReportsOfAnotherAccountWaitAndSignOutDropsASignedInUsersRepor
     EXPECT_TRUE(storedTypes().empty());
 }
 
-} // namespace
+} // namespace submit_queue_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_details_entity_tests {
 
 using nlohmann::json;
 using Service = CartDetailsEntity::Package::Subpackage::Service;
@@ -239,5 +239,5 @@ TEST(CartDetailsEntity, ConfirmPromotionsKeepTheFirstOfEachIdAndOrderByConfirmPr
               (std::vector<std::string>{"N:PROMO", "N:-", "M:SHARED", "N:-", "N:-", "M:LAST"}));
 }
 
-} // namespace
+} // namespace cart_details_entity_tests
 } // namespace rizirara::testing

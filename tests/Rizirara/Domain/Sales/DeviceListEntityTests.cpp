@@ -7,7 +7,7 @@
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace device_list_entity_tests {
 
 using nlohmann::json;
 using Item = SalesItemEntity::DeviceDetails::Product::Item;
@@ -137,5 +137,5 @@ TEST(SalesItemEntity, ItemRules) {
     EXPECT_TRUE(itemOf({{"contractPricings", json::array()}}));
 }
 
-} // namespace
+} // namespace device_list_entity_tests
 } // namespace rizirara

@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/SalesErrorEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace sales_error_entity_tests {
 
 using veltro::ConnectionRequest;
 using veltro::ConnectionResponse;
@@ -79,5 +79,5 @@ TEST(SalesErrorEntityTest, InternalIsReportedAsExternal) {
     EXPECT_EQ(direct.code, "503");
 }
 
-} // namespace
+} // namespace sales_error_entity_tests
 } // namespace rizirara

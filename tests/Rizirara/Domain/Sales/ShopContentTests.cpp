@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace shop_content_tests {
 
 using nlohmann::json;
 using Keys = ShopComponentsEntity::AEMDeviceType::DeviceTypeFilterKeys;
@@ -164,5 +164,5 @@ TEST(EquipmentProtectionEntity, EveryKeyIsRequiredAndListsAreWhole) {
     }
 }
 
-} // namespace
+} // namespace shop_content_tests
 } // namespace rizirara::testing

@@ -3,7 +3,7 @@
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace shopping_cart_entity_tests {
 
 TEST(ShoppingCartEntity, ClearPutsANewEmptyHolderInPlaceAndLeavesTheOldOne) {
     auto first = ShoppingCartEntity::shared();
@@ -24,5 +24,5 @@ TEST(ShoppingCartEntity, ClearPutsANewEmptyHolderInPlaceAndLeavesTheOldOne) {
     EXPECT_EQ(first->order->shippingMethod, "Ground");
 }
 
-} // namespace
+} // namespace shopping_cart_entity_tests
 } // namespace rizirara

@@ -3,7 +3,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace shopping_entity_tests {
 
 using DeviceType = ShoppingEntity::DeviceType;
 
@@ -70,5 +70,5 @@ TEST(ShoppingEntityCodes, RawValues) {
     EXPECT_EQ(veltro::rawValue(DeviceType::watch), "WEARABLES");
 }
 
-} // namespace
+} // namespace shopping_entity_tests
 } // namespace rizirara

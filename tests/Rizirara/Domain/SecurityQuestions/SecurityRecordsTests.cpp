@@ -11,7 +11,7 @@
 #include "Rizirara/Domain/SecurityQuestions/SecurityQstnsEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace security_records_tests {
 
 using nlohmann::json;
 using Opt = std::optional<std::string>;
@@ -120,5 +120,5 @@ TEST(SecurityQstnsEntityTest, ReadsTheRequestRecord) {
     EXPECT_FALSE(SecurityQstnsEntity::parse("[]"));
 }
 
-} // namespace
+} // namespace security_records_tests
 } // namespace rizirara

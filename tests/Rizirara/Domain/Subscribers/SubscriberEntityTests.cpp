@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscriber_entity_tests {
 
 using nlohmann::json;
 using Status = SubscriberEntity::SubscriberStatus;
@@ -213,5 +213,5 @@ TEST_F(SubscriberEntityTest, ListDecodingIsAllOrNothingAndLogsOnce) {
     EXPECT_TRUE(empty->empty());
 }
 
-} // namespace
+} // namespace subscriber_entity_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscribers_card_interactor_tests {
 
 using veltro::ErrorConstants;
 
@@ -206,5 +206,5 @@ TEST_F(SubscribersCardInteractorTest, TheCurrentLinesCard) {
     EXPECT_EQ(missing->error->errorConstant, ErrorConstants::error_INTERNAL);
 }
 
-} // namespace
+} // namespace subscribers_card_interactor_tests
 } // namespace rizirara::testing

@@ -7,7 +7,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscribers_card_view_model_tests {
 
 using Status = SubscribersCardViewModel::UpgradeEligibiltyStatus;
 using FilterKey = ShopComponentsEntity::AEMDeviceType::DeviceTypeFilterKeys;
@@ -109,5 +109,5 @@ TEST_F(SubscribersCardViewModelTest, TheFilterKeyComesFromTheFirstTypeListingThe
     EXPECT_EQ(phone.getUpgradeEligiblity(content), Status::notEligible);
 }
 
-} // namespace
+} // namespace subscribers_card_view_model_tests
 } // namespace rizirara::testing

@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace subscribers_interactor_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -135,5 +135,5 @@ TEST_F(SubscribersInteractorTest, CallerIdUpdateIsNotSentWhenThePrimaryAccountCa
     }
 }
 
-} // namespace
+} // namespace subscribers_interactor_impl_tests
 } // namespace rizirara::testing

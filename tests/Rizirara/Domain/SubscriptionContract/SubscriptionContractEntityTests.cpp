@@ -12,7 +12,7 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace rizirara {
-namespace {
+namespace subscription_contract_entity_tests {
 
 using nlohmann::json;
 using Entity = SubscriptionContractEntity;
@@ -272,5 +272,5 @@ TEST_F(SubscriptionContractEntityTest, LoanContractAndBuyoutFiguresAreRequired) 
         R"({"amtFromCustToPurchase":"100","unbilledTaxAmount":8.25,"totalPayoffAmount":1})"));
 }
 
-} // namespace
+} // namespace subscription_contract_entity_tests
 } // namespace rizirara

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Support/FindStore/StoreAppointmentEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace find_store_entity_tests {
 
 nlohmann::json store(const std::string& id, nlohmann::json extra = nlohmann::json::object()) {
     nlohmann::json value = {{"storeId", id},       {"name", "Store " + id},
@@ -129,5 +129,5 @@ TEST(StoreAppointmentEntity, ListsOnlyAnArrayOfSlots) {
     }
 }
 
-} // namespace
+} // namespace find_store_entity_tests
 } // namespace rizirara

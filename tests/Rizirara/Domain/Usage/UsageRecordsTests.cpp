@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Usage/UsageEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace usage_records_tests {
 
 using nlohmann::json;
 
@@ -224,5 +224,5 @@ TEST(UsageEntity, HotspotLinesGetABucketRightAfterTheirOwn) {
     EXPECT_EQ(codes(shared[0]->usageLineItemList), (std::vector<std::string>{"SD"}));
 }
 
-} // namespace
+} // namespace usage_records_tests
 } // namespace rizirara

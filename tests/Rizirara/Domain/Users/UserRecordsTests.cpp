@@ -6,7 +6,7 @@
 #include "Rizirara/Domain/Users/UserEntityList.hpp"
 
 namespace rizirara {
-namespace {
+namespace user_records_tests {
 
 using veltro::AccountRoleType;
 using P = AccountPermissionTypes;
@@ -162,5 +162,5 @@ TEST(UserEntityListTest, ParsesOnlyATopLevelArrayOfObjects) {
     EXPECT_EQ(list->userList[2]->id, "third");
 }
 
-} // namespace
+} // namespace user_records_tests
 } // namespace rizirara

@@ -19,7 +19,7 @@
 #include "tests/support/LoopbackServer.hpp"
 
 namespace veltro {
-namespace {
+namespace configuration_loopback_tests {
 
 constexpr const char* kEnglishConfig = "/content/app/i18n/veltro/ios/config/en_us.json";
 constexpr const char* kSpanishConfig = "/es/content/app/i18n/veltro/ios/config/es_us.json";
@@ -279,5 +279,5 @@ TEST_F(ConfigurationLoopbackTest, AnUnreachableServerFailsOnceAndKeepsTheDocumen
     EXPECT_EQ(ConfigManager::configurationDict(), previous);
 }
 
-} // namespace
+} // namespace configuration_loopback_tests
 } // namespace veltro

@@ -18,7 +18,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace configuration_repository_tests {
 
 const std::string kEnglishConfig = "https://aem.example/content/app/i18n/veltro/ios/config/en_us.json";
 const std::string kSpanishConfig = "https://es-aem.example/es/content/app/i18n/veltro/ios/config/es_us.json";
@@ -166,5 +166,5 @@ TEST_F(ConfigurationRepositoryTest, WithoutConnectivityTheFailureComesAtOnceAndT
     EXPECT_EQ(ConfigManager::configurationDict(), previous);
 }
 
-} // namespace
+} // namespace configuration_repository_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
-namespace {
+namespace aem_connection_manager_tests {
 
 TEST(AemConnectionManagerTest, SendsIdentifiersOnlyWithThirtySecondTimeOutAndAsksForNoToken) {
     auto loop = platform::TestRunLoop::install();
@@ -55,5 +55,5 @@ TEST(AemConnectionManagerTest, SendsIdentifiersOnlyWithThirtySecondTimeOutAndAsk
     platform::DeviceInfo::reset();
 }
 
-} // namespace
+} // namespace aem_connection_manager_tests
 } // namespace veltro

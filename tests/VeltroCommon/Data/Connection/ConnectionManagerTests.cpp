@@ -10,7 +10,7 @@
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 
 namespace veltro {
-namespace {
+namespace connection_manager_tests {
 
 using transporttest::Answer;
 
@@ -362,5 +362,5 @@ TEST_F(ConnectionManagerTest, SendsFromManyThreadsAreSafeAndEachHearsOnce) {
     EXPECT_EQ(ConnectionManager::requestsInFlightCount(), 0u);
 }
 
-} // namespace
+} // namespace connection_manager_tests
 } // namespace veltro

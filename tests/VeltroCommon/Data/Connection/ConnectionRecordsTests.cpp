@@ -7,7 +7,7 @@
 #include "VeltroCommon/Data/Connection/HttpStatusCode.hpp"
 
 namespace veltro {
-namespace {
+namespace connection_records_tests {
 
 TEST(ConnectionRecords, RequestFromUrlAndMethodOnlyHasTheDefaults) {
     auto request = ConnectionRequest::make("https://host/a?b=1", HttpMethod::POST);
@@ -95,5 +95,5 @@ TEST(ConnectionRecords, NamedStatusesAndHeaderNames) {
     EXPECT_EQ(rawValue(HttpHeaderString::CONTENT_LENGTH), "Content-Length");
 }
 
-} // namespace
+} // namespace connection_records_tests
 } // namespace veltro

@@ -3,7 +3,7 @@
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 
 namespace veltro {
-namespace {
+namespace http_url_tests {
 
 TEST(HttpURL, ParsesPartsAndRejectsTextsThatAreNotURLs) {
     struct Case {
@@ -138,5 +138,5 @@ TEST(HttpURL, LongPathsResolveSegmentBySegment) {
     EXPECT_EQ(resolved->absoluteString(), "https://h/top");
 }
 
-} // namespace
+} // namespace http_url_tests
 } // namespace veltro

@@ -9,7 +9,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
-namespace {
+namespace http_util_logging_tests {
 
 using transporttest::Answer;
 
@@ -212,5 +212,5 @@ TEST_F(HttpUtilLoggingTest, AnAnswerNestedTooDeeplyIsLoggedMasked) {
     EXPECT_EQ(all.find("deep-secret"), std::string::npos);
 }
 
-} // namespace
+} // namespace http_util_logging_tests
 } // namespace veltro

@@ -11,7 +11,7 @@
 #include "tests/support/LoopbackServer.hpp"
 
 namespace veltro {
-namespace {
+namespace http_util_loopback_tests {
 
 // The whole pipeline over the real transport to a server on the loopback interface.
 class HttpUtilLoopbackTest : public ::testing::Test {
@@ -101,5 +101,5 @@ TEST_F(HttpUtilLoopbackTest, FollowsRedirectsHopByHopAndMapsFailures) {
     EXPECT_EQ(refused.failure->connectionResponse, nullptr);
 }
 
-} // namespace
+} // namespace http_util_loopback_tests
 } // namespace veltro

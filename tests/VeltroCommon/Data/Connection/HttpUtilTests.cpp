@@ -12,7 +12,7 @@
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 
 namespace veltro {
-namespace {
+namespace http_util_tests {
 
 using transporttest::Answer;
 
@@ -472,5 +472,5 @@ TEST_F(HttpUtilTest, CancellationByIdAndByRequest) {
     EXPECT_NE(second.failure, nullptr);
 }
 
-} // namespace
+} // namespace http_util_tests
 } // namespace veltro

@@ -29,7 +29,7 @@
 #include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
-namespace {
+namespace mule_connection_manager_tests {
 
 constexpr const char* kVendorId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 constexpr const char* kSessionId = "6F9619FF8B86D011B42D00C04FC964FF";
@@ -348,5 +348,5 @@ TEST_F(MuleConnectionManagerTest, SessionReplayKeyIsChosenAtFirstUseAndKept) {
     EXPECT_EQ(MuleConnectionManager::TEALEAF_APPKEY(), first);
 }
 
-} // namespace
+} // namespace mule_connection_manager_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
 
 namespace veltro {
-namespace {
+namespace network_utils_tests {
 
 using transporttest::Answer;
 using NetworkUtilsTest = transporttest::TransportTest;
@@ -87,5 +87,5 @@ TEST_F(NetworkUtilsTest, OfflineTheLinkComesBackUnchanged) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace network_utils_tests
 } // namespace veltro

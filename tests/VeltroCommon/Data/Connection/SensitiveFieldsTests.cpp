@@ -5,7 +5,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
-namespace {
+namespace sensitive_fields_tests {
 
 TEST(SensitiveFields, CredentialHeadersInAnyLetterCase) {
     for (const char* name : {"access_token", "Authorization", "authorization", "COOKIE", "Set-Cookie",
@@ -85,5 +85,5 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
     }
 }
 
-} // namespace
+} // namespace sensitive_fields_tests
 } // namespace veltro

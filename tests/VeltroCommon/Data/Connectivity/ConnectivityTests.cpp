@@ -14,7 +14,7 @@
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
 namespace veltro {
-namespace {
+namespace connectivity_tests {
 
 TEST(DataConnectionResolver, AnswersFromTheCurrentStatus) {
     struct Case {
@@ -155,5 +155,5 @@ TEST_F(ActivityIndicatorTest, TransportSwitchesItAroundEachExchange) {
     platform::HttpTransport::setShared(nullptr);
 }
 
-} // namespace
+} // namespace connectivity_tests
 } // namespace veltro

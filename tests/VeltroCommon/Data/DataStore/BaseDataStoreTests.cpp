@@ -5,7 +5,7 @@
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
 namespace veltro {
-namespace {
+namespace base_data_store_tests {
 
 using transporttest::Answer;
 using BaseDataStoreTest = transporttest::TransportTest;
@@ -50,5 +50,5 @@ TEST_F(BaseDataStoreTest, HandsTheRecordsOnUnchanged) {
     }
 }
 
-} // namespace
+} // namespace base_data_store_tests
 } // namespace veltro

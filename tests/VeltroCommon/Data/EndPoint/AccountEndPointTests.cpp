@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace account_end_point_tests {
 
 class AccountEndPointTest : public testing::EndPointTestEnvironment {};
 
@@ -113,5 +113,5 @@ TEST_F(AccountEndPointTest, HostileValuesStayInsideTheirSegmentOrValue) {
     }
 }
 
-} // namespace
+} // namespace account_end_point_tests
 } // namespace veltro

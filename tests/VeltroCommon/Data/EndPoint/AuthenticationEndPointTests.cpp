@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace authentication_end_point_tests {
 
 using AuthenticationEndPointTest = testing::CareEndPointTest;
 
@@ -79,5 +79,5 @@ TEST_F(AuthenticationEndPointTest, HostileAccountIdStaysInsideItsSegment) {
     }
 }
 
-} // namespace
+} // namespace authentication_end_point_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace billing_end_point_tests {
 
 class BillingEndPointTest : public testing::EndPointTestEnvironment {};
 
@@ -105,5 +105,5 @@ TEST_F(BillingEndPointTest, HostileValuesStayInsideTheirSegmentOrValue) {
     }
 }
 
-} // namespace
+} // namespace billing_end_point_tests
 } // namespace veltro

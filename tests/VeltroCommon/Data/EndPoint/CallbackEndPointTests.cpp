@@ -6,7 +6,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace callback_end_point_tests {
 
 using CallbackEndPointTest = testing::CareEndPointTest;
 
@@ -34,5 +34,5 @@ TEST_F(CallbackEndPointTest, HostilePhoneNumberStaysInsideItsSegment) {
     }
 }
 
-} // namespace
+} // namespace callback_end_point_tests
 } // namespace veltro

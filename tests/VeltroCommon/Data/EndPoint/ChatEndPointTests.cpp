@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace chat_end_point_tests {
 
 using ChatEndPointTest = testing::CareEndPointTest;
 
@@ -63,5 +63,5 @@ TEST_F(ChatEndPointTest, HostileAccountIdStaysInsideItsSegment) {
     }
 }
 
-} // namespace
+} // namespace chat_end_point_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace end_point_protocol_tests {
 
 class BaseUrlTest : public testing::EndPointTestEnvironment {};
 
@@ -132,5 +132,5 @@ TEST(FillPathTemplate, ListFormFillsLikeTheVectorForm) {
     EXPECT_EQ(fillPathTemplate("/a/%@?b=%@", {"x/y", "1&2"}), "/a/x%2Fy?b=1%262");
 }
 
-} // namespace
+} // namespace end_point_protocol_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace ephemeral_token_end_point_tests {
 
 class EphemeralTokenEndPointTest : public testing::EndPointTestEnvironment {};
 
@@ -38,5 +38,5 @@ TEST_F(EphemeralTokenEndPointTest, WithoutATokenizerLinkThePathStandsAlone) {
               "/api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens");
 }
 
-} // namespace
+} // namespace ephemeral_token_end_point_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace find_store_end_point_tests {
 
 using Query = FindStoreEndPoint::SearchQuery;
 
@@ -100,5 +100,5 @@ TEST_F(FindStoreEndPointTest, WithoutAGatewayLinkThePathStandsAlone) {
               "/api/digital/mobile/v1/stores/accounts/A1/stores/ST9/appointments");
 }
 
-} // namespace
+} // namespace find_store_end_point_tests
 } // namespace veltro

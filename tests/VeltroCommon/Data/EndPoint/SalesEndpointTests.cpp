@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace sales_endpoint_tests {
 
 using C = SalesEndpoint::Case;
 
@@ -197,5 +197,5 @@ TEST_F(SalesEndpointTest, WithoutAGatewayLinkThePathStandsAlone) {
     EXPECT_EQ(SalesEndpoint::getPersonalInfo("").endpointString(), "/api/digital/inappupgrade/orders//account");
 }
 
-}  // namespace
+} // namespace sales_endpoint_tests
 }  // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace user_preferences_end_point_tests {
 
 using UserPreferencesEndPointTest = testing::CareEndPointTest;
 
@@ -58,5 +58,5 @@ TEST_F(UserPreferencesEndPointTest, HostileValuesStayInsideTheirSegmentOrQueryVa
     }
 }
 
-} // namespace
+} // namespace user_preferences_end_point_tests
 } // namespace veltro

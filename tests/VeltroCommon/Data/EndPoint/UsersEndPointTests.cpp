@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace users_end_point_tests {
 
 using UsersEndPointTest = testing::CareEndPointTest;
 
@@ -47,5 +47,5 @@ TEST_F(UsersEndPointTest, HostileUserIdStaysInsideItsSegment) {
     }
 }
 
-} // namespace
+} // namespace users_end_point_tests
 } // namespace veltro

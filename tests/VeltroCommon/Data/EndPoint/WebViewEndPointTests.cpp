@@ -10,7 +10,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/CareEndPointFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace web_view_end_point_tests {
 
 class WebViewEndPointTest : public testing::CareEndPointTest {
 protected:
@@ -145,5 +145,5 @@ TEST_F(WebViewEndPointTest, SearchTemplateIsFilledLiterally) {
     }
 }
 
-} // namespace
+} // namespace web_view_end_point_tests
 } // namespace veltro

@@ -6,7 +6,7 @@
 #include "VeltroCommon/Data/HMAC/Base64Transcoder.hpp"
 
 namespace veltro {
-namespace {
+namespace base64_transcoder_tests {
 
 std::string encode(const std::string& input) {
     std::string out(EstimateBas64EncodedDataSize(input.size()), '\0');
@@ -160,5 +160,5 @@ TEST(Base64TranscoderTest, DecodeTableClassifiesEveryCharacter) {
     }
 }
 
-} // namespace
+} // namespace base64_transcoder_tests
 } // namespace veltro

@@ -11,7 +11,7 @@
 #include "VeltroCommon/Data/HMAC/MuleHMACAuthentication.hpp"
 
 namespace veltro {
-namespace {
+namespace hmac_authentication_tests {
 
 // A signer with a known key, so the HMAC path can be checked against vectors.
 class FixedKeySigner : public HMACAuthentication {
@@ -207,5 +207,5 @@ TEST(HMACAuthenticationTest, HmacSha1FollowsPublishedVectorsInBase64) {
     EXPECT_EQ(empty.back(), '=');
 }
 
-} // namespace
+} // namespace hmac_authentication_tests
 } // namespace veltro

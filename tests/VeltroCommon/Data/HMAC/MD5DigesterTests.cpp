@@ -7,7 +7,7 @@
 #include "VeltroCommon/Data/HMAC/MD5Digester.hpp"
 
 namespace veltro {
-namespace {
+namespace md5_digester_tests {
 
 struct Vector {
     std::string text;
@@ -50,5 +50,5 @@ TEST(MD5DigesterTest, ByteBufferDigests) {
     EXPECT_NE(MD5(std::string("a\0b", 3)), MD5("a"));
 }
 
-} // namespace
+} // namespace md5_digester_tests
 } // namespace veltro

@@ -6,7 +6,7 @@
 #include "tests/VeltroCommon/Data/Keychain/KeychainFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace keychain_data_store_keychain_access_tests {
 
 using platform::KeychainError;
 using platform::LAError;
@@ -247,5 +247,5 @@ TEST_F(KeychainDataStore, HandleFollowsTheServiceAndGroupOfEachOperation) {
     EXPECT_EQ(keychain().get(kLogin).value, "grouped");
 }
 
-} // namespace
+} // namespace keychain_data_store_keychain_access_tests
 } // namespace veltro

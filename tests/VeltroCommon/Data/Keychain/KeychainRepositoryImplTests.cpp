@@ -4,7 +4,7 @@
 #include "tests/VeltroCommon/Data/Keychain/KeychainFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace keychain_repository_impl_tests {
 
 using platform::KeychainError;
 
@@ -94,5 +94,5 @@ TEST_F(KeychainRepository, ReportedRemovalErrorIsLoggedAndSwallowed) {
     EXPECT_FALSE(logged("OSStatus"));
 }
 
-} // namespace
+} // namespace keychain_repository_impl_tests
 } // namespace veltro

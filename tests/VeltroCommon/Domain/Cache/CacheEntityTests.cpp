@@ -8,7 +8,7 @@
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
 
 namespace veltro {
-namespace {
+namespace cache_entity_tests {
 
 using testing::CacheFixture;
 using CacheEntityTest = CacheFixture;
@@ -104,5 +104,5 @@ TEST_F(CacheEntityTest, ExpiredOnlyStrictlyAfterTheExpiryMoment) {
     EXPECT_FALSE(entity.isExpired());
 }
 
-} // namespace
+} // namespace cache_entity_tests
 } // namespace veltro

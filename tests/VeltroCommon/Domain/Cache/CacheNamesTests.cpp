@@ -9,7 +9,7 @@
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
 
 namespace veltro {
-namespace {
+namespace cache_names_tests {
 
 std::vector<std::string> namesOf(CacheType type) {
     std::vector<std::string> names;
@@ -76,5 +76,5 @@ TEST(CacheNames, FromRawValueIsExact) {
     EXPECT_EQ(cacheType(CacheNames::profile), CacheType::care);
 }
 
-} // namespace
+} // namespace cache_names_tests
 } // namespace veltro

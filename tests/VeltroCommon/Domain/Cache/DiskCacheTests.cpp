@@ -14,7 +14,7 @@
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 
 namespace veltro {
-namespace {
+namespace disk_cache_tests {
 
 namespace fs = std::filesystem;
 
@@ -317,5 +317,5 @@ TEST_F(DiskCacheTest, StoresFromTheFactoryShareOneFolder) {
     EXPECT_NE(std::dynamic_pointer_cast<DiskCache>(first), nullptr);
 }
 
-} // namespace
+} // namespace disk_cache_tests
 } // namespace veltro

@@ -11,7 +11,7 @@
 #include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 
 namespace veltro {
-namespace {
+namespace memory_cache_tests {
 
 class MemoryCacheTest : public testing::CacheFixture {
 protected:
@@ -123,5 +123,5 @@ TEST_F(MemoryCacheTest, StoresFromTheFactoryShareTheTables) {
     EXPECT_EQ(found->data, "shared");
 }
 
-} // namespace
+} // namespace memory_cache_tests
 } // namespace veltro

@@ -5,7 +5,7 @@
 #include "VeltroCommon/Domain/Configuration/WebURLKeys.hpp"
 
 namespace veltro {
-namespace {
+namespace config_manager_tests {
 
 TEST(ConfigManager, DoubleValuesReadOnlyNumericTexts) {
     ConfigManager::setConfigurationDict({
@@ -113,5 +113,5 @@ TEST(ConfigManager, DocumentIsProcessWideAndClearable) {
     EXPECT_TRUE(ConfigManager::configurationDict().is_object());
 }
 
-} // namespace
+} // namespace config_manager_tests
 } // namespace veltro

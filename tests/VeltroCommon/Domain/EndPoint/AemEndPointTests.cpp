@@ -10,7 +10,7 @@
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"
 
 namespace veltro {
-namespace {
+namespace aem_end_point_tests {
 
 using C = AemEndPoint::Case;
 
@@ -155,5 +155,5 @@ TEST_F(AemEndPointTest, WithoutAContentLinkThePathStandsAlone) {
     EXPECT_EQ(AemEndPoint::image("content/a.png").endpointString(), "content/a.png");
 }
 
-} // namespace
+} // namespace aem_end_point_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
-namespace {
+namespace decoding_tests {
 
 // The shape every response entity follows.
 class FeatureEntity : public BaseEntity {
@@ -445,5 +445,5 @@ TEST(BaseEntityEncoding, WritesRecordsAndRefusesWhatJSONCannotCarry) {
     EXPECT_EQ(BaseEntity::getJSONData(std::vector<int>({1, 2})), "[1,2]");
 }
 
-} // namespace
+} // namespace decoding_tests
 } // namespace veltro

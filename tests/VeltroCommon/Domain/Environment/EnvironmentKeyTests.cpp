@@ -10,7 +10,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
 namespace veltro {
-namespace {
+namespace environment_key_tests {
 
 struct KeyCase {
     EnvironmentKey key;
@@ -124,5 +124,5 @@ TEST(EnvironmentKey, TextReadersMatchExactly) {
     EXPECT_EQ(token->clientKey, "abc");
 }
 
-} // namespace
+} // namespace environment_key_tests
 } // namespace veltro

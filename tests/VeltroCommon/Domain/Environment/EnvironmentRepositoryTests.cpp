@@ -19,7 +19,7 @@
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace veltro {
-namespace {
+namespace environment_repository_tests {
 
 using testing::LogCapture;
 
@@ -341,5 +341,5 @@ TEST(ShippedEnvironmentLists, ProductionListHasTheSandboxFirst) {
     EXPECT_EQ(EnvironmentRepository::DEFAULT_ENVIRONMENT(), EnvironmentInstance::PROD);
 }
 
-} // namespace
+} // namespace environment_repository_tests
 } // namespace veltro

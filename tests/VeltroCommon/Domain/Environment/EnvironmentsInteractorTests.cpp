@@ -18,7 +18,7 @@
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace veltro {
-namespace {
+namespace environments_interactor_tests {
 
 namespace fs = std::filesystem;
 
@@ -134,5 +134,5 @@ TEST_F(EnvironmentsInteractorTest, ASwitchIsSeenByEveryInteractor) {
     EXPECT_NE(EnvironmentKey(EnvironmentKey::dev2).getSurveyID(), EnvironmentKey(EnvironmentKey::prod).getSurveyID());
 }
 
-} // namespace
+} // namespace environments_interactor_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "VeltroCommon/Domain/Errors/TFAError.hpp"
 
 namespace veltro {
-namespace {
+namespace error_entity_tests {
 
 TEST(ErrorEntity, CategoryAloneLeavesEveryOtherFieldAtItsDefault) {
     ErrorEntity error(ErrorConstants::error_PARSER);
@@ -139,5 +139,5 @@ TEST(ErrorCodeTables, CaseNamesThatDifferFromTheirCodesKeepTheCodes) {
     EXPECT_EQ(rawValue(SupportIssueError::Support_Issue_Error), "UNABLE_TO_POST_ISSUES");
 }
 
-} // namespace
+} // namespace error_entity_tests
 } // namespace veltro

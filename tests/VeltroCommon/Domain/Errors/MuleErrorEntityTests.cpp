@@ -8,7 +8,7 @@
 #include "VeltroCommon/Domain/Errors/MuleErrorEntity.hpp"
 
 namespace veltro {
-namespace {
+namespace mule_error_entity_tests {
 
 constexpr const char* kURL = "https://gateway.example.test/api/digital/account/12?x=1";
 
@@ -98,5 +98,5 @@ TEST(MuleErrorEntity, BodyThatIsNoObjectGivesTheStatusAsCode) {
     }
 }
 
-} // namespace
+} // namespace mule_error_entity_tests
 } // namespace veltro

@@ -3,7 +3,7 @@
 #include "tests/VeltroCommon/Data/Keychain/KeychainFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace keychain_interactor_impl_tests {
 
 class KeychainInteractor : public testing::KeychainFixture {};
 
@@ -36,5 +36,5 @@ TEST_F(KeychainInteractor, BiometricTokenRoundTrip) {
     EXPECT_EQ(read(interactor, "TouchIDRefreshToken").token, "bio-token");
 }
 
-} // namespace
+} // namespace keychain_interactor_impl_tests
 } // namespace veltro

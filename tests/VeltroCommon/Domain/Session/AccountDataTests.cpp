@@ -7,7 +7,7 @@
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 
 namespace veltro {
-namespace {
+namespace account_data_tests {
 
 using Role = AccountRoleType;
 
@@ -57,5 +57,5 @@ TEST(AccountData, KeepsEveryValueAndDropsTheItemId) {
     EXPECT_NE(government, plain);
 }
 
-} // namespace
+} // namespace account_data_tests
 } // namespace veltro

@@ -8,7 +8,7 @@
 #include "VeltroCommon/Domain/Session/MuleAuthenticationEntity.hpp"
 
 namespace veltro {
-namespace {
+namespace auth_type_tests {
 
 TEST(AuthType, RawValuesAreTheKeychainItemNames) {
     const std::vector<std::pair<std::string, std::optional<AuthType>>> rows = {
@@ -37,5 +37,5 @@ TEST(MuleAuthenticationEntity, KeepsAbsentAndEmptyApart) {
     EXPECT_EQ(empty.mdn, "5551234567");
 }
 
-} // namespace
+} // namespace auth_type_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
-namespace {
+namespace mdn_repository_tests {
 
 using Items = std::vector<std::string>;
 
@@ -97,5 +97,5 @@ TEST(MDN, IsItsTextExactly) {
     EXPECT_NE(MDN("555"), MDN("555 "));
 }
 
-} // namespace
+} // namespace mdn_repository_tests
 } // namespace veltro

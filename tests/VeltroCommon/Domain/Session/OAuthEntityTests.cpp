@@ -11,7 +11,7 @@
 #include "VeltroCommon/Domain/Session/OAuthEntity.hpp"
 
 namespace veltro {
-namespace {
+namespace o_auth_entity_tests {
 
 using Status = OAuthEntity::TFAStatus;
 using nlohmann::json;
@@ -140,5 +140,5 @@ TEST(OAuthEntity, StatusTextsRoundTrip) {
     EXPECT_EQ(fromRawValue<Status>(std::string("Error")), std::nullopt);
 }
 
-} // namespace
+} // namespace o_auth_entity_tests
 } // namespace veltro

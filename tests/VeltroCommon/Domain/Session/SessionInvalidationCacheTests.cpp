@@ -16,7 +16,7 @@
 #include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
-namespace {
+namespace session_invalidation_cache_tests {
 
 OAuthEntity sessionFor(const std::string& token) {
     return OAuthEntity(token, platform::Clock::current()->now() + std::chrono::hours(1));
@@ -112,5 +112,5 @@ TEST(SessionInvalidation, EachKindDropsItsOwnDiskFilesAroundTheKeychainItem) {
     SessionRepository::setSharedInstance(nullptr);
 }
 
-} // namespace
+} // namespace session_invalidation_cache_tests
 } // namespace veltro

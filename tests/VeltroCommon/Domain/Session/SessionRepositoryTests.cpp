@@ -16,7 +16,7 @@
 #include "tests/support/FakeKeychainInteractor.hpp"
 
 namespace veltro {
-namespace {
+namespace session_repository_tests {
 
 using Status = OAuthEntity::TFAStatus;
 using Tokens = std::vector<std::optional<std::string>>;
@@ -253,5 +253,5 @@ TEST(SessionRepositoryShared, OwnKeychainAnswersAnEmptyTokenWhenNothingIsStored)
     EXPECT_EQ(result->tokens.size() + result->errors.size(), 1u);
 }
 
-} // namespace
+} // namespace session_repository_tests
 } // namespace veltro

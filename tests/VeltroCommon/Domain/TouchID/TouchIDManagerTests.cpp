@@ -5,7 +5,7 @@
 #include "tests/VeltroCommon/Data/Keychain/KeychainFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace touch_id_manager_tests {
 
 using platform::BiometricDevice;
 using platform::BiometryType;
@@ -220,5 +220,5 @@ TEST_F(TouchIDManagerTest, ResetKeepsTheUserNameAndTheSwitch) {
     EXPECT_FALSE(TouchIDManager::isTouchIDEnabled());
 }
 
-} // namespace
+} // namespace touch_id_manager_tests
 } // namespace veltro

@@ -15,7 +15,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 
 namespace veltro {
-namespace {
+namespace constants_tests {
 
 // Stored preferences and tokens are found again only under these exact keys.
 TEST(SharedConstants, UserDefaultsKeysThatStoredDataReliesOn) {
@@ -145,5 +145,5 @@ TEST(SharedConstants, FieldMaskTags) {
     }
 }
 
-} // namespace
+} // namespace constants_tests
 } // namespace veltro

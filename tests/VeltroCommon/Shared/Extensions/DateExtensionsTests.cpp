@@ -10,7 +10,7 @@
 #include "tests/support/UtcTime.hpp"
 
 namespace veltro {
-namespace {
+namespace date_extensions_tests {
 
 using namespace std::chrono;
 using platform::TimePoint;
@@ -199,5 +199,5 @@ TEST_F(DateExtensionsTest, HourOfDayAlwaysUsesAmAndPm) {
     }
 }
 
-} // namespace
+} // namespace date_extensions_tests
 } // namespace veltro

@@ -11,7 +11,7 @@
 #include "tests/VeltroCommon/Shared/Extensions/DeviceSettingsFixture.hpp"
 
 namespace veltro {
-namespace {
+namespace dictionary_extensions_tests {
 
 using nlohmann::json;
 
@@ -191,5 +191,5 @@ TEST_F(DictionaryExtensionsTest, PrettyJsonLayout) {
     EXPECT_TRUE(debugLines().empty());  // the writer itself is silent
 }
 
-} // namespace
+} // namespace dictionary_extensions_tests
 } // namespace veltro

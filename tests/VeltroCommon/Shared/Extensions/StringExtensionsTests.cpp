@@ -11,7 +11,7 @@
 #include "tests/support/UtcTime.hpp"
 
 namespace veltro {
-namespace {
+namespace string_extensions_tests {
 
 using namespace std::chrono;
 using platform::TimePoint;
@@ -323,5 +323,5 @@ TEST_F(StringExtensionsTest, FormatAsPhoneLaysOutTenAndSevenCharacters) {
     EXPECT_EQ(unFormatPhoneNumber("(214) 555 1234"), "(214) 555 1234");
 }
 
-} // namespace
+} // namespace string_extensions_tests
 } // namespace veltro

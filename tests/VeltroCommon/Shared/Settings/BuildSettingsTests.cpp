@@ -10,7 +10,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
 namespace veltro {
-namespace {
+namespace build_settings_tests {
 
 bool allOf(const std::string& text, const std::function<bool(char)>& predicate) {
     return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
@@ -158,5 +158,5 @@ TEST(BuildSettings, EnvironmentsFileName) {
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
+} // namespace build_settings_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace veltro {
-namespace {
+namespace debug_log_tests {
 
 using testing::LogCapture;
 
@@ -129,5 +129,5 @@ TEST(DebugLog, SplitByLength) {
     }
 }
 
-} // namespace
+} // namespace debug_log_tests
 } // namespace veltro

@@ -17,7 +17,7 @@
 namespace fs = std::filesystem;
 
 namespace veltro {
-namespace {
+namespace file_utils_tests {
 
 using testing::LogCapture;
 
@@ -154,5 +154,5 @@ TEST(FileUtils, FileURLText) {
     EXPECT_EQ(FileUtils::fileURLString("/tmp/a b/%x.pdf"), "file:///tmp/a%20b/%25x.pdf");
 }
 
-} // namespace
+} // namespace file_utils_tests
 } // namespace veltro

@@ -7,7 +7,7 @@
 #include "tests/support/NestedJSON.hpp"
 
 namespace veltro {
-namespace {
+namespace json_parser_tests {
 
 using testsupport::kStackBreakingDepth;
 using testsupport::nestedArrays;
@@ -67,5 +67,5 @@ TEST(JSONParser, ReadsEveryKindOfValue) {
     EXPECT_EQ(*level, "bottom");
 }
 
-} // namespace
+} // namespace json_parser_tests
 } // namespace veltro

@@ -8,7 +8,7 @@
 #include "VeltroCommon/Shared/Utilities/Language.hpp"
 
 namespace veltro {
-namespace {
+namespace language_tests {
 
 class LanguageTest : public ::testing::Test {
 protected:
@@ -74,5 +74,5 @@ TEST_F(LanguageTest, PossibleLanguagesFromRawValueIsExact) {
     EXPECT_EQ(rawValue(PossibleLanguages::Spanish), "es_us");
 }
 
-} // namespace
+} // namespace language_tests
 } // namespace veltro

@@ -6,7 +6,7 @@
 #include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
 
 namespace veltro {
-namespace {
+namespace url_components_tests {
 
 TEST(URLComponents, SplitsAtTheFirstQueryOrFragmentMark) {
     struct Case {
@@ -39,5 +39,5 @@ TEST(URLComponents, RefusesWhatIsNoURL) {
     }
 }
 
-} // namespace
+} // namespace url_components_tests
 } // namespace veltro

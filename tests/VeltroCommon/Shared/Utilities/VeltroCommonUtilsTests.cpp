@@ -14,7 +14,7 @@
 #include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace veltro {
-namespace {
+namespace veltro_common_utils_tests {
 
 using testing::LogCapture;
 
@@ -203,5 +203,5 @@ TEST(VeltroCommonUtils, DefaultDirectoryFailureIsAValue) {
     std::filesystem::remove(folder);
 }
 
-} // namespace
+} // namespace veltro_common_utils_tests
 } // namespace veltro

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Rizirara/Data/Common/CachedContentRead.hpp"
+#include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreNetwork.hpp"
 
 namespace rizirara {
@@ -31,10 +32,6 @@ std::optional<std::shared_ptr<T>> present(std::shared_ptr<T> record) {
     return record;
 }
 
-template <typename T>
-std::function<std::optional<std::shared_ptr<T>>(const std::string&)> decodedEntity() {
-    return [](const std::string& body) { return present(veltro::BaseEntity::parse<T>(body)); };
-}
 
 // One operation of the table: its cache name and key, whether an
 // undecodable answer is logged, its error reader, its decoder and its request.
@@ -108,7 +105,7 @@ void SalesContentRepositoryImpl::getCarapexContent(const std::string& ensembleId
     using T = std::shared_ptr<EquipmentProtectionEntity>;
     Read<T>{CacheNames::equipmentProtection, ensembleId,
             "getCarapexContent(ensembleId:success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway, decodedEntity<EquipmentProtectionEntity>(),
+            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<EquipmentProtectionEntity>,
             [store = dataStore, ensembleId](Sent sent, Failed failed) {
                 store->getCarapexContent(ensembleId, std::move(sent), std::move(failed));
             }}
@@ -170,7 +167,7 @@ void SalesContentRepositoryImpl::getAALTradeInContent(AALTradeInBlock success, F
                                                       ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<AALTradeInContentEntity>;
     Read<T>{CacheNames::aalTradeInContent, "", "getAALTradeInContent(success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, decodedEntity<AALTradeInContentEntity>(),
+            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<AALTradeInContentEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getAALTradeInContent(std::move(sent), std::move(failed));
             }}
@@ -184,7 +181,7 @@ void SalesContentRepositoryImpl::getDevicesContent(const std::vector<DevicesCont
     using T = std::shared_ptr<DevicesContentEntity>;
     Read<T>{CacheNames::multipleDeviceDetails, devicesContentKey(itemIDs, propertyFilters),
             "getDevicesContent(propertyFilters:itemIDs:success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, decodedEntity<DevicesContentEntity>(),
+            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<DevicesContentEntity>,
             [store = dataStore, propertyFilters, itemIDs](Sent sent, Failed failed) {
                 store->getDevicesContent(propertyFilters, itemIDs, std::move(sent), std::move(failed));
             }}
@@ -195,7 +192,7 @@ void SalesContentRepositoryImpl::getShopContent(ShopContentBlock success, Failur
                                                 ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<ShopComponentsEntity>;
     Read<T>{CacheNames::shopContent, "", "getShopContent(success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, decodedEntity<ShopComponentsEntity>(),
+            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<ShopComponentsEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getShopContent(std::move(sent), std::move(failed));
             }}

@@ -4,25 +4,25 @@ namespace rizirara {
 
 namespace {
 
-using Properties = CurrentDeviceContent::Component::ComponentProperties;
+using CurrentDeviceContentProperties = CurrentDeviceContent::Component::ComponentProperties;
 
-const std::array<ContentSection::TextKey<Properties>, 11> kKeys{{
-    {"currentdevicedetailsheader", &Properties::currentDeviceDetailsHeader},
-    {"currentdevicedetailsdescription", &Properties::currentDeviceDetailDescription},
-    {"continuebuttontext", &Properties::continueButtonText},
-    {"currentdeviceoptionsheader", &Properties::currentDeviceOptionsHeader},
-    {"ppoibreturnoption1", &Properties::ppoibReturnOption1},
-    {"ppoibreturnoption2", &Properties::ppoibReturnOption2},
-    {"ppoibpositivebuttontext", &Properties::ppoibPositiveText},
-    {"ppoibnegativebuttontext", &Properties::ppoibNegativeText},
-    {"ppoibcanceldialogtext", &Properties::ppoibCancelDialogtext},
-    {"ppoibcanceldialogmessagetext", &Properties::ppoibCancelDialogMessageText},
-    {"ppoibpriceaddendum", &Properties::ppoibPriceAddendum},
+const std::array<ContentSection::TextKey<CurrentDeviceContentProperties>, 11> kCurrentDeviceContentKeys{{
+    {"currentdevicedetailsheader", &CurrentDeviceContentProperties::currentDeviceDetailsHeader},
+    {"currentdevicedetailsdescription", &CurrentDeviceContentProperties::currentDeviceDetailDescription},
+    {"continuebuttontext", &CurrentDeviceContentProperties::continueButtonText},
+    {"currentdeviceoptionsheader", &CurrentDeviceContentProperties::currentDeviceOptionsHeader},
+    {"ppoibreturnoption1", &CurrentDeviceContentProperties::ppoibReturnOption1},
+    {"ppoibreturnoption2", &CurrentDeviceContentProperties::ppoibReturnOption2},
+    {"ppoibpositivebuttontext", &CurrentDeviceContentProperties::ppoibPositiveText},
+    {"ppoibnegativebuttontext", &CurrentDeviceContentProperties::ppoibNegativeText},
+    {"ppoibcanceldialogtext", &CurrentDeviceContentProperties::ppoibCancelDialogtext},
+    {"ppoibcanceldialogmessagetext", &CurrentDeviceContentProperties::ppoibCancelDialogMessageText},
+    {"ppoibpriceaddendum", &CurrentDeviceContentProperties::ppoibPriceAddendum},
 }};
 
 } // namespace
 
-Properties::CurrentDeviceOption::CurrentDeviceOption(const veltro::Decoder& decoder) {
+CurrentDeviceContentProperties::CurrentDeviceOption::CurrentDeviceOption(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     code = container.decode<std::string>("currentdeviceoptionapicode");
     displayName = container.decode<std::string>("currentdeviceoptiondisplayname");
@@ -31,10 +31,10 @@ Properties::CurrentDeviceOption::CurrentDeviceOption(const veltro::Decoder& deco
     detailsLinkText = container.decode<std::string>("currentdeviceoptionadditionaldetailslinktext");
 }
 
-const std::array<ContentSection::TextKey<Properties>, 11>& Properties::codingKeys() { return kKeys; }
+const std::array<ContentSection::TextKey<CurrentDeviceContentProperties>, 11>& CurrentDeviceContentProperties::codingKeys() { return kCurrentDeviceContentKeys; }
 
-Properties Properties::decode(const veltro::Decoder& decoder) {
-    auto properties = ContentSection::texts(decoder, kKeys);
+CurrentDeviceContentProperties CurrentDeviceContentProperties::decode(const veltro::Decoder& decoder) {
+    auto properties = ContentSection::texts(decoder, kCurrentDeviceContentKeys);
     properties.currentDeviceOptionMappings =
         decoder.container().decode<std::vector<CurrentDeviceOption>>("currentdeviceoptionmappings");
     return properties;

@@ -4,10 +4,10 @@
 
 namespace rizirara {
 
-using Product = DeviceDetailContentEntity::DeviceContentEntity;
-using Sku = Product::ColorSKUDataEntity;
+using DetailProduct = DeviceDetailContentEntity::DeviceContentEntity;
+using Sku = DetailProduct::ColorSKUDataEntity;
 
-std::optional<Product::TechSpecEntity> Product::TechSpecEntity::fromJSONData(const nlohmann::json& jsonData) {
+std::optional<DetailProduct::TechSpecEntity> DetailProduct::TechSpecEntity::fromJSONData(const nlohmann::json& jsonData) {
     auto title = JSONFieldReader::string(jsonData, "specTitle");
     auto value = JSONFieldReader::string(jsonData, "specValue");
     if (!title || !value) {
@@ -32,7 +32,7 @@ std::optional<Sku> Sku::fromJSONData(const nlohmann::json& jsonData) {
                std::move(shipDate)};
 }
 
-std::optional<Product> Product::fromJSONData(const nlohmann::json& jsonData) {
+std::optional<DetailProduct> DetailProduct::fromJSONData(const nlohmann::json& jsonData) {
     auto deviceId = JSONFieldReader::string(jsonData, "deviceId");
     auto storage = JSONFieldReader::wholeNumber(jsonData, "storageUnit");
     auto storageValue = JSONFieldReader::string(jsonData, "storageValue");
@@ -43,7 +43,7 @@ std::optional<Product> Product::fromJSONData(const nlohmann::json& jsonData) {
     if (!deviceId || !storage || !storageValue || !description || !inTheBox || !specs || !skus) {
         return std::nullopt;
     }
-    Product product;
+    DetailProduct product;
     product.deviceId = std::move(*deviceId);
     product.storageUnit = std::to_string(*storage);
     product.storageValue = std::move(*storageValue);
@@ -76,7 +76,7 @@ std::shared_ptr<DeviceDetailContentEntity> DeviceDetailContentEntity::fromJSONDa
     }
     std::shared_ptr<DeviceDetailContentEntity> entity(new DeviceDetailContentEntity());
     for (const auto& object : *products) {
-        if (auto product = Product::fromJSONData(object)) {
+        if (auto product = DetailProduct::fromJSONData(object)) {
             entity->deviceContentEntities.push_back(std::move(*product));
         }
     }
@@ -99,7 +99,7 @@ std::optional<Sku> DeviceDetailContentEntity::getSku(const std::string& itemId) 
     return std::nullopt;
 }
 
-std::optional<Product> DeviceDetailContentEntity::getProductForItem(const std::string& itemId) const {
+std::optional<DetailProduct> DeviceDetailContentEntity::getProductForItem(const std::string& itemId) const {
     for (const auto& product : deviceContentEntities) {
         for (const auto& sku : product.colorSKUDataList) {
             if (sku.ensembleId == itemId) {
@@ -123,7 +123,7 @@ std::optional<Sku> DeviceDetailContentEntity::getSku(const std::string& productI
     return std::nullopt;
 }
 
-std::optional<Product> DeviceDetailContentEntity::getProduct(const std::string& productId) const {
+std::optional<DetailProduct> DeviceDetailContentEntity::getProduct(const std::string& productId) const {
     for (const auto& product : deviceContentEntities) {
         if (product.deviceId == productId) {
             return product;

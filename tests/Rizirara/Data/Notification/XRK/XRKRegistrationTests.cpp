@@ -16,7 +16,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace xrk_registration_tests {
 
 using nlohmann::json;
 using veltro::ApiType;
@@ -241,5 +241,5 @@ TEST_F(XRKRegistrationTest, ARegistrationAskedForWhileOneIsUnderWaySendsTheLates
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
-} // namespace
+} // namespace xrk_registration_tests
 } // namespace rizirara::testing

@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace lumora_content_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -135,5 +135,5 @@ TEST_F(LumoraContentTest, WorkThatIsNeverRunGivesNoCallback) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace lumora_content_repository_impl_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace quorvel_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -291,5 +291,5 @@ TEST_F(QuorvelTest, OnlyReservedCountsForTheQuestions) {
     EXPECT_EQ(failed.error->message, "Down");
 }
 
-} // namespace
+} // namespace quorvel_repository_impl_tests
 } // namespace rizirara::testing

@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace new_device_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -277,5 +277,5 @@ TEST_F(NewDeviceRepositoryTest, FailuresReadTheSalesErrorBody) {
     EXPECT_EQ(std::static_pointer_cast<DeviceListEntity>(list.record)->devices->at(0).groupID, "G1");
 }
 
-} // namespace
+} // namespace new_device_repository_impl_tests
 } // namespace rizirara::testing

@@ -13,7 +13,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_services_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -195,5 +195,5 @@ TEST(SalesServicesInteractor, FindsServicesBySOCSKU) {
     EXPECT_FALSE(veltro::fromRawValue<LookupServiceEntity::ServiceCartStatus>(std::string_view("new")));
 }
 
-} // namespace
+} // namespace sales_services_repository_impl_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "Rizirara/Domain/Accounts/Notification/VideoChoiceNotificationRequest.hpp"
 
 namespace rizirara {
-namespace {
+namespace notification_tests {
 
 using nlohmann::json;
 using Enclosure = NotificationRequestEnclosure;
@@ -75,5 +75,5 @@ TEST(NotificationAnswers, TextCapableNumbersKeepOrderAndDuplicates) {
     }
 }
 
-} // namespace
+} // namespace notification_tests
 } // namespace rizirara

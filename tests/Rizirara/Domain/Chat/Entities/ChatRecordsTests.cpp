@@ -13,7 +13,7 @@
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {
-namespace {
+namespace chat_records_tests {
 
 using nlohmann::json;
 using veltro::BaseEntity;
@@ -149,5 +149,5 @@ TEST(ChatReasonsContentEntity, EveryKeyIsRequired) {
     }
 }
 
-} // namespace
+} // namespace chat_records_tests
 } // namespace rizirara

@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace message_entity_tests {
 
 using nlohmann::json;
 
@@ -118,5 +118,5 @@ TEST(DynamicMessageText, ReadAsAWholeOrNotAtAll) {
     }
 }
 
-} // namespace
+} // namespace message_entity_tests
 } // namespace rizirara

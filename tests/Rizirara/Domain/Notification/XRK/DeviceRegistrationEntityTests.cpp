@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace device_registration_entity_tests {
 
 using nlohmann::json;
 
@@ -83,5 +83,5 @@ TEST_F(DeviceRegistrationEntityTest, DeviceFactsAreReadWhenTheRecordIsMadeAndCha
     EXPECT_NE(bytes(), first);
 }
 
-} // namespace
+} // namespace device_registration_entity_tests
 } // namespace rizirara::testing

@@ -7,7 +7,7 @@
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace auto_upgrade_entity_tests {
 
 using nlohmann::json;
 
@@ -42,5 +42,5 @@ TEST(AutoUpgradeAgreementStatus, DecodesStrictlyAndEncodesTheDecision) {
               (json{{"agreements", {{{"uniqueId", "P9"}, {"accepted", false}}}}}));
 }
 
-} // namespace
+} // namespace auto_upgrade_entity_tests
 } // namespace rizirara::testing

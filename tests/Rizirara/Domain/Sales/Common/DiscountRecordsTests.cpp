@@ -7,7 +7,7 @@
 #include "Rizirara/Domain/Sales/Common/SalesDiscountEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace discount_records_tests {
 
 using nlohmann::json;
 
@@ -98,5 +98,5 @@ TEST(SalesDiscountEntity, WrapsOneKind) {
     EXPECT_FALSE(SalesDiscountEntity::make(nullptr, nullptr));
 }
 
-} // namespace
+} // namespace discount_records_tests
 } // namespace rizirara

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace catalogue_content_tests {
 
 using nlohmann::json;
 using Filters = DevicesContentEntity::Filters;
@@ -210,5 +210,5 @@ TEST(DeviceShippingOptionsEntity, EntriesThatDoNotReadAreDropped) {
     }
 }
 
-} // namespace
+} // namespace catalogue_content_tests
 } // namespace rizirara::testing

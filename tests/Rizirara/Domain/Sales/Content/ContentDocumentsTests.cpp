@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace content_documents_tests {
 
 using nlohmann::json;
 using Strings = std::vector<std::string>;
@@ -208,5 +208,5 @@ TEST(DevicePaymentOptionContent, EntriesMatchByContractAndPortInVariant) {
     }
 }
 
-} // namespace
+} // namespace content_documents_tests
 } // namespace rizirara::testing

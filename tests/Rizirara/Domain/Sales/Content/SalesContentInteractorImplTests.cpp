@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_content_interactor_impl_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -85,5 +85,5 @@ TEST_F(UpgradeSectionsTest, AnUndecodablePageFailsEverySectionWithTheParserError
     EXPECT_EQ(cart.error->message, "gone");
 }
 
-} // namespace
+} // namespace sales_content_interactor_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace upgrade_page_tests {
 
 using nlohmann::json;
 
@@ -221,5 +221,5 @@ TEST(UpgradePage, TheEnvelopeNeedsItsIdentityAndChildrenWithTextIds) {
     }
 }
 
-} // namespace
+} // namespace upgrade_page_tests
 } // namespace rizirara::testing

@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/Financing/Entity/FinancingOffersEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace financing_records_tests {
 
 using nlohmann::json;
 
@@ -71,5 +71,5 @@ TEST(FinancingOfferSelectionEntity, TravelsInItsEnvelope) {
     }
 }
 
-} // namespace
+} // namespace financing_records_tests
 } // namespace rizirara

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/NewDevice/SalesDevicesEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace catalogue_records_tests {
 
 using nlohmann::json;
 
@@ -118,5 +118,5 @@ TEST(SalesProductEntity, NeedsOneItemId) {
     EXPECT_FALSE(SalesProductEntity::parse(R"({"productId":"P","items":[{"itemId":"A"},[]]})"));
 }
 
-} // namespace
+} // namespace catalogue_records_tests
 } // namespace rizirara

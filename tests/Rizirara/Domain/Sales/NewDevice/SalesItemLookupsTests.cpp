@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace sales_item_lookups_tests {
 
 using nlohmann::json;
 using Item = SalesItemEntity::DeviceDetails::Product::Item;
@@ -128,5 +128,5 @@ TEST_F(SalesItemLookups, EmptyGroupsAndItemListsDoNotDecode) {
     EXPECT_EQ(two->deviceDetails.groupID, "G1");
 }
 
-} // namespace
+} // namespace sales_item_lookups_tests
 } // namespace rizirara

@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_payment_options_entity_tests {
 
 using nlohmann::json;
 using Options = CartPaymentOptionsEntity;
@@ -92,5 +92,5 @@ TEST(CartPaymentOptionsEntity, StoredCardsAndNewCardRulesAreStrict) {
     for (const auto& body : bad) EXPECT_FALSE(decode(body)) << body;
 }
 
-} // namespace
+} // namespace cart_payment_options_entity_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_plans_content_entity_tests {
 
 using nlohmann::json;
 
@@ -83,5 +83,5 @@ TEST(SalesPlansContentEntity, IconsAreReadFromTheTextOfTheirList) {
     EXPECT_EQ(icons(R"([{"planIconTitle":"","planIconImagePath":""}])").at(0)->imagePath, suffix);
 }
 
-} // namespace
+} // namespace sales_plans_content_entity_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/Plans/SalesPlansEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace sales_plans_entity_tests {
 
 using nlohmann::json;
 using PlanType = SalesPlansEntity::BasicPlan::PlanType;
@@ -187,5 +187,5 @@ TEST(SalesPlansEntity, PromotionsFollowDisplayPriorityCreditsFirst) {
     EXPECT_FALSE(once[0]->nonMACDiscount);
 }
 
-} // namespace
+} // namespace sales_plans_entity_tests
 } // namespace rizirara

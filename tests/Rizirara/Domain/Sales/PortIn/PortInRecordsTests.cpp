@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/PortIn/Entity/PortInOptionsEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace port_in_records_tests {
 
 using nlohmann::json;
 using LineType = PortInEntity::SubscriptionPortInInfo::LineType;
@@ -84,5 +84,5 @@ TEST(PortInEntity, DecodesTheStoredSetUpAndWritesItBackUnchanged) {
     }
 }
 
-} // namespace
+} // namespace port_in_records_tests
 } // namespace rizirara

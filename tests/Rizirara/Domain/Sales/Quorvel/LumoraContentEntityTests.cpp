@@ -7,7 +7,7 @@
 #include "Rizirara/Domain/Sales/Quorvel/LumoraContent/LumoraContentEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace lumora_content_entity_tests {
 
 using nlohmann::json;
 using Properties = LumoraContentEntity::Component::ComponentProperties;
@@ -116,5 +116,5 @@ TEST(LumoraContentEntity, AnyMissingOrMistypedValueFailsTheDocument) {
     }
 }
 
-} // namespace
+} // namespace lumora_content_entity_tests
 } // namespace rizirara

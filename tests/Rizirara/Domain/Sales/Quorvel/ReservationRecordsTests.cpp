@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/Quorvel/ReserveDeviceResponseEntity.hpp"
 
 namespace rizirara {
-namespace {
+namespace reservation_records_tests {
 
 using veltro::BaseEntity;
 using nlohmann::json;
@@ -129,5 +129,5 @@ TEST(ReserveDeviceResponseEntity, Decoding) {
     }
 }
 
-} // namespace
+} // namespace reservation_records_tests
 } // namespace rizirara

@@ -13,7 +13,7 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace rizirara {
-namespace {
+namespace sales_info_records_tests {
 
 using nlohmann::json;
 using Upgrade = UpgradeEligibilityInfoEntity;
@@ -258,5 +258,5 @@ TEST(AddLineAndTradeInEligibility, DecodeTheirFlagsStrictly) {
     }
 }
 
-} // namespace
+} // namespace sales_info_records_tests
 } // namespace rizirara

@@ -56,12 +56,12 @@ void SalesAgreementInteractorImpl::postPricingAgreementOptions(
 
 namespace {
 
-using Store = SalesAgreementDataStore;
-using Read = void (Store::*)(const std::string&, Store::Success, Store::Failure);
-using Post = void (Store::*)(const std::string&, const nlohmann::json&, Store::Success, Store::Failure);
+using AgreementStore = SalesAgreementDataStore;
+using Read = void (AgreementStore::*)(const std::string&, AgreementStore::Success, AgreementStore::Failure);
+using Post = void (AgreementStore::*)(const std::string&, const nlohmann::json&, AgreementStore::Success, AgreementStore::Failure);
 
 template <typename T>
-OrderSectionRead<std::shared_ptr<T>> sectionRead(const std::shared_ptr<Store>& store, Read operation,
+OrderSectionRead<std::shared_ptr<T>> sectionRead(const std::shared_ptr<AgreementStore>& store, Read operation,
                                                  CacheNames name, const char* function) {
     auto read = orderSectionRead<std::shared_ptr<T>>(store, operation, name, function);
     read.decode = [](const std::string& body) { return decodedEntity<T>(body); };
@@ -70,7 +70,7 @@ OrderSectionRead<std::shared_ptr<T>> sectionRead(const std::shared_ptr<Store>& s
 
 // An acceptance: the cart id is taken when the work runs; after a 2xx answer
 // `success` runs first, then the cart status and the section's own entries go.
-void postAcceptance(const std::shared_ptr<Store>& store, Post post, nlohmann::json body, CacheNames section,
+void postAcceptance(const std::shared_ptr<AgreementStore>& store, Post post, nlohmann::json body, CacheNames section,
                     VoidBlock success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) {
     OrderSectionWrite write;
     write.clears = {CacheNames::cartStatus, section};
@@ -89,7 +89,7 @@ SalesAgreementRepositoryImpl::SalesAgreementRepositoryImpl()
 
 void SalesAgreementRepositoryImpl::getDeviceAgreementOptions(DeviceOptionsBlock success, FailureBlock failure,
                                                              ShowStatusBlock showStatusBlock) {
-    sectionRead<SalesDeviceAgreementOptionsEntity>(salesDatastore, &Store::getDeviceAgreementOptions,
+    sectionRead<SalesDeviceAgreementOptionsEntity>(salesDatastore, &AgreementStore::getDeviceAgreementOptions,
                                                    CacheNames::deviceAgreementOptions,
                                                    "getDeviceAgreementOptions(success:failure:showStatusBlock:)")
         .run(std::move(success), std::move(failure), showStatusBlock);
@@ -98,7 +98,7 @@ void SalesAgreementRepositoryImpl::getDeviceAgreementOptions(DeviceOptionsBlock 
 void SalesAgreementRepositoryImpl::getTermsAgreementOptions(TermsOptionsBlock success, FailureBlock failure,
                                                             ShowStatusBlock showStatusBlock) {
     // One entry for every cart, looked up before the cart id.
-    auto read = sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &Store::getTermsAgreementOptions,
+    auto read = sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &AgreementStore::getTermsAgreementOptions,
                                                               CacheNames::termsAgreementOptions,
                                                               "getTermsAgreementOptions(success:failure:showStatusBlock:)");
     read.keyedByCart = false;
@@ -108,7 +108,7 @@ void SalesAgreementRepositoryImpl::getTermsAgreementOptions(TermsOptionsBlock su
 
 void SalesAgreementRepositoryImpl::getPricingAgreementOptions(TermsOptionsBlock success, FailureBlock failure,
                                                               ShowStatusBlock showStatusBlock) {
-    sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &Store::getPricingAgreementOptions,
+    sectionRead<SalesTermsAgreementOptionsEntity>(salesDatastore, &AgreementStore::getPricingAgreementOptions,
                                                   CacheNames::pricingAgreementOptions,
                                                   "getPricingAgreementOptions(success:failure:showStatusBlock:)")
         .run(std::move(success), std::move(failure), showStatusBlock);
@@ -135,7 +135,7 @@ void SalesAgreementRepositoryImpl::postDeviceAgreementOptions(
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    postAcceptance(salesDatastore, &Store::postDeviceAgreementOptions, entity->getPostDataJSON(),
+    postAcceptance(salesDatastore, &AgreementStore::postDeviceAgreementOptions, entity->getPostDataJSON(),
                    CacheNames::deviceAgreementOptions, std::move(success), std::move(failure), showStatusBlock);
 }
 
@@ -146,7 +146,7 @@ void SalesAgreementRepositoryImpl::postTermsAgreementOptions(
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    postAcceptance(salesDatastore, &Store::postTermsAgreementOptions, entity->getPostDataJSON(),
+    postAcceptance(salesDatastore, &AgreementStore::postTermsAgreementOptions, entity->getPostDataJSON(),
                    CacheNames::termsAgreementOptions, std::move(success), std::move(failure), showStatusBlock);
 }
 
@@ -157,7 +157,7 @@ void SalesAgreementRepositoryImpl::postPricingAgreementOptions(
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
-    postAcceptance(salesDatastore, &Store::postPricingAgreementOptions, entity->getPostDataJSON(),
+    postAcceptance(salesDatastore, &AgreementStore::postPricingAgreementOptions, entity->getPostDataJSON(),
                    CacheNames::pricingAgreementOptions, std::move(success), std::move(failure), showStatusBlock);
 }
 

@@ -16,12 +16,12 @@ AutoUpgradeRepositoryImpl::AutoUpgradeRepositoryImpl()
     : AutoUpgradeRepositoryImpl(std::make_shared<AutoUpgradeDataStoreNetwork>()) {}
 
 namespace {
-using Store = AutoUpgradeDataStore;
+using UpgradeStore = AutoUpgradeDataStore;
 
 template <typename T>
-OrderSectionRead<std::shared_ptr<T>> autoUpgradeRead(const std::shared_ptr<Store>& store,
-                                                     void (Store::*operation)(const std::string&, Store::Success,
-                                                                              Store::Failure),
+OrderSectionRead<std::shared_ptr<T>> autoUpgradeRead(const std::shared_ptr<UpgradeStore>& store,
+                                                     void (UpgradeStore::*operation)(const std::string&, UpgradeStore::Success,
+                                                                              UpgradeStore::Failure),
                                                      veltro::CacheNames name, const char* function) {
     auto read = orderSectionRead<std::shared_ptr<T>>(store, operation, name, function);
     read.decode = [](const std::string& body) { return decodedEntity<T>(body); };
@@ -31,7 +31,7 @@ OrderSectionRead<std::shared_ptr<T>> autoUpgradeRead(const std::shared_ptr<Store
 
 void AutoUpgradeRepositoryImpl::getAutoUpgradeOptions(OptionsBlock success, FailureBlock failure,
                                                       ShowStatusBlock showStatusBlock) {
-    auto read = autoUpgradeRead<AutoUpgradeEntity>(autoUpgradeDataStore, &Store::getAutoUpgradeOptions,
+    auto read = autoUpgradeRead<AutoUpgradeEntity>(autoUpgradeDataStore, &UpgradeStore::getAutoUpgradeOptions,
                                                    veltro::CacheNames::autoUpgrade,
                                                    "getAutoUpgradeOptions(success:failure:showStatusBlock:)");
     read.run(std::move(success), std::move(failure), showStatusBlock);
@@ -39,7 +39,7 @@ void AutoUpgradeRepositoryImpl::getAutoUpgradeOptions(OptionsBlock success, Fail
 
 void AutoUpgradeRepositoryImpl::getAutoUpgradeStatus(StatusBlock success, FailureBlock failure,
                                                      ShowStatusBlock showStatusBlock) {
-    auto read = autoUpgradeRead<AutoUpgradeAgreementStatus>(autoUpgradeDataStore, &Store::getAutoUpgradeStatus,
+    auto read = autoUpgradeRead<AutoUpgradeAgreementStatus>(autoUpgradeDataStore, &UpgradeStore::getAutoUpgradeStatus,
                                                             veltro::CacheNames::autoUpgradeStatus,
                                                             "getAutoUpgradeStatus(success:failure:showStatusBlock:)");
     read.cached = false;

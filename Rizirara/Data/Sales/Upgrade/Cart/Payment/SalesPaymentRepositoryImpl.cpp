@@ -20,7 +20,7 @@ SalesPaymentRepositoryImpl::SalesPaymentRepositoryImpl()
 
 namespace {
 
-using Store = SalesPaymentDataStore;
+using PaymentStore = SalesPaymentDataStore;
 
 // The payment answer without the security codes of its cards, so none is
 // ever stored.
@@ -41,7 +41,7 @@ std::string withoutSecurityCodes(std::string body) {
 void SalesPaymentRepositoryImpl::getCartPaymentEntity(PaymentBlock success, FailureBlock failure,
                                                       ShowStatusBlock showStatusBlock) {
     auto read = orderSectionRead<std::shared_ptr<CartSummaryPaymentEntity>>(
-        dataStore, &Store::getCartPaymentEntity, CacheNames::cartPaymentInfo,
+        dataStore, &PaymentStore::getCartPaymentEntity, CacheNames::cartPaymentInfo,
         "getCartPaymentEntity(success:failure:showStatusBlock:)");
     read.prepare = withoutSecurityCodes;
     read.decode = [](const std::string& body) { return presentEntity(CartSummaryPaymentEntity::parse(body)); };
@@ -52,7 +52,7 @@ void SalesPaymentRepositoryImpl::getCartPaymentOptions(OptionsBlock success, Fai
                                                        ShowStatusBlock showStatusBlock) {
     // One entry for every cart, looked up once there is a cart.
     auto read = orderSectionRead<std::shared_ptr<CartPaymentOptionsEntity>>(
-        dataStore, &Store::getCartPaymentOptions, CacheNames::cartPaymentOptions,
+        dataStore, &PaymentStore::getCartPaymentOptions, CacheNames::cartPaymentOptions,
         "getCartPaymentOptions(success:failure:showStatusBlock:)");
     read.keyedByCart = false;
     read.decode = [](const std::string& body) { return decodedEntity<CartPaymentOptionsEntity>(body); };

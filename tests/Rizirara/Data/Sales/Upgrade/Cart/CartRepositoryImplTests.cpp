@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -217,5 +217,5 @@ TEST(CartDataStoreNetwork, TheAddQueryCarriesTheLineAndTheReservation) {
               url + "?subscriptionId=S%201%26uid%3D9");
 }
 
-} // namespace
+} // namespace cart_repository_impl_tests
 } // namespace rizirara::testing

@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace checkout_sections_repository_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -186,5 +186,5 @@ TEST_F(CheckoutSectionsTest, DeliveryUsesTheGeneralLifetimeAndKeepsWhatItCannotR
     EXPECT_EQ(stillCached(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
 }
 
-} // namespace
+} // namespace checkout_sections_repository_tests
 } // namespace rizirara::testing

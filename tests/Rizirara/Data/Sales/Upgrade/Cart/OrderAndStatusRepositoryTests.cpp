@@ -12,7 +12,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace order_and_status_repository_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -128,5 +128,5 @@ TEST_F(OrderTest, ARefusedOrderKeepsEverythingAndAnUnreadableConfirmationStillEn
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
-} // namespace
+} // namespace order_and_status_repository_tests
 } // namespace rizirara::testing

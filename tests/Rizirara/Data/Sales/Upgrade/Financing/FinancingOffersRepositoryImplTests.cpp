@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace financing_offers_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -185,5 +185,5 @@ TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) 
     EXPECT_EQ(fake->requestCount(), 3u);
 }
 
-} // namespace
+} // namespace financing_offers_repository_impl_tests
 } // namespace rizirara::testing

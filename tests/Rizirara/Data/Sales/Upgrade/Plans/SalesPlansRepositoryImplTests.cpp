@@ -19,7 +19,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_plans_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -195,5 +195,5 @@ TEST_F(SalesPlansTest, TheLocalDocumentDecodes) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace sales_plans_repository_impl_tests
 } // namespace rizirara::testing

@@ -10,7 +10,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace port_in_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -126,5 +126,5 @@ TEST_F(PortInTest, ASetUpThatCannotBeWrittenIsNotSent) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace port_in_repository_impl_tests
 } // namespace rizirara::testing

@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_info_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -177,5 +177,5 @@ TEST_F(SalesInfoTest, WorkThatNeverRunsSendsNothingAndCallsNothing) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace sales_info_repository_impl_tests
 } // namespace rizirara::testing

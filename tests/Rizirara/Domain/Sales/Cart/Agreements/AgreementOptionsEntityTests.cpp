@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesTermsAgreementOptionsEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace agreement_options_entity_tests {
 
 using nlohmann::json;
 
@@ -104,5 +104,5 @@ TEST(SalesAgreementEntity, NeedsATextKeyAndABooleanFlag) {
     }
 }
 
-} // namespace
+} // namespace agreement_options_entity_tests
 } // namespace rizirara::testing

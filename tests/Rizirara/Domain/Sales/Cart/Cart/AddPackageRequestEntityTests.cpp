@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace add_package_request_entity_tests {
 
 using Request = AddPackageRequestEntity;
 using SubPackage = Request::Packages::SubPackage;
@@ -98,5 +98,5 @@ TEST_F(AddPackageBody, ANewLineCarriesPlanServicesAndPortInIntent) {
     EXPECT_EQ(body(), "<none>");
 }
 
-} // namespace
+} // namespace add_package_request_entity_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_interactor_tests {
 
 using nlohmann::json;
 using veltro::ErrorConstants;
@@ -104,5 +104,5 @@ TEST_F(CartInteractorTest, CartDetailsFillTheHolderBeforeTheirContentLoads) {
     EXPECT_FALSE(ShoppingCartEntity::shared()->deviceDetailsContent);
 }
 
-} // namespace
+} // namespace cart_interactor_tests
 } // namespace rizirara::testing

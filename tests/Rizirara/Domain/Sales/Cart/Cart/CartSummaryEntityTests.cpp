@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_summary_entity_tests {
 
 using nlohmann::json;
 
@@ -43,5 +43,5 @@ TEST(CartSummaryEntity, EveryKeyIsRequiredAndTypedStrictly) {
     EXPECT_EQ(summary->remainingLineLimit, 2);
 }
 
-} // namespace
+} // namespace cart_summary_entity_tests
 } // namespace rizirara::testing

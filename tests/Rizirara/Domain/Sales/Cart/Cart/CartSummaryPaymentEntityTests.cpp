@@ -7,7 +7,7 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_summary_payment_entity_tests {
 
 using nlohmann::json;
 using Type = CartSummaryPaymentEntity::CartPaymentType;
@@ -121,5 +121,5 @@ TEST(CartSummaryPaymentEntity, ABodyThatCannotBeWrittenGivesNothing) {
     EXPECT_FALSE(payment.createPostData());
 }
 
-} // namespace
+} // namespace cart_summary_payment_entity_tests
 } // namespace rizirara::testing

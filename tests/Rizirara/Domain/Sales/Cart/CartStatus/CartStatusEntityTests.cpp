@@ -6,7 +6,7 @@
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace cart_status_entity_tests {
 
 using Section = CartStatusEntity::UpgradeSummarySection;
 
@@ -41,5 +41,5 @@ TEST(CartStatusEntity, ASectionMayBeChangedWhenCompleteOrIncompleteButNotInError
     }
 }
 
-} // namespace
+} // namespace cart_status_entity_tests
 } // namespace rizirara::testing

@@ -8,7 +8,7 @@
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace order_confirmation_entity_tests {
 
 using nlohmann::json;
 
@@ -66,5 +66,5 @@ TEST(OrderConfirmationEntity, KeepsOnlyTheMaskedCardNumber) {
     EXPECT_FALSE(empty->payment->cardNumber);
 }
 
-} // namespace
+} // namespace order_confirmation_entity_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace delivery_entity_tests {
 
 using nlohmann::json;
 
@@ -96,5 +96,5 @@ TEST(AddressEntity, DecodesWritesComparesAndDescribes) {
     EXPECT_FALSE(full.isEqual(std::make_shared<DeliveryEntity>(DeviceDeliveryType::STH)));
 }
 
-} // namespace
+} // namespace delivery_entity_tests
 } // namespace rizirara::testing

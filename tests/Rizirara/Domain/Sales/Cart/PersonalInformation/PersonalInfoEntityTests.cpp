@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Sales/Cart/PersonalInformation/PersonalInfoEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace personal_info_entity_tests {
 
 using nlohmann::json;
 
@@ -65,5 +65,5 @@ TEST(PersonalInfoEntity, EqualityTreatsMissingContactAndAddressAsValues) {
     EXPECT_FALSE(make(std::nullopt, nullptr)->isEqual(address));
 }
 
-} // namespace
+} // namespace personal_info_entity_tests
 } // namespace rizirara::testing

@@ -9,7 +9,7 @@
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingOptionsEntity.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace shipping_entities_tests {
 
 using nlohmann::json;
 
@@ -88,5 +88,5 @@ TEST(ShippingOptionsEntity, MethodsThatDoNotReadStayAsGaps) {
     }
 }
 
-} // namespace
+} // namespace shipping_entities_tests
 } // namespace rizirara::testing

@@ -15,7 +15,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_agreement_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -192,5 +192,5 @@ TEST_F(SalesAgreementTest, TheStoredDocumentGoesEvenWhenTheWorkNeverRuns) {
     EXPECT_FALSE(std::filesystem::exists(documentFile("P3")));
 }
 
-} // namespace
+} // namespace sales_agreement_repository_impl_tests
 } // namespace rizirara::testing

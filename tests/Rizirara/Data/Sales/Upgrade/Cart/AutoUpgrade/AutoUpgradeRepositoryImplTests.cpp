@@ -11,7 +11,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace auto_upgrade_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -95,5 +95,5 @@ TEST_F(AutoUpgradeTest, AnUnwritableDecisionIsNotSentAndRefusalsAreSalesErrors) 
     EXPECT_EQ(refused.error->code, "INVALID_DEVICE");
 }
 
-} // namespace
+} // namespace auto_upgrade_repository_impl_tests
 } // namespace rizirara::testing

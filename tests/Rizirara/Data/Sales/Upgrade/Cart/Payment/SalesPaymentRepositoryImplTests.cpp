@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace sales_payment_repository_impl_tests {
 
 using nlohmann::json;
 using veltro::CacheNames;
@@ -203,5 +203,5 @@ TEST_F(SalesPaymentTest, FailuresBeforeAndAtTheGateway) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-} // namespace
+} // namespace sales_payment_repository_impl_tests
 } // namespace rizirara::testing
