@@ -184,6 +184,7 @@ TEST_F(KZQLocationTest, AFailedDownloadDisablesCollectingUntilTheNextSuccess) {
 TEST_F(KZQLocationTest, StoppingPurgesEverythingAndNothingFollows) {
     transport->script(kDocumentURL, {Answer::respond(200, document().dump()),
                                      Answer::hold(Answer::respond(200, document().dump()))});
+    transport->scriptPrefix(kCollect, Answer::respond(500));  // every upload fails: the records stay
     framework->configManager()->setPrioritiesEndpoint("https://content.veltro.example/priorities.txt");
     framework->startSharing("sub-A", kBase);
     loop->runUntilIdle();
@@ -194,6 +195,8 @@ TEST_F(KZQLocationTest, StoppingPurgesEverythingAndNothingFollows) {
     ASSERT_EQ(defaults->integerForKey(KZQCallsMonitor::kCallReceivedKey), 1);
     loop->advance(KZQLocation::kConfigRefreshInterval - 60);  // a refresh is under way...
     ASSERT_TRUE(framework->configManager()->requestInProgress());
+    ASSERT_FALSE(uploads().empty()) << "sends were tried";
+    ASSERT_GE(stored(), 20u) << "the records collected so far wait in the store";
     const auto before = transport->requestCount();
 
     framework->stopInstance();
