@@ -45,8 +45,10 @@ void KZQLocation::stop() {
 }
 
 std::shared_ptr<KZQLocation> KZQLocation::sharedInstance() {
-    static const auto instance = make();
-    return instance;
+    // Never destroyed, like every shared object of the framework: nothing of
+    // it runs at exit, when the statics it reaches may be gone.
+    static const auto* instance = new std::shared_ptr<KZQLocation>(make());
+    return *instance;
 }
 
 const std::vector<KZQDataType>& KZQLocation::allowedDataTypes() {

@@ -34,8 +34,8 @@ std::shared_ptr<platform::DispatchQueue> answerQueue() {
 } // namespace
 
 std::shared_ptr<KZQConfigManager> KZQConfigManager::sharedInstance() {
-    static const auto manager = make();
-    return manager;
+    static const auto* manager = new std::shared_ptr<KZQConfigManager>(make());  // never destroyed
+    return *manager;
 }
 
 std::shared_ptr<KZQConfigManager> KZQConfigManager::make(std::shared_ptr<platform::UserDefaults> userDefaults,
