@@ -9,6 +9,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace kzq {
 namespace {
@@ -66,13 +67,13 @@ void KZQConfigManager::loadConfigFromUserDefaults() {
     if (!saved) {
         return;
     }
-    auto document = nlohmann::json::parse(*saved, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    auto document = veltro::JSONParser::parse(*saved);
+    if (!document || !document->is_object()) {
         userDefaults_->removeObject(KZQConfigManagerLastConfigUserDefaultsKey);
         return;
     }
     KZQLLog("Loading a saved config...");
-    parseConfigFromDict(document, nullptr);
+    parseConfigFromDict(*document, nullptr);
 }
 
 // ---- Download
@@ -122,14 +123,14 @@ void KZQConfigManager::getConfigWithCompletion(Completion completion) {
                 if (answer.status < 200 || answer.status > 299) {
                     self->handleError(KZQError::httpStatus(answer.status), "Config file failed", completion);
                 } else {
-                    auto document = nlohmann::json::parse(answer.body, nullptr, false);
-                    if (document.is_discarded() || !document.is_object()) {
-                        self->handleError(KZQError{"KZQConfigManagerErrorDomain", 1,
-                                                   "The configuration is not a JSON object."},
+                    auto parsed = veltro::JSONParser::read(answer.body);
+                    if (!parsed || !parsed.value.is_object()) {
+                        const std::string why = parsed ? "The configuration is not a JSON object." : parsed.message;
+                        self->handleError(KZQError{"KZQConfigManagerErrorDomain", 1, why},
                                           "Configuration update failed", completion);
                     } else {
-                        self->setCurrentConfig(document);
-                        self->parseConfigFromDict(document, completion);
+                        self->setCurrentConfig(parsed.value);
+                        self->parseConfigFromDict(parsed.value, completion);
                     }
                 }
             }

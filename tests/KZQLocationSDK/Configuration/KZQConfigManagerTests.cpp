@@ -4,6 +4,8 @@
 
 #include "KZQLocationSDK/Configuration/KZQConfigManager.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace kzqtest {
 namespace {
@@ -19,6 +21,13 @@ json goodDocument() {
             {"locationCollectDataInterval", "120"},
             {"userDataCollectionEndpoint", "https://collect.veltro.example/device"},
             {"userActivitiesCollectionEndpoint", "https://collect.veltro.example/activities"}};
+}
+
+// The good document with one more member that nests arrays deeply.
+std::string deepDocument() {
+    std::string text = goodDocument().dump();
+    text.pop_back();
+    return text + R"(,"extra":)" + testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}";
 }
 
 class KZQConfigManagerTest : public KZQTest {
@@ -118,6 +127,7 @@ TEST_F(KZQConfigManagerTest, FailedDownloadsDisableEveryTypeAndForgetTheSavedDoc
         {"error page", Answer::respond(503, "<html><body>Service Unavailable</body></html>")},
         {"page that is not JSON", Answer::respond(200, "<html></html>")},
         {"JSON that is not an object", Answer::respond(200, "[1, 2]")},
+        {"a document nested too deeply", Answer::respond(200, deepDocument())},
         {"no connection", Answer::failure(platform::HttpError::notConnectedToInternet, "offline")},
     };
     for (const auto& c : cases) {
@@ -205,6 +215,15 @@ TEST_F(KZQConfigManagerTest, ASavedDocumentIsAppliedAtCreationAndTheOlderKeyRemo
     EXPECT_EQ(location->collectDataInterval(), 120);
     EXPECT_FALSE(store->object("KZQConfigManagerLastConfig"));
     EXPECT_FALSE(manager->currentConfig()) << "the current document stays unset until a download";
+}
+
+TEST_F(KZQConfigManagerTest, ASavedDocumentNestedTooDeeplyIsDroppedNotApplied) {
+    store->setString(KZQConfigManagerLastConfigUserDefaultsKey, deepDocument());
+    auto manager = makeManager();
+    for (auto type : allowedDataTypes()) {
+        EXPECT_EQ(manager->configForDataType(type), nullptr);
+    }
+    EXPECT_FALSE(store->object(KZQConfigManagerLastConfigUserDefaultsKey));
 }
 
 } // namespace
