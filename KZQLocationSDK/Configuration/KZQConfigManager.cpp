@@ -244,6 +244,7 @@ void KZQConfigManager::announce(bool success, const std::optional<KZQError>& err
     if (error) {
         notification.userInfo[KZQConfigManagerErrorNotificationErrorKey] = error->toJson();
     }
+    notification.object = weak_from_this().lock();
     platform::NotificationCenter::defaultCenter()->post(notification);
 }
 

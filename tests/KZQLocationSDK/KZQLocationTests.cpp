@@ -303,13 +303,16 @@ TEST_F(KZQLocationTest, ModesAndTheSendStatusNotification) {
         EXPECT_TRUE(manager->powerSaveMode());
     }
 
-    int posted = 0;
+    std::vector<std::shared_ptr<const void>> posted;
     auto token = platform::NotificationCenter::defaultCenter()->addObserver(
-        KZQLocationLastSendStatusChangedNotification, [&](const platform::Notification&) { ++posted; });
+        KZQLocationLastSendStatusChangedNotification,
+        [&](const platform::Notification& notification) { posted.push_back(notification.object); });
     framework->setLastSendStatus("sent 3 records");
     framework->setLastSendStatus("sent 3 records");
     platform::NotificationCenter::defaultCenter()->removeObserver(token);
-    EXPECT_EQ(posted, 2);
+    ASSERT_EQ(posted.size(), 2u) << "posted every time, also for the same value";
+    EXPECT_EQ(posted[0], framework) << "the notice names the framework object";
+    EXPECT_EQ(posted[1], framework);
 }
 
 } // namespace

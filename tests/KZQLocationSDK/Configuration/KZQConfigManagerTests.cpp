@@ -65,13 +65,19 @@ TEST_F(KZQConfigManagerTest, DownloadAppliesSavesAndAnnouncesTheDocument) {
     transport->script(kDocumentURL, Answer::respond(200, goodDocument().dump()));
     auto manager = makeManager();
     EXPECT_EQ(manager->configForDataType(KZQDataType::locationData), nullptr) << "nothing before a first document";
+    std::vector<std::shared_ptr<const void>> posted;
+    auto center = platform::NotificationCenter::defaultCenter();
+    auto token = center->addObserver(KZQConfigManagerSuccessNotification,
+                                     [&](const platform::Notification& n) { posted.push_back(n.object); });
     Result result;
     manager->getConfigWithCompletion(recordInto(result));
     loop->runUntilIdle();
+    center->removeObserver(token);
 
     ASSERT_EQ(result.calls, 1);
     EXPECT_TRUE(result.success);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(posted, std::vector<std::shared_ptr<const void>>{manager}) << "announced with the manager as object";
     auto location = manager->configForDataType(KZQDataType::locationData);
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->collectDataInterval(), 120);
