@@ -45,8 +45,10 @@ void KZQLocation::stop() {
 }
 
 std::shared_ptr<KZQLocation> KZQLocation::sharedInstance() {
-    static const auto instance = make();
-    return instance;
+    // Never destroyed, like every shared object of the framework: nothing of
+    // it runs at exit, when the statics it reaches may be gone.
+    static const auto* instance = new std::shared_ptr<KZQLocation>(make());
+    return *instance;
 }
 
 const std::vector<KZQDataType>& KZQLocation::allowedDataTypes() {
@@ -85,8 +87,9 @@ KZQLocation::KZQLocation(Passkey, Parts parts)
 
 KZQLocation::~KZQLocation() {
     std::lock_guard lock(mutex_);
-    if (configObserver_) {
-        configManager_->removeObserver(*configObserver_);
+    auto center = platform::NotificationCenter::defaultCenter();
+    for (auto token : configObservers_) {
+        center->removeObserver(token);
     }
     if (configUpdateScheduler_) {
         configUpdateScheduler_->stop();
@@ -139,13 +142,21 @@ void KZQLocation::startInstance() {
             if (auto self = weak.lock()) self->updateConfig();
         },
         schedulerDefaults_);
-    auto observer = configManager_->addObserver([weak](bool) {
-        if (auto self = weak.lock()) self->configurationUpdated();
-    });
+    std::vector<std::uint64_t> observers;
+    auto center = platform::NotificationCenter::defaultCenter();
+    for (const char* name : {KZQConfigManagerSuccessNotification, KZQConfigManagerErrorNotification}) {
+        std::weak_ptr<const KZQConfigManager> manager = configManager_;
+        observers.push_back(center->addObserver(name, [weak, manager](const platform::Notification& notification) {
+            auto self = weak.lock();
+            auto from = manager.lock();
+            // Only this framework's own configuration manager.
+            if (self && from && notification.object == from) self->configuUpdateNotificationHandler(notification);
+        }));
+    }
     {
         std::lock_guard lock(mutex_);
         configUpdateScheduler_ = scheduler;
-        configObserver_ = observer;
+        configObservers_ = std::move(observers);
     }
     for (const auto& manager : dataManagers_) {
         manager->start();
@@ -163,12 +174,12 @@ void KZQLocation::stopLocked() {
     session_->end();
     bool wasStarted = false;
     std::shared_ptr<KZQScheduler> scheduler;
-    std::optional<std::uint64_t> observer;
+    std::vector<std::uint64_t> observers;
     {
         std::lock_guard lock(mutex_);
         wasStarted = std::exchange(started_, false);
         scheduler = configUpdateScheduler_;
-        observer = std::exchange(configObserver_, std::nullopt);
+        observers.swap(configObservers_);
     }
     if (scheduler) {
         scheduler->stop();
@@ -181,8 +192,9 @@ void KZQLocation::stopLocked() {
             manager->collector()->stopMonitoring();
         }
     }
-    if (observer) {
-        configManager_->removeObserver(*observer);
+    auto center = platform::NotificationCenter::defaultCenter();
+    for (auto token : observers) {
+        center->removeObserver(token);
     }
     // Withdrawn consent: nothing collected so far is kept or sent.
     storageManager_->removeAllRecords(nullptr);
@@ -210,7 +222,7 @@ void KZQLocation::updateConfig() {
     });
 }
 
-void KZQLocation::configurationUpdated() {
+void KZQLocation::configuUpdateNotificationHandler(const platform::Notification&) {
     for (const auto& manager : dataManagers_) {
         manager->setConfiguration(configManager_->configForDataType(manager->dataType()));
     }
@@ -294,8 +306,9 @@ void KZQLocation::setLastSendStatus(std::optional<std::string> status) {
         std::lock_guard lock(mutex_);
         lastSendStatus_ = std::move(status);
     }
-    platform::NotificationCenter::defaultCenter()->post(
-        platform::Notification{KZQLocationLastSendStatusChangedNotification});
+    platform::Notification notification{KZQLocationLastSendStatusChangedNotification};
+    notification.object = weak_from_this().lock();
+    platform::NotificationCenter::defaultCenter()->post(notification);
 }
 
 std::optional<std::string> KZQLocation::lastSendStatus() const {

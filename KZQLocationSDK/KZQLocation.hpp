@@ -13,6 +13,7 @@
 
 namespace platform {
 class UserDefaults;
+struct Notification;
 }
 
 namespace kzq {
@@ -27,7 +28,8 @@ class KZQSendManager;
 class KZQSession;
 class KZQStorageManager;
 
-// Posted on the default notification centre each time lastSendStatus is set.
+// Posted on the default notification centre each time lastSendStatus is set,
+// with the framework object as its object.
 inline constexpr const char* KZQLocationLastSendStatusChangedNotification =
     "KZQLocationLastSendStatusChangedNotification";
 
@@ -93,8 +95,10 @@ public:
 
     // Downloads the configuration now; after a success the priorities list too.
     void updateConfig();
-    // Hands every data manager its type's configuration (nothing after a failure).
-    void configurationUpdated();
+    // Observes the configuration manager's success and error notifications
+    // while started: hands every data manager its type's configuration
+    // (nothing after a failure).
+    void configuUpdateNotificationHandler(const platform::Notification& notification);
 
     void setTestMode(bool on);
     bool testMode() const;
@@ -142,7 +146,7 @@ private:
     mutable std::mutex mutex_;
     bool started_ = false;
     std::shared_ptr<KZQScheduler> configUpdateScheduler_;
-    std::optional<std::uint64_t> configObserver_;
+    std::vector<std::uint64_t> configObservers_;  // on the default notification centre
     unsigned environment_ = 0;
     bool powerSaveMode_ = false;
     std::optional<std::string> appIdentifier_;

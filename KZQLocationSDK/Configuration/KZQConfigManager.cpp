@@ -9,6 +9,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace kzq {
 namespace {
@@ -34,8 +35,8 @@ std::shared_ptr<platform::DispatchQueue> answerQueue() {
 } // namespace
 
 std::shared_ptr<KZQConfigManager> KZQConfigManager::sharedInstance() {
-    static const auto manager = make();
-    return manager;
+    static const auto* manager = new std::shared_ptr<KZQConfigManager>(make());  // never destroyed
+    return *manager;
 }
 
 std::shared_ptr<KZQConfigManager> KZQConfigManager::make(std::shared_ptr<platform::UserDefaults> userDefaults,
@@ -66,13 +67,13 @@ void KZQConfigManager::loadConfigFromUserDefaults() {
     if (!saved) {
         return;
     }
-    auto document = nlohmann::json::parse(*saved, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    auto document = veltro::JSONParser::parse(*saved);
+    if (!document || !document->is_object()) {
         userDefaults_->removeObject(KZQConfigManagerLastConfigUserDefaultsKey);
         return;
     }
     KZQLLog("Loading a saved config...");
-    parseConfigFromDict(document, nullptr);
+    parseConfigFromDict(*document, nullptr);
 }
 
 // ---- Download
@@ -122,14 +123,14 @@ void KZQConfigManager::getConfigWithCompletion(Completion completion) {
                 if (answer.status < 200 || answer.status > 299) {
                     self->handleError(KZQError::httpStatus(answer.status), "Config file failed", completion);
                 } else {
-                    auto document = nlohmann::json::parse(answer.body, nullptr, false);
-                    if (document.is_discarded() || !document.is_object()) {
-                        self->handleError(KZQError{"KZQConfigManagerErrorDomain", 1,
-                                                   "The configuration is not a JSON object."},
+                    auto parsed = veltro::JSONParser::read(answer.body);
+                    if (!parsed || !parsed.value.is_object()) {
+                        const std::string why = parsed ? "The configuration is not a JSON object." : parsed.message;
+                        self->handleError(KZQError{"KZQConfigManagerErrorDomain", 1, why},
                                           "Configuration update failed", completion);
                     } else {
-                        self->setCurrentConfig(document);
-                        self->parseConfigFromDict(document, completion);
+                        self->setCurrentConfig(parsed.value);
+                        self->parseConfigFromDict(parsed.value, completion);
                     }
                 }
             }
@@ -243,6 +244,7 @@ void KZQConfigManager::announce(bool success, const std::optional<KZQError>& err
     if (error) {
         notification.userInfo[KZQConfigManagerErrorNotificationErrorKey] = error->toJson();
     }
+    notification.object = weak_from_this().lock();
     platform::NotificationCenter::defaultCenter()->post(notification);
 }
 

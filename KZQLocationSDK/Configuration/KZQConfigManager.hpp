@@ -43,7 +43,8 @@ inline constexpr const char* KZQConfigManagerUserActivitiesDataConfigSectionName
 // never blocks later refreshes.
 //
 // Outcomes reach the observers added here and are also posted on the default
-// notification centre, both on the thread that handled the answer.
+// notification centre with the manager as the object, both on the thread that
+// handled the answer.
 class KZQConfigManager : public std::enable_shared_from_this<KZQConfigManager> {
     struct Passkey {};
 

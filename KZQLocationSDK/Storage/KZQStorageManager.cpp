@@ -15,6 +15,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace kzq {
 namespace {
@@ -49,12 +50,12 @@ KZQManagedRecord readRow(const Statement& row) {
     managed.subscriberId = row.text(2);
     if (!row.isNull(3)) managed.timestamp = row.real(3);
     if (!row.isNull(4)) managed.batchId = row.text(4);
-    auto core = nlohmann::json::parse(row.text(5), nullptr, false);
-    if (core.is_object()) managed.core = KZQManagedCore(std::move(core));
+    auto core = veltro::JSONParser::parse(row.text(5));
+    if (core && core->is_object()) managed.core = KZQManagedCore(std::move(*core));
     if (!row.isNull(6)) {
-        auto data = nlohmann::json::parse(row.text(7), nullptr, false);
+        auto data = veltro::JSONParser::parse(row.text(7));
         managed.data = KZQManagedData(static_cast<KZQDataType>(row.integer(6)),
-                                      data.is_object() ? std::move(data) : nlohmann::json::object());
+                                      data && data->is_object() ? std::move(*data) : nlohmann::json::object());
     }
     return managed;
 }

@@ -22,9 +22,11 @@ std::mutex& sharedMutex() {
     return mutex;
 }
 
+// Never destroyed: torn down at exit, the shared transport could clean its
+// connections up after the network and TLS libraries cleaned up theirs.
 std::shared_ptr<HttpTransport>& sharedSlot() {
-    static std::shared_ptr<HttpTransport> transport;
-    return transport;
+    static auto* transport = new std::shared_ptr<HttpTransport>;
+    return *transport;
 }
 
 } // namespace

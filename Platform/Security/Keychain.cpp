@@ -67,10 +67,12 @@ bool sessionBusConfigured() {
 
 // The Secret Service connection, made on first need. A failed attempt is
 // tried again at the next operation that needs it.
+// Never destroyed, so the connection is not released at exit after the
+// libraries under it cleaned up.
 KeychainSecretStore* secretStore() {
-    static std::unique_ptr<KeychainSecretStore> store;
-    if (!store) store = KeychainSecretStore::connect();
-    return store.get();
+    static auto* store = new std::unique_ptr<KeychainSecretStore>;
+    if (!*store) *store = KeychainSecretStore::connect();
+    return store->get();
 }
 
 // Items still in the file move into the Secret Service; the file goes once

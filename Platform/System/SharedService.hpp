@@ -36,9 +36,11 @@ private:
         static std::mutex m;
         return m;
     }
+    // Never destroyed: a service's destructor would run at exit, after the
+    // statics it reaches may be gone.
     static std::shared_ptr<Service>& installed() {
-        static std::shared_ptr<Service> service;
-        return service;
+        static auto* service = new std::shared_ptr<Service>;
+        return *service;
     }
 };
 

@@ -29,9 +29,11 @@ std::mutex& registryMutex() {
     return m;
 }
 
+// Never destroyed: the shared stores are written at exit by writeAtExit,
+// which may run before or after any other static goes.
 std::map<std::string, std::shared_ptr<UserDefaults>>& registry() {
-    static std::map<std::string, std::shared_ptr<UserDefaults>> stores;
-    return stores;
+    static auto* stores = new std::map<std::string, std::shared_ptr<UserDefaults>>;
+    return *stores;
 }
 
 // Set once the process is exiting: the system log may be gone by then, so
@@ -51,7 +53,9 @@ void writeAtExit() {
     UserDefaults::synchronizeAll();
 }
 
-// Registered after the registry exists, so it runs before the registry goes.
+// The exit write reaches only what is never destroyed (the registry, its
+// lock and the stores), so where it falls among the other statics' clean-up
+// does not matter.
 void registerExitWrite() {
     static const bool registered = [] {
         (void)registryMutex();

@@ -5,8 +5,10 @@
 namespace platform {
 
 std::shared_ptr<NotificationCenter> NotificationCenter::defaultCenter() {
-    static const auto center = std::make_shared<NotificationCenter>();
-    return center;
+    // Never destroyed: objects that live to the end of the process (and their
+    // observers' closures) may still reach it while the process exits.
+    static const auto* center = new std::shared_ptr<NotificationCenter>(std::make_shared<NotificationCenter>());
+    return *center;
 }
 
 NotificationCenter::Token NotificationCenter::addObserver(std::string name, Observer observer) {

@@ -47,15 +47,15 @@ SandboxResponse upload(SandboxServer& server, const RouteCall& call) {
     if (knownTypes().count(dataType) == 0) {
         return RouteAnswers::notFound();
     }
-    auto envelope = json::parse(call.request.body, nullptr, false);
-    if (envelope.is_discarded() || !envelope.is_object()) {
+    auto envelope = RouteAnswers::jsonObject(call.request.body);
+    if (!envelope) {
         return RouteAnswers::badRequest();
     }
-    auto events = envelope.find("producerEvents");
-    if (events == envelope.end() || !events->is_array()) {
+    auto events = envelope->find("producerEvents");
+    if (events == envelope->end() || !events->is_array()) {
         return RouteAnswers::badRequest();
     }
-    CollectionBatch batch{dataType, {}, envelope};
+    CollectionBatch batch{dataType, {}, *envelope};
     for (const auto& event : *events) {
         if (!event.is_object() || !event.contains(dataType)) {
             return RouteAnswers::badRequest();

@@ -15,8 +15,10 @@ std::string optionalDescription(const std::optional<std::string>& value) {
 } // namespace
 
 const std::shared_ptr<VeltroCommon>& VeltroCommon::shared() {
-    static const std::shared_ptr<VeltroCommon> instance(new VeltroCommon());
-    return instance;
+    // Never destroyed: the application's delegate it holds is not torn down
+    // at exit, when the statics it reaches may be gone.
+    static const auto* instance = new std::shared_ptr<VeltroCommon>(new VeltroCommon());
+    return *instance;
 }
 
 std::shared_ptr<VeltroCommonDelegate> VeltroCommon::delegate() const {

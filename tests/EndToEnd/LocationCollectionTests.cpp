@@ -276,5 +276,21 @@ TEST_F(LocationCollectionRestart, AnotherUserAfterARestartNeverGetsTheFirstUsers
     }
 }
 
+<<<<<<< HEAD
 } // namespace location_collection_tests
+=======
+TEST_F(LocationCollectionRestart, ANormalExitAfterAStopEndsCleanlyAndKeepsTheDefaultsSetLast) {
+    std::filesystem::remove_all(home_);
+    auto run = child("sub-A", start_, "exit");
+    EXPECT_EQ(run.status, 0) << "the process did not end cleanly: " << run.output;
+    ASSERT_EQ(run.output.rfind("defaults ", 0), 0u) << run.output;
+    const std::filesystem::path file = run.output.substr(9, run.output.size() - 10);
+    platform::UserDefaults written(file);
+    EXPECT_EQ(written.stringForKey("kzqExitCheck"), "set before exit");
+    EXPECT_EQ(written.stringForKey("baseURL"), sandbox_->baseUrl());
+    EXPECT_FALSE(written.object("appSubscriberId")) << "the stop removed it";
+}
+
+} // namespace
+>>>>>>> i24c
 } // namespace veltro::testing

@@ -184,6 +184,7 @@ TEST_F(KZQLocationTest, AFailedDownloadDisablesCollectingUntilTheNextSuccess) {
 TEST_F(KZQLocationTest, StoppingPurgesEverythingAndNothingFollows) {
     transport->script(kDocumentURL, {Answer::respond(200, document().dump()),
                                      Answer::hold(Answer::respond(200, document().dump()))});
+    transport->scriptPrefix(kCollect, Answer::respond(500));  // every upload fails: the records stay
     framework->configManager()->setPrioritiesEndpoint("https://content.veltro.example/priorities.txt");
     framework->startSharing("sub-A", kBase);
     loop->runUntilIdle();
@@ -194,6 +195,8 @@ TEST_F(KZQLocationTest, StoppingPurgesEverythingAndNothingFollows) {
     ASSERT_EQ(defaults->integerForKey(KZQCallsMonitor::kCallReceivedKey), 1);
     loop->advance(KZQLocation::kConfigRefreshInterval - 60);  // a refresh is under way...
     ASSERT_TRUE(framework->configManager()->requestInProgress());
+    ASSERT_FALSE(uploads().empty()) << "sends were tried";
+    ASSERT_GE(stored(), 20u) << "the records collected so far wait in the store";
     const auto before = transport->requestCount();
 
     framework->stopInstance();
@@ -300,13 +303,16 @@ TEST_F(KZQLocationTest, ModesAndTheSendStatusNotification) {
         EXPECT_TRUE(manager->powerSaveMode());
     }
 
-    int posted = 0;
+    std::vector<std::shared_ptr<const void>> posted;
     auto token = platform::NotificationCenter::defaultCenter()->addObserver(
-        KZQLocationLastSendStatusChangedNotification, [&](const platform::Notification&) { ++posted; });
+        KZQLocationLastSendStatusChangedNotification,
+        [&](const platform::Notification& notification) { posted.push_back(notification.object); });
     framework->setLastSendStatus("sent 3 records");
     framework->setLastSendStatus("sent 3 records");
     platform::NotificationCenter::defaultCenter()->removeObserver(token);
-    EXPECT_EQ(posted, 2);
+    ASSERT_EQ(posted.size(), 2u) << "posted every time, also for the same value";
+    EXPECT_EQ(posted[0], framework) << "the notice names the framework object";
+    EXPECT_EQ(posted[1], framework);
 }
 
 } // namespace kzq_location_tests

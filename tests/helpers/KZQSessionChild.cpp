@@ -11,7 +11,12 @@
 //            then ends the process abruptly, as a killed application would.
 //   deliver: runs until every record collected before the start has left the
 //            store (at most 20 real seconds), then ends.
-// Prints "stored <n>" or "left <n>" and exits 0, or 2 on a usage error.
+//   exit:    the application's own road instead: starts the shared framework,
+//            waits for the configuration (at most 20 real seconds), stops it,
+//            sets "kzqExitCheck" in the standard user defaults and returns
+//            from main, so the process ends as a normal exit does.
+// Prints "stored <n>", "left <n>" or "defaults <store file>" and exits 0, or 2
+// on a usage error.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +33,7 @@
 #include "KZQLocationSDK/Support/KZQScheduler.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/System/UserDefaults.hpp"
 
 namespace {
 
@@ -39,7 +45,7 @@ double seconds(platform::TimePoint time) {
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::cerr << "usage: kzq-session-child <home> <base URL> <subscriber> <start> <collect|deliver>\n";
+        std::cerr << "usage: kzq-session-child <home> <base URL> <subscriber> <start> <collect|deliver|exit>\n";
         return 2;
     }
     const std::string base = argv[2];
@@ -52,6 +58,16 @@ int main(int argc, char** argv) {
     auto location = std::make_shared<platform::FakeLocationProvider>();
     location->setAuthorizationStatus(platform::AuthorizationStatus::denied);
     platform::LocationProvider::setShared(location);
+
+    if (phase == "exit") {
+        kzq::KZQLocation::start(subscriber, base);
+        loop->runUntil([] { return !kzq::KZQLocation::sharedInstance()->configManager()->requestInProgress(); }, 20);
+        kzq::KZQLocation::stop();
+        auto defaults = platform::UserDefaults::standard();
+        defaults->setString("kzqExitCheck", "set before exit");
+        std::cout << "defaults " << defaults->file().string() << std::endl;
+        return 0;
+    }
 
     const kzq::KZQEndpointPolicy policy({base});
     kzq::KZQLocation::Parts parts;

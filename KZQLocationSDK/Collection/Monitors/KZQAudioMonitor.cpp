@@ -20,8 +20,10 @@ bool hasWiredHeadphones(const std::vector<std::string>& outputs) {
 } // namespace
 
 std::shared_ptr<KZQAudioMonitor> KZQAudioMonitor::sharedInstance() {
-    static const auto monitor = make();
-    return monitor;
+    // Never destroyed: its destructor would reach the notification centre
+    // at exit.
+    static const auto* monitor = new std::shared_ptr<KZQAudioMonitor>(make());
+    return *monitor;
 }
 
 std::shared_ptr<KZQAudioMonitor> KZQAudioMonitor::make(std::shared_ptr<platform::UserDefaults> userDefaults,

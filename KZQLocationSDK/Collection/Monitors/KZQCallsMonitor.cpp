@@ -9,8 +9,8 @@
 namespace kzq {
 
 std::shared_ptr<KZQCallsMonitor> KZQCallsMonitor::sharedInstance() {
-    static const auto monitor = make();
-    return monitor;
+    static const auto* monitor = new std::shared_ptr<KZQCallsMonitor>(make());  // never destroyed
+    return *monitor;
 }
 
 std::shared_ptr<KZQCallsMonitor> KZQCallsMonitor::make(std::shared_ptr<platform::UserDefaults> userDefaults,

@@ -57,9 +57,11 @@ struct InFlightTable {
     std::map<std::string, Waiting> connectionRequests;
 };
 
+// Never destroyed: the closures still waiting at exit hold their callers,
+// whose destructors would reach statics that may be gone by then.
 InFlightTable& table() {
-    static InFlightTable instance;
-    return instance;
+    static auto* instance = new InFlightTable;
+    return *instance;
 }
 
 // Unambiguous byte form of a JSON value: every string carries its length, so

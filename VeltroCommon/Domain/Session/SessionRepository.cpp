@@ -17,8 +17,8 @@ std::mutex& sharedMutex() {
 }
 
 std::shared_ptr<SessionRepository>& sharedStorage() {
-    static std::shared_ptr<SessionRepository> instance;
-    return instance;
+    static auto* instance = new std::shared_ptr<SessionRepository>;  // never destroyed
+    return *instance;
 }
 
 void clearDiskCache(std::string_view kind) {

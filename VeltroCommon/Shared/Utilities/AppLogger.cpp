@@ -15,8 +15,8 @@ std::mutex& loggerMutex() {
 }
 
 std::shared_ptr<AppLogger>& loggerStorage() {
-    static std::shared_ptr<AppLogger> logger;
-    return logger;
+    static auto* logger = new std::shared_ptr<AppLogger>;  // never destroyed
+    return *logger;
 }
 
 } // namespace

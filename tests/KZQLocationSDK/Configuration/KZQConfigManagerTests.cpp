@@ -4,6 +4,8 @@
 
 #include "KZQLocationSDK/Configuration/KZQConfigManager.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace kzqtest {
 namespace kzq_config_manager_tests {
@@ -19,6 +21,13 @@ json goodDocument() {
             {"locationCollectDataInterval", "120"},
             {"userDataCollectionEndpoint", "https://collect.veltro.example/device"},
             {"userActivitiesCollectionEndpoint", "https://collect.veltro.example/activities"}};
+}
+
+// The good document with one more member that nests arrays deeply.
+std::string deepDocument() {
+    std::string text = goodDocument().dump();
+    text.pop_back();
+    return text + R"(,"extra":)" + testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}";
 }
 
 class KZQConfigManagerTest : public KZQTest {
@@ -56,13 +65,19 @@ TEST_F(KZQConfigManagerTest, DownloadAppliesSavesAndAnnouncesTheDocument) {
     transport->script(kDocumentURL, Answer::respond(200, goodDocument().dump()));
     auto manager = makeManager();
     EXPECT_EQ(manager->configForDataType(KZQDataType::locationData), nullptr) << "nothing before a first document";
+    std::vector<std::shared_ptr<const void>> posted;
+    auto center = platform::NotificationCenter::defaultCenter();
+    auto token = center->addObserver(KZQConfigManagerSuccessNotification,
+                                     [&](const platform::Notification& n) { posted.push_back(n.object); });
     Result result;
     manager->getConfigWithCompletion(recordInto(result));
     loop->runUntilIdle();
+    center->removeObserver(token);
 
     ASSERT_EQ(result.calls, 1);
     EXPECT_TRUE(result.success);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(posted, std::vector<std::shared_ptr<const void>>{manager}) << "announced with the manager as object";
     auto location = manager->configForDataType(KZQDataType::locationData);
     ASSERT_NE(location, nullptr);
     EXPECT_EQ(location->collectDataInterval(), 120);
@@ -118,6 +133,7 @@ TEST_F(KZQConfigManagerTest, FailedDownloadsDisableEveryTypeAndForgetTheSavedDoc
         {"error page", Answer::respond(503, "<html><body>Service Unavailable</body></html>")},
         {"page that is not JSON", Answer::respond(200, "<html></html>")},
         {"JSON that is not an object", Answer::respond(200, "[1, 2]")},
+        {"a document nested too deeply", Answer::respond(200, deepDocument())},
         {"no connection", Answer::failure(platform::HttpError::notConnectedToInternet, "offline")},
     };
     for (const auto& c : cases) {
@@ -207,5 +223,18 @@ TEST_F(KZQConfigManagerTest, ASavedDocumentIsAppliedAtCreationAndTheOlderKeyRemo
     EXPECT_FALSE(manager->currentConfig()) << "the current document stays unset until a download";
 }
 
+<<<<<<< HEAD
 } // namespace kzq_config_manager_tests
+=======
+TEST_F(KZQConfigManagerTest, ASavedDocumentNestedTooDeeplyIsDroppedNotApplied) {
+    store->setString(KZQConfigManagerLastConfigUserDefaultsKey, deepDocument());
+    auto manager = makeManager();
+    for (auto type : allowedDataTypes()) {
+        EXPECT_EQ(manager->configForDataType(type), nullptr);
+    }
+    EXPECT_FALSE(store->object(KZQConfigManagerLastConfigUserDefaultsKey));
+}
+
+} // namespace
+>>>>>>> i24c
 } // namespace kzqtest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Sandbox/SandboxServerFixture.hpp"
+#include "tests/support/NestedJSON.hpp"
 
 namespace collection_routes_tests {
 
@@ -71,7 +72,12 @@ TEST_F(SandboxCollectionRoutes, MalformedUploadsAreRefusedAndNotRecorded) {
         std::string body;
         int status;
     };
+    // An envelope of the right shape whose event carries deeply nested arrays;
+    // no token is needed to send it.
+    const std::string deep = R"({"producerEvents":[{"coreData":{},"locationData":)" +
+                             testsupport::nestedArrays(testsupport::kStackBreakingDepth) + "}]}";
     const Case cases[] = {
+        {"/collect/locationData", deep, 400},
         {"/collect/locationData", "not json", 400},
         {"/collect/locationData", json::array().dump(), 400},
         {"/collect/locationData", json({{"producerEvents", "none"}}).dump(), 400},
@@ -81,9 +87,12 @@ TEST_F(SandboxCollectionRoutes, MalformedUploadsAreRefusedAndNotRecorded) {
     for (const auto& c : cases) {
         auto res = post(c.target, c.body);
         ASSERT_TRUE(res);
-        EXPECT_EQ(res->status, c.status) << c.body;
+        EXPECT_EQ(res->status, c.status) << c.body.substr(0, 80);
     }
     EXPECT_EQ(server().collectionBatches().count(), 0u);
+    auto still = post("/collect/locationData", envelope({"sub-A"}).dump());
+    ASSERT_TRUE(still) << "the server still answers";
+    EXPECT_EQ(still->status, 200);
 }
 
 TEST_F(SandboxCollectionRoutes, FaultsFailHoldOrAnswerAnErrorPage) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +71,81 @@ TEST(JSONParser, ReadsEveryKindOfValue) {
         level = &level->at(0);
     }
     EXPECT_EQ(*level, "bottom");
+}
+
+// Where a source file calls the JSON library's own reader ("json::parse(",
+// "ordered_json::sax_parse(" ...), as "line: text".
+std::vector<std::string> directReads(const std::string& text) {
+    static const char* const readers[] = {"parse", "sax_parse", "accept", "from_cbor", "from_msgpack",
+                                          "from_ubjson", "from_bson", "from_bjdata"};
+    std::vector<std::string> found;
+    for (const char* reader : readers) {
+        const std::string call = std::string("::") + reader;
+        for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            auto after = at + call.size();
+            while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after]))) ++after;
+            if (after >= text.size() || text[after] != '(') continue;
+            auto begin = at;
+            while (begin > 0 && (std::isalnum(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '_')) {
+                --begin;
+            }
+            std::string type = text.substr(begin, at - begin);
+            std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (type.size() < 4 || type.compare(type.size() - 4, 4, "json") != 0) continue;
+            const auto lineBegin = text.rfind('\n', at) + 1;  // 0 on the first line
+            const auto line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
+            found.push_back(std::to_string(line) + ": " + text.substr(lineBegin, text.find('\n', at) - lineBegin));
+        }
+    }
+    return found;
+}
+
+// Text from outside the process is read only through JSONParser. The files
+// listed here read JSON with the library directly, each for the reason given;
+// a read anywhere else in the program's sources fails this test.
+TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
+    const std::map<std::string, std::string> allowed = {
+        {"VeltroCommon/Shared/Utilities/JSONParser.cpp", "the bounded parser itself"},
+        {"VeltroCommon/Data/Connection/SensitiveFields.cpp",
+         "a streaming scan that builds no value and stops at its own depth limit"},
+        {"Platform/Security/KeychainFileStore.cpp", "the keychain's own file, written only by this program"},
+        {"Platform/Security/KeychainSecretStore.cpp", "the keychain's own items, written only by this program"},
+        {"bench/BillingDecodeBench.cpp", "a benchmark's baseline, over text the benchmark builds"},
+    };
+    namespace fs = std::filesystem;
+    const fs::path root = VELTRO_SOURCE_ROOT;
+    std::vector<std::string> unexpected;
+    std::map<std::string, bool> allowedStillReads;
+    for (const auto& [file, why] : allowed) allowedStillReads[file] = false;
+    std::size_t scanned = 0;
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string name = top.path().filename().string();
+        if (!top.is_directory() || name == "tests" || name.rfind("build", 0) == 0 || name.rfind('.', 0) == 0) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() ||
+                (extension != ".cpp" && extension != ".hpp" && extension != ".h" && extension != ".cc")) {
+                continue;
+            }
+            ++scanned;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            const auto reads = directReads(text.str());
+            if (reads.empty()) continue;
+            const std::string relative = entry.path().lexically_relative(root).generic_string();
+            if (allowed.count(relative) != 0) {
+                allowedStillReads[relative] = true;
+                continue;
+            }
+            for (const auto& read : reads) unexpected.push_back(relative + ":" + read);
+        }
+    }
+    EXPECT_GT(scanned, 500u) << "the sources were not found under " << root;
+    EXPECT_EQ(unexpected, std::vector<std::string>{}) << "read outside text with veltro::JSONParser";
+    for (const auto& [file, reads] : allowedStillReads) {
+        EXPECT_TRUE(reads) << file << " no longer reads JSON itself: take it off the list";
+    }
 }
 
 } // namespace json_parser_tests
