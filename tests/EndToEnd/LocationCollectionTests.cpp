@@ -276,9 +276,6 @@ TEST_F(LocationCollectionRestart, AnotherUserAfterARestartNeverGetsTheFirstUsers
     }
 }
 
-<<<<<<< HEAD
-} // namespace location_collection_tests
-=======
 TEST_F(LocationCollectionRestart, ANormalExitAfterAStopEndsCleanlyAndKeepsTheDefaultsSetLast) {
     std::filesystem::remove_all(home_);
     auto run = child("sub-A", start_, "exit");
@@ -291,6 +288,5 @@ TEST_F(LocationCollectionRestart, ANormalExitAfterAStopEndsCleanlyAndKeepsTheDef
     EXPECT_FALSE(written.object("appSubscriberId")) << "the stop removed it";
 }
 
-} // namespace
->>>>>>> i24c
+} // namespace location_collection_tests
 } // namespace veltro::testing

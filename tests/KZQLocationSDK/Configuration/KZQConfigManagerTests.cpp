@@ -223,9 +223,6 @@ TEST_F(KZQConfigManagerTest, ASavedDocumentIsAppliedAtCreationAndTheOlderKeyRemo
     EXPECT_FALSE(manager->currentConfig()) << "the current document stays unset until a download";
 }
 
-<<<<<<< HEAD
-} // namespace kzq_config_manager_tests
-=======
 TEST_F(KZQConfigManagerTest, ASavedDocumentNestedTooDeeplyIsDroppedNotApplied) {
     store->setString(KZQConfigManagerLastConfigUserDefaultsKey, deepDocument());
     auto manager = makeManager();
@@ -235,6 +232,5 @@ TEST_F(KZQConfigManagerTest, ASavedDocumentNestedTooDeeplyIsDroppedNotApplied) {
     EXPECT_FALSE(store->object(KZQConfigManagerLastConfigUserDefaultsKey));
 }
 
-} // namespace
->>>>>>> i24c
+} // namespace kzq_config_manager_tests
 } // namespace kzqtest
