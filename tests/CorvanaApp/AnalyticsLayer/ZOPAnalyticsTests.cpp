@@ -119,6 +119,7 @@ TEST_F(ZOPAnalyticsTest, DeviceBlockCarriesFreshTokensAndTheVersionAsDigits) {
     auto first = ZOPAnalytics::generateMainJSON();
     auto second = ZOPAnalytics::generateMainJSON();
     EXPECT_EQ(first["make"], "Apple");
+    EXPECT_EQ(first["app"], "qorvaxappio") << "the id the click-report service knows the application by";
     EXPECT_EQ(first["app"], first["dizeId"]);
     EXPECT_NE(first["dizeToken"], first["iosuniqueid"]);
     EXPECT_NE(first["dizeToken"], second["dizeToken"]);
