@@ -108,10 +108,14 @@ void KZQStorageManager::Impl::open(const std::optional<std::filesystem::path>& p
     if (path) {
         file = *path;
     }
-    std::string error;
-    if (!platform::sqlite::openStore(db, path, kSchema, kSchemaVersion, error)) {
-        openError = error.empty() ? std::string(kUnavailable) : error;
+    platform::sqlite::StoreOpening opening;
+    if (!platform::sqlite::openStore(db, path, kSchema, kSchemaVersion, opening)) {
+        openError = opening.error.empty() ? std::string(kUnavailable) : opening.error;
         close();
+    }
+    if (opening.keptAs) {
+        KZQLLogE("The record store " + file.string() + " is damaged (" + opening.damage + "); it was kept as " +
+                 opening.keptAs->string() + " and the store starts empty");
     }
 }
 

@@ -3,10 +3,6 @@
 // Small helpers over the SQLite C interface shared by the application's
 // SQLite stores. Include only from .cpp files: it brings in sqlite3.h.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,8 +11,6 @@
 #include <string>
 
 #include <sqlite3.h>
-
-#include "Platform/System/AppContainer.hpp"
 
 namespace platform::sqlite {
 
@@ -133,68 +127,30 @@ inline bool transaction(sqlite3* db, const std::function<bool(std::string&)>& bo
     return false;
 }
 
+// What openStore found and did.
+struct StoreOpening {
+    // Why the store could not be opened; empty when it was.
+    std::string error;
+    // A damaged file that was moved aside (its journal files beside it, with
+    // the same suffixes), and what was wrong with it.
+    std::optional<std::filesystem::path> keptAs;
+    std::string damage;
+};
+
 // Opens (creating when missing) the store file readable by its owner only,
 // in an owner-only folder, or a store in memory without a path. Journals in
 // WAL mode with NORMAL synchronisation, so a crash never leaves a
 // half-written change, and overwrites deleted rows. Makes the schema (its
-// statements must be idempotent) and records `schemaVersion`; a store of a
-// newer schema is refused. On failure `db` is closed and null and the error
-// says why.
-inline bool openStore(sqlite3*& db, const std::optional<std::filesystem::path>& path, const char* schema,
-                      int schemaVersion, std::string& error) {
-    std::string target = ":memory:";
-    if (path) {
-        if (!platform::AppContainer::ensureDirectory(path->parent_path())) {
-            error = "cannot create the folder of " + path->string();
-            return false;
-        }
-        // Created owner-only before SQLite sees it; its journal files inherit the mode.
-        int fd = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            error = "cannot open " + path->string();
-            return false;
-        }
-        ::fchmod(fd, 0600);
-        ::close(fd);
-        target = path->string();
-    }
-    auto fail = [&](std::string why) {
-        error = why.empty() && db ? sqlite3_errmsg(db) : why;
-        sqlite3_close(db);
-        db = nullptr;
-        return false;
-    };
-    if (sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        return fail(db ? sqlite3_errmsg(db) : "cannot open the store");
-    }
-    sqlite3_busy_timeout(db, 5000);
-    std::string why;
-    if (!(exec(db, "PRAGMA journal_mode=WAL", &why) && exec(db, "PRAGMA synchronous=NORMAL", &why) &&
-          exec(db, "PRAGMA secure_delete=ON", &why) && exec(db, "PRAGMA foreign_keys=ON", &why))) {
-        return fail(why);
-    }
-    int current = -1;
-    {
-        sqlite3_stmt* version = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr) == SQLITE_OK &&
-            sqlite3_step(version) == SQLITE_ROW) {
-            current = sqlite3_column_int(version, 0);
-        }
-        sqlite3_finalize(version);
-    }
-    if (current < 0) {
-        return fail("");
-    }
-    if (current > schemaVersion) {
-        return fail("the store was written by a newer version (schema " + std::to_string(current) + ")");
-    }
-    const std::string setVersion = "PRAGMA user_version=" + std::to_string(schemaVersion);
-    if (!transaction(
-            db, [&](std::string& e) { return exec(db, schema, &e) && exec(db, setVersion.c_str(), &e); }, why)) {
-        return fail(why);
-    }
-    return true;
-}
+// statements must be idempotent) and records `schemaVersion`.
+//
+// A file that is not a database, fails its integrity check, was written with
+// a newer schema, or holds a table of the schema with other columns is
+// damaged: it is renamed to "<file>.unreadable" (then "-2", "-3" ... when
+// taken), never deleted, and a fresh store is made in its place
+// (`opening.keptAs` says where it went). Any other failure (no folder, no
+// access, a busy or full disk) leaves the file alone and fails. On failure
+// `db` is null and `opening.error` says why.
+bool openStore(sqlite3*& db, const std::optional<std::filesystem::path>& path, const char* schema,
+               int schemaVersion, StoreOpening& opening);
 
 } // namespace platform::sqlite

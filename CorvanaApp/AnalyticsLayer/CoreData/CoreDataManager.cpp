@@ -1,123 +1,142 @@
 #include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataManager.hpp"
 
-#include "Platform/Storage/SQLiteSupport.hpp"
-#include "Platform/System/AppContainer.hpp"
+#include <array>
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
 namespace {
 
-constexpr int kSchemaVersion = 1;
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS ZOP ("
-    " rowId INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " action TEXT, reportType TEXT, id TEXT, time TEXT, target TEXT, slot TEXT);";
+// The models compiled into the application, by name and kind.
+constexpr std::array<std::pair<std::string_view, CoreDataModelFileExtension>, 1> kModels{{
+    {"Analytics", CoreDataModelFileExtension::bundle},
+}};
 
-using platform::sqlite::Statement;
-using platform::sqlite::StatementCache;
+bool hasModel(const std::string& name, CoreDataModelFileExtension fileExtension) {
+    for (const auto& [model, kind] : kModels) {
+        if (model == name && kind == fileExtension) {
+            return true;
+        }
+    }
+    return false;
+}
 
-void reportFailure(sqlite3* db, const std::string& error) {
-    showDebugMessage("Could not save " + (error.empty() && db ? std::string(sqlite3_errmsg(db)) : error));
+void reportFailure(const PlatformError& error) {
+    showDebugMessage("Could not save " + error.description + ", " + error.domain + " " + std::to_string(error.code));
+}
+
+// Saves the context; the result, or none when there was nothing to save.
+std::optional<CoreDataSaveResult> save(ManagedObjectContext& context) {
+    if (!context.hasChanges()) {
+        return std::nullopt;
+    }
+    if (auto error = context.save()) {
+        return CoreDataSaveResult::failure(std::move(*error));
+    }
+    return CoreDataSaveResult::success();
 }
 
 } // namespace
 
-struct CoreDataManager::Impl {
-    sqlite3* db = nullptr;
-    StatementCache statements{db};
-
-    ~Impl() {
-        statements.clear();
-        sqlite3_close(db);
-    }
-
-    bool change(const std::function<bool(std::string&)>& body) {
-        std::string error;
-        if (platform::sqlite::transaction(db, body, error)) {
-            return true;
-        }
-        reportFailure(db, error);
-        return false;
-    }
-};
-
-std::shared_ptr<CoreDataManager> CoreDataManager::make(const std::string& name) {
-    if (!platform::AppContainer::isPlainFileName(name)) {
+std::shared_ptr<CoreDataManager> CoreDataManager::make(const std::string& name,
+                                                       CoreDataModelFileExtension fileExtension,
+                                                       std::optional<CoreDataStoreType> storeType) {
+    if (!hasModel(name, fileExtension)) {
         showDebugMessage("Error while loading database context");
         return nullptr;
     }
-    return make(platform::AppContainer::documentsDirectory() / name);
-}
-
-std::shared_ptr<CoreDataManager> CoreDataManager::make(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
+    const auto type = storeType.value_or(CoreDataStoreType::defaultType());
+    if (!type.storeDirectory()) {
+        showDebugMessage("Error while loading database context: the " + type.type() + " store has no location");
+        return nullptr;
+    }
     std::string error;
-    if (!platform::sqlite::openStore(db, file, kSchema, kSchemaVersion, error)) {
+    auto context = ManagedObjectContext::open(*type.storeDirectory() / name, error);
+    if (!context) {
         showDebugMessage("Error while loading database context: " + error);
         return nullptr;
     }
-    return std::make_shared<CoreDataManager>(Passkey{}, db, file);
+    return std::make_shared<CoreDataManager>(Passkey{}, std::move(context));
 }
 
-CoreDataManager::CoreDataManager(Passkey, void* database, std::filesystem::path file)
-    : impl_(std::make_unique<Impl>()), file_(std::move(file)) {
-    impl_->db = static_cast<sqlite3*>(database);
-}
+CoreDataManager::CoreDataManager(Passkey, std::shared_ptr<ManagedObjectContext> context)
+    : managedObjectContext_(std::move(context)) {}
 
-CoreDataManager::~CoreDataManager() = default;
-
-std::vector<ZOP> CoreDataManager::fetchRecords() {
-    std::vector<ZOP> rows;
-    Statement select(impl_->statements,
-                     "SELECT rowId, action, reportType, id, time, target, slot FROM ZOP ORDER BY rowId");
-    auto text = [&](int column) -> std::optional<std::string> {
-        if (select.isNull(column)) return std::nullopt;
-        return select.text(column);
-    };
-    int rc = SQLITE_ERROR;
-    while ((rc = select.step()) == SQLITE_ROW) {
-        rows.push_back(ZOP{select.integer(0), text(1), text(2), text(3), text(4), text(5), text(6)});
+std::optional<CoreDataFetchRequest> CoreDataManager::fetchRequest(const std::string& entityName) const {
+    if (!managedObjectContext_) {
+        return std::nullopt;
     }
-    if (rc != SQLITE_DONE) {
-        reportFailure(impl_->db, "");
-        rows.clear();
-    }
-    return rows;
+    return CoreDataFetchRequest(entityName, managedObjectContext_);
 }
 
-bool CoreDataManager::insertRecord(const ZOP& row) {
-    return impl_->change([&](std::string& error) {
-        Statement insert(impl_->statements,
-                         "INSERT INTO ZOP (action, reportType, id, time, target, slot) VALUES (?, ?, ?, ?, ?, ?)");
-        insert.bind(1, row.action).bind(2, row.reportType).bind(3, row.id).bind(4, row.time).bind(5, row.target)
-            .bind(6, row.slot);
-        if (insert.step() != SQLITE_DONE) {
-            error = sqlite3_errmsg(impl_->db);
-            return false;
-        }
-        return true;
-    });
+std::vector<ZOP> CoreDataManager::fetchRecords(const CoreDataFetchRequest& request) {
+    if (!managedObjectContext_) {
+        return {};
+    }
+    PlatformError error;
+    auto rows = managedObjectContext_->fetch(request.entityName(), error);
+    if (!rows) {
+        reportFailure(error);
+        return {};
+    }
+    return std::move(*rows);
+}
+
+void CoreDataManager::deleteAllRecords(const std::string& entityName) {
+    if (!managedObjectContext_) {
+        return;
+    }
+    PlatformError error;
+    auto rows = managedObjectContext_->fetch(entityName, error);
+    if (!rows) {
+        reportFailure(error);
+        return;
+    }
+    std::vector<std::int64_t> rowIds;
+    for (const auto& row : *rows) {
+        rowIds.push_back(row.rowId);
+    }
+    deleteRecords(rowIds);
 }
 
 bool CoreDataManager::deleteRecords(const std::vector<std::int64_t>& rowIds) {
-    if (rowIds.empty()) {
-        return true;
+    if (!managedObjectContext_) {
+        return false;
     }
-    return impl_->change([&](std::string& error) {
-        for (auto rowId : rowIds) {
-            Statement remove(impl_->statements, "DELETE FROM ZOP WHERE rowId = ?");
-            remove.bind(1, rowId);
-            if (remove.step() != SQLITE_DONE) {
-                error = sqlite3_errmsg(impl_->db);
-                return false;
-            }
-        }
-        return true;
-    });
+    for (auto rowId : rowIds) {
+        managedObjectContext_->deleteObject(rowId);
+    }
+    auto result = save(*managedObjectContext_);
+    if (result && result->error()) {
+        reportFailure(*result->error());
+        return false;
+    }
+    return true;
 }
 
-bool CoreDataManager::deleteAllRecords() {
-    return impl_->change([&](std::string& error) { return platform::sqlite::exec(impl_->db, "DELETE FROM ZOP", &error); });
+void CoreDataManager::saveContext(bool wait, std::function<void(const CoreDataSaveResult&)> completion) {
+    if (!managedObjectContext_) {
+        return;
+    }
+    auto work = [context = managedObjectContext_, completion = std::move(completion)] {
+        auto result = save(*context);
+        if (result && completion) {
+            completion(*result);
+        }
+    };
+    if (wait) {
+        work();
+    } else {
+        platform::DispatchQueue::main()->async(std::move(work));
+    }
+}
+
+void CoreDataManager::rollBack() {
+    if (managedObjectContext_) {
+        managedObjectContext_->rollback();
+    }
 }
 
 } // namespace veltro

@@ -2,46 +2,67 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataFetchRequest.hpp"
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataModelFileExtension.hpp"
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataSaveResult.hpp"
+#include "CorvanaApp/AnalyticsLayer/CoreData/CoreDataStoreType.hpp"
+#include "CorvanaApp/AnalyticsLayer/CoreData/ManagedObjectContext.hpp"
 #include "CorvanaApp/AnalyticsLayer/CoreData/ZOP.hpp"
 
 namespace veltro {
 
-// The application's store of pending click reports: one SQLite file, owner
-// only, its schema made on first use. Every change is one transaction, so a
-// crash leaves either the whole change or none of it. Used on the main thread.
+// One store of the application: the model compiled into the application
+// under the store's name, one store file (owner only) and its main-queue
+// context. Changes go to the context and reach the file when the context is
+// saved, each save one transaction, so a crash leaves a save whole or not at
+// all. Used on the main thread.
 class CoreDataManager {
     struct Passkey {};
 
 public:
-    // The store `name` (no extension) in the application's documents folder;
-    // none when it cannot be opened (reported as a debug message).
-    static std::shared_ptr<CoreDataManager> make(const std::string& name);
-    static std::shared_ptr<CoreDataManager> make(const std::filesystem::path& file);
+    // The store `name` with the model `name` of that kind, kept as
+    // `storeType` (the default: SQLite in the documents folder) in the file
+    // `name` (no extension). None when there is no such model (debug message
+    // "Error while loading database context"), for a store kind without a
+    // folder (in memory), or when the store cannot be opened. A damaged store
+    // file is kept aside and the store starts empty (ManagedObjectContext).
+    static std::shared_ptr<CoreDataManager> make(const std::string& name, CoreDataModelFileExtension fileExtension,
+                                                 std::optional<CoreDataStoreType> storeType = std::nullopt);
 
-    CoreDataManager(Passkey, void* database, std::filesystem::path file);
-    ~CoreDataManager();
-    CoreDataManager(const CoreDataManager&) = delete;
-    CoreDataManager& operator=(const CoreDataManager&) = delete;
+    CoreDataManager(Passkey, std::shared_ptr<ManagedObjectContext> context);
 
-    const std::filesystem::path& file() const { return file_; }
+    // The main-queue context; when it is none every operation below does nothing.
+    const std::shared_ptr<ManagedObjectContext>& managedObjectContext() const { return managedObjectContext_; }
+    void setManagedObjectContext(std::shared_ptr<ManagedObjectContext> context) {
+        managedObjectContext_ = std::move(context);
+    }
 
-    // Every stored row, in the order they were stored; empty on failure.
-    std::vector<ZOP> fetchRecords();
-    // Stores the row; false when it could not be saved.
-    bool insertRecord(const ZOP& row);
-    // Deletes the rows with these ids (other rows stay); false on failure.
+    // A request for every object of the entity; none without a context.
+    std::optional<CoreDataFetchRequest> fetchRequest(const std::string& entityName) const;
+    // The request's objects, unsaved changes included; empty on any failure
+    // (debug message "Could not save " with the error).
+    std::vector<ZOP> fetchRecords(const CoreDataFetchRequest& request);
+    // Deletes every object of the entity and saves once; a failure is a debug
+    // message and the deletions stay pending in the context.
+    void deleteAllRecords(const std::string& entityName);
+    // Deletes the objects of those ids (others stay) and saves; false when
+    // the deletion could not be saved (it then stays pending in the context).
     bool deleteRecords(const std::vector<std::int64_t>& rowIds);
-    // Deletes every row; false on failure.
-    bool deleteAllRecords();
+    // Saves the context when it has changes, at once (`wait`) or on a later
+    // turn of the main queue, then hands the completion the result. Without a
+    // context or without changes the completion is not called.
+    void saveContext(bool wait = true, std::function<void(const CoreDataSaveResult&)> completion = {});
+    // Drops the context's unsaved changes.
+    void rollBack();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-    std::filesystem::path file_;
+    std::shared_ptr<ManagedObjectContext> managedObjectContext_;
 };
 
 } // namespace veltro

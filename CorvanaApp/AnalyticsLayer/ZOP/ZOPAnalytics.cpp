@@ -8,6 +8,7 @@
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace veltro {
@@ -32,7 +33,7 @@ json withReport(json document, json report) {
 } // namespace
 
 ZOPAnalytics& ZOPAnalytics::sharedInstance() {
-    static ZOPAnalytics channel(CoreDataManager::make(std::string(DATABASENAME)));
+    static ZOPAnalytics channel(CoreDataManager::make(DATABASENAME, CoreDataModelFileExtension::bundle));
     return channel;
 }
 
@@ -40,19 +41,32 @@ ZOPAnalytics::ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager)
     : databaseManager_(std::move(databaseManager)) {}
 
 void ZOPAnalytics::fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion) {
-    completion(databaseManager_ ? databaseManager_->fetchRecords() : std::vector<ZOP>{});
+    std::optional<CoreDataFetchRequest> request;
+    if (databaseManager_) {
+        request = databaseManager_->fetchRequest(EntityName);
+    }
+    completion(request ? databaseManager_->fetchRecords(*request) : std::vector<ZOP>{});
 }
 
 void ZOPAnalytics::addZOPReport(const ZOPReport& report) {
-    if (databaseManager_) {
-        databaseManager_->insertRecord(
-            ZOP{0, report.action, report.reportType, report.id, zopTimeText(report.time), report.target, report.slot});
+    if (!databaseManager_ || !databaseManager_->managedObjectContext()) {
+        return;
     }
+    databaseManager_->managedObjectContext()->insert(
+        ZOP{0, report.action, report.reportType, report.id, zopTimeText(report.time), report.target, report.slot});
+    databaseManager_->saveContext(true, [id = report.id](const CoreDataSaveResult& result) {
+        // An unsaved report stays pending in the context: later posts of this
+        // run carry it and the next save that succeeds writes it.
+        if (const auto& error = result.error()) {
+            showDebugMessage("The click report " + id + " could not be stored (" + error->description +
+                             "); it stays pending and the next save that succeeds writes it");
+        }
+    });
 }
 
 void ZOPAnalytics::deleteAllReports() {
     if (databaseManager_) {
-        databaseManager_->deleteAllRecords();
+        databaseManager_->deleteAllRecords(EntityName);
     }
 }
 

@@ -21,9 +21,13 @@ namespace veltro {
 // A kept report travels in one post at a time: while a post carrying it is
 // on its way, other posts leave it out. An accepted post deletes exactly the
 // kept reports it carried; a report kept while it was on its way stays.
+// A report the store fails to save stays pending in the store's context:
+// posts of this run carry it like the others, and the next save that succeeds
+// writes it (or its deletion after an accepted post).
 class ZOPAnalytics {
 public:
     static constexpr const char* DATABASENAME = "Analytics";
+    static constexpr const char* EntityName = "ZOP";
 
     static ZOPAnalytics& sharedInstance();
     explicit ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager);

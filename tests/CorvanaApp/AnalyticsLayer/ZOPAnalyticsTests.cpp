@@ -13,6 +13,7 @@
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "tests/support/DamagedStores.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro::testing {
@@ -35,15 +36,20 @@ class ZOPAnalyticsTest : public rizirara::testing::DomainTest {
 protected:
     void SetUp() override {
         DomainTest::SetUp();
-        store = CoreDataManager::make(std::string(ZOPAnalytics::DATABASENAME));
+        store = CoreDataManager::make(ZOPAnalytics::DATABASENAME, CoreDataModelFileExtension::bundle);
         ASSERT_TRUE(store);
         channel = std::make_unique<ZOPAnalytics>(store);
     }
-    // Reports kept in the store, by id.
-    std::vector<std::string> keptIds() {
+    static std::vector<std::string> idsOf(const std::shared_ptr<CoreDataManager>& manager) {
         std::vector<std::string> ids;
-        for (const auto& row : store->fetchRecords()) ids.push_back(row.id.value_or(""));
+        for (const auto& row : manager->fetchRecords(*manager->fetchRequest("ZOP"))) ids.push_back(row.id.value_or(""));
         return ids;
+    }
+    // Reports kept by the channel's store, by id.
+    std::vector<std::string> keptIds() { return idsOf(store); }
+    // Reports written to the store's file, by id, as another connection reads them.
+    std::vector<std::string> idsOnDisk() {
+        return idsOf(CoreDataManager::make("Analytics", CoreDataModelFileExtension::bundle));
     }
     void keep(const std::vector<std::string>& ids) {
         for (const auto& id : ids) channel->addZOPReport(report(id));
@@ -62,24 +68,20 @@ protected:
 TEST_F(ZOPAnalyticsTest, StoreIsOneOwnerOnlyFileThatSurvivesReopening) {
     ::umask(0);
     auto file = platform::AppContainer::documentsDirectory() / "Analytics";
-    EXPECT_EQ(store->file(), file);
+    EXPECT_EQ(store->managedObjectContext()->file(), file);
     keep({"10001", "10002", "10003"});
     EXPECT_EQ(modeOf(file), 0600u);
     EXPECT_EQ(modeOf(file.parent_path()), 0700u);
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
         EXPECT_EQ(modeOf(entry.path()) & 077, 0u) << entry.path();
     }
-    auto rows = store->fetchRecords();
+    auto rows = store->fetchRecords(*store->fetchRequest("ZOP"));
     ASSERT_EQ(rows.size(), 3u);
     ASSERT_TRUE(store->deleteRecords({rows[1].rowId}));
     store.reset();
     channel.reset();
-    auto reopened = CoreDataManager::make(std::string("Analytics"));
-    ASSERT_TRUE(reopened);
-    std::vector<std::string> ids;
-    for (const auto& row : reopened->fetchRecords()) ids.push_back(*row.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"10001", "10003"}));
-    EXPECT_FALSE(CoreDataManager::make(std::string("../Analytics")));
+    EXPECT_EQ(idsOnDisk(), (std::vector<std::string>{"10001", "10003"}));
+    EXPECT_FALSE(CoreDataManager::make("../Analytics", CoreDataModelFileExtension::bundle));
 }
 
 TEST_F(ZOPAnalyticsTest, EntriesLeaveOutEmptyFieldsAndSortByReportType) {
@@ -117,6 +119,7 @@ TEST_F(ZOPAnalyticsTest, DeviceBlockCarriesFreshTokensAndTheVersionAsDigits) {
     auto first = ZOPAnalytics::generateMainJSON();
     auto second = ZOPAnalytics::generateMainJSON();
     EXPECT_EQ(first["make"], "Apple");
+    EXPECT_EQ(first["app"], "qorvaxappio") << "the id the click-report service knows the application by";
     EXPECT_EQ(first["app"], first["dizeId"]);
     EXPECT_NE(first["dizeToken"], first["iosuniqueid"]);
     EXPECT_NE(first["dizeToken"], second["dizeToken"]);
@@ -177,6 +180,35 @@ TEST_F(ZOPAnalyticsTest, PendingPostCallsItsBlockOnlyWhenSomethingWasSent) {
     loop->runUntilIdle();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(keptIds(), (std::vector<std::string>{"10001"}));
+}
+
+TEST_F(ZOPAnalyticsTest, AReportTheStoreCannotSaveStillTravelsWithTheNextPost) {
+    const auto file = store->managedObjectContext()->file();
+    const std::string breakInserts =
+        "CREATE TRIGGER broken BEFORE INSERT ON ZOP BEGIN SELECT RAISE(ABORT, 'disk is broken'); END;";
+    keep({"10001"});
+    testsupport::runOnFile(file, breakInserts);
+    fake->script(kGateway, {Answer::respond(500), Answer::respond(500), Answer::respond(200)}, "POST");
+    channel->sendReportsToServer(report("15000"));
+    loop->runUntilIdle();
+    EXPECT_EQ(idsOnDisk(), (std::vector<std::string>{"10001"}));
+    EXPECT_EQ(keptIds(), (std::vector<std::string>{"10001", "15000"})) << "the unsaved report is not dropped";
+
+    // Once the store saves again, the next save writes it.
+    testsupport::runOnFile(file, "DROP TRIGGER broken;");
+    keep({"10002"});
+    EXPECT_EQ(idsOnDisk(), (std::vector<std::string>{"10001", "15000", "10002"}));
+
+    // Unsaved again; an accepted post carries it with the others and leaves nothing behind.
+    testsupport::runOnFile(file, breakInserts);
+    channel->sendReportsToServer(report("16000"));
+    loop->runUntilIdle();
+    channel->sendReportsToServer(report("17000"));
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->requestCount(), 3u);
+    EXPECT_EQ(postedIds(2), (std::vector<std::string>{"17000", "10001", "15000", "10002", "16000"}));
+    EXPECT_TRUE(keptIds().empty());
+    EXPECT_TRUE(idsOnDisk().empty());
 }
 
 TEST(ZOPAnalyticsWithoutStore, ReportsAreStillPostedButNothingIsKept) {

@@ -13,6 +13,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "tests/support/DamagedStores.hpp"
 
 namespace kzqtest {
 namespace kzq_storage_manager_tests {
@@ -251,13 +252,6 @@ TEST_F(KZQStorageManagerTest, AnUnopenableStoreIsReportedAndFailsEveryOperation)
              std::filesystem::create_directories(path);
              return path;
          }},
-        {"not a database",
-         [] {
-             auto path = platform::AppContainer::root() / "garbage" / "DataModel.sqlite";
-             std::filesystem::create_directories(path.parent_path());
-             std::ofstream(path) << std::string(4096, 'x');
-             return path;
-         }},
         {"parent is a file",
          [] {
              auto parent = platform::AppContainer::root() / "plain-file";
@@ -284,6 +278,32 @@ TEST_F(KZQStorageManagerTest, AnUnopenableStoreIsReportedAndFailsEveryOperation)
         ASSERT_TRUE(batchId) << c.name;
         EXPECT_FALSE(*batchId) << c.name;
         EXPECT_TRUE(broken->getAllRecords().empty()) << c.name;
+    }
+}
+
+TEST_F(KZQStorageManagerTest, ADamagedFileIsKeptAsideAndAFreshStoreTakesItsPlace) {
+    auto location = config(KZQDataType::locationData, 10, 10);
+    for (const auto& damage : testsupport::storeDamages("KZQManagedRecord", "data")) {
+        SCOPED_TRACE(damage.name);
+        const auto path = platform::AppContainer::root() / damage.name / "DataModel.sqlite";
+        store = KZQStorageManager::make(path);
+        ASSERT_TRUE(put(record(KZQDataType::locationData, "sub-A", 1, "before"), location));
+        store.reset();
+        damage.apply(path);
+        const std::string damaged = testsupport::bytesOf(path);
+
+        LogWatch watch;
+        store = KZQStorageManager::make(path);
+        ASSERT_TRUE(store->isAvailable()) << store->openError().value_or("");
+        EXPECT_EQ(watch.count("is damaged", KZQLLogLevelError), 1) << watch.text();
+        EXPECT_EQ(testsupport::bytesOf(path.string() + ".unreadable"), damaged) << "the damaged file is kept as it was";
+        EXPECT_TRUE(store->getAllRecords().empty());
+        ASSERT_TRUE(put(record(KZQDataType::locationData, "sub-A", 2, "after"), location));
+
+        store.reset();
+        store = KZQStorageManager::make(path);
+        EXPECT_EQ(tags(store->getAllRecords()), std::vector<std::string>{"after"});
+        EXPECT_FALSE(std::filesystem::exists(path.string() + ".unreadable-2")) << "the fresh store is sound";
     }
 }
 
