@@ -13,7 +13,7 @@
 #include "tests/support/DamagedStores.hpp"
 
 namespace veltro::testing {
-namespace {
+namespace core_data_manager_tests {
 
 std::shared_ptr<CoreDataManager> open(const std::filesystem::path& folder) {
     return CoreDataManager::make("Analytics", CoreDataModelFileExtension::bundle, CoreDataStoreType::sqlite(folder));
@@ -210,5 +210,5 @@ TEST_F(CoreDataManagerTest, AnUnknownEntityFetchesNothing) {
     EXPECT_TRUE(manager->fetchRequest("ZOP")->hasEntity());
 }
 
-} // namespace
+} // namespace core_data_manager_tests
 } // namespace veltro::testing
