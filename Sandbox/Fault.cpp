@@ -1,5 +1,7 @@
 #include "Sandbox/Fault.hpp"
 
+#include "Sandbox/Routes/RouteAnswers.hpp"
+
 #include <charconv>
 
 namespace sandbox {
@@ -115,7 +117,7 @@ std::optional<Fault> Fault::fromJson(const nlohmann::json& json) {
         if (json["body"].is_string()) {
             fault.body = json["body"].get<std::string>();
         } else if (!json["body"].is_null()) {
-            fault.body = json["body"].dump();
+            fault.body = RouteAnswers::jsonText(json["body"]);
         }
     }
     if (json.contains("malformed")) {

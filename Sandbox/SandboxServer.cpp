@@ -24,11 +24,10 @@ constexpr const char* kConfigPrefix = "/content/app/i18n/veltro/ios/config/";
 constexpr const char* kMalformedBody = "<html><body>Service Unavailable</body></html>";
 
 SandboxResponse envelope(int status, const std::string& code, const std::string& message) {
-    nlohmann::json body = {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}};
-    return {status, body.dump()};
+    return RouteAnswers::error(status, code, message);
 }
 
-SandboxResponse jsonAnswer(const nlohmann::json& body, int status = 200) { return {status, body.dump()}; }
+SandboxResponse jsonAnswer(const nlohmann::json& body, int status = 200) { return RouteAnswers::json(body, status); }
 
 SandboxResponse badRequest() { return envelope(400, "400_BAD_REQUEST", "The request is not valid."); }
 SandboxResponse notFound() { return envelope(404, "404_NOT_FOUND", "No such resource."); }
@@ -137,6 +136,11 @@ void SandboxServer::installRoutes() {
 void SandboxServer::addRoute(Route route) {
     std::lock_guard lock(mutex_);
     routes_.add(std::move(route));
+}
+
+std::vector<Route> SandboxServer::routes() const {
+    std::lock_guard lock(mutex_);
+    return routes_.routes();
 }
 
 // ---- Lifecycle
@@ -248,18 +252,27 @@ void SandboxServer::log(const std::string& line) const {
 // ---- Answers
 
 SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
-    const std::string path = request.path();
-    if (path.rfind(kControlPrefix, 0) == 0) {
-        return control(request);
+    // No request may end the server: whatever a route throws on input it did
+    // not expect becomes a 500 answer, and the next request is served.
+    try {
+        const std::string path = request.path();
+        if (path.rfind(kControlPrefix, 0) == 0) {
+            return control(request);
+        }
+        {
+            std::lock_guard lock(mutex_);
+            ++counters_[counterKey(request.method, path)];
+        }
+        SandboxResponse response = answer(request);
+        log(request.method + " " + path + " -> " + std::to_string(response.status) +
+            (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : ""));
+        return response;
+    } catch (const std::exception& failure) {
+        log(request.method + " " + request.path() + " -> 500: " + failure.what());
+    } catch (...) {
+        log(request.method + " " + request.path() + " -> 500");
     }
-    {
-        std::lock_guard lock(mutex_);
-        ++counters_[counterKey(request.method, path)];
-    }
-    SandboxResponse response = answer(request);
-    log(request.method + " " + path + " -> " + std::to_string(response.status) +
-        (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : ""));
-    return response;
+    return envelope(500, "500_INTERNAL_SERVER_ERROR", "The server could not answer the request.");
 }
 
 SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
@@ -362,7 +375,7 @@ SandboxResponse SandboxServer::content(const SandboxRequest& request) const {
     if (version && path.rfind(kConfigPrefix, 0) == 0) {
         if (auto document = jsonObject(*body)) {
             (*document)["version_num"] = *version;
-            response.body = document->dump();
+            response.body = RouteAnswers::jsonText(*document);
         }
     }
     return response;
@@ -373,7 +386,7 @@ SandboxResponse SandboxServer::gatewayFixture(const std::string& accountId, cons
     if (!document) {
         return notFound();
     }
-    return {200, document->dump()};
+    return jsonAnswer(*document);
 }
 
 // The users of the token's account, the token's own user first (clients take
@@ -401,7 +414,7 @@ SandboxResponse SandboxServer::users(const RouteCall& call) {
             ordered.push_back(user);
         }
     }
-    return {200, ordered.dump()};
+    return jsonAnswer(ordered);
 }
 
 // ---- Sign-in routes

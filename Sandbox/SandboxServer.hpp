@@ -61,6 +61,8 @@ public:
 
     // Later routes: one entry each.
     void addRoute(Route route);
+    // The routes served, in the order they are tried.
+    std::vector<Route> routes() const;
     // A control operation of a feature: POST /__sandbox/<operation> with a JSON object body.
     void addControl(std::string operation, std::function<SandboxResponse(const nlohmann::json& body)> handler);
 

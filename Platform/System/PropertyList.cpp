@@ -258,6 +258,10 @@ private:
             out_ += data->bytes;
         } else if (const auto* s = v.asString()) {
             return appendString(*s);
+        } else if (const auto* uid = v.asUID()) {
+            const int size = bytesFor(uid->value);
+            out_.push_back(static_cast<char>(0x80 | (size - 1)));
+            appendBigEndian(uid->value, size);
         } else if (const auto* a = v.asArray()) {
             return writeContainer(0xA0, nullptr, a);
         } else if (const auto* dict = v.asDictionary()) {
@@ -453,27 +457,31 @@ private:
             if (!length(*at, len, start) || len > tableOffset_ || !inside(start, len * 2) || !spend(len * 3)) {
                 return std::nullopt;
             }
+            // A surrogate without its partner is not text: it has no UTF-8
+            // form, and a replacement would change the document when written back.
             std::string s;
             for (std::uint64_t i = 0; i < len; ++i) {
-                char32_t u = static_cast<char32_t>(bigEndian(start + 2 * i, 2));
-                if (u >= 0xD800 && u <= 0xDBFF && i + 1 < len) {
-                    const auto lo = static_cast<char32_t>(bigEndian(start + 2 * (i + 1), 2));
-                    if (lo >= 0xDC00 && lo <= 0xDFFF) {
-                        appendUtf8(s, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
-                        ++i;
-                        continue;
-                    }
+                const auto u = static_cast<char32_t>(bigEndian(start + 2 * i, 2));
+                if (u < 0xD800 || u > 0xDFFF) {
+                    appendUtf8(s, u);
+                    continue;
                 }
-                appendUtf8(s, (u >= 0xD800 && u <= 0xDFFF) ? char32_t{0xFFFD} : u);
+                const auto lo = u <= 0xDBFF && i + 1 < len ? static_cast<char32_t>(bigEndian(start + 2 * (i + 1), 2))
+                                                            : char32_t{0};
+                if (lo < 0xDC00 || lo > 0xDFFF) return std::nullopt;
+                appendUtf8(s, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                ++i;
             }
             return PropertyValue(std::move(s));
         }
         case 0x80: {
+            // An archive's object reference: an unsigned number of 32 bits at
+            // most, whatever size it is stored in.
             const int size = static_cast<int>(low) + 1;
             if (size > 8 || !inside(*at + 1, size)) return std::nullopt;
             const std::uint64_t uid = bigEndian(*at + 1, size);
-            if (uid > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-            return PropertyValue(static_cast<long long>(uid));
+            if (uid > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+            return PropertyValue(PropertyUID{static_cast<std::uint32_t>(uid)});
         }
         case 0xA0:
         case 0xD0: {

@@ -14,7 +14,9 @@ namespace platform {
 // whatever is read can be written back:
 //  - integers are 64-bit signed; a document holding one outside that range is
 //    refused rather than wrapped;
-//  - text is UTF-8 (a binary ASCII string with a byte past 0x7F is refused);
+//  - text is UTF-8 (a binary ASCII string with a byte past 0x7F, or UTF-16
+//    text with a surrogate that is not part of a pair, is refused);
+//  - an archive's object reference (UID) stays one, up to 32 bits;
 //  - values nest at most kMaxDepth containers deep;
 //  - dates are seconds since 2001-01-01 as a double, as the binary format
 //    stores them: exact to the microsecond for several decades around that

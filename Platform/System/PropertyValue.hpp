@@ -21,12 +21,19 @@ struct PropertyData {
     bool operator==(const PropertyData& other) const { return bytes == other.bytes; }
 };
 
-// One property-list value: Boolean, integer, double, text, bytes, date, or a
-// nested array or dictionary.
+// A keyed archive's reference to one of its objects (a number, but not an
+// integer: a binary document stores it as a kind of its own).
+struct PropertyUID {
+    std::uint32_t value = 0;
+    bool operator==(const PropertyUID& other) const { return value == other.value; }
+};
+
+// One property-list value: Boolean, integer, double, text, bytes, date, a
+// nested array or dictionary, or an archive's object reference.
 class PropertyValue {
 public:
     using Storage = std::variant<bool, std::int64_t, double, std::string, PropertyData, TimePoint,
-                                 PropertyArray, PropertyDictionary>;
+                                 PropertyArray, PropertyDictionary, PropertyUID>;
 
     PropertyValue() : storage_(false) {}
     PropertyValue(bool v) : storage_(v) {}
@@ -40,6 +47,7 @@ public:
     PropertyValue(TimePoint v) : storage_(v) {}
     PropertyValue(PropertyArray v) : storage_(std::move(v)) {}
     PropertyValue(PropertyDictionary v) : storage_(std::move(v)) {}
+    PropertyValue(PropertyUID v) : storage_(v) {}
 
     static PropertyValue data(std::string bytes) { return PropertyValue(PropertyData{std::move(bytes)}); }
 
@@ -53,6 +61,7 @@ public:
     bool isDate() const { return std::holds_alternative<TimePoint>(storage_); }
     bool isArray() const { return std::holds_alternative<PropertyArray>(storage_); }
     bool isDictionary() const { return std::holds_alternative<PropertyDictionary>(storage_); }
+    bool isUID() const { return std::holds_alternative<PropertyUID>(storage_); }
 
     // The value when it holds that kind, else nullptr.
     const bool* asBool() const { return std::get_if<bool>(&storage_); }
@@ -63,6 +72,7 @@ public:
     const TimePoint* asDate() const { return std::get_if<TimePoint>(&storage_); }
     const PropertyArray* asArray() const { return std::get_if<PropertyArray>(&storage_); }
     const PropertyDictionary* asDictionary() const { return std::get_if<PropertyDictionary>(&storage_); }
+    const PropertyUID* asUID() const { return std::get_if<PropertyUID>(&storage_); }
 
     bool operator==(const PropertyValue& other) const;
     bool operator!=(const PropertyValue& other) const { return !(*this == other); }

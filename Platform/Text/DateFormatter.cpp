@@ -1,5 +1,6 @@
 #include "Platform/Text/DateFormatter.hpp"
 
+#include <algorithm>
 #include <mutex>
 
 #include <unicode/dtfmtsym.h>
@@ -37,6 +38,68 @@ icu::UnicodeString trailingLiteral(const icu::UnicodeString& pattern) {
     return literal;
 }
 
+// ICU reads a numeric field's digits into a 32-bit number, and scales a
+// fraction of a second by ten to the power of its digit count less three, also
+// in 32 bits: past nine digits the fraction comes out wrong, and from 35 digits
+// on that power wraps to zero and the process dies dividing by it. Digits of
+// any script count, and the digits of one field need not be adjacent (ICU's
+// number reading takes an exponent), so a text of a pattern with a fraction
+// field is refused when it holds more digits in all than could ever be safe.
+constexpr int kMostDigitsWithFraction = 34;
+// The fraction keeps to what a 32-bit number holds.
+constexpr int kMostFractionDigits = 9;
+
+// The longest run of digits a text of the pattern may hold when the pattern has
+// a fraction-of-second field (S); 0 when it has none. A field takes at most nine
+// digits on its own; adjacent fields ("yyyyMMddHHmmssSSS") take as many as they
+// have letters, a fraction counted at most nine.
+int longestDigitRunOf(const icu::UnicodeString& pattern) {
+    bool fraction = false;
+    bool quoted = false;
+    int run = 0;
+    int longest = 0;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u'\'') {
+            if (i + 1 < pattern.length() && pattern.charAt(i + 1) == u'\'') {
+                ++i;  // a quote character, literal in or out of quotes
+            } else {
+                quoted = !quoted;
+            }
+            run = 0;
+            continue;
+        }
+        if (quoted || !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) {
+            run = 0;
+            continue;
+        }
+        int count = 1;
+        while (i + 1 < pattern.length() && pattern.charAt(i + 1) == c) {
+            ++count;
+            ++i;
+        }
+        fraction = fraction || c == u'S';
+        run += c == u'S' ? std::min(count, kMostFractionDigits) : count;
+        longest = std::max(longest, run);
+    }
+    return fraction ? std::clamp(longest, kMostFractionDigits, kMostDigitsWithFraction) : 0;
+}
+
+// Whether the text holds more than `mostDigits` digits in all, or a run of
+// more than `longestRun`.
+bool tooManyDigits(const icu::UnicodeString& text, int longestRun, int mostDigits) {
+    int all = 0;
+    int run = 0;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        if (!u_isdigit(text.char32At(i))) {
+            run = 0;
+        } else if (++all > mostDigits || ++run > longestRun) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 struct DateFormatter::Impl {
@@ -44,6 +107,8 @@ struct DateFormatter::Impl {
     std::unique_ptr<icu::SimpleDateFormat> format;
     icu::UnicodeString trailing;
     bool patternStartsWithSpace = false;
+    // With a fraction field: the longest run of digits a text may hold (0: any).
+    int longestDigitRun = 0;
 
     // Takes `adopted` as the formatter, in the given time zone.
     void adopt(std::unique_ptr<icu::SimpleDateFormat> adopted, const std::string& timeZoneId) {
@@ -76,6 +141,7 @@ private:
         format->toPattern(pattern);
         trailing = trailingLiteral(pattern);
         patternStartsWithSpace = pattern.length() > 0 && u_isUWhiteSpace(pattern.char32At(0));
+        longestDigitRun = longestDigitRunOf(pattern);
     }
 };
 
@@ -135,6 +201,9 @@ std::optional<TimePoint> DateFormatter::parse(const std::string& text) const {
         return std::nullopt;
     }
     if (!input.endsWith(impl_->trailing)) {
+        return std::nullopt;
+    }
+    if (impl_->longestDigitRun > 0 && tooManyDigits(input, impl_->longestDigitRun, kMostDigitsWithFraction)) {
         return std::nullopt;
     }
     std::lock_guard lock(impl_->mutex);

@@ -12,8 +12,10 @@ namespace platform {
 // Formats and parses points in time with a date pattern of Unicode Technical
 // Standard #35 ("yyyy-MM-dd'T'HH:mm:ss.SSSZ") in a given locale, time zone and
 // calendar. Parsing is strict: the whole text must match the pattern, with no
-// leading white space and no part of a literal missing. One object may be used
-// from several threads.
+// leading white space and no part of a literal missing. With a fraction of a
+// second (S) in the pattern, a text with more than nine fraction digits is
+// refused (a run of digits longer than the pattern's fields allow, or more
+// than 34 digits in all). One object may be used from several threads.
 class DateFormatter {
 public:
     // `calendar` ("gregorian", "iso8601", "japanese", ...) overrides the

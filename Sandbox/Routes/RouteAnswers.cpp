@@ -11,6 +11,10 @@
 
 namespace sandbox {
 
+std::string RouteAnswers::jsonText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::optional<nlohmann::json> RouteAnswers::jsonObject(const std::string& text) {
     auto value = veltro::JSONParser::parse(text);
     if (!value || !value->is_object()) {
@@ -52,10 +56,10 @@ std::shared_ptr<const std::string> RouteAnswers::fileContents(const std::filesys
 
 SandboxResponse RouteAnswers::error(int status, const std::string& code, const std::string& message) {
     nlohmann::json body = {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}};
-    return {status, body.dump()};
+    return json(body, status);
 }
 
-SandboxResponse RouteAnswers::json(const nlohmann::json& body, int status) { return {status, body.dump()}; }
+SandboxResponse RouteAnswers::json(const nlohmann::json& body, int status) { return {status, jsonText(body)}; }
 
 SandboxResponse RouteAnswers::salesError(int status, const std::string& code, const std::string& message) {
     return json({{"error", {{"errors", nlohmann::json::array({{{"code", code}, {"message", message}}})}}}}, status);

@@ -18,6 +18,10 @@ class SandboxServer;
 // What the feature routes answer with, as the gateway does, and how they read
 // the JSON they are sent.
 struct RouteAnswers {
+    // The JSON text of a value. A string's bytes that are not UTF-8 (an id
+    // taken from a request path may be anything) become U+FFFD, so writing
+    // an answer never fails.
+    static std::string jsonText(const nlohmann::json& value);
     // The text as a JSON object; nothing when it is not JSON, not an object,
     // or nested deeper than the shared parser accepts.
     static std::optional<nlohmann::json> jsonObject(const std::string& text);

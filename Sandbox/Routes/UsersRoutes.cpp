@@ -20,7 +20,7 @@ constexpr const char* kRecoveries = "passwordRecoveries";
 SandboxResponse credentialError(int status, const std::string& code, const std::string& description) {
     nlohmann::json body = {
         {"error", {{"errors", nlohmann::json::array({{{"errorCode", code}, {"errorDescription", description}}})}}}};
-    return {status, body.dump()};
+    return RouteAnswers::json(body, status);
 }
 
 std::optional<nlohmann::json> bodyObject(const RouteCall& call) { return RouteAnswers::jsonObject(call.request.body); }

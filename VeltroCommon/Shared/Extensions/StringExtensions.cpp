@@ -67,10 +67,9 @@ std::optional<nlohmann::json> parseJSONContainer(const std::string& text) {
     return std::nullopt;
 }
 
-// Whether a server date text may go to the date parser. ICU reads a field's
-// digits into a 32-bit number (a long fraction of a second even divides by
-// zero), so no run of more than nine digits, nothing but ASCII and no text
-// longer than any server format reaches it.
+// Whether a text has the shape of a server date: ASCII, no longer than any
+// server format, and no field longer than nine digits (the date parser reads a
+// field's digits into a 32-bit number; it refuses a long fraction itself).
 bool isParsableServerDate(const std::string& text) {
     constexpr std::size_t kLongestText = 64;
     constexpr std::size_t kLongestDigitRun = 9;

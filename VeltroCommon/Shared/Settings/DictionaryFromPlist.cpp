@@ -35,6 +35,8 @@ nlohmann::json jsonFromProperty(const platform::PropertyValue& value) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, platform::PropertyData>) {
                 return nlohmann::json::binary(std::vector<std::uint8_t>(v.bytes.begin(), v.bytes.end()));
+            } else if constexpr (std::is_same_v<T, platform::PropertyUID>) {
+                return v.value;
             } else if constexpr (std::is_same_v<T, platform::TimePoint>) {
                 return std::chrono::duration<double>(v.time_since_epoch()).count();
             } else if constexpr (std::is_same_v<T, platform::PropertyArray>) {

@@ -18,7 +18,7 @@ std::optional<platform::PropertyDictionary> dictionaryFromPlist(const std::strin
 std::optional<platform::PropertyDictionary> dictionaryFromPlistFile(const std::filesystem::path& file);
 
 // A property value as JSON: bytes become a JSON binary value, dates seconds
-// since 1970.
+// since 1970, an archive's object reference its number.
 nlohmann::json jsonFromProperty(const platform::PropertyValue& value);
 
 } // namespace veltro

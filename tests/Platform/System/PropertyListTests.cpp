@@ -215,8 +215,6 @@ TEST(SystemPropertyList, IntegersOutsideTheSignedRangeAreRefusedNotWrapped) {
     EXPECT_EQ(PropertyList::parse(sixteenBytes(ones, 5)), std::nullopt);        // below -2^63
     // Eight-byte integers are signed.
     EXPECT_EQ(PropertyList::parse(binaryDocument({"\x13\xff\xff\xff\xff\xff\xff\xff\xfe"})), PropertyValue(-2));
-    // A keyed-archive reference past the signed range.
-    EXPECT_EQ(PropertyList::parse(binaryDocument({std::string("\x87\x80\x00\x00\x00\x00\x00\x00\x00", 9)})), std::nullopt);
 
     const std::pair<const char*, std::optional<PropertyValue>> xml[] = {
         {"9223372036854775807", PropertyValue(std::numeric_limits<long long>::max())},
@@ -236,14 +234,64 @@ TEST(SystemPropertyList, WhatIsReadCanBeWrittenBack) {
     // Binary ASCII text with a byte past 0x7F: refused, since no writer could store it again.
     EXPECT_EQ(PropertyList::parse(binaryDocument({"\x54" "caf\xe9"})), std::nullopt);
     EXPECT_EQ(PropertyList::parse(binaryDocument({"\x54" "cafe"})), PropertyValue("cafe"));
-    // UTF-16 text with a lone surrogate reads with a replacement character.
-    auto lone = PropertyList::parse(binaryDocument({std::string("\x62\xd8\x00\x00\x41", 5)}));
-    ASSERT_TRUE(lone);
-    EXPECT_EQ(*lone, PropertyValue("\xef\xbf\xbd" "A"));
-    EXPECT_TRUE(PropertyList::toBinary(*lone));
+    // UTF-16 text: a surrogate pair is one character; a surrogate out of a
+    // pair has no UTF-8 form, and replacing it would change the text written
+    // back, so the document is refused.
+    struct Utf16Case {
+        const char* name;
+        std::string object;
+        std::optional<PropertyValue> expected;
+    };
+    const Utf16Case utf16[] = {
+        {"surrogate pair", std::string("\x62\xd8\x3d\xde\x00", 5), PropertyValue("\xf0\x9f\x98\x80")},
+        {"high surrogate, then A", std::string("\x62\xd8\x00\x00\x41", 5), std::nullopt},
+        {"high surrogate at the end", std::string("\x61\xd8\x00", 3), std::nullopt},
+        {"low surrogate alone", std::string("\x62\x00\x41\xdc\x00", 5), std::nullopt},
+        {"halves swapped", std::string("\x62\xde\x00\xd8\x3d", 5), std::nullopt},
+        {"two high surrogates", std::string("\x62\xd8\x3d\xd8\x3d", 5), std::nullopt},
+    };
+    for (const auto& c : utf16) {
+        EXPECT_EQ(PropertyList::parse(binaryDocument({c.object})), c.expected) << c.name;
+    }
     // Dates a TimePoint holds but the format cannot: no stored form, and no overflow on the way.
     EXPECT_EQ(PropertyList::toBinary(PropertyValue(TimePoint::min())), std::nullopt);
     EXPECT_EQ(PropertyList::toBinary(PropertyValue(TimePoint::max())), std::nullopt);
+}
+
+// An archive's object reference is a kind of its own: it reads as one, is
+// not an integer, and is written back as one.
+TEST(SystemPropertyList, ArchiveReferencesStayReferences) {
+    // {"a": UID 1}, laid out as this writer lays it out.
+    const std::string oneReference = withByte(kOneEntry, 0x0d, '\x80');
+    const auto read = PropertyList::parse(oneReference);
+    ASSERT_TRUE(read);
+    const auto& entry = read->asDictionary()->at("a");
+    ASSERT_TRUE(entry.isUID());
+    EXPECT_EQ(entry.asUID()->value, 1u);
+    EXPECT_NE(entry, PropertyValue(1));
+    EXPECT_EQ(PropertyList::toBinary(*read), oneReference);
+
+    // Stored in one to eight bytes; 32 bits at most.
+    const std::pair<std::string, std::optional<std::uint32_t>> sizes[] = {
+        {std::string("\x80\x00", 2), 0u},
+        {std::string("\x81\x12\x34", 3), 0x1234u},
+        {std::string("\x83\xff\xff\xff\xff", 5), 0xffffffffu},
+        {std::string("\x87\x00\x00\x00\x00\x00\x00\x00\x2a", 9), 42u},
+        {std::string("\x87\x00\x00\x00\x01\x00\x00\x00\x00", 9), std::nullopt},
+        {std::string("\x87\x80\x00\x00\x00\x00\x00\x00\x00", 9), std::nullopt},
+    };
+    for (const auto& [object, expected] : sizes) {
+        const auto value = PropertyList::parse(binaryDocument({object}));
+        if (!expected) {
+            EXPECT_EQ(value, std::nullopt) << object.size();
+            continue;
+        }
+        ASSERT_TRUE(value && value->isUID()) << object.size();
+        EXPECT_EQ(value->asUID()->value, *expected);
+        const auto again = PropertyList::toBinary(*value);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(PropertyList::parse(*again), value);
+    }
 }
 
 // Objects 0..n-2 are arrays holding object i+1 twice; the last is an integer.

@@ -74,6 +74,70 @@ TEST(DateFormatterTest, ParseConsumesTheWholeTextStrictly) {
     }
 }
 
+// A fraction of a second reads at most nine digits; a longer run of digits
+// (which once gave a wrong time, and from 35 digits killed the process dividing
+// by zero) is refused, whatever script the digits are in and however the
+// pattern places its fraction.
+TEST(DateFormatterTest, LongFractionsAreRefusedNotMisreadOrFatal) {
+    const std::string fortyS(40, 'S');
+    const DateFormatter withOffset("yyyy-MM-dd'T'HH:mm:ss.SSSZ", "en_US_POSIX", "UTC");
+    const DateFormatter fractionOnly("S", "en_US_POSIX", "UTC");
+    const DateFormatter adjacent("yyyyMMddHHmmssSSS", "en_US_POSIX", "UTC");
+    const DateFormatter longFraction("HH:mm:ss." + fortyS, "en_US_POSIX", "UTC");
+    const DateFormatter adjacentLongFraction("HHmmss" + fortyS, "en_US_POSIX", "UTC");
+    const DateFormatter arabic("HH:mm:ss.SSS", "ar_EG", "UTC");
+    // A field of eighteen letters allows eighteen digits in a row, but not in
+    // the fraction.
+    const DateFormatter longYear(std::string(18, 'u') + ".S", "en_US_POSIX", "UTC");
+    auto digits = [](std::size_t n, char first = '1') {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += static_cast<char>(first + static_cast<char>(i % 9));
+        return out;
+    };
+    auto repeated = [](std::size_t n, const std::string& digit) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += digit;
+        return out;
+    };
+    const std::string arabicIndicOne = "\xd9\xa1";
+    const std::string fullWidthOne = "\xef\xbc\x91";
+    const auto at = [](const std::string& fraction) { return "2019-03-05T14:07:09." + fraction + "+0000"; };
+    struct Case {
+        const DateFormatter* formatter;
+        std::string text;
+        std::optional<TimePoint> expected;
+    };
+    const std::vector<Case> cases = {
+        {&withOffset, at("123456"), kMarch5},
+        {&withOffset, at("123456789"), kMarch5},
+        {&withOffset, at("1234567890"), std::nullopt},
+        {&withOffset, at(digits(13)), std::nullopt},                // read as 1 ms
+        {&withOffset, at(digits(34)), std::nullopt},                // read as 0 ms
+        {&withOffset, at(digits(35)), std::nullopt},                // divided by zero
+        {&withOffset, at(std::string(40, '0')), std::nullopt},
+        {&withOffset, at(digits(4000)), std::nullopt},
+        {&withOffset, at(repeated(40, fullWidthOne)), std::nullopt},
+        {&withOffset, at(repeated(40, arabicIndicOne)), std::nullopt},
+        {&withOffset, at(digits(20) + "E" + digits(20)), std::nullopt},  // one number to the date parser
+        {&withOffset, "2019-03-05T14:07:09.-" + digits(40) + "+0000", std::nullopt},
+        {&fractionOnly, "123", utc(1970, 1, 1, 0, 0, 0, 123)},
+        {&fractionOnly, digits(40), std::nullopt},
+        {&adjacent, "20190305140709123", kMarch5},
+        {&adjacent, "20190305140709" + digits(40), std::nullopt},
+        {&longFraction, "14:07:09.123", utc(1970, 1, 1, 14, 7, 9, 123)},
+        {&longFraction, longFraction.format(kMarch5), std::nullopt},  // 40 digits
+        {&longFraction, "14:07:09." + digits(60), std::nullopt},
+        {&adjacentLongFraction, adjacentLongFraction.format(kMarch5), std::nullopt},  // 46 digits
+        {&longYear, "000000000000002019.123", utc(2019, 1, 1, 0, 0, 0, 123)},
+        {&longYear, "000000000000002019." + digits(18) + "E" + digits(18), std::nullopt},
+        {&arabic, arabic.format(kMarch5), utc(1970, 1, 1, 14, 7, 9, 123)},
+        {&arabic, arabic.format(kMarch5) + repeated(40, arabicIndicOne), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.formatter->parse(c.text), c.expected) << "[" << c.text.substr(0, 80) << "]";
+    }
+}
+
 TEST(DateFormatterTest, ShortDateStyleFollowsTheLocale) {
     struct Case {
         std::string locale;
