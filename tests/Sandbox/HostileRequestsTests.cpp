@@ -9,7 +9,7 @@
 
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
-namespace {
+namespace hostile_requests_tests {
 
 using sandboxtest::errorCode;
 
@@ -133,4 +133,4 @@ TEST_F(SandboxHostileRequests, ARouteThatThrowsAnswers500AndTheServerGoesOn) {
     }
 }
 
-} // namespace
+} // namespace hostile_requests_tests
