@@ -15,6 +15,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -326,8 +327,14 @@ TEST_F(ScreenDriverTest, SegmentsSwitchesAndPickersActLikeAPerson) {
     EXPECT_TRUE(expiry->isEditing());
     EXPECT_EQ(months->picked, std::vector<std::string>{"March"});
     EXPECT_EQ(UIDriver::pickRow(picker, "June").refusal(), Refusal::notFound);
-    EXPECT_TRUE(UIDriver::endEditing(expiry));
-    EXPECT_FALSE(UIDriver::pickRow(picker, 0)) << "closed again";
+    auto bar = std::make_shared<Toolbar>();
+    auto done = BarButtonItem::withTitle("Done", [&] { UIDriver::endEditing(expiry); });
+    bar->setItems({done});
+    expiry->setInputAccessoryView(bar);
+    EXPECT_TRUE(UIDriver::tapToolbarItem(bar, done)) << "the bar above the open picker";
+    EXPECT_FALSE(expiry->isEditing());
+    EXPECT_EQ(UIDriver::pickRow(picker, 0).refusal(), Refusal::notInWindow) << "closed again";
+    EXPECT_EQ(UIDriver::tapToolbarItem(bar, done).refusal(), Refusal::notInWindow);
 }
 
 TEST_F(ScreenDriverTest, GoesBackAndTapsBarButtonsByTitle) {
