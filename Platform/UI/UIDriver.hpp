@@ -55,7 +55,7 @@ public:
     // Whether a person could touch the view now, and if not, why.
     static DriverResult reach(const View& view);
     static bool canInteract(const View& view) { return reach(view).ok(); }
-    // The last refusal of any act (done when the last act went through).
+    // The answer of the last act, kept for callers that drop it (a renderer's click).
     static const DriverResult& lastResult();
 
     // --- Finding by visible text ----------------------------------------------
