@@ -18,7 +18,7 @@
 
 using namespace platform;
 
-namespace {
+namespace driver_reach_tests {
 
 class CountingDelegate : public TextFieldDelegate, public PickerViewDataSource, public PickerViewDelegate {
 public:
@@ -294,8 +294,7 @@ const std::vector<ReachCase>& reachCases() {
     return cases;
 }
 
-} // namespace
-
+} // namespace driver_reach_tests
 // Each act is refused, says why, and runs nothing, until the one thing in its
 // way is changed; then the same act goes through.
 TEST(DriverReachTest, ActsOnlyOnWhatAPersonCouldTouch) {

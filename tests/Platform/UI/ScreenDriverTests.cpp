@@ -26,7 +26,7 @@
 
 using namespace platform;
 
-namespace {
+namespace screen_driver_tests {
 
 // Numbered rows of a fixed height; records the rows it made cells for and the rows selected.
 class RowsSource : public TableViewDataSource, public TableViewDelegate {
@@ -99,8 +99,7 @@ protected:
     std::shared_ptr<StackView> column;
 };
 
-} // namespace
-
+} // namespace screen_driver_tests
 TEST_F(ScreenDriverTest, FindsViewsByTheTextAPersonReads) {
     auto balance = label("Balance due");
     auto pay = add(std::make_shared<Button>());
@@ -258,7 +257,7 @@ TEST_F(ScreenDriverTest, BringsACollectionItemIntoSightBeforeSelectingIt) {
     EXPECT_EQ(UIDriver::selectItem(carousel, {0, 10}).refusal(), Refusal::outOfRange);
 }
 
-namespace {
+namespace screen_driver_tests {
 // Digits only; records what it was asked.
 class CodeDelegate : public TextFieldDelegate {
 public:
@@ -268,8 +267,7 @@ public:
         return text.find_first_not_of("0123456789") == std::string::npos;
     }
 };
-} // namespace
-
+} // namespace screen_driver_tests
 TEST_F(ScreenDriverTest, TypesCharacterByCharacterAndSaysWhichOneWasRefused) {
     auto code = add(std::make_shared<TextField>());
     code->setPlaceholder("Code");
