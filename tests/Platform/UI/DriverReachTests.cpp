@@ -294,7 +294,6 @@ const std::vector<ReachCase>& reachCases() {
     return cases;
 }
 
-} // namespace driver_reach_tests
 // Each act is refused, says why, and runs nothing, until the one thing in its
 // way is changed; then the same act goes through.
 TEST(DriverReachTest, ActsOnlyOnWhatAPersonCouldTouch) {
@@ -335,3 +334,5 @@ TEST(DriverReachTest, RefusalsNameTheViewAndWhatStandsInItsWay) {
     EXPECT_EQ(result.refusal(), Refusal::coveredByOverlay);
     EXPECT_NE(result.reason().find("Loading, Paying"), std::string::npos) << result;
 }
+
+} // namespace driver_reach_tests

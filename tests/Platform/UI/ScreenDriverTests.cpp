@@ -99,7 +99,6 @@ protected:
     std::shared_ptr<StackView> column;
 };
 
-} // namespace screen_driver_tests
 TEST_F(ScreenDriverTest, FindsViewsByTheTextAPersonReads) {
     auto balance = label("Balance due");
     auto pay = add(std::make_shared<Button>());
@@ -257,7 +256,6 @@ TEST_F(ScreenDriverTest, BringsACollectionItemIntoSightBeforeSelectingIt) {
     EXPECT_EQ(UIDriver::selectItem(carousel, {0, 10}).refusal(), Refusal::outOfRange);
 }
 
-namespace screen_driver_tests {
 // Digits only; records what it was asked.
 class CodeDelegate : public TextFieldDelegate {
 public:
@@ -267,7 +265,6 @@ public:
         return text.find_first_not_of("0123456789") == std::string::npos;
     }
 };
-} // namespace screen_driver_tests
 TEST_F(ScreenDriverTest, TypesCharacterByCharacterAndSaysWhichOneWasRefused) {
     auto code = add(std::make_shared<TextField>());
     code->setPlaceholder("Code");
@@ -382,3 +379,5 @@ TEST_F(ScreenDriverTest, DismissesAlertsByButtonTitle) {
     EXPECT_EQ(ran, std::vector<std::string>{"remove"});
     EXPECT_EQ(UIDriver::tapAlertButton(window, "Remove").refusal(), Refusal::notFound) << "dismissed";
 }
+
+} // namespace screen_driver_tests
