@@ -5,15 +5,15 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewReach.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace platform {
 
 namespace {
 
-constexpr double kInvisibleAlpha = 0.01;
 
-bool drawn(const View& view) { return !view.isHidden() && view.alpha() >= kInvisibleAlpha; }
+bool drawn(const View& view) { return !view.isHidden() && view.alpha() >= ViewReach::invisibleAlpha; }
 
 // Screens presented anywhere below `controller`, bottom first.
 void collectPresented(const std::shared_ptr<ViewController>& controller,

@@ -17,7 +17,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kInvisibleAlpha = 0.01;
 
 // The view drawn above `view` (a later sibling of the view or of an ancestor)
 // that refuses touches to what lies below it.
@@ -28,7 +27,7 @@ std::shared_ptr<View> blockerAbove(const View& view) {
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [&](const std::shared_ptr<View>& v) { return v.get() == child.get(); });
         for (++it; it < siblings.end(); ++it) {
-            if ((*it)->blocksInteractionBelow() && !(*it)->isHidden() && (*it)->alpha() >= kInvisibleAlpha) {
+            if ((*it)->blocksInteractionBelow() && !(*it)->isHidden() && (*it)->alpha() >= ViewReach::invisibleAlpha) {
                 return *it;
             }
         }
@@ -53,7 +52,7 @@ DriverResult ViewReach::checkOwnChain(const View& view) {
     for (std::shared_ptr<const View> v = view.shared_from_this(); v; v = v->superview()) {
         const std::string who = v.get() == &view ? "it is" : "its ancestor " + describe(*v) + " is";
         if (v->isHidden()) return refusedFor(view, Refusal::hidden, who + " hidden");
-        if (v->alpha() < kInvisibleAlpha) return refusedFor(view, Refusal::transparent, who + " fully transparent");
+        if (v->alpha() < ViewReach::invisibleAlpha) return refusedFor(view, Refusal::transparent, who + " fully transparent");
         if (!v->isUserInteractionEnabled()) return refusedFor(view, Refusal::interactionDisabled, who + " not taking touches");
     }
     const auto* control = dynamic_cast<const Control*>(&view);

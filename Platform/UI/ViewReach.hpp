@@ -19,6 +19,9 @@ class ViewController;
 // blocking overlay or presented screen is drawn above it.
 class ViewReach {
 public:
+    // Below this alpha a view is not drawn: a person cannot see it.
+    static constexpr double invisibleAlpha = 0.01;
+
     static DriverResult check(const View& view);
     // Only the view and its ancestors (for a bar button's own view, which the bar shows).
     static DriverResult checkOwnChain(const View& view);
