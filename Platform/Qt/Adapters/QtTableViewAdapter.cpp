@@ -130,6 +130,12 @@ protected:
         realize();
     }
 
+    // Shown again in another screen's scrolling (the window's chrome was rebuilt).
+    void showEvent(QShowEvent* event) override {
+        QFrame::showEvent(event);
+        realize();
+    }
+
     void wheelEvent(QWheelEvent* event) override {
         if (bar_->isVisible()) {
             QCoreApplication::sendEvent(bar_, event);

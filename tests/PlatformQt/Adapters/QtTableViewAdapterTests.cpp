@@ -153,6 +153,21 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     EXPECT_LT(root->findChildren<QWidget*>().size(), 800);
     EXPECT_GT(qttest::saveGrab(root, "long-list-at-end"), 1000u);
 
+    // After another screen came and went, the list still follows the screen's scrolling.
+    auto other = std::make_shared<ViewController>();
+    std::static_pointer_cast<NavigationController>(window->rootViewController())->pushViewController(other, false);
+    renderer.update();
+    std::static_pointer_cast<NavigationController>(window->rootViewController())->popViewController(false);
+    renderer.update();
+    qttest::settle();
+    bar = screenScrollBar(root);
+    ASSERT_TRUE(bar);
+    bar->setValue(0);
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsLabel(root, "Payment 0"));
+    bar->setValue(bar->maximum());
+    qttest::settle();
+
     // A tap on a row that scrolled into sight selects that row.
     auto* label = qttest::findShown<QLabel>(root, "Payment 998");
     ASSERT_TRUE(label);
