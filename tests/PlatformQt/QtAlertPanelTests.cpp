@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_alert_panel_tests {
 
 constexpr const char* kMessage =
     "Your card was declined by the bank. Check the card number, the expiry date and the security code, "
@@ -52,7 +52,6 @@ QLabel* labelShowing(QWidget* root, const QString& text) {
     return nullptr;
 }
 
-} // namespace
 
 // The message takes the height it needs at the box's width: no line hides behind the buttons.
 TEST_F(QtAlertPanelTest, ALongMessageIsNotCutOffBehindTheButtons) {
@@ -101,3 +100,5 @@ TEST_F(QtAlertPanelTest, ReturnAndEscapeAnswerTheAlert) {
         renderer.update();
     }
 }
+
+} // namespace qt_alert_panel_tests

@@ -16,7 +16,7 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_window_session_tests {
 
 std::shared_ptr<Window> plainWindow() {
     auto window = std::make_shared<Window>(Rect{0, 0, 390, 600});
@@ -27,7 +27,6 @@ std::shared_ptr<Window> plainWindow() {
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-} // namespace
 
 // A display that does not exist must not stop the program: it says why in one
 // line and shows the screen as text.
@@ -109,3 +108,5 @@ TEST_F(QtWindowSessionRun, DestroyingThePlatformWindowEndsTheRun) {
         if (root) root->windowHandle()->destroy();
     }));
 }
+
+} // namespace qt_window_session_tests

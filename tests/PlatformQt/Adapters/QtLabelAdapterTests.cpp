@@ -17,11 +17,10 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_label_adapter_tests {
 
 using QtLabelAdapterTest = qttest::QtWindowTest;
 
-} // namespace
 
 // A styled label with a tappable sub-range: a click on the link goes to the
 // link handler, a click beside it is a tap on the label.
@@ -99,3 +98,5 @@ TEST_F(QtLabelAdapterTest, AWrappedLabelIsMeasuredOncePerWidth) {
     EXPECT_GT(QtLabelAdapter::measurements(), measured) << "a new text is measured";
     EXPECT_TRUE(qttest::showsLabel(root, "Paragraph 3 is shorter now."));
 }
+
+} // namespace qt_label_adapter_tests

@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_table_view_adapter_tests {
 
 // Rows "Stop 0" … "Stop n-1", 44 points each.
 class Stops : public TableViewDataSource {
@@ -60,7 +60,6 @@ QScrollBar* screenScrollBar(QWidget* root) {
     return nullptr;
 }
 
-} // namespace
 
 // A table 300 points high scrolls to its last row: scrolling moves the table's
 // content offset, and the table hands out (reusing) the cells that come into view.
@@ -174,3 +173,5 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(selected->ids, std::vector<std::string>{"998"});
 }
+
+} // namespace qt_table_view_adapter_tests

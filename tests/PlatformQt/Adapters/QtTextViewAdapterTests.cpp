@@ -15,7 +15,7 @@
 
 using namespace platform;
 
-namespace {
+namespace qt_text_view_adapter_tests {
 
 class NoDigits : public TextViewDelegate {
 public:
@@ -52,7 +52,6 @@ struct NoteScreen {
 
 using QtTextViewAdapterTest = qttest::QtWindowTest;
 
-} // namespace
 
 TEST_F(QtTextViewAdapterTest, TypingReachesTheViewAndTheNextChangeKeepsIt) {
     NoteScreen fixture;
@@ -91,3 +90,5 @@ TEST_F(QtTextViewAdapterTest, TypingReachesTheViewAndTheNextChangeKeepsIt) {
     QTest::keyClicks(edit, "x");
     EXPECT_EQ(fixture.note->text(), "Ring twice");
 }
+
+} // namespace qt_text_view_adapter_tests

@@ -17,7 +17,7 @@
 
 using namespace platform;
 
-namespace {
+namespace build_showcase_tests {
 
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -37,7 +37,6 @@ bool grab(QtRenderer& renderer, const std::string& name) {
     return renderer.saveImage((dir / (name + ".png")).string());
 }
 
-} // namespace
 
 // The showcase's controls: the section header lines up with its fields, and a
 // screen that fits the window shows no scroll bar.
@@ -65,3 +64,5 @@ TEST(BuildShowcaseWindow, TheControlsTabLinesUpAndFits) {
         << "the controls fit the window";
     EXPECT_TRUE(grab(renderer, "showcase-controls"));
 }
+
+} // namespace build_showcase_tests
