@@ -38,25 +38,25 @@ QString qs(const std::string& text) { return QtViewStyle::text(text); }
 // Rows of one shape kept waiting for the rows that scroll into sight.
 constexpr std::size_t kWaitingPerShape = 64;
 
-// Clicks on plain views (cards, rows, images with a tap) that no control
-// inside took become taps on the view, through the driver.
-class TapFilter final : public QObject {
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        auto view = QtViewAdapter::boundView(object);
-        if (!view) return false;
-        UIDriver::tap(view);
-        return true;
-    }
-};
-
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
 
 } // namespace
 
 struct QtRenderer::Impl final : QtRenderContext {
+    // Clicks on plain views (cards, rows, images with a tap) that no control
+    // inside took become taps on the view, through the driver.
+    class TapFilter final : public QObject {
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() != QEvent::MouseButtonRelease) return false;
+            auto view = QtViewAdapter::boundView(object);
+            if (!view) return false;
+            UIDriver::tap(view);
+            return true;
+        }
+    };
+
     struct Node {
         std::weak_ptr<View> view;
         QPointer<QWidget> widget;

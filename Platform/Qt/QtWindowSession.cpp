@@ -68,40 +68,40 @@ std::optional<std::string> waylandReason() {
     return std::nullopt;
 }
 
-// Ends the session when its window is closed (the window manager's delete), when
-// Qt destroys the platform window, or when the X window is destroyed under it.
-class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
-public:
-    explicit WindowWatch(QtRunLoop& loop) : loop_(loop) {}
-    QPointer<QWidget> window;
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !window) return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (window->testAttribute(Qt::WA_WState_Created) && destroyed->window == window->winId()) loop_.stop();
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            loop_.stop();
-        } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
-            const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
-            if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) loop_.stop();
-        }
-        return false;
-    }
-
-private:
-    QtRunLoop& loop_;
-};
-
 } // namespace
 
 struct QtWindowSession::Impl {
+    // Ends the session when its window is closed (the window manager's delete), when
+    // Qt destroys the platform window, or when the X window is destroyed under it.
+    class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
+    public:
+        explicit WindowWatch(QtRunLoop& loop) : loop_(loop) {}
+        QPointer<QWidget> window;
+
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+            if (type != "xcb_generic_event_t" || !window) return false;
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+            const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+            if (window->testAttribute(Qt::WA_WState_Created) && destroyed->window == window->winId()) loop_.stop();
+            return false;
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Close) {
+                loop_.stop();
+            } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
+                const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
+                if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) loop_.stop();
+            }
+            return false;
+        }
+
+    private:
+        QtRunLoop& loop_;
+    };
+
     std::unique_ptr<QApplication> ownApplication;
     std::shared_ptr<QtRunLoop> loop;
     std::unique_ptr<QtRenderer> renderer;
@@ -136,7 +136,7 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
     if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
-    impl_->watch = std::make_unique<WindowWatch>(*impl_->loop);
+    impl_->watch = std::make_unique<Impl::WindowWatch>(*impl_->loop);
 }
 
 QtWindowSession::~QtWindowSession() {
