@@ -93,13 +93,11 @@ enum class CacheNames {
     careContent,
     campaign,
     ATSTexclusions,
-    // Pictures of the content server, kept on disk only.
-    remoteImages,
 };
 
 template <>
 struct RawValues<CacheNames> {
-    static constexpr std::array<std::pair<CacheNames, std::string_view>, 84> table{{
+    static constexpr std::array<std::pair<CacheNames, std::string_view>, 83> table{{
         {CacheNames::accountID, "accountID"},
         {CacheNames::subscriberID, "subscriberID"},
         {CacheNames::primarySubscriberID, "primarySubscriberID"},
@@ -183,7 +181,6 @@ struct RawValues<CacheNames> {
         {CacheNames::careContent, "careContent"},
         {CacheNames::campaign, "campaign"},
         {CacheNames::ATSTexclusions, "ATSTexclusions"},
-        {CacheNames::remoteImages, "remoteImages"},
     }};
 };
 

@@ -10,6 +10,7 @@
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 
 namespace veltro {
 
@@ -24,6 +25,21 @@ void answerOnMain(platform::RemoteImageLoader::Completion completion, std::optio
 }
 
 std::vector<unsigned char> asBytes(const std::string& data) { return std::vector<unsigned char>(data.begin(), data.end()); }
+
+// The response cache's store over a folder of its own beside the cached
+// answers: one file per link, its date the expiry. The cache name only forms
+// the file names inside that folder.
+constexpr CacheNames kImageEntries = CacheNames::careContent;
+
+DiskCache imageStore() {
+    const auto caches = FileUtils::getDirectoryPath();
+    if (!caches) {
+        return DiskCache(std::filesystem::path());
+    }
+    const auto folder = std::filesystem::path(*caches) / ContentImageLoader::kFolderName;
+    FileUtils::createDirectory(folder);
+    return DiskCache(folder);
+}
 
 } // namespace
 
@@ -53,7 +69,7 @@ void ContentImageLoader::load(const std::string& url, Completion completion) {
     }
     const double lifetime = maxDiskAge();
     platform::DispatchQueue::global(platform::QualityOfService::utility)->async([url, lifetime, completion] {
-        if (auto cached = DiskCache().loadEntity(CacheNames::remoteImages, url, false, ApiType::AEM)) {
+        if (auto cached = imageStore().loadEntity(kImageEntries, url, false, ApiType::AEM)) {
             if (looksLikeImage(cached->data)) {
                 answerOnMain(completion, asBytes(cached->data));
                 return;
@@ -70,7 +86,7 @@ void ContentImageLoader::load(const std::string& url, Completion completion) {
                 auto bytes = asBytes(response->data);
                 auto entry = std::make_shared<CacheEntity>(response->data, lifetime);
                 entry->type = ApiType::AEM;
-                DiskCache().saveEntity(CacheNames::remoteImages, url, entry);
+                imageStore().saveEntity(kImageEntries, url, entry);
                 answerOnMain(completion, std::move(bytes));
             },
             [completion](std::shared_ptr<ConnectionErrorResponse>) { answerOnMain(completion, std::nullopt); });

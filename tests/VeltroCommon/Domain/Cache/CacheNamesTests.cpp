@@ -40,8 +40,8 @@ TEST(CacheNames, GroupsHoldExactlyTheirNamesInDeclarationOrder) {
                                         "financingOfferSelection", "financingOfferDetails", "cartDetails",
                                         "numberSetupOptions", "numberSetup", "salesDelivery", "salesDeliveryOptions",
                                         "storeAppointments"}));
-    EXPECT_EQ(namesOf(CacheType::care).size(), 38u);
-    EXPECT_EQ(allCases<CacheNames>().size(), 84u);
+    EXPECT_EQ(namesOf(CacheType::care).size(), 37u);
+    EXPECT_EQ(allCases<CacheNames>().size(), 83u);
 }
 
 TEST(CacheNames, RawValuesAreUniquePlainNamesThatRoundTrip) {
@@ -68,7 +68,6 @@ TEST(CacheNames, FromRawValueIsExact) {
         {"devicePaymentOptions", std::nullopt},
         {"CTA", CacheNames::CTA},
         {"ATSTexclusions", CacheNames::ATSTexclusions},
-        {"remoteImages", CacheNames::remoteImages},
         {"", std::nullopt},
     };
     for (const auto& [raw, expected] : rows) {
