@@ -61,15 +61,9 @@ bool scalarsWithin(const std::string& text, std::string_view allowed) {
     return true;
 }
 
-std::string removingCharacters(const std::string& text, std::string_view characters) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (characters.find(c) == std::string_view::npos) {
-            out.push_back(c);
-        }
-    }
-    return out;
+std::string removingCharacters(std::string text, std::string_view characters) {
+    std::erase_if(text, [&](char c) { return characters.find(c) != std::string_view::npos; });
+    return text;
 }
 
 const platform::Regex& namePattern() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/RemoteImageLoader.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro {
@@ -23,6 +26,9 @@ class ContentImageLoaderTest : public rizirara::testing::DomainTest {
 protected:
     void SetUp() override {
         DomainTest::SetUp();
+        if (auto caches = FileUtils::getDirectoryPath()) {
+            std::filesystem::remove_all(std::filesystem::path(*caches) / ContentImageLoader::kFolderName);
+        }
         VeltroImageManager::sharedInstance()->setupImageCache();
         view = std::make_shared<ImageView>();
     }
