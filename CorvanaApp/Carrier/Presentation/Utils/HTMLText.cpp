@@ -13,18 +13,20 @@ namespace veltro {
 
 namespace {
 
-// Valid UTF-8 with every ill-formed sequence replaced by U+FFFD.
+// Valid UTF-8 with every ill-formed sequence replaced by U+FFFD, and without
+// the control characters that are never shown (tab and line breaks stay).
 std::string wellFormed(const std::string& text) {
-    if (platform::Unicode::isValidUTF8(text)) {
-        return text;
-    }
     std::string out;
     out.reserve(text.size() + 8);
     for (const auto& point : platform::Unicode::decode(text)) {
-        if (point.valid) {
-            out.append(text, point.offset, point.length);
-        } else {
+        if (!point.valid) {
             out.append("\xEF\xBF\xBD");
+            continue;
+        }
+        const char32_t c = point.value;
+        const bool hiddenControl = (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+        if (!hiddenControl) {
+            out.append(text, point.offset, point.length);
         }
     }
     return out;
@@ -312,6 +314,9 @@ private:
         for (const char* p = raw; *p; ++p) {
             const auto c = static_cast<unsigned char>(*p);
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+                if (!pendingSpace_) {
+                    pendingSpaceAttributes_ = attributes();
+                }
                 pendingSpace_ = true;
                 continue;
             }
@@ -320,7 +325,10 @@ private:
             }
             if (pendingSpace_) {
                 const bool lineStart = text.empty() && (out_.empty() || endsWith('\n') || endsWith(' '));
-                if (!lineStart) {
+                if (text.empty() && !lineStart) {
+                    // The space belongs to the text before it (" <b>now</b>" keeps it plain).
+                    out_.append(" ", pendingSpaceAttributes_);
+                } else if (!lineStart) {
                     text.push_back(' ');
                 }
                 pendingSpace_ = false;
@@ -335,6 +343,7 @@ private:
     State state_;
     std::vector<List> lists_;
     bool pendingSpace_ = false;
+    platform::TextAttributes pendingSpaceAttributes_;
 };
 
 } // namespace

@@ -19,6 +19,7 @@ namespace veltro {
 namespace content_image_loader_tests {
 
 using platform::ImageView;
+using rizirara::testing::Answer;
 
 const std::string kPNG = std::string("\x89PNG\r\n\x1A\n", 8) + "picture bytes";
 
@@ -52,7 +53,8 @@ TEST_F(ContentImageLoaderTest, PictureComesFromTheContentServerThenFromDisk) {
     ASSERT_TRUE(view->image() && view->image()->data);
     EXPECT_EQ(std::string(view->image()->data->begin(), view->image()->data->end()), kPNG);
     ASSERT_EQ(fake->requestCount(), 1u);
-    EXPECT_EQ(fake->requests()[0].headers.count("ApplicationId"), 1u);
+    const auto headers = fake->requests()[0].headers;
+    EXPECT_TRUE(std::any_of(headers.begin(), headers.end(), [](const auto& field) { return field.first == "ApplicationId"; }));
 
     // A second view loads the same picture from the disk cache.
     auto second = std::make_shared<ImageView>();

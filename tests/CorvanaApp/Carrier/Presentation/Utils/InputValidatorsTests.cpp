@@ -27,7 +27,7 @@ TEST(InputValidators, PresenceNameAndPhoneRules) {
               {{"", false}, {"   ", false}, {"word\xF0\x9F\x98\x80", false}, {"word\xE2\x98\x80", false},
                {"caf\xC3\xA9", true}, {"word\xF0\x9F\xA9\xB0", true}});
     expectAll("isValidName", isValidName,
-              {{"Mary-Ann", false}, {"O'Neil", false}, {"Jos\xC3\xA9 Mar\xC3\xADa", true},
+              {{"Mary-Ann", false}, {"O'Neil", false}, {"Jos\xC3\xA9 Mar\xC3\xAD" "a", true},
                {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true}, {"  Anna Lee  ", true}, {"   ", false}, {"Anna2", false}});
     expectAll("isValidPhoneNumber", isValidPhoneNumber,
               {{"(555)123-4567", true}, {"+5551234567", true}, {"(555) 123-4567", false}, {"15551234567", false}});

@@ -23,6 +23,7 @@ namespace veltro {
 namespace utils_tests {
 
 using nlohmann::json;
+using rizirara::testing::Answer;
 using platform::ViewController;
 
 class UtilsTest : public rizirara::testing::DomainTest {
@@ -71,8 +72,7 @@ TEST_F(UtilsTest, VersionComparisonAndAccountExclusions) {
         EXPECT_FALSE(Utils::isCurrentAppVersionOld(notNewer)) << notNewer;
 
     auto* sessions = SessionRepository::sharedInstance().get();
-    sessions->inValidateMagAccountData();
-    sessions->inValidateLoginAccountData();
+    ASSERT_FALSE(sessions->currentAccountData());
     EXPECT_EQ(Utils::isCurrentATSTExcluded({"i-r"}), std::nullopt);
     sessions->setMagAccountData(AccountData("100", std::nullopt, "I", "R", 1, AccountRoleType::account_owner,
                                             AccountRoleType::account_owner, std::nullopt, std::nullopt, false,
