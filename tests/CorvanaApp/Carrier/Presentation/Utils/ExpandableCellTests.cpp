@@ -95,7 +95,7 @@ TEST(ExpandableCell, OutsideATableOnlyTheViewSwitches) {
 
 TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndTheOffsetNeverGoesNegative) {
     auto loop = platform::TestRunLoop::install();
-    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 320, 200});
+    auto table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 320, 40});
     auto rows = std::make_shared<Rows>();
     auto first = std::make_shared<UsageLineCell>();
     auto second = std::make_shared<UsageLineCell>();
@@ -103,25 +103,25 @@ TEST(ExpandableCell, InATableTheDelegateHearsEachStepAndTheOffsetNeverGoesNegati
         cell->attach();
         rows->cells.push_back(cell);
     }
-    second->notices = std::make_shared<Notices>();
+    first->notices = std::make_shared<Notices>();
     table->setDataSource(rows);
     table->reloadData();
-    ASSERT_EQ(table->indexPathForCell(*second), (platform::IndexPath{0, 1}));
+    ASSERT_EQ(table->indexPathForCell(*first), (platform::IndexPath{0, 0}));
 
     table->setContentOffset({0, 10});
-    second->toggle();
-    EXPECT_TRUE(second->isExpanded());
-    EXPECT_EQ(second->accessoryCalls, 1);
-    EXPECT_EQ(table->contentOffset().y, 10.0);
-    second->toggle();
-    EXPECT_FALSE(second->isExpanded());
-    EXPECT_EQ(second->notices->log, (std::vector<std::string>{"willExpand 0.1", "height 0.1", "didExpand 0.1",
-                                                               "willCollapse 0.1", "height 0.1", "didCollapse 0.1"}));
-    EXPECT_GE(table->contentOffset().y, 0.0);
-    EXPECT_EQ(table->contentOffset().x, 0.0);
-    // Without a delegate the row still opens and closes.
     first->toggle();
     EXPECT_TRUE(first->isExpanded());
+    EXPECT_EQ(first->accessoryCalls, 1);
+    EXPECT_EQ(table->contentOffset().y, 10.0);
+    first->toggle();
+    EXPECT_FALSE(first->isExpanded());
+    EXPECT_EQ(first->notices->log, (std::vector<std::string>{"willExpand 0.0", "height 0.0", "didExpand 0.0",
+                                                              "willCollapse 0.0", "height 0.0", "didCollapse 0.0"}));
+    EXPECT_GE(table->contentOffset().y, 0.0);
+    EXPECT_EQ(table->contentOffset().x, 0.0);
+    // Without a delegate (and off screen) the row still opens and closes.
+    second->toggle();
+    EXPECT_TRUE(second->isExpanded());
     loop->runUntilIdle();
 }
 
