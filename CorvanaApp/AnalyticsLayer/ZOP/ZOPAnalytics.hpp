@@ -21,6 +21,9 @@ namespace veltro {
 // A kept report travels in one post at a time: while a post carrying it is
 // on its way, other posts leave it out. An accepted post deletes exactly the
 // kept reports it carried; a report kept while it was on its way stays.
+//
+// An answer that comes back after the channel is gone is still settled: the
+// post holds the store and the set of reports on their way, not the channel.
 class ZOPAnalytics {
 public:
     static constexpr const char* DATABASENAME = "Analytics";
@@ -55,9 +58,11 @@ private:
     // Kept reports that no post in flight carries.
     std::vector<ZOP> reportsToCarry();
     void post(const nlohmann::json& document, bool asData, std::vector<std::int64_t> carried, Answer answer);
+    static void keep(const std::shared_ptr<CoreDataManager>& store, const ZOPReport& report);
 
     std::shared_ptr<CoreDataManager> databaseManager_;
-    std::set<std::int64_t> inFlight_;
+    // Row ids of the kept reports that a post in flight carries.
+    std::shared_ptr<std::set<std::int64_t>> inFlight_ = std::make_shared<std::set<std::int64_t>>();
 };
 
 } // namespace veltro
