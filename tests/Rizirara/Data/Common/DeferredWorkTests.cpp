@@ -14,7 +14,7 @@
 #include "tests/Rizirara/support/ChatTest.hpp"
 
 namespace rizirara::testing {
-namespace {
+namespace deferred_work_tests {
 
 // A screen may let its interactor go while the network work it started is
 // still to run: held by the status block, or waiting for its answer. The work
@@ -133,5 +133,5 @@ TEST_F(DeferredWorkTest, WorkThatOutlivesItsInteractorRunsWhole) {
     }
 }
 
-} // namespace
+} // namespace deferred_work_tests
 } // namespace rizirara::testing
