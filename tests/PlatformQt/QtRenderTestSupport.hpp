@@ -4,7 +4,9 @@
 
 #include "Platform/Dispatch/RunLoop.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -67,5 +69,12 @@ std::filesystem::path renderOutputDirectory();
 
 // Settles and saves a grab of the window as `<name>.png` there; the file's size (0: not written).
 std::uintmax_t saveGrab(QWidget* window, const std::string& name);
+
+// What the widget shows, as an image of its own size.
+QImage pixels(QWidget* widget);
+// Whether two colours are alike, each channel within `tolerance`.
+bool alike(QColor a, QColor b, int tolerance = 40);
+// The widget's top-left corner in `root`'s coordinates.
+QPoint placeIn(const QWidget* widget, const QWidget* root);
 
 } // namespace qttest
