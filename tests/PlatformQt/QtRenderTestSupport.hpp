@@ -3,6 +3,7 @@
 #include "QtTestApplication.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Color.hpp"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -49,6 +50,9 @@ inline bool showsLabel(QWidget* root, const QString& text) {
     }
     return false;
 }
+
+// A colour from 0-255 components.
+inline platform::Color rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1.0}; }
 
 // A test of the Qt window: an offscreen application and a virtual main loop.
 class QtWindowTest : public ::testing::Test {

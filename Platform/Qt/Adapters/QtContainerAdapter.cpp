@@ -17,6 +17,8 @@ namespace {
 
 constexpr Color kSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr const char* kArrangementProperty = "veltroArrangement";
+// The policy along the stack's axis a view had before a fill distribution set its share.
+constexpr const char* kOwnAxisPolicyProperty = "veltroOwnAxisPolicy";
 
 QBoxLayout::Direction direction(const View& view) {
     auto* stack = dynamic_cast<const StackView*>(&view);
@@ -33,6 +35,28 @@ Qt::Alignment crossAlignment(const StackView& stack) {
         case StackView::Alignment::fill: break;
     }
     return {};
+}
+
+// Under fill equally and fill proportionally a view's share of the length is
+// all that counts (its own length, even its minimum, is ignored, as a label
+// of a long text is cut short); under the others it keeps its own policy.
+void takeShareOnly(QWidget* widget, QBoxLayout::Direction along, bool shareOnly) {
+    QSizePolicy policy = widget->sizePolicy();
+    const bool horizontal = along == QBoxLayout::LeftToRight;
+    const QVariant own = widget->property(kOwnAxisPolicyProperty);
+    if (shareOnly) {
+        const auto current = horizontal ? policy.horizontalPolicy() : policy.verticalPolicy();
+        if (!own.isValid()) widget->setProperty(kOwnAxisPolicyProperty, static_cast<int>(current));
+        if (horizontal) policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        else policy.setVerticalPolicy(QSizePolicy::Ignored);
+    } else {
+        if (!own.isValid()) return;
+        const auto restored = static_cast<QSizePolicy::Policy>(own.toInt());
+        if (horizontal) policy.setHorizontalPolicy(restored);
+        else policy.setVerticalPolicy(restored);
+        widget->setProperty(kOwnAxisPolicyProperty, QVariant());
+    }
+    widget->setSizePolicy(policy);
 }
 
 // A view's natural length along the stack's axis.
@@ -54,8 +78,9 @@ void arrange(QBoxLayout& layout, const StackView* stack, const std::vector<QWidg
             layout.addStretch(1);
         }
         int stretch = 0;
-        if (distribution == Distribution::fillEqually) stretch = 1;
         if (distribution == Distribution::fillProportionally) stretch = naturalLength(widgets[i], layout.direction());
+        if (distribution == Distribution::fillEqually) stretch = 1;
+        takeShareOnly(widgets[i], layout.direction(), stretch > 0);
         layout.addWidget(widgets[i], stretch, across);
     }
 }
