@@ -86,6 +86,9 @@ QSize QtStyledLabel::minimumSizeHint() const {
 bool QtStyledLabel::hasHeightForWidth() const { return document_ ? wordWrap() : QLabel::hasHeightForWidth(); }
 
 int QtStyledLabel::heightForWidth(int width) const {
+    // A layout asks with the width it has room for, even where the label
+    // has a fixed narrower width: it is laid out at the width it will get.
+    width = std::clamp(width, minimumWidth(), maximumWidth());
     if (!document_) return QLabel::heightForWidth(width);
     const QMargins m = contentsMargins();
     document_->setTextWidth(wordWrap() ? std::max(1, width - m.left() - m.right()) : -1);
