@@ -1,6 +1,7 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -36,6 +37,7 @@ public:
         if (ip.row < static_cast<int>(rows.size())) {
             cell->textLabel()->setText(rows[ip.row].text);
             cell->setAccessoryType(rows[ip.row].accessory);
+            if (ip.row == 2) cell->imageView()->setImageNamed("icon-device");
         } else {
             cell->textLabel()->setText("Paperless billing");
             cell->setAccessoryView(paperless);
@@ -85,6 +87,15 @@ TEST_F(QtTableCellAdapterTest, RowsShowTheirAccessoriesAtTheRightEnd) {
     EXPECT_TRUE(toggle->isVisibleTo(root));
     EXPECT_GT(qttest::placeIn(toggle, lastRow).x(), lastRow->width() / 2) << "the accessory view sits at the right";
     EXPECT_LE(qttest::placeIn(toggle, lastRow).x() + toggle->width(), lastRow->width());
+
+    // A row's icon is its named image, drawn before its text.
+    auto helpRow = table->cellForRow({0, 2});
+    QWidget* icon = renderer.widgetFor(*helpRow->imageView());
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->isVisibleTo(root));
+    EXPECT_GT(icon->width(), 0);
+    EXPECT_LT(qttest::placeIn(icon, renderer.widgetFor(*helpRow)).x(), renderer.widgetFor(*helpRow)->width() / 4);
+    EXPECT_EQ(helpRow->imageView()->image()->name, "icon-device");
 
     const auto outline = OutlineRenderer::render(*window);
     EXPECT_NE(outline.find("- Plan details >"), std::string::npos);
