@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtAlertPanel.hpp"
 
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kNarrowest = 270;
 constexpr int kWidest = 320;
+constexpr int kSheetMargin = 8;
+constexpr int kWidestSheet = 480;
 
 // The box: answers Return and Escape.
 class AlertBox final : public QFrame {
@@ -58,6 +61,8 @@ class AlertLayer final : public QWidget {
 public:
     explicit AlertLayer(QWidget* parent) : QWidget(parent) {}
     AlertBox* box = nullptr;
+    // An action sheet rises from the bottom edge, as wide as the window allows.
+    bool atBottom = false;
 
 protected:
     void resizeEvent(QResizeEvent*) override { placeBox(); }
@@ -68,11 +73,14 @@ protected:
 
 private:
     void placeBox() {
-        const int room = std::max(0, width() - 2 * kMargin);
-        const int width = std::min(room, std::clamp(box->sizeHint().width(), kNarrowest, kWidest));
+        const int margin = atBottom ? kSheetMargin : kMargin;
+        const int room = std::max(0, width() - 2 * margin);
+        const int width = atBottom ? std::min(room, kWidestSheet)
+                                   : std::min(room, std::clamp(box->sizeHint().width(), kNarrowest, kWidest));
         const int wanted = box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height();
-        const int height = std::min(std::max(0, this->height() - 2 * kMargin), wanted);
-        box->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+        const int height = std::min(std::max(0, this->height() - 2 * margin), wanted);
+        const int top = atBottom ? this->height() - margin - height : (this->height() - height) / 2;
+        box->setGeometry((this->width() - width) / 2, top, width, height);
     }
 };
 
@@ -85,6 +93,7 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
     layer->setStyleSheet("#alertLayer{background: rgba(0,0,0,0.4);}");
     auto* box = new AlertBox(layer, alert);
     layer->box = box;
+    layer->atBottom = alert->preferredStyle() == AlertController::Style::actionSheet;
     box->setObjectName("alert");
     box->setStyleSheet("#alert{background:white; border-radius:12px;}");
     auto* inner = new QVBoxLayout(box);
@@ -96,18 +105,17 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
     title->setWordWrap(true);
     title->setVisible(!title->text().isEmpty());
     inner->addWidget(title);
-    auto* message = new QLabel(box);
+    auto* message = new QtStyledLabel(box);
     message->setObjectName("alertMessage");
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignHCenter);
     if (alert->attributedMessage()) {
-        message->setTextFormat(Qt::RichText);
-        message->setText(QtViewStyle::richText(*alert->attributedMessage()));
+        message->showStyled(*alert->attributedMessage());
+        message->setVisible(!alert->attributedMessage()->empty());
     } else {
-        message->setTextFormat(Qt::PlainText);
-        message->setText(QtViewStyle::text(alert->message().value_or("")));
+        message->showPlain(QtViewStyle::text(alert->message().value_or("")));
+        message->setVisible(!message->text().isEmpty());
     }
-    message->setVisible(!message->text().isEmpty());
     inner->addWidget(message);
     for (const auto& field : alert->textFields()) inner->addWidget(embed(std::static_pointer_cast<View>(field), box));
     const bool sideBySide = alert->preferredStyle() == AlertController::Style::alert && alert->actions().size() <= 2;

@@ -24,8 +24,14 @@ public:
     // Widgets of children no longer there are hidden, or let go when their view is gone.
     virtual bool needsPlacing(const View& container, QWidget* containerWidget,
                               const std::vector<std::shared_ptr<View>>& children) = 0;
+    // The next needsPlacing() of the container answers true (its way of placing changed).
+    virtual void placeAgain(const View& container) = 0;
     // The container has put the child's widget in place: it shows as the view asks.
     virtual void placed(const View& view, QWidget* widget) = 0;
+    // A view shown outside the tree (the picker a field shows while edited):
+    // synced and placed inside `holder` now, and synced on every later update
+    // while the holder lives and shows.
+    virtual QWidget* syncDetached(const std::shared_ptr<View>& view, QWidget* holder) = 0;
     // The widget that shows the view now, if any.
     virtual QWidget* widgetOf(const View* view) const = 0;
     // The view is out of sight (a row scrolled away) but still there: its

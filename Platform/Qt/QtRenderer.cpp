@@ -3,7 +3,10 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
+#include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBox.hpp"
+#include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -15,9 +18,12 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +43,44 @@ QString qs(const std::string& text) { return QtViewStyle::text(text); }
 
 // Rows of one shape kept waiting for the rows that scroll into sight.
 constexpr std::size_t kWaitingPerShape = 64;
+constexpr int kBarIconHeight = 22;
+constexpr int kTabIconHeight = 24;
+constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
+constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
+
+// A tab of the tab bar: its icon above its title (a push button, so finders
+// and clicks treat it as any other button).
+class TabButton final : public QPushButton {
+public:
+    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QPushButton(title, parent), icon_(std::move(icon)) {
+        setFlat(true);
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        const QSize iconSize = icon_.isNull() ? QSize() : icon_.deviceIndependentSize().toSize();
+        const int width = std::max(iconSize.width(), metrics.horizontalAdvance(text())) + 12;
+        return {width, iconSize.height() + metrics.height() + 8};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QSize iconSize = icon_.isNull() ? QSize() : icon_.deviceIndependentSize().toSize();
+        const int top = std::max(0, (height() - iconSize.height() - metrics.height() - 2) / 2);
+        if (!icon_.isNull()) painter.drawPixmap(QPoint((width() - iconSize.width()) / 2, top), icon_);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setFont(font());
+        const int textTop = top + iconSize.height() + (iconSize.isEmpty() ? 0 : 2);
+        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text());
+    }
+
+private:
+    QPixmap icon_;
+};
+
+std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
 
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
@@ -63,6 +107,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         const QtViewAdapter* adapter = nullptr;
         bool applied = false;
         bool placed = false;
+        bool placeAgain = false;
         std::uint64_t revision = 0;
         std::uint64_t subtree = 0;
         std::vector<const View*> children;
@@ -80,6 +125,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::map<Shape, std::vector<Waiting>> waiting;
     // The views the chrome shows (a screen's view, an alert's field, an overlay) and their holders.
     std::vector<std::pair<std::shared_ptr<View>, QPointer<QWidget>>> contentRoots;
+    // Views shown outside the tree (a field's picker) and their holders.
+    std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
     std::string chromeKey;
     Stats stats;
     int nameCounter = 0;
@@ -152,7 +199,8 @@ struct QtRenderer::Impl final : QtRenderContext {
             unplaced = unplaced || it == nodes.end() || !it->second.placed;
         }
         Node& node = nodes[&container];
-        if (ids == node.children && !unplaced) return false;
+        if (ids == node.children && !unplaced && !node.placeAgain) return false;
+        node.placeAgain = false;
         for (const View* old : node.children) {
             if (std::find(ids.begin(), ids.end(), old) != ids.end()) continue;
             auto it = nodes.find(old);
@@ -164,9 +212,23 @@ struct QtRenderer::Impl final : QtRenderContext {
         return true;
     }
 
+    void placeAgain(const View& container) override {
+        if (auto it = nodes.find(&container); it != nodes.end()) it->second.placeAgain = true;
+    }
+
     void placed(const View& view, QWidget* widget) override {
         widget->setVisible(QtViewStyle::isShown(view));
         if (auto it = nodes.find(&view); it != nodes.end()) it->second.placed = true;
+    }
+
+    QWidget* syncDetached(const std::shared_ptr<View>& view, QWidget* holder) override {
+        QWidget* w = sync(view, holder);
+        placed(*view, w);
+        const bool known = std::any_of(detached.begin(), detached.end(), [&](const auto& entry) {
+            return entry.first.lock() == view && entry.second == holder;
+        });
+        if (!known) detached.emplace_back(view, holder);
+        return w;
     }
 
     QWidget* widgetOf(const View* view) const override {
@@ -323,11 +385,25 @@ struct QtRenderer::Impl final : QtRenderContext {
         return frame;
     }
 
-    QPushButton* barButton(QWidget* parent, const std::shared_ptr<BarButtonItem>& item,
-                           const std::shared_ptr<ViewController>& owner) {
+    // A bar button: its own view when it has one (a brand image), else its
+    // image, else its caption.
+    QWidget* barButton(QWidget* parent, const std::shared_ptr<BarButtonItem>& item,
+                       const std::shared_ptr<ViewController>& owner) {
+        if (auto custom = item->customView()) return embed(custom, parent);
         auto* b = new QPushButton(qs(item->caption()), parent);
         b->setFlat(true);
         b->setEnabled(item->isEnabled());
+        if (item->image()) {
+            QPixmap icon = QtImages::pixmap(*item->image(), kBarIconHeight);
+            if (!icon.isNull() && item->tintColor()) icon = QtImages::tinted(icon, *item->tintColor());
+            if (!icon.isNull()) {
+                b->setText(item->title().empty() ? QString() : qs(item->title()));
+                b->setIcon(QIcon(icon));
+                b->setIconSize(icon.deviceIndependentSize().toSize());
+                b->setToolTip(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
+            }
+        }
+        b->setAccessibleName(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
         if (!item->accessibilityIdentifier().empty()) b->setObjectName(qs(item->accessibilityIdentifier()));
         std::weak_ptr<BarButtonItem> weakItem = item;
         std::weak_ptr<ViewController> weakOwner = owner;
@@ -370,15 +446,23 @@ struct QtRenderer::Impl final : QtRenderContext {
         std::weak_ptr<TabBarController> weakTabs = tabs;
         for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
             auto tab = tabs->viewControllers()[i];
-            auto title = tab->tabBarItem().title.empty() ? tab->title() : tab->tabBarItem().title;
-            if (tab->tabBarItem().badgeValue) title += " (" + *tab->tabBarItem().badgeValue + ")";
-            auto* b = new QPushButton(qs(title), tabBar);
-            b->setFlat(true);
-            if (static_cast<int>(i) == tabs->selectedIndex()) {
+            const auto& item = tab->tabBarItem();
+            auto title = item.title.empty() ? tab->title() : item.title;
+            if (item.badgeValue) title += " (" + *item.badgeValue + ")";
+            const bool selected = static_cast<int>(i) == tabs->selectedIndex();
+            // One image for both states: the bar's tint shows which tab is selected.
+            const auto& image = selected && item.selectedImage ? item.selectedImage : item.image;
+            QPixmap icon = image ? QtImages::pixmap(*image, kTabIconHeight) : QPixmap();
+            if (!icon.isNull()) icon = QtImages::tinted(icon, selected ? kTabSelectedTint : kTabTint);
+            auto* b = new TabButton(qs(title), icon, tabBar);
+            if (!item.accessibilityIdentifier.empty()) b->setObjectName(qs(item.accessibilityIdentifier));
+            QPalette palette = b->palette();
+            palette.setColor(QPalette::ButtonText, QtViewStyle::color(selected ? kTabSelectedTint : kTabTint));
+            b->setPalette(palette);
+            if (selected) {
                 QFont bold = b->font();
                 bold.setBold(true);
                 b->setFont(bold);
-                b->setStyleSheet("color:#005cb9;");
             }
             const int index = static_cast<int>(i);
             QObject::connect(b, &QPushButton::clicked, [weakTabs, index] { UIDriver::tapTab(weakTabs.lock(), index); });
@@ -387,7 +471,8 @@ struct QtRenderer::Impl final : QtRenderContext {
         layout->addWidget(tabBar);
     }
 
-    QWidget* controllerWidget(const std::shared_ptr<ViewController>& c, QWidget* parent) {
+    // A screen with its bars. In a sheet (`fitting`) the screen is as tall as its content.
+    QWidget* controllerWidget(const std::shared_ptr<ViewController>& c, QWidget* parent, bool fitting = false) {
         auto* holder = new QWidget(parent);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -395,10 +480,20 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
             if (top && !nav->isNavigationBarHidden()) navigationBar(nav, holder, layout);
-            if (top) layout->addWidget(controllerWidget(top, holder), 1);
+            if (top) layout->addWidget(controllerWidget(top, holder, fitting), 1);
         } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
-            if (auto selected = tabs->selectedViewController()) layout->addWidget(controllerWidget(selected, holder), 1);
+            if (auto selected = tabs->selectedViewController()) {
+                layout->addWidget(controllerWidget(selected, holder, fitting), 1);
+            }
             if (!tabs->isTabBarHidden()) tabBar(tabs, holder, layout);
+        } else if (c && fitting) {
+            auto* scroll = new QtScrollBox(holder);
+            auto* page = new QWidget(scroll);
+            auto* pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->addWidget(embed(c->view(), page));
+            scroll->setWidget(page);
+            layout->addWidget(scroll, 1);
         } else if (c) {
             // The screen scrolls when its content is taller than the window.
             auto* scroll = new QScrollArea(holder);
@@ -430,8 +525,12 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto describe = [&](auto&& self, const std::shared_ptr<ViewController>& c) -> void {
             if (!c) return;
             key += std::to_string(reinterpret_cast<std::uintptr_t>(c.get())) + c->navigationItem().title() + ";";
-            for (const auto& i : c->navigationItem().leftBarButtonItems()) key += "L" + i->caption() + (i->isEnabled() ? "1" : "0");
-            for (const auto& i : c->navigationItem().rightBarButtonItems()) key += "R" + i->caption() + (i->isEnabled() ? "1" : "0");
+            auto item = [&](const char* side, const BarButtonItem& i) {
+                key += side + i.caption() + (i.isEnabled() ? "1" : "0") + imageKey(i.image()) +
+                       (i.customView() ? std::to_string(reinterpret_cast<std::uintptr_t>(i.customView().get())) : "");
+            };
+            for (const auto& i : c->navigationItem().leftBarButtonItems()) item("L", *i);
+            for (const auto& i : c->navigationItem().rightBarButtonItems()) item("R", *i);
             key += c->navigationItem().hidesBackButton() ? "h" : "";
             if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
                 key += nav->isNavigationBarHidden() ? "N" : "n";
@@ -440,7 +539,8 @@ struct QtRenderer::Impl final : QtRenderContext {
             } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
                 key += "T" + std::to_string(tabs->selectedIndex()) + (tabs->isTabBarHidden() ? "h" : "s");
                 for (const auto& t : tabs->viewControllers()) {
-                    key += t->tabBarItem().title + t->title() + t->tabBarItem().badgeValue.value_or("") + ",";
+                    key += t->tabBarItem().title + t->title() + t->tabBarItem().badgeValue.value_or("") +
+                           imageKey(t->tabBarItem().image) + imageKey(t->tabBarItem().selectedImage) + ",";
                 }
                 self(self, tabs->selectedViewController());
             } else if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
@@ -492,6 +592,13 @@ struct QtRenderer::Impl final : QtRenderContext {
                                                                          QWidget* holder) { return embed(field, holder); }));
                 continue;
             }
+            if (p->modalPresentationStyle() != ViewController::ModalPresentationStyle::fullScreen) {
+                // Sheets and screens over the current one rise from the bottom; the screen below shows.
+                stack.push_back(QtSheetPanel::make(chrome, [this, p](QWidget* sheet) {
+                    return controllerWidget(p, sheet, true);
+                }));
+                continue;
+            }
             auto* backdrop = new QWidget(chrome);
             backdrop->setObjectName(QString("backdrop%1").arg(++nameCounter));
             backdrop->setAttribute(Qt::WA_StyledBackground);
@@ -528,12 +635,17 @@ struct QtRenderer::Impl final : QtRenderContext {
                 if (holder) sync(view, holder);
             }
         }
+        std::erase_if(detached, [](const auto& entry) { return entry.first.expired() || !entry.second; });
+        for (const auto& [weakView, holder] : std::vector(detached)) {
+            if (auto view = weakView.lock(); view && holder && holder->isVisible()) sync(view, holder);
+        }
         if (nodes.size() > 4 * liveEstimate) purge();
     }
 
     // Every widget goes: the chrome holds the shown ones, the parking the rest.
     void clear() {
         contentRoots.clear();
+        detached.clear();
         if (chrome) {
             rootLayout->removeWidget(chrome);
             delete chrome;

@@ -1,18 +1,17 @@
 #include "Platform/Qt/QtViewStyle.hpp"
 
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AttributedString.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/View.hpp"
 
+#include <QColor>
 #include <QFont>
 #include <QLayout>
 #include <QPalette>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -29,6 +28,10 @@ QString QtViewStyle::css(const Color& c) {
         .arg(static_cast<int>(c.blue * 255))
         .arg(c.alpha, 0, 'f', 3);
 }
+
+QColor QtViewStyle::color(const Color& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); }
+
+int QtViewStyle::px(double value) { return static_cast<int>(std::lround(value)); }
 
 QFont QtViewStyle::font(const Font& font) {
     QFont f;
@@ -54,61 +57,19 @@ int QtViewStyle::alignment(TextAlignment alignment) {
     }
 }
 
-QString QtViewStyle::richText(const AttributedString& styled) {
-    QString html;
-    for (const auto& run : styled.runs()) {
-        QString piece = text(styled.string().substr(run.range.location, run.range.length)).toHtmlEscaped();
-        piece.replace("\n", "<br>");
-        const auto& a = run.attributes;
-        QString style;
-        if (a.foregroundColor) style += "color:" + css(*a.foregroundColor) + ";";
-        if (a.backgroundColor) style += "background-color:" + css(*a.backgroundColor) + ";";
-        if (a.font) {
-            style += QString("font-size:%1px;").arg(static_cast<int>(a.font->pointSize + 0.5));
-            if (a.font->weight == FontWeight::bold || a.font->weight == FontWeight::semibold) style += "font-weight:bold;";
-        }
-        QString decoration;
-        if (a.strikethrough) decoration += " line-through";
-        if (a.underline) decoration += " underline";
-        if (!decoration.isEmpty()) style += "text-decoration:" + decoration + ";";
-        if (a.baselineOffset > 0) style += "vertical-align:super;";
-        if (a.baselineOffset < 0) style += "vertical-align:sub;";
-        if (!style.isEmpty()) piece = "<span style=\"" + style + "\">" + piece + "</span>";
-        if (a.link) piece = "<a href=\"" + text(*a.link).toHtmlEscaped() + "\">" + piece + "</a>";
-        html += piece;
-    }
-    return html;
-}
-
-QPixmap QtViewStyle::pixmap(const Image& image, int height) {
-    QPixmap pixmap;
-    if (image.data) {
-        pixmap.loadFromData(image.data->data(), static_cast<uint>(image.data->size()));
-    } else if (!image.name.empty()) {
-        const auto dir = AppContainer::resourcesDirectory() / "Images";
-        for (const char* ext : {".png", ".jpg", ""}) {
-            if (pixmap.load(QString::fromStdString((dir / (image.name + ext)).string()))) break;
-        }
-    }
-    if (!pixmap.isNull() && height > 0) pixmap = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
-    return pixmap;
-}
-
 void QtViewStyle::styleBox(QWidget* w, const View& view, const QString& extra, std::optional<Color> textColor) {
     const bool needsSheet = view.cornerRadius() > 0 || view.borderWidth() > 0 || !extra.isEmpty();
     if (!needsSheet) {
         if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
         QPalette palette = w->palette();
         if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
-            const Color c = *view.backgroundColor();
-            palette.setColor(QPalette::Window, QColor::fromRgbF(c.red, c.green, c.blue, c.alpha));
+            palette.setColor(QPalette::Window, color(*view.backgroundColor()));
             w->setAutoFillBackground(true);
         } else {
             w->setAutoFillBackground(false);
         }
         if (textColor) {
-            palette.setColor(QPalette::WindowText,
-                             QColor::fromRgbF(textColor->red, textColor->green, textColor->blue, textColor->alpha));
+            palette.setColor(QPalette::WindowText, color(*textColor));
         }
         w->setPalette(palette);
         return;

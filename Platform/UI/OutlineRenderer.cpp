@@ -3,6 +3,7 @@
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -11,6 +12,7 @@
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -21,6 +23,8 @@
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -47,6 +51,11 @@ public:
             const auto title = button->currentTitle().empty() ? button->accessibilityLabel() : button->currentTitle();
             return line(depth, "[" + title + "]" + (button->isEnabled() ? "" : " (disabled)"));
         }
+        if (auto box = std::dynamic_pointer_cast<CheckBox>(v)) {
+            return line(depth, std::string(box->isChecked() ? "[x]" : "[ ]") +
+                                   (box->accessibilityLabel().empty() ? "" : " " + box->accessibilityLabel()));
+        }
+        if (auto rating = std::dynamic_pointer_cast<RatingControl>(v)) return line(depth, stars(*rating));
         if (auto refresh = std::dynamic_pointer_cast<RefreshControl>(v)) {
             return line(depth, refresh->isRefreshing() ? "(refreshing)" : "[Refresh]");
         }
@@ -109,9 +118,7 @@ public:
                     auto cell = std::static_pointer_cast<TableViewCell>(item.view);
                     const auto text = flat(cell);
                     if (text.empty()) break;  // spacers and dividers
-                    line(depth, "- " + text +
-                                    (cell->accessoryType() == TableViewCell::AccessoryType::disclosureIndicator ? " >"
-                                                                                                               : ""));
+                    line(depth, "- " + text + accessoryMark(cell->accessoryType()));
                     break;
                 }
                 case TableView::Item::Kind::sectionFooter:
@@ -122,6 +129,27 @@ public:
                     break;
             }
         }
+    }
+
+    static std::string accessoryMark(TableViewCell::AccessoryType type) {
+        switch (type) {
+            case TableViewCell::AccessoryType::disclosureIndicator: return " >";
+            case TableViewCell::AccessoryType::checkmark: return " \u2713";
+            default: return "";
+        }
+    }
+
+    // "★★★½☆ 3.5/5": full, half and empty stars.
+    static std::string stars(const RatingControl& rating) {
+        std::string s;
+        const double value = rating.rating();
+        for (int i = 0; i < rating.maxRating(); ++i) {
+            const double share = value - i;
+            s += share >= 1.0 ? "\u2605" : share >= 0.5 ? "\u00BD" : "\u2606";
+        }
+        char figure[32];
+        std::snprintf(figure, sizeof figure, " %g/%d", std::round(value * 2.0) / 2.0, rating.maxRating());
+        return s + figure;
     }
 
     // The texts of a subtree on one line.

@@ -11,6 +11,9 @@ void PageControl::setNumberOfPages(int pages) {
 
 void PageControl::setCurrentPage(int page) { assign(current_, std::clamp(page, 0, std::max(0, pages_ - 1))); }
 
+void PageControl::setPageIndicatorTintColor(std::optional<Color> color) { assign(pageTint_, color); }
+void PageControl::setCurrentPageIndicatorTintColor(std::optional<Color> color) { assign(currentPageTint_, color); }
+
 void PageControl::setHidesForSinglePage(bool hides) { assign(hidesForSinglePage_, hides); }
 
 } // namespace platform

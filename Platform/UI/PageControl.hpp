@@ -14,6 +14,11 @@ public:
     int currentPage() const { return current_; }
     // Clamped to the pages there are.
     void setCurrentPage(int page);
+    // The dots' colours (empty: the renderer's own).
+    std::optional<Color> pageIndicatorTintColor() const { return pageTint_; }
+    void setPageIndicatorTintColor(std::optional<Color> color);
+    std::optional<Color> currentPageIndicatorTintColor() const { return currentPageTint_; }
+    void setCurrentPageIndicatorTintColor(std::optional<Color> color);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
     void setHidesForSinglePage(bool hides);
     // Whether the dots show (a single page may hide them).
@@ -26,6 +31,8 @@ private:
     int pages_ = 0;
     int current_ = 0;
     bool hidesForSinglePage_ = false;
+    std::optional<Color> pageTint_;
+    std::optional<Color> currentPageTint_;
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@ void ScrollView::setContentSize(Size size) { assign(contentSize_, size); }
 void ScrollView::setContentInset(EdgeInsets insets) { assign(contentInset_, insets); }
 void ScrollView::setScrollIndicatorInsets(EdgeInsets insets) { assign(indicatorInsets_, insets); }
 void ScrollView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
+void ScrollView::setPagingEnabled(bool enabled) { assign(pagingEnabled_, enabled); }
 
 void ScrollView::setRefreshControl(std::shared_ptr<RefreshControl> control) {
     if (refreshControl_) {

@@ -7,8 +7,19 @@
 namespace platform {
 
 class RefreshControl;
+class ScrollView;
 
-// A view whose content can be larger than itself.
+// Told when a person scrolls the view (the drivers and the window's scrolling).
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView&) {}
+    // The scroll came to rest (a paged view: on a page).
+    virtual void scrollViewDidEndDecelerating(ScrollView&) {}
+};
+
+// A view whose content can be larger than itself. A paged view comes to rest
+// only at whole pages of its own size.
 class ScrollView : public View {
 public:
     explicit ScrollView(Rect frame = {}) : View(frame) {}
@@ -23,6 +34,11 @@ public:
     void setScrollIndicatorInsets(EdgeInsets insets);
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled);
+    // Held weakly. Tables and collections tell their own delegates instead.
+    std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return scrollDelegate_.lock(); }
+    void setScrollDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { scrollDelegate_ = delegate; }
 
     // Attaching a refresh control adds it as a subview.
     std::shared_ptr<RefreshControl> refreshControl() const { return refreshControl_; }
@@ -34,6 +50,8 @@ private:
     EdgeInsets contentInset_;
     EdgeInsets indicatorInsets_;
     bool scrollEnabled_ = true;
+    bool pagingEnabled_ = false;
+    std::weak_ptr<ScrollViewDelegate> scrollDelegate_;
     std::shared_ptr<RefreshControl> refreshControl_;
 };
 

@@ -11,6 +11,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -345,6 +346,17 @@ DriverResult UIDriver::changePage(const std::shared_ptr<PageControl>& control, i
     return record(DriverResult::done());
 }
 
+DriverResult UIDriver::rate(const std::shared_ptr<RatingControl>& control, int stars) {
+    if (!control) return record(missing("rating"));
+    if (auto r = reach(*control); !r) return record(r);
+    if (!control->editable()) return record(refused(Refusal::notEditable, describe(*control) + ": it only shows a rating"));
+    if (stars < 1 || stars > control->maxRating()) {
+        return record(refused(Refusal::outOfRange, describe(*control) + ": no star " + std::to_string(stars)));
+    }
+    if (!control->userRate(stars)) return record(refused(Refusal::declined, describe(*control) + ": it kept its rating"));
+    return record(DriverResult::done());
+}
+
 // --- Typing ----------------------------------------------------------------------
 
 DriverResult UIDriver::typeText(const std::shared_ptr<TextField>& field, const std::string& text) {
@@ -511,6 +523,38 @@ DriverResult UIDriver::pullToRefresh(const std::shared_ptr<ScrollView>& scrollVi
     }
     control->beginRefreshing();
     control->sendActions(ControlEvent::valueChanged);
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::scroll(const std::shared_ptr<ScrollView>& scrollView, Point offset) {
+    if (!scrollView) return record(missing("scroll view"));
+    if (auto r = reach(*scrollView); !r) return record(r);
+    if (!scrollView->isScrollEnabled()) return record(refused(Refusal::disabled, describe(*scrollView) + ": it does not scroll"));
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        return record(refused(Refusal::outOfRange, describe(*scrollView) + ": no such offset"));
+    }
+    const Size frame{scrollView->frame().width, scrollView->frame().height};
+    const Size content = scrollView->contentSize();
+    auto keep = [](double value, double extent, double length) {
+        value = std::max(0.0, value);
+        return extent > 0 && length > 0 ? std::min(value, std::max(0.0, length - extent)) : value;
+    };
+    offset.x = keep(offset.x, frame.width, content.width);
+    offset.y = keep(offset.y, frame.height, content.height);
+    if (scrollView->isPagingEnabled()) {
+        if (frame.width > 0) offset.x = std::round(offset.x / frame.width) * frame.width;
+        if (frame.height > 0) offset.y = std::round(offset.y / frame.height) * frame.height;
+    }
+    const Point before = scrollView->contentOffset();
+    if (offset.x == before.x && offset.y == before.y) {
+        return record(refused(Refusal::outOfRange, describe(*scrollView) + ": it cannot scroll further that way"));
+    }
+    auto keepAlive = scrollView;
+    scrollView->setContentOffset(offset);
+    if (auto delegate = scrollView->scrollDelegate()) {
+        delegate->scrollViewDidScroll(*scrollView);
+        delegate->scrollViewDidEndDecelerating(*scrollView);
+    }
     return record(DriverResult::done());
 }
 

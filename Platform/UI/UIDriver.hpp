@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/UI/DriverResult.hpp"
+#include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/TextRange.hpp"
 #include "Platform/UI/ViewFinder.hpp"
@@ -23,6 +24,7 @@ class Label;
 class NavigationController;
 class PageControl;
 class PickerView;
+class RatingControl;
 class ScrollView;
 class SegmentedControl;
 class Switch;
@@ -103,6 +105,8 @@ public:
     static DriverResult selectSegment(const std::shared_ptr<SegmentedControl>& control, int index);
     static DriverResult selectSegment(const std::shared_ptr<SegmentedControl>& control, const std::string& title);
     static DriverResult changePage(const std::shared_ptr<PageControl>& control, int page);
+    // A person's choice of the n-th star (1-based) of an editable rating.
+    static DriverResult rate(const std::shared_ptr<RatingControl>& control, int stars);
 
     // --- Typing -----------------------------------------------------------------
     // Typing at the end of the text, one user-perceived character at a time,
@@ -133,6 +137,11 @@ public:
     // Scrolls the item into view and taps it.
     static DriverResult selectItem(const std::shared_ptr<CollectionView>& collection, const IndexPath& indexPath);
     static DriverResult pullToRefresh(const std::shared_ptr<ScrollView>& scrollView);
+    // A person's drag or swipe to the offset: kept within the content (where the
+    // view knows its sizes), a paged view settles on the nearest page; the
+    // scroll delegate hears that it scrolled and came to rest. Refused when the
+    // view does not scroll or cannot move that way.
+    static DriverResult scroll(const std::shared_ptr<ScrollView>& scrollView, Point offset);
     static DriverResult tapLink(const std::shared_ptr<Label>& label, const std::string& link);
     static DriverResult tapLink(const std::shared_ptr<TextView>& view, const std::string& link);
 

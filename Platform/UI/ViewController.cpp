@@ -197,6 +197,30 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     runLater(std::move(completion));
 }
 
+void ViewController::showPresentationsInWindow() {
+    auto self = shared_from_this();
+    for (const auto& child : std::vector(children_)) child->showPresentationsInWindow();
+    auto controller = presented_;
+    if (!controller) return;
+    auto w = window();
+    if (!w) return;
+    if (controller->view()->window() != w) w->showPresentedView(controller->view());
+    auto context = presentationContext();
+    const bool shown = context->appearance_ == AppearanceState::appeared && !context->coveredByPresentation_;
+    if (shown && controller->appearance_ == AppearanceState::disappeared) {
+        const bool covers = controller->modalStyle_ == ModalPresentationStyle::fullScreen;
+        if (covers) {
+            context->coveredByPresentation_ = true;
+            context->beginAppearanceTransition(false, false);
+        }
+        controller->beginAppearanceTransition(true, false);
+        if (covers) context->endAppearanceTransition();
+        controller->endAppearanceTransition();
+        UIUpdates::noteChange();
+    }
+    controller->showPresentationsInWindow();
+}
+
 void ViewController::dismiss(bool animated, Completion completion) {
     if (presented_) {
         dismissPresented(animated, std::move(completion));

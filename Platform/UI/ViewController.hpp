@@ -78,6 +78,10 @@ public:
     void setModalPresentationStyle(ModalPresentationStyle style) { modalStyle_ = style; }
     // The top of the presentation chain starting here.
     std::shared_ptr<ViewController> topPresentedViewController();
+    // Screens presented from this one or its children while they were in no
+    // window join the window this screen is now in, above it, and appear when
+    // their presenter shows (the window calls this when a root comes in or shows).
+    void showPresentationsInWindow();
 
     // --- Appearance ---
     AppearanceState appearanceState() const { return appearance_; }

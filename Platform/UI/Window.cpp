@@ -22,6 +22,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     }
     if (visible_ && old) old->endAppearanceTransition();
     if (visible_ && root_) root_->endAppearanceTransition();
+    if (root_) root_->showPresentationsInWindow();
     UIUpdates::noteChange();
 }
 
@@ -33,6 +34,7 @@ void Window::makeKeyAndVisible() {
     if (root_) {
         root_->beginAppearanceTransition(true, false);
         root_->endAppearanceTransition();
+        root_->showPresentationsInWindow();
     }
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "Platform/UI/Control.hpp"
+#include "Platform/UI/RatingControl.hpp"
 
 namespace veltroui {
 
 // Stars from 0 to a maximum, in halves; editable ratings send valueChanged.
-class FloatRatingView : public platform::Control {
+class FloatRatingView : public platform::RatingControl {
 public:
-    double rating() const { return rating_; }
+    double rating() const override { return rating_; }
     // Clamped to 0..maxRating and rounded to halves; NaN reads as 0.
     void setRating(double rating);
-    int maxRating() const { return maxRating_; }
+    int maxRating() const override { return maxRating_; }
     void setMaxRating(int stars);
-    bool editable() const { return editable_; }
+    bool editable() const override { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
     // A user's choice of a star (1-based); refused when not editable.
-    bool userRate(int stars);
+    bool userRate(int stars) override;
     std::string spokenText() const override;
 
 protected:

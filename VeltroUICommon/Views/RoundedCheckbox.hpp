@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Platform/UI/Control.hpp"
+#include "Platform/UI/CheckBox.hpp"
 
 namespace veltroui {
 
 // A round check box; a tap flips it and sends valueChanged.
-class RoundedCheckbox : public platform::Control {
+class RoundedCheckbox : public platform::CheckBox {
 public:
     RoundedCheckbox();
 

@@ -3,7 +3,10 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QImage>
 #include <QPixmap>
+
+#include <cstdlib>
 
 namespace qttest {
 
@@ -29,5 +32,17 @@ std::uintmax_t saveGrab(QWidget* window, const std::string& name) {
     if (!window->grab().save(QString::fromStdString(png.string()), "PNG")) return 0;
     return std::filesystem::file_size(png);
 }
+
+QImage pixels(QWidget* widget) {
+    settle();
+    return widget->grab().toImage();
+}
+
+bool alike(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QPoint placeIn(const QWidget* widget, const QWidget* root) { return widget->mapTo(root, QPoint(0, 0)); }
 
 } // namespace qttest

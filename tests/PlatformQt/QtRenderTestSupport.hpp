@@ -3,8 +3,11 @@
 #include "QtTestApplication.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Color.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -48,6 +51,9 @@ inline bool showsLabel(QWidget* root, const QString& text) {
     return false;
 }
 
+// A colour from 0-255 components.
+inline platform::Color rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1.0}; }
+
 // A test of the Qt window: an offscreen application and a virtual main loop.
 class QtWindowTest : public ::testing::Test {
 protected:
@@ -67,5 +73,12 @@ std::filesystem::path renderOutputDirectory();
 
 // Settles and saves a grab of the window as `<name>.png` there; the file's size (0: not written).
 std::uintmax_t saveGrab(QWidget* window, const std::string& name);
+
+// What the widget shows, as an image of its own size.
+QImage pixels(QWidget* widget);
+// Whether two colours are alike, each channel within `tolerance`.
+bool alike(QColor a, QColor b, int tolerance = 40);
+// The widget's top-left corner in `root`'s coordinates.
+QPoint placeIn(const QWidget* widget, const QWidget* root);
 
 } // namespace qttest

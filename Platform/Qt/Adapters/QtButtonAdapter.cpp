@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
 
+#include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -28,8 +29,9 @@ void QtButtonAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view,
     b->setFont(QtViewStyle::font(button->titleFont()));
     b->setEnabled(button->isEnabled() && view->isUserInteractionEnabled());
     if (auto image = button->currentImage()) {
-        auto pixmap = QtViewStyle::pixmap(*image, kIconHeight);
+        auto pixmap = QtImages::pixmap(*image, kIconHeight);
         b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
+        if (!pixmap.isNull()) b->setIconSize(pixmap.deviceIndependentSize().toSize());
         if (pixmap.isNull() && button->currentTitle().empty()) b->setText(QtViewStyle::text(button->accessibilityLabel()));
     } else {
         b->setIcon(QIcon());

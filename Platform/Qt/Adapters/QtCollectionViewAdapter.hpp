@@ -4,7 +4,10 @@
 
 namespace platform {
 
-// Collection views: every item's cell at the frame the flow layout gives it.
+// Collection views: every item's cell at the frame the flow layout gives it,
+// on a canvas the size of the content inside a scroll box (QtScrollBox): a
+// horizontal flow scrolls sideways (by pages for a paged carousel), a
+// collection with a height of its own scrolls down.
 class QtCollectionViewAdapter final : public QtViewAdapter {
 public:
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;

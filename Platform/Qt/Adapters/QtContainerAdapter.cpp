@@ -4,18 +4,85 @@
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
+constexpr Color kSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
+constexpr const char* kArrangementProperty = "veltroArrangement";
+// The policy along the stack's axis a view had before a fill distribution set its share.
+constexpr const char* kOwnAxisPolicyProperty = "veltroOwnAxisPolicy";
+
 QBoxLayout::Direction direction(const View& view) {
     auto* stack = dynamic_cast<const StackView*>(&view);
     return stack && stack->axis() == StackView::Axis::horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+}
+
+// Where a stack puts an arranged view across its axis (fill: the whole breadth).
+Qt::Alignment crossAlignment(const StackView& stack) {
+    const bool vertical = stack.axis() == StackView::Axis::vertical;
+    switch (stack.alignment()) {
+        case StackView::Alignment::leading: return vertical ? Qt::AlignLeft : Qt::AlignTop;
+        case StackView::Alignment::center: return vertical ? Qt::AlignHCenter : Qt::AlignVCenter;
+        case StackView::Alignment::trailing: return vertical ? Qt::AlignRight : Qt::AlignBottom;
+        case StackView::Alignment::fill: break;
+    }
+    return {};
+}
+
+// Under fill equally and fill proportionally a view's share of the length is
+// all that counts (its own length, even its minimum, is ignored, as a label
+// of a long text is cut short); under the others it keeps its own policy.
+void takeShareOnly(QWidget* widget, QBoxLayout::Direction along, bool shareOnly) {
+    QSizePolicy policy = widget->sizePolicy();
+    const bool horizontal = along == QBoxLayout::LeftToRight;
+    const QVariant own = widget->property(kOwnAxisPolicyProperty);
+    if (shareOnly) {
+        const auto current = horizontal ? policy.horizontalPolicy() : policy.verticalPolicy();
+        if (!own.isValid()) widget->setProperty(kOwnAxisPolicyProperty, static_cast<int>(current));
+        if (horizontal) policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        else policy.setVerticalPolicy(QSizePolicy::Ignored);
+    } else {
+        if (!own.isValid()) return;
+        const auto restored = static_cast<QSizePolicy::Policy>(own.toInt());
+        if (horizontal) policy.setHorizontalPolicy(restored);
+        else policy.setVerticalPolicy(restored);
+        widget->setProperty(kOwnAxisPolicyProperty, QVariant());
+    }
+    widget->setSizePolicy(policy);
+}
+
+// A view's natural length along the stack's axis.
+int naturalLength(const QWidget* widget, QBoxLayout::Direction along) {
+    const QSize hint = widget->sizeHint();
+    return std::max(1, along == QBoxLayout::LeftToRight ? hint.width() : hint.height());
+}
+
+// Lays the arranged views out as the stack's distribution says: fill (room
+// beyond the views' own lengths goes to those that can grow), fill equally
+// (equal lengths), fill proportionally (in proportion to their own lengths),
+// equal spacing and equal centering (own lengths, the room shared between them).
+void arrange(QBoxLayout& layout, const StackView* stack, const std::vector<QWidget*>& widgets) {
+    using Distribution = StackView::Distribution;
+    const Distribution distribution = stack ? stack->distribution() : Distribution::fill;
+    const Qt::Alignment across = stack ? crossAlignment(*stack) : Qt::Alignment();
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (i > 0 && (distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering)) {
+            layout.addStretch(1);
+        }
+        int stretch = 0;
+        if (distribution == Distribution::fillProportionally) stretch = naturalLength(widgets[i], layout.direction());
+        if (distribution == Distribution::fillEqually) stretch = 1;
+        takeShareOnly(widgets[i], layout.direction(), stretch > 0);
+        layout.addWidget(widgets[i], stretch, across);
+    }
 }
 
 } // namespace
@@ -29,7 +96,7 @@ QWidget* QtContainerAdapter::create(QtRenderContext& context, const std::shared_
     return frame;
 }
 
-void QtContainerAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+void QtContainerAdapter::apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto* layout = static_cast<QBoxLayout*>(widget->layout());
     const auto& m = view->layoutHints().margins;
     layout->setContentsMargins(static_cast<int>(m.left), static_cast<int>(m.top), static_cast<int>(m.right),
@@ -37,12 +104,18 @@ void QtContainerAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     if (auto stack = std::dynamic_pointer_cast<StackView>(view)) {
         layout->setSpacing(static_cast<int>(stack->spacing()));
         layout->setDirection(direction(*stack));
+        // Alignment and distribution are part of the placing: a change places the views again.
+        const int arrangement = static_cast<int>(stack->alignment()) * 16 + static_cast<int>(stack->distribution());
+        if (widget->property(kArrangementProperty).toInt() != arrangement + 1) {
+            widget->setProperty(kArrangementProperty, arrangement + 1);
+            context.placeAgain(*view);
+        }
     }
     QString extra;
-    if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) {
-        if (cell->isCellSelected() && cell->selectionStyle() != TableViewCell::SelectionStyle::none) {
-            extra = "background-color: rgba(0,0,0,0.06);";
-        }
+    // A control drawn as a box (an option of a single-choice stack) shows that it is selected.
+    auto control = std::dynamic_pointer_cast<Control>(view);
+    if (control && control->isSelected() && view->borderWidth() <= 0) {
+        extra = "border: 2px solid " + QtViewStyle::css(view->tintColor().value_or(kSelectedTint)) + ";";
     }
     QtViewStyle::styleBox(widget, *view, extra);
 }
@@ -55,7 +128,6 @@ std::vector<std::shared_ptr<View>> QtContainerAdapter::children(const std::share
         }
         return arranged;
     }
-    if (std::dynamic_pointer_cast<Control>(view)) return {};  // a control of a kind not drawn yet
     return view->subviews();
 }
 
@@ -68,10 +140,8 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     if (!context.needsPlacing(*view, widget, kids)) return;
     auto* layout = static_cast<QBoxLayout*>(widget->layout());
     while (auto* item = layout->takeAt(0)) delete item;
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        layout->addWidget(widgets[i]);
-        context.placed(*kids[i], widgets[i]);
-    }
+    arrange(*layout, dynamic_cast<const StackView*>(view.get()), widgets);
+    for (std::size_t i = 0; i < kids.size(); ++i) context.placed(*kids[i], widgets[i]);
     // A screen's own view fills the screen; the room below its content stays empty.
     if (view->owningViewController() && layout->direction() == QBoxLayout::TopToBottom) layout->addStretch(1);
 }

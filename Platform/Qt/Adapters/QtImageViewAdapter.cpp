@@ -1,11 +1,14 @@
 #include "Platform/Qt/Adapters/QtImageViewAdapter.hpp"
 
+#include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/ImageView.hpp"
 
 #include <QLabel>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace platform {
 
@@ -15,6 +18,7 @@ constexpr int kDefaultHeight = 24;
 
 QWidget* QtImageViewAdapter::create(QtRenderContext& context, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
     context.watchTaps(label);
     return label;
 }
@@ -22,13 +26,26 @@ QWidget* QtImageViewAdapter::create(QtRenderContext& context, const std::shared_
 void QtImageViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto image = std::static_pointer_cast<ImageView>(view);
     auto* label = static_cast<QLabel*>(widget);
-    const int size = view->layoutHints().height ? static_cast<int>(*view->layoutHints().height) : kDefaultHeight;
-    auto pixmap = image->image() ? QtViewStyle::pixmap(*image->image(), size) : QPixmap();
+    const auto& hints = view->layoutHints();
+    QPixmap pixmap;
+    if (image->image()) {
+        int height = hints.height ? static_cast<int>(*hints.height) : 0;
+        if (!height) {
+            const QSize own = QtImages::naturalSize(*image->image());
+            if (hints.width && !own.isEmpty()) {
+                height = static_cast<int>(std::lround(*hints.width * own.height() / own.width()));
+            } else {
+                height = own.isEmpty() ? kDefaultHeight : own.height();
+            }
+        }
+        pixmap = QtImages::pixmap(*image->image(), height);
+    }
     label->setPixmap(pixmap);
-    const int box = image->image() ? size : 0;
-    label->setFixedSize(pixmap.isNull() ? QSize(box, box) : pixmap.size());
-    QtViewStyle::styleBox(label, *view,
-                          pixmap.isNull() && image->image() ? "background-color: rgba(200,200,200,0.5);" : "");
+    // A missing image draws nothing: it takes only the room the view asks for.
+    const QSize drawn = pixmap.isNull() ? QSize(0, 0) : pixmap.deviceIndependentSize().toSize();
+    label->setFixedSize(hints.width ? static_cast<int>(*hints.width) : drawn.width(),
+                        hints.height ? static_cast<int>(*hints.height) : drawn.height());
+    QtViewStyle::styleBox(label, *view, {});
 }
 
 } // namespace platform

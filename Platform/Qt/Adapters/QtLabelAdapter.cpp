@@ -1,11 +1,11 @@
 #include "Platform/Qt/Adapters/QtLabelAdapter.hpp"
 
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 
 #include <utility>
@@ -20,15 +20,9 @@ std::size_t asked = 0;
 // A label is laid out at a few widths while its window settles; those are kept.
 constexpr std::size_t kKeptWidths = 8;
 
-class ViewLabel final : public QLabel {
+class ViewLabel final : public QtStyledLabel {
 public:
-    explicit ViewLabel(QWidget* parent) : QLabel(parent) {
-        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        QObject::connect(this, &QLabel::linkActivated, this, [this](const QString& link) {
-            linkTaken_ = true;
-            UIDriver::tapLink(QtViewAdapter::bound<Label>(this), link.toStdString());
-        });
-    }
+    explicit ViewLabel(QWidget* parent) : QtStyledLabel(parent) {}
 
     void forgetHeights() { heights_.clear(); }
 
@@ -37,7 +31,7 @@ public:
         for (const auto& [w, h] : heights_) {
             if (w == width) return h;
         }
-        const int height = QLabel::heightForWidth(width);
+        const int height = QtStyledLabel::heightForWidth(width);
         ++measured;
         if (heights_.size() >= kKeptWidths) heights_.erase(heights_.begin());
         heights_.emplace_back(width, height);
@@ -47,20 +41,24 @@ public:
 protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forgetHeights();
-        QLabel::changeEvent(event);
+        QtStyledLabel::changeEvent(event);
     }
 
-    // The label's own handling runs first: a click on a link activates it there.
+    // A click on a link of the styled text goes to the label's link handler;
+    // anywhere else it is a tap on the label.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        linkTaken_ = false;
-        QLabel::mouseReleaseEvent(event);
-        if (!linkTaken_ && event->button() == Qt::LeftButton) UIDriver::tap(QtViewAdapter::boundView(this));
         event->accept();
+        if (event->button() != Qt::LeftButton) return;
+        const QString link = linkAt(event->position().toPoint());
+        if (!link.isEmpty()) {
+            UIDriver::tapLink(QtViewAdapter::bound<Label>(this), link.toStdString());
+        } else {
+            UIDriver::tap(QtViewAdapter::boundView(this));
+        }
     }
 
 private:
     mutable std::vector<std::pair<int, int>> heights_;
-    bool linkTaken_ = false;
 };
 
 } // namespace
@@ -79,14 +77,12 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     l->setFont(QtViewStyle::font(label->font()));
     l->setWordWrap(label->numberOfLines() != 1);
     l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label->textAlignment())));
-    if (label->attributedText()) {
-        l->setTextFormat(Qt::RichText);
-        l->setText(QtViewStyle::richText(*label->attributedText()));
-    } else {
-        l->setTextFormat(Qt::PlainText);
-        l->setText(QtViewStyle::text(label->text()));
-    }
     QtViewStyle::styleBox(l, *view, {}, label->textColor());
+    if (label->attributedText()) {
+        l->showStyled(*label->attributedText());
+    } else {
+        l->showPlain(QtViewStyle::text(label->text()));
+    }
 }
 
 } // namespace platform

@@ -1,20 +1,88 @@
 #include "Platform/Qt/Adapters/QtPageControlAdapter.hpp"
 
+#include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/PageControl.hpp"
+#include "Platform/UI/UIDriver.hpp"
 
-#include <QLabel>
+#include <QWidget>
+#include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
+namespace {
+
+constexpr int kHeight = 26;
+const QColor kDotColor(0xc4, 0xc8, 0xcc);
+const QColor kCurrentColor(0x1d, 0x1d, 0x1f);
+
+class Dots final : public QWidget {
+public:
+    explicit Dots(QWidget* parent) : QWidget(parent) {
+        setMinimumHeight(kHeight);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    void showDots(int pages, int current, bool shown, QColor dot, QColor currentDot) {
+        pages_ = shown ? pages : 0;
+        current_ = current;
+        dot_ = dot;
+        currentDot_ = currentDot;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override { return {std::max(1, pages_) * QtPageControlAdapter::kPitch, kHeight}; }
+
+    // The dot under x, or -1.
+    int dotAt(int x) const {
+        const int left = firstCentre() - QtPageControlAdapter::kPitch / 2;
+        if (x < left) return -1;
+        const int index = (x - left) / QtPageControlAdapter::kPitch;
+        return index < pages_ ? index : -1;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < pages_; ++i) {
+            painter.setBrush(i == current_ ? currentDot_ : dot_);
+            painter.drawEllipse(QPointF(firstCentre() + i * QtPageControlAdapter::kPitch, height() / 2.0),
+                                QtPageControlAdapter::kDot / 2.0, QtPageControlAdapter::kDot / 2.0);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() != Qt::LeftButton) return;
+        const int page = dotAt(static_cast<int>(event->position().x()));
+        if (page >= 0) UIDriver::changePage(QtViewAdapter::bound<PageControl>(this), page);
+    }
+
+private:
+    int firstCentre() const { return (width() - pages_ * QtPageControlAdapter::kPitch) / 2 + QtPageControlAdapter::kPitch / 2; }
+
+    int pages_ = 0;
+    int current_ = 0;
+    QColor dot_ = kDotColor;
+    QColor currentDot_ = kCurrentColor;
+};
+
+} // namespace
+
 QWidget* QtPageControlAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    return new QLabel(parent);
+    return new Dots(parent);
 }
 
 void QtPageControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto page = std::static_pointer_cast<PageControl>(view);
-    QString dots;
-    for (int i = 0; i < page->numberOfPages(); ++i) dots += i == page->currentPage() ? "\u25CF " : "\u25CB ";
-    static_cast<QLabel*>(widget)->setText(page->showsDots() ? dots : QString());
+    const auto dot = page->pageIndicatorTintColor();
+    const auto current = page->currentPageIndicatorTintColor();
+    static_cast<Dots*>(widget)->showDots(page->numberOfPages(), page->currentPage(), page->showsDots(),
+                                         dot ? QtViewStyle::color(*dot) : kDotColor,
+                                         current ? QtViewStyle::color(*current) : kCurrentColor);
+    QtViewStyle::styleBox(widget, *view, {});
 }
 
 } // namespace platform

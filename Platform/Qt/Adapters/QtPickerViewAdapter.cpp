@@ -4,30 +4,63 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QListWidget>
+#include <QSignalBlocker>
 
 namespace platform {
 
+namespace {
+
+constexpr int kRowHeight = 30;
+
+QListWidget* wheel(QWidget* frame, int component) {
+    auto* list = new QListWidget(frame);
+    list->setFixedHeight(QtPickerViewAdapter::kRowsShown * kRowHeight + 2 * list->frameWidth());
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setStyleSheet("QListWidget::item{height:30px;} QListWidget::item:selected{background:#e6f0fa; color:#003a75;}");
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [frame, component](int row) {
+        if (row >= 0) UIDriver::pickRow(QtViewAdapter::bound<PickerView>(frame), row, component);
+    });
+    frame->layout()->addWidget(list);
+    return list;
+}
+
+} // namespace
+
 QWidget* QtPickerViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* frame = new QFrame(parent);
-    new QHBoxLayout(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
     return frame;
 }
 
 void QtPickerViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto picker = std::static_pointer_cast<PickerView>(view);
-    // The old pieces go once the event that may have come from one of them is over.
-    QtViewStyle::clearLayout(widget->layout());
-    for (auto* old : widget->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
+    auto lists = widget->findChildren<QListWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // The lists stay while the wheels do: a pick redraws the picker from inside a list's own signal.
+    while (lists.size() > picker->numberOfComponents()) {
+        lists.back()->hide();
+        lists.back()->deleteLater();
+        lists.pop_back();
+    }
+    while (lists.size() < picker->numberOfComponents()) lists.push_back(wheel(widget, static_cast<int>(lists.size())));
     for (int c = 0; c < picker->numberOfComponents(); ++c) {
-        auto* combo = new QComboBox(widget);
-        for (int r = 0; r < picker->numberOfRows(c); ++r) combo->addItem(QtViewStyle::text(picker->title(r, c)));
-        combo->setCurrentIndex(picker->selectedRow(c));
-        QObject::connect(combo, &QComboBox::activated, combo,
-                         [widget, c](int row) { UIDriver::pickRow(bound<PickerView>(widget), row, c); });
-        widget->layout()->addWidget(combo);
+        QListWidget* list = lists[c];
+        const QSignalBlocker quiet(list);
+        QStringList titles;
+        for (int r = 0; r < picker->numberOfRows(c); ++r) titles << QtViewStyle::text(picker->title(r, c));
+        bool same = list->count() == titles.size();
+        for (int r = 0; same && r < titles.size(); ++r) same = list->item(r)->text() == titles[r];
+        if (!same) {
+            list->clear();
+            list->addItems(titles);
+        }
+        list->setCurrentRow(picker->selectedRow(c));
+        if (auto* current = list->currentItem()) list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Progress views as a thin bar.
+// Progress views as a thin rounded bar: the track in the track tint, the done
+// part in the progress tint (else the view's tint).
 class QtProgressViewAdapter final : public QtViewAdapter {
 public:
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;

@@ -28,8 +28,6 @@ namespace {
 constexpr int kOverscan = 64;
 constexpr int kWheelStep = 40;
 
-int px(double value) { return static_cast<int>(std::lround(value)); }
-
 // Where the rows sit; draws the separator lines between them.
 class TableCanvas final : public QWidget {
 public:
@@ -74,13 +72,13 @@ public:
     // Sizes from the table: its own height (it scrolls inside) or its content's.
     void fit(const TableView& table) {
         applying_ = true;
-        const int content = px(table.contentSize().height);
-        const int own = px(table.frame().height);
+        const int content = QtViewStyle::px(table.contentSize().height);
+        const int own = QtViewStyle::px(table.frame().height);
         if (own > 0) {
             viewport_->setFixedHeight(own);
             bar_->setRange(0, std::max(0, content - own));
             bar_->setPageStep(own);
-            bar_->setValue(px(table.contentOffset().y));
+            bar_->setValue(QtViewStyle::px(table.contentOffset().y));
             bar_->setVisible(content > own);
         } else {
             viewport_->setFixedHeight(content);
@@ -159,15 +157,15 @@ private:
         if (!sight.isEmpty()) {
             for (const auto& item : table.items()) {
                 if (!item.view) continue;
-                const int y = px(item.y);
-                const int height = px(item.height);
+                const int y = QtViewStyle::px(item.y);
+                const int height = QtViewStyle::px(item.height);
                 if (y + height < sight.top() || y > sight.bottom()) continue;
                 QWidget* w = context_.sync(item.view, canvas_);
                 int shownHeight = height;
                 if (lines && item.kind == TableView::Item::Kind::cell && height > 1) {
                     --shownHeight;  // a point for the line below the row
                     const auto cell = std::static_pointer_cast<TableViewCell>(item.view);
-                    const int left = px(cell->separatorInset().left);
+                    const int left = QtViewStyle::px(cell->separatorInset().left);
                     if (left < width) canvas_->separators.emplace_back(y + shownHeight, left);
                 }
                 w->setGeometry(0, y, width, shownHeight);

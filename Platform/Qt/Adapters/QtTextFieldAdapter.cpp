@@ -1,26 +1,162 @@
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 
+#include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
+constexpr int kNarrowestPanel = 240;
+constexpr int kPanelGap = 2;
+
+QIcon dropDownMark() {
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x6e, 0x73, 0x7a), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF points[] = {{4.0, 6.0}, {8.0, 10.0}, {12.0, 6.0}};
+    painter.drawPolyline(points, 3);
+    return QIcon(mark);
+}
+
+// The panel that holds a field's picker: Escape and Return end the editing.
+class PickerPanel final : public QFrame {
+public:
+    PickerPanel(QWidget* parent, QLineEdit* field) : QFrame(parent), field_(field) {
+        setObjectName("pickerPanel");
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet("#pickerPanel{background:white; border:1px solid #c4c8cc; border-radius:8px;}");
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(6, 6, 6, 6);
+        column->setSpacing(4);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            UIDriver::endEditing(QtViewAdapter::bound<TextField>(field_));
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+
+private:
+    QPointer<QLineEdit> field_;
+};
+
 // Taking the keyboard focus is a tap on the field: it starts editing.
 class FieldEdit final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+    ~FieldEdit() override { delete panel_.data(); }
+
+    QWidget* panel() const { return panel_; }
+
+    // Opens (or brings up to date) the panel with the field's picker and its bar.
+    void openPanel(QtRenderContext& context, const std::shared_ptr<TextField>& field) {
+        if (!panel_) {
+            panel_ = new PickerPanel(window(), this);
+            panel_->hide();
+        }
+        auto* column = static_cast<QVBoxLayout*>(panel_->layout());
+        while (auto* item = column->takeAt(0)) delete item;
+        if (auto bar = field->inputAccessoryView()) column->addWidget(context.syncDetached(bar, panel_));
+        column->addWidget(context.syncDetached(field->inputView(), panel_));
+        if (!field->inputAccessoryView()) {
+            if (!done_) {
+                done_ = new QPushButton("Done", panel_);
+                QObject::connect(done_, &QPushButton::clicked, done_,
+                                 [this] { UIDriver::endEditing(QtViewAdapter::bound<TextField>(this)); });
+            }
+            column->addWidget(done_, 0, Qt::AlignRight);
+        } else if (done_) {
+            done_->hide();
+        }
+        if (done_) done_->setVisible(!field->inputAccessoryView());
+        follow(true);
+        panel_->show();
+        place();
+    }
+
+    void closePanel() {
+        follow(false);
+        if (panel_) panel_->hide();
+    }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
         if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing()) UIDriver::tap(field);
         QLineEdit::focusInEvent(event);
     }
+    // A click on a picker field that lost its panel's focus opens it again.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->inputView() && !field->isEditing()) {
+            UIDriver::tap(field);
+        }
+        QLineEdit::mousePressEvent(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        QLineEdit::showEvent(event);
+        if (panel_ && panel_->isVisible()) place();
+    }
+    void hideEvent(QHideEvent* event) override {
+        QLineEdit::hideEvent(event);
+        if (panel_) panel_->hide();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && panel_ && panel_->isVisible()) place();
+        return QLineEdit::eventFilter(watched, event);
+    }
+
+private:
+    // The panel sits below the field (above it when the window has no room
+    // below), follows it as the screen scrolls, and stays on top.
+    void place() {
+        QWidget* top = window();
+        if (panel_->parentWidget() != top) panel_->setParent(top);
+        const int width = std::max(this->width(), kNarrowestPanel);
+        const int height = panel_->sizeHint().height();
+        const QPoint below = mapTo(top, QPoint(0, this->height() + kPanelGap));
+        const QPoint above = mapTo(top, QPoint(0, -kPanelGap - height));
+        const bool fitsBelow = below.y() + height <= top->height() || above.y() < 0;
+        const QPoint at = fitsBelow ? below : above;
+        panel_->setGeometry(std::clamp(at.x(), 0, std::max(0, top->width() - width)), at.y(), width, height);
+        panel_->show();
+        panel_->raise();
+    }
+
+    // While the panel is open it hears every move of the field's ancestors (scrolling moves them).
+    void follow(bool on) {
+        for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+            if (on) w->installEventFilter(this);
+            else w->removeEventFilter(this);
+        }
+        if (on) installEventFilter(this);
+        else removeEventFilter(this);
+    }
+
+    QPointer<QFrame> panel_;
+    QPointer<QPushButton> done_;
 };
 
 } // namespace
@@ -38,15 +174,34 @@ QWidget* QtTextFieldAdapter::create(QtRenderContext&, const std::shared_ptr<View
     return edit;
 }
 
-void QtTextFieldAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto field = std::static_pointer_cast<TextField>(view);
-    auto* edit = static_cast<QLineEdit*>(widget);
+    auto* edit = static_cast<FieldEdit*>(widget);
     edit->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
     edit->setPlaceholderText(QtViewStyle::text(field->placeholder()));
     if (edit->text() != QtViewStyle::text(field->text())) edit->setText(QtViewStyle::text(field->text()));
     edit->setEnabled(field->isEnabled());
-    edit->setReadOnly(static_cast<bool>(field->inputView()));
     edit->setFont(QtViewStyle::font(field->font()));
+    const bool picks = static_cast<bool>(field->inputView());
+    edit->setReadOnly(picks);
+    auto marks = edit->actions();
+    if (picks && marks.isEmpty()) edit->addAction(dropDownMark(), QLineEdit::TrailingPosition);
+    if (!picks) {
+        for (auto* mark : marks) {
+            edit->removeAction(mark);
+            mark->deleteLater();
+        }
+    }
+    if (picks && field->isEditing()) {
+        edit->openPanel(context, field);
+    } else {
+        edit->closePanel();
+    }
+}
+
+QWidget* QtTextFieldAdapter::pickerPanel(const QWidget* fieldWidget) {
+    auto* edit = dynamic_cast<const FieldEdit*>(fieldWidget);
+    return edit ? edit->panel() : nullptr;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 
+#include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -54,7 +55,8 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     edit->setFont(QtViewStyle::font(text->font()));
     if (text->attributedText()) {
         const QSignalBlocker quiet(edit);
-        edit->setHtml(QtViewStyle::richText(*text->attributedText()));
+        QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(),
+                           QtViewStyle::alignment(text->textAlignment()));
     } else if (edit->toPlainText() != QtViewStyle::text(text->text())) {
         showText(edit, QtViewStyle::text(text->text()));
     }

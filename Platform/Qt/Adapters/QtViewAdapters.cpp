@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Adapters/QtActivityIndicatorAdapter.hpp"
 #include "Platform/Qt/Adapters/QtButtonAdapter.hpp"
+#include "Platform/Qt/Adapters/QtCheckBoxAdapter.hpp"
 #include "Platform/Qt/Adapters/QtCollectionViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtContainerAdapter.hpp"
 #include "Platform/Qt/Adapters/QtDatePickerAdapter.hpp"
@@ -10,15 +11,19 @@
 #include "Platform/Qt/Adapters/QtPageControlAdapter.hpp"
 #include "Platform/Qt/Adapters/QtPickerViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtProgressViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtRatingAdapter.hpp"
 #include "Platform/Qt/Adapters/QtRefreshControlAdapter.hpp"
+#include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtSegmentedControlAdapter.hpp"
 #include "Platform/Qt/Adapters/QtSwitchAdapter.hpp"
+#include "Platform/Qt/Adapters/QtTableCellAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtToolbarAdapter.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -26,6 +31,7 @@
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -76,9 +82,13 @@ const std::vector<Kind>& kinds() {
         k->push_back(kind<PickerView, QtPickerViewAdapter>());
         k->push_back(kind<DatePicker, QtDatePickerAdapter>());
         k->push_back(kind<Toolbar, QtToolbarAdapter>());
+        k->push_back(kind<RatingControl, QtRatingAdapter>());
+        k->push_back(kind<CheckBox, QtCheckBoxAdapter>());
         k->push_back(kind<TableView, QtTableViewAdapter>());
         k->push_back(kind<CollectionView, QtCollectionViewAdapter>());
-        // Plain views, stacks, cells and whatever has no kind of its own.
+        k->push_back(kind<ScrollView, QtScrollViewAdapter>());
+        k->push_back(kind<TableViewCell, QtTableCellAdapter>());
+        // Plain views, stacks and whatever has no kind of its own.
         k->push_back(Kind{[](const View&) { return true; }, std::make_unique<QtContainerAdapter>()});
         return k;
     }();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -272,6 +274,42 @@ TEST_F(ControllerTest, ReplacingTheRootSwapsAppearance) {
     EXPECT_EQ(take(), (Events{"A.willDisappear", "B.load", "B.willAppear", "A.didDisappear", "B.didAppear"}));
     EXPECT_EQ(a->viewIfLoaded()->window(), nullptr);
     EXPECT_EQ(b->view()->window(), window);
+}
+
+// A screen presented before its presenter is in a window (a first-run screen
+// shown from the root's load) joins the window with its presenter: its view
+// is added above the presenter's and it hears its appearance once the window
+// shows, a covering one hiding the screen below, an over-context one not.
+TEST_F(ControllerTest, AScreenPresentedBeforeItsPresenterIsInAWindowShowsWithIt) {
+    auto a = screen("A"), m = screen("M"), n = screen("N");
+    a->present(m, false);
+    m->present(n, false);
+    EXPECT_EQ(take(), (Events{"M.load", "N.load"}));
+    window->setRootViewController(a);
+    EXPECT_EQ(take(), (Events{"A.load"})) << "a window not yet shown sends no appearance";
+    EXPECT_EQ(m->view()->window(), window);
+    EXPECT_EQ(n->view()->window(), window);
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_FALSE(a->isVisible()) << "covered by a full-screen presentation";
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(window->topViewController(), n);
+    const Events events = take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "N.didAppear"), events.end());
+    EXPECT_EQ(events.back(), "N.didAppear");
+    n->dismiss(false);
+    EXPECT_TRUE(m->isVisible());
+
+    auto b = screen("B"), sheet = screen("S");
+    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+    b->present(sheet, false);
+    auto second = std::make_shared<Window>();
+    second->makeKeyAndVisible();
+    take();
+    second->setRootViewController(b);
+    EXPECT_EQ(take(), (Events{"B.load", "B.willAppear", "B.didAppear", "S.willAppear", "S.didAppear"}));
+    EXPECT_TRUE(b->isVisible()) << "a sheet leaves its presenter shown";
+    EXPECT_EQ(sheet->view()->window(), second);
 }
 
 } // namespace controller_transition_tests

@@ -1,0 +1,83 @@
+#include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
+
+#include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBox.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+
+#include <QBoxLayout>
+#include <QFrame>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QWidget* contentOf(QWidget* widget) { return static_cast<QtScrollBox*>(widget)->widget(); }
+
+} // namespace
+
+QWidget* QtScrollViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
+    auto* box = new QtScrollBox(parent);
+    auto* content = new QFrame;
+    content->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    box->setWidget(content);
+    box->viewport()->setAutoFillBackground(false);
+    box->onScroll = [box](QPoint offset) {
+        auto view = bound<ScrollView>(box);
+        if (!view) return;
+        UIDriver::scroll(view, {static_cast<double>(offset.x()), static_cast<double>(offset.y())});
+        // What the view settled on (a page, or where it was when refused) is what shows.
+        box->showOffset(QPoint(QtViewStyle::px(view->contentOffset().x), QtViewStyle::px(view->contentOffset().y)));
+    };
+    box->offsetWanted = [box] {
+        auto view = bound<ScrollView>(box);
+        return view ? QPoint(QtViewStyle::px(view->contentOffset().x), QtViewStyle::px(view->contentOffset().y)) : box->offset();
+    };
+    return box;
+}
+
+void QtScrollViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+    auto scroll = std::static_pointer_cast<ScrollView>(view);
+    auto* box = static_cast<QtScrollBox*>(widget);
+    const auto frame = scroll->frame();
+    if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 ? QtViewStyle::px(frame.height) : 0);
+    box->setPaging(scroll->isPagingEnabled(), QSize(QtViewStyle::px(frame.width), QtViewStyle::px(frame.height)));
+    box->setScrollable(scroll->isScrollEnabled());
+    const auto& m = view->layoutHints().margins;
+    contentOf(box)->layout()->setContentsMargins(QtViewStyle::px(m.left), QtViewStyle::px(m.top), QtViewStyle::px(m.right), QtViewStyle::px(m.bottom));
+    QtViewStyle::styleBox(box, *view, {});
+    box->showOffset(QPoint(QtViewStyle::px(scroll->contentOffset().x), QtViewStyle::px(scroll->contentOffset().y)));
+}
+
+std::vector<std::shared_ptr<View>> QtScrollViewAdapter::children(const std::shared_ptr<View>& view) const {
+    return view->subviews();
+}
+
+void QtScrollViewAdapter::syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view,
+                                       QWidget* widget) const {
+    auto* box = static_cast<QtScrollBox*>(widget);
+    QWidget* content = contentOf(box);
+    const auto kids = children(view);
+    std::vector<QWidget*> widgets;
+    widgets.reserve(kids.size());
+    for (const auto& kid : kids) widgets.push_back(context.sync(kid, content));
+    if (context.needsPlacing(*view, content, kids)) {
+        auto* column = static_cast<QVBoxLayout*>(content->layout());
+        while (auto* item = column->takeAt(0)) delete item;
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            column->addWidget(widgets[i]);
+            context.placed(*kids[i], widgets[i]);
+        }
+    }
+    box->updateGeometry();
+    auto scroll = std::static_pointer_cast<ScrollView>(view);
+    box->showOffset(QPoint(QtViewStyle::px(scroll->contentOffset().x), QtViewStyle::px(scroll->contentOffset().y)));
+}
+
+} // namespace platform

@@ -1,0 +1,122 @@
+#include "Platform/Qt/QtImages.hpp"
+
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "Platform/UI/Image.hpp"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Drawn pixmaps kept; the store starts over when it holds this many.
+constexpr std::size_t kKeptPixmaps = 512;
+
+std::filesystem::path imagesFolder() { return AppContainer::resourcesDirectory() / "Images"; }
+
+std::map<std::pair<std::string, int>, QPixmap>& keptPixmaps() {
+    static auto* kept = new std::map<std::pair<std::string, int>, QPixmap>;
+    return *kept;
+}
+
+// A missing name is told once per run (the views ask for it on every redraw).
+void reportMissing(const std::string& name) {
+    static auto* told = new std::set<std::string>;
+    if (!told->insert(name).second) return;
+    SystemLog::write("The application has no image named \"" + name + "\"; nothing is drawn for it");
+}
+
+qreal pixelRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+QPixmap drawSvg(const QString& path, int height) {
+    QSvgRenderer svg(path);
+    if (!svg.isValid()) return {};
+    const QSize own = svg.defaultSize();
+    if (own.isEmpty()) return {};
+    const int h = height > 0 ? height : own.height();
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * own.width() / own.height())));
+    const qreal ratio = pixelRatio();
+    QImage canvas(QSize(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio))),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(canvas.size())));
+    }
+    canvas.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(canvas);
+}
+
+QPixmap loadNamed(const std::string& name, int height) {
+    // Names are file names inside the Images folder, never paths.
+    if (!AppContainer::isPlainFileName(name)) return {};
+    const auto folder = imagesFolder();
+    const auto svg = folder / (name + ".svg");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(svg, ec)) return drawSvg(QString::fromStdString(svg.string()), height);
+    QPixmap pixmap;
+    for (const char* ext : {".png", ".jpg"}) {
+        if (pixmap.load(QString::fromStdString((folder / (name + ext)).string()))) break;
+    }
+    if (!pixmap.isNull() && height > 0 && pixmap.height() != height) {
+        pixmap = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap QtImages::pixmap(const Image& image, int height) {
+    if (image.data) {
+        QPixmap pixmap;
+        pixmap.loadFromData(image.data->data(), static_cast<uint>(image.data->size()));
+        if (!pixmap.isNull() && height > 0) pixmap = pixmap.scaledToHeight(height, Qt::SmoothTransformation);
+        return pixmap;
+    }
+    if (image.name.empty()) return {};
+    auto& kept = keptPixmaps();
+    const auto key = std::make_pair(image.name, height);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    QPixmap pixmap = loadNamed(image.name, height);
+    if (pixmap.isNull()) reportMissing(image.name);
+    if (kept.size() >= kKeptPixmaps) kept.clear();
+    kept.emplace(key, pixmap);
+    return pixmap;
+}
+
+QSize QtImages::naturalSize(const Image& image) {
+    if (image.data) {
+        QImage decoded;
+        decoded.loadFromData(image.data->data(), static_cast<int>(image.data->size()));
+        return decoded.size();
+    }
+    const QPixmap own = pixmap(image, 0);
+    return own.isNull() ? QSize() : own.deviceIndependentSize().toSize();
+}
+
+QPixmap QtImages::tinted(const QPixmap& pixmap, const Color& color) {
+    if (pixmap.isNull()) return pixmap;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor::fromRgbF(color.red, color.green, color.blue, color.alpha));
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return out;
+}
+
+} // namespace platform

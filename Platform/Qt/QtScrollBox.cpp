@@ -1,0 +1,168 @@
+#include "Platform/Qt/QtScrollBox.hpp"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr int kWheelNotch = 120;
+constexpr int kWidestHint = 360;
+} // namespace
+
+QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::WheelFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto report = [this](int) { scrolled(); };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, report);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, report);
+    // The content's size settles after the view's offset was shown: show it again then.
+    auto settle = [this](int, int) {
+        if (offsetWanted) showOffset(offsetWanted());
+    };
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, settle);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, settle);
+    updateBars();
+}
+
+void QtScrollBox::setOwnHeight(int height) {
+    if (height == ownHeight_ && (height > 0) == (maximumHeight() == height)) return;
+    ownHeight_ = height;
+    if (height > 0) {
+        setFixedHeight(height);
+    } else {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    updateBars();
+    updateGeometry();
+}
+
+void QtScrollBox::setPaging(bool paging, QSize page) {
+    paging_ = paging;
+    page_ = page;
+    updateBars();
+}
+
+QSize QtScrollBox::pageSize() const {
+    const QSize own = viewport()->size();
+    return {page_.width() > 0 ? page_.width() : own.width(), page_.height() > 0 ? page_.height() : own.height()};
+}
+
+void QtScrollBox::updateBars() {
+    setHorizontalScrollBarPolicy(paging_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // As tall as its content, a box needs no bar unless its container gives it less room.
+    setVerticalScrollBarPolicy(paging_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (paging_) {
+        const QSize page = pageSize();
+        horizontalScrollBar()->setSingleStep(std::max(1, page.width()));
+        verticalScrollBar()->setSingleStep(std::max(1, page.height()));
+    }
+}
+
+void QtScrollBox::showOffset(QPoint offset) {
+    showing_ = true;
+    horizontalScrollBar()->setValue(offset.x());
+    verticalScrollBar()->setValue(offset.y());
+    showing_ = false;
+}
+
+QPoint QtScrollBox::offset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void QtScrollBox::scrolled() {
+    if (showing_ || !onScroll) return;
+    onScroll(offset());
+}
+
+int QtScrollBox::contentHeightFor(int width) const {
+    const QWidget* content = widget();
+    if (!content) return 0;
+    if (!widgetResizable()) return content->height();
+    const int laidOutWidth = std::max(width, content->minimumSizeHint().width());
+    return content->hasHeightForWidth() ? content->heightForWidth(laidOutWidth) : content->sizeHint().height();
+}
+
+bool QtScrollBox::hasHeightForWidth() const { return ownHeight_ <= 0; }
+
+int QtScrollBox::heightForWidth(int width) const {
+    if (ownHeight_ > 0) return ownHeight_;
+    const QMargins m = contentsMargins();
+    const int inner = width - m.left() - m.right();
+    int height = contentHeightFor(inner);
+    const QWidget* content = widget();
+    const int contentWidth = !content ? 0
+                             : widgetResizable() ? content->minimumSizeHint().width()
+                                                 : content->width();
+    // A sideways bar takes room below the content.
+    if (!paging_ && contentWidth > inner) height += horizontalScrollBar()->sizeHint().height();
+    return height + m.top() + m.bottom();
+}
+
+QSize QtScrollBox::sizeHint() const {
+    const QWidget* content = widget();
+    const int width = std::min(kWidestHint, content ? content->sizeHint().width() : 0);
+    return {width, ownHeight_ > 0 ? ownHeight_ : heightForWidth(width)};
+}
+
+QSize QtScrollBox::minimumSizeHint() const { return {0, ownHeight_ > 0 ? ownHeight_ : 0}; }
+
+void QtScrollBox::turnPage(int direction) {
+    const bool sideways = horizontalScrollBar()->maximum() > 0;
+    QScrollBar* bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+    const QSize page = pageSize();
+    const int step = std::max(1, sideways ? page.width() : page.height());
+    const int current = (bar->value() + step / 2) / step;
+    bar->setValue(std::clamp(current + direction, 0, (bar->maximum() + step - 1) / step) * step);
+}
+
+void QtScrollBox::wheelEvent(QWheelEvent* event) {
+    if (!scrollable_) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const int amount = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    if (paging_) {
+        wheelRest_ += amount;
+        const int notches = wheelRest_ / kWheelNotch;
+        wheelRest_ -= notches * kWheelNotch;
+        if (notches != 0) turnPage(notches < 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    // Content that scrolls only sideways takes the ordinary wheel sideways.
+    QScrollBar* bar = verticalScrollBar()->maximum() > 0 || horizontalScrollBar()->maximum() == 0 ? verticalScrollBar()
+                                                                                                    : horizontalScrollBar();
+    if (bar == horizontalScrollBar() && std::abs(delta.y()) >= std::abs(delta.x())) {
+        const int before = bar->value();
+        bar->setValue(before - amount * bar->singleStep() * 3 / kWheelNotch);
+        if (bar->value() != before) {
+            event->accept();
+            return;
+        }
+        event->ignore();
+        return;
+    }
+    QScrollArea::wheelEvent(event);
+}
+
+void QtScrollBox::keyPressEvent(QKeyEvent* event) {
+    if (paging_ && scrollable_ && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                                   event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        turnPage(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1 : -1);
+        event->accept();
+        return;
+    }
+    if (!scrollable_) {
+        event->ignore();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+} // namespace platform

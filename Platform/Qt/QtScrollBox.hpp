@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include <functional>
+
+namespace platform {
+
+// The scrolling of scroll views, collections and sheets. Without a height of
+// its own it asks to be as tall as its content (the screen around it scrolls)
+// and scrolls down only when given less; with one it scrolls both ways. A
+// paged box moves a whole page per wheel notch or key and shows no bars (its
+// page dots show where it is). What a person scrolls to is handed on; what
+// the view layer says is shown without being handed back.
+class QtScrollBox : public QScrollArea {
+public:
+    explicit QtScrollBox(QWidget* parent);
+
+    // 0: as tall as the content.
+    void setOwnHeight(int height);
+    // An empty page is the box's own size.
+    void setPaging(bool paging, QSize page);
+    void setScrollable(bool scrollable) { scrollable_ = scrollable; }
+    // Shows the offset (clamped to what the content allows); not handed on.
+    void showOffset(QPoint offset);
+    QPoint offset() const;
+    QSize pageSize() const;
+
+    // A person scrolled to this offset.
+    std::function<void(QPoint)> onScroll;
+    // The offset to show once the content has its size (the view's).
+    std::function<QPoint()> offsetWanted;
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void scrolled();
+    void updateBars();
+    // One page forward (+1) or back (-1) along the way the content scrolls.
+    void turnPage(int direction);
+    int contentHeightFor(int width) const;
+
+    int ownHeight_ = 0;
+    bool paging_ = false;
+    bool scrollable_ = true;
+    QSize page_;
+    bool showing_ = false;
+    int wheelRest_ = 0;
+};
+
+} // namespace platform

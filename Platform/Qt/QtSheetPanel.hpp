@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// A screen presented as a sheet: the screens below stay in sight, dimmed,
+// and the sheet rises from the bottom edge, full width, as tall as its
+// content asks (its content scrolls when the window is shorter).
+class QtSheetPanel {
+public:
+    // The layer to stack over the window; `content` makes the sheet's content inside the sheet.
+    static QWidget* make(QWidget* parent, const std::function<QWidget*(QWidget* sheet)>& content);
+};
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#include "Platform/Qt/QtStyledLabel.hpp"
+
+#include "Platform/Qt/QtStyledText.hpp"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// The widest a wrapped label asks to be before a layout gives it a width.
+constexpr int kPreferredWrapWidth = 360;
+} // namespace
+
+QtStyledLabel::QtStyledLabel(QWidget* parent) : QLabel(parent) {}
+
+QtStyledLabel::~QtStyledLabel() = default;
+
+void QtStyledLabel::showPlain(const QString& plain) {
+    const bool was = isStyled();
+    styled_.reset();
+    document_.reset();
+    setTextFormat(Qt::PlainText);
+    setText(plain);
+    if (was) updateGeometry();
+}
+
+void QtStyledLabel::showStyled(const AttributedString& text) {
+    styled_ = text;
+    setTextFormat(Qt::PlainText);
+    setText(QString());  // QLabel draws the frame only; the document draws the text
+    rebuild();
+}
+
+void QtStyledLabel::rebuild() {
+    if (!styled_) return;
+    if (!document_) document_ = std::make_unique<QTextDocument>();
+    QtStyledText::fill(*document_, *styled_, font(), static_cast<int>(alignment()));
+    QTextOption option = document_->defaultTextOption();
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    document_->setDefaultTextOption(option);
+    updateGeometry();
+    update();
+}
+
+QPointF QtStyledLabel::layOut(int contentWidth) const {
+    document_->setTextWidth(std::max(1, contentWidth));
+    const QRect box = contentsRect();
+    const double height = document_->size().height();
+    double top = box.top();
+    if (alignment() & Qt::AlignVCenter) top += (box.height() - height) / 2.0;
+    else if (alignment() & Qt::AlignBottom) top += box.height() - height;
+    return {static_cast<double>(box.left()), top};
+}
+
+QString QtStyledLabel::linkAt(const QPoint& point) const {
+    if (!document_) return {};
+    const QPointF origin = layOut(contentsRect().width());
+    return document_->documentLayout()->anchorAt(QPointF(point) - origin);
+}
+
+QSize QtStyledLabel::sizeHint() const {
+    if (!document_) return QLabel::sizeHint();
+    const QMargins m = contentsMargins();
+    document_->setTextWidth(-1);
+    int width = static_cast<int>(std::ceil(document_->idealWidth()));
+    if (wordWrap()) width = std::min(width, kPreferredWrapWidth);
+    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+}
+
+QSize QtStyledLabel::minimumSizeHint() const {
+    if (!document_) return QLabel::minimumSizeHint();
+    if (!wordWrap()) return sizeHint();
+    const QMargins m = contentsMargins();
+    document_->setTextWidth(0);  // every break taken: the widest word
+    const int width = static_cast<int>(std::ceil(document_->idealWidth())) + m.left() + m.right();
+    return QSize(width, heightForWidth(width));
+}
+
+bool QtStyledLabel::hasHeightForWidth() const { return document_ ? wordWrap() : QLabel::hasHeightForWidth(); }
+
+int QtStyledLabel::heightForWidth(int width) const {
+    // A layout asks with the width it has room for, even where the label
+    // has a fixed narrower width: it is laid out at the width it will get.
+    width = std::clamp(width, minimumWidth(), maximumWidth());
+    if (!document_) return QLabel::heightForWidth(width);
+    const QMargins m = contentsMargins();
+    document_->setTextWidth(wordWrap() ? std::max(1, width - m.left() - m.right()) : -1);
+    return static_cast<int>(std::ceil(document_->size().height())) + m.top() + m.bottom();
+}
+
+void QtStyledLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!document_) return;
+    QPainter painter(this);
+    const QPointF origin = layOut(contentsRect().width());
+    painter.translate(origin);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    context.clip = QRectF(QPointF(0, 0), document_->size());
+    document_->documentLayout()->draw(&painter, context);
+}
+
+void QtStyledLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) rebuild();
+}
+
+} // namespace platform

@@ -1,0 +1,122 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace qt_container_adapter_tests {
+
+using QtContainerAdapterTest = qttest::QtWindowTest;
+using Distribution = StackView::Distribution;
+using Alignment = StackView::Alignment;
+
+std::shared_ptr<Label> label(const std::string& text) {
+    auto l = std::make_shared<Label>();
+    l->setText(text);
+    l->setNumberOfLines(1);
+    l->setBackgroundColor(qttest::rgb(0xe3, 0xe5, 0xe8));
+    return l;
+}
+
+// Horizontal stacks of three labels of very different lengths, one per way
+// of sharing the stack's length: each case says how the widths and the gaps
+// between them relate.
+TEST_F(QtContainerAdapterTest, AStackSharesItsLengthAsItsDistributionSays) {
+    const std::vector<Distribution> distributions = {Distribution::fill, Distribution::fillEqually,
+                                                     Distribution::fillProportionally, Distribution::equalSpacing};
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(12);
+    column->setLayoutMargins({16, 16, 16, 16});
+    std::vector<std::vector<std::shared_ptr<Label>>> rows;
+    for (auto distribution : distributions) {
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        row->setDistribution(distribution);
+        row->setSpacing(4);
+        rows.push_back({label("Go"), label("Medium"), label("A longer caption")});
+        for (const auto& l : rows.back()) row->addArrangedSubview(l);
+        column->addArrangedSubview(row);
+    }
+    auto window = qttest::windowShowing(column, "Stacks");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    struct Shown {
+        int widths[3];
+        int gaps[2];
+    };
+    std::vector<Shown> shown;
+    for (const auto& row : rows) {
+        Shown s{};
+        QWidget* widgets[3];
+        for (int i = 0; i < 3; ++i) {
+            widgets[i] = renderer.widgetFor(*row[i]);
+            ASSERT_TRUE(widgets[i]);
+            s.widths[i] = widgets[i]->width();
+        }
+        for (int i = 0; i < 2; ++i) s.gaps[i] = widgets[i + 1]->x() - (widgets[i]->x() + widgets[i]->width());
+        shown.push_back(s);
+    }
+    // Fill equally: equal widths whatever the texts.
+    EXPECT_LE(std::abs(shown[1].widths[0] - shown[1].widths[2]), 1);
+    EXPECT_LE(std::abs(shown[1].widths[1] - shown[1].widths[2]), 1);
+    // Fill proportionally: a longer text gets more, the short one less than an equal share.
+    EXPECT_LT(shown[2].widths[0], shown[2].widths[1]);
+    EXPECT_LT(shown[2].widths[1], shown[2].widths[2]);
+    EXPECT_LT(shown[2].widths[0], shown[1].widths[0]);
+    // Equal spacing: the views keep their own widths and the room goes into equal gaps.
+    EXPECT_LE(std::abs(shown[3].gaps[0] - shown[3].gaps[1]), 1);
+    EXPECT_GT(shown[3].gaps[0], 4);
+    EXPECT_LT(shown[3].widths[0], shown[1].widths[0]);
+    // Plain fill: the gaps are the stack's spacing.
+    EXPECT_EQ(shown[0].gaps[0], 4);
+    EXPECT_EQ(shown[0].gaps[1], 4);
+    EXPECT_GT(qttest::saveGrab(root, "stack-distributions"), 0u);
+}
+
+// A vertical stack puts a narrower view at its leading edge, centre or
+// trailing edge; a change of alignment places the views again.
+TEST_F(QtContainerAdapterTest, AStackPutsNarrowViewsWhereItsAlignmentSays) {
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setAlignment(Alignment::center);
+    column->setLayoutMargins({16, 16, 16, 16});
+    auto badge = label("New");
+    badge->setFixedWidth(80);
+    column->addArrangedSubview(badge);
+    auto window = qttest::windowShowing(column, "Badge");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    QWidget* stack = renderer.widgetFor(*column);
+    QWidget* shown = renderer.widgetFor(*badge);
+    ASSERT_TRUE(stack && shown);
+    EXPECT_EQ(shown->width(), 80);
+    const struct {
+        Alignment alignment;
+        int left;
+    } cases[] = {{Alignment::center, (stack->width() - 80) / 2},
+                 {Alignment::trailing, stack->width() - 16 - 80},
+                 {Alignment::leading, 16}};
+    for (const auto& c : cases) {
+        column->setAlignment(c.alignment);
+        renderer.update();
+        qttest::settle();
+        EXPECT_LE(std::abs(qttest::placeIn(shown, stack).x() - c.left), 1) << static_cast<int>(c.alignment);
+        if (c.alignment == Alignment::center) qttest::saveGrab(root, "stack-alignment-centre");
+    }
+}
+
+} // namespace qt_container_adapter_tests

@@ -1,0 +1,179 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/PageControl.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_scroll_view_adapter_tests {
+
+using QtScrollViewAdapterTest = qttest::QtWindowTest;
+
+constexpr double kPageWidth = 358;
+constexpr double kPageHeight = 150;
+
+// Three banners of distinct colours, one page each.
+class Banners : public CollectionViewDataSource {
+public:
+    std::vector<Color> colours = {qttest::rgb(0xd0, 0x21, 0x2b), qttest::rgb(0x1f, 0x8a, 0x3c),
+                                  qttest::rgb(0x00, 0x5c, 0xb9)};
+    int numberOfItemsInSection(CollectionView&, int) override { return static_cast<int>(colours.size()); }
+    std::shared_ptr<CollectionViewCell> cellForItemAt(CollectionView& collection, const IndexPath& ip) override {
+        auto cell = collection.dequeueReusableCell("banner", ip);
+        cell->setBackgroundColor(colours[ip.row]);
+        return cell;
+    }
+};
+
+// The dots follow the page the carousel comes to rest on.
+class DotsFollowPages : public ScrollViewDelegate {
+public:
+    explicit DotsFollowPages(std::shared_ptr<PageControl> dots) : dots_(std::move(dots)) {}
+    void scrollViewDidEndDecelerating(ScrollView& view) override {
+        dots_->setCurrentPage(static_cast<int>(view.contentOffset().x / kPageWidth + 0.5));
+    }
+
+private:
+    std::shared_ptr<PageControl> dots_;
+};
+
+QWheelEvent wheel(QWidget* over, QPoint angle) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    return QWheelEvent(at, over->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                       false);
+}
+
+// The colour in the middle of what the box shows.
+QColor shownInTheMiddle(QWidget* box) {
+    const QImage image = qttest::pixels(box);
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// A paged carousel moves a whole page per key or wheel notch and tells its
+// delegate, which moves the dots; a click on a dot turns to its page; the
+// first and last pages refuse to go further.
+TEST_F(QtScrollViewAdapterTest, ACarouselTurnsWholePagesAndItsDotsFollowAndTurnIt) {
+    CollectionViewFlowLayout layout;
+    layout.itemSize = {kPageWidth, kPageHeight};
+    layout.minimumInteritemSpacing = 0;
+    layout.minimumLineSpacing = 0;
+    layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::horizontal;
+    auto carousel = std::make_shared<CollectionView>(Rect{0, 0, kPageWidth, kPageHeight}, layout);
+    carousel->registerCell("banner", [] { return std::make_shared<CollectionViewCell>(); });
+    carousel->setPagingEnabled(true);
+    auto banners = std::make_shared<Banners>();
+    carousel->setDataSource(banners);
+    auto dots = std::make_shared<PageControl>();
+    dots->setNumberOfPages(3);
+    dots->setCurrentPageIndicatorTintColor(qttest::rgb(0x00, 0x5c, 0xb9));
+    auto follow = std::make_shared<DotsFollowPages>(dots);
+    carousel->setScrollDelegate(follow);
+    std::weak_ptr<CollectionView> weakCarousel = carousel;
+    std::weak_ptr<PageControl> weakDots = dots;
+    dots->addAction(ControlEvent::valueChanged, [weakCarousel, weakDots] {
+        auto c = weakCarousel.lock();
+        auto d = weakDots.lock();
+        if (c && d) c->setContentOffset({d->currentPage() * kPageWidth, 0});
+    });
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setLayoutMargins({16, 16, 16, 16});
+    column->addArrangedSubview(carousel);
+    column->addArrangedSubview(dots);
+    auto window = qttest::windowShowing(column, "Offers");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* box = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*carousel));
+    QWidget* dotsWidget = renderer.widgetFor(*dots);
+    ASSERT_TRUE(box && dotsWidget);
+    EXPECT_EQ(box->height(), static_cast<int>(kPageHeight));
+    EXPECT_TRUE(qttest::alike(shownInTheMiddle(box), QtViewStyle::color(banners->colours[0])));
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << "a paged box shows its dots, not a bar";
+
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(carousel->contentOffset().x, kPageWidth);
+    EXPECT_EQ(dots->currentPage(), 1);
+    renderer.update();
+    EXPECT_TRUE(qttest::alike(shownInTheMiddle(box), QtViewStyle::color(banners->colours[1])));
+
+    // One notch of the wheel is one page, however far it would scroll a list.
+    QWheelEvent back = wheel(box->viewport(), QPoint(0, 120));
+    QCoreApplication::sendEvent(box->viewport(), &back);
+    EXPECT_DOUBLE_EQ(carousel->contentOffset().x, 0);
+    EXPECT_EQ(dots->currentPage(), 0);
+    QTest::keyClick(box, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(carousel->contentOffset().x, 0) << "nothing before the first page";
+
+    // The third dot: 8-pixel dots on a 16-pixel pitch, centred.
+    const int third = dotsWidget->width() / 2 + 16;
+    QTest::mouseClick(dotsWidget, Qt::LeftButton, {}, QPoint(third, dotsWidget->height() / 2));
+    EXPECT_EQ(dots->currentPage(), 2);
+    EXPECT_DOUBLE_EQ(carousel->contentOffset().x, 2 * kPageWidth);
+    renderer.update();
+    EXPECT_TRUE(qttest::alike(shownInTheMiddle(box), QtViewStyle::color(banners->colours[2])));
+    const QImage shownDots = qttest::pixels(dotsWidget);
+    EXPECT_TRUE(qttest::alike(shownDots.pixelColor(third, dotsWidget->height() / 2), QColor(0x00, 0x5c, 0xb9)))
+        << "the current dot in its tint";
+    EXPECT_GT(qttest::saveGrab(root, "carousel-with-page-dots"), 0u);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(carousel->contentOffset().x, 2 * kPageWidth) << "nothing after the last page";
+}
+
+// A row of chips wider than the screen scrolls sideways with the ordinary
+// wheel; the view hears where it is, and an offset set by the model shows.
+TEST_F(QtScrollViewAdapterTest, AScrollViewWiderThanTheScreenScrollsSideways) {
+    auto chips = std::make_shared<StackView>();
+    chips->setAxis(StackView::Axis::horizontal);
+    chips->setSpacing(8);
+    for (const char* name : {"All", "Phones", "Tablets", "Watches", "Hotspots", "Accessories"}) {
+        auto chip = std::make_shared<Label>();
+        chip->setText(name);
+        chip->setFixedWidth(110);
+        chips->addArrangedSubview(chip);
+    }
+    auto scroller = std::make_shared<ScrollView>(Rect{0, 0, 358, 44});
+    scroller->setContentSize({6 * 110 + 5 * 8, 44});
+    scroller->addSubview(chips);
+    auto window = qttest::windowShowing(scroller, "Devices");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* box = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*scroller));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->height(), 44);
+    auto* accessories = qttest::findShown<QLabel>(root, "Accessories");
+    ASSERT_TRUE(accessories);
+    EXPECT_GT(qttest::placeIn(accessories, box).x(), box->width()) << "out of sight to the right at first";
+
+    QWheelEvent down = wheel(box->viewport(), QPoint(0, -120));
+    QCoreApplication::sendEvent(box->viewport(), &down);
+    EXPECT_GT(scroller->contentOffset().x, 0) << "the wheel scrolls sideways";
+    EXPECT_DOUBLE_EQ(scroller->contentOffset().y, 0);
+
+    scroller->setContentOffset({6 * 110 + 5 * 8 - 358, 0});
+    renderer.update();
+    qttest::settle();
+    EXPECT_LE(qttest::placeIn(accessories, box).x() + accessories->width(), box->width()) << "the model's offset shows";
+    EXPECT_GT(qttest::saveGrab(root, "scroll-view-sideways"), 0u);
+}
+
+} // namespace qt_scroll_view_adapter_tests

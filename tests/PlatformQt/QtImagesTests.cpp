@@ -1,0 +1,110 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtImages.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QPixmap>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_images_tests {
+
+using QtImagesTest = qttest::QtWindowTest;
+
+// Whether any pixel of the image is close to `colour`.
+bool shows(const QImage& image, QColor colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qttest::alike(image.pixelColor(x, y), colour, 24)) return true;
+        }
+    }
+    return false;
+}
+
+// A named image is drawn from its SVG at the height asked for, its width in
+// proportion; a name with no image, or one that reaches outside the images
+// folder, draws nothing.
+TEST_F(QtImagesTest, NamedImagesAreDrawnAtTheHeightAskedAndUnknownNamesDrawNothing) {
+    const QSize own = QtImages::naturalSize(Image::named("visa"));
+    ASSERT_FALSE(own.isEmpty());
+    const QPixmap drawn = QtImages::pixmap(Image::named("visa"), 2 * own.height());
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.deviceIndependentSize().toSize(), 2 * own);
+    EXPECT_TRUE(shows(drawn.toImage(), QColor(0x1f, 0x3c, 0x88))) << "the card's own colour";
+    for (const char* name : {"no-such-image", "../Images/visa", "/etc/hostname", ""}) {
+        EXPECT_TRUE(QtImages::pixmap(Image::named(name), 24).isNull()) << name;
+    }
+    const QPixmap tinted = QtImages::tinted(QtImages::pixmap(Image::named("check"), 24), qttest::rgb(0xd0, 0x21, 0x2b));
+    EXPECT_TRUE(shows(tinted.toImage(), QColor(0xd0, 0x21, 0x2b)));
+}
+
+// Tabs show their icons in the bar's tint (the selected one in its own), a
+// bar button shows its image, and an image view its named image at its own
+// size; the headless views keep the names.
+TEST_F(QtImagesTest, TabsBarButtonsAndImageViewsShowTheirNamedImages) {
+    auto cards = std::make_shared<StackView>();
+    cards->setAxis(StackView::Axis::horizontal);
+    cards->setSpacing(8);
+    cards->setLayoutMargins({16, 16, 16, 16});
+    std::vector<std::shared_ptr<ImageView>> brands;
+    for (const char* name : {"visa", "mastercard", "amex", "discover"}) {
+        auto brand = std::make_shared<ImageView>();
+        brand->setImageNamed(name);
+        cards->addArrangedSubview(brand);
+        brands.push_back(brand);
+    }
+    auto wallet = std::make_shared<ViewController>();
+    wallet->setTitle("Wallet");
+    wallet->view()->addSubview(cards);
+    wallet->navigationItem().setRightBarButtonItem(BarButtonItem::withImage(Image::named("close"), [] {}));
+    auto account = std::make_shared<ViewController>();
+    account->setTitle("Account");
+    auto billingTab = NavigationController::make(wallet);
+    billingTab->tabBarItem().title = "Billing";
+    billingTab->tabBarItem().image = Image::named("Billing-Active");
+    auto accountTab = NavigationController::make(account);
+    accountTab->tabBarItem().title = "Account";
+    accountTab->tabBarItem().image = Image::named("Account-Active");
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({billingTab, accountTab});
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* billingButton = qttest::findShown<QPushButton>(root, "Billing");
+    auto* accountButton = qttest::findShown<QPushButton>(root, "Account");
+    ASSERT_TRUE(billingButton && accountButton);
+    EXPECT_TRUE(shows(qttest::pixels(billingButton), QColor(0x00, 0x5c, 0xb9))) << "the selected tab's icon in its tint";
+    EXPECT_TRUE(shows(qttest::pixels(accountButton), QColor(0x6e, 0x73, 0x7a))) << "the other tab's icon in the bar's";
+    EXPECT_GT(billingButton->height(), billingButton->fontMetrics().height() + 20) << "room for the icon above the title";
+
+    bool closeShown = false;
+    for (auto* b : root->findChildren<QPushButton*>()) {
+        if (b->isVisibleTo(root) && !b->icon().isNull() && b->text().isEmpty()) closeShown = true;
+    }
+    EXPECT_TRUE(closeShown) << "the bar button shows its image";
+
+    const QSize visa = QtImages::naturalSize(Image::named("visa"));
+    QWidget* first = renderer.widgetFor(*brands[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), visa);
+    EXPECT_TRUE(shows(qttest::pixels(first), QColor(0x1f, 0x3c, 0x88)));
+    EXPECT_EQ(brands[0]->image()->name, "visa");
+    EXPECT_GT(qttest::saveGrab(root, "named-images"), 0u);
+}
+
+} // namespace qt_images_tests

@@ -1,0 +1,88 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_sheet_panel_tests {
+
+using QtSheetPanelTest = qttest::QtWindowTest;
+using Style = ViewController::ModalPresentationStyle;
+
+std::shared_ptr<Label> label(const std::string& text) {
+    auto l = std::make_shared<Label>();
+    l->setText(text);
+    return l;
+}
+
+// A screen presented as a sheet rises from the bottom edge, full width and as
+// tall as its content, over the dimmed screen below (still in sight, not an
+// alert); its buttons work, and dismissing it takes it away. Presented before
+// its presenter was in the window, it shows all the same.
+TEST_F(QtSheetPanelTest, ASheetRisesFromTheBottomOverTheScreenBelow) {
+    auto below = std::make_shared<ViewController>();
+    below->setTitle("Plans");
+    below->view()->addSubview(label("Your current plan"));
+    auto sheet = std::make_shared<ViewController>();
+    sheet->setModalPresentationStyle(Style::pageSheet);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(12);
+    column->setLayoutMargins({16, 16, 16, 16});
+    column->addArrangedSubview(label("Change your plan?"));
+    auto confirm = std::make_shared<Button>();
+    confirm->setTitle("Change plan");
+    std::weak_ptr<ViewController> weakSheet = sheet;
+    confirm->addAction(ControlEvent::touchUpInside, [weakSheet] {
+        if (auto s = weakSheet.lock()) s->dismiss(false);
+    });
+    column->addArrangedSubview(confirm);
+    sheet->view()->addSubview(column);
+    auto nav = NavigationController::make(below);
+    below->present(sheet, false);  // before the window has the screen
+
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+
+    EXPECT_TRUE(sheet->isVisible());
+    QWidget* panel = root->findChild<QWidget*>("sheet");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisibleTo(root));
+    const QPoint top = qttest::placeIn(panel, root);
+    EXPECT_EQ(top.y() + panel->height(), root->height()) << "on the bottom edge";
+    EXPECT_EQ(panel->width(), root->width());
+    EXPECT_LT(panel->height(), root->height() / 2) << "as tall as its content";
+    EXPECT_TRUE(qttest::showsLabel(root, "Your current plan")) << "the screen below stays in sight";
+    EXPECT_TRUE(qttest::showsLabel(panel, "Change your plan?"));
+    const QColor dimmed = qttest::pixels(root).pixelColor(root->width() / 2, top.y() / 2);
+    EXPECT_LT(dimmed.lightness(), 200) << "dimmed";
+    EXPECT_GT(dimmed.lightness(), 60) << "but not hidden";
+    EXPECT_GT(qttest::saveGrab(root, "bottom-sheet"), 0u);
+
+    auto* change = qttest::findShown<QPushButton>(panel, "Change plan");
+    ASSERT_TRUE(change);
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(below->presentedViewController(), nullptr);
+    renderer.update();
+    qttest::settle();
+    EXPECT_FALSE(qttest::showsLabel(root, "Change your plan?"));
+    EXPECT_TRUE(qttest::showsLabel(root, "Your current plan"));
+}
+
+} // namespace qt_sheet_panel_tests

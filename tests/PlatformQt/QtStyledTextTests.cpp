@@ -1,0 +1,161 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtStyledText.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace qt_styled_text_tests {
+
+using QtStyledTextTest = qttest::QtWindowTest;
+
+TextAttributes withFont(Font font) {
+    TextAttributes a;
+    a.font = std::move(font);
+    return a;
+}
+
+// The box around every pixel darker than light grey in columns [from, to) of the image.
+QRect ink(const QImage& image, int from = 0, int to = -1) {
+    if (to < 0) to = image.width();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = from; x < to; ++x) {
+            if (image.pixelColor(x, y).lightness() < 160) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Each run keeps its own face: weight, italic and family; a run without a
+// font takes the control's. A hyphenated paragraph may break long words at
+// syllables and never short ones.
+TEST_F(QtStyledTextTest, RunsKeepTheirWeightItalicAndFamily) {
+    AttributedString text("Plan ");
+    text.append("Unlimited ", withFont(Font::systemFont(17, FontWeight::bold)));
+    text.append("Plus ", withFont(Font::systemFont(17, FontWeight::semibold)));
+    text.append("fine print ", withFont(Font::systemFont(12, FontWeight::light)));
+    Font slanted = Font::systemFont(17);
+    slanted.italic = true;
+    text.append("new ", withFont(slanted));
+    text.append("serif", withFont(Font{"DejaVu Serif", 17}));
+    QFont base;
+    base.setPixelSize(15);
+    QTextDocument document;
+    QtStyledText::fill(document, text, base, Qt::AlignLeft);
+
+    const struct {
+        const char* word;
+        int weight;
+        bool italic;
+        const char* family;  // empty: the control's
+        int pixels;
+    } cases[] = {{"Plan", QFont::Normal, false, "", 15},       {"Unlimited", QFont::Bold, false, "", 17},
+                 {"Plus", QFont::DemiBold, false, "", 17},    {"fine", QFont::Light, false, "", 12},
+                 {"new", QFont::Normal, true, "", 17},        {"serif", QFont::Normal, false, "DejaVu Serif", 17}};
+    for (const auto& c : cases) {
+        const QTextCursor found = document.find(QString::fromLatin1(c.word));
+        ASSERT_FALSE(found.isNull()) << c.word;
+        const QTextCharFormat format = found.charFormat();
+        EXPECT_EQ(format.fontWeight(), c.weight) << c.word;
+        EXPECT_EQ(format.fontItalic(), c.italic) << c.word;
+        EXPECT_EQ(format.font().pixelSize(), c.pixels) << c.word;
+        if (*c.family) EXPECT_EQ(format.font().family(), QString::fromLatin1(c.family)) << c.word;
+    }
+
+    const QString soft(QChar(0x00AD));
+    EXPECT_EQ(QtStyledText::hyphenated("international plan"), "in" + soft + "ter" + soft + "na" + soft + "tio" + soft +
+                                                                   "nal plan");
+    EXPECT_FALSE(QtStyledText::hyphenated("data talk").contains(soft)) << "short words stay whole";
+}
+
+// In the window: a currency sign raised by its offset in points beside a
+// large price, the same sign on the baseline, a centred paragraph and a
+// paragraph with line spacing, each against its plain twin.
+TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
+    auto price = [](double raise) {
+        AttributedString text("$", [&] {
+            TextAttributes a = withFont(Font::systemFont(20, FontWeight::semibold));
+            a.baselineOffset = raise;
+            return a;
+        }());
+        text.append("45", withFont(Font::systemFont(40, FontWeight::bold)));
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(1);
+        label->setAttributedText(text);
+        return label;
+    };
+    auto raised = price(14);
+    auto level = price(0);
+    auto paragraph = [](std::optional<ParagraphStyle> style) {
+        TextAttributes a;
+        a.paragraph = style;
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(0);
+        label->setAttributedText(AttributedString("Your new plan starts on the first day of your next bill.", a));
+        return label;
+    };
+    ParagraphStyle centred;
+    centred.alignment = TextAlignment::center;
+    ParagraphStyle spaced;
+    spaced.lineSpacing = 14;
+    auto centredLabel = paragraph(centred);
+    auto spacedLabel = paragraph(spaced);
+    auto plainLabel = paragraph(std::nullopt);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(16);
+    column->setLayoutMargins({16, 16, 16, 16});
+    for (const auto& v : {raised, level, centredLabel, spacedLabel, plainLabel}) {
+        v->setFixedWidth(200);
+        column->addArrangedSubview(v);
+    }
+    auto window = qttest::windowShowing(column, "Styled text");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    QWidget* raisedWidget = renderer.widgetFor(*raised);
+    QWidget* levelWidget = renderer.widgetFor(*level);
+    ASSERT_TRUE(raisedWidget && levelWidget);
+    // The sign is the ink of the first few columns; the price's digits follow.
+    const QImage raisedShown = qttest::pixels(raisedWidget);
+    const QImage levelShown = qttest::pixels(levelWidget);
+    const QRect raisedSign = ink(raisedShown, 0, 10);
+    const QRect levelSign = ink(levelShown, 0, 10);
+    ASSERT_FALSE(raisedSign.isEmpty());
+    ASSERT_FALSE(levelSign.isEmpty());
+    // Measured from the digits' baseline, the sign's foot.
+    const int raisedBy = (ink(raisedShown, 30).bottom() - raisedSign.bottom()) -
+                         (ink(levelShown, 30).bottom() - levelSign.bottom());
+    EXPECT_NEAR(raisedBy, 14, 3) << "raised by its offset in points";
+
+    QWidget* centredWidget = renderer.widgetFor(*centredLabel);
+    QWidget* spacedWidget = renderer.widgetFor(*spacedLabel);
+    QWidget* plainWidget = renderer.widgetFor(*plainLabel);
+    ASSERT_TRUE(centredWidget && spacedWidget && plainWidget);
+    const QRect centredInk = ink(qttest::pixels(centredWidget));
+    const QRect plainInk = ink(qttest::pixels(plainWidget));
+    EXPECT_NEAR(centredInk.left() + centredInk.width() / 2.0, centredWidget->width() / 2.0, 6) << "centred";
+    EXPECT_LE(plainInk.left(), 2) << "the plain twin starts at the left";
+    EXPECT_GE(spacedWidget->height() - plainWidget->height(), 14) << "line spacing adds room between lines";
+    for (QWidget* w : {centredWidget, spacedWidget, plainWidget}) {
+        EXPECT_GE(w->height(), w->heightForWidth(w->width())) << "a label narrower than its stack shows every line";
+    }
+    EXPECT_GT(qttest::saveGrab(root, "styled-text"), 0u);
+}
+
+} // namespace qt_styled_text_tests
