@@ -108,6 +108,7 @@ bool TextField::userReplaceCharacters(TextRange graphemes, const std::string& re
         return false;
     }
     setText(TextRanges::replacingGraphemes(text(), graphemes, replacement));
+    if (auto d = delegate()) d->textFieldDidChange(*this);
     actions_.send(ControlEvent::editingChanged);
     return true;
 }
@@ -128,6 +129,7 @@ bool TextField::userClear() {
         return false;
     }
     setText("");
+    if (auto d = delegate()) d->textFieldDidChange(*this);
     actions_.send(ControlEvent::editingChanged);
     return true;
 }

@@ -43,9 +43,9 @@ public:
     void setRightView(std::shared_ptr<View> view, TextFieldViewMode mode = TextFieldViewMode::always);
     TextFieldViewMode rightViewMode() const { return rightViewMode_; }
     // Shown instead of the keyboard while editing (a picker), and above it (a toolbar).
-    std::shared_ptr<View> inputView() const { return inputView_; }
+    std::shared_ptr<View> inputView() const override { return inputView_; }
     void setInputView(std::shared_ptr<View> view);
-    std::shared_ptr<View> inputAccessoryView() const { return inputAccessoryView_; }
+    std::shared_ptr<View> inputAccessoryView() const override { return inputAccessoryView_; }
     void setInputAccessoryView(std::shared_ptr<View> view);
 
     bool isEditing() const { return editing_; }
@@ -62,8 +62,9 @@ public:
     // A user's tap on the clear button.
     bool userClear();
 
-    // What a screen shows: the text, masked when secure.
-    std::string displayText() const;
+    // What a screen shows: the text, masked when secure. Kinds of field may
+    // show less of a text while it is not being edited.
+    virtual std::string displayText() const;
     std::string spokenText() const override;
 
     ControlActions::Token addAction(ControlEvent event, ControlActions::Handler handler) {

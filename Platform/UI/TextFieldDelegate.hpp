@@ -18,6 +18,9 @@ public:
     virtual bool textFieldShouldEndEditing(TextField&) { return true; }
     virtual void textFieldDidEndEditing(TextField&) {}
     virtual bool textFieldShouldChangeCharacters(TextField&, TextRange, const std::string&) { return true; }
+    // After an edit the delegate agreed to has been applied, before the
+    // field's editingChanged actions run.
+    virtual void textFieldDidChange(TextField&) {}
     virtual bool textFieldShouldClear(TextField&) { return true; }
     virtual bool textFieldShouldReturn(TextField&) { return true; }
 };

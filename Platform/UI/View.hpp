@@ -166,6 +166,10 @@ public:
     // Ends editing of any text input in the subtree (the keyboard goes away).
     bool endEditing(bool force = true);
     virtual bool canBecomeFirstResponder() const { return false; }
+    // What the view shows instead of the keyboard while it has the focus (a
+    // picker), and above it (a toolbar); nothing by default.
+    virtual std::shared_ptr<View> inputView() const { return nullptr; }
+    virtual std::shared_ptr<View> inputAccessoryView() const { return nullptr; }
     virtual bool resignFirstResponder() { return true; }
     bool isFirstResponder() const;
     // The one view that has keyboard focus, if any.

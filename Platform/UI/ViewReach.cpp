@@ -35,9 +35,10 @@ std::shared_ptr<View> blockerAbove(const View& view) {
     return nullptr;
 }
 
-// The field being edited when `root` is the picker or bar it shows instead of the keyboard.
-std::shared_ptr<TextField> fieldShowing(const View& root) {
-    auto field = std::dynamic_pointer_cast<TextField>(View::currentFirstResponder());
+// The view with the focus (a field being edited) when `root` is the picker or
+// bar it shows instead of the keyboard.
+std::shared_ptr<View> fieldShowing(const View& root) {
+    auto field = View::currentFirstResponder();
     if (field && (field->inputView().get() == &root || field->inputAccessoryView().get() == &root)) return field;
     return nullptr;
 }

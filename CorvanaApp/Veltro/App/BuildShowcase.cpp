@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"
 
+#include "CorvanaApp/Veltro/App/BuildShowcaseForms.hpp"
+
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -139,7 +141,9 @@ std::shared_ptr<platform::Window> BuildShowcase::makeWindow() {
     rows->tabBarItem().title = "Rows";
     auto controls = platform::NavigationController::make(std::make_shared<ControlsScreen>());
     controls->tabBarItem().title = "Controls";
-    tabs->setViewControllers({rows, controls});
+    auto forms = platform::NavigationController::make(BuildShowcaseForms::makeFormScreen());
+    forms->tabBarItem().title = "Fields";
+    tabs->setViewControllers({rows, controls, forms});
     auto window = std::make_shared<platform::Window>();
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();

@@ -105,7 +105,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
-        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing()) UIDriver::tap(field);
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing()) {
+            UIDriver::tap(field);
+            // Editing shows the whole text, also of a field that showed less of it.
+            if (field->isEditing() && text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
+        }
         QLineEdit::focusInEvent(event);
     }
     // A click on a picker field that lost its panel's focus opens it again.
@@ -179,7 +183,9 @@ void QtTextFieldAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
     auto* edit = static_cast<FieldEdit*>(widget);
     edit->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
     edit->setPlaceholderText(QtViewStyle::text(field->placeholder()));
-    if (edit->text() != QtViewStyle::text(field->text())) edit->setText(QtViewStyle::text(field->text()));
+    // Out of editing a field may show less of its text (a card number's last digits).
+    const std::string shown = field->isEditing() || field->isSecureTextEntry() ? field->text() : field->displayText();
+    if (edit->text() != QtViewStyle::text(shown)) edit->setText(QtViewStyle::text(shown));
     edit->setEnabled(field->isEnabled());
     edit->setFont(QtViewStyle::font(field->font()));
     const bool picks = static_cast<bool>(field->inputView());

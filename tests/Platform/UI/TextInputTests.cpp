@@ -139,4 +139,24 @@ TEST_F(TextInputTest, LinksCallBackOnlyForLinksOfTheText) {
     EXPECT_FALSE(label->attributedText()->attributesAt(8).link);
 }
 
+// The delegate hears of an applied edit after the text changed and before the
+// field's own actions, so it can tell its owner of the new text.
+TEST_F(TextInputTest, TheDelegateHearsOfEachAppliedEditBeforeTheFieldsActions) {
+    class Follower : public TextFieldDelegate {
+    public:
+        void textFieldDidChange(TextField& field) override { heard.push_back("delegate " + field.text()); }
+        std::vector<std::string> heard;
+    };
+    auto field = std::make_shared<TextField>();
+    testsupport::ShownScreen shown{field};
+    auto follower = std::make_shared<Follower>();
+    field->setDelegate(follower);
+    field->addAction(ControlEvent::editingChanged, [&] { follower->heard.push_back("action " + field->text()); });
+    ASSERT_TRUE(UIDriver::typeText(field, "ab"));
+    field->setClearButtonMode(TextFieldViewMode::always);
+    ASSERT_TRUE(field->userClear());
+    EXPECT_EQ(follower->heard, (std::vector<std::string>{"delegate a", "action a", "delegate ab", "action ab",
+                                                         "delegate ", "action "}));
+}
+
 } // namespace text_input_tests

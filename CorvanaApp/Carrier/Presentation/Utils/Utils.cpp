@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/ContentImageLoader.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Location/LocationManager.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/Text/DateFormatter.hpp"
@@ -505,6 +507,36 @@ void Utils::getAEMListRowItem(const std::string& id, ListRowItemBlock success, s
         },
         [fail](std::shared_ptr<ErrorEntity>) { fail(); },
         [](std::function<void()> work) { work(); });
+}
+
+namespace {
+constexpr double kDirectionsSpanMetres = 10000.0;
+} // namespace
+
+void Utils::openDirections(double latitude, double longitude, const std::optional<std::string>& placeName) {
+    char point[80];
+    std::snprintf(point, sizeof point, "%.6f,%.6f", latitude, longitude);
+    // The uncertainty radius makes the map show about the span across.
+    std::string link = std::string("geo:") + point + ";u=" + std::to_string(static_cast<int>(kDirectionsSpanMetres / 2));
+    if (placeName && !placeName->empty()) {
+        link += "?q=" + std::string(point) + "(" +
+                platform::PercentEncoding::encode(*placeName, [](unsigned char c) {
+                    return platform::PercentEncoding::isUnreserved(c);
+                }) +
+                ")";
+    }
+    platform::Application::shared()->open(link);
+}
+
+std::optional<platform::Location> Utils::getLocationIfAuthorized() {
+    auto manager = platform::LocationManager::make();
+    if (!manager->locationServicesEnabled() || !platform::isAuthorized(manager->authorizationStatus())) {
+        return std::nullopt;
+    }
+    manager->startUpdatingLocation();
+    auto location = manager->location();
+    manager->stopUpdatingLocation();
+    return location;
 }
 
 } // namespace veltro

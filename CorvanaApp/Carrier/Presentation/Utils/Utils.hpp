@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Location/Location.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TextRange.hpp"
@@ -143,6 +144,15 @@ public:
     // document, as a list-row item; `failure` when there is none or the load
     // failed. Answers on the main queue, never blocking it.
     static void getAEMListRowItem(const std::string& id, ListRowItemBlock success, std::function<void()> failure);
+
+    // --- Places ------------------------------------------------------------------------
+    // Opens the maps application at the place (a "geo:" link, with the name
+    // as the marker's label when given), about 10 km across.
+    static void openDirections(double latitude, double longitude, const std::optional<std::string>& placeName);
+    // The last position the device knows, when location services are on and
+    // the application is allowed to locate; nothing otherwise. Starts updates
+    // and waits for no new fix.
+    static std::optional<platform::Location> getLocationIfAuthorized();
 };
 
 } // namespace veltro

@@ -1,0 +1,44 @@
+#include "CorvanaApp/Carrier/Presentation/UI/AccessibilityContainerView.hpp"
+
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Switch.hpp"
+
+namespace veltro {
+
+AccessibilityContainerView::AccessibilityContainerView() { setIsAccessibilityElement(true); }
+
+void AccessibilityContainerView::awakeFromNib() {
+    platform::StackView::awakeFromNib();
+    setIsAccessibilityElement(true);
+    for (auto it = subviews().rbegin(); it != subviews().rend(); ++it) {
+        if (auto control = std::dynamic_pointer_cast<platform::Control>(*it)) {
+            control_ = control;
+            break;
+        }
+    }
+    setAccessibilityValue();
+}
+
+void AccessibilityContainerView::setAccessibilityValue() {
+    auto control = std::dynamic_pointer_cast<platform::Switch>(control_.lock());
+    if (!control) return;
+    platform::View::setAccessibilityValue(NSLocalizedAccessibilityString(
+        control->isOn() ? "Accessibility.SwitchControlON.Lbl" : "Accessibility.SwitchControlOFF.Lbl"));
+    setAccessibilityHint(NSLocalizedAccessibilityString(control->isEnabled() ? "Accessibility.SwitchBtn.ToggleHint"
+                                                                             : "Accessibility.SwitchControlDisabled.Lbl"));
+}
+
+bool AccessibilityContainerView::accessibilityActivate() {
+    auto control = control_.lock();
+    if (control && !control->isEnabled()) return false;
+    if (auto toggle = std::dynamic_pointer_cast<platform::Switch>(control)) {
+        toggle->setOn(!toggle->isOn(), true);
+        setAccessibilityValue();
+    } else if (auto button = std::dynamic_pointer_cast<platform::Button>(control)) {
+        button->sendActions(platform::ControlEvent::touchUpInside);
+    }
+    return true;
+}
+
+} // namespace veltro

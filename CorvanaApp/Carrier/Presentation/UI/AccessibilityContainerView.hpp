@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/UI/StackView.hpp"
+
+#include <memory>
+
+namespace platform {
+class Control;
+}
+
+namespace veltro {
+
+// A view that presents the control inside it (the last control among its
+// direct subviews) as one accessibility element: for a switch, its on/off
+// value and a hint that says whether it can be flipped.
+class AccessibilityContainerView : public platform::StackView {
+public:
+    AccessibilityContainerView();
+
+    // Takes its control and sets the spoken value.
+    void awakeFromNib() override;
+    std::shared_ptr<platform::Control> control() const { return control_.lock(); }
+    using platform::View::setAccessibilityValue;
+    // For a switch: the value "on"/"off" and the hint (toggle or disabled); nothing for other controls.
+    void setAccessibilityValue();
+    // What activation by the assistive technology does: a disabled control
+    // refuses (false); a switch moves to its other position (telling no
+    // listener) and speaks again; a button is tapped. True otherwise.
+    bool accessibilityActivate();
+
+private:
+    std::weak_ptr<platform::Control> control_;
+};
+
+} // namespace veltro

@@ -1,0 +1,142 @@
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowPicker01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/Label.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+
+#include <array>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+using Kind = TextFieldValidationType::Kind;
+
+// The kinds filled from a picker instead of the keyboard, in the order they are tried.
+constexpr std::array<std::pair<Kind, PickerType>, 5> kPickerKinds{{
+    {Kind::ExpDate, PickerType::ExpiryDate},
+    {Kind::DOB, PickerType::DOB},
+    {Kind::PaymentDate, PickerType::PaymentDate},
+    {Kind::State, PickerType::State},
+    {Kind::TwoLetterState, PickerType::TwoLetterState},
+}};
+
+} // namespace
+
+CarrierTextFieldDelegate::CarrierTextFieldDelegate(const std::shared_ptr<platform::ViewController>& embedViewController)
+    : viewController_(embedViewController) {}
+
+std::shared_ptr<CarrierTextFieldDelegate> CarrierTextFieldDelegate::make(
+    const std::shared_ptr<platform::ViewController>& embedViewController) {
+    return std::make_shared<CarrierTextFieldDelegate>(embedViewController);
+}
+
+std::shared_ptr<platform::View> CarrierTextFieldDelegate::getPickerView(PickerType pickerType) {
+    InputListRowCells::registerAll();
+    pickerViewCell_ = std::dynamic_pointer_cast<ListRowPicker01TableViewCell>(
+        Utils::getViewFromNib(ListRowPicker01TableViewCell::kNibName));
+    if (!pickerViewCell_) return nullptr;
+    pickerViewCell_->configure(pickerType, viewController_.lock());
+    return pickerViewCell_->contentView();
+}
+
+bool CarrierTextFieldDelegate::textFieldShouldBeginEditing(platform::TextField& field) {
+    auto* validating = dynamic_cast<ValidatingField*>(&field);
+    if (!validating) return true;
+    validating->clearValidity();
+    for (const auto& [kind, picker] : kPickerKinds) {
+        if (validating->hasKind(kind)) {
+            openPicker(*validating, picker);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CarrierTextFieldDelegate::openPicker(ValidatingField& field, PickerType type) {
+    getPickerView(type);
+    auto cell = pickerViewCell_;
+    if (!cell) return;
+    if (type == PickerType::TwoLetterState) cell->valueLabel()->setText(field.text());
+    std::weak_ptr<ValidatingField> weakField = std::static_pointer_cast<ValidatingField>(field.shared_from_this());
+    std::weak_ptr<CarrierTextFieldDelegate> weakSelf = weak_from_this();
+    cell->setPickerCompletionBlock([weakField, weakSelf, type](const std::string& value) {
+        auto target = weakField.lock();
+        if (!target) return;
+        target->setText(value);
+        auto self = weakSelf.lock();
+        auto owner = self ? self->textFieldValidationDelegate() : nullptr;
+        if (!owner) return;
+        owner->carrierTextFieldChanged(*target);
+        if (type == PickerType::ExpiryDate) owner->carrierTextFieldShouldReturn(*target);
+    });
+    std::weak_ptr<ListRowPicker01TableViewCell> weakCell = cell;
+    cell->showPicker([weakCell] {
+        if (auto shown = weakCell.lock()) shown->nameLabel()->setTextColor(platform::Color::black());
+    });
+}
+
+void CarrierTextFieldDelegate::textFieldDidBeginEditing(platform::TextField& field) {
+    if (auto* validating = dynamic_cast<ValidatingField*>(&field)) {
+        if (auto cell = validating->parentView()) cell->hideError();
+        addHideKeyboardToolbar(field);
+    }
+    if (auto owner = textFieldValidationDelegate()) owner->carrierTextFieldDidBeginEditing(field);
+}
+
+bool CarrierTextFieldDelegate::textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
+                                                                const std::string& replacement) {
+    trimAfterChange_ = nullptr;
+    auto* validating = dynamic_cast<ValidatingField*>(&field);
+    if (!validating) return false;
+    const std::string current = field.text();
+    const std::string result = platform::TextRanges::replacingGraphemes(current, range, replacement);
+    if (!validating->shouldRestrictLiveInput(replacement) || !validating->shouldRestrict(trim(result))) {
+        // A refused digit leaves a phone number grouped as it will be sent.
+        if (validating->hasKind(Kind::PhoneNumber)) field.setText(formatAsPhone(current));
+        return false;
+    }
+    const bool reachesEnd = range.end() == platform::Graphemes::count(current);
+    if (reachesEnd && platform::Graphemes::count(result) > 1 && replacement != " ") trimAfterChange_ = &field;
+    return true;
+}
+
+void CarrierTextFieldDelegate::textFieldDidChange(platform::TextField& field) {
+    if (trimAfterChange_ == &field) {
+        trimAfterChange_ = nullptr;
+        const std::string trimmed = trim(field.text());
+        if (trimmed != field.text()) field.setText(trimmed);
+    }
+    if (auto owner = textFieldValidationDelegate()) owner->carrierTextFieldChanged(field);
+}
+
+bool CarrierTextFieldDelegate::textFieldShouldReturn(platform::TextField& field) {
+    auto keep = field.shared_from_this();
+    if (auto owner = textFieldValidationDelegate()) owner->carrierTextFieldShouldReturn(field);
+    field.resignFirstResponder();
+    return true;
+}
+
+void CarrierTextFieldDelegate::textFieldDidEndEditing(platform::TextField& field) {
+    auto keep = field.shared_from_this();
+    if (auto* validating = dynamic_cast<ValidatingField*>(&field)) {
+        if (validating->hasKind(Kind::PhoneNumber)) field.setText(formatAsPhone(field.text()));
+        if (!validating->hasKind(Kind::CVV)) {
+            if (auto cell = validating->parentView()) {
+                cell->validateInput();
+            } else {
+                validating->setValid(validating->isValid());
+            }
+        }
+        if (auto owner = textFieldValidationDelegate()) owner->carrierTextFieldDidEndEditing(field);
+    }
+    field.resignFirstResponder();
+}
+
+} // namespace veltro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerType.hpp"
+#include "Platform/UI/TextFieldDelegate.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class View;
+class ViewController;
+}
+
+namespace veltro {
+
+class ListRowPicker01TableViewCell;
+class ValidatingField;
+
+// What the owner of a form's shared text-field delegate hears; every notice
+// is optional (the defaults do nothing).
+class TextFieldValidationDelegate {
+public:
+    virtual ~TextFieldValidationDelegate() = default;
+    virtual void carrierTextFieldDidBeginEditing(platform::TextField&) {}
+    // A validating field ended editing, after its validation.
+    virtual void carrierTextFieldDidEndEditing(platform::TextField&) {}
+    // The field's text changed (a keystroke that was taken, or a picked value).
+    virtual void carrierTextFieldChanged(platform::TextField&) {}
+    // The return key was pressed, or an expiry date was picked: the owner moves the focus on.
+    virtual void carrierTextFieldShouldReturn(platform::TextField&) {}
+};
+
+// The one text-field delegate of a stack-view form, kept by the screen's
+// presenter. Each edit of a ValidatingField goes in only when the kind and
+// the keyboard allow what is typed and the kind's limit allows the result
+// (measured trimmed); an edit reaching the end of the text leaves it trimmed.
+// Fields keep exactly what was typed: a space stays a space. A phone number
+// shows as 3-3-4 when a digit is refused and when editing ends. Date, state
+// and expiry fields open the shared picker instead of the keyboard and take
+// the picked value. Editing clears the error mark; its end has the row
+// validate (a security code is left to its screen). The owner hears of every
+// step and moves the focus itself.
+class CarrierTextFieldDelegate : public platform::TextFieldDelegate,
+                                 public std::enable_shared_from_this<CarrierTextFieldDelegate> {
+public:
+    // The screen the pickers are presented over (held weakly).
+    explicit CarrierTextFieldDelegate(const std::shared_ptr<platform::ViewController>& embedViewController);
+    static std::shared_ptr<CarrierTextFieldDelegate> make(const std::shared_ptr<platform::ViewController>& embedViewController);
+
+    std::shared_ptr<TextFieldValidationDelegate> textFieldValidationDelegate() const { return owner_.lock(); }
+    // Held weakly.
+    void setTextFieldValidationDelegate(const std::shared_ptr<TextFieldValidationDelegate>& owner) { owner_ = owner; }
+    // The picker row made for the picker opened last.
+    std::shared_ptr<ListRowPicker01TableViewCell> pickerViewCell() const { return pickerViewCell_; }
+    std::shared_ptr<platform::ViewController> viewController() const { return viewController_.lock(); }
+
+    // A fresh picker row for the type, kept as pickerViewCell; its content view.
+    std::shared_ptr<platform::View> getPickerView(PickerType pickerType);
+
+    bool textFieldShouldBeginEditing(platform::TextField& field) override;
+    void textFieldDidBeginEditing(platform::TextField& field) override;
+    bool textFieldShouldChangeCharacters(platform::TextField& field, platform::TextRange range,
+                                         const std::string& replacement) override;
+    void textFieldDidChange(platform::TextField& field) override;
+    bool textFieldShouldReturn(platform::TextField& field) override;
+    void textFieldDidEndEditing(platform::TextField& field) override;
+
+private:
+    void openPicker(ValidatingField& field, PickerType type);
+
+    std::weak_ptr<TextFieldValidationDelegate> owner_;
+    std::shared_ptr<ListRowPicker01TableViewCell> pickerViewCell_;
+    std::weak_ptr<platform::ViewController> viewController_;
+    // The field whose edit, reaching the end of its text, is to be left trimmed.
+    const platform::TextField* trimAfterChange_ = nullptr;
+};
+
+} // namespace veltro

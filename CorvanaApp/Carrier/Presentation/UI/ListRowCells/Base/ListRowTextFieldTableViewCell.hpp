@@ -1,0 +1,107 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowCacheTableViewCell.hpp"
+#include "Platform/UI/ControlActions.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Label;
+class StackView;
+class View;
+}
+
+namespace veltro {
+
+class ErrorSpacingView;
+class ListRowTextFieldItem;
+class ValidatingField;
+
+// The base of every row whose input is one ValidatingField bound to a
+// ListRowTextFieldItem: it shows the item's edited value, tells the item's
+// callbacks of every edit once, keeps the edited value in the item, shows
+// and hides the red error text under the field and fades a floating title in
+// above the field while it holds text. Concrete rows make the views and hand
+// them over in awakeFromNib.
+class ListRowTextFieldTableViewCell : public ListRowCacheTableViewCell {
+public:
+    // The gap under the field while no error text shows.
+    static constexpr double kErrorSpacing = 15.0;
+
+    ListRowTextFieldTableViewCell();
+
+    void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    void prepareForReuse() override;
+
+    // The field's text differs from the item's starting value.
+    bool hasValueChanged() const override;
+    // A text becomes the item's edited value and is told to the text callback.
+    void updateCache(const std::any& value) override;
+    void setCellValidity(bool valid) override;
+    void clearCellValidity() override;
+
+    // Decides and shows the error state: an empty field counts as valid (an
+    // error text already shown stays); a valid field hides the error; else
+    // the message given, or the kind's own, shows (no text: only the mark).
+    void validateInput(std::optional<std::string> errorMessage = std::nullopt);
+    // The same with the security-code rule against the form's card number.
+    void validateCVVInput(const std::string& card, std::optional<std::string> errorMessage = std::nullopt);
+    // A non-empty text shows under the field; none only marks the field invalid.
+    void showError(std::optional<std::string> text);
+    void hideError();
+    void setupErrorLabel();
+    void showHeadPlaceholder();
+    void hideHeadPlaceholder();
+
+    virtual std::shared_ptr<ValidatingField> getTextField() const { return textField_; }
+    virtual bool isInputValid() const;
+    void setTextField(const std::shared_ptr<ValidatingField>& validatingTextField);
+    // The read-only look: no touches, a clear background.
+    void disableTextField(const std::shared_ptr<ValidatingField>& validatingField);
+
+    std::shared_ptr<ListRowTextFieldItem> textFieldRowItem() const { return textFieldRowItem_; }
+    std::shared_ptr<platform::Label> errorLabelHolder() const { return errorLabelHolder_; }
+    std::shared_ptr<platform::Label> headPlaceholder() const { return headPlaceholder_; }
+    std::shared_ptr<ErrorSpacingView> errorShowHide() const { return errorShowHide_; }
+    bool showHeadPlaceHolder() const { return showHeadPlaceHolder_; }
+    void setShowHeadPlaceHolder(bool show) { showHeadPlaceHolder_ = show; }
+    int textKeyboardType() const { return textKeyboardType_; }
+    const std::function<void(bool)>& validatingTextFieldChangedIsValid() const { return changedIsValid_; }
+    const std::function<void(const std::string&)>& validatingTextFieldChanged() const { return changed_; }
+
+protected:
+    // What the row's views are, handed over by the concrete row.
+    void setErrorLabelHolder(std::shared_ptr<platform::Label> label) { errorLabelHolder_ = std::move(label); }
+    void setHeadPlaceholder(std::shared_ptr<platform::Label> label) { headPlaceholder_ = std::move(label); }
+    void setErrorShowHide(std::shared_ptr<ErrorSpacingView> spacing) { errorShowHide_ = std::move(spacing); }
+    // The field with its show switch (and any views after it) in a row.
+    static std::shared_ptr<platform::StackView> makeFieldRow(const std::shared_ptr<ValidatingField>& field,
+                                                             const std::vector<std::shared_ptr<platform::View>>& after = {});
+    // The keyboard of a raw value (an unknown one gives the default keyboard).
+    static void applyKeyboardType(ValidatingField& field, int rawValue);
+    // The editing-changed handler: the item's callbacks hear each edit once.
+    void textFieldChanged();
+    // Whether awakeFromNib already ran (it wires once).
+    bool markAwake();
+
+private:
+    void listenToField();
+
+    std::shared_ptr<ListRowTextFieldItem> textFieldRowItem_;
+    std::shared_ptr<ValidatingField> textField_;
+    std::shared_ptr<platform::Label> errorLabelHolder_;
+    std::shared_ptr<platform::Label> headPlaceholder_;
+    bool showHeadPlaceHolder_ = false;
+    std::shared_ptr<ErrorSpacingView> errorShowHide_;
+    std::function<void(bool)> changedIsValid_;
+    std::function<void(const std::string&)> changed_;
+    int textKeyboardType_ = 0;
+    std::weak_ptr<ValidatingField> listenedField_;
+    platform::ControlActions::Token listenToken_ = 0;
+    bool awake_ = false;
+};
+
+} // namespace veltro

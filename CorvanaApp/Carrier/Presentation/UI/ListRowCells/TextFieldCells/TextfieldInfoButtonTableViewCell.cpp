@@ -1,0 +1,84 @@
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/TextfieldInfoButtonTableViewCell.hpp"
+
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TextfieldInfoButtonDetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ErrorSpacingView.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+
+namespace veltro {
+
+TextfieldInfoButtonTableViewCell::TextfieldInfoButtonTableViewCell()
+    : textboxEntry_(ValidatingField::make()),
+      infoBtn_(std::make_shared<platform::Button>()),
+      errorLabel_(std::make_shared<platform::Label>()),
+      headPlaceholderLabel_(std::make_shared<platform::Label>()),
+      textboxBottom_(std::make_shared<ErrorSpacingView>(kErrorSpacing)) {
+    infoBtn_->setImage(platform::Image::named("ic_info"));
+    infoBtn_->setTitle("Info");
+    headPlaceholderLabel_->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal));
+    headPlaceholderLabel_->setTextColor(veltroui::Colors::greyColor());
+    headPlaceholderLabel_->setHidden(true);
+    stack_->addArrangedSubview(headPlaceholderLabel_);
+    stack_->addArrangedSubview(makeFieldRow(textboxEntry_, {infoBtn_}));
+    stack_->addArrangedSubview(errorLabel_);
+    stack_->addArrangedSubview(textboxBottom_);
+}
+
+std::shared_ptr<TextfieldInfoButtonTableViewCell> TextfieldInfoButtonTableViewCell::make() {
+    auto cell = std::make_shared<TextfieldInfoButtonTableViewCell>();
+    cell->awakeFromNib();
+    return cell;
+}
+
+void TextfieldInfoButtonTableViewCell::awakeFromNib() {
+    ListRowTextFieldTableViewCell::awakeFromNib();
+    if (!markAwake()) return;
+    textboxEntry_->setUserInteractionEnabled(true);
+    setTextField(textboxEntry_);
+    setErrorLabelHolder(errorLabel_);
+    setHeadPlaceholder(headPlaceholderLabel_);
+    setErrorShowHide(textboxBottom_);
+    hideError();
+    setupErrorLabel();
+    std::weak_ptr<TextfieldInfoButtonTableViewCell> weak =
+        std::static_pointer_cast<TextfieldInfoButtonTableViewCell>(shared_from_this());
+    infoBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto self = weak.lock()) self->infoBtnClicked();
+    });
+    setCustomAccessibility();
+}
+
+void TextfieldInfoButtonTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (auto row = std::dynamic_pointer_cast<TextfieldInfoButtonDetailItem>(item)) {
+        listRowTextFieldItem_ = row;
+        textboxEntry_->setText(row->cachedTextFieldText.value_or(""));
+        applyKeyboardType(*textboxEntry_, row->keyboardType);
+        keyboardType_ = row->keyboardType;
+        textboxEntry_->setTextFieldValidator(row->textFieldValidator);
+        if (row->placeholder) textboxEntry_->setPlaceholder(*row->placeholder);
+        textboxEntry_->setTextColor(platform::Color::black());
+        buttonTapEventBlock_ = row->buttonTapEventBlock;
+    }
+    ListRowTextFieldTableViewCell::configure(item);
+}
+
+void TextfieldInfoButtonTableViewCell::prepareForReuse() {
+    ListRowTextFieldTableViewCell::prepareForReuse();
+    listRowTextFieldItem_.reset();
+    buttonTapEventBlock_ = nullptr;
+}
+
+void TextfieldInfoButtonTableViewCell::infoBtnClicked() {
+    if (auto block = buttonTapEventBlock_) block();
+}
+
+void TextfieldInfoButtonTableViewCell::setCustomAccessibility() {
+    infoBtn_->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.DefaultInfoButton.Lbl", "Info Icon label"));
+}
+
+} // namespace veltro

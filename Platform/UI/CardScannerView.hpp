@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/UI/View.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// What a card scan read: the number and the expiry as the scanner writes it
+// (month and four-digit year, "3/2026"), each absent when not read.
+struct CardScanResult {
+    std::string cardNumber;
+    std::optional<std::string> expiry;
+};
+
+// The camera view of the card-scanning package. The desktop has no camera:
+// a scan is simulated (a test or the window's simulate-scan panel hands a
+// result over) and goes to the scan handler.
+class CardScannerView : public View {
+public:
+    using ScanHandler = std::function<void(const CardScanResult&)>;
+
+    explicit CardScannerView(Rect frame = {}) : View(frame) {}
+
+    bool hidesLogo() const { return hideLogo_; }
+    void setHideLogo(bool hide);
+    void setScanHandler(ScanHandler handler) { handler_ = std::move(handler); }
+    // Hands a scan to the handler, as the camera would; false without one.
+    bool simulateScan(const CardScanResult& result);
+
+private:
+    bool hideLogo_ = false;
+    ScanHandler handler_;
+};
+
+} // namespace platform

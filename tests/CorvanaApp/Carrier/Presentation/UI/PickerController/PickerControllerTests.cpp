@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+#include "tests/support/ShownScreen.hpp"
+#include "tests/support/UtcTime.hpp"
+
+namespace veltro {
+namespace picker_controller_tests {
+
+using platform::UIDriver;
+
+// A shown screen in May 2026 that asks the shared picker for values.
+struct Asking {
+    Asking() { loop->clock()->setNow(testsupport::utc(2026, 5, 12, 15)); }
+
+    std::shared_ptr<PickerController> picker() const { return PickerController::sharedInstance(); }
+    std::string selected(int component) const {
+        auto wheel = picker()->pickerView();
+        return wheel->title(wheel->selectedRow(component), component);
+    }
+    void done() {
+        ASSERT_TRUE(UIDriver::tapToolbarItem(picker()->toolbar(), picker()->doneButton()).ok());
+        loop->advance(1);
+    }
+    void cancel() {
+        ASSERT_TRUE(UIDriver::tapToolbarItem(picker()->toolbar(), picker()->cancelButton()).ok());
+        loop->advance(1);
+    }
+    // Opens the expiry wheels from the value and confirms at once.
+    std::optional<std::string> expiryFrom(std::optional<std::string> value) {
+        std::optional<std::string> answer;
+        picker()->showCardExpiryPicker(shown.screen, value, [&answer](const std::string& v) { answer = v; });
+        loop->advance(1);
+        done();
+        return answer;
+    }
+
+    std::shared_ptr<platform::TestRunLoop> loop = platform::TestRunLoop::install();
+    testsupport::ShownScreen shown;
+};
+
+TEST(PickerController, TheExpiryWheelsOpenAtAGivenMonthAndYearOrAtThisMonth) {
+    Asking asking;
+    const std::vector<std::pair<std::optional<std::string>, std::string>> cases{
+        {"08/27", "08/27"}, {"03/26", "03/26"}, {"8/27", "05/26"},   {"11/2018", "05/26"},
+        {"00/27", "05/26"}, {"13/27", "05/26"}, {std::nullopt, "05/26"}, {"01/60", "05/26"},
+    };
+    for (const auto& [given, answer] : cases) {
+        EXPECT_EQ(asking.expiryFrom(given), answer) << given.value_or("(none)");
+    }
+    asking.picker()->showCardExpiryPicker(asking.shown.screen, std::nullopt, [](const std::string&) {});
+    EXPECT_EQ(asking.picker()->pickerView()->numberOfRows(0), 12);
+    EXPECT_EQ(asking.picker()->pickerView()->numberOfRows(1), 20);
+    EXPECT_EQ(asking.picker()->pickerView()->title(0, 1), "2026");
+    EXPECT_EQ(asking.picker()->pickerView()->title(19, 1), "2045");
+    asking.cancel();
+}
+
+TEST(PickerController, APastMonthOfThisYearCannotBeTurnedTo) {
+    Asking asking;
+    std::optional<std::string> answer;
+    asking.picker()->showCardExpiryPicker(asking.shown.screen, "03/26", [&answer](const std::string& v) { answer = v; });
+    auto wheel = asking.picker()->pickerView();
+    EXPECT_EQ(asking.selected(0), "March");
+    ASSERT_TRUE(UIDriver::pickRow(wheel, "April", 0).ok());
+    EXPECT_EQ(asking.selected(0), "March") << "snapped back";
+    ASSERT_TRUE(UIDriver::pickRow(wheel, "2027", 1).ok());
+    ASSERT_TRUE(UIDriver::pickRow(wheel, "April", 0).ok());
+    asking.done();
+    EXPECT_EQ(answer, "04/27");
+}
+
+TEST(PickerController, StatesAndListsPreselectTheGivenEntryOrTheFirst) {
+    Asking asking;
+    std::vector<std::string> answers;
+    auto keep = [&answers](const std::string& v) { answers.push_back(v); };
+    asking.picker()->showStatePicker(asking.shown.screen, std::nullopt, keep);
+    asking.done();
+    asking.picker()->showStatePicker(asking.shown.screen, "Texas", keep);
+    asking.done();
+    asking.picker()->showStatePicker(asking.shown.screen, "Atlantis", keep);
+    asking.done();
+    asking.picker()->showTwoStatePicker(asking.shown.screen, "WY", keep);
+    asking.done();
+    asking.picker()->showCustomPicker(asking.shown.screen, {"Good", "Fair", "Good", "Poor"}, "Fair", keep);
+    EXPECT_EQ(asking.picker()->pickerView()->numberOfRows(0), 4);
+    ASSERT_TRUE(UIDriver::pickRow(asking.picker()->pickerView(), "Poor", 0).ok());
+    asking.done();
+    asking.picker()->showCustomPicker(asking.shown.screen, {"Good", "Fair"}, "Broken", keep);
+    asking.done();
+    asking.picker()->showCustomPicker(asking.shown.screen, {}, std::nullopt, keep);
+    asking.done();
+    EXPECT_EQ(answers, (std::vector<std::string>{"Alabama", "Texas", "Alabama", "WY", "Poor", "Good"}))
+        << "an empty list reports nothing";
+}
+
+TEST(PickerController, DateWheelsKeepToTheirRangeAndConfirmTheStartWithoutATurn) {
+    Asking asking;
+    std::optional<platform::TimePoint> paid;
+    const auto now = asking.loop->clock()->now();
+    asking.picker()->showPaymentDatePicker(asking.shown.screen, std::nullopt, [&paid](platform::TimePoint d) { paid = d; });
+    auto wheel = asking.picker()->datePicker();
+    EXPECT_FALSE(wheel->isHidden());
+    EXPECT_TRUE(asking.picker()->pickerView()->isHidden());
+    EXPECT_EQ(wheel->minimumDate(), now);
+    EXPECT_FALSE(wheel->maximumDate());
+    asking.done();
+    EXPECT_EQ(paid, now);
+
+    std::optional<platform::TimePoint> born;
+    const auto later = asking.loop->clock()->now();
+    asking.picker()->showDateOfBirthPicker(asking.shown.screen, testsupport::utc(1980, 2, 3),
+                                           [&born](platform::TimePoint d) { born = d; });
+    EXPECT_EQ(wheel->minimumDate(), testsupport::utc(1900, 1, 1));
+    EXPECT_EQ(wheel->maximumDate(), later);
+    ASSERT_TRUE(UIDriver::pickDate(wheel, testsupport::utc(1975, 9, 1)).ok());
+    asking.done();
+    EXPECT_EQ(born, testsupport::utc(1975, 9, 1));
+}
+
+TEST(PickerController, CancelAndATapBesideThePanelReportNothing) {
+    Asking asking;
+    int answers = 0;
+    asking.picker()->showStatePicker(asking.shown.screen, "Ohio", [&answers](const std::string&) { ++answers; });
+    EXPECT_TRUE(asking.picker()->isShowing());
+    EXPECT_EQ(asking.shown.screen->presentedViewController(), asking.picker());
+    asking.cancel();
+    EXPECT_FALSE(asking.shown.screen->presentedViewController());
+    asking.picker()->showStatePicker(asking.shown.screen, "Ohio", [&answers](const std::string&) { ++answers; });
+    asking.loop->advance(1);
+    EXPECT_DOUBLE_EQ(asking.picker()->panelOffset(), 0) << "the panel slid up";
+    ASSERT_TRUE(UIDriver::tap(asking.picker()->bgView()).ok());
+    asking.loop->advance(1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(asking.picker()->isShowing());
+}
+
+// A second request while the panel is up waits for it, then is served: no
+// request is dropped.
+TEST(PickerController, ARequestWhileThePanelIsUpIsServedAfterIt) {
+    Asking asking;
+    std::vector<std::string> answers;
+    asking.picker()->showStatePicker(asking.shown.screen, "Ohio", [&answers](const std::string& v) {
+        answers.push_back("state " + v);
+    });
+    asking.picker()->showCardExpiryPicker(asking.shown.screen, "09/28", [&answers](const std::string& v) {
+        answers.push_back("expiry " + v);
+    });
+    EXPECT_EQ(asking.picker()->pickerType(), PickerType::State);
+    EXPECT_EQ(asking.picker()->pendingRequestCount(), 1u);
+    asking.done();
+    EXPECT_EQ(answers, std::vector<std::string>{"state Ohio"});
+    EXPECT_TRUE(asking.picker()->isShowing()) << "the waiting request shows next";
+    EXPECT_EQ(asking.picker()->pickerType(), PickerType::ExpiryDate);
+    EXPECT_EQ(asking.selected(0), "September");
+    asking.done();
+    EXPECT_EQ(answers, (std::vector<std::string>{"state Ohio", "expiry 09/28"}));
+    EXPECT_EQ(asking.picker()->pendingRequestCount(), 0u);
+}
+
+} // namespace picker_controller_tests
+} // namespace veltro
