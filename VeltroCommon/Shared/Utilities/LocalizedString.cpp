@@ -10,9 +10,9 @@
 
 namespace veltro {
 
-std::string getLocalizedString(const std::string& key) {
+std::string getLocalizedString(const std::string& key, const std::string& table) {
     const bool spanish = VeltroCommonUtils::getDeviceLocale() == rawValue(PossibleLanguages::Spanish);
-    const auto path = platform::AppContainer::resourcePath(spanish ? "Localizable_es.json" : "Localizable_en.json");
+    const auto path = platform::AppContainer::resourcePath(table + (spanish ? "_es.json" : "_en.json"));
     if (!path) {
         return key;
     }
@@ -20,12 +20,12 @@ std::string getLocalizedString(const std::string& key) {
     if (!bytes) {
         return key;
     }
-    const auto table = JSONParser::parse(*bytes);
-    if (!table || !table->is_object()) {
+    const auto strings = JSONParser::parse(*bytes);
+    if (!strings || !strings->is_object()) {
         return key;
     }
-    const auto entry = table->find(key);
-    if (entry == table->end() || !entry->is_string()) {
+    const auto entry = strings->find(key);
+    if (entry == strings->end() || !entry->is_string()) {
         return key;
     }
     return entry->get<std::string>();

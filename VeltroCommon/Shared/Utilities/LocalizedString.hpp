@@ -4,11 +4,11 @@
 
 namespace veltro {
 
-// The application's text for a localisation key, from the main string table
-// of the device's content language: the resource "Localizable_es.json" when
-// the language is Spanish, else "Localizable_en.json" (a flat JSON object of
-// key to text). The key itself comes back when the table lacks it, when the
-// table is missing or unreadable, or when the entry is not text.
-std::string getLocalizedString(const std::string& key);
+// The application's text for a localisation key, from a string table of the
+// device's content language: the resource "<table>_es.json" when the language
+// is Spanish, else "<table>_en.json" (a flat JSON object of key to text); the
+// main table is "Localizable". The key itself comes back when the table lacks
+// it, when the table is missing or unreadable, or when the entry is not text.
+std::string getLocalizedString(const std::string& key, const std::string& table = "Localizable");
 
 } // namespace veltro
