@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,19 @@ TEST_F(BaseScreenTest, TheBottomStackEndsInADividerAndSpacers) {
     EXPECT_EQ(stack->arrangedSubviews().size(), 2u) << "a phone with a home indicator needs one spacer less";
 }
 
+TEST_F(BaseScreenTest, TheBlurCoverFadesInBehindTheContentAndOutAgain) {
+    auto screen = push(std::make_shared<PlainScreen>());
+    auto content = screen->button();
+    screen->addBlur(0.4);
+    auto blur = screen->blurEffectView();
+    EXPECT_EQ(screen->view()->subviews().front(), blur) << "behind the screen's content";
+    EXPECT_EQ(blur->alpha(), 1.0);
+    EXPECT_TRUE(UIDriver::tap(content));
+    screen->removeBlur(0.4);
+    EXPECT_EQ(blur->alpha(), 0.0);
+    EXPECT_EQ(blur->superview(), screen->view()) << "it stays for the next time";
+}
+
 // --- Navigation-bar icons ---
 
 TEST_F(BaseScreenTest, IconsAreDrawnAtOnceAndAgainWhenTheFactsAreIn) {
@@ -333,6 +347,14 @@ TEST_F(BaseScreenTest, WhichIconsAScreenGets) {
     profile->createOverflowIcon();
     EXPECT_EQ(imageOf(icon(*profile, "navBar.menu")), "Overflow");
     EXPECT_EQ(icon(*profile, "navBar.menu")->accessibilityLabel(), "Accessibility.NavBarOVerflowIcon.Lbl");
+
+    // The spoken texts come from the accessibility table, not the visible one.
+    std::ofstream(resources / "LocalizableAccessibility_en.json")
+        << R"({"Accessibility.NavBarOVerflowIcon.Lbl": "Menu", "Accessibility.NavBarCartIcon.Label": "Cart"})";
+    std::ofstream(resources / "Localizable_en.json") << R"({"Accessibility.NavBarOVerflowIcon.Lbl": "wrong table"})";
+    profile->createOverflowIcon(false, true);
+    EXPECT_EQ(icon(*profile, "navBar.menu")->accessibilityLabel(), "Menu");
+    EXPECT_EQ(icon(*profile, "navBar.cart")->customView()->spokenText(), "Cart, Accessibility.NavBarFullCartIcon.Value");
 }
 
 TEST_F(BaseScreenTest, ALiveChatShowsItsIconEverywhereButOnTheChat) {
