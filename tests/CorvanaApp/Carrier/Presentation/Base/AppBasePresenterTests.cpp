@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StoreReview.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
@@ -354,6 +356,45 @@ TEST_F(BasePresenterTest, ALandingPageShowsTheRefreshViewInsteadOfAnAlert) {
     presenter->handleError(error(ErrorConstants::error_AUTH_FAIL), presenter, screen);
     EXPECT_EQ(tabs->resets(), resets + 1);
     EXPECT_FALSE(shownAlert());
+}
+
+TEST_F(BasePresenterTest, ReturningToTheForegroundRechecksTheSessionOfAProtectedScreen) {
+    const auto returnToForeground = [this] {
+        platform::Application::shared()->setState(platform::Application::State::background);
+        platform::Application::shared()->setState(platform::Application::State::active);
+        loop->runUntilIdle();
+    };
+    const auto past = platform::Clock::current()->now() - std::chrono::hours(1);
+    const int resets = tabs->resets();
+    auto [screen, presenter] = makeScreen<PlainScreen>();
+    push(screen);
+    returnToForeground();
+    EXPECT_EQ(tabs->resets(), resets) << "a valid session";
+
+    // The device session ran out: a landing page and an open screen stay; a protected screen resets the tabs.
+    SessionRepository::sharedInstance()->setMAGSession(OAuthEntity("mag-token", past));
+    returnToForeground();
+    EXPECT_EQ(tabs->resets(), resets + 1);
+    auto [landing, landingPresenter] = makeScreen<PlainScreen, CountingLandingPresenter>();
+    push(landing);
+    returnToForeground();
+    auto [open, openPresenter] = makeScreen<PlainScreen>();
+    open->setIsAuthenticatedPage(false);
+    push(open);
+    returnToForeground();
+    EXPECT_EQ(tabs->resets(), resets + 1);
+    EXPECT_FALSE(shownAlert());
+
+    // A sign-in that ran out: the user is asked to sign in again.
+    SessionRepository::sharedInstance()->setLoginSession(OAuthEntity("login-token", past));
+    auto [signedIn, signedInPresenter] = makeScreen<PlainScreen>();
+    push(signedIn);
+    returnToForeground();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Login.Session.Termination.Message");
+    EXPECT_EQ(platform::StoreReview::requestCount(), 0);
+    signedInPresenter->requestAppStoreReview();
+    EXPECT_EQ(platform::StoreReview::requestCount(), 1);
 }
 
 // --- Sign-in, tabs ---
