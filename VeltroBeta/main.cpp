@@ -1,9 +1,11 @@
 // The application program: runs the launch on the main run loop and prints
 // what each step did. With a display it also opens its window (the main queue
-// then runs inside the window's event loop); `--text` prints the screen as an
-// outline instead.
+// then runs inside the window's event loop, and closing the window ends the
+// program); `--text`, or no display that can show a window, prints the screen
+// as an outline instead.
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -14,36 +16,20 @@
 #include "Platform/UI/Window.hpp"
 
 #ifdef VELTRO_WITH_WINDOW
-#include <QApplication>
-#include <QWidget>
-
-#include "Platform/Qt/QtRenderer.hpp"
-#include "Platform/Qt/QtRunLoop.hpp"
+#include "Platform/Qt/QtWindowSession.hpp"
 #endif
 
 namespace {
 
-bool hasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
 void print(const std::string& line) { std::cout << line << std::endl; }
 
-// Runs the launch to its end on the current main loop; true when it succeeded.
-bool runLaunch(const std::shared_ptr<platform::RunLoop>& loop, bool stopWhenDone) {
-    bool succeeded = false;
+// Starts the launch; `done` gets whether it succeeded.
+void startLaunch(std::function<void(bool)> done) {
     auto driver = std::make_shared<veltro::LaunchDriver>(print);
-    driver->start([&succeeded, loop, stopWhenDone](bool ok) {
-        succeeded = ok;
+    driver->start([done = std::move(done)](bool ok) {
         print(ok ? "launch: done" : "launch: failed");
-        if (stopWhenDone) loop->stop();
+        done(ok);
     });
-    loop->run();
-    return succeeded;
 }
 
 } // namespace
@@ -55,22 +41,30 @@ int main(int argc, char** argv) {
     }
 
 #ifdef VELTRO_WITH_WINDOW
-    if (!textOnly && hasDisplay()) {
-        QApplication app(argc, argv);
-        auto loop = std::make_shared<platform::QtRunLoop>();
-        platform::RunLoop::setMain(loop);
-        auto window = veltro::BuildShowcase::makeWindow();
-        platform::QtRenderer renderer(window);
-        renderer.setAutoUpdate(true);
-        renderer.widget()->show();
-        // The window stays open after the launch; closing it ends the program.
-        const bool succeeded = runLaunch(loop, false);
-        return succeeded ? 0 : 1;
+    if (!textOnly) {
+        if (auto reason = platform::QtWindowSession::unavailableReason()) {
+            std::cerr << "veltro-beta: no window (" << *reason << "); the screen is printed as text" << std::endl;
+        } else {
+            platform::QtWindowSession session(argc, argv);
+            session.show(veltro::BuildShowcase::makeWindow());
+            bool succeeded = false;
+            startLaunch([&succeeded, &session](bool ok) {
+                succeeded = ok;
+                session.finish();  // a window someone sees stays open until it is closed
+            });
+            session.run();
+            return succeeded ? 0 : 1;
+        }
     }
 #endif
 
     auto loop = platform::RunLoop::main();
-    const bool succeeded = runLaunch(loop, true);
+    bool succeeded = false;
+    startLaunch([&succeeded, loop](bool ok) {
+        succeeded = ok;
+        loop->stop();
+    });
+    loop->run();
     auto window = veltro::BuildShowcase::makeWindow();
     std::cout << "\n" << platform::OutlineRenderer::render(*window);
     return succeeded ? 0 : 1;

@@ -1,53 +1,31 @@
 #include "Platform/Qt/QtRenderer.hpp"
 
-#include "Platform/Text/Graphemes.hpp"
-#include "Platform/System/AppContainer.hpp"
-#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapters.hpp"
+#include "Platform/Qt/QtAlertPanel.hpp"
+#include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/DatePicker.hpp"
-#include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/PageControl.hpp"
-#include "Platform/UI/PickerView.hpp"
-#include "Platform/UI/ProgressView.hpp"
-#include "Platform/UI/RefreshControl.hpp"
-#include "Platform/UI/SegmentedControl.hpp"
-#include "Platform/UI/StackView.hpp"
-#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
-#include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TextField.hpp"
-#include "Platform/UI/TextView.hpp"
-#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedLayout>
-#include <QTextEdit>
 
 #include <algorithm>
-#include <optional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -55,136 +33,42 @@ namespace platform {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) { return QtViewStyle::text(text); }
 
-QString css(const Color& c) {
-    return QString("rgba(%1,%2,%3,%4)")
-        .arg(static_cast<int>(c.red * 255))
-        .arg(static_cast<int>(c.green * 255))
-        .arg(static_cast<int>(c.blue * 255))
-        .arg(c.alpha, 0, 'f', 3);
-}
+// Rows of one shape kept waiting for the rows that scroll into sight.
+constexpr std::size_t kWaitingPerShape = 64;
 
-QFont qfont(const Font& font) {
-    QFont f;
-    if (font.name != Font::kSystemFontName) f.setFamily(qs(font.name));
-    f.setPixelSize(std::max(1, static_cast<int>(font.pointSize + 0.5)));
-    switch (font.weight) {
-        case FontWeight::light: f.setWeight(QFont::Light); break;
-        case FontWeight::regular: f.setWeight(QFont::Normal); break;
-        case FontWeight::medium: f.setWeight(QFont::Medium); break;
-        case FontWeight::semibold: f.setWeight(QFont::DemiBold); break;
-        case FontWeight::bold: f.setWeight(QFont::Bold); break;
-    }
-    f.setItalic(font.italic);
-    return f;
-}
-
-Qt::Alignment qalign(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::center: return Qt::AlignHCenter | Qt::AlignVCenter;
-        case TextAlignment::right: return Qt::AlignRight | Qt::AlignVCenter;
-        case TextAlignment::justified: return Qt::AlignJustify | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-// Styled text as the rich-text subset QLabel shows; every text is escaped.
-QString richText(const AttributedString& text) {
-    QString html;
-    for (const auto& run : text.runs()) {
-        QString piece = qs(text.string().substr(run.range.location, run.range.length)).toHtmlEscaped();
-        piece.replace("\n", "<br>");
-        const auto& a = run.attributes;
-        QString style;
-        if (a.foregroundColor) style += "color:" + css(*a.foregroundColor) + ";";
-        if (a.backgroundColor) style += "background-color:" + css(*a.backgroundColor) + ";";
-        if (a.font) {
-            style += QString("font-size:%1px;").arg(static_cast<int>(a.font->pointSize + 0.5));
-            if (a.font->weight == FontWeight::bold || a.font->weight == FontWeight::semibold) style += "font-weight:bold;";
-        }
-        QString decoration;
-        if (a.strikethrough) decoration += " line-through";
-        if (a.underline) decoration += " underline";
-        if (!decoration.isEmpty()) style += "text-decoration:" + decoration + ";";
-        if (a.baselineOffset > 0) style += "vertical-align:super;";
-        if (a.baselineOffset < 0) style += "vertical-align:sub;";
-        if (!style.isEmpty()) piece = "<span style=\"" + style + "\">" + piece + "</span>";
-        if (a.link) piece = "<a href=\"" + qs(*a.link).toHtmlEscaped() + "\">" + piece + "</a>";
-        html += piece;
-    }
-    return html;
-}
-
-QPixmap pixmapFor(const Image& image, int size) {
-    QPixmap pixmap;
-    if (image.data) {
-        pixmap.loadFromData(image.data->data(), static_cast<uint>(image.data->size()));
-    } else if (!image.name.empty()) {
-        const auto dir = AppContainer::resourcesDirectory() / "Images";
-        for (const char* ext : {".png", ".jpg", ""}) {
-            if (pixmap.load(QString::fromStdString((dir / (image.name + ext)).string()))) break;
-        }
-    }
-    if (!pixmap.isNull() && size > 0) pixmap = pixmap.scaledToHeight(size, Qt::SmoothTransformation);
-    return pixmap;
-}
-
-// The edit that turns `before` into `after`, in user-perceived characters.
-std::pair<TextRange, std::string> difference(const std::string& before, const std::string& after) {
-    const auto a = Graphemes::split(before);
-    const auto b = Graphemes::split(after);
-    std::size_t prefix = 0;
-    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
-           a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
-        ++suffix;
-    }
-    std::string inserted;
-    for (std::size_t i = prefix; i < b.size() - suffix; ++i) inserted += b[i];
-    return {TextRange{prefix, a.size() - prefix - suffix}, inserted};
-}
-
-template <typename T>
-std::shared_ptr<T> as(const std::shared_ptr<View>& view) {
-    return std::dynamic_pointer_cast<T>(view);
-}
-
-void clearLayout(QLayout* layout) {
-    while (layout->count() > 0) {
-        auto* item = layout->takeAt(0);
-        if (auto* w = item->widget()) w->hide();
-        delete item;
-    }
-}
+// The kinds of a view tree in walking order, each with its number of children.
+using Shape = std::vector<int>;
 
 } // namespace
 
-// Sends clicks on plain views (cards, rows, labels with a tap) to the driver.
-class TapFilter : public QObject {
-public:
-    std::unordered_map<QObject*, std::weak_ptr<View>> views;
+struct QtRenderer::Impl final : QtRenderContext {
+    // Clicks on plain views (cards, rows, images with a tap) that no control
+    // inside took become taps on the view, through the driver.
+    class TapFilter final : public QObject {
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() != QEvent::MouseButtonRelease) return false;
+            auto view = QtViewAdapter::boundView(object);
+            if (!view) return false;
+            UIDriver::tap(view);
+            return true;
+        }
+    };
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
-        auto it = views.find(object);
-        if (it == views.end()) return false;
-        auto view = it->second.lock();
-        if (!view) return false;
-        UIDriver::tap(view);
-        return true;
-    }
-};
-
-struct QtRenderer::Impl {
     struct Node {
+        std::weak_ptr<View> view;
         QPointer<QWidget> widget;
+        const QtViewAdapter* adapter = nullptr;
+        bool applied = false;
+        bool placed = false;
         std::uint64_t revision = 0;
         std::uint64_t subtree = 0;
         std::vector<const View*> children;
     };
+    // The widgets of a tree that went out of sight, in walking order.
+    using Waiting = std::vector<QPointer<QWidget>>;
 
     std::shared_ptr<Window> window;
     QWidget* root = nullptr;
@@ -193,447 +77,243 @@ struct QtRenderer::Impl {
     QWidget* parking = nullptr;
     TapFilter tapFilter;
     std::unordered_map<const View*, Node> nodes;
+    std::map<Shape, std::vector<Waiting>> waiting;
+    // The views the chrome shows (a screen's view, an alert's field, an overlay) and their holders.
     std::vector<std::pair<std::shared_ptr<View>, QPointer<QWidget>>> contentRoots;
     std::string chromeKey;
     Stats stats;
     int nameCounter = 0;
+    std::size_t liveEstimate = 64;
 
-    // --- Views -----------------------------------------------------------
+    // --- The tree walk ---------------------------------------------------
 
-    QWidget* create(const std::shared_ptr<View>& view) {
-        QWidget* w = nullptr;
-        std::weak_ptr<View> weak = view;
-        if (auto label = as<Label>(view)) {
-            auto* l = new QLabel;
-            QObject::connect(l, &QLabel::linkActivated, [weak](const QString& link) {
-                if (auto v = as<Label>(weak.lock())) UIDriver::tapLink(v, link.toStdString());
-            });
-            w = l;
-            watchTaps(l, view);
-        } else if (auto sw = as<Switch>(view)) {
-            auto* box = new QCheckBox;
-            QObject::connect(box, &QCheckBox::clicked, [weak, box](bool) {
-                auto v = as<Switch>(weak.lock());
-                if (v) UIDriver::toggle(v);
-                if (v) box->setChecked(v->isOn());
-            });
-            w = box;
-        } else if (auto refresh = as<RefreshControl>(view)) {
-            auto* b = new QPushButton("Refresh");
-            QObject::connect(b, &QPushButton::clicked, [weak] {
-                if (auto v = weak.lock()) UIDriver::pullToRefresh(as<ScrollView>(v->superview()));
-            });
-            w = b;
-        } else if (auto button = as<Button>(view)) {
-            auto* b = new QPushButton;
-            b->setCursor(Qt::PointingHandCursor);
-            QObject::connect(b, &QPushButton::clicked, [weak] { UIDriver::tap(weak.lock()); });
-            w = b;
-        } else if (auto field = as<TextField>(view)) {
-            auto* edit = new QLineEdit;
-            QObject::connect(edit, &QLineEdit::textEdited, [weak, edit](const QString& text) {
-                auto v = as<TextField>(weak.lock());
-                if (!v) return;
-                auto [range, inserted] = difference(v->text(), text.toStdString());
-                UIDriver::editText(v, range, inserted);
-                if (qs(v->text()) != edit->text()) edit->setText(qs(v->text()));  // a refused edit is undone
-            });
-            QObject::connect(edit, &QLineEdit::returnPressed, [weak] { UIDriver::pressReturn(as<TextField>(weak.lock())); });
-            QObject::connect(edit, &QLineEdit::selectionChanged, [] {});
-            edit->installEventFilter(&focusFilter());
-            focusFilter().fields[edit] = weak;
-            QObject::connect(edit, &QObject::destroyed, &focusFilter(), [this](QObject* gone) { focusFilter().fields.erase(gone); });
-            w = edit;
-        } else if (auto text = as<TextView>(view)) {
-            auto* edit = new QTextEdit;
-            edit->setAcceptRichText(false);
-            w = edit;
-        } else if (auto image = as<ImageView>(view)) {
-            auto* l = new QLabel;
-            w = l;
-            watchTaps(l, view);
-        } else if (auto segments = as<SegmentedControl>(view)) {
-            auto* frame = new QFrame;
-            new QHBoxLayout(frame);
-            frame->layout()->setSpacing(0);
-            frame->layout()->setContentsMargins(0, 0, 0, 0);
-            w = frame;
-        } else if (as<ProgressView>(view)) {
-            auto* bar = new QProgressBar;
-            bar->setRange(0, 1000);
-            bar->setTextVisible(false);
-            bar->setMaximumHeight(6);
-            w = bar;
-        } else if (as<ActivityIndicatorView>(view)) {
-            w = new QLabel("\u2026");  // a still mark: cheap, and a grab stays the same
-        } else if (as<PageControl>(view)) {
-            w = new QLabel;
-        } else if (auto picker = as<PickerView>(view)) {
-            auto* frame = new QFrame;
-            new QHBoxLayout(frame);
-            w = frame;
-        } else if (auto date = as<DatePicker>(view)) {
-            auto* edit = new QDateTimeEdit;
-            edit->setCalendarPopup(true);
-            QObject::connect(edit, &QDateTimeEdit::editingFinished, [weak, edit] {
-                auto v = as<DatePicker>(weak.lock());
-                if (!v) return;
-                const auto ms = edit->dateTime().toMSecsSinceEpoch();
-                UIDriver::pickDate(v, TimePoint(std::chrono::milliseconds(ms)));
-            });
-            w = edit;
-        } else if (auto toolbar = as<Toolbar>(view)) {
-            auto* frame = new QFrame;
-            new QHBoxLayout(frame);
-            w = frame;
-        } else if (auto table = as<TableView>(view)) {
-            w = createTable(table);
-        } else if (as<CollectionView>(view)) {
-            w = new QFrame;
-        } else {
-            auto* frame = new QFrame;
-            auto stack = as<StackView>(view);
-            auto* layout = new QBoxLayout(stack && stack->axis() == StackView::Axis::horizontal ? QBoxLayout::LeftToRight
-                                                                                              : QBoxLayout::TopToBottom,
-                                          frame);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            w = frame;
-            watchTaps(frame, view);
+    QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) override {
+        const QtViewAdapter& adapter = QtViewAdapters::forView(*view);
+        auto it = nodes.find(view.get());
+        if (it != nodes.end() &&
+            (!it->second.widget || it->second.view.lock() != view || it->second.adapter != &adapter)) {
+            drop(it);  // a widget of a view that is gone (its address now holds another)
+            it = nodes.end();
         }
-        w->setObjectName(QString("v%1").arg(++nameCounter));
-        ++stats.widgetsCreated;
+        if (it == nodes.end() && adopt(view)) it = nodes.find(view.get());
+        if (it == nodes.end()) it = nodes.emplace(view.get(), make(view, adapter, parent)).first;
+        Node& node = it->second;
+        QWidget* w = node.widget;
+        if (w->parentWidget() != parent) {
+            w->setParent(parent);  // from one live parent to another, never out to the desktop
+            w->hide();
+            node.placed = false;
+        }
+        if (node.applied && node.subtree == view->subtreeRevision()) return w;  // nothing below changed
+        if (!node.applied || node.revision != view->revision()) {
+            applyCommon(*view, w);
+            adapter.apply(*this, view, w);
+            node.applied = true;
+            node.revision = view->revision();
+            ++stats.widgetsRefreshed;
+            if (node.placed) w->setVisible(QtViewStyle::isShown(*view));
+        }
+        adapter.syncChildren(*this, view, w);
+        node.subtree = view->subtreeRevision();
         return w;
     }
 
-    struct FocusFilter : QObject {
-        std::unordered_map<QObject*, std::weak_ptr<View>> fields;
-        bool eventFilter(QObject* object, QEvent* event) override {
-            if (event->type() == QEvent::FocusIn) {
-                auto it = fields.find(object);
-                if (it != fields.end()) {
-                    if (auto v = as<TextField>(it->second.lock()); v && !v->isEditing()) UIDriver::tap(v);
-                }
-            }
-            return false;
-        }
-    };
-    FocusFilter focus;
-    FocusFilter& focusFilter() { return focus; }
-
-    void watchTaps(QWidget* widget, const std::shared_ptr<View>& view) {
-        tapFilter.views[widget] = view;
-        widget->installEventFilter(&tapFilter);
-        QObject::connect(widget, &QObject::destroyed, &tapFilter, [this](QObject* gone) { tapFilter.views.erase(gone); });
+    Node make(const std::shared_ptr<View>& view, const QtViewAdapter& adapter, QWidget* parent) {
+        QWidget* w = adapter.create(*this, view, parent);
+        w->hide();  // until its container has placed it
+        w->setObjectName(QString("v%1").arg(++nameCounter));
+        QtViewAdapter::bind(w, view);
+        ++stats.widgetsCreated;
+        Node node;
+        node.view = view;
+        node.widget = w;
+        node.adapter = &adapter;
+        return node;
     }
 
-    QWidget* createTable(const std::shared_ptr<TableView>& table) {
-        if (table->frame().height <= 0) {
-            // A table without a height of its own shows every row; the screen scrolls instead.
-            auto* list = new QFrame;
-            auto* layout = new QVBoxLayout(list);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            return list;
-        }
-        auto* scroll = new QScrollArea;
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* inner = new QWidget;
-        auto* layout = new QVBoxLayout(inner);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        scroll->setWidget(inner);
-        std::weak_ptr<TableView> weak = table;
-        QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, [weak](int value) {
-            auto t = weak.lock();
-            if (t && t->frame().height > 0) t->setContentOffset({0, static_cast<double>(value)});
-        });
-        return scroll;
-    }
-
-    // Colours go through the palette; a style sheet (slow to apply) only for
-    // rounded corners, borders and the extras a kind asks for.
-    void styleBox(QWidget* w, const View& view, const QString& extra = {}, std::optional<Color> text = {}) {
-        const bool needsSheet = view.cornerRadius() > 0 || view.borderWidth() > 0 || !extra.isEmpty();
-        if (!needsSheet) {
-            if (!w->styleSheet().isEmpty()) w->setStyleSheet(QString());
-            QPalette palette = w->palette();
-            if (view.backgroundColor() && view.backgroundColor()->alpha > 0) {
-                const Color c = *view.backgroundColor();
-                palette.setColor(QPalette::Window, QColor::fromRgbF(c.red, c.green, c.blue, c.alpha));
-                w->setAutoFillBackground(true);
-            } else {
-                w->setAutoFillBackground(false);
-            }
-            if (text) palette.setColor(QPalette::WindowText, QColor::fromRgbF(text->red, text->green, text->blue, text->alpha));
-            w->setPalette(palette);
-            return;
-        }
-        QString style;
-        if (view.backgroundColor()) style += "background-color:" + css(*view.backgroundColor()) + ";";
-        if (view.cornerRadius() > 0) style += QString("border-radius:%1px;").arg(view.cornerRadius());
-        if (view.borderWidth() > 0) {
-            style += QString("border:%1px solid %2;")
-                         .arg(view.borderWidth())
-                         .arg(css(view.borderColor().value_or(Color::black())));
-        }
-        if (text) style += "color:" + css(*text) + ";";
-        style += extra;
-        w->setStyleSheet("#" + w->objectName() + "{" + style + "}");
-    }
-
-    // Copies the view's own state onto its widget.
-    void apply(const std::shared_ptr<View>& view, QWidget* w) {
-        w->setVisible(!view->isHidden() && view->alpha() >= 0.01);
-        w->setEnabled(view->isUserInteractionEnabled());
-        w->setAccessibleName(qs(view->spokenText()));
-        const auto& hints = view->layoutHints();
+    // What every kind shares: enabled state, spoken name, sizes the view asks for.
+    static void applyCommon(const View& view, QWidget* w) {
+        w->setEnabled(view.isUserInteractionEnabled());
+        w->setAccessibleName(qs(view.spokenText()));
+        const auto& hints = view.layoutHints();
         if (hints.height) w->setFixedHeight(static_cast<int>(*hints.height));
         else if (hints.minimumHeight) w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
         if (hints.width) w->setFixedWidth(static_cast<int>(*hints.width));
-        if (auto* layout = w->layout(); layout && !as<TableView>(view)) {
-            const auto& m = hints.margins;
-            layout->setContentsMargins(static_cast<int>(m.left), static_cast<int>(m.top), static_cast<int>(m.right),
-                                       static_cast<int>(m.bottom));
-            if (auto stack = as<StackView>(view)) {
-                layout->setSpacing(static_cast<int>(stack->spacing()));
-                if (auto* box = dynamic_cast<QBoxLayout*>(layout)) {
-                    box->setDirection(stack->axis() == StackView::Axis::horizontal ? QBoxLayout::LeftToRight
-                                                                                  : QBoxLayout::TopToBottom);
-                }
-            }
-        }
-        if (auto label = as<Label>(view)) {
-            auto* l = static_cast<QLabel*>(w);
-            l->setFont(qfont(label->font()));
-            l->setWordWrap(label->numberOfLines() != 1);
-            l->setAlignment(qalign(label->textAlignment()));
-            if (label->attributedText()) {
-                l->setTextFormat(Qt::RichText);
-                l->setText(richText(*label->attributedText()));
-            } else {
-                l->setTextFormat(Qt::PlainText);
-                l->setText(qs(label->text()));
-            }
-            styleBox(l, *view, {}, label->textColor());
-        } else if (auto sw = as<Switch>(view)) {
-            auto* box = static_cast<QCheckBox*>(w);
-            box->setChecked(sw->isOn());
-            box->setText(qs(sw->accessibilityLabel()));
-            box->setEnabled(sw->isEnabled() && view->isUserInteractionEnabled());
-        } else if (auto refresh = as<RefreshControl>(view)) {
-            auto* b = static_cast<QPushButton*>(w);
-            b->setText(refresh->isRefreshing() ? "Refreshing\u2026" : "Refresh");
-            b->setEnabled(!refresh->isRefreshing());
-        } else if (auto button = as<Button>(view)) {
-            auto* b = static_cast<QPushButton*>(w);
-            b->setText(qs(button->currentTitle()));
-            b->setFont(qfont(button->titleFont()));
-            b->setEnabled(button->isEnabled() && view->isUserInteractionEnabled());
-            if (auto image = button->currentImage()) {
-                auto pixmap = pixmapFor(*image, 20);
-                b->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
-                if (pixmap.isNull() && button->currentTitle().empty()) b->setText(qs(button->accessibilityLabel()));
-            }
-            styleBox(b, *view, "padding:6px 12px;", button->currentTitleColor());
-        } else if (auto field = as<TextField>(view)) {
-            auto* edit = static_cast<QLineEdit*>(w);
-            edit->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
-            edit->setPlaceholderText(qs(field->placeholder()));
-            if (edit->text() != qs(field->text())) edit->setText(qs(field->text()));
-            edit->setEnabled(field->isEnabled());
-            edit->setReadOnly(static_cast<bool>(field->inputView()));
-            edit->setFont(qfont(field->font()));
-        } else if (auto text = as<TextView>(view)) {
-            auto* edit = static_cast<QTextEdit*>(w);
-            if (text->attributedText()) edit->setHtml(richText(*text->attributedText()));
-            else if (edit->toPlainText() != qs(text->text())) edit->setPlainText(qs(text->text()));
-            edit->setReadOnly(!text->isEditable());
-        } else if (auto image = as<ImageView>(view)) {
-            auto* l = static_cast<QLabel*>(w);
-            const int size = view->layoutHints().height ? static_cast<int>(*view->layoutHints().height) : 24;
-            auto pixmap = image->image() ? pixmapFor(*image->image(), size) : QPixmap();
-            l->setPixmap(pixmap);
-            l->setFixedSize(pixmap.isNull() ? QSize(image->image() ? size : 0, image->image() ? size : 0) : pixmap.size());
-            styleBox(l, *view, pixmap.isNull() && image->image() ? "background-color: rgba(200,200,200,0.5);" : "");
-        } else if (auto segments = as<SegmentedControl>(view)) {
-            clearLayout(w->layout());
-            for (auto* child : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) child->deleteLater();
-            std::weak_ptr<SegmentedControl> weak = segments;
-            for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) {
-                auto* b = new QPushButton(qs(segments->titleForSegment(i)), w);
-                b->setCheckable(true);
-                b->setChecked(static_cast<int>(i) == segments->selectedSegmentIndex());
-                b->setEnabled(segments->isEnabledForSegment(i));
-                QObject::connect(b, &QPushButton::clicked, [weak, i] {
-                    UIDriver::selectSegment(weak.lock(), static_cast<int>(i));
-                });
-                w->layout()->addWidget(b);
-            }
-        } else if (auto progress = as<ProgressView>(view)) {
-            static_cast<QProgressBar*>(w)->setValue(static_cast<int>(progress->progress() * 1000));
-        } else if (auto page = as<PageControl>(view)) {
-            QString dots;
-            for (int i = 0; i < page->numberOfPages(); ++i) dots += i == page->currentPage() ? "\u25CF " : "\u25CB ";
-            static_cast<QLabel*>(w)->setText(page->showsDots() ? dots : QString());
-        } else if (auto picker = as<PickerView>(view)) {
-            clearLayout(w->layout());
-            for (auto* child : w->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) child->deleteLater();
-            std::weak_ptr<PickerView> weak = picker;
-            for (int c = 0; c < picker->numberOfComponents(); ++c) {
-                auto* combo = new QComboBox(w);
-                for (int r = 0; r < picker->numberOfRows(c); ++r) combo->addItem(qs(picker->title(r, c)));
-                combo->setCurrentIndex(picker->selectedRow(c));
-                QObject::connect(combo, &QComboBox::activated, [weak, c](int row) { UIDriver::pickRow(weak.lock(), row, c); });
-                w->layout()->addWidget(combo);
-            }
-        } else if (auto date = as<DatePicker>(view)) {
-            auto* edit = static_cast<QDateTimeEdit*>(w);
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(date->date().time_since_epoch()).count();
-            edit->setDateTime(QDateTime::fromMSecsSinceEpoch(ms));
-        } else if (auto toolbar = as<Toolbar>(view)) {
-            clearLayout(w->layout());
-            for (auto* child : w->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) child->deleteLater();
-            std::weak_ptr<Toolbar> weak = toolbar;
-            for (const auto& item : toolbar->items()) {
-                if (item->systemItem() == BarButtonItem::SystemItem::flexibleSpace) {
-                    static_cast<QBoxLayout*>(w->layout())->addStretch();
-                    continue;
-                }
-                auto* b = new QPushButton(qs(item->caption()), w);
-                b->setEnabled(item->isEnabled());
-                std::weak_ptr<BarButtonItem> weakItem = item;
-                QObject::connect(b, &QPushButton::clicked,
-                                 [weak, weakItem] { UIDriver::tapToolbarItem(weak.lock(), weakItem.lock()); });
-                w->layout()->addWidget(b);
-            }
-        } else if (as<ActivityIndicatorView>(view)) {
-            // The busy bar shows while the view is shown.
-        } else if (auto table = as<TableView>(view)) {
-            // Rows sit one point apart over the separator colour.
-            const bool lines = table->separatorStyle() == TableView::SeparatorStyle::singleLine;
-            QWidget* list = qobject_cast<QScrollArea*>(w) ? static_cast<QScrollArea*>(w)->widget() : w;
-            list->layout()->setSpacing(lines ? 1 : 0);
-            QPalette palette = list->palette();
-            palette.setColor(QPalette::Window, QColor(0, 0, 0, 24));
-            list->setPalette(palette);
-            list->setAutoFillBackground(lines);
-        } else {
-            QString extra;
-            if (auto cell = as<TableViewCell>(view)) {
-                if (cell->isCellSelected() && cell->selectionStyle() != TableViewCell::SelectionStyle::none) {
-                    extra = "background-color: rgba(0,0,0,0.06);";
-                }
-            }
-            styleBox(w, *view, extra);
-        }
     }
 
-    // The children a container lays out, in order.
-    std::vector<std::shared_ptr<View>> childrenOf(const std::shared_ptr<View>& view) {
-        if (auto stack = as<StackView>(view)) {
-            std::vector<std::shared_ptr<View>> arranged;
-            for (const auto& v : stack->arrangedSubviews()) {
-                if (v->isSubviewOf(*stack)) arranged.push_back(v);
-            }
-            return arranged;
-        }
-        if (auto table = as<TableView>(view)) {
-            std::vector<std::shared_ptr<View>> items;
-            if (auto refresh = table->refreshControl()) items.push_back(refresh);
-            for (const auto& item : table->items()) {
-                if (item.view) items.push_back(item.view);
-            }
-            return items;
-        }
-        if (auto cell = as<CollectionView>(view)) {
-            std::vector<std::shared_ptr<View>> items;
-            for (const auto& item : cell->items()) items.push_back(item.cell);
-            return items;
-        }
-        if (as<Label>(view) || as<Control>(view) || as<TextField>(view) || as<TextView>(view) ||
-            as<ImageView>(view) || as<ProgressView>(view) || as<ActivityIndicatorView>(view) ||
-            as<PickerView>(view) || as<Toolbar>(view)) {
-            return {};
-        }
-        return view->subviews();
-    }
-
-    QLayout* childLayout(const std::shared_ptr<View>& view, QWidget* w) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(w)) return scroll->widget()->layout();
-        return w->layout();
-    }
-
-    QWidget* sync(const std::shared_ptr<View>& view) {
-        auto& node = nodes[view.get()];
-        if (!node.widget) {
-            node = Node{};
-            node.widget = create(view);
-        } else if (node.subtree == view->subtreeRevision()) {
-            return node.widget;  // nothing below changed
-        }
-        QWidget* w = node.widget;
-        if (node.revision != view->revision() || node.revision == 0) {
-            apply(view, w);
-            node.revision = view->revision();
-            ++stats.widgetsRefreshed;
-        }
-        const auto children = childrenOf(view);
+    bool needsPlacing(const View& container, QWidget* containerWidget,
+                      const std::vector<std::shared_ptr<View>>& children) override {
         std::vector<const View*> ids;
-        std::vector<QWidget*> widgets;
+        ids.reserve(children.size());
+        bool unplaced = false;
         for (const auto& child : children) {
             ids.push_back(child.get());
-            widgets.push_back(sync(child));
+            auto it = nodes.find(child.get());
+            unplaced = unplaced || it == nodes.end() || !it->second.placed;
         }
-        auto& current = nodes[view.get()];  // the map may have grown
-        if (ids != current.children) {
-            if (auto collection = as<CollectionView>(view)) {
-                for (std::size_t i = 0; i < widgets.size(); ++i) {
-                    const auto& f = collection->items()[i].frame;
-                    widgets[i]->setParent(w);
-                    widgets[i]->setGeometry(static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.width),
-                                            static_cast<int>(f.height));
-                    widgets[i]->setVisible(!children[i]->isHidden());
-                }
-                w->setMinimumHeight(static_cast<int>(collection->contentSize().height));
-            } else if (auto* layout = childLayout(view, w)) {
-                clearLayout(layout);
-                auto table = as<TableView>(view);
-                for (std::size_t i = 0; i < widgets.size(); ++i) {
-                    layout->addWidget(widgets[i]);
-                    widgets[i]->setVisible(!children[i]->isHidden() && children[i]->alpha() >= 0.01);
-                }
-                const bool scrolls = std::any_of(children.begin(), children.end(),
-                                                 [](const auto& c) { return as<ScrollView>(c) != nullptr; });
-                if (auto* box = dynamic_cast<QBoxLayout*>(layout); box && (table || (!as<StackView>(view) && !scrolls))) {
-                    box->addStretch();
-                } else if (box && scrolls) {
-                    for (std::size_t i = 0; i < children.size(); ++i) {
-                        if (as<ScrollView>(children[i])) box->setStretchFactor(widgets[i], 1);
-                    }
-                }
-            }
-            forgetRemoved(current.children, ids);
-            nodes[view.get()].children = std::move(ids);
-        }
-        nodes[view.get()].subtree = view->subtreeRevision();
-        return w;
-    }
-
-    // Drops the widgets of children no longer shown under their old parent.
-    void forgetRemoved(const std::vector<const View*>& before, const std::vector<const View*>& after) {
-        for (const View* old : before) {
-            if (std::find(after.begin(), after.end(), old) != after.end()) continue;
+        Node& node = nodes[&container];
+        if (ids == node.children && !unplaced) return false;
+        for (const View* old : node.children) {
+            if (std::find(ids.begin(), ids.end(), old) != ids.end()) continue;
             auto it = nodes.find(old);
             if (it == nodes.end()) continue;
-            // A cell waiting in a table's reuse pool keeps its widget for when it returns.
-            if (it->second.widget && it->second.widget->parent() == nullptr) continue;
-            if (it->second.widget) it->second.widget->hide();
+            if (it->second.view.expired()) drop(it);
+            else if (it->second.widget && it->second.widget->parentWidget() == containerWidget) setAside(old);
         }
+        node.children = std::move(ids);
+        return true;
     }
 
-    // --- Controllers -------------------------------------------------------
+    void placed(const View& view, QWidget* widget) override {
+        widget->setVisible(QtViewStyle::isShown(view));
+        if (auto it = nodes.find(&view); it != nodes.end()) it->second.placed = true;
+    }
+
+    QWidget* widgetOf(const View* view) const override {
+        auto it = nodes.find(view);
+        return it == nodes.end() ? nullptr : it->second.widget.data();
+    }
+
+    void watchTaps(QWidget* widget) override { widget->installEventFilter(&tapFilter); }
+
+    void setAside(const View* view) override {
+        auto it = nodes.find(view);
+        if (it == nodes.end()) return;
+        if (it->second.view.expired()) {
+            drop(it);
+            return;
+        }
+        if (it->second.widget) it->second.widget->hide();
+        it->second.placed = false;
+    }
+
+    void release(const View* view) override {
+        auto it = nodes.find(view);
+        if (it == nodes.end()) return;
+        if (it->second.view.expired() || !it->second.widget) {
+            drop(it);
+            return;
+        }
+        Shape shape;
+        Waiting widgets;
+        std::vector<const View*> keys;
+        if (!collect(view, shape, widgets, keys)) {
+            setAside(view);  // a tree that holds a table or a collection keeps its widgets
+            return;
+        }
+        widgets.front()->hide();
+        for (const View* key : keys) nodes.erase(key);
+        auto& line = waiting[shape];
+        if (line.size() >= kWaitingPerShape) {
+            widgets.front()->deleteLater();
+            return;
+        }
+        line.push_back(std::move(widgets));
+    }
+
+    // The shape and widgets of a shown tree, from what the last pass placed.
+    bool collect(const View* view, Shape& shape, Waiting& widgets, std::vector<const View*>& keys) {
+        auto it = nodes.find(view);
+        if (it == nodes.end() || !it->second.widget || !it->second.adapter->reusable()) return false;
+        shape.push_back(QtViewAdapters::indexOf(*it->second.adapter));
+        shape.push_back(static_cast<int>(it->second.children.size()));
+        widgets.push_back(it->second.widget);
+        keys.push_back(view);
+        for (const View* child : it->second.children) {
+            if (!collect(child, shape, widgets, keys)) return false;
+        }
+        return true;
+    }
+
+    // The shape of a view tree as the walk would place it.
+    static bool shapeOf(const std::shared_ptr<View>& view, Shape& shape, std::vector<std::shared_ptr<View>>& order,
+                        std::vector<std::vector<const View*>>& childIds) {
+        const QtViewAdapter& adapter = QtViewAdapters::forView(*view);
+        if (!adapter.reusable()) return false;
+        const auto children = adapter.children(view);
+        shape.push_back(QtViewAdapters::indexOf(adapter));
+        shape.push_back(static_cast<int>(children.size()));
+        order.push_back(view);
+        std::vector<const View*> ids;
+        for (const auto& child : children) ids.push_back(child.get());
+        childIds.push_back(std::move(ids));
+        for (const auto& child : children) {
+            if (!shapeOf(child, shape, order, childIds)) return false;
+        }
+        return true;
+    }
+
+    // Gives a view that has no widgets yet the widgets of a row of the same
+    // shape that went out of sight; everything is applied afresh.
+    bool adopt(const std::shared_ptr<View>& view) {
+        if (waiting.empty()) return false;
+        Shape shape;
+        std::vector<std::shared_ptr<View>> order;
+        std::vector<std::vector<const View*>> childIds;
+        if (!shapeOf(view, shape, order, childIds)) return false;
+        auto line = waiting.find(shape);
+        if (line == waiting.end()) return false;
+        for (const auto& v : order) {
+            if (nodes.contains(v.get())) return false;  // part of the tree is shown elsewhere
+        }
+        while (!line->second.empty()) {
+            Waiting widgets = std::move(line->second.back());
+            line->second.pop_back();
+            if (std::any_of(widgets.begin(), widgets.end(), [](const auto& w) { return w.isNull(); })) {
+                if (widgets.front()) widgets.front()->deleteLater();
+                continue;
+            }
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                Node node;
+                node.view = order[i];
+                node.widget = widgets[i];
+                node.adapter = &QtViewAdapters::forView(*order[i]);
+                node.placed = i > 0;  // inside the tree everything keeps its place
+                node.children = std::move(childIds[i]);
+                QtViewAdapter::bind(widgets[i], order[i]);
+                nodes.emplace(order[i].get(), std::move(node));
+            }
+            ++stats.widgetsReused;
+            if (line->second.empty()) waiting.erase(line);
+            return true;
+        }
+        waiting.erase(line);
+        return false;
+    }
+
+    void drop(std::unordered_map<const View*, Node>::iterator it) {
+        if (it->second.widget) {
+            it->second.widget->hide();
+            it->second.widget->deleteLater();  // the event being handled may have come from it
+        }
+        nodes.erase(it);
+    }
+
+    // Widgets of views that are gone are dropped now and then.
+    void purge() {
+        for (auto it = nodes.begin(); it != nodes.end();) {
+            if (it->second.view.expired() || !it->second.widget) {
+                if (it->second.widget) {
+                    it->second.widget->hide();
+                    it->second.widget->deleteLater();
+                }
+                it = nodes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        liveEstimate = std::max<std::size_t>(64, nodes.size());
+    }
+
+    // --- Chrome ----------------------------------------------------------
+
+    // A view the chrome shows, synced inside its holder and shown there.
+    QWidget* embed(const std::shared_ptr<View>& view, QWidget* holder) {
+        QWidget* w = sync(view, holder);
+        placed(*view, w);
+        contentRoots.emplace_back(view, holder);
+        return w;
+    }
 
     QWidget* bar(QWidget* parent) {
         auto* frame = new QFrame(parent);
@@ -656,12 +336,55 @@ struct QtRenderer::Impl {
         return b;
     }
 
-    QWidget* embed(const std::shared_ptr<View>& view, QWidget* holder) {
-        QWidget* w = sync(view);
-        w->setParent(holder);
-        w->show();
-        contentRoots.emplace_back(view, w);
-        return w;
+    void navigationBar(const std::shared_ptr<NavigationController>& nav, QWidget* holder, QVBoxLayout* layout) {
+        auto top = nav->topViewController();
+        auto* navBar = bar(holder);
+        navBar->setStyleSheet("#" + navBar->objectName() + "{background:#f7f7f7; border-bottom:1px solid #ddd;}");
+        auto* row = static_cast<QHBoxLayout*>(navBar->layout());
+        const auto& item = top->navigationItem();
+        if (nav->showsBackButton() && (item.leftBarButtonItems().empty() || item.leftItemsSupplementBackButton())) {
+            auto* back = new QPushButton("\u2039 " + qs(nav->backButtonTitle()), navBar);
+            back->setFlat(true);
+            back->setObjectName("backButton");
+            std::weak_ptr<NavigationController> weakNav = nav;
+            QObject::connect(back, &QPushButton::clicked, [weakNav] { UIDriver::goBack(weakNav.lock()); });
+            row->addWidget(back);
+        }
+        for (const auto& i : item.leftBarButtonItems()) row->addWidget(barButton(navBar, i, top));
+        row->addStretch();
+        auto* title = new QLabel(qs(item.title()), navBar);
+        QFont f = title->font();
+        f.setBold(true);
+        f.setPixelSize(17);
+        title->setFont(f);
+        title->setObjectName("navigationTitle");
+        row->addWidget(title);
+        row->addStretch();
+        for (const auto& i : item.rightBarButtonItems()) row->addWidget(barButton(navBar, i, top));
+        layout->addWidget(navBar);
+    }
+
+    void tabBar(const std::shared_ptr<TabBarController>& tabs, QWidget* holder, QVBoxLayout* layout) {
+        auto* tabBar = bar(holder);
+        tabBar->setStyleSheet("#" + tabBar->objectName() + "{background:#f7f7f7; border-top:1px solid #ddd;}");
+        std::weak_ptr<TabBarController> weakTabs = tabs;
+        for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
+            auto tab = tabs->viewControllers()[i];
+            auto title = tab->tabBarItem().title.empty() ? tab->title() : tab->tabBarItem().title;
+            if (tab->tabBarItem().badgeValue) title += " (" + *tab->tabBarItem().badgeValue + ")";
+            auto* b = new QPushButton(qs(title), tabBar);
+            b->setFlat(true);
+            if (static_cast<int>(i) == tabs->selectedIndex()) {
+                QFont bold = b->font();
+                bold.setBold(true);
+                b->setFont(bold);
+                b->setStyleSheet("color:#005cb9;");
+            }
+            const int index = static_cast<int>(i);
+            QObject::connect(b, &QPushButton::clicked, [weakTabs, index] { UIDriver::tapTab(weakTabs.lock(), index); });
+            tabBar->layout()->addWidget(b);
+        }
+        layout->addWidget(tabBar);
     }
 
     QWidget* controllerWidget(const std::shared_ptr<ViewController>& c, QWidget* parent) {
@@ -671,105 +394,18 @@ struct QtRenderer::Impl {
         layout->setSpacing(0);
         if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
-            if (top && !nav->isNavigationBarHidden()) {
-                auto* navBar = bar(holder);
-                navBar->setStyleSheet("#" + navBar->objectName() + "{background:#f7f7f7; border-bottom:1px solid #ddd;}");
-                auto* row = static_cast<QHBoxLayout*>(navBar->layout());
-                const auto& item = top->navigationItem();
-                if (nav->showsBackButton() && (item.leftBarButtonItems().empty() || item.leftItemsSupplementBackButton())) {
-                    auto* back = new QPushButton("\u2039 " + qs(nav->backButtonTitle()), navBar);
-                    back->setFlat(true);
-                    back->setObjectName("backButton");
-                    std::weak_ptr<NavigationController> weakNav = nav;
-                    QObject::connect(back, &QPushButton::clicked, [weakNav] { UIDriver::goBack(weakNav.lock()); });
-                    row->addWidget(back);
-                }
-                for (const auto& i : item.leftBarButtonItems()) row->addWidget(barButton(navBar, i, top));
-                row->addStretch();
-                auto* title = new QLabel(qs(item.title()), navBar);
-                QFont f = title->font();
-                f.setBold(true);
-                f.setPixelSize(17);
-                title->setFont(f);
-                title->setObjectName("navigationTitle");
-                row->addWidget(title);
-                row->addStretch();
-                for (const auto& i : item.rightBarButtonItems()) row->addWidget(barButton(navBar, i, top));
-                layout->addWidget(navBar);
-            }
+            if (top && !nav->isNavigationBarHidden()) navigationBar(nav, holder, layout);
             if (top) layout->addWidget(controllerWidget(top, holder), 1);
         } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
             if (auto selected = tabs->selectedViewController()) layout->addWidget(controllerWidget(selected, holder), 1);
-            if (!tabs->isTabBarHidden()) {
-                auto* tabBar = bar(holder);
-                tabBar->setStyleSheet("#" + tabBar->objectName() + "{background:#f7f7f7; border-top:1px solid #ddd;}");
-                std::weak_ptr<TabBarController> weakTabs = tabs;
-                for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
-                    auto tab = tabs->viewControllers()[i];
-                    auto title = tab->tabBarItem().title.empty() ? tab->title() : tab->tabBarItem().title;
-                    if (tab->tabBarItem().badgeValue) title += " (" + *tab->tabBarItem().badgeValue + ")";
-                    auto* b = new QPushButton(qs(title), tabBar);
-                    b->setFlat(true);
-                    if (static_cast<int>(i) == tabs->selectedIndex()) {
-                        QFont bold = b->font();
-                        bold.setBold(true);
-                        b->setFont(bold);
-                        b->setStyleSheet("color:#005cb9;");
-                    }
-                    const int index = static_cast<int>(i);
-                    QObject::connect(b, &QPushButton::clicked, [weakTabs, index] { UIDriver::tapTab(weakTabs.lock(), index); });
-                    tabBar->layout()->addWidget(b);
-                }
-                layout->addWidget(tabBar);
-            }
-        } else if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
-            auto* box = new QFrame(holder);
-            box->setObjectName(QString("alert%1").arg(++nameCounter));
-            box->setStyleSheet("#" + box->objectName() + "{background:white; border-radius:12px;}");
-            auto* inner = new QVBoxLayout(box);
-            auto* title = new QLabel(qs(alert->alertTitle().value_or("")), box);
-            QFont f = title->font();
-            f.setBold(true);
-            title->setFont(f);
-            title->setAlignment(Qt::AlignHCenter);
-            inner->addWidget(title);
-            auto* message = new QLabel(box);
-            message->setWordWrap(true);
-            message->setAlignment(Qt::AlignHCenter);
-            if (alert->attributedMessage()) {
-                message->setTextFormat(Qt::RichText);
-                message->setText(richText(*alert->attributedMessage()));
-            } else {
-                message->setTextFormat(Qt::PlainText);
-                message->setText(qs(alert->message().value_or("")));
-            }
-            inner->addWidget(message);
-            for (const auto& field : alert->textFields()) inner->addWidget(embed(field, box));
-            auto* buttons = new QBoxLayout(alert->preferredStyle() == AlertController::Style::alert &&
-                                                   alert->actions().size() <= 2
-                                               ? QBoxLayout::LeftToRight
-                                               : QBoxLayout::TopToBottom);
-            std::weak_ptr<AlertController> weakAlert = alert;
-            for (const auto& action : alert->actions()) {
-                auto* b = new QPushButton(qs(action->title()), box);
-                b->setEnabled(action->isEnabled());
-                if (action->style() == AlertAction::Style::destructive) b->setStyleSheet("color:#d0212a;");
-                const std::string actionTitle = action->title();
-                QObject::connect(b, &QPushButton::clicked,
-                                 [weakAlert, actionTitle] { UIDriver::tapAlertAction(weakAlert.lock(), actionTitle); });
-                buttons->addWidget(b);
-            }
-            inner->addLayout(buttons);
-            layout->addStretch();
-            layout->addWidget(box, 0, Qt::AlignHCenter);
-            layout->addStretch();
-            box->setMinimumWidth(270);
+            if (!tabs->isTabBarHidden()) tabBar(tabs, holder, layout);
         } else if (c) {
+            // The screen scrolls when its content is taller than the window.
             auto* scroll = new QScrollArea(holder);
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            auto* page = new QWidget;
+            auto* page = new QWidget(scroll);
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);
             pageLayout->addWidget(embed(c->view(), page));
@@ -816,10 +452,10 @@ struct QtRenderer::Impl {
                 self(self, p);
             }
         };
-        auto root = window->rootViewController();
-        describe(describe, root);
+        auto rootController = window->rootViewController();
+        describe(describe, rootController);
         std::vector<std::shared_ptr<ViewController>> presented;
-        presentedChain(root, presented);
+        presentedChain(rootController, presented);
         for (const auto& p : presented) describe(describe, p);
         for (const auto& overlay : window->subviews()) {
             if (!overlay->owningViewController()) key += "O" + std::to_string(reinterpret_cast<std::uintptr_t>(overlay.get()));
@@ -829,9 +465,10 @@ struct QtRenderer::Impl {
 
     void buildChrome() {
         ++stats.chromeBuilds;
-        // Cached view widgets outlive the chrome that held them.
-        for (auto& [view, w] : contentRoots) {
-            if (w) {
+        // The views' widgets outlive the chrome that held them; they wait in the
+        // parking (a hidden child of the window) until the new chrome takes them.
+        for (auto& [view, holder] : contentRoots) {
+            if (auto* w = widgetOf(view.get()); w && holder) {
                 w->hide();
                 w->setParent(parking);
             }
@@ -850,13 +487,17 @@ struct QtRenderer::Impl {
         std::vector<std::shared_ptr<ViewController>> presented;
         presentedChain(rootController, presented);
         for (const auto& p : presented) {
+            if (auto alert = std::dynamic_pointer_cast<AlertController>(p)) {
+                stack.push_back(QtAlertPanel::make(chrome, alert, [this](const std::shared_ptr<View>& field,
+                                                                         QWidget* holder) { return embed(field, holder); }));
+                continue;
+            }
             auto* backdrop = new QWidget(chrome);
             backdrop->setObjectName(QString("backdrop%1").arg(++nameCounter));
             backdrop->setAttribute(Qt::WA_StyledBackground);
-            const bool alert = std::dynamic_pointer_cast<AlertController>(p) != nullptr;
-            backdrop->setStyleSheet("#" + backdrop->objectName() + (alert ? "{background: rgba(0,0,0,0.4);}" : "{background: white;}"));
+            backdrop->setStyleSheet("#" + backdrop->objectName() + "{background: white;}");
             auto* l = new QVBoxLayout(backdrop);
-            l->setContentsMargins(alert ? 24 : 0, alert ? 24 : 0, alert ? 24 : 0, alert ? 24 : 0);
+            l->setContentsMargins(0, 0, 0, 0);
             l->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
@@ -883,20 +524,25 @@ struct QtRenderer::Impl {
             chromeKey = key;
             buildChrome();
         } else {
-            for (auto& [view, w] : contentRoots) sync(view);
+            for (auto& [view, holder] : contentRoots) {
+                if (holder) sync(view, holder);
+            }
         }
-        // Widgets of dead views are dropped now and then.
-        if (nodes.size() > 64 && nodes.size() > 4 * liveEstimate) purge();
+        if (nodes.size() > 4 * liveEstimate) purge();
     }
 
-    void purge() {
-        for (auto it = nodes.begin(); it != nodes.end();) {
-            if (!it->second.widget) it = nodes.erase(it);
-            else ++it;
+    // Every widget goes: the chrome holds the shown ones, the parking the rest.
+    void clear() {
+        contentRoots.clear();
+        if (chrome) {
+            rootLayout->removeWidget(chrome);
+            delete chrome;
+            chrome = nullptr;
         }
-        liveEstimate = nodes.size();
+        for (auto* child : parking->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+        nodes.clear();
+        waiting.clear();
     }
-    std::size_t liveEstimate = 64;
 };
 
 QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<Impl>()) {
@@ -919,12 +565,7 @@ QtRenderer::~QtRenderer() {
 QWidget* QtRenderer::widget() const { return impl_->root; }
 
 void QtRenderer::renderAll() {
-    for (auto& [view, node] : impl_->nodes) {
-        if (node.widget) node.widget->setParent(nullptr);
-    }
-    for (auto& [view, node] : impl_->nodes) delete node.widget;
-    impl_->nodes.clear();
-    impl_->contentRoots.clear();
+    impl_->clear();
     impl_->chromeKey = impl_->computeChromeKey();
     impl_->buildChrome();
 }
@@ -940,7 +581,10 @@ void QtRenderer::setAutoUpdate(bool enabled) {
 }
 
 QImage QtRenderer::grab() {
+    // What Qt has pending (layouts, scroll bars that follow them) settles
+    // first: a grab shows the window as a person would see it.
     impl_->root->ensurePolished();
+    for (int pass = 0; pass < 4; ++pass) QCoreApplication::sendPostedEvents();
     return impl_->root->grab().toImage();
 }
 
@@ -948,7 +592,8 @@ bool QtRenderer::saveImage(const std::string& path) { return grab().save(QString
 
 QWidget* QtRenderer::widgetFor(const View& view) const {
     auto it = impl_->nodes.find(&view);
-    return it == impl_->nodes.end() ? nullptr : it->second.widget.data();
+    if (it == impl_->nodes.end() || it->second.view.lock().get() != &view) return nullptr;
+    return it->second.widget.data();
 }
 
 const QtRenderer::Stats& QtRenderer::stats() const { return impl_->stats; }

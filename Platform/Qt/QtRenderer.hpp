@@ -12,17 +12,21 @@ namespace platform {
 class View;
 class Window;
 
-// Mirrors a window's screens into Qt widgets: navigation bar, tab bar, modal
-// sheets and alerts over the screen, tables as scrolling lists of cell
-// widgets, stacks as box layouts, and native labels, buttons, line edits,
-// switches and pickers. Clicks, keystrokes and tab changes go through the same
-// drivers the tests use. An update repaints only what changed since the last
-// pass (views are compared by revision).
+// Mirrors a window's screens into Qt widgets. The renderer walks the view tree
+// and draws the window's chrome (navigation bar, tab bar, presented screens and
+// alerts over the screen); each kind of view has an adapter of its own
+// (Adapters/, found through QtViewAdapters) that makes its widget, copies the
+// view's state onto it and hands clicks and keystrokes back through the same
+// drivers the tests use. An update touches only what changed since the last
+// pass (views are compared by revision). Widgets are made inside their parent
+// and shown once placed; only rows in sight have widgets.
 class QtRenderer {
 public:
     struct Stats {
         std::size_t widgetsCreated = 0;
         std::size_t widgetsRefreshed = 0;
+        // Widgets that went on to show another view of the same shape.
+        std::size_t widgetsReused = 0;
         std::size_t chromeBuilds = 0;
     };
 

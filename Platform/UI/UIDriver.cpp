@@ -1,5 +1,6 @@
 #include "Platform/UI/UIDriver.hpp"
 
+#include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -18,31 +19,74 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/ViewReach.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace platform {
 
 namespace {
 
-constexpr double kInvisibleAlpha = 0.01;
+// Virtual time a wait moves the clock by between two looks.
+constexpr double kWaitStep = 0.05;
+// The longest wait, so a mistaken limit cannot spin for ever.
+constexpr double kLongestWait = 3600.0;
 
-// True when something drawn above `view` (a later sibling of the view or of an
-// ancestor) refuses touches to what lies below it.
-bool coveredByBlocker(const View& view) {
-    std::shared_ptr<const View> child = view.shared_from_this();
-    for (auto parent = child->superview(); parent; child = parent, parent = parent->superview()) {
-        const auto& siblings = parent->subviews();
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const std::shared_ptr<View>& v) { return v.get() == child.get(); });
-        for (++it; it < siblings.end(); ++it) {
-            if ((*it)->blocksInteractionBelow() && !(*it)->isHidden() && (*it)->alpha() >= kInvisibleAlpha) {
-                return true;
+DriverResult& lastSlot() {
+    static DriverResult* slot = new DriverResult;
+    return *slot;
+}
+
+DriverResult record(DriverResult result) {
+    lastSlot() = result;
+    return result;
+}
+
+DriverResult refused(Refusal refusal, std::string reason) { return DriverResult::refused(refusal, std::move(reason)); }
+
+DriverResult missing(const std::string& what) { return refused(Refusal::missing, "no " + what + " to act on"); }
+
+std::string describe(const View& view) { return ViewReach::describe(view); }
+std::string describe(const ViewController& controller) { return ViewReach::describe(controller); }
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// Scrolls the collection so the item's frame is within its bounds (each way it has a size).
+void scrollIntoSight(CollectionView& collection, const Rect& item) {
+    const Rect bounds = collection.frame();
+    Point offset = collection.contentOffset();
+    auto fit = [](double& origin, double low, double high, double extent) {
+        if (extent <= 0) return;
+        if (low < origin) {
+            origin = low;
+        } else if (high > origin + extent) {
+            origin = high - extent;
+        }
+    };
+    fit(offset.x, item.x, item.maxX(), bounds.width);
+    fit(offset.y, item.y, item.maxY(), bounds.height);
+    collection.setContentOffset(offset);
+}
+
+// Scrolls every table and collection holding the view so its cell is in sight.
+void scrollIntoSight(const std::shared_ptr<View>& view) {
+    for (auto v = view; v; v = v->superview()) {
+        auto parent = v->superview();
+        if (auto cell = std::dynamic_pointer_cast<TableViewCell>(v)) {
+            if (auto table = std::dynamic_pointer_cast<TableView>(parent)) {
+                if (auto ip = table->indexPathForCell(*cell)) table->scrollToRow(*ip);
+            }
+        } else if (auto item = std::dynamic_pointer_cast<CollectionViewCell>(v)) {
+            if (auto collection = std::dynamic_pointer_cast<CollectionView>(parent)) {
+                for (const auto& placed : collection->items()) {
+                    if (placed.cell == item) scrollIntoSight(*collection, placed.frame);
+                }
             }
         }
     }
-    return false;
 }
 
 template <typename T>
@@ -53,223 +97,572 @@ std::shared_ptr<T> nearest(std::shared_ptr<View> view) {
     return nullptr;
 }
 
-} // namespace
-
-bool UIDriver::canInteract(const View& view) {
-    for (std::shared_ptr<const View> v = view.shared_from_this(); v; v = v->superview()) {
-        if (v->isHidden() || v->alpha() < kInvisibleAlpha || !v->isUserInteractionEnabled()) return false;
-    }
-    if (auto control = dynamic_cast<const Control*>(&view); control && !control->isEnabled()) return false;
-    if (auto field = dynamic_cast<const TextField*>(&view); field && !field->isEnabled()) return false;
-    return !coveredByBlocker(view);
+DriverResult userSelect(TableView& table, const IndexPath& ip) {
+    if (!table.allowsSelection()) return refused(Refusal::disabled, describe(table) + ": it takes no selection");
+    if (!table.userSelectRow(ip)) return refused(Refusal::declined, describe(table) + ": the row was not selected");
+    return DriverResult::done();
 }
 
-bool UIDriver::tap(const std::shared_ptr<View>& view) {
-    if (!view || !canInteract(*view)) return false;
-    if (auto sw = std::dynamic_pointer_cast<Switch>(view)) return toggle(sw);
-    if (auto button = std::dynamic_pointer_cast<Button>(view)) return tapButton(button);
+DriverResult userSelect(CollectionView& collection, const IndexPath& ip) {
+    if (!collection.allowsSelection()) {
+        return refused(Refusal::disabled, describe(collection) + ": it takes no selection");
+    }
+    if (!collection.userSelectItem(ip)) {
+        return refused(Refusal::declined, describe(collection) + ": the item was not selected");
+    }
+    return DriverResult::done();
+}
+
+DriverResult focus(const std::shared_ptr<View>& view, bool took) {
+    return took ? DriverResult::done() : refused(Refusal::declined, describe(*view) + ": it did not take the focus");
+}
+
+// What a tap on a view within reach does.
+DriverResult perform(const std::shared_ptr<View>& view) {
+    if (auto sw = std::dynamic_pointer_cast<Switch>(view)) {
+        sw->setOn(!sw->isOn(), true);
+        sw->sendActions(ControlEvent::valueChanged);
+        return DriverResult::done();
+    }
+    if (auto button = std::dynamic_pointer_cast<Button>(view)) {
+        button->sendActions(ControlEvent::touchUpInside);
+        button->sendActions(ControlEvent::primaryActionTriggered);
+        return DriverResult::done();
+    }
     if (auto control = std::dynamic_pointer_cast<Control>(view)) {
         control->sendActions(ControlEvent::touchUpInside);
-        return true;
+        return DriverResult::done();
     }
-    if (auto field = std::dynamic_pointer_cast<TextField>(view)) return field->becomeFirstResponder();
+    if (auto field = std::dynamic_pointer_cast<TextField>(view)) return focus(view, field->becomeFirstResponder());
     if (auto text = std::dynamic_pointer_cast<TextView>(view); text && text->isEditable()) {
-        return text->becomeFirstResponder();
+        return focus(view, text->becomeFirstResponder());
     }
     for (auto v = view; v; v = v->superview()) {
         for (const auto& recognizer : std::vector(v->gestureRecognizers())) {
-            if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) && recognizer->fire()) return true;
+            if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) && recognizer->fire()) {
+                return DriverResult::done();
+            }
         }
         if (auto cell = std::dynamic_pointer_cast<TableViewCell>(v)) {
             if (auto table = nearest<TableView>(cell->superview())) {
-                if (auto ip = table->indexPathForCell(*cell)) return table->userSelectRow(*ip);
+                if (auto ip = table->indexPathForCell(*cell)) return userSelect(*table, *ip);
             }
         }
         if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(v)) {
             if (auto collection = nearest<CollectionView>(cell->superview())) {
                 for (const auto& item : collection->items()) {
-                    if (item.cell == cell) return collection->userSelectItem(item.indexPath);
+                    if (item.cell == cell) return userSelect(*collection, item.indexPath);
                 }
             }
         }
     }
-    return false;
+    return refused(Refusal::noAction, describe(*view) + ": nothing answers a tap on it");
 }
 
-bool UIDriver::tapButton(const std::shared_ptr<Button>& button) {
-    if (!button || !canInteract(*button)) return false;
-    button->sendActions(ControlEvent::touchUpInside);
-    button->sendActions(ControlEvent::primaryActionTriggered);
-    return true;
+// Within reach, not a picker field, and editing (focused by a tap when not yet).
+DriverResult focusForTyping(const std::shared_ptr<TextField>& field) {
+    if (!field) return missing("text field");
+    if (auto r = ViewReach::check(*field); !r) return r;
+    if (field->inputView()) return refused(Refusal::notEditable, describe(*field) + ": it opens a picker, not a keyboard");
+    if (!field->isEditing()) return focus(field, field->becomeFirstResponder());
+    return DriverResult::done();
 }
 
-bool UIDriver::toggle(const std::shared_ptr<Switch>& control) {
-    if (!control || !canInteract(*control)) return false;
-    control->setOn(!control->isOn(), true);
-    control->sendActions(ControlEvent::valueChanged);
-    return true;
+// Each further keystroke needs the field still within reach and still focused.
+DriverResult stillTyping(const TextField& field, const std::string& typed) {
+    if (auto r = ViewReach::check(field); !r) return r;
+    if (!field.isEditing()) {
+        return refused(Refusal::notEditable, describe(field) + ": it lost the focus after " + inQuotes(typed));
+    }
+    return DriverResult::done();
 }
 
-bool UIDriver::selectSegment(const std::shared_ptr<SegmentedControl>& control, int index) {
-    if (!control || !canInteract(*control) || index < 0 ||
-        !control->isEnabledForSegment(static_cast<std::size_t>(index))) {
-        return false;
+DriverResult refusedKey(const View& view, const std::string& key, const std::string& typed) {
+    return refused(Refusal::declined, describe(view) + ": it refused " + inQuotes(key) +
+                                          (typed.empty() ? std::string() : " after " + inQuotes(typed)));
+}
+
+// A screen whose navigation bar a person sees and can touch.
+DriverResult barReach(const ViewController& owner) {
+    if (!owner.isVisible()) return refused(Refusal::screenNotShown, describe(owner) + ": it is not shown");
+    if (auto r = ViewReach::checkScreen(owner); !r) return r;
+    auto nav = owner.navigationController();
+    if (!nav) return refused(Refusal::notFound, describe(owner) + ": it is in no navigation stack, so it has no bar");
+    if (nav->isNavigationBarHidden()) return refused(Refusal::hidden, describe(owner) + ": its navigation bar is hidden");
+    auto chrome = nav->viewIfLoaded();
+    if (!chrome) return refused(Refusal::screenNotShown, describe(*nav) + ": it has no view");
+    return ViewReach::check(*chrome);
+}
+
+// A bar item a person taps: its own view when it has one, else its action.
+DriverResult triggerItem(BarButtonItem& item) {
+    if (!item.isEnabled()) return refused(Refusal::disabled, "bar button " + inQuotes(item.caption()) + ": it is disabled");
+    if (auto custom = item.customView()) {
+        if (auto r = ViewReach::checkOwnChain(*custom); !r) return r;
+        return perform(custom);
+    }
+    if (!item.trigger()) return refused(Refusal::noAction, "bar button " + inQuotes(item.caption()) + ": it does nothing");
+    return DriverResult::done();
+}
+
+bool titled(const BarButtonItem& item, const std::string& title) {
+    if (item.caption() == title || item.accessibilityLabel() == title) return true;
+    auto custom = item.customView();
+    return custom && ViewFinder::shows(*custom, title, TextMatch::exact);
+}
+
+std::string tabTitle(ViewController& tab) {
+    return tab.tabBarItem().title.empty() ? tab.title() : tab.tabBarItem().title;
+}
+
+// Tables drawn under `view`, in reading order.
+void collectTables(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<TableView>>& out) {
+    if (view->isHidden() || view->alpha() < 0.01) return;
+    if (auto table = std::dynamic_pointer_cast<TableView>(view)) out.push_back(table);
+    for (const auto& child : std::vector(view->subviews())) collectTables(child, out);
+}
+
+std::string seconds(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+// --- Reach -------------------------------------------------------------------
+
+DriverResult UIDriver::reach(const View& view) { return ViewReach::check(view); }
+
+const DriverResult& UIDriver::lastResult() { return lastSlot(); }
+
+// --- Finding -----------------------------------------------------------------
+
+UIDriver::Found<View> UIDriver::findTextOfKind(const std::shared_ptr<Window>& window, const std::string& text,
+                                               TextMatch match, ViewFinder::KindTest kind,
+                                               const std::type_info& kindType) {
+    if (!window) return {nullptr, missing("window")};
+    for (const auto& layer : ViewFinder::layers(*window)) {
+        if (auto view = ViewFinder::find(layer, text, match, kind)) return {view, DriverResult::done()};
+    }
+    return {nullptr, refused(Refusal::notFound, "no " + ViewReach::typeName(kindType) + " shows " + inQuotes(text) +
+                                                    (match == TextMatch::contains ? " (in part)" : ""))};
+}
+
+UIDriver::Found<View> UIDriver::scrollToTextOfKind(const std::shared_ptr<Window>& window, const std::string& text,
+                                                   TextMatch match, ViewFinder::KindTest kind,
+                                                   const std::type_info& kindType) {
+    auto found = findTextOfKind(window, text, match, kind, kindType);
+    if (found || !window) {
+        if (found) scrollIntoSight(found.view);
+        return found;
+    }
+    std::size_t scrolled = 0;
+    for (const auto& layer : ViewFinder::layers(*window)) {
+        std::vector<std::shared_ptr<TableView>> tables;
+        collectTables(layer, tables);
+        for (const auto& table : tables) {
+            if (!reach(*table)) continue;  // a person cannot scroll what they cannot touch
+            ++scrolled;
+            if (auto view = ViewFinder::scrollTableTo(*table, text, match, kind)) return {view, DriverResult::done()};
+        }
+    }
+    found.result = refused(Refusal::notFound,
+                           found.result.reason() + ", not even after scrolling " + std::to_string(scrolled) + " table(s)");
+    return found;
+}
+
+DriverResult UIDriver::waitUntil(const std::function<bool()>& condition, double limitSeconds, const std::string& what) {
+    if (!condition) return record(missing("condition"));
+    auto loop = std::dynamic_pointer_cast<TestRunLoop>(RunLoop::mainIfExists());
+    if (!loop) {
+        return record(refused(Refusal::unavailable, "waiting for " + what + " needs the test run loop's virtual clock"));
+    }
+    const double limit = std::isfinite(limitSeconds) ? std::clamp(limitSeconds, 0.0, kLongestWait) : 0.0;
+    loop->runUntilIdle();
+    if (condition()) return record(DriverResult::done());
+    const auto steps = static_cast<long>(std::ceil(limit / kWaitStep));
+    for (long i = 0; i < steps; ++i) {
+        loop->advance(std::min(kWaitStep, limit - static_cast<double>(i) * kWaitStep));
+        if (condition()) return record(DriverResult::done());
+    }
+    return record(refused(Refusal::timedOut, what + ": not within " + seconds(limit) + " s of virtual time"));
+}
+
+DriverResult UIDriver::tapText(const std::shared_ptr<Window>& window, const std::string& text, TextMatch match) {
+    auto found = scrollToText(window, text, match);
+    if (!found) return record(found.result);
+    if (auto segments = std::dynamic_pointer_cast<SegmentedControl>(found.view); segments && match == TextMatch::exact) {
+        return selectSegment(segments, text);
+    }
+    return tap(found.view);
+}
+
+// --- Taps and controls ---------------------------------------------------------
+
+DriverResult UIDriver::tap(const std::shared_ptr<View>& view) {
+    if (!view) return record(missing("view"));
+    if (auto r = reach(*view); !r) return record(r);
+    scrollIntoSight(view);
+    return record(perform(view));
+}
+
+DriverResult UIDriver::tapButton(const std::shared_ptr<Button>& button) { return tap(button); }
+
+DriverResult UIDriver::toggle(const std::shared_ptr<Switch>& control) { return tap(control); }
+
+DriverResult UIDriver::selectSegment(const std::shared_ptr<SegmentedControl>& control, int index) {
+    if (!control) return record(missing("segmented control"));
+    if (auto r = reach(*control); !r) return record(r);
+    if (index < 0 || static_cast<std::size_t>(index) >= control->numberOfSegments()) {
+        return record(refused(Refusal::outOfRange, describe(*control) + ": no segment " + std::to_string(index)));
+    }
+    if (!control->isEnabledForSegment(static_cast<std::size_t>(index))) {
+        return record(refused(Refusal::disabled, describe(*control) + ": segment " +
+                                                     inQuotes(control->titleForSegment(index)) + " is disabled"));
     }
     control->setSelectedSegmentIndex(index);
     control->sendActions(ControlEvent::valueChanged);
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::changePage(const std::shared_ptr<PageControl>& control, int page) {
-    if (!control || !canInteract(*control) || page < 0 || page >= control->numberOfPages()) return false;
+DriverResult UIDriver::selectSegment(const std::shared_ptr<SegmentedControl>& control, const std::string& title) {
+    if (!control) return record(missing("segmented control"));
+    for (std::size_t i = 0; i < control->numberOfSegments(); ++i) {
+        if (control->titleForSegment(i) == title) return selectSegment(control, static_cast<int>(i));
+    }
+    return record(refused(Refusal::notFound, describe(*control) + ": no segment " + inQuotes(title)));
+}
+
+DriverResult UIDriver::changePage(const std::shared_ptr<PageControl>& control, int page) {
+    if (!control) return record(missing("page control"));
+    if (auto r = reach(*control); !r) return record(r);
+    if (page < 0 || page >= control->numberOfPages()) {
+        return record(refused(Refusal::outOfRange, describe(*control) + ": no page " + std::to_string(page)));
+    }
     control->setCurrentPage(page);
     control->sendActions(ControlEvent::valueChanged);
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::typeText(const std::shared_ptr<TextField>& field, const std::string& text) {
-    if (!field || !canInteract(*field) || field->inputView()) return false;  // a picker field takes no typing
-    if (!field->isEditing() && !field->becomeFirstResponder()) return false;
+// --- Typing ----------------------------------------------------------------------
+
+DriverResult UIDriver::typeText(const std::shared_ptr<TextField>& field, const std::string& text) {
+    if (auto r = focusForTyping(field); !r) return record(r);
+    std::string typed;
     for (const auto& g : Graphemes::split(text)) {
+        if (auto r = stillTyping(*field, typed); !r) return record(r);
         const std::size_t end = Graphemes::count(field->text());
-        if (!field->userReplaceCharacters({end, 0}, g)) return false;
+        if (!field->userReplaceCharacters({end, 0}, g)) return record(refusedKey(*field, g, typed));
+        typed += g;
     }
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::typeText(const std::shared_ptr<TextView>& view, const std::string& text) {
-    if (!view || !canInteract(*view) || !view->isEditable()) return false;
-    if (!view->isEditing() && !view->becomeFirstResponder()) return false;
+DriverResult UIDriver::typeText(const std::shared_ptr<TextView>& view, const std::string& text) {
+    if (!view) return record(missing("text view"));
+    if (auto r = reach(*view); !r) return record(r);
+    if (!view->isEditable()) return record(refused(Refusal::notEditable, describe(*view) + ": it is read-only"));
+    if (!view->isEditing()) {
+        if (auto r = focus(view, view->becomeFirstResponder()); !r) return record(r);
+    }
+    std::string typed;
     for (const auto& g : Graphemes::split(text)) {
+        if (!view->isEditing()) {
+            return record(refused(Refusal::notEditable, describe(*view) + ": it lost the focus after " + inQuotes(typed)));
+        }
         const std::size_t end = Graphemes::count(view->text());
-        if (!view->userReplaceText({end, 0}, g)) return false;
+        if (!view->userReplaceText({end, 0}, g)) return record(refusedKey(*view, g, typed));
+        typed += g;
     }
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::deleteBackward(const std::shared_ptr<TextField>& field, std::size_t count) {
-    if (!field || !canInteract(*field) || field->inputView()) return false;
-    if (!field->isEditing() && !field->becomeFirstResponder()) return false;
+DriverResult UIDriver::deleteBackward(const std::shared_ptr<TextField>& field, std::size_t count) {
+    if (auto r = focusForTyping(field); !r) return record(r);
     for (std::size_t i = 0; i < count; ++i) {
+        if (auto r = stillTyping(*field, field->text()); !r) return record(r);
         const std::size_t end = Graphemes::count(field->text());
-        if (end == 0 || !field->userReplaceCharacters({end - 1, 1}, "")) return false;
+        if (end == 0) return record(refused(Refusal::outOfRange, describe(*field) + ": nothing left to delete"));
+        if (!field->userReplaceCharacters({end - 1, 1}, "")) return record(refusedKey(*field, "\u232B", ""));
     }
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::replaceText(const std::shared_ptr<TextField>& field, const std::string& text) {
-    if (!field || !canInteract(*field) || field->inputView()) return false;
-    if (!field->isEditing() && !field->becomeFirstResponder()) return false;
-    return field->userReplaceCharacters({0, Graphemes::count(field->text())}, text);
+DriverResult UIDriver::replaceText(const std::shared_ptr<TextField>& field, const std::string& text) {
+    if (auto r = focusForTyping(field); !r) return record(r);
+    if (!field->userReplaceCharacters({0, Graphemes::count(field->text())}, text)) {
+        return record(refusedKey(*field, text, ""));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::editText(const std::shared_ptr<TextField>& field, TextRange graphemes, const std::string& replacement) {
-    if (!field || !canInteract(*field) || field->inputView()) return false;
-    if (!field->isEditing() && !field->becomeFirstResponder()) return false;
-    return field->userReplaceCharacters(graphemes, replacement);
+DriverResult UIDriver::editText(const std::shared_ptr<TextField>& field, TextRange graphemes,
+                                const std::string& replacement) {
+    if (auto r = focusForTyping(field); !r) return record(r);
+    if (graphemes.end() > Graphemes::count(field->text())) {
+        return record(refused(Refusal::outOfRange, describe(*field) + ": the edit lies past the end of its text"));
+    }
+    if (!field->userReplaceCharacters(graphemes, replacement)) return record(refusedKey(*field, replacement, ""));
+    return record(DriverResult::done());
 }
 
-bool UIDriver::pressReturn(const std::shared_ptr<TextField>& field) {
-    if (!field || !field->isEditing()) return false;
-    return field->userPressReturn();
+DriverResult UIDriver::pressReturn(const std::shared_ptr<TextField>& field) {
+    if (!field) return record(missing("text field"));
+    if (auto r = reach(*field); !r) return record(r);
+    if (!field->isEditing()) return record(refused(Refusal::notEditable, describe(*field) + ": it is not being edited"));
+    if (!field->userPressReturn()) {
+        return record(refused(Refusal::declined, describe(*field) + ": its delegate kept the return key"));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::endEditing(const std::shared_ptr<TextField>& field) {
-    return field && field->resignFirstResponder();
+DriverResult UIDriver::endEditing(const std::shared_ptr<TextField>& field) {
+    if (!field) return record(missing("text field"));
+    if (!field->resignFirstResponder()) {
+        return record(refused(Refusal::declined, describe(*field) + ": its delegate kept the focus"));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::pickRow(const std::shared_ptr<PickerView>& picker, int row, int component) {
-    if (!picker || !canInteract(*picker) || row < 0 || row >= picker->numberOfRows(component)) return false;
+// --- Pickers ---------------------------------------------------------------------
+
+DriverResult UIDriver::pickRow(const std::shared_ptr<PickerView>& picker, int row, int component) {
+    if (!picker) return record(missing("picker"));
+    if (auto r = reach(*picker); !r) return record(r);
+    if (component < 0 || component >= picker->numberOfComponents() || row < 0 ||
+        row >= picker->numberOfRows(component)) {
+        return record(refused(Refusal::outOfRange, describe(*picker) + ": no row " + std::to_string(row) +
+                                                       " in wheel " + std::to_string(component)));
+    }
     picker->selectRow(row, component, true);
     if (auto d = picker->delegate()) d->didSelectRow(*picker, row, component);
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::pickDate(const std::shared_ptr<DatePicker>& picker, TimePoint date) {
-    if (!picker || !canInteract(*picker)) return false;
+DriverResult UIDriver::pickRow(const std::shared_ptr<PickerView>& picker, const std::string& title, int component) {
+    if (!picker) return record(missing("picker"));
+    for (int row = 0; row < picker->numberOfRows(component); ++row) {
+        if (picker->title(row, component) == title) return pickRow(picker, row, component);
+    }
+    return record(refused(Refusal::notFound, describe(*picker) + ": no row " + inQuotes(title) + " in wheel " +
+                                                 std::to_string(component)));
+}
+
+DriverResult UIDriver::pickRow(const std::shared_ptr<TextField>& field, const std::string& title, int component) {
+    if (!field) return record(missing("text field"));
+    auto picker = std::dynamic_pointer_cast<PickerView>(field->inputView());
+    if (!picker) return record(refused(Refusal::notFound, describe(*field) + ": it opens no picker"));
+    if (!field->isEditing()) {
+        if (auto r = tap(field); !r) return r;
+    }
+    return pickRow(picker, title, component);
+}
+
+DriverResult UIDriver::pickDate(const std::shared_ptr<DatePicker>& picker, TimePoint date) {
+    if (!picker) return record(missing("date picker"));
+    if (auto r = reach(*picker); !r) return record(r);
     picker->setDate(date, true);
     picker->sendActions(ControlEvent::valueChanged);
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::selectRow(const std::shared_ptr<TableView>& table, const IndexPath& indexPath) {
-    if (!table || !canInteract(*table)) return false;
+// --- Lists -------------------------------------------------------------------------
+
+DriverResult UIDriver::selectRow(const std::shared_ptr<TableView>& table, const IndexPath& indexPath) {
+    if (!table) return record(missing("table"));
+    if (auto r = reach(*table); !r) return record(r);
+    if (indexPath.row < 0 || indexPath.row >= table->numberOfRows(indexPath.section)) {
+        return record(refused(Refusal::outOfRange, describe(*table) + ": no row " + std::to_string(indexPath.row) +
+                                                       " in section " + std::to_string(indexPath.section)));
+    }
     table->scrollToRow(indexPath);
     auto cell = table->cellForRow(indexPath);
-    if (!cell || !canInteract(*cell)) return false;
-    return table->userSelectRow(indexPath);
+    if (!cell) return record(refused(Refusal::noAction, describe(*table) + ": it made no cell for the row"));
+    if (auto r = reach(*cell); !r) return record(r);
+    return record(userSelect(*table, indexPath));
 }
 
-bool UIDriver::selectItem(const std::shared_ptr<CollectionView>& collection, const IndexPath& indexPath) {
-    if (!collection || !canInteract(*collection)) return false;
-    auto cell = collection->cellForItem(indexPath);
-    if (!cell || !canInteract(*cell)) return false;
-    return collection->userSelectItem(indexPath);
+DriverResult UIDriver::selectItem(const std::shared_ptr<CollectionView>& collection, const IndexPath& indexPath) {
+    if (!collection) return record(missing("collection"));
+    if (auto r = reach(*collection); !r) return record(r);
+    const auto& items = collection->items();
+    auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.indexPath == indexPath; });
+    if (it == items.end()) {
+        return record(refused(Refusal::outOfRange, describe(*collection) + ": no item " + std::to_string(indexPath.row) +
+                                                       " in section " + std::to_string(indexPath.section)));
+    }
+    auto cell = it->cell;
+    scrollIntoSight(*collection, it->frame);
+    if (auto r = reach(*cell); !r) return record(r);
+    return record(userSelect(*collection, indexPath));
 }
 
-bool UIDriver::pullToRefresh(const std::shared_ptr<ScrollView>& scrollView) {
-    if (!scrollView || !canInteract(*scrollView)) return false;
+DriverResult UIDriver::pullToRefresh(const std::shared_ptr<ScrollView>& scrollView) {
+    if (!scrollView) return record(missing("scroll view"));
+    if (auto r = reach(*scrollView); !r) return record(r);
     auto control = scrollView->refreshControl();
-    if (!control || !control->isEnabled() || control->isRefreshing() || control->superview() != scrollView) {
-        return false;
+    if (!control || control->superview() != scrollView) {
+        return record(refused(Refusal::notFound, describe(*scrollView) + ": it has no pull-to-refresh"));
+    }
+    if (!control->isEnabled()) return record(refused(Refusal::disabled, describe(*scrollView) + ": its refresh is off"));
+    if (control->isRefreshing()) {
+        return record(refused(Refusal::declined, describe(*scrollView) + ": it is refreshing already"));
     }
     control->beginRefreshing();
     control->sendActions(ControlEvent::valueChanged);
-    return true;
+    return record(DriverResult::done());
 }
 
-bool UIDriver::tapLink(const std::shared_ptr<Label>& label, const std::string& link) {
-    return label && canInteract(*label) && label->activateLink(link);
+DriverResult UIDriver::tapLink(const std::shared_ptr<Label>& label, const std::string& link) {
+    if (!label) return record(missing("label"));
+    if (auto r = reach(*label); !r) return record(r);
+    if (!label->activateLink(link)) {
+        return record(refused(Refusal::notFound, describe(*label) + ": no link " + inQuotes(link) + " with a handler"));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::tapLink(const std::shared_ptr<TextView>& view, const std::string& link) {
-    return view && canInteract(*view) && view->userTapLink(link);
+DriverResult UIDriver::tapLink(const std::shared_ptr<TextView>& view, const std::string& link) {
+    if (!view) return record(missing("text view"));
+    if (auto r = reach(*view); !r) return record(r);
+    if (!view->userTapLink(link)) {
+        return record(refused(Refusal::notFound, describe(*view) + ": no link " + inQuotes(link) + " it opens"));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::tapBarButton(const std::shared_ptr<BarButtonItem>& item, const std::shared_ptr<ViewController>& owner) {
-    if (!item || !owner || !owner->isVisible()) return false;
-    auto chrome = owner->navigationController() ? std::static_pointer_cast<ViewController>(owner->navigationController())
-                                                : owner;
-    auto view = chrome->viewIfLoaded();
-    if (!view || !canInteract(*view)) return false;
-    if (owner->presentedViewController()) return false;
-    if (auto custom = item->customView()) return tap(custom);
-    return item->trigger();
+// --- Bars, tabs, alerts, navigation ---------------------------------------------------
+
+DriverResult UIDriver::tapBarButton(const std::shared_ptr<BarButtonItem>& item,
+                                    const std::shared_ptr<ViewController>& owner) {
+    if (!item || !owner) return record(missing(item ? "screen" : "bar button"));
+    if (auto r = barReach(*owner); !r) return record(r);
+    const auto& navigationItem = owner->navigationItem();
+    const auto& left = navigationItem.leftBarButtonItems();
+    const auto& right = navigationItem.rightBarButtonItems();
+    if (std::find(left.begin(), left.end(), item) == left.end() &&
+        std::find(right.begin(), right.end(), item) == right.end()) {
+        return record(refused(Refusal::notFound,
+                              "bar button " + inQuotes(item->caption()) + ": not on the bar of " + describe(*owner)));
+    }
+    return record(triggerItem(*item));
 }
 
-bool UIDriver::tapToolbarItem(const std::shared_ptr<Toolbar>& toolbar, const std::shared_ptr<BarButtonItem>& item) {
-    if (!toolbar || !item || !canInteract(*toolbar)) return false;
+DriverResult UIDriver::tapBarButton(const std::shared_ptr<Window>& window, const std::string& title) {
+    if (!window) return record(missing("window"));
+    auto top = window->topViewController();
+    if (!top) return record(missing("screen"));
+    const auto& navigationItem = top->navigationItem();
+    for (const auto* items : {&navigationItem.leftBarButtonItems(), &navigationItem.rightBarButtonItems()}) {
+        for (const auto& item : *items) {
+            if (titled(*item, title)) return tapBarButton(item, top);
+        }
+    }
+    return record(refused(Refusal::notFound, describe(*top) + ": no bar button " + inQuotes(title)));
+}
+
+DriverResult UIDriver::tapToolbarItem(const std::shared_ptr<Toolbar>& toolbar, const std::shared_ptr<BarButtonItem>& item) {
+    if (!toolbar || !item) return record(missing(item ? "toolbar" : "bar button"));
+    if (auto r = reach(*toolbar); !r) return record(r);
     const auto& items = toolbar->items();
-    if (std::find(items.begin(), items.end(), item) == items.end()) return false;
-    if (auto custom = item->customView()) return tap(custom);
-    return item->trigger();
+    if (std::find(items.begin(), items.end(), item) == items.end()) {
+        return record(refused(Refusal::notFound, describe(*toolbar) + ": it does not hold " + inQuotes(item->caption())));
+    }
+    return record(triggerItem(*item));
 }
 
-bool UIDriver::tapTab(const std::shared_ptr<TabBarController>& tabs, int index) {
-    if (!tabs || !tabs->isVisible() || tabs->presentedViewController()) return false;
+DriverResult UIDriver::tapTab(const std::shared_ptr<TabBarController>& tabs, int index) {
+    if (!tabs) return record(missing("tab bar"));
+    if (!tabs->isVisible()) return record(refused(Refusal::screenNotShown, describe(*tabs) + ": it is not shown"));
+    if (auto r = ViewReach::checkScreen(*tabs); !r) return record(r);
     auto view = tabs->viewIfLoaded();
-    if (!view || !canInteract(*view)) return false;
-    return tabs->userSelectTab(index);
+    if (!view) return record(refused(Refusal::screenNotShown, describe(*tabs) + ": it has no view"));
+    if (auto r = reach(*view); !r) return record(r);
+    if (tabs->isTabBarHidden()) return record(refused(Refusal::hidden, describe(*tabs) + ": its tab bar is hidden"));
+    if (index < 0 || index >= static_cast<int>(tabs->viewControllers().size())) {
+        return record(refused(Refusal::outOfRange, describe(*tabs) + ": no tab " + std::to_string(index)));
+    }
+    if (!tabs->userSelectTab(index)) {
+        return record(refused(Refusal::declined, describe(*tabs) + ": its delegate kept the tab " +
+                                                     inQuotes(tabTitle(*tabs->viewControllers()[index]))));
+    }
+    return record(DriverResult::done());
 }
 
-bool UIDriver::tapAlertAction(const std::shared_ptr<AlertController>& alert, const std::string& title) {
-    if (!alert || !alert->isVisible()) return false;
-    if (auto view = alert->viewIfLoaded(); view && view->window() && coveredByBlocker(*view)) return false;
-    return alert->userTapAction(title);
+DriverResult UIDriver::tapTab(const std::shared_ptr<Window>& window, const std::string& title) {
+    if (!window) return record(missing("window"));
+    auto top = window->topViewController();
+    auto tabs = top ? top->tabBarController() : nullptr;
+    if (!tabs) return record(refused(Refusal::notFound, "the screen on top is in no tab bar"));
+    const auto& controllers = tabs->viewControllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        if (tabTitle(*controllers[i]) == title) return tapTab(tabs, static_cast<int>(i));
+    }
+    return record(refused(Refusal::notFound, describe(*tabs) + ": no tab " + inQuotes(title)));
 }
 
-bool UIDriver::goBack(const std::shared_ptr<NavigationController>& navigation) {
-    if (!navigation) return false;
+DriverResult UIDriver::tapAlertAction(const std::shared_ptr<AlertController>& alert, const std::string& title) {
+    if (!alert) return record(missing("alert"));
+    if (!alert->presentingViewController() || !alert->isVisible()) {
+        return record(refused(Refusal::screenNotShown, describe(*alert) + ": it is not shown"));
+    }
+    if (auto view = alert->viewIfLoaded()) {
+        if (auto r = reach(*view); !r) return record(r);
+    }
+    std::string titles;
+    for (const auto& action : alert->actions()) {
+        if (action->title() != title) {
+            titles += (titles.empty() ? "" : ", ") + inQuotes(action->title());
+            continue;
+        }
+        if (!action->isEnabled()) {
+            return record(refused(Refusal::disabled, describe(*alert) + ": its button " + inQuotes(title) + " is disabled"));
+        }
+        if (!alert->userTapAction(action)) {
+            return record(refused(Refusal::declined, describe(*alert) + ": it took no tap on " + inQuotes(title)));
+        }
+        return record(DriverResult::done());
+    }
+    return record(refused(Refusal::notFound, describe(*alert) + ": no button " + inQuotes(title) + " (it has " +
+                                                 (titles.empty() ? "none" : titles) + ")"));
+}
+
+DriverResult UIDriver::tapAlertButton(const std::shared_ptr<Window>& window, const std::string& title) {
+    if (!window) return record(missing("window"));
+    auto top = window->topViewController();
+    auto alert = std::dynamic_pointer_cast<AlertController>(top);
+    if (!alert) {
+        return record(refused(Refusal::notFound, "no alert is shown (on top: " + (top ? describe(*top) : "nothing") + ")"));
+    }
+    return tapAlertAction(alert, title);
+}
+
+DriverResult UIDriver::goBack(const std::shared_ptr<NavigationController>& navigation) {
+    if (!navigation) return record(missing("navigation stack"));
     auto top = navigation->topViewController();
-    if (!top || !top->isVisible() || top->presentedViewController()) return false;
-    auto view = navigation->viewIfLoaded();
-    if (!view || !canInteract(*view)) return false;
+    if (!top) return record(missing("screen"));
+    if (auto r = barReach(*top); !r) return record(r);
     const auto& item = top->navigationItem();
     if (!item.leftBarButtonItems().empty() && !item.leftItemsSupplementBackButton()) {
-        return tapBarButton(item.leftBarButtonItems().front(), top);
+        return record(triggerItem(*item.leftBarButtonItems().front()));
     }
-    if (!navigation->showsBackButton()) return false;
-    return navigation->popViewController(true) != nullptr;
+    if (navigation->viewControllers().size() < 2) {
+        return record(refused(Refusal::notFound, describe(*top) + ": the root of its stack has no back button"));
+    }
+    if (!navigation->showsBackButton()) {
+        return record(refused(Refusal::hidden, describe(*top) + ": its back button is hidden"));
+    }
+    navigation->popViewController(true);
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::goBack(const std::shared_ptr<Window>& window) {
+    if (!window) return record(missing("window"));
+    auto top = window->topViewController();
+    auto navigation = top ? top->navigationController() : nullptr;
+    if (!navigation) return record(refused(Refusal::notFound, "the screen on top is in no navigation stack"));
+    return goBack(navigation);
 }
 
 } // namespace platform

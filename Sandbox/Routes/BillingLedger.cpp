@@ -93,7 +93,8 @@ bool BillingLedger::isBankAccount(const std::string& routingNumber, const std::s
 std::string BillingLedger::brandOf(const std::string& number) {
     if (startsWithAny(number, {"34", "37"})) return "AMEX";
     if (startsWithAny(number, {"300", "301", "302", "303", "304", "305", "36", "38"})) return "DINERS";
-    if (startsWithAny(number, {"6011", "65"}) || (leading(number, 3) >= 644 && leading(number, 3) <= 649)) {
+    if (startsWithAny(number, {"6011", "65"}) || (leading(number, 3) >= 644 && leading(number, 3) <= 649) ||
+        (leading(number, 6) >= 622126 && leading(number, 6) <= 622925)) {
         return "DISCOVER";
     }
     if ((leading(number, 2) >= 51 && leading(number, 2) <= 55) ||

@@ -20,7 +20,8 @@
 // (language, application version, device model, system version and campaign
 // in its name; one document per language) and the catalogue content of a list
 // of device items (optionally limited to some item properties). The other
-// documents of /etc are served from the fixtures as they stand.
+// documents of /etc are served from the fixtures as they stand, and the
+// pictures of content/images under /content/dam/veltro/images/.
 namespace sandbox {
 
 namespace {
@@ -32,6 +33,7 @@ constexpr const char* kActionsSuffix = ",all,ios.json";
 constexpr const char* kActionsDocument = "appcontent.actions.veltro.json";
 constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId.";
 constexpr const char* kCatalogue = "catalogue.json";
+constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -65,6 +67,7 @@ public:
                 return self->devices(call.parameters.at("document"), RouteAnswers::query(call.request));
             });
         }
+        add(kImagesPath, [self](const RouteCall& call) { return self->image(call.parameters.at("image")); });
     }
 
 private:
@@ -96,6 +99,18 @@ private:
         }
         if (documentLanguage != language + "_us") return RouteAnswers::notFound();
         return file(folder(language) / "etc" / kActionsDocument);
+    }
+
+    // A picture of content/images: PNG files only.
+    SandboxResponse image(const std::string& name) const {
+        const std::string suffix = ".png";
+        if (!platform::AppContainer::isPlainFileName(name) || name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            return RouteAnswers::notFound();
+        }
+        auto answer = file(server_.fixturesDir() / "content" / "images" / name);
+        if (answer.status == 200) answer.contentType = "image/png";
+        return answer;
     }
 
     SandboxResponse devices(const std::string& document, std::map<std::string, std::string> query) const {

@@ -1,4 +1,4 @@
-#include "QtTestApplication.hpp"
+#include "QtRenderTestSupport.hpp"
 
 #include "Ornamentable/DynamicTypeManager.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
@@ -20,16 +20,19 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace platform;
 using namespace veltroui;
@@ -108,23 +111,11 @@ struct FixtureScreen {
     }
 };
 
+using qttest::showsLabel;
+
 template <typename W>
 W* findWidget(QWidget* root, const QString& text) {
-    for (auto* w : root->findChildren<W*>()) {
-        if constexpr (std::is_same_v<W, QLineEdit>) {
-            if (w->placeholderText() == text && w->isVisibleTo(root)) return w;
-        } else {
-            if (w->text() == text && w->isVisibleTo(root)) return w;
-        }
-    }
-    return nullptr;
-}
-
-bool showsLabel(QWidget* root, const QString& text) {
-    for (auto* l : root->findChildren<QLabel*>()) {
-        if (l->text().contains(text) && l->isVisibleTo(root)) return true;
-    }
-    return false;
+    return qttest::findShown<W>(root, text);
 }
 
 class QtRendererTest : public ::testing::Test {
@@ -262,6 +253,96 @@ TEST_F(QtRendererTest, OutlineShowsTheSameScreenAsText) {
         EXPECT_NE(outline.find(text), std::string::npos) << text << "\n" << outline;
     }
     EXPECT_EQ(outline.find("4321"), std::string::npos) << "a secret field never shows its text";
+}
+
+// Widgets are made inside their parent and shown once placed: none opens as a
+// window of its own for a moment, and tearing down makes none a window again.
+TEST_F(QtRendererTest, NoWidgetEverShowsAsAWindowOfItsOwn) {
+    static std::vector<std::string> messages;
+    messages.clear();
+    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        messages.push_back(text.toStdString());
+    });
+    struct WindowShows : QObject {
+        QWidget* root = nullptr;
+        int others = 0;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Show && object->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(object);
+                if (w->isWindow() && w != root) ++others;
+            }
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    {
+        FixtureScreen fixture;
+        auto rows = std::make_shared<TableView>();
+        auto manager = std::make_shared<BaseListRowTableViewManager>();
+        manager->setTableView(rows);
+        manager->registerTableViewCell();
+        std::vector<std::shared_ptr<ListRowItem>> items;
+        for (int i = 0; i < 200; ++i) {
+            items.push_back(ListRowItem::make({.id = std::to_string(i), .title = "Charge " + std::to_string(i),
+                                               .template_ = ListRowCellIdentifier::LIST_ROW_CELL_01.identifier}));
+        }
+        manager->displayActionListRow({ListRowSection("", items)});
+        auto stack = std::static_pointer_cast<StackView>(fixture.screen->view()->subviews().front());
+        stack->addArrangedSubview(rows);
+        QtRenderer renderer(fixture.window);
+        shows.root = renderer.widget();
+        renderer.widget()->show();
+        qttest::settle();
+        for (auto* bar : renderer.widget()->findChildren<QScrollBar*>()) bar->setValue(bar->maximum());
+        qttest::settle();
+        findWidget<QPushButton>(renderer.widget(), "Help")->click();
+        renderer.update();
+        qttest::settle();
+        findWidget<QPushButton>(renderer.widget(), "Close")->click();
+        loop->runUntilIdle();
+        renderer.update();
+        renderer.renderAll();
+        qttest::settle();
+        auto detail = std::make_shared<BaseViewController>();
+        fixture.nav->pushViewController(detail, false);
+        renderer.update();
+        fixture.nav->popViewController(false);
+        renderer.update();
+        qttest::settle();
+    }
+    qttest::settle();
+    qApp->removeEventFilter(&shows);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(shows.others, 0);
+    for (const auto& m : messages) EXPECT_EQ(m.find("setParent"), std::string::npos) << m;
+}
+
+// Heights come from the views, not from the room the window has: every view
+// keeps its height whether the window is short or tall.
+TEST_F(QtRendererTest, ViewsKeepTheirHeightsAtEveryWindowHeight) {
+    FixtureScreen fixture;
+    auto stack = std::static_pointer_cast<StackView>(fixture.screen->view()->subviews().front());
+    veltroui::StackViews::addDividerView(*stack, veltroui::DividerStyle::sectionBreak);
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    std::map<const View*, std::vector<int>> heights;
+    for (int height : {560, 844, 1200}) {
+        root->resize(390, height);
+        qttest::settle();
+        std::function<void(const std::shared_ptr<View>&)> measure = [&](const std::shared_ptr<View>& view) {
+            if (auto* w = renderer.widgetFor(*view); w && w->isVisibleTo(root)) heights[view.get()].push_back(w->height());
+            for (const auto& child : view->subviews()) measure(child);
+        };
+        for (const auto& child : fixture.screen->view()->subviews()) measure(child);
+        EXPECT_GT(qttest::saveGrab(root, "fixture-at-height-" + std::to_string(height)), 1000u);
+    }
+    EXPECT_GT(heights.size(), 10u);
+    for (const auto& [view, seen] : heights) {
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0], seen[1]) << "a " << typeid(*view).name();
+        EXPECT_EQ(seen[1], seen[2]) << "a " << typeid(*view).name();
+    }
 }
 
 } // namespace qt_renderer_tests

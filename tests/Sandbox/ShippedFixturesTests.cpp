@@ -57,4 +57,20 @@ TEST_F(SandboxShippedFixtures, LaunchDocumentsInBothLanguages) {
     }
 }
 
+// The content server's pictures: PNG files of content/images and nothing else.
+TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
+    for (const char* name : {"phone.png", "tablet.png", "promo-banner.png"}) {
+        auto res = get(std::string("/content/dam/veltro/images/") + name);
+        ASSERT_TRUE(res) << name;
+        EXPECT_EQ(res->status, 200) << name;
+        EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << name;
+        EXPECT_EQ(res->body.rfind(std::string("\x89PNG\r\n\x1A\n", 8), 0), 0u) << name;
+    }
+    for (const char* name : {"missing.png", "..%2Faccounts.json", "phone.txt", ".png"}) {
+        auto res = get(std::string("/content/dam/veltro/images/") + name);
+        ASSERT_TRUE(res) << name;
+        EXPECT_EQ(res->status, 404) << name;
+    }
+}
+
 } // namespace shipped_fixtures_tests

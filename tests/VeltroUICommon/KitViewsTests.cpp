@@ -14,6 +14,7 @@
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ TEST(KitViewsTest, ExpandableViewOpensOnHeaderTapAndTellsItsWeakDelegate) {
     view->addBodyView(nullptr);
     auto delegate = std::make_shared<ExpandRecorder>();
     view->setDelegate(delegate);
+    testsupport::ShownScreen shown{view};
     EXPECT_FALSE(platform::UIDriver::canInteract(*body)) << "a closed body cannot be touched";
     EXPECT_TRUE(platform::UIDriver::tap(header));
     EXPECT_TRUE(view->isExpanded());
@@ -81,12 +83,13 @@ TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {
     int taps = 0;
     card->setTapAction([&] { ++taps; });
     card->setTapAction([&] { taps += 10; });  // replaces the first
+    auto box = std::make_shared<RoundedCheckbox>();
+    testsupport::ShownScreen shown{card, box};
     EXPECT_TRUE(platform::UIDriver::tap(card->contentView()));
     EXPECT_EQ(taps, 10);
     card->setSelected(true);
     EXPECT_TRUE(card->accessibilityTraits() & platform::AccessibilityTraits::selected);
 
-    auto box = std::make_shared<RoundedCheckbox>();
     int changes = 0;
     box->addAction(platform::ControlEvent::valueChanged, [&] { ++changes; });
     EXPECT_TRUE(platform::UIDriver::tap(box));

@@ -12,6 +12,7 @@
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ protected:
         manager->removeExtraDividers();
         delegate = std::make_shared<SelectionRecorder>();
         manager->setDelegate(delegate);
+        shown = std::make_unique<testsupport::ShownScreen>(table);
     }
     template <typename Cell>
     std::shared_ptr<Cell> cellAt(int section, int row) {
@@ -56,6 +58,7 @@ protected:
     std::shared_ptr<platform::TestRunLoop> loop;
     std::shared_ptr<platform::TableView> table;
     std::shared_ptr<BaseListRowTableViewManager> manager;
+    std::unique_ptr<testsupport::ShownScreen> shown;
     std::shared_ptr<SelectionRecorder> delegate;
 };
 

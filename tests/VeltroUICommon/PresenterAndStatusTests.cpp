@@ -64,7 +64,9 @@ TEST_F(PresenterTest, BlockingLoadingScreenRefusesTouchesUntilHidden) {
     EXPECT_EQ(ran, 1);
     auto status = presenter->statusController();
     ASSERT_TRUE(status && status->isShown());
-    EXPECT_FALSE(platform::UIDriver::tap(button));
+    auto refused = platform::UIDriver::tap(button);
+    EXPECT_EQ(refused.refusal(), platform::Refusal::coveredByOverlay) << refused;
+    EXPECT_NE(refused.reason().find("Loading, Paying"), std::string::npos) << "the refusal names the loading screen";
     auto item = platform::BarButtonItem::withTitle("Close", [] {});
     screen->navigationItem().setRightBarButtonItem(item);
     EXPECT_FALSE(platform::UIDriver::tapBarButton(item, screen)) << "the bar is covered too";

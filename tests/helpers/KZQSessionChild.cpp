@@ -7,8 +7,9 @@
 // and the Sandbox's origin as the only upload destination, on a virtual clock
 // starting at the given time. Location permission is denied, so every collect
 // fire stores a record at once.
-//   collect: runs 300 virtual seconds (the first send starts at the end) and
-//            then ends the process abruptly, as a killed application would.
+//   collect: runs 300 virtual seconds (the first send starts at the end),
+//            waits for that send's answer (at most 20 real seconds) and then
+//            ends the process abruptly, as a killed application would.
 //   deliver: runs until every record collected before the start has left the
 //            store (at most 20 real seconds), then ends.
 //   exit:    the application's own road instead: starts the shared framework,
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
     if (phase == "collect") {
         loop->advance(300);
         loop->runUntilIdle();
+        // The send that starts at the end is answered before the process
+        // ends: an upload still on its way would otherwise reach the Sandbox
+        // after the calling test has lifted the upload fault.
+        loop->runUntil([&] { return framework->sendManager()->lastSendStatus().has_value(); }, 20);
         std::cout << "stored " << framework->getAllRecords().size() << std::endl;
         std::_Exit(0);
     }

@@ -48,13 +48,15 @@ void ZOPAnalytics::fetchAllZOPReports(const std::function<void(std::vector<ZOP>)
     completion(request ? databaseManager_->fetchRecords(*request) : std::vector<ZOP>{});
 }
 
-void ZOPAnalytics::addZOPReport(const ZOPReport& report) {
-    if (!databaseManager_ || !databaseManager_->managedObjectContext()) {
+void ZOPAnalytics::addZOPReport(const ZOPReport& report) { keep(databaseManager_, report); }
+
+void ZOPAnalytics::keep(const std::shared_ptr<CoreDataManager>& store, const ZOPReport& report) {
+    if (!store || !store->managedObjectContext()) {
         return;
     }
-    databaseManager_->managedObjectContext()->insert(
+    store->managedObjectContext()->insert(
         ZOP{0, report.action, report.reportType, report.id, zopTimeText(report.time), report.target, report.slot});
-    databaseManager_->saveContext(true, [id = report.id](const CoreDataSaveResult& result) {
+    store->saveContext(true, [id = report.id](const CoreDataSaveResult& result) {
         // An unsaved report stays pending in the context: later posts of this
         // run carry it and the next save that succeeds writes it.
         if (const auto& error = result.error()) {
@@ -103,7 +105,7 @@ json ZOPAnalytics::convertReportsToJSON(const std::vector<ZOP>& rows) {
 std::vector<ZOP> ZOPAnalytics::reportsToCarry() {
     std::vector<ZOP> rows;
     fetchAllZOPReports([&](std::vector<ZOP> all) { rows = std::move(all); });
-    std::erase_if(rows, [this](const ZOP& row) { return inFlight_.count(row.rowId) > 0; });
+    std::erase_if(rows, [&inFlight = *inFlight_](const ZOP& row) { return inFlight.count(row.rowId) > 0; });
     return rows;
 }
 
@@ -116,9 +118,9 @@ void ZOPAnalytics::sendReportsToServer(const ZOPReport& report) {
         fileEntry(body, row.jsonRepresentation(), isAppReport(row.reportType));
         carried.push_back(row.rowId);
     }
-    post(document, true, carried, [this, report](bool success, auto) {
+    post(document, true, carried, [store = databaseManager_, report](bool success, auto) {
         if (!success) {
-            addZOPReport(report);
+            keep(store, report);
         }
     });
 }
@@ -147,14 +149,14 @@ void ZOPAnalytics::post(const json& document, bool asData, std::vector<std::int6
     } else {
         request->postDictionary = document;
     }
-    inFlight_.insert(carried.begin(), carried.end());
-    // The channel lives for the whole run; the answer always comes back to it.
-    auto settle = [this, carried, answer](bool success, std::shared_ptr<ConnectionErrorResponse> error) {
+    inFlight_->insert(carried.begin(), carried.end());
+    auto settle = [inFlight = inFlight_, store = databaseManager_, carried, answer](
+                      bool success, std::shared_ptr<ConnectionErrorResponse> error) {
         for (auto rowId : carried) {
-            inFlight_.erase(rowId);
+            inFlight->erase(rowId);
         }
-        if (success && databaseManager_) {
-            databaseManager_->deleteRecords(carried);
+        if (success && store) {
+            store->deleteRecords(carried);
         }
         answer(success, std::move(error));
     };

@@ -24,6 +24,9 @@ namespace veltro {
 // A report the store fails to save stays pending in the store's context:
 // posts of this run carry it like the others, and the next save that succeeds
 // writes it (or its deletion after an accepted post).
+//
+// An answer that comes back after the channel is gone is still settled: the
+// post holds the store and the set of reports on their way, not the channel.
 class ZOPAnalytics {
 public:
     static constexpr const char* DATABASENAME = "Analytics";
@@ -59,9 +62,11 @@ private:
     // Kept reports that no post in flight carries.
     std::vector<ZOP> reportsToCarry();
     void post(const nlohmann::json& document, bool asData, std::vector<std::int64_t> carried, Answer answer);
+    static void keep(const std::shared_ptr<CoreDataManager>& store, const ZOPReport& report);
 
     std::shared_ptr<CoreDataManager> databaseManager_;
-    std::set<std::int64_t> inFlight_;
+    // Row ids of the kept reports that a post in flight carries.
+    std::shared_ptr<std::set<std::int64_t>> inFlight_ = std::make_shared<std::set<std::int64_t>>();
 };
 
 } // namespace veltro

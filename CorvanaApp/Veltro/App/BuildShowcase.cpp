@@ -96,7 +96,9 @@ public:
         stack->setSpacing(12);
         stack->setLayoutMargins({16, 16, 16, 16});
         view()->addSubview(stack);
-        veltroui::StackViews::addHeader(*stack, "Forms");
+        // The stack's inset is the header's too: its title lines up with the fields.
+        auto header = veltroui::StackViews::addHeader(*stack, "Forms");
+        header->setLayoutMargins({16, 0, 8, 0});
         auto name = std::make_shared<platform::TextField>();
         name->setPlaceholder("Nickname");
         stack->addArrangedSubview(name);

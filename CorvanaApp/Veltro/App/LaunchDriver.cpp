@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Authentication/OAuthInteractor.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardInteractor.hpp"
@@ -94,15 +95,11 @@ void LaunchDriver::start(Done done) {
 }
 
 void LaunchDriver::setUpFramework() {
-#if defined(VELTRO_BUILD_KIND_PRODUCTION)
-    const bool qa = false;
-#else
-    const bool qa = true;
-#endif
+    // Also gives the framework the keychain and defaults groups of the build kind.
+    const bool qa = BuildFlags::isQA();
     const BuildSettings& settings = BuildSettings::current();
     auto framework = VeltroCommon::shared();
     framework->setIsQAMode(qa);
-    framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
     framework->setEnvironments(settings.environmentsFileName());
     print_(std::string("build kind: ") + (qa ? "QA" : "production") + ", environment list " +
            settings.environmentsFileName());

@@ -34,7 +34,8 @@ void ActionListRepositoryImpl::getActionList(ActionListBlock success, FailureBlo
         if (auto list = veltro::BaseEntity::parse<ActionListEntity>(body)) return list;
         return std::nullopt;
     };
-    read.send = [=](veltro::ConnectionManager::SuccessBlock sent, veltro::ConnectionManager::FailureBlock failed) {
+    read.send = [language, appVersion, deviceModel, osVersion](veltro::ConnectionManager::SuccessBlock sent,
+                                                                veltro::ConnectionManager::FailureBlock failed) {
         std::make_shared<ActionListDataStoreNetwork>()->getActionList(language, appVersion, deviceModel, osVersion,
                                                                       kCampaignId, std::move(sent), std::move(failed));
     };

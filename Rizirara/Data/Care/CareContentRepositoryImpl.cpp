@@ -14,14 +14,17 @@ namespace {
 
 using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
 
+// A content-server document filed under `language`, the language its request
+// is made in; without one, under the language the data store asks in when the
+// work sends.
 template <typename T>
 CachedGatewayRead<std::shared_ptr<T>> contentRead(veltro::CacheNames name, std::string keySuffix,
-                                                  const std::string& language, bool servesExpired, Send send) {
+                                                  std::optional<std::string> language, bool servesExpired, Send send) {
     CachedGatewayRead<std::shared_ptr<T>> read;
     read.name = name;
     read.keySuffix = std::move(keySuffix);
     read.kind = veltro::ApiType::AEM;
-    read.language = language;
+    read.language = std::move(language);
     read.servesExpired = servesExpired;
     read.undecodableLog.reset();
     read.requiresSession = false;
@@ -41,9 +44,8 @@ CareContentRepositoryImpl::CareContentRepositoryImpl() : dataStore_(std::make_sh
 
 void CareContentRepositoryImpl::getCampaignContent(CampaignContentBlock success, FailureBlock failure,
                                                    ShowStatusBlock showStatusBlock) {
-    const auto language = veltro::VeltroCommonUtils::getDeviceLocale();
     auto read = contentRead<CampaignContentEntity>(
-        veltro::CacheNames::campaign, "", language, true,
+        veltro::CacheNames::campaign, "", std::nullopt, true,
         [store = dataStore_](auto sent, auto failed) { store->getCampaignContent(std::move(sent), std::move(failed)); });
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }
@@ -61,9 +63,8 @@ void CareContentRepositoryImpl::getIssues(IssuesBlock success, FailureBlock fail
 
 void CareContentRepositoryImpl::getCareContent(CareContentBlock success, FailureBlock failure,
                                                ShowStatusBlock showStatusBlock) {
-    const auto language = veltro::VeltroCommonUtils::getDeviceLocale();
     auto read = contentRead<CareContentEntity>(
-        veltro::CacheNames::careContent, "", language, false,
+        veltro::CacheNames::careContent, "", std::nullopt, false,
         [store = dataStore_](auto sent, auto failed) { store->getCareContent(std::move(sent), std::move(failed)); });
     read.undecodableLog = std::string("Could not create entity");
     read.function = "getCareContent(success:failure:showStatusBlock:)";

@@ -22,9 +22,13 @@ namespace rizirara {
 // 2. An unexpired entry (current session kind; content-server entries of the
 //    device language; memory entries of the current sign-in state) that
 //    decodes answers before the call returns, without the status block; one
-//    that does not decode is a miss. Entries of another `kind` are read and
-//    stored under `language` when given (the language the request is made
-//    in), else under the device's language at the moment of access. With
+//    that does not decode is a miss. Entries are looked up under `language`
+//    when given (the language the request is made in), else under the
+//    device's language at the moment of access; an answer is stored under
+//    `language`, else under the device's language taken when the work sends
+//    (the language its request is made in), so a language switch while the
+//    request is on its way never files one language's answer as the
+//    other's. With
 //    `servesExpired` an expired entry answers too (and stays on disk);
 //    otherwise the read removes it. A read that must always ask the gateway
 //    (`readsCache` false) skips this step but still stores what it gets.
@@ -168,7 +172,8 @@ private:
         if (success) success(std::move(*value));
     }
 
-    // Stores `body` (the answer's, after `prepare`) with the answer's headers.
+    // Stores `body` (the answer's, after `prepare`) with the answer's headers,
+    // under the language the request was made in.
     void save(const veltro::ConnectionResponse& response, const std::string& body,
               const std::string& requestLanguage) const {
         veltro::ConnectionResponse stored = response;
@@ -177,25 +182,22 @@ private:
             GatewayCache::saveMemory(name, keySuffix, stored);
             return;
         }
+        const std::string filedUnder = language.value_or(requestLanguage);
         switch (lifetime) {
             case Lifetime::content:
-                GatewayCache::saveWithContentLifetime(name, keySuffix, body);
+                GatewayCache::saveWithContentLifetime(name, keySuffix, body, filedUnder);
                 break;
             case Lifetime::contentOrDefault:
-                GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, body);
+                GatewayCache::saveWithContentLifetimeOrDefault(name, keySuffix, body, filedUnder);
                 break;
             case Lifetime::salesGateway:
-                GatewayCache::saveSales(name, keySuffix, stored);
+                GatewayCache::saveSales(name, keySuffix, stored, filedUnder);
                 break;
             case Lifetime::salesContent:
                 GatewayCache::saveSalesContent(name, keySuffix, stored, requestLanguage);
                 break;
             case Lifetime::gateway:
-                if (kind == veltro::ApiType::Mule && !language) {
-                    GatewayCache::save(name, keySuffix, stored);
-                } else {
-                    GatewayCache::save(name, keySuffix, stored, kind, false, language);
-                }
+                GatewayCache::save(name, keySuffix, stored, kind, false, filedUnder);
                 break;
         }
     }

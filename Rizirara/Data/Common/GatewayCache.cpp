@@ -57,19 +57,21 @@ void GatewayCache::saveBody(CacheNames name, const std::string& keySuffix, const
     }
 }
 
-void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& keySuffix, const std::string& body) {
+void GatewayCache::saveWithContentLifetime(CacheNames name, const std::string& keySuffix, const std::string& body,
+                                           std::optional<std::string> language) {
     if (auto cache = disk()) {
-        cache->saveEntity(name, keySuffix, std::make_shared<veltro::CacheEntity>(body));
+        cache->saveEntity(name, keySuffix, std::make_shared<veltro::CacheEntity>(body), std::move(language));
     }
 }
 
 void GatewayCache::saveWithContentLifetimeOrDefault(CacheNames name, const std::string& keySuffix,
-                                                    const std::string& body) {
+                                                    const std::string& body, std::optional<std::string> language) {
     if (auto cache = disk()) {
         const double configured = veltro::AEM_DISK_EXPIRY_TIME();
         cache->saveEntity(name, keySuffix,
                           std::make_shared<veltro::CacheEntity>(
-                              body, configured > 0 ? configured : veltro::DEFAULT_AEM_DISK_EXPIRY_TIME));
+                              body, configured > 0 ? configured : veltro::DEFAULT_AEM_DISK_EXPIRY_TIME),
+                          std::move(language));
     }
 }
 
@@ -108,11 +110,13 @@ void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     }
 }
 
-void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
+void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
+                             std::optional<std::string> language) {
     if (auto cache = disk()) {
         cache->saveEntity(name, keySuffix,
                           std::make_shared<veltro::CacheEntity>(response.data, response.headers, veltro::ApiType::Mule,
-                                                                true));
+                                                                true),
+                          std::move(language));
     }
 }
 

@@ -26,18 +26,21 @@ struct GatewayCache {
     static void save(veltro::CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response);
     static void saveBody(veltro::CacheNames name, const std::string& keySuffix, const std::string& body);
     // Stores the body with the content-server lifetime (no fallback: an
-    // unconfigured lifetime stores an entry that has already expired).
+    // unconfigured lifetime stores an entry that has already expired), under
+    // `language` when given (else the device's language now).
     static void saveWithContentLifetime(veltro::CacheNames name, const std::string& keySuffix,
-                                        const std::string& body);
+                                        const std::string& body, std::optional<std::string> language = std::nullopt);
     // Stores the body with the content-server lifetime, or its default (1,800
-    // seconds) when none is configured.
+    // seconds) when none is configured; `language` as above.
     static void saveWithContentLifetimeOrDefault(veltro::CacheNames name, const std::string& keySuffix,
-                                                 const std::string& body);
+                                                 const std::string& body,
+                                                 std::optional<std::string> language = std::nullopt);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
 
-    // Stores the answer's body with the sales gateway lifetime.
+    // Stores the answer's body with the sales gateway lifetime; `language` as above.
     static void saveSales(veltro::CacheNames name, const std::string& keySuffix,
-                          const veltro::ConnectionResponse& response);
+                          const veltro::ConnectionResponse& response,
+                          std::optional<std::string> language = std::nullopt);
     // Removes the entries of every cache name of the group.
     static void clearGroup(veltro::CacheType group);
 

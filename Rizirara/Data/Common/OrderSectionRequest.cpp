@@ -22,7 +22,7 @@ std::shared_ptr<veltro::ConnectionRequest> request(const veltro::SalesEndpoint& 
 
 } // namespace
 
-std::optional<std::string> OrderSectionRequest::createPostData(const nlohmann::json& body) {
+std::optional<std::string> OrderSectionRequest::createPostData(const nlohmann::ordered_json& body) {
     auto data = veltro::toData(body);
     if (!data) {
         veltro::showDebugMessage("json error: the body cannot be written as JSON", std::nullopt, __FILE__, __func__,
@@ -38,7 +38,7 @@ void OrderSectionRequest::send(veltro::BaseDataStore& store, const veltro::Sales
 }
 
 void OrderSectionRequest::send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint,
-                               const nlohmann::json& body, Body form, bool versioned,
+                               const nlohmann::ordered_json& body, Body form, bool versioned,
                                veltro::ConnectionManager::SuccessBlock success,
                                veltro::ConnectionManager::FailureBlock failure) {
     auto data = createPostData(body);

@@ -28,9 +28,10 @@ struct OrderSectionRequest {
     static void send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint, bool versioned,
                      veltro::ConnectionManager::SuccessBlock success, veltro::ConnectionManager::FailureBlock failure);
     // A body that cannot be written as JSON logs "json error: " with the
-    // reason, and nothing is sent: `failure` gets error_INTERNAL.
-    static void send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint, const nlohmann::json& body,
-                     Body form, bool versioned, veltro::ConnectionManager::SuccessBlock success,
+    // reason, and nothing is sent: `failure` gets error_INTERNAL. The body is
+    // written in its own order.
+    static void send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint,
+                     const nlohmann::ordered_json& body, Body form, bool versioned, veltro::ConnectionManager::SuccessBlock success,
                      veltro::ConnectionManager::FailureBlock failure);
     // Bytes handed in by the caller, sent as they are.
     static void send(veltro::BaseDataStore& store, const veltro::SalesEndpoint& endpoint, std::string data,
@@ -38,7 +39,7 @@ struct OrderSectionRequest {
                      veltro::ConnectionManager::FailureBlock failure);
 
     // Compact JSON of `body`, or nothing (logged as above).
-    static std::optional<std::string> createPostData(const nlohmann::json& body);
+    static std::optional<std::string> createPostData(const nlohmann::ordered_json& body);
 };
 
 } // namespace rizirara

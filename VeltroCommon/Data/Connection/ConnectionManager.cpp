@@ -66,15 +66,16 @@ InFlightTable& table() {
 
 // Unambiguous byte form of a JSON value: every string carries its length, so
 // no two different values share a form (invalid UTF-8 included).
-void appendCanonical(const nlohmann::json& value, std::string& out) {
+template <typename Json>
+void appendCanonical(const Json& value, std::string& out) {
     switch (value.type()) {
         case nlohmann::json::value_t::null: out += 'n'; break;
-        case nlohmann::json::value_t::boolean: out += value.get<bool>() ? 't' : 'f'; break;
+        case nlohmann::json::value_t::boolean: out += value.template get<bool>() ? 't' : 'f'; break;
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
         case nlohmann::json::value_t::number_float: out += 'd' + value.dump() + ';'; break;
         case nlohmann::json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
+            const auto& text = value.template get_ref<const std::string&>();
             out += 's' + std::to_string(text.size()) + ':' + text;
             break;
         }

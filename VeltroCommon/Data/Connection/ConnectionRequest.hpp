@@ -27,7 +27,9 @@ public:
 
     std::string requestURL;
     std::optional<std::string> postData;
-    nlohmann::json postDictionary = nlohmann::json::object();
+    // Written in the order its members were put in (a dictionary made from an
+    // nlohmann::json keeps that one's sorted order).
+    nlohmann::ordered_json postDictionary = nlohmann::ordered_json::object();
     // Name to value; values are expected to be strings (non-strings are not sent).
     nlohmann::json requestCustomHeaders = nlohmann::json::object();
     HttpMethod httpMethod;

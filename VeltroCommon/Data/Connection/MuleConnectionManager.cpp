@@ -110,7 +110,7 @@ void MuleConnectionManager::writeGatewayHeaders(ConnectionRequest& request, cons
 std::optional<std::string> MuleConnectionManager::bodyDigest(const ConnectionRequest& request) {
     // The same cleaning and writer as the transport's JSON body, so the digest
     // covers exactly the bytes a JSON request sends.
-    const std::optional<nlohmann::json> cleaned = removeBackSpaceString(request.postDictionary);
+    const auto cleaned = removeBackSpaceString(request.postDictionary);
     const std::optional<std::string> json = prettyJSON(cleaned ? *cleaned : request.postDictionary);
     if (!json) {
         return std::nullopt;

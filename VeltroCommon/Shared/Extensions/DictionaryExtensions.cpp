@@ -17,8 +17,9 @@ constexpr std::size_t kMaxDepth = 512;
 
 // Why `value` cannot be written as JSON, or nothing when it can. Walks with an
 // explicit stack so that deep input cannot exhaust the call stack here.
-std::optional<std::string> unwritableReason(const nlohmann::json& value) {
-    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&value, 1}};
+template <typename Json>
+std::optional<std::string> unwritableReason(const Json& value) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 1}};
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
@@ -27,12 +28,12 @@ std::optional<std::string> unwritableReason(const nlohmann::json& value) {
         }
         switch (node->type()) {
             case nlohmann::json::value_t::number_float:
-                if (!std::isfinite(node->get<double>())) {
+                if (!std::isfinite(node->template get<double>())) {
                     return "Invalid number value (infinite or NaN) in JSON write";
                 }
                 break;
             case nlohmann::json::value_t::string:
-                if (!platform::Unicode::isValidUTF8(node->get_ref<const std::string&>())) {
+                if (!platform::Unicode::isValidUTF8(node->template get_ref<const std::string&>())) {
                     return "Invalid UTF-8 text in JSON write";
                 }
                 break;
@@ -58,12 +59,19 @@ std::optional<std::string> unwritableReason(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-// Compact JSON of a dictionary, or the reason it cannot be written.
-std::pair<std::optional<std::string>, std::string> compactJSON(const nlohmann::json& dictionary) {
+// Why `dictionary` cannot be written as a dictionary, or nothing when it can.
+template <typename Json>
+std::optional<std::string> dictionaryUnwritableReason(const Json& dictionary) {
     if (!dictionary.is_object()) {
-        return {std::nullopt, "Invalid top-level type in JSON write"};
+        return "Invalid top-level type in JSON write";
     }
-    if (auto reason = unwritableReason(dictionary)) {
+    return unwritableReason(dictionary);
+}
+
+// Compact JSON of a dictionary, or the reason it cannot be written.
+template <typename Json>
+std::pair<std::optional<std::string>, std::string> compactJSON(const Json& dictionary) {
+    if (auto reason = dictionaryUnwritableReason(dictionary)) {
         return {std::nullopt, *reason};
     }
     try {
@@ -73,7 +81,8 @@ std::pair<std::optional<std::string>, std::string> compactJSON(const nlohmann::j
     }
 }
 
-void writePretty(const nlohmann::json& value, std::size_t depth, std::string& out) {
+template <typename Json>
+void writePretty(const Json& value, std::size_t depth, std::string& out) {
     const std::string indent((depth + 1) * 2, ' ');
     const std::string closingIndent(depth * 2, ' ');
     if (value.is_object()) {
@@ -108,11 +117,12 @@ void writePretty(const nlohmann::json& value, std::size_t depth, std::string& ou
 }
 
 // Plain decimal form of a number: no exponent, no trailing ".0".
-std::optional<std::string> plainNumber(const nlohmann::json& number) {
+template <typename Json>
+std::optional<std::string> plainNumber(const Json& number) {
     if (number.is_number_integer()) {
         return number.dump();
     }
-    const double value = number.get<double>();
+    const double value = number.template get<double>();
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
@@ -125,16 +135,17 @@ std::optional<std::string> plainNumber(const nlohmann::json& number) {
 }
 
 // The text a member's value takes in a form body, or nothing.
-std::optional<std::string> formText(const nlohmann::json& value) {
+template <typename Json>
+std::optional<std::string> formText(const Json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::string:
-            return value.get<std::string>();
+            return value.template get<std::string>();
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
         case nlohmann::json::value_t::number_float:
             return plainNumber(value);
         case nlohmann::json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
+            return value.template get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::null:
             return "";
         case nlohmann::json::value_t::object:
@@ -161,27 +172,8 @@ std::optional<std::string> formEncode(const std::string& text) {
     return platform::PercentEncoding::encode(text, platform::PercentEncoding::isUnreserved);
 }
 
-} // namespace
-
-std::optional<std::string> toData(const nlohmann::json& dictionary) {
-    auto [data, reason] = compactJSON(dictionary);
-    if (!data) {
-        showDebugMessage("Converting Dictionary to Data Failed " + reason, std::nullopt, __FILE__, __func__,
-                         __LINE__);
-    }
-    return data;
-}
-
-std::optional<std::string> toString(const nlohmann::json& dictionary) {
-    auto [text, reason] = compactJSON(dictionary);
-    if (!text) {
-        showDebugMessage("Converting Dictionary to String Failed " + reason, std::nullopt, __FILE__, __func__,
-                         __LINE__);
-    }
-    return text;
-}
-
-std::optional<std::string> formURLEncodedFormat(const nlohmann::json& dictionary) {
+template <typename Json>
+std::optional<std::string> formURLEncoded(const Json& dictionary) {
     if (!dictionary.is_object()) {
         showDebugMessage("Couldn't convert parameters to form url: the parameters are not a dictionary",
                          std::nullopt, __FILE__, __func__, __LINE__);
@@ -211,6 +203,94 @@ std::optional<std::string> formURLEncodedFormat(const nlohmann::json& dictionary
     return body;
 }
 
+template <typename Json>
+std::optional<std::string> pretty(const Json& value) {
+    if (!(value.is_object() || value.is_array()) || unwritableReason(value)) {
+        return std::nullopt;
+    }
+    try {
+        std::string out;
+        writePretty(value, 0, out);
+        return out;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A copy of `value` with every no-break space in its keys and text values
+// made a plain space; a key that then equals an earlier one replaces its value.
+// The caller has checked the depth.
+nlohmann::ordered_json withPlainSpaces(const nlohmann::ordered_json& value) {
+    static const std::string kNoBreakSpace = "\xC2\xA0";
+    auto plain = [](std::string text) {
+        for (auto at = text.find(kNoBreakSpace); at != std::string::npos; at = text.find(kNoBreakSpace, at + 1)) {
+            text.replace(at, kNoBreakSpace.size(), " ");
+        }
+        return text;
+    };
+    if (value.is_string()) {
+        return plain(value.get<std::string>());
+    }
+    if (value.is_array()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& element : value) out.push_back(withPlainSpaces(element));
+        return out;
+    }
+    if (value.is_object()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (const auto& [key, member] : value.items()) out[plain(key)] = withPlainSpaces(member);
+        return out;
+    }
+    return value;
+}
+
+// Compact JSON of a dictionary; on failure `failed` and the reason go to the
+// debug log under the caller's name.
+template <typename Json>
+std::optional<std::string> compactOrLog(const Json& dictionary, const std::string& failed, const char* function,
+                                        int line) {
+    auto [data, reason] = compactJSON(dictionary);
+    if (!data) {
+        showDebugMessage(failed + reason, std::nullopt, __FILE__, function, line);
+    }
+    return data;
+}
+
+} // namespace
+
+std::optional<std::string> toData(const nlohmann::json& dictionary) {
+    return compactOrLog(dictionary, "Converting Dictionary to Data Failed ", __func__, __LINE__);
+}
+
+std::optional<std::string> toData(const nlohmann::ordered_json& dictionary) {
+    return compactOrLog(dictionary, "Converting Dictionary to Data Failed ", __func__, __LINE__);
+}
+
+std::optional<std::string> toString(const nlohmann::json& dictionary) {
+    return compactOrLog(dictionary, "Converting Dictionary to String Failed ", __func__, __LINE__);
+}
+
+std::optional<std::string> formURLEncodedFormat(const nlohmann::json& dictionary) {
+    return formURLEncoded(dictionary);
+}
+
+std::optional<std::string> formURLEncodedFormat(const nlohmann::ordered_json& dictionary) {
+    return formURLEncoded(dictionary);
+}
+
+std::optional<std::string> prettyJSON(const nlohmann::json& value) { return pretty(value); }
+
+std::optional<std::string> prettyJSON(const nlohmann::ordered_json& value) { return pretty(value); }
+
+std::optional<nlohmann::ordered_json> removeBackSpaceString(const nlohmann::ordered_json& dictionary) {
+    if (auto reason = dictionaryUnwritableReason(dictionary)) {
+        showDebugMessage("Converting Dictionary to String Failed " + *reason, std::nullopt, __FILE__, __func__,
+                         __LINE__);
+        return std::nullopt;
+    }
+    return withPlainSpaces(dictionary);
+}
+
 std::optional<nlohmann::json> removeBackSpaceString(const nlohmann::json& dictionary) {
     auto text = toString(dictionary);
     if (!text) {
@@ -227,19 +307,6 @@ std::optional<nlohmann::json> removeBackSpaceString(const nlohmann::json& dictio
     }
     cleaned.append(*text, from, std::string::npos);
     return toDictionary(cleaned);
-}
-
-std::optional<std::string> prettyJSON(const nlohmann::json& value) {
-    if (!(value.is_object() || value.is_array()) || unwritableReason(value)) {
-        return std::nullopt;
-    }
-    try {
-        std::string out;
-        writePretty(value, 0, out);
-        return out;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace veltro

@@ -13,8 +13,9 @@ namespace veltro {
 // 512 levels) or a value that is not a dictionary makes a conversion give
 // nothing, with a debug message.
 
-// Compact JSON bytes.
+// Compact JSON bytes. An ordered dictionary is written in its own order.
 std::optional<std::string> toData(const nlohmann::json& dictionary);
+std::optional<std::string> toData(const nlohmann::ordered_json& dictionary);
 // The same JSON as toData(), as text.
 std::optional<std::string> toString(const nlohmann::json& dictionary);
 // A form-encoded body: each key and each value percent-encoded on its own
@@ -25,9 +26,12 @@ std::optional<std::string> toString(const nlohmann::json& dictionary);
 // dictionaries as compact JSON. Nothing, with a debug message naming the key,
 // when a member cannot be written.
 std::optional<std::string> formURLEncodedFormat(const nlohmann::json& dictionary);
+std::optional<std::string> formURLEncodedFormat(const nlohmann::ordered_json& dictionary);
 // The dictionary with every no-break space (U+00A0) in its keys and text
-// values, at any depth, turned into a plain space.
+// values, at any depth, turned into a plain space (an ordered dictionary keeps
+// its order).
 std::optional<nlohmann::json> removeBackSpaceString(const nlohmann::json& dictionary);
+std::optional<nlohmann::ordered_json> removeBackSpaceString(const nlohmann::ordered_json& dictionary);
 
 // Pretty-printed JSON of a dictionary or array, the one writer for request
 // bodies and their digest: two spaces of indentation per level, one member or
@@ -35,6 +39,7 @@ std::optional<nlohmann::json> removeBackSpaceString(const nlohmann::json& dictio
 // brackets around an empty line ("{\n\n}"). Nothing, silently, when the value
 // cannot be written (see above) or is neither a dictionary nor an array.
 std::optional<std::string> prettyJSON(const nlohmann::json& value);
+std::optional<std::string> prettyJSON(const nlohmann::ordered_json& value);
 
 } // namespace veltro
 

@@ -131,6 +131,7 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.environmentsFile_ = text(*root, "environmentsFile");
     settings.blockedHosts_ = texts(*root, "blockedHosts");
     settings.locationCollectionHosts_ = texts(*root, "locationCollectionHosts");
+    settings.webViewCookieDomains_ = texts(*root, "webViewCookieDomains");
     settings.keychainService_ = text(*root, "keychainService");
     settings.keychainGroup_ = text(*root, "keychainGroup");
     settings.appGroup_ = text(*root, "appGroup");

@@ -68,6 +68,10 @@ public:
     // Where the location framework may upload: host names (reached over
     // https only) and whole origins ("http://127.0.0.1:8480") allowed as written.
     const std::vector<std::string>& locationCollectionHosts() const { return locationCollectionHosts_; }
+    // The carrier's web domains whose pages the in-app web view signs in with
+    // the session's cookies: a host is one of them or below one ("www.a.example"
+    // is below "a.example"), always reached over https.
+    const std::vector<std::string>& webViewCookieDomains() const { return webViewCookieDomains_; }
     const std::string& keychainService() const { return keychainService_; }
     const std::string& keychainGroup() const { return keychainGroup_; }
     // Application-group identifier of the build kind.
@@ -100,6 +104,7 @@ private:
     std::string environmentsFile_;
     std::vector<std::string> blockedHosts_;
     std::vector<std::string> locationCollectionHosts_;
+    std::vector<std::string> webViewCookieDomains_;
     std::string keychainService_;
     std::string keychainGroup_;
     std::string appGroup_;

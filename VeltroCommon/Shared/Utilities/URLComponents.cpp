@@ -37,30 +37,6 @@ void URLComponents::setQueryItems(const std::vector<std::pair<std::string, std::
     query = std::move(encoded);
 }
 
-std::vector<std::pair<std::string, std::optional<std::string>>> URLComponents::queryItems() const {
-    std::vector<std::pair<std::string, std::optional<std::string>>> items;
-    if (!query || query->empty()) {
-        return items;
-    }
-    std::string_view rest = *query;
-    while (true) {
-        const auto end = rest.find('&');
-        const auto item = rest.substr(0, end);
-        const auto equals = item.find('=');
-        if (equals == std::string_view::npos) {
-            items.emplace_back(platform::PercentEncoding::decode(item), std::nullopt);
-        } else {
-            items.emplace_back(platform::PercentEncoding::decode(item.substr(0, equals)),
-                               platform::PercentEncoding::decode(item.substr(equals + 1)));
-        }
-        if (end == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(end + 1);
-    }
-    return items;
-}
-
 std::string URLComponents::string() const {
     std::string out = beforeQuery;
     if (query) {

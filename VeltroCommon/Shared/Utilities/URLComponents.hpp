@@ -23,10 +23,6 @@ public:
 
     std::string string() const;
 
-    // The query's items in order, names and values percent-decoded; an item
-    // without "=" has no value. No query gives no items.
-    std::vector<std::pair<std::string, std::optional<std::string>>> queryItems() const;
-
     std::string beforeQuery;                 // scheme, authority and path
     std::optional<std::string> query;        // percent-encoded, without "?"
     std::optional<std::string> fragment;     // without "#"

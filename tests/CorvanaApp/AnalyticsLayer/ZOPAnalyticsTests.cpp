@@ -167,6 +167,21 @@ TEST_F(ZOPAnalyticsTest, AcceptedPostDeletesOnlyWhatItCarried) {
     EXPECT_EQ(keptIds(), (std::vector<std::string>{"10003", "10004"}));
 }
 
+TEST_F(ZOPAnalyticsTest, PostsAnsweredAfterTheChannelIsGoneAreStillSettled) {
+    keep({"10001", "10002"});
+    fake->script(kGateway, {Answer::hold(Answer::respond(200)), Answer::hold(Answer::respond(503))}, "POST");
+    channel->sendPendingReportsIfAny();
+    channel->sendReportsToServer(report("15000"));
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->heldTasks().size(), 2u);
+    channel.reset();
+
+    // The accepted post drops what it carried; the refused one keeps its new report.
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_EQ(keptIds(), (std::vector<std::string>{"15000"}));
+}
+
 TEST_F(ZOPAnalyticsTest, PendingPostCallsItsBlockOnlyWhenSomethingWasSent) {
     int calls = 0;
     channel->sendPendingReportsIfAny([&] { ++calls; });

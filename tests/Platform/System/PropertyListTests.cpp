@@ -324,6 +324,10 @@ TEST(SystemPropertyList, SharedObjectsExpandWithinBoundedWork) {
     ASSERT_TRUE(small);
     EXPECT_EQ(*small, PropertyValue(PropertyArray{PropertyArray{PropertyArray{7, 7}, PropertyArray{7, 7}},
                                                   PropertyArray{PropertyArray{7, 7}, PropertyArray{7, 7}}}));
+    // Twenty levels are about a million values: several times what a document
+    // this small may produce, yet quick to build if nothing stopped them, so a
+    // missing bound shows here and the cases below are not reached.
+    ASSERT_EQ(PropertyList::parse(doublingChain(20)), std::nullopt);
     // Sixty levels would be 2^59 leaves.
     EXPECT_EQ(PropertyList::parse(doublingChain(60)), std::nullopt);
 

@@ -2,6 +2,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ protected:
         table = std::make_shared<TableView>(Rect{0, 0, 320, 0});
         table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
         source = std::make_shared<RowsSource>();
+        shown = std::make_unique<testsupport::ShownScreen>(table);
     }
     std::string textAt(const IndexPath& ip) {
         auto cell = table->cellForRow(ip);
@@ -63,6 +65,7 @@ protected:
     std::shared_ptr<TestRunLoop> loop;
     std::shared_ptr<TableView> table;
     std::shared_ptr<RowsSource> source;
+    std::unique_ptr<testsupport::ShownScreen> shown;
 };
 
 TEST_F(TableViewTest, ReloadReusesCellsAndPartialReloadAsksOnlyForThoseRows) {

@@ -4,6 +4,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
 
 TEST_F(TextInputTest, TypingGoesThroughTheDelegateOneCharacterAtATime) {
     auto field = std::make_shared<TextField>();
+    testsupport::ShownScreen shown{field};
     auto delegate = std::make_shared<DigitsDelegate>();
     field->setDelegate(delegate);
     int changed = 0;
@@ -74,6 +76,7 @@ TEST_F(TextInputTest, TypingGoesThroughTheDelegateOneCharacterAtATime) {
 
 TEST_F(TextInputTest, RangesCountUserPerceivedCharacters) {
     auto field = std::make_shared<TextField>();
+    testsupport::ShownScreen shown{field};
     std::vector<TextRange> ranges;
     struct Recorder : TextFieldDelegate {
         std::vector<TextRange>* out;
@@ -97,6 +100,7 @@ TEST_F(TextInputTest, FocusMovesBetweenFieldsAndSecureTextIsMasked) {
     auto first = std::make_shared<TextField>();
     auto second = std::make_shared<TextField>();
     second->setSecureTextEntry(true);
+    testsupport::ShownScreen shown{first, second};
     EXPECT_TRUE(UIDriver::tap(first));
     EXPECT_TRUE(first->isFirstResponder());
     EXPECT_TRUE(UIDriver::typeText(second, "p\u00e4ss"));
@@ -112,13 +116,15 @@ TEST_F(TextInputTest, FocusMovesBetweenFieldsAndSecureTextIsMasked) {
 TEST_F(TextInputTest, PickerFieldTakesNoTyping) {
     auto field = std::make_shared<TextField>();
     field->setInputView(std::make_shared<PickerView>());
-    EXPECT_FALSE(UIDriver::typeText(field, "1"));
+    testsupport::ShownScreen shown{field};
+    EXPECT_EQ(UIDriver::typeText(field, "1").refusal(), Refusal::notEditable);
     EXPECT_TRUE(UIDriver::tap(field));
     EXPECT_TRUE(field->isEditing());
 }
 
 TEST_F(TextInputTest, LinksCallBackOnlyForLinksOfTheText) {
     auto label = std::make_shared<Label>();
+    testsupport::ShownScreen shown{label};
     AttributedString text("Read the terms now");
     TextAttributes link;
     link.link = "terms";

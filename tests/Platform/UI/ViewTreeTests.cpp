@@ -13,6 +13,7 @@
 #include "Platform/UI/TextRange.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ TEST_F(ViewTreeTest, BlockingOverlayRefusesTouchesBelowIt) {
     auto overlayButton = std::make_shared<Button>();
     overlay->addSubview(overlayButton);
     root->addSubview(overlay);
+    testsupport::ShownScreen shown{root};
 
     EXPECT_FALSE(UIDriver::tap(button));
     EXPECT_TRUE(UIDriver::tap(overlayButton)) << "the overlay's own content still takes touches";
@@ -95,14 +97,19 @@ TEST_F(ViewTreeTest, TapsFindTheNearestRecognizerAndCarryItsPayload) {
     std::string got;
     recognizer->addAction([&](GestureRecognizer& r) { got = std::any_cast<std::string>(r.payload()); });
     card->addGestureRecognizer(recognizer);
+    testsupport::ShownScreen shown{card};
     EXPECT_TRUE(UIDriver::tap(inner));
     EXPECT_EQ(got, "plan-7");
     EXPECT_EQ(recognizer->view(), card);
-    EXPECT_FALSE(UIDriver::tap(std::make_shared<View>()));
+    auto plain = std::make_shared<View>();
+    shown.add(plain);
+    EXPECT_EQ(UIDriver::tap(plain).refusal(), Refusal::noAction);
 }
 
 TEST_F(ViewTreeTest, SwitchAndPullToRefreshActLikeAPerson) {
     auto sw = std::make_shared<Switch>();
+    auto scroll = std::make_shared<ScrollView>();
+    testsupport::ShownScreen shown{sw, scroll};
     int changes = 0;
     sw->addAction(ControlEvent::valueChanged, [&] { ++changes; });
     sw->setOn(true);
@@ -111,7 +118,6 @@ TEST_F(ViewTreeTest, SwitchAndPullToRefreshActLikeAPerson) {
     EXPECT_FALSE(sw->isOn());
     EXPECT_EQ(changes, 1);
 
-    auto scroll = std::make_shared<ScrollView>();
     EXPECT_FALSE(UIDriver::pullToRefresh(scroll));
     auto refresh = std::make_shared<RefreshControl>();
     int pulls = 0;

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -32,10 +33,10 @@ bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& it
             return true;
         }
         case rizirara::Action::APP: {
-            if (!item->actionURI || !Utils::isURL(*item->actionURI)) return false;
+            if (!item->actionURI || item->actionURI->empty() || !URLComponents::parse(*item->actionURI)) return false;
             const std::string& link = *item->actionURI;
             if (link.rfind("mailto", 0) == 0) {
-                if (Utils::canAppSendEmail()) {
+                if (canAppSendEmail()) {
                     platform::Application::shared()->open(link);
                 } else {
                     veltroui::BaseAlertController::showSimpleAlert(
@@ -49,7 +50,7 @@ bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& it
         }
         case rizirara::Action::CALL: {
             if (!item->actionURI) return false;
-            auto phone = Utils::getPhoneNumberURL(*item->actionURI);
+            auto phone = StringConversions::getPhoneNumberURL(*item->actionURI);
             if (!phone || !platform::Application::shared()->canOpenURL(*phone)) return false;
             platform::Application::shared()->open(*phone);
             return true;
@@ -83,9 +84,7 @@ void BaseActionHandler::launchStoryboard(const std::string& storyboard,
     }
     screen->setHidesBottomBarWhenPushed(true);
     if (url) {
-        if (auto components = URLComponents::parse(*url)) {
-            screen->setActionHandlerQueryParameters(Utils::queryItemsDictionary(*components));
-        }
+        if (auto parameters = queryItemsDictionary(*url)) screen->setActionHandlerQueryParameters(std::move(parameters));
     }
     if (auto navigation = viewController ? viewController->navigationController() : nullptr) {
         navigation->pushViewController(screen, true);

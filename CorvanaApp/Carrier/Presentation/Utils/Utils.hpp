@@ -4,13 +4,21 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/TextRange.hpp"
+
 namespace platform {
+class DispatchQueue;
 class View;
 class ViewController;
-}
+} // namespace platform
+
 namespace veltroui {
 class ListRowItem;
 }
@@ -18,57 +26,131 @@ class ListRowItem;
 namespace veltro {
 
 class PopupViewController;
-class URLComponents;
 
-// How far screens lift their content above the keyboard, whatever its height.
-inline constexpr double keyboardHeight = 300.0;
+// The version of the what's-new pages built into the application (compared as text).
+inline constexpr const char* whatsNewVersion = "6.15.0";
+// The keyboard height screens assume when they move content above it.
+inline constexpr double keyboardHeight = 300;
 
-// Class-level helpers the screens share: content rows by id, version and
-// campaign checks, storyboards and nibs, links.
+// The shared queues, looked up at each use.
+std::shared_ptr<platform::DispatchQueue> globalMainQueue();
+std::shared_ptr<platform::DispatchQueue> globalUserInitiatedQueue();
+std::shared_ptr<platform::DispatchQueue> globalUserInteractiveQueue();
+std::shared_ptr<platform::DispatchQueue> globalBackgroundQueue();
+std::shared_ptr<platform::DispatchQueue> globalUtilityQueue();
+
+// Whether this device can send mail.
+bool canAppSendEmail();
+
+// The query items of a link as a map of lower-cased names to decoded values:
+// a later item wins, an item without "=" removes its name. Nothing for text
+// that is no link.
+std::optional<std::map<std::string, std::string>> queryItemsDictionary(const std::string& url);
+
+// Class-level helpers of the screens; every operation runs on the main queue.
 class Utils {
 public:
-    // The server's action-list row with that id (case ignored), converted to a
-    // list-row item; `failure` when no row has the id or the list does not load.
-    // No loading screen is shown for this load.
-    static void getAEMListRowItem(const std::string& id,
-                                  std::function<void(std::shared_ptr<veltroui::ListRowItem>)> success,
-                                  std::function<void()> failure);
-    // Whether the session's account kind ("<type>-<sub-type>") is in the list,
-    // case ignored; nothing when the session has no account data.
-    static std::optional<bool> isCurrentATSTExcluded(const std::vector<std::string>& exclusions);
-    // Whether the running application is older than `version`: the
-    // dot-separated parts compared as numbers from the left, a missing part
-    // counting as 0; an empty or equal version, or a part that is no number,
-    // answers false.
-    static bool isCurrentAppVersionOld(const std::string& version);
-    // Whether a campaign may show: its key, trimmed, is not empty and is not
-    // the key stored under "campaignKey" when the user last closed one.
-    static bool showCampaign(const std::string& campaignKey);
+    using ListRowItemBlock = std::function<void(std::shared_ptr<veltroui::ListRowItem>)>;
 
-    // The first screen of the named storyboard. A name that is not registered,
-    // or a storyboard without a first screen, gives nothing and a log line.
+    // --- Version, what's new and campaigns -----------------------------------
+    // True (and stores the version) when the application's version differs
+    // from the one seen at the last call.
+    static bool isCurrentAppUpdated();
+    // True (and stores it) when the what's-new version shown last differs from whatsNewVersion.
+    static bool isWhatsNewNeeded();
+    // Whether the campaign with the key is yet to be shown (a blank key: never).
+    static bool showCampaign(const std::string& campaignKey);
+    // Whether the current account's "type-subtype" is in the list (no case);
+    // nothing without account data.
+    static std::optional<bool> isCurrentATSTExcluded(const std::vector<std::string>& exclusions);
+    // Whether `version` is newer than the running application's, piece by
+    // dotted piece; a piece that is no whole number ends the comparison with false.
+    static bool isCurrentAppVersionOld(const std::string& version);
+
+    // --- Screens, navigation stacks and nibs -----------------------------------
+    // A new instance of the storyboard's first screen; nothing (and a log line)
+    // when the storyboard or its first screen is missing.
     static std::shared_ptr<platform::ViewController> getStoryboardInitialViewController(const std::string& name);
-    // The first view of the named nib; nothing and a log line when there is none.
+    static void pushViewController(const std::string& storyboard,
+                                   const std::shared_ptr<platform::ViewController>& viewController, bool animated);
+    // Replaces the top of the stack with the storyboard's screen in one step (a root alone stays).
+    static void popCurrentAndPushNewStoryboard(const std::string& newStoryboard,
+                                               const std::shared_ptr<platform::ViewController>& currentController,
+                                               bool animated = false);
+    static void popCurrentAndPushNewViewController(
+        const std::shared_ptr<platform::ViewController>& viewController,
+        const std::shared_ptr<platform::ViewController>& currentController, bool animated = false);
+    // The root with the storyboard's screen on top.
+    static void popToRootAndPushVc(const std::string& newStoryboard,
+                                   const std::shared_ptr<platform::ViewController>& currentController,
+                                   bool animated = false);
+    static void removeControllerFromStack(const std::shared_ptr<platform::ViewController>& controller,
+                                          bool animated = false);
+    static void removeControllersFromStack(const std::vector<std::shared_ptr<platform::ViewController>>& controllers,
+                                           bool animated = false);
+    // The nib's first view; nothing (and a log line) when there is none.
     static std::shared_ptr<platform::View> getViewFromNib(const std::string& name);
-    // Replaces the top of the current screen's navigation stack with `viewController`
-    // in one step; nothing without a navigation controller or with fewer than two screens.
-    static void popCurrentAndPushNewViewController(const std::shared_ptr<platform::ViewController>& viewController,
-                                                   const std::shared_ptr<platform::ViewController>& currentController,
-                                                   bool animated = false);
     // Shows the storyboard's first screen inside a new action sheet over
-    // `viewController` when that screen is a pop-up; gives the pop-up, else nothing.
+    // `viewController` when that screen is a pop-up, and gives the pop-up;
+    // otherwise shows nothing and gives nothing.
     static std::shared_ptr<PopupViewController> presentActionSheet(
         const std::string& storyboard, const std::shared_ptr<platform::ViewController>& viewController);
+    // The brand image as the screen's left bar item.
+    static void createBrandIcon(const std::shared_ptr<platform::ViewController>& viewController);
 
-    // Whether the device has a mail account the mail composer can use.
-    static bool canAppSendEmail();
-    // "telprompt://" followed by the number, when that forms a link.
-    static std::optional<std::string> getPhoneNumberURL(const std::string& number);
-    // The query items of a link, each name lower-cased to its value; a later item
-    // of a name replaces an earlier one, an item without a value removes it.
-    static std::map<std::string, std::string> queryItemsDictionary(const URLComponents& components);
-    // Whether the text forms a link.
-    static bool isURL(const std::string& text);
+    // --- Texts ---------------------------------------------------------------------
+    // Negative gives "0".
+    static std::optional<std::string> intToString(std::optional<long long> value);
+    // "MM/dd/yy" in the device's locale and time zone.
+    static std::optional<std::string> dateToString(std::optional<platform::TimePoint> date);
+    static std::optional<std::string> doubleToCurrency(std::optional<double> value);
+    // "<ul><li>a</li>...</ul>"; the entries are content-server HTML and go in as they are.
+    static std::string stringArrayToHTMLList(const std::vector<std::string>& array);
+    template <typename T>
+    static std::string createPipeString(const std::vector<T>& objectsArray) {
+        std::string out;
+        for (std::size_t i = 0; i < objectsArray.size(); ++i) {
+            if (i > 0) {
+                out += "|";
+            }
+            std::ostringstream text;
+            text << objectsArray[i];
+            out += text.str();
+        }
+        return out;
+    }
+    // `count` line feeds (none for a count below 1).
+    static std::string getNewLines(int count);
+    static platform::AttributedString strikeThroughText(const std::string& text);
+    // The whole text in `mainStringAttributes`, the range (UTF-16 units) in
+    // `subscriptAttributes` raised by `baseLineOffset` points.
+    static platform::AttributedString subscriptStyle(platform::TextRange subscriptStringRange,
+                                                     const std::string& fullString,
+                                                     const platform::TextAttributes& subscriptAttributes,
+                                                     const platform::TextAttributes& mainStringAttributes,
+                                                     double baseLineOffset = 19);
+    // Justified, hyphenation factor 1.
+    static platform::ParagraphStyle getHypenatedParagraphStyle();
+
+    // --- Device, links and content -------------------------------------------------
+    // Offers the call of "tel://" and the number; nothing for text that forms no link.
+    static void callNumber(const std::string& number);
+    static void openAppSettings();
+    static bool isSimInserted();
+    // Whether the text forms a link the application may open.
+    static bool verifyUrl(const std::optional<std::string>& urlString);
+    // The parameter's value in the link's query (names lower-cased, so pass a lower-case name).
+    static std::optional<std::string> getURLParameter(const std::string& urlString, const std::string& parameter);
+    // Loads a content image through the application's image pipeline, off the
+    // main queue; the completion runs on the main queue (nothing for a failed
+    // load or text that forms no link).
+    static void getImageURL(const std::string& url, std::function<void(std::optional<platform::Image>)> completion);
+    // Whether the data reads as JSON (a lone value counts).
+    static bool isValidJSON(const std::optional<std::string>& responseData);
+    // The server-driven row with the id (no case) from the action-list
+    // document, as a list-row item; `failure` when there is none or the load
+    // failed. Answers on the main queue, never blocking it.
+    static void getAEMListRowItem(const std::string& id, ListRowItemBlock success, std::function<void()> failure);
 };
 
 } // namespace veltro

@@ -296,8 +296,8 @@ void ChatRepositoryImpl::makeChatEngagementRequest(const std::string& mdn, const
             store->makeChatEngagementRequest(AccountsRepositoryImpl().getCurrentAccountId(), *body, std::move(sent),
                                              std::move(failed));
         },
-        [this, success, failure](std::shared_ptr<ConnectionResponse> response) {
-            engagementAnswered(response, success, failure);
+        [self = shared_from_this(), success, failure](std::shared_ptr<ConnectionResponse> response) {
+            self->engagementAnswered(response, success, failure);
         },
         failure, showStatusBlock);
 }
@@ -329,7 +329,9 @@ void ChatRepositoryImpl::engagementAnswered(const std::shared_ptr<ConnectionResp
 void ChatRepositoryImpl::getMessage(MessageBlock success, FailureBlock failure) {
     dataStore->getMessage(
         getEngagementId().value_or(""),
-        [this, success](std::shared_ptr<ConnectionResponse> response) { messageArrived(response, success); },
+        [self = shared_from_this(), success](std::shared_ptr<ConnectionResponse> response) {
+            self->messageArrived(response, success);
+        },
         gatewayFailure(std::move(failure)));
 }
 

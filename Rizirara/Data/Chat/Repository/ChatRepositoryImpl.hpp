@@ -19,8 +19,9 @@ namespace rizirara {
 // The screens use it on the main queue while the background poll's answers
 // arrive on other threads: every field is read and written under one lock,
 // and no callback runs while it is held. Callbacks run on the thread where
-// the answer arrived.
-class ChatRepositoryImpl : public ChatRepository {
+// the answer arrived. An answer handled by the session keeps it alive until
+// it has been handled.
+class ChatRepositoryImpl : public ChatRepository, public std::enable_shared_from_this<ChatRepositoryImpl> {
 public:
     static constexpr int CHAT_SYSTEM_FAILURES_MAX_COUNT = 5;
     static constexpr const char* CHAT_SURVEY_DEFAULT_AGENTID = "999999999";

@@ -50,15 +50,18 @@ void XRKDataStoreNetwork::registerWithXRK(const std::string& data, veltro::Conne
 
 void XRKDataStoreNetwork::send(std::string data, veltro::ConnectionManager::SuccessBlock success,
                                veltro::ConnectionManager::FailureBlock failure) {
+    // The answer is handed on before the waiting registration leaves: the
+    // first accepted answer stores the device identifier that the next
+    // request must carry.
     std::make_shared<XRKConnectionManager>()->sendRequest(
         createXRKConnectionRequest(data),
         [success = std::move(success)](std::shared_ptr<veltro::ConnectionResponse> response) {
-            sendNext();
             if (success) success(std::move(response));
+            sendNext();
         },
         [failure = std::move(failure)](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-            sendNext();
             if (failure) failure(std::move(error));
+            sendNext();
         });
 }
 

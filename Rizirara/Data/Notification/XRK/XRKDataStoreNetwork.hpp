@@ -8,9 +8,10 @@
 namespace rizirara {
 
 // One registration travels at a time, process-wide. A registration asked for
-// while one is under way waits and is sent when it ends; a later one takes the
-// waiting one's place (only the latest body goes, and the replaced call gets
-// no answer).
+// while one is under way waits and is sent once the answer of the one under
+// way was handed on (so it carries the device identifier a first answer
+// stored); a later one takes the waiting one's place (only the latest body
+// goes, and the replaced call gets no answer).
 class XRKDataStoreNetwork : public XRKDataStore {
 public:
     XRKDataStoreNetwork() = default;

@@ -57,9 +57,9 @@ std::shared_ptr<FindStoreDataStore> FindStoreRepositoryImpl::getDataStore() {
 void FindStoreRepositoryImpl::setFavoriteStore(const std::string& storeID, BoolBlock success, FailureBlock failure,
                                                ShowStatusBlock showStatusBlock) {
     GatewayWrite::run(
-        [this, storeID](auto sent, auto failed) {
-            getDataStore()->setFavoriteStore(getAccountId(), getSubscriberId(), storeID, std::move(sent),
-                                             std::move(failed));
+        [self = shared_from_this(), storeID](auto sent, auto failed) {
+            self->getDataStore()->setFavoriteStore(self->getAccountId(), self->getSubscriberId(), storeID,
+                                                   std::move(sent), std::move(failed));
         },
         [success](auto) { if (success) success(true); }, std::move(failure), showStatusBlock);
 }
@@ -72,9 +72,9 @@ void FindStoreRepositoryImpl::getAllStores(std::optional<double> latitude, std::
         return;
     }
     GatewayWrite::run(
-        [this, latitude, longitude, searchText](auto sent, auto failed) {
-            getDataStore()->getAllStores(getAccountId(), getSubscriberId(), latitude, longitude, searchText,
-                                         std::move(sent), std::move(failed));
+        [self = shared_from_this(), latitude, longitude, searchText](auto sent, auto failed) {
+            self->getDataStore()->getAllStores(self->getAccountId(), self->getSubscriberId(), latitude, longitude,
+                                               searchText, std::move(sent), std::move(failed));
         },
         [success, failure](auto response) {
             answerStores(response, success, failure, "getAllStores(latitude:longitude:searchText:success:failure:showStatusBlock:)");
@@ -96,11 +96,12 @@ void FindStoreRepositoryImpl::getStoresWithInventory(std::optional<double> latit
     }
     const std::string deviceIds = details->deviceIds();
     GatewayWrite::run(
-        [this, latitude, longitude, searchText, deviceIds](auto sent, auto failed) {
+        [self = shared_from_this(), latitude, longitude, searchText, deviceIds](auto sent, auto failed) {
             std::optional<std::string> lowered;
             if (searchText) lowered = platform::Unicode::lowercased(*searchText);
-            getDataStore()->getStoresWithInventory(getAccountId(), getSubscriberId(), latitude, longitude, lowered,
-                                                   deviceIds, std::move(sent), std::move(failed));
+            self->getDataStore()->getStoresWithInventory(self->getAccountId(), self->getSubscriberId(), latitude,
+                                                         longitude, lowered, deviceIds, std::move(sent),
+                                                         std::move(failed));
         },
         [success, failure](auto response) {
             answerStores(response, success, failure,
@@ -124,8 +125,9 @@ void FindStoreRepositoryImpl::getStoreAppointments(const std::string& storeId, A
         }
     }
     GatewayWrite::run(
-        [this, storeId](auto sent, auto failed) {
-            getDataStore()->getStoreAppointments(getAccountId(), storeId, std::move(sent), std::move(failed));
+        [self = shared_from_this(), storeId](auto sent, auto failed) {
+            self->getDataStore()->getStoreAppointments(self->getAccountId(), storeId, std::move(sent),
+                                                       std::move(failed));
         },
         [success, failure, keySuffix](std::shared_ptr<veltro::ConnectionResponse> response) {
             if (response) GatewayCache::save(veltro::CacheNames::storeAppointments, keySuffix, *response);

@@ -12,8 +12,10 @@ namespace rizirara {
 // The store locator's repository. It adds the account and line (read on first
 // use and then kept for the object's life), the cart's devices and cart id,
 // checks the search place, keeps the appointment slots in the disk cache per
-// cart and store, and maps every failure to an ErrorEntity.
-class FindStoreRepositoryImpl : public FindStoreRepository {
+// cart and store, and maps every failure to an ErrorEntity. Made shared: the
+// network work it hands out keeps it alive until the work has run.
+class FindStoreRepositoryImpl : public FindStoreRepository,
+                                public std::enable_shared_from_this<FindStoreRepositoryImpl> {
 public:
     FindStoreRepositoryImpl() = default;
 

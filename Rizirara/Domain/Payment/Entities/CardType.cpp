@@ -16,14 +16,21 @@ namespace CardGuessPatterns {
 constexpr std::string_view Visa = "^4";
 constexpr std::string_view Discover = "^6";
 constexpr std::string_view MasterCard = "^5";
+// The 2-series, 2221 to 2720: known from the fourth digit on.
+constexpr std::string_view MasterCard2Series = "^2(?:22[1-9]|2[3-9][0-9]|[3-6][0-9]{2}|7[01][0-9]|720)";
 constexpr std::string_view AmericanExpress = "^3[47]";
 constexpr std::string_view DinersClub = "^3(?:0[0-5]|[68])";
 } // namespace CardGuessPatterns
 
 namespace CardValidationPatterns {
 constexpr std::string_view Visa = "^4[0-9]{12}(?:[0-9]{3})?$";
-constexpr std::string_view Discover = "^6(?:011|5[0-9][0-9])[0-9]{12}$";
-constexpr std::string_view MasterCard = "^5[1-5][0-9]{14}$";
+// 16 digits: 6011, 644 to 649, 65, or 622126 to 622925.
+constexpr std::string_view Discover =
+    "^(?:6011[0-9]{12}|64[4-9][0-9]{13}|65[0-9]{14}|"
+    "622(?:12[6-9]|1[3-9][0-9]|[2-8][0-9]{2}|9[01][0-9]|92[0-5])[0-9]{10})$";
+// 16 digits: 51 to 55, or 2221 to 2720.
+constexpr std::string_view MasterCard =
+    "^(?:5[1-5][0-9]{2}|222[1-9]|22[3-9][0-9]|2[3-6][0-9]{2}|27[01][0-9]|2720)[0-9]{12}$";
 constexpr std::string_view AmericanExpress = "^3[47][0-9]{13}$";
 constexpr std::string_view DinersClub = "^3(?:0[0-5]|[68][0-9])[0-9]{11}$";
 } // namespace CardValidationPatterns
@@ -65,7 +72,7 @@ bool matches(const std::string& text, std::string_view pattern) {
     static const std::map<std::string_view, platform::Regex> compiled = [] {
         std::map<std::string_view, platform::Regex> all;
         for (auto p : {CardGuessPatterns::Visa, CardGuessPatterns::Discover, CardGuessPatterns::MasterCard,
-                       CardGuessPatterns::AmericanExpress, CardGuessPatterns::DinersClub, CardValidationPatterns::Visa,
+                       CardGuessPatterns::MasterCard2Series, CardGuessPatterns::AmericanExpress, CardGuessPatterns::DinersClub, CardValidationPatterns::Visa,
                        CardValidationPatterns::Discover, CardValidationPatterns::MasterCard,
                        CardValidationPatterns::AmericanExpress, CardValidationPatterns::DinersClub,
                        veltro::rawValue(Images::Discover), veltro::rawValue(Images::AmericanExpress),
@@ -117,6 +124,7 @@ CardType CardType::fromNumber(std::string number) {
     const std::pair<std::string_view, Case> guesses[] = {
         {CardGuessPatterns::Visa, Case::visa},
         {CardGuessPatterns::MasterCard, Case::masterCard},
+        {CardGuessPatterns::MasterCard2Series, Case::masterCard},
         {CardGuessPatterns::Discover, Case::discover},
         {CardGuessPatterns::AmericanExpress, Case::americanExpress},
         {CardGuessPatterns::DinersClub, Case::dinersClub},

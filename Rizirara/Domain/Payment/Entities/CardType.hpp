@@ -43,8 +43,8 @@ public:
     explicit CardType(Case kind, std::string payload = {});
 
     // The brand of a whole or partial number, from its first digits, taken as
-    // given (nothing trimmed): 4 Visa, 5 Mastercard, 6 Discover, 34/37 Amex,
-    // 300-305/36/38 Diners, anything else unknown.
+    // given (nothing trimmed): 4 Visa, 5 or 2221-2720 Mastercard, 6 Discover,
+    // 34/37 Amex, 300-305/36/38 Diners, anything else unknown.
     static CardType fromNumber(std::string number);
     // The brand of a lower-case brand or icon name ("visa", "savings", "amex"...).
     static CardType fromCardName(const std::string& cardName);

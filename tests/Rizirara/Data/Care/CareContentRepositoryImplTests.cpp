@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
@@ -145,6 +149,64 @@ TEST_F(CareContentServiceTest, DocumentsComeInTheDeviceLanguageAndAreCachedApart
     EXPECT_EQ(issueList()->value->title, "Report");
     EXPECT_TRUE(atst()->value);
     EXPECT_EQ(fake->requestCount(), 4u);
+}
+
+TEST_F(CareContentServiceTest, ADocumentIsFiledUnderTheLanguageItWasRequestedIn) {
+    struct Case {
+        const char* name;
+        std::string page;  // the path after the language
+        std::function<std::string(const std::string& marker)> body;
+        // Starts the read; the marker of the document it gave, "failed" otherwise.
+        std::function<void(CareContentInteractor, std::shared_ptr<std::string>, ShowStatusBlock)> read;
+    };
+    const Case cases[] = {
+        {"campaign", "/genericCampaign/_jcr_content.getPageData.json", campaign,
+         [](CareContentInteractor i, std::shared_ptr<std::string> got, ShowStatusBlock block) {
+             i.getCampaignContent([got](auto value) { *got = value->components.key; },
+                                  [got](auto) { *got = "failed"; }, block);
+         }},
+        {"care page", "/care/_jcr_content.getPageData.getChildPages.json",
+         [](const std::string& marker) { return json{{"childPages", {{{"pageId", marker}}}}}.dump(); },
+         [](CareContentInteractor i, std::shared_ptr<std::string> got, ShowStatusBlock block) {
+             i.getCareContent([got](auto value) { *got = value->childPages->at(0)["pageId"]; },
+                              [got](auto) { *got = "failed"; }, block);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        veltro::DiskCache().clean();
+        fake->clearRequests();
+        const auto url = [&c, this](const char* language) {
+            return content(std::string("/content/app/veltro/") + language + c.page);
+        };
+        fake->script(url("en_us"), Answer::respond(200, c.body("english")));
+        fake->script(url("es_us"), Answer::respond(200, c.body("spanish")));
+        speakSpanish(false);
+        std::function<void()> held;
+        auto got = std::make_shared<std::string>();
+        c.read(CareContentInteractor(), got, [&held](std::function<void()> work) { held = std::move(work); });
+        // The device language changes before the work runs: the work asks in
+        // the new language and files the answer under it.
+        speakSpanish();
+        ASSERT_TRUE(held);
+        held();
+        loop->runUntilIdle();
+        EXPECT_EQ(*got, "spanish");
+        ASSERT_EQ(fake->requestCount(), 1u);
+        EXPECT_EQ(fake->lastRequest()->url, url("es_us"));
+
+        auto read = [&c, this] {
+            auto marker = std::make_shared<std::string>();
+            c.read(CareContentInteractor(), marker, countingStatusBlock());
+            loop->runUntilIdle();
+            return *marker;
+        };
+        EXPECT_EQ(read(), "spanish");
+        EXPECT_EQ(fake->requestCount(), 1u);
+        speakSpanish(false);
+        EXPECT_EQ(read(), "english");
+        EXPECT_EQ(fake->requestCount(), 2u);
+    }
 }
 
 TEST_F(CareContentServiceTest, TheExclusionListsAreTheFirstElementOfANonEmptyList) {

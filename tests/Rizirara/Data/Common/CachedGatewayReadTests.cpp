@@ -107,6 +107,32 @@ TEST_F(CachedGatewayReadTest, FailuresCarryTheGatewayCodeAndTouchNoEntry) {
     EXPECT_FALSE(GatewayCache::load(CacheNames::singleAccount, "42").has_value());
 }
 
+TEST_F(CachedGatewayReadTest, AnAnswerIsFiledUnderTheLanguageItsRequestWasMadeIn) {
+    for (auto lifetime : {Read::Lifetime::gateway, Read::Lifetime::content, Read::Lifetime::contentOrDefault,
+                          Read::Lifetime::salesGateway}) {
+        SCOPED_TRACE(static_cast<int>(lifetime));
+        veltro::DiskCache().clean();
+        speakSpanish(false);
+        fake->script(gateway("/api/digital/count"), Answer::hold(Answer::respond(200, R"({"n":7})")));
+        auto r = read();
+        r.lifetime = lifetime;
+        auto result = std::make_shared<Result>();
+        r.run([result](int v) { ++result->calls; result->value = v; },
+              [result](std::shared_ptr<ErrorEntity> e) { ++result->calls; result->error = e; },
+              countingStatusBlock());
+        loop->runUntilIdle();
+        ASSERT_EQ(fake->heldTasks().size(), 1u);
+        EXPECT_EQ(platform::headerValue(fake->lastRequest()->headers, "locale"), "en_us");
+        // The device language changes while the request is on its way.
+        speakSpanish();
+        fake->releaseAll();
+        loop->runUntilIdle();
+        EXPECT_EQ(result->value, 7);
+        EXPECT_TRUE(GatewayCache::load(CacheNames::singleAccount, "42", veltro::ApiType::Mule, false, "en_us"));
+        EXPECT_FALSE(GatewayCache::load(CacheNames::singleAccount, "42", veltro::ApiType::Mule, false, "es_us"));
+    }
+}
+
 TEST_F(CachedGatewayReadTest, WithoutASessionNothingIsReadOrSent) {
     fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":5})"));
     run(read());

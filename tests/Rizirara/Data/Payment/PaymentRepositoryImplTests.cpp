@@ -54,9 +54,17 @@ protected:
         return std::nullopt;
     }
 
+    // A balance that reads, and another one at the gateway.
+    static std::string financialStatus(int totalDue) {
+        return json{{"aslAccount", false},      {"totalDue", totalDue},          {"recentPaymentsTotal", 25},
+                    {"dueDate", "2026-03-15"}, {"lastPayment", 25},           {"recentBillSequenceNumber", 4}}
+            .dump();
+    }
+
     // The caches a payment makes stale, and the flag it sets.
     void cacheWhatAPaymentChanges() {
-        for (CacheNames name : {CacheNames::financialStatus, CacheNames::pastPayments, CacheNames::paymentMethods}) {
+        GatewayCache::saveBody(CacheNames::financialStatus, kAccount, financialStatus(40));
+        for (CacheNames name : {CacheNames::pastPayments, CacheNames::paymentMethods}) {
             GatewayCache::saveBody(name, kAccount, "{}");
         }
         GatewayCache::saveBody(CacheNames::CTA, "Billing100000001", "{}");
@@ -177,19 +185,27 @@ TEST_F(PaymentRepositoryTest, ATokenizerFailureEndsThePaymentBeforeTheGateway) {
 
 TEST_F(PaymentRepositoryTest, AnAcceptedPaymentDropsWhatItChangedBeforeItsResultIsHandedOn) {
     cacheWhatAPaymentChanges();
+    const std::string statusURL = gateway("/api/digital/accounts/100000001/financial-status");
     fake->script(paymentURL(), Answer::respond(200, confirmation()));
-    fake->script(gateway("/api/digital/accounts/100000001/financial-status"),
-                 Answer::respond(200, R"({"aslAccount":false,"totalDue":15,"recentPaymentsTotal":25,)"
-                                      R"("dueDate":"2026-03-15","lastPayment":25,"recentBillSequenceNumber":4})"));
+    fake->script(statusURL, Answer::respond(200, financialStatus(15)));
+    auto readBalance = [](double& seen) {
+        BillingSummaryInteractorImpl().getBillingSummary(
+            [&seen](std::shared_ptr<FinancialStatus> status) { seen = status ? status->totalDue : -2; }, nullptr,
+            nullptr);
+    };
+    // Before the payment the cached balance answers, without the gateway.
+    double balanceBefore = -1;
+    readBalance(balanceBefore);
+    loop->runUntilIdle();
+    EXPECT_EQ(balanceBefore, 40);
+    EXPECT_TRUE(requestsTo(statusURL).empty());
+
     // A screen that reads the balance as soon as the payment is confirmed sees the new one.
     double balanceSeenInSuccess = -1;
-    auto paid = pay(wallet(), [&] {
-        BillingSummaryInteractorImpl().getBillingSummary(
-            [&](std::shared_ptr<FinancialStatus> status) { balanceSeenInSuccess = status->totalDue; }, nullptr,
-            nullptr);
-    });
+    auto paid = pay(wallet(), [&] { readBalance(balanceSeenInSuccess); });
     ASSERT_TRUE(paid->value);
     EXPECT_EQ(balanceSeenInSuccess, 15);
+    EXPECT_EQ(requestsTo(statusURL).size(), 1u);
     EXPECT_FALSE(cached(CacheNames::pastPayments));
     EXPECT_FALSE(cached(CacheNames::CTA, "Billing100000001"));
     EXPECT_TRUE(realTime());

@@ -37,9 +37,15 @@ TEST_F(ConfigurationInteractorTest, TextsAreReadFromTheLastLoadedTable) {
     EXPECT_FALSE(reader.getString(std::string(ConstantKeys::FullPrice)));  // a number is no text
     EXPECT_EQ(reader.getString("only"), "first");
 
-    // A cached document answers without the network; a failed load keeps the table.
+    // A cached document answers without the network (whose next answer fails).
+    EXPECT_FALSE(load());
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(reader.getString(lease), "Lease");
+
+    // Without it the network is asked; a failed load keeps the table.
     veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
     EXPECT_TRUE(load());
+    EXPECT_EQ(fake->requestCount(), 2u);
     EXPECT_EQ(reader.getString(lease), "Lease");
 
     // A new document replaces the table whole.

@@ -99,7 +99,7 @@ TEST_F(DictionaryExtensionsTest, FormEncodingEncodesEachKeyAndValueOnItsOwn) {
         EXPECT_EQ(formURLEncodedFormat(c.dictionary), c.expected) << c.dictionary.dump();
     }
 
-    const auto two = formURLEncodedFormat({{"first", "1"}, {"second", "a b"}});
+    const auto two = formURLEncodedFormat(json{{"first", "1"}, {"second", "a b"}});
     ASSERT_TRUE(two);
     EXPECT_EQ(std::count(two->begin(), two->end(), '&'), 1);
     EXPECT_TRUE(*two == "first=1&second=a%20b" || *two == "second=a%20b&first=1") << *two;
@@ -150,10 +150,38 @@ TEST_F(DictionaryExtensionsTest, RemoveBackSpaceStringReplacesNoBreakSpacesAtAny
     EXPECT_TRUE((*cleaned)["k ey"][2].is_number_float());
 
     clearDebugLines();
-    EXPECT_EQ(removeBackSpaceString({{"a", std::nan("")}}), std::nullopt);
+    EXPECT_EQ(removeBackSpaceString(json{{"a", std::nan("")}}), std::nullopt);
     const auto lines = debugLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("Converting Dictionary to String Failed ", 0), 0u) << lines[0];
+}
+
+TEST_F(DictionaryExtensionsTest, AnOrderedDictionaryIsWrittenInItsOwnOrder) {
+    using nlohmann::ordered_json;
+    const ordered_json dictionary = {{"zip", "6" + kNoBreakSpace + "5"},
+                                     {"address", {{"b", 1}, {"a", json::array({"x" + kNoBreakSpace, 2})}}},
+                                     {"code", nullptr}};
+    EXPECT_EQ(toData(dictionary), R"({"zip":"6)" + kNoBreakSpace + R"(5","address":{"b":1,"a":["x)" + kNoBreakSpace +
+                                      R"(",2]},"code":null})");
+    EXPECT_EQ(prettyJSON(dictionary), "{\n  \"zip\" : \"6" + kNoBreakSpace + "5\",\n  \"address\" : {\n    \"b\" : 1,\n"
+                                      "    \"a\" : [\n      \"x" + kNoBreakSpace + "\",\n      2\n    ]\n  },\n"
+                                      "  \"code\" : null\n}");
+    EXPECT_EQ(formURLEncodedFormat(ordered_json{{"b", "1"}, {"a", "2"}}), "b=1&a=2");
+    const auto cleaned = removeBackSpaceString(dictionary);
+    ASSERT_TRUE(cleaned);
+    EXPECT_EQ(toData(*cleaned), R"({"zip":"6 5","address":{"b":1,"a":["x ",2]},"code":null})");
+    EXPECT_TRUE(debugLines().empty());
+
+    // What cannot be written gives nothing, with the same debug lines.
+    EXPECT_EQ(toData(ordered_json{{"a", std::nan("")}}), std::nullopt);
+    EXPECT_EQ(removeBackSpaceString(ordered_json{{"a", "bad\xFF"}}), std::nullopt);
+    EXPECT_EQ(removeBackSpaceString(ordered_json::array()), std::nullopt);
+    EXPECT_EQ(prettyJSON(ordered_json{{"a", std::nan("")}}), std::nullopt);
+    const auto lines = debugLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Converting Dictionary to Data Failed ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("Converting Dictionary to String Failed ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Converting Dictionary to String Failed ", 0), 0u) << lines[2];
 }
 
 TEST_F(DictionaryExtensionsTest, PrettyJsonLayout) {

@@ -39,13 +39,5 @@ TEST(URLComponents, RefusesWhatIsNoURL) {
     }
 }
 
-TEST(URLComponents, QueryItemsAreDecodedInOrderAndAValuelessItemHasNoValue) {
-    using Items = std::vector<std::pair<std::string, std::optional<std::string>>>;
-    EXPECT_EQ(URLComponents::parse("https://h.example/p?a=1&b%20c=x%26y&flag&e=")->queryItems(),
-              (Items{{"a", "1"}, {"b c", "x&y"}, {"flag", std::nullopt}, {"e", ""}}));
-    EXPECT_TRUE(URLComponents::parse("https://h.example/p")->queryItems().empty());
-    EXPECT_TRUE(URLComponents::parse("https://h.example/p?")->queryItems().empty());
-}
-
 } // namespace url_components_tests
 } // namespace veltro

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Rizirara/Data/Common/CachedContentRead.hpp"
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreNetwork.hpp"
 
@@ -35,23 +35,32 @@ std::optional<std::shared_ptr<T>> present(std::shared_ptr<T> record) {
 
 // One operation of the table: its cache name and key, whether an
 // undecodable answer is logged, its error reader, its decoder and its request.
+// Each is a cached read of a content-server document, shared by both sessions
+// and filed under the language of its request, with the sales content
+// lifetime; an undecodable answer fails with error_PARSER whatever reads the
+// errors.
 template <typename T>
 struct Read {
     CacheNames name;
     std::string keySuffix;
     const char* function;
     bool logsUndecodable;
-    typename CachedContentRead<T>::ErrorReader errorReader = CachedContentRead<T>::ErrorReader::gateway;
-    typename CachedContentRead<T>::Decode decode;
-    typename CachedContentRead<T>::Send send;
+    ErrorReader errorReader = ErrorReader::gateway;
+    typename CachedGatewayRead<T>::Decode decode;
+    typename CachedGatewayRead<T>::Send send;
 
     void run(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) && {
-        CachedContentRead<T> read;
+        CachedGatewayRead<T> read;
         read.name = name;
         read.keySuffix = std::move(keySuffix);
+        read.lifetime = CachedGatewayRead<T>::Lifetime::salesContent;
+        read.requiresSession = false;
         read.function = function;
-        read.logsUndecodable = logsUndecodable;
-        read.errorReader = errorReader;
+        if (!logsUndecodable) {
+            read.undecodableLog.reset();
+        }
+        read.undecodableError = veltro::ErrorConstants::error_PARSER;
+        read.errors = errorReader;
         read.decode = std::move(decode);
         read.send = std::move(send);
         read.run(std::move(success), std::move(failure), showStatusBlock);
@@ -80,7 +89,7 @@ void SalesContentRepositoryImpl::getPlansContent(const std::vector<std::string>&
     using T = std::shared_ptr<SalesPlansContentEntity>;
     Read<T>{CacheNames::plansContent, joinedWith(planIDs, "-"),
             "getPlansContent(planIDs:success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::sales,
+            ErrorReader::sales,
             [](const std::string& body) { return present(SalesPlansContentEntity::parse(body)); },
             [store = dataStore, planIDs](Sent sent, Failed failed) {
                 store->getPlansContent(planIDs, std::move(sent), std::move(failed));
@@ -92,7 +101,7 @@ void SalesContentRepositoryImpl::getSalesContent(SalesContentBlock success, Fail
                                                  ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<SalesContentEntity>;
     Read<T>{CacheNames::salesContent, "", "getSalesContent(success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway,
+            ErrorReader::gateway,
             [](const std::string& body) { return present(SalesContentEntity::parse(body)); },
             [store = dataStore](Sent sent, Failed failed) {
                 store->getSalesContent(std::move(sent), std::move(failed));
@@ -105,7 +114,7 @@ void SalesContentRepositoryImpl::getCarapexContent(const std::string& ensembleId
     using T = std::shared_ptr<EquipmentProtectionEntity>;
     Read<T>{CacheNames::equipmentProtection, ensembleId,
             "getCarapexContent(ensembleId:success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<EquipmentProtectionEntity>,
+            ErrorReader::gateway, &decodedEntity<EquipmentProtectionEntity>,
             [store = dataStore, ensembleId](Sent sent, Failed failed) {
                 store->getCarapexContent(ensembleId, std::move(sent), std::move(failed));
             }}
@@ -117,7 +126,7 @@ void SalesContentRepositoryImpl::getDeviceDetailContents(const std::string& ense
     using T = std::shared_ptr<DeviceDetailContentEntity>;
     Read<T>{CacheNames::deviceDetailsContent, ensembleId,
             "getDeviceDetailContents(ensembleId:success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway,
+            ErrorReader::gateway,
             [](const std::string& body) { return present(DeviceDetailContentEntity::parse(body)); },
             [store = dataStore, ensembleId](Sent sent, Failed failed) {
                 store->getDeviceDetailContents(ensembleId, std::move(sent), std::move(failed));
@@ -130,7 +139,7 @@ void SalesContentRepositoryImpl::getDevicePaymentOptionsContent(DevicePaymentOpt
                                                                 ShowStatusBlock showStatusBlock) {
     using T = std::vector<std::shared_ptr<DevicePaymentOptionContent>>;
     Read<T>{CacheNames::devicePaymentoptions, "", "getDevicePaymentOptionsContent(success:failure:showStatusBlock:)",
-            true, CachedContentRead<T>::ErrorReader::gateway,
+            true, ErrorReader::gateway,
             [](const std::string& body) { return veltro::BaseEntity::parse<T>(body); },
             [store = dataStore](Sent sent, Failed failed) {
                 store->getDevicePaymentOptionsContent(std::move(sent), std::move(failed));
@@ -142,7 +151,7 @@ void SalesContentRepositoryImpl::getDeviceShippingOptions(ShippingOptionsBlock s
                                                           ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<DeviceShippingOptionsEntity>;
     Read<T>{CacheNames::deviceShippingContent, "", "getDeviceShippingOptions(success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway,
+            ErrorReader::gateway,
             [](const std::string& body) { return present(DeviceShippingOptionsEntity::parse(body)); },
             [store = dataStore](Sent sent, Failed failed) {
                 store->getDeviceShippingOptions(std::move(sent), std::move(failed));
@@ -155,7 +164,7 @@ void SalesContentRepositoryImpl::getServiceContent(const std::vector<std::string
     using T = std::shared_ptr<ServiceContentEntity>;
     Read<T>{CacheNames::serviceContent, joinedWith(type, "-"),
             "getServiceContent(type:success:failure:showStatusBlock:)", true,
-            CachedContentRead<T>::ErrorReader::gateway,
+            ErrorReader::gateway,
             [](const std::string& body) { return present(ServiceContentEntity::parse(body)); },
             [store = dataStore, type](Sent sent, Failed failed) {
                 store->getServiceContent(type, std::move(sent), std::move(failed));
@@ -167,7 +176,7 @@ void SalesContentRepositoryImpl::getAALTradeInContent(AALTradeInBlock success, F
                                                       ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<AALTradeInContentEntity>;
     Read<T>{CacheNames::aalTradeInContent, "", "getAALTradeInContent(success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<AALTradeInContentEntity>,
+            ErrorReader::gateway, &decodedEntity<AALTradeInContentEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getAALTradeInContent(std::move(sent), std::move(failed));
             }}
@@ -181,7 +190,7 @@ void SalesContentRepositoryImpl::getDevicesContent(const std::vector<DevicesCont
     using T = std::shared_ptr<DevicesContentEntity>;
     Read<T>{CacheNames::multipleDeviceDetails, devicesContentKey(itemIDs, propertyFilters),
             "getDevicesContent(propertyFilters:itemIDs:success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<DevicesContentEntity>,
+            ErrorReader::gateway, &decodedEntity<DevicesContentEntity>,
             [store = dataStore, propertyFilters, itemIDs](Sent sent, Failed failed) {
                 store->getDevicesContent(propertyFilters, itemIDs, std::move(sent), std::move(failed));
             }}
@@ -192,7 +201,7 @@ void SalesContentRepositoryImpl::getShopContent(ShopContentBlock success, Failur
                                                 ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<ShopComponentsEntity>;
     Read<T>{CacheNames::shopContent, "", "getShopContent(success:failure:showStatusBlock:)", false,
-            CachedContentRead<T>::ErrorReader::gateway, &decodedEntity<ShopComponentsEntity>,
+            ErrorReader::gateway, &decodedEntity<ShopComponentsEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getShopContent(std::move(sent), std::move(failed));
             }}

@@ -28,15 +28,19 @@ void SalesServicesRepositoryImpl::getLookUpServices(ServicesBlock success, Failu
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
+    // Key and request are made of the same values, all taken now: an answer
+    // is never filed under the key of a session that has changed since.
+    const std::string itemID = *session->itemId;
     const std::string contractID = session->contractPricing->contractInfo.contractID;
     const auto flow = *session->flow;
     const std::string flowText(veltro::rawValue(flow));
+    const std::optional<std::string> planID = session->planID;
 
     CachedGatewayRead<Services> read;
     read.name = veltro::CacheNames::lookUpServices;
     // The plan is part of the key: another plan may offer other services.
-    read.keySuffix = accountID + "|" + subscriberID + "|" + *session->itemId + "|" + contractID + "|" + flowText +
-                     "|" + session->planID.value_or("");
+    read.keySuffix = accountID + "|" + subscriberID + "|" + itemID + "|" + contractID + "|" + flowText + "|" +
+                     planID.value_or("");
     read.lifetime = decltype(read)::Lifetime::salesGateway;
     read.requiresSession = false;
     read.errors = ErrorReader::sales;
@@ -44,10 +48,10 @@ void SalesServicesRepositoryImpl::getLookUpServices(ServicesBlock success, Failu
     read.undecodableLog = std::nullopt;
     read.undecodableError = veltro::ErrorConstants::error_INTERNAL;
     read.decode = &decodedEntity<Services>;
-    read.send = [store = dataStore, accountID, subscriberID, contractID, flow](auto sent, auto failed) {
-        auto now = ShoppingEntity::shared();
-        store->getLookupServices(accountID, subscriberID, now->itemId.value_or(""), contractID, flow, now->planID,
-                                 std::move(sent), std::move(failed));
+    read.send = [store = dataStore, accountID, subscriberID, itemID, contractID, flow, planID](auto sent,
+                                                                                              auto failed) {
+        store->getLookupServices(accountID, subscriberID, itemID, contractID, flow, planID, std::move(sent),
+                                 std::move(failed));
     };
     read.run(std::move(success), std::move(failure), showStatusBlock);
 }

@@ -7,11 +7,12 @@
 
 namespace rizirara {
 
-// Reads the item, contract pricing, flow and plan of the shopping session when
-// called (the item and plan again when the request goes out). A session
-// without item, pricing or flow fails with error_INTERNAL at once. Answers are
-// kept per account, line, item, contract, flow and plan; an answer that does
-// not decode fails with error_INTERNAL.
+// Reads the account, line, item, contract pricing, flow and plan of the
+// shopping session when called; the request is made of those values even when
+// the session changes before the network work runs. A session without item,
+// pricing or flow fails with error_INTERNAL at once. Answers are kept per
+// account, line, item, contract, flow and plan; an answer that does not decode
+// fails with error_INTERNAL.
 class SalesServicesRepositoryImpl : public SalesServicesRepository {
 public:
     SalesServicesRepositoryImpl();

@@ -27,15 +27,18 @@ CartInteractor::CartInteractor() : CartInteractor(std::make_shared<CartRepositor
 CartInteractor::CartInteractor(std::shared_ptr<CartRepository> repository) : cartRepository(std::move(repository)) {}
 
 void CartInteractor::updateCart(VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) {
-    auto repository = cartRepository;
+    std::shared_ptr<CartInteractor> self = weak_from_this().lock();
+    if (!self) {
+        self = std::make_shared<CartInteractor>(*this);
+    }
     auto billing = std::make_shared<BillingContactInteractorImpl>();
     billing->getBillingContact(
-        [billing, repository, success, failure, showStatusBlock](std::shared_ptr<BillingContactEntity> contact) {
+        [billing, self, success, failure, showStatusBlock](std::shared_ptr<BillingContactEntity> contact) {
             const std::string zip = contact && contact->address ? contact->address->zip : std::string();
-            auto update = [repository, zip, success, failure, showStatusBlock] {
+            auto update = [repository = self->cartRepository, zip, success, failure, showStatusBlock] {
                 repository->updateCart(CartRequestEntity(zip), success, failure, showStatusBlock);
             };
-            repository->getCartSummary(
+            self->getCartSummary(
                 [zip, success, update](std::shared_ptr<CartSummaryEntity> summary) {
                     if (summary && summary->shoppingZipCode == zip) {
                         if (success) success();

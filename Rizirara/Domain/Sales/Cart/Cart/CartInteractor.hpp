@@ -32,7 +32,7 @@ public:
 // The cart of the sales flows: fills, reads, changes and counts the current
 // cart, keeps its ZIP code on the billing address's, and loads the content of
 // its devices and services into the current cart holder.
-class CartInteractor : public CartInteractorProtocol {
+class CartInteractor : public CartInteractorProtocol, public std::enable_shared_from_this<CartInteractor> {
 public:
     CartInteractor();
     explicit CartInteractor(std::shared_ptr<CartRepository> repository);
@@ -40,6 +40,10 @@ public:
     // The error of the last failed content load of getCartDetails.
     std::shared_ptr<ErrorEntity> errorEntity() const { return state_->errorEntity; }
 
+    // Reads the cart summary through this service's own getCartSummary. A
+    // service held by a shared pointer is kept until the update is done; one
+    // that is not lends a copy of itself (a subclass that reads the summary
+    // its own way is held by a shared pointer).
     void updateCart(VoidBlock success, FailureBlock failure, ShowStatusBlock showStatusBlock) override;
     void addPackage(CartRepository::AddedBlock success, FailureBlock failure,
                     ShowStatusBlock showStatusBlock) override;

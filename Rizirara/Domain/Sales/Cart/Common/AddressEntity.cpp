@@ -36,10 +36,13 @@ std::shared_ptr<AddressEntity> AddressEntity::nested(const nlohmann::json& recor
     return data ? veltro::BaseEntity::parse<AddressEntity>(*data) : nullptr;
 }
 
-std::map<std::string, std::string> AddressEntity::postDictionary() const {
-    std::map<std::string, std::string> body{{"address1", address1}, {"zip", zip}, {"city", city}, {"state", state}};
+nlohmann::ordered_json AddressEntity::postDictionary() const {
+    nlohmann::ordered_json body{{"address1", address1}};
     if (address2 && !address2->empty()) body["address2"] = *address2;
     if (urbanization && !urbanization->empty()) body["urbanization"] = *urbanization;
+    body["zip"] = zip;
+    body["city"] = city;
+    body["state"] = state;
     return body;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +22,9 @@ public:
     // member is missing, not an object or not an address.
     static std::shared_ptr<AddressEntity> nested(const nlohmann::json& record, const char* key);
 
-    // The request-body form: "address2" and "urbanization" only when not empty.
-    virtual std::map<std::string, std::string> postDictionary() const;
+    // The request-body form, in this order: "address1", "address2" and
+    // "urbanization" (each only when not empty), "zip", "city", "state".
+    virtual nlohmann::ordered_json postDictionary() const;
     virtual std::shared_ptr<AddressEntity> copy() const;
     // Two lines: address1 [" " address2] "\n" city ", " state " " zip.
     std::string description() const;

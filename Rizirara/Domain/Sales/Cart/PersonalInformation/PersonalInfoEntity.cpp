@@ -14,7 +14,7 @@ SalesCustomerName SalesCustomerName::fromDictionary(const nlohmann::json& dictio
             JSONFieldReader::string(dictionary, LAST_NAME).value_or("")};
 }
 
-nlohmann::json SalesCustomerName::postDictionary() const {
+nlohmann::ordered_json SalesCustomerName::postDictionary() const {
     return {{FIRST_NAME, firstName}, {LAST_NAME, lastName}};
 }
 
@@ -23,7 +23,7 @@ SalesCustomerContact SalesCustomerContact::fromDictionary(const nlohmann::json& 
             JSONFieldReader::string(dictionary, EMAIL).value_or("")};
 }
 
-nlohmann::json SalesCustomerContact::postDictionary() const {
+nlohmann::ordered_json SalesCustomerContact::postDictionary() const {
     return {{PHONE, phone}, {EMAIL, email}};
 }
 
@@ -47,8 +47,8 @@ std::shared_ptr<PersonalInfoEntity> PersonalInfoEntity::fromJSON(const nlohmann:
                                                 AddressEntity::nested(json, ADDRESS));
 }
 
-nlohmann::json PersonalInfoEntity::postDictionary() const {
-    nlohmann::json body{{NAME, name.postDictionary()}};
+nlohmann::ordered_json PersonalInfoEntity::postDictionary() const {
+    nlohmann::ordered_json body{{NAME, name.postDictionary()}};
     if (contact) {
         body[CONTACT] = contact->postDictionary();
     }

@@ -17,7 +17,8 @@ struct SalesCustomerName {
     static constexpr const char* LAST_NAME = "lastName";
 
     static SalesCustomerName fromDictionary(const nlohmann::json& dictionary);
-    nlohmann::json postDictionary() const;
+    // "firstName", then "lastName".
+    nlohmann::ordered_json postDictionary() const;
     bool operator==(const SalesCustomerName&) const = default;
 
     std::string firstName;
@@ -30,7 +31,8 @@ struct SalesCustomerContact {
     static constexpr const char* EMAIL = "email";
 
     static SalesCustomerContact fromDictionary(const nlohmann::json& dictionary);
-    nlohmann::json postDictionary() const;
+    // "phone", then "email".
+    nlohmann::ordered_json postDictionary() const;
     bool operator==(const SalesCustomerContact&) const = default;
 
     std::string phone;
@@ -52,8 +54,8 @@ public:
     static std::shared_ptr<PersonalInfoEntity> parse(const std::string& data);
     static std::shared_ptr<PersonalInfoEntity> fromJSON(const nlohmann::json& json);
 
-    // "name" always; "contact" and "address" when present.
-    virtual nlohmann::json postDictionary() const;
+    // "name" always; then "contact" and "address" when present.
+    virtual nlohmann::ordered_json postDictionary() const;
     // The JSON bytes of the body; nothing when it cannot be written.
     virtual std::optional<std::string> createPostData() const;
     // Name, contact and address member by member; a missing contact or address

@@ -26,9 +26,9 @@ std::shared_ptr<ShippingEntity> ShippingEntity::fromData(const std::string& data
     return fromDictionary(*json);
 }
 
-nlohmann::json ShippingEntity::postDictionary() const {
-    nlohmann::json body = nlohmann::json::object();
-    body[CODE] = code ? nlohmann::json(*code) : nlohmann::json(nullptr);
+nlohmann::ordered_json ShippingEntity::postDictionary() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body[CODE] = code ? nlohmann::ordered_json(*code) : nlohmann::ordered_json(nullptr);
     if (isShippingAddressAlterable != false && alternateShippingAddress) {
         body[ALTERNATESHIPPINGADDRESS] = alternateShippingAddress->postDictionary();
     }

@@ -25,9 +25,9 @@ public:
     // Nothing, with "Unable to parse json" in the debug log, when the bytes are not a JSON object.
     static std::shared_ptr<ShippingEntity> fromData(const std::string& data);
 
-    // "code" (null when absent) and, unless the address may not be changed,
-    // "alternateShippingAddress".
-    virtual nlohmann::json postDictionary() const;
+    // "code" (null when absent) and then, unless the address may not be
+    // changed, "alternateShippingAddress".
+    virtual nlohmann::ordered_json postDictionary() const;
     // The code and a copy of the address; the flag is not carried over.
     virtual std::shared_ptr<ShippingEntity> copy() const;
     // Both need an address; then the codes and addresses are compared (not the flag).

@@ -218,6 +218,9 @@ TEST_F(XRKRegistrationTest, AFailedOrUnreadableAnswerIsHandledAndTheNextTriggerS
 }
 
 TEST_F(XRKRegistrationTest, ARegistrationAskedForWhileOneIsUnderWaySendsTheLatestBodyAfterIt) {
+    // A fresh install: the first answer gives the identifier the waiting
+    // registration must carry.
+    ASSERT_FALSE(storedIdentifier());
     fake->script(url(), Answer::hold(Answer::respond(200, R"({"deviceidentifier":"DID-1"})")));
     registerNow();
     ASSERT_EQ(fake->heldTasks().size(), 1u);
@@ -227,11 +230,19 @@ TEST_F(XRKRegistrationTest, ARegistrationAskedForWhileOneIsUnderWaySendsTheLates
     storeToken("THIRD");
     registerNow();
     EXPECT_EQ(fake->requestCount(), 1u);
+    ASSERT_TRUE(fake->lastRequest());
+    EXPECT_FALSE(platform::headerValue(fake->lastRequest()->headers, "x-vlt-did"));
 
     fake->releaseAll();
     loop->runUntilIdle();
     ASSERT_EQ(fake->requestCount(), 2u);
-    EXPECT_EQ(json::parse(*fake->lastRequest()->body)["apnsRegistrant"]["token"], "THIRD");
+    const auto queued = *fake->lastRequest();
+    ASSERT_TRUE(queued.body);
+    EXPECT_EQ(json::parse(*queued.body)["apnsRegistrant"]["token"], "THIRD");
+    EXPECT_EQ(platform::headerValue(queued.headers, "x-vlt-did"), std::optional<std::string>("DID-1"));
+    // Signed with the identifier it carries.
+    const std::string prefix = "VLWS1 " + veltro::BuildSettings::current().apiKeyName() + ":";
+    EXPECT_EQ(headersOf(queued)["Authorization"], prefix + expectedSignature(queued));
     fake->releaseAll();
     loop->runUntilIdle();
     EXPECT_FALSE(XRKDataStoreNetwork::isRequestInProcess());

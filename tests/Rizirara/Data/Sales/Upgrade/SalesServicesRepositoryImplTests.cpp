@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,45 @@ TEST_F(SalesServicesTest, AnswersAreKeptPerItemContractFlowAndPlan) {
     EXPECT_EQ(fake->requestCount(), 3u);
     lookUp();
     EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+TEST_F(SalesServicesTest, TheRequestIsMadeOfTheValuesItsAnswerIsFiledUnder) {
+    ShoppingEntity::startShopping(Flow::grossAdd);
+    choose("ITEM-1", "C24");
+    ShoppingEntity::shared()->planID = "PLAN-1";
+    fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, kServices));
+    std::function<void()> held;
+    auto outcome = std::make_shared<Outcome>();
+    SalesServicesInteractorImpl().getLookUpServices(
+        [outcome](Services list) { ++outcome->calls; outcome->services = std::move(list); },
+        [outcome](std::shared_ptr<ErrorEntity> error) { ++outcome->calls; outcome->error = std::move(error); },
+        [&held](std::function<void()> work) { held = std::move(work); });
+    // The customer picks another device and plan before the lookup goes out.
+    choose("ITEM-2", "C24");
+    ShoppingEntity::shared()->planID = "PLAN-2";
+    ASSERT_TRUE(held);
+    held();
+    loop->runUntilIdle();
+    ASSERT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(fake->requests().back().url, servicesURL("contractId=C24&flow=GROSS_ADD&newPlanSOC=PLAN-1"));
+    ASSERT_TRUE(outcome->services);
+    EXPECT_EQ(outcome->services->size(), 2u);
+
+    // The answer is found again under the device and plan it was asked for ...
+    choose("ITEM-1", "C24");
+    ShoppingEntity::shared()->planID = "PLAN-1";
+    auto again = lookUp();
+    ASSERT_TRUE(again.services);
+    EXPECT_EQ(again.services->size(), 2u);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    // ... and the other device and plan get their own.
+    fake->scriptPrefix(gateway("/api/digital/lookup/"), Answer::respond(200, "[]"));
+    choose("ITEM-2", "C24");
+    ShoppingEntity::shared()->planID = "PLAN-2";
+    auto other = lookUp();
+    ASSERT_TRUE(other.services);
+    EXPECT_TRUE(other.services->empty());
+    EXPECT_EQ(fake->requestCount(), 2u);
 }
 
 TEST_F(SalesServicesTest, EmptyListsAreKeptAndBrokenOnesFailInternally) {

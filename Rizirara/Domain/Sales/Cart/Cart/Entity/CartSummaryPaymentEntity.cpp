@@ -70,11 +70,7 @@ nlohmann::json CartSummaryPaymentEntity::postDictionary() const {
                                      : nlohmann::json(nullptr);
     if (orderCreditCardInfo) body[ORDER_CREDIT_CARD_INFO] = orderCreditCardInfo->postDictionary();
     if (accountCreditCardInfo) body[ACCOUNT_CREDIT_CARD_INFO] = accountCreditCardInfo->postDictionary();
-    if (paymentAddress) {
-        nlohmann::json address = nlohmann::json::object();
-        for (const auto& [key, value] : paymentAddress->postDictionary()) address[key] = value;
-        body[PAYMENT_ADDRESS] = std::move(address);
-    }
+    if (paymentAddress) body[PAYMENT_ADDRESS] = paymentAddress->postDictionary();
     if (applePayInfo) body[APPLE_PAY_INFO] = applePayInfo->postDictionary();
     return body;
 }

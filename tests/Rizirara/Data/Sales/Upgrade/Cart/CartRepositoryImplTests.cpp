@@ -127,6 +127,7 @@ TEST_F(CartRepositoryTest, AddSendsTheLineAndReservationAndStartsAfresh) {
         auto added = add();
         ASSERT_TRUE(added.value) << c.query;
         EXPECT_EQ(added.value->packages.at(0).packageId, "PK-9");
+        ASSERT_TRUE(fake->lastRequest()) << c.query;
         EXPECT_EQ(fake->lastRequest()->url, cart("CURRENT/packages") + c.query);
         EXPECT_EQ(fake->lastRequest()->method, "POST");
         EXPECT_NE(ShoppingEntity::shared(), session);
@@ -168,6 +169,7 @@ TEST_F(CartRepositoryTest, PackageChangesNeedTheCartIdAndDropTheCartAfterwards) 
     fillDependentCaches();
     fake->scriptPrefix(gateway(kCarts), Answer::respond(200, "not read"));
     EXPECT_TRUE(remove("P?1").value);
+    ASSERT_TRUE(fake->lastRequest());
     EXPECT_EQ(fake->lastRequest()->method, "DELETE");
     // Path values are encoded for their place.
     EXPECT_EQ(fake->lastRequest()->url, cart("CART%201%2Fx/packages/P%3F1"));
@@ -184,6 +186,7 @@ TEST_F(CartRepositoryTest, PackageChangesNeedTheCartIdAndDropTheCartAfterwards) 
         CartRepositoryImpl().updatePackage("P2", success, failure, countingStatusBlock());
     });
     EXPECT_TRUE(update.value);
+    ASSERT_EQ(fake->requestCount(), 2u);
     EXPECT_EQ(fake->lastRequest()->method, "PUT");
     EXPECT_EQ(fake->lastRequest()->url, cart("CART-1/packages/P2"));
     ASSERT_TRUE(fake->lastRequest()->body);
@@ -199,6 +202,7 @@ TEST_F(CartRepositoryTest, AZipChangeDropsWhatWasPricedForTheOldZip) {
         CartRepositoryImpl().updateCart(CartRequestEntity(""), success, failure, countingStatusBlock());
     });
     EXPECT_TRUE(changed.value);
+    ASSERT_TRUE(fake->lastRequest() && fake->lastRequest()->body);
     EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":""})");
     EXPECT_FALSE(cached(CacheNames::cartDetails));
     EXPECT_FALSE(cached(CacheNames::cartSummary));

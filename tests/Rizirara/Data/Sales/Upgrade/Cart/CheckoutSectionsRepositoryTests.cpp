@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/Sales/Cart/PersonalInformation/SalesPersonalInfoInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/SalesShippingInteractor.hpp"
 #include "tests/Rizirara/Data/Sales/Upgrade/Cart/CartTest.hpp"
+#include "VeltroCommon/Data/HMAC/MD5Digester.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"
 
 namespace rizirara::testing {
@@ -51,7 +52,11 @@ protected:
             json{{"complete", complete}, {"incomplete", json::array()}, {"errors", json::array()}, {"status", "INCOMPLETE"}}
                 .dump());
     }
-    json lastBody() { return json::parse(fake->lastRequest()->body.value_or("null")); }
+    // Null when nothing was sent.
+    json lastBody() {
+        const auto last = fake->lastRequest();
+        return last ? json::parse(last->body.value_or("null")) : json();
+    }
 };
 
 TEST_F(CheckoutSectionsTest, PersonalInformationReadsAndSaves) {
@@ -145,6 +150,23 @@ TEST_F(CheckoutSectionsTest, ASavedShippingChoiceClearsWhatDependsOnIt) {
     EXPECT_TRUE(update().value);
     EXPECT_EQ(lastBody(), (json{{"code", "EXP"}}));
     EXPECT_EQ(stillCached(), (std::vector<bool>{false, false, false, false, false, false, true, true}));
+
+    // An address that may change is sent after the code, each in its own key
+    // order, and the body's digest is of those bytes.
+    entity->isShippingAddressAlterable = std::nullopt;
+    EXPECT_TRUE(update().value);
+    const auto sent = fake->lastRequest();
+    ASSERT_TRUE(sent && sent->body);
+    EXPECT_EQ(*sent->body, "{\n"
+                           "  \"code\" : \"EXP\",\n"
+                           "  \"alternateShippingAddress\" : {\n"
+                           "    \"address1\" : \"1 Main St\",\n"
+                           "    \"zip\" : \"65801\",\n"
+                           "    \"city\" : \"Springfield\",\n"
+                           "    \"state\" : \"MO\"\n"
+                           "  }\n"
+                           "}");
+    EXPECT_EQ(platform::headerValue(sent->headers, "Content-MD5"), veltro::MD5Digester::digest(*sent->body));
 }
 
 TEST_F(CheckoutSectionsTest, DeliveryUsesTheGeneralLifetimeAndKeepsWhatItCannotRead) {

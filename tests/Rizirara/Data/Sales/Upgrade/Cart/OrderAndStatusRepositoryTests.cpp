@@ -96,6 +96,7 @@ TEST_F(OrderTest, AConfirmedOrderDropsTheSalesAnswersAfterItIsHandedOver) {
     ASSERT_TRUE(placed.value);
     EXPECT_EQ(placed.value->orderConfirmationID, "ORD-1");
     EXPECT_TRUE(cachedWhenHandedOver);
+    ASSERT_TRUE(fake->lastRequest() && fake->lastRequest()->body);
     EXPECT_EQ(*fake->lastRequest()->body, "{}");
     expectSalesCachesDropped();
     // The screen keeps the confirmation in the holder.

@@ -55,8 +55,47 @@ TEST_F(CartInteractorTest, TheCartFollowsTheBillingZipCode) {
         fake->script(cart(), Answer::respond(200, "{}"), "PUT");
         EXPECT_TRUE(updateCart().value);
         ASSERT_EQ(zipUpdates(), 1);
+        ASSERT_TRUE(fake->lastRequest() && fake->lastRequest()->body);
         EXPECT_EQ(*fake->lastRequest()->body, R"({"shoppingZipCode":"98101"})");
     }
+}
+
+// A service that reads the cart summary its own way, without the gateway.
+class CartWithItsOwnSummary : public CartInteractor {
+public:
+    CartWithItsOwnSummary(std::shared_ptr<CartSummaryEntity> summary, std::shared_ptr<int> reads)
+        : summary_(std::move(summary)), reads_(std::move(reads)) {}
+    void getCartSummary(CartRepository::SummaryBlock success, FailureBlock) override {
+        ++*reads_;
+        if (success) success(summary_);
+    }
+
+private:
+    std::shared_ptr<CartSummaryEntity> summary_;
+    std::shared_ptr<int> reads_;
+};
+
+TEST_F(CartInteractorTest, TheUpdateReadsTheSummaryThroughTheServicesOwnRead) {
+    billingZip("98101");
+    auto summary = veltro::BaseEntity::parse<CartSummaryEntity>(CartFixtures::summary("98101").dump());
+    ASSERT_TRUE(summary);
+    auto reads = std::make_shared<int>(0);
+    auto service = std::make_shared<CartWithItsOwnSummary>(summary, reads);
+    const std::weak_ptr<CartWithItsOwnSummary> watched = service;
+    auto updated = runVoid([&](auto success, auto failure) {
+        service->updateCart(success, failure, countingStatusBlock());
+        // The caller lets go before the billing contact arrives.
+        service.reset();
+    });
+    EXPECT_TRUE(updated.value);
+    EXPECT_EQ(updated.calls, 1);
+    EXPECT_EQ(*reads, 1);
+    // The billing contact only: no summary read at the gateway, no update.
+    ASSERT_EQ(fake->requestCount(), 1u);
+    ASSERT_TRUE(fake->lastRequest());
+    EXPECT_EQ(fake->lastRequest()->url, contactURL());
+    EXPECT_EQ(zipUpdates(), 0);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(CartInteractorTest, ItemsInCartCountsEveryKindAndAnswersFalseOnAnyDoubt) {

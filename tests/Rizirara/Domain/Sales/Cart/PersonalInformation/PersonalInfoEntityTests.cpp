@@ -39,13 +39,15 @@ TEST(PersonalInfoEntity, NeedsNameAndContactObjectsButNeverFailsOnTheAddress) {
 
 TEST(PersonalInfoEntity, BodyCarriesOnlyWhatIsPresent) {
     PersonalInfoEntity nameOnly(SalesCustomerName{"Ada", ""});
-    EXPECT_EQ(nameOnly.postDictionary(), (json{{"name", {{"firstName", "Ada"}, {"lastName", ""}}}}));
+    EXPECT_EQ(json(nameOnly.postDictionary()), (json{{"name", {{"firstName", "Ada"}, {"lastName", ""}}}}));
 
     PersonalInfoEntity full(SalesCustomerName{"Ada", "Lovelace"}, SalesCustomerContact{"555", "a@b.c"},
                             std::make_shared<AddressEntity>("1 Main St", "", std::nullopt, "65801", "Springfield", "MO"));
-    auto body = json::parse(*full.createPostData());
-    EXPECT_EQ(body["contact"], (json{{"phone", "555"}, {"email", "a@b.c"}}));
-    EXPECT_EQ(body["address"], kAddress);
+    // Each object in the order of its keys.
+    EXPECT_EQ(full.createPostData(), R"({"name":{"firstName":"Ada","lastName":"Lovelace"},)"
+                                     R"("contact":{"phone":"555","email":"a@b.c"},)"
+                                     R"("address":{"address1":"1 Main St","zip":"65801","city":"Springfield",)"
+                                     R"("state":"MO"}})");
 
     PersonalInfoEntity broken(SalesCustomerName{"\xff", "x"});
     EXPECT_FALSE(broken.createPostData());

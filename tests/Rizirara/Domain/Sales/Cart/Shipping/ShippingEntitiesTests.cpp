@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingOptionsEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 
 namespace rizirara::testing {
 namespace shipping_entities_tests {
@@ -18,20 +19,40 @@ const json kAddress = {{"address1", "1 Main St"}, {"city", "Springfield"}, {"sta
 TEST(ShippingEntity, ReadsAnyObjectAndWritesTheAddressOnlyWhenItMayChange) {
     auto empty = ShippingEntity::fromData("{}");
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->postDictionary(), (json{{"code", nullptr}}));
+    EXPECT_EQ(json(empty->postDictionary()), (json{{"code", nullptr}}));
     EXPECT_FALSE(ShippingEntity::fromData("[1]"));
 
     auto read = ShippingEntity::fromData(
         json{{"code", "STD"}, {"alternateShippingAddress", kAddress}, {"isShippingAddressAlterable", false}}.dump());
     ASSERT_TRUE(read && read->alternateShippingAddress);
     EXPECT_FALSE(read->isShippingAddressAlterable);
-    EXPECT_EQ(read->postDictionary(), (json{{"code", "STD"}, {"alternateShippingAddress", kAddress}}));
+    EXPECT_EQ(json(read->postDictionary()), (json{{"code", "STD"}, {"alternateShippingAddress", kAddress}}));
     read->isShippingAddressAlterable = true;
     EXPECT_TRUE(read->postDictionary().contains("alternateShippingAddress"));
     read->isShippingAddressAlterable = false;
-    EXPECT_EQ(read->postDictionary(), (json{{"code", "STD"}}));
+    EXPECT_EQ(json(read->postDictionary()), (json{{"code", "STD"}}));
 
     EXPECT_FALSE(ShippingEntity::fromData(json{{"code", 3}, {"alternateShippingAddress", "x"}}.dump())->code);
+}
+
+TEST(ShippingEntity, TheBodyAndItsAddressKeepTheirKeyOrder) {
+    struct Row {
+        std::shared_ptr<AddressEntity> address;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {std::make_shared<AddressEntity>("1 Main St", "Apt 4", "URB", "00901", "San Juan", "PR"),
+         R"({"address1":"1 Main St","address2":"Apt 4","urbanization":"URB","zip":"00901","city":"San Juan",)"
+         R"("state":"PR"})"},
+        // Empty optional lines are left out; the required ones stay, even when empty.
+        {std::make_shared<AddressEntity>("1 Main St", "", std::nullopt, "65801", "", "MO"),
+         R"({"address1":"1 Main St","zip":"65801","city":"","state":"MO"})"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(veltro::toData(row.address->postDictionary()), row.bytes);
+        EXPECT_EQ(veltro::toData(ShippingEntity("EXP", row.address).postDictionary()),
+                  R"({"code":"EXP","alternateShippingAddress":)" + row.bytes + "}");
+    }
 }
 
 TEST(ShippingEntity, CopiesAndEquality) {

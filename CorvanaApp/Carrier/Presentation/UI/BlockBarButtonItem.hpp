@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace veltro {
+
+// A bar button that runs its closure when tapped; it is its own target, so
+// nothing else needs to stay alive for the tap to arrive. The closure lives as
+// long as the item.
+class BlockBarButtonItem : public platform::BarButtonItem {
+public:
+    using ActionHandler = std::function<void()>;
+
+    // An item without a closure: a tap does nothing.
+    BlockBarButtonItem() = default;
+    BlockBarButtonItem(std::optional<std::string> title, Style style, ActionHandler actionHandler);
+    BlockBarButtonItem(std::optional<platform::Image> image, Style style, ActionHandler actionHandler);
+
+    // Runs the closure once, when there is one (what a tap does).
+    void barButtonItemPressed();
+};
+
+} // namespace veltro

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+// The script that signs the pages of the in-app web view in with the
+// session's cookies. Cookies go only to https pages of the carrier's own web
+// domains (the build kind's setting `webViewCookieDomains`), scoped to the
+// listed domain the host lies in; any other link gets no cookie at all.
+class CookieUtils {
+public:
+    // One statement per cookie ("document.cookie='name=value; domain=...;
+    // Path=/;secure;Expires=<RFC 1123 date>;'; "), each expiring a day from
+    // now. Empty for a link that is not an https page of a listed domain, and
+    // for no cookies. A name or value holding a ";", a "," or a control
+    // character cannot be one cookie and is left out.
+    static std::string getJSCookiesString(const std::string& url, const std::map<std::string, std::string>& cookies);
+    // As above, with the domains given.
+    static std::string getJSCookiesString(const std::string& url, const std::map<std::string, std::string>& cookies,
+                                          const std::vector<std::string>& allowedDomains);
+    // The cookie domain of an https link's host: "." and the listed domain it
+    // lies below, the host itself when it is listed; nothing otherwise.
+    static std::optional<std::string> cookieDomain(const std::string& url, const std::vector<std::string>& allowedDomains);
+
+    // Seconds a cookie lives.
+    static constexpr long long kCookieLifetime = 86400;
+};
+
+} // namespace veltro

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Platform/UI/IndexPath.hpp"
+
+namespace platform {
+class TableView;
+class TableViewCell;
+} // namespace platform
+
+namespace veltro {
+
+class ExpandingView;
+
+// Told when an expandable row opens or closes and when its height changed.
+// Every notice is optional: the defaults do nothing.
+class ExpandableCellDelegate {
+public:
+    virtual ~ExpandableCellDelegate() = default;
+    virtual void willExpandRow(platform::TableView&, const platform::IndexPath&) {}
+    virtual void didExpandRow(platform::TableView&, const platform::IndexPath&) {}
+    virtual void willCollapseRow(platform::TableView&, const platform::IndexPath&) {}
+    virtual void didCollapseRow(platform::TableView&, const platform::IndexPath&) {}
+    virtual void updateTableViewCellHeight(platform::TableView&, const platform::IndexPath&) {}
+};
+
+// A table row that opens and closes in place. The adopting cell gives its
+// expanding view, its delegate and two optional callbacks; opening and closing
+// are given here. A row that is not in a table (or at no index path yet) only
+// switches its view, without notices or scrolling.
+class ExpandableCell {
+public:
+    virtual ~ExpandableCell() = default;
+
+    virtual std::shared_ptr<ExpandingView> expandableView() const = 0;
+    virtual std::shared_ptr<ExpandableCellDelegate> delegate() const = 0;
+    virtual std::function<void()> willExpandViewAccessoryCallback() const { return {}; }
+    virtual std::function<void()> willCollapseViewAccessoryCallback() const { return {}; }
+
+    bool isExpanded() const;
+    // Opens the row inside one batch of the table's updates; the scroll position stays.
+    virtual void expand();
+    // Closes the row and moves the scroll position up by the height it lost (never below 0).
+    virtual void collapse();
+    void toggle();
+
+protected:
+    // The cell itself.
+    virtual std::shared_ptr<platform::TableViewCell> expandableCellView() = 0;
+
+private:
+    std::shared_ptr<platform::TableView> findParentTableView();
+};
+
+} // namespace veltro

@@ -1,0 +1,121 @@
+#include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "Platform/Text/Graphemes.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+namespace veltro {
+
+namespace {
+
+std::optional<double> amountValue(const std::string& amount) {
+    auto value = toDouble(formatForValue(amount), NumberNotation::posix);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string wholeDollars(double limit) {
+    if (!std::isfinite(limit) || std::fabs(limit) >= 9.0e18) {
+        return "0";
+    }
+    return std::to_string(static_cast<long long>(std::trunc(limit)));
+}
+
+// The localised format with the limit in its one placeholder.
+std::string refusalText(const std::string& key, double limit) {
+    const std::string format = getLocalizedString(key);
+    const std::string value = wholeDollars(limit);
+    const auto at = format.find("%@");
+    if (at == std::string::npos) {
+        return format;
+    }
+    return format.substr(0, at) + value + format.substr(at + 2);
+}
+
+// The last four digits of a number (fewer when it has fewer).
+std::string lastFourDigits(const std::string& number) {
+    std::string digits;
+    for (char c : number) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    return digits.size() <= 4 ? digits : digits.substr(digits.size() - 4);
+}
+
+} // namespace
+
+double PaymentAmountChecks::minimumAmount() {
+    return ConfigManager().getDoubleValueForKey(ConstantsKeys::CreditCardMinPaymentAmount);
+}
+
+double PaymentAmountChecks::maximumAmount() {
+    return ConfigManager().getDoubleValueForKey(ConstantsKeys::CreditCardMaxPaymentAmount);
+}
+
+bool PaymentAmountChecks::isEnteredAmountValid(const std::string& amount) {
+    const auto value = amountValue(amount);
+    if (!value || *value < 0) {
+        return false;
+    }
+    return minimumAmount() <= *value && *value <= maximumAmount();
+}
+
+AmountType PaymentAmountChecks::getInvalidAmountType(const std::string& amount) {
+    const auto value = amountValue(amount);
+    if (!value || *value < 0) {
+        return AmountType::INVALID_MIN_AMOUNT;
+    }
+    if (*value < minimumAmount()) {
+        return AmountType::INVALID_MIN_AMOUNT;
+    }
+    if (*value > maximumAmount()) {
+        return AmountType::AMOUNT_EXCEEDS_LIMIT;
+    }
+    return AmountType::AMOUNT_VALID;
+}
+
+std::string PaymentAmountChecks::invalidMinAmountString() {
+    return refusalText("Billing.PaymentAmountInvalid.Label.Suffix", minimumAmount());
+}
+
+std::string PaymentAmountChecks::amountExceedsString() {
+    return refusalText("Billing.AmountExceedsMaxLimit.Label.Suffix", maximumAmount());
+}
+
+std::string PaymentAmountChecks::maskString(const std::string& str) {
+    const auto characters = platform::Graphemes::split(str);
+    if (characters.size() <= 4) {
+        return str;
+    }
+    std::string out = characters[0] + characters[1];
+    out.append(characters.size() - 4, '*');
+    return out + characters[characters.size() - 2] + characters[characters.size() - 1];
+}
+
+std::string PaymentAmountChecks::getNickName(rizirara::PaymentType paymentType, const std::string& number) {
+    const std::string last4 = lastFourDigits(number);
+    if (paymentType == rizirara::PaymentType::Checking) {
+        return "Checking-*" + last4;
+    }
+    const auto brand = rizirara::CardType::fromNumber(number);
+    if (brand.kind() == rizirara::CardType::Case::unknown) {
+        return "Credit-*" + last4;
+    }
+    return brand.stringRepresentation() + "-*" + last4;
+}
+
+std::string PaymentAmountChecks::getSalesCardNickname(const std::string& cardNumber) {
+    return rizirara::CardType::fromNumber(cardNumber).salesStringRepresentation() + "-*" + lastFourDigits(cardNumber);
+}
+
+} // namespace veltro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "CorvanaApp/Veltro/Presentation/Billing/AmountType.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+
+namespace veltro {
+
+// The checks of a typed payment amount against the card payment limits of the
+// remote configuration, the refusal texts, and the names under which new
+// payment methods are shown. The limits are read at every check, so a check
+// made before the configuration arrived does not fix them for the run.
+class PaymentAmountChecks {
+public:
+    // The amount, without "$" and ",", read as a plain number, lies within the
+    // limits (both included). Text that is no number and a negative amount are
+    // not valid.
+    static bool isEnteredAmountValid(const std::string& amount);
+    // AMOUNT_VALID for a valid amount; INVALID_MIN_AMOUNT below the minimum,
+    // for a negative amount and for text that is no amount; AMOUNT_EXCEEDS_LIMIT
+    // above the maximum.
+    static AmountType getInvalidAmountType(const std::string& amount);
+    // The refusal texts with the configured limit as a whole number.
+    static std::string invalidMinAmountString();
+    static std::string amountExceedsString();
+    // The first two and the last two characters with a "*" for each one
+    // between; four characters or fewer come back as they are.
+    static std::string maskString(const std::string& str);
+    // "Checking-*1234" for a checking account; "<brand>-*1234" for a card of a
+    // known brand, else "Credit-*1234". Only the last four digits of the number show.
+    static std::string getNickName(rizirara::PaymentType paymentType, const std::string& number);
+    // "<sales brand>-*1234".
+    static std::string getSalesCardNickname(const std::string& cardNumber);
+
+    static double minimumAmount();
+    static double maximumAmount();
+};
+
+} // namespace veltro

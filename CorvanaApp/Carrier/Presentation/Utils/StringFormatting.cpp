@@ -1,0 +1,178 @@
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Text/DateFormatter.hpp"
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/Text/Locale.hpp"
+#include "Platform/Text/NumberParser.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+
+namespace veltro {
+
+namespace {
+
+std::string twoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Converts `text` from one device-settings pattern to another; unchanged when it does not parse.
+std::string convertDate(const std::string& text, const std::string& from, const std::string& to) {
+    if (text.empty()) {
+        return text;
+    }
+    const auto locale = platform::Locale::currentIdentifier();
+    const auto zone = platform::Clock::current()->timeZoneId();
+    platform::DateFormatter reader(from, locale, zone);
+    const auto date = reader.parse(text);
+    if (!date) {
+        return text;
+    }
+    return platform::DateFormatter(to, locale, zone).format(*date);
+}
+
+} // namespace
+
+std::string StringFormatting::getAmountString(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c != '.' && c != ',' && c != '$' && c != ' ') {
+            digits.push_back(c);
+        }
+    }
+    const auto value = platform::NumberParser::parseDecimal(digits, std::string(platform::Locale::posix));
+    if (!value) {
+        return "0.00";
+    }
+    return twoDecimals(*value / 100.0);
+}
+
+std::string StringFormatting::obfuscate(const std::string& text) {
+    std::string out;
+    for (std::size_t i = platform::Graphemes::count(text); i > 0; --i) {
+        out += "\xE2\x80\xA2";
+    }
+    return out;
+}
+
+bool StringFormatting::isValidNonEmptyNonWhitespaceString(const std::string& text) { return trim(text).empty(); }
+
+std::string StringFormatting::format(const std::string& format, const std::vector<FormatArgument>& arguments) {
+    std::string out;
+    std::size_t next = 0;
+    std::size_t at = 0;
+    while (at < format.size()) {
+        if (format[at] != '%') {
+            out.push_back(format[at++]);
+            continue;
+        }
+        if (format.compare(at, 2, "%%") == 0) {
+            out.push_back('%');
+            at += 2;
+            continue;
+        }
+        // The directive: optional precision ".N", length modifiers, conversion.
+        std::size_t end = at + 1;
+        int precision = -1;
+        if (end < format.size() && format[end] == '.') {
+            std::size_t digitsEnd = end + 1;
+            while (digitsEnd < format.size() && std::isdigit(static_cast<unsigned char>(format[digitsEnd]))) {
+                ++digitsEnd;
+            }
+            if (digitsEnd > end + 1 && digitsEnd - end - 1 <= 2) {
+                precision = std::stoi(format.substr(end + 1, digitsEnd - end - 1));
+                end = digitsEnd;
+            }
+        }
+        while (end < format.size() && format[end] == 'l') {
+            ++end;
+        }
+        if (end >= format.size()) {
+            out.append(format, at, std::string::npos);
+            break;
+        }
+        const char conversion = format[end];
+        const FormatArgument* argument = next < arguments.size() ? &arguments[next] : nullptr;
+        std::optional<std::string> written;
+        if ((conversion == '@' || conversion == 's') && argument && std::holds_alternative<std::string>(*argument)) {
+            written = std::get<std::string>(*argument);
+        } else if ((conversion == 'd' || conversion == 'i') && argument &&
+                   std::holds_alternative<long long>(*argument)) {
+            written = std::to_string(std::get<long long>(*argument));
+        } else if (conversion == 'f' && argument && !std::holds_alternative<std::string>(*argument)) {
+            const double value = std::holds_alternative<double>(*argument)
+                                     ? std::get<double>(*argument)
+                                     : static_cast<double>(std::get<long long>(*argument));
+            char text[512];
+            std::snprintf(text, sizeof text, "%.*f", precision < 0 ? 6 : precision, value);
+            written = text;
+        }
+        if (written) {
+            out += *written;
+            ++next;
+        } else {
+            out.append(format, at, end + 1 - at);
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string StringFormatting::toSalesDateFormat(const std::string& text) { return convertDate(text, "MM-yy", "MM/yy"); }
+
+std::string StringFormatting::toExpirationDateFormat(const std::string& text) {
+    return convertDate(text, "E, dd MMM yyyy HH:mm:ss 'GMT'", "MM/yy");
+}
+
+std::string StringFormatting::getLast(const std::string& text, int n) {
+    if (n < 1) {
+        return {};
+    }
+    const auto characters = platform::Graphemes::split(text);
+    const std::size_t count = std::min(characters.size(), static_cast<std::size_t>(n));
+    std::string out;
+    for (std::size_t i = characters.size() - count; i < characters.size(); ++i) {
+        out += characters[i];
+    }
+    return out;
+}
+
+std::string StringFormatting::getHyphenatedText(const std::string& text) {
+    std::string out = trim(text);
+    for (char& c : out) {
+        if (c == ' ') {
+            c = '-';
+        }
+    }
+    return out;
+}
+
+std::string StringFormatting::getEnumeratedTextList(const std::vector<std::string>& textArray) {
+    std::string out;
+    for (std::size_t i = 0; i < textArray.size(); ++i) {
+        if (textArray[i].empty()) {
+            continue;
+        }
+        out += std::to_string(i + 1) + ".  " + textArray[i];
+        if (i + 1 < textArray.size()) {
+            out += "\n\n";
+        }
+    }
+    return out;
+}
+
+std::string StringFormatting::getTextList(const std::vector<std::map<std::string, std::string>>& textArray) {
+    std::string out;
+    for (const auto& dictionary : textArray) {
+        for (const auto& [key, value] : dictionary) {
+            out += value + "\n\n";
+        }
+    }
+    return out;
+}
+
+} // namespace veltro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace veltro {
+
+// How entered or delivered texts are shown or sent: typed amounts, card
+// expiry dates, last digits, list texts. Characters are user-perceived ones.
+class StringFormatting {
+public:
+    using FormatArgument = std::variant<std::string, long long, double>;
+
+    // The typed digits as dollars and cents: without ".", ",", "$" and spaces,
+    // read as a number and divided by 100, with two decimals ("123" gives
+    // "1.23"); text without a number gives "0.00".
+    static std::string getAmountString(const std::string& text);
+    // One "•" per character.
+    static std::string obfuscate(const std::string& text);
+    // True for the empty text and for spaces and tabs only.
+    static bool isValidNonEmptyNonWhitespaceString(const std::string& text);
+    // printf-style: "%@" and "%s" take a text, "%d", "%i", "%ld", "%lld" a whole
+    // number, "%f" and "%.Nf" a number (point as separator), "%%" is "%". A
+    // directive whose argument is missing or of another kind stays as written;
+    // arguments are never read as formats.
+    static std::string format(const std::string& format, const std::vector<FormatArgument>& arguments);
+    // "MM-yy" to "MM/yy"; other text unchanged.
+    static std::string toSalesDateFormat(const std::string& text);
+    // "E, dd MMM yyyy HH:mm:ss 'GMT'" to "MM/yy"; other text unchanged.
+    static std::string toExpirationDateFormat(const std::string& text);
+    // The last n characters (none for n < 1, all for n beyond the length).
+    static std::string getLast(const std::string& text, int n);
+    // Trimmed of spaces and tabs, each space then a "-".
+    static std::string getHyphenatedText(const std::string& text);
+    // "1.  first\n\n2.  second": numbered by position, empty entries left out.
+    static std::string getEnumeratedTextList(const std::vector<std::string>& textArray);
+    // Every value of every dictionary, each followed by an empty line.
+    static std::string getTextList(const std::vector<std::map<std::string, std::string>>& textArray);
+};
+
+} // namespace veltro

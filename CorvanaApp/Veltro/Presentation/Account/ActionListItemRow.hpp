@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace rizirara {
+class ActionListItem;
+}
+
+namespace veltroui {
+class ListRowItem;
+}
+
+namespace veltro {
+
+// A server-driven row as the list-row tables show it.
+class ActionListItemRow {
+public:
+    // A new item of the row's id, texts, image, action, sign-in kind, roles,
+    // analytics id and minimum version, shown in LIST_ROW_CELL_03.
+    static std::shared_ptr<veltroui::ListRowItem> createActionListItem(const rizirara::ActionListItem& item);
+};
+
+} // namespace veltro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+namespace platform {
+
+// Collection views: every item's cell at the frame the flow layout gives it.
+class QtCollectionViewAdapter final : public QtViewAdapter {
+public:
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    std::vector<std::shared_ptr<View>> children(const std::shared_ptr<View>& view) const override;
+    void syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    bool reusable() const override { return false; }
+};
+
+} // namespace platform

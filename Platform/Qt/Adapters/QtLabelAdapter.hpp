@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+#include <cstddef>
+
+namespace platform {
+
+// Labels: plain or styled text. A click on a link of the styled text goes to the
+// label's link handler; a click elsewhere is a tap on the label. The height of a
+// word-wrapped label for a width is worked out once and kept until its text changes.
+class QtLabelAdapter final : public QtViewAdapter {
+public:
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    // How often a label's height for a width was worked out rather than taken from what was kept.
+    static std::size_t measurements();
+    // How often a label was asked for its height for a width.
+    static std::size_t heightRequests();
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+namespace platform {
+
+// Pull-to-refresh as a Refresh button above the scrolling content.
+class QtRefreshControlAdapter final : public QtViewAdapter {
+public:
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+};
+
+} // namespace platform

@@ -1,0 +1,257 @@
+#include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
+
+#include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TableView.hpp"
+
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Rows this far outside the sight get widgets too, so a wheel step shows no gap.
+constexpr int kOverscan = 64;
+constexpr int kWheelStep = 40;
+
+int px(double value) { return static_cast<int>(std::lround(value)); }
+
+// Where the rows sit; draws the separator lines between them.
+class TableCanvas final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::vector<std::pair<int, int>> separators;  // y, left inset
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (separators.empty()) return;
+        QPainter painter(this);
+        for (const auto& [y, left] : separators) painter.fillRect(QRect(left, y, width() - left, 1), QColor(0, 0, 0, 24));
+    }
+};
+
+class TableWidget final : public QFrame {
+public:
+    TableWidget(QtRenderContext& context, QWidget* parent) : QFrame(parent), context_(context) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        column->addLayout(row);
+        viewport_ = new QWidget(this);
+        viewport_->installEventFilter(this);
+        row->addWidget(viewport_);
+        bar_ = new QScrollBar(Qt::Vertical, this);
+        bar_->setSingleStep(kWheelStep);
+        bar_->hide();
+        row->addWidget(bar_);
+        canvas_ = new TableCanvas(viewport_);
+        // Scrolling moves the table's content offset; the table hands out the rows that come into view.
+        QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+            auto table = QtViewAdapter::bound<TableView>(this);
+            if (applying_ || !table || table->frame().height <= 0) return;
+            table->setContentOffset({0, static_cast<double>(value)});
+            if (auto* parent = parentWidget()) context_.sync(table, parent);
+        });
+    }
+
+    // Sizes from the table: its own height (it scrolls inside) or its content's.
+    void fit(const TableView& table) {
+        applying_ = true;
+        const int content = px(table.contentSize().height);
+        const int own = px(table.frame().height);
+        if (own > 0) {
+            viewport_->setFixedHeight(own);
+            bar_->setRange(0, std::max(0, content - own));
+            bar_->setPageStep(own);
+            bar_->setValue(px(table.contentOffset().y));
+            bar_->setVisible(content > own);
+        } else {
+            viewport_->setFixedHeight(content);
+            bar_->setRange(0, 0);
+            bar_->hide();
+        }
+        canvas_->setGeometry(0, -bar_->value(), viewport_->width(), content);
+        applying_ = false;
+    }
+
+    // The refresh control sits above the rows.
+    void showRefresh(QWidget* refresh) {
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        if (refresh && column->indexOf(refresh) < 0) column->insertWidget(0, refresh);
+    }
+
+    QWidget* canvas() const { return canvas_; }
+
+    // Gives the rows in sight their widgets at the table's positions; lets the others go.
+    void realize() {
+        auto table = QtViewAdapter::bound<TableView>(this);
+        if (!table) return;
+        if (realizing_) {
+            again_ = true;
+            return;
+        }
+        realizing_ = true;
+        do {
+            again_ = false;
+            followOuterScrolling();
+            placeRows(*table);
+        } while (again_);
+        realizing_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            if (watched == viewport_) canvas_->setGeometry(0, canvas_->y(), viewport_->width(), canvas_->height());
+            realize();
+        }
+        return false;
+    }
+
+    void moveEvent(QMoveEvent* event) override {
+        QFrame::moveEvent(event);
+        realize();
+    }
+
+    // Shown again in another screen's scrolling (the window's chrome was rebuilt).
+    void showEvent(QShowEvent* event) override {
+        QFrame::showEvent(event);
+        realize();
+    }
+
+    void wheelEvent(QWheelEvent* event) override {
+        if (bar_->isVisible()) {
+            QCoreApplication::sendEvent(bar_, event);
+        } else {
+            event->ignore();  // the screen scrolls
+        }
+    }
+
+private:
+    struct Shown {
+        const View* key;
+        std::weak_ptr<View> view;
+    };
+
+    void placeRows(const TableView& table) {
+        const QRect sight = sightOnCanvas();
+        const int width = canvas_->width();
+        const bool lines = table.separatorStyle() == TableView::SeparatorStyle::singleLine;
+        std::vector<Shown> now;
+        canvas_->separators.clear();
+        if (!sight.isEmpty()) {
+            for (const auto& item : table.items()) {
+                if (!item.view) continue;
+                const int y = px(item.y);
+                const int height = px(item.height);
+                if (y + height < sight.top() || y > sight.bottom()) continue;
+                QWidget* w = context_.sync(item.view, canvas_);
+                int shownHeight = height;
+                if (lines && item.kind == TableView::Item::Kind::cell && height > 1) {
+                    --shownHeight;  // a point for the line below the row
+                    const auto cell = std::static_pointer_cast<TableViewCell>(item.view);
+                    const int left = px(cell->separatorInset().left);
+                    if (left < width) canvas_->separators.emplace_back(y + shownHeight, left);
+                }
+                w->setGeometry(0, y, width, shownHeight);
+                context_.placed(*item.view, w);
+                now.push_back({item.view.get(), item.view});
+            }
+        }
+        for (const auto& old : shown_) {
+            const bool stays = std::any_of(now.begin(), now.end(), [&](const Shown& s) { return s.key == old.key; });
+            if (stays) continue;
+            auto view = old.view.lock();
+            // Rows out of sight lend their widgets to the rows coming in; a cell the
+            // table took back keeps its widget for when the table hands it out again.
+            if (view && view->isSubviewOf(table)) context_.release(old.key);
+            else context_.setAside(old.key);
+        }
+        shown_ = std::move(now);
+        canvas_->update();
+    }
+
+    // The part of the canvas inside every ancestor (the scroll areas clip it).
+    // Before the window shows nothing is laid out yet: the rows of a first screen.
+    QRect sightOnCanvas() const {
+        if (!canvas_->window()->isVisible()) {
+            return QRect(0, 0, canvas_->width(), std::min(canvas_->height(), canvas_->window()->height()));
+        }
+        QRect sight = canvas_->rect();
+        QPoint origin(0, 0);  // the ancestor's origin in canvas coordinates
+        const QWidget* child = canvas_;
+        for (const QWidget* p = canvas_->parentWidget(); p; child = p, p = p->parentWidget()) {
+            origin -= child->pos();
+            sight &= QRect(origin, p->size());
+            if (p->isWindow()) break;
+        }
+        return sight.isEmpty() ? QRect() : sight.adjusted(0, -kOverscan, 0, kOverscan);
+    }
+
+    // A table inside a scrolling screen places rows as the screen scrolls or resizes.
+    void followOuterScrolling() {
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QAbstractScrollArea*>(p);
+        if (area == outer_) return;
+        if (outer_) {
+            QObject::disconnect(outerScroll_);
+            outer_->viewport()->removeEventFilter(this);
+        }
+        outer_ = area;
+        if (!area) return;
+        outerScroll_ = QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { realize(); });
+        area->viewport()->installEventFilter(this);
+    }
+
+    QtRenderContext& context_;
+    QWidget* viewport_ = nullptr;
+    QScrollBar* bar_ = nullptr;
+    TableCanvas* canvas_ = nullptr;
+    QPointer<QAbstractScrollArea> outer_;
+    QMetaObject::Connection outerScroll_;
+    std::vector<Shown> shown_;
+    bool applying_ = false;
+    bool realizing_ = false;
+    bool again_ = false;
+};
+
+} // namespace
+
+QWidget* QtTableViewAdapter::create(QtRenderContext& context, const std::shared_ptr<View>&, QWidget* parent) const {
+    return new TableWidget(context, parent);
+}
+
+void QtTableViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+    static_cast<TableWidget*>(widget)->fit(*std::static_pointer_cast<TableView>(view));
+    QtViewStyle::styleBox(widget, *view, {});
+}
+
+void QtTableViewAdapter::syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view,
+                                      QWidget* widget) const {
+    auto* table = static_cast<TableWidget*>(widget);
+    if (auto refresh = std::static_pointer_cast<TableView>(view)->refreshControl()) {
+        QWidget* w = context.sync(refresh, table);
+        table->showRefresh(w);
+        context.placed(*refresh, w);
+    }
+    table->realize();
+}
+
+} // namespace platform

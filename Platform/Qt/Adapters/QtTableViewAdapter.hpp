@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+namespace platform {
+
+// Tables: rows sit on a canvas as tall as the table's content, each at the
+// position and height the table gives it. Only rows in sight have widgets; a
+// row scrolled away lets its widgets go to show the next row of the same shape.
+// A table with a height of its own scrolls inside that height, and scrolling
+// moves the table's content offset, so the table hands out (and reuses) the
+// cells coming into view. A table without one shows in the screen's scrolling.
+class QtTableViewAdapter final : public QtViewAdapter {
+public:
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    void syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    bool reusable() const override { return false; }
+};
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
+
+#include "Platform/Qt/QtTextDifference.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr double kUnplacedWidth = 390.0;
+
+// Shows `text` without the change counting as the user's edit; the cursor keeps its place.
+void showText(QTextEdit* edit, const QString& text) {
+    const int position = edit->textCursor().position();
+    const QSignalBlocker quiet(edit);
+    edit->setPlainText(text);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(std::min(position, static_cast<int>(text.size())));
+    edit->setTextCursor(cursor);
+}
+
+} // namespace
+
+QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
+    auto* edit = new QTextEdit(parent);
+    edit->setAcceptRichText(false);
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {
+        auto view = bound<TextView>(edit);
+        if (!view) return;
+        const std::string typed = edit->toPlainText().toStdString();
+        if (typed == view->text()) return;
+        const auto change = QtTextDifference::between(view->text(), typed);
+        const bool taken = view->isEditable() && UIDriver::canInteract(*view) &&
+                           view->userReplaceText(change.replaced, change.inserted);
+        if (!taken || view->text() != typed) showText(edit, QtViewStyle::text(view->text()));  // refused
+    });
+    return edit;
+}
+
+void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+    auto text = std::static_pointer_cast<TextView>(view);
+    auto* edit = static_cast<QTextEdit*>(widget);
+    edit->setReadOnly(!text->isEditable());
+    edit->setFont(QtViewStyle::font(text->font()));
+    if (text->attributedText()) {
+        const QSignalBlocker quiet(edit);
+        edit->setHtml(QtViewStyle::richText(*text->attributedText()));
+    } else if (edit->toPlainText() != QtViewStyle::text(text->text())) {
+        showText(edit, QtViewStyle::text(text->text()));
+    }
+    // The height the view asks for at the width it is shown (the window's until placed).
+    if (!view->layoutHints().height) {
+        const auto window = view->window();
+        const double width = edit->isVisible() ? edit->width() : (window ? window->frame().width : kUnplacedWidth);
+        edit->setFixedHeight(static_cast<int>(view->fittingHeight(width) + 0.5));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,134 @@
+#include "Platform/Qt/QtAlertPanel.hpp"
+
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kNarrowest = 270;
+constexpr int kWidest = 320;
+
+// The box: answers Return and Escape.
+class AlertBox final : public QFrame {
+public:
+    AlertBox(QWidget* parent, std::weak_ptr<AlertController> alert) : QFrame(parent), alert_(std::move(alert)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        auto alert = alert_.lock();
+        std::shared_ptr<AlertAction> action;
+        if (alert && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            action = alert->preferredAction();
+            if (!action && alert->actions().size() == 1) action = alert->actions().front();
+        } else if (alert && event->key() == Qt::Key_Escape) {
+            for (const auto& a : alert->actions()) {
+                if (a->style() == AlertAction::Style::cancel) action = a;
+            }
+        }
+        if (!action) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        UIDriver::tapAlertAction(alert, action->title());
+    }
+
+private:
+    std::weak_ptr<AlertController> alert_;
+};
+
+// The dimmed layer: places the box in its middle at a width it chooses, and
+// asks the box for its height at that width (a wrapped message needs it).
+class AlertLayer final : public QWidget {
+public:
+    explicit AlertLayer(QWidget* parent) : QWidget(parent) {}
+    AlertBox* box = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override { placeBox(); }
+    void showEvent(QShowEvent*) override {
+        placeBox();
+        box->setFocus();
+    }
+
+private:
+    void placeBox() {
+        const int room = std::max(0, width() - 2 * kMargin);
+        const int width = std::min(room, std::clamp(box->sizeHint().width(), kNarrowest, kWidest));
+        const int wanted = box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height();
+        const int height = std::min(std::max(0, this->height() - 2 * kMargin), wanted);
+        box->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+    }
+};
+
+} // namespace
+
+QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertController>& alert, const Embed& embed) {
+    auto* layer = new AlertLayer(parent);
+    layer->setObjectName("alertLayer");
+    layer->setAttribute(Qt::WA_StyledBackground);
+    layer->setStyleSheet("#alertLayer{background: rgba(0,0,0,0.4);}");
+    auto* box = new AlertBox(layer, alert);
+    layer->box = box;
+    box->setObjectName("alert");
+    box->setStyleSheet("#alert{background:white; border-radius:12px;}");
+    auto* inner = new QVBoxLayout(box);
+    auto* title = new QLabel(QtViewStyle::text(alert->alertTitle().value_or("")), box);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setAlignment(Qt::AlignHCenter);
+    title->setWordWrap(true);
+    title->setVisible(!title->text().isEmpty());
+    inner->addWidget(title);
+    auto* message = new QLabel(box);
+    message->setObjectName("alertMessage");
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignHCenter);
+    if (alert->attributedMessage()) {
+        message->setTextFormat(Qt::RichText);
+        message->setText(QtViewStyle::richText(*alert->attributedMessage()));
+    } else {
+        message->setTextFormat(Qt::PlainText);
+        message->setText(QtViewStyle::text(alert->message().value_or("")));
+    }
+    message->setVisible(!message->text().isEmpty());
+    inner->addWidget(message);
+    for (const auto& field : alert->textFields()) inner->addWidget(embed(std::static_pointer_cast<View>(field), box));
+    const bool sideBySide = alert->preferredStyle() == AlertController::Style::alert && alert->actions().size() <= 2;
+    auto* buttons = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    std::weak_ptr<AlertController> weakAlert = alert;
+    for (const auto& action : alert->actions()) {
+        auto* b = new QPushButton(QtViewStyle::text(action->title()), box);
+        b->setEnabled(action->isEnabled());
+        if (action->style() == AlertAction::Style::destructive) b->setStyleSheet("color:#d0212a;");
+        if (action == alert->preferredAction()) {
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+        }
+        const std::string actionTitle = action->title();
+        QObject::connect(b, &QPushButton::clicked, b,
+                         [weakAlert, actionTitle] { UIDriver::tapAlertAction(weakAlert.lock(), actionTitle); });
+        buttons->addWidget(b);
+    }
+    inner->addLayout(buttons);
+    return layer;
+}
+
+} // namespace platform

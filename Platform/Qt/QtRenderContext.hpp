@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+class View;
+
+// What the renderer offers the view adapters while it walks the tree. Only
+// the renderer implements it; widgets never outlive it.
+class QtRenderContext {
+public:
+    virtual ~QtRenderContext() = default;
+
+    // The widget that shows `view`, made inside `parent` (or moved there from
+    // another live parent) and brought up to date with the view and what lies
+    // below it. A new or moved widget stays hidden until placed().
+    virtual QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) = 0;
+    // Records the children a container now shows. True when the container must
+    // lay them out again (they changed, or one has a widget not yet placed).
+    // Widgets of children no longer there are hidden, or let go when their view is gone.
+    virtual bool needsPlacing(const View& container, QWidget* containerWidget,
+                              const std::vector<std::shared_ptr<View>>& children) = 0;
+    // The container has put the child's widget in place: it shows as the view asks.
+    virtual void placed(const View& view, QWidget* widget) = 0;
+    // The widget that shows the view now, if any.
+    virtual QWidget* widgetOf(const View* view) const = 0;
+    // The view is out of sight (a row scrolled away) but still there: its
+    // widgets wait, hidden, to show another view of the same shape.
+    virtual void release(const View* view) = 0;
+    // The view left its container (a cell back in its table's reuse pool): its
+    // widget is hidden and kept for when the view returns.
+    virtual void setAside(const View* view) = 0;
+    // Clicks on the widget that no control inside takes become taps on its view.
+    virtual void watchTaps(QWidget* widget) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "Platform/Qt/QtWindowSession.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtRunLoop.hpp"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Platforms that draw into memory: nobody sees their windows.
+bool isUnseenPlatform(const std::string& name) { return name == "offscreen" || name == "minimal"; }
+
+bool hasPlatformPlugin(const char* file) {
+    const auto dir = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/";
+    return QFileInfo::exists(dir + file);
+}
+
+std::optional<std::string> xReason() {
+    const std::string display = environment("DISPLAY");
+    if (display.empty()) return "DISPLAY is not set";
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed) return "cannot connect to the X display \"" + display + "\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> waylandReason() {
+    if (!hasPlatformPlugin("libqwayland-generic.so") && !hasPlatformPlugin("libqwayland-egl.so")) {
+        return "Qt's Wayland platform is not installed";
+    }
+    std::string name = environment("WAYLAND_DISPLAY");
+    if (name.empty()) name = "wayland-0";
+    const std::string path = name.front() == '/' ? name : environment("XDG_RUNTIME_DIR") + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return "the Wayland display \"" + name + "\" has too long a path";
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!connected) return "cannot connect to the Wayland display \"" + name + "\"";
+    return std::nullopt;
+}
+
+} // namespace
+
+struct QtWindowSession::Impl {
+    // Ends the session when its window is closed (the window manager's delete), when
+    // Qt destroys the platform window, or when the X window is destroyed under it.
+    class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
+    public:
+        explicit WindowWatch(QtRunLoop& loop) : loop_(loop) {}
+        QPointer<QWidget> window;
+
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+            if (type != "xcb_generic_event_t" || !window) return false;
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+            const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+            if (window->testAttribute(Qt::WA_WState_Created) && destroyed->window == window->winId()) loop_.stop();
+            return false;
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Close) {
+                loop_.stop();
+            } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
+                const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
+                if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) loop_.stop();
+            }
+            return false;
+        }
+
+    private:
+        QtRunLoop& loop_;
+    };
+
+    std::unique_ptr<QApplication> ownApplication;
+    std::shared_ptr<QtRunLoop> loop;
+    std::unique_ptr<QtRenderer> renderer;
+    std::unique_ptr<WindowWatch> watch;
+    bool finished = false;
+};
+
+std::optional<std::string> QtWindowSession::unavailableReason() {
+    std::string chosen = environment("QT_QPA_PLATFORM");
+    chosen = chosen.substr(0, chosen.find_first_of(";:"));  // the first platform asked for, without options
+    if (isUnseenPlatform(chosen)) return std::nullopt;
+    if (chosen == "xcb") return xReason();
+    if (chosen == "wayland" || chosen.rfind("wayland-", 0) == 0) return waylandReason();
+    if (!chosen.empty()) return std::nullopt;  // a platform of its own (a frame buffer, VNC): Qt knows
+    // Qt's own choice: Wayland first in a Wayland session, then X.
+    std::vector<std::string> reasons;
+    if (!environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland") {
+        auto wayland = waylandReason();
+        if (!wayland) return std::nullopt;
+        reasons.push_back(*wayland);
+    }
+    auto x = xReason();
+    if (!x) return std::nullopt;
+    if (reasons.empty() && environment("DISPLAY").empty()) return "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+    reasons.push_back(*x);
+    std::string line;
+    for (const auto& r : reasons) line += (line.empty() ? "" : "; ") + r;
+    return line;
+}
+
+QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    impl_->loop = std::make_shared<QtRunLoop>();
+    RunLoop::setMain(impl_->loop);
+    impl_->watch = std::make_unique<Impl::WindowWatch>(*impl_->loop);
+}
+
+QtWindowSession::~QtWindowSession() {
+    impl_->renderer.reset();
+    if (RunLoop::main() == impl_->loop) RunLoop::setMain(nullptr);
+}
+
+bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication::platformName().toStdString()); }
+
+void QtWindowSession::show(std::shared_ptr<Window> window) {
+    impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
+    impl_->renderer->setAutoUpdate(true);
+    QWidget* root = impl_->renderer->widget();
+    root->installEventFilter(impl_->watch.get());
+    impl_->watch->window = root;
+    QCoreApplication::instance()->installNativeEventFilter(impl_->watch.get());
+    root->show();
+    if (auto* handle = root->windowHandle()) handle->installEventFilter(impl_->watch.get());
+}
+
+void QtWindowSession::run() {
+    if (impl_->finished && !isSeen()) return;
+    impl_->loop->run();
+}
+
+void QtWindowSession::finish() {
+    impl_->finished = true;
+    if (!isSeen()) impl_->loop->stop();
+}
+
+QWidget* QtWindowSession::widget() const { return impl_->renderer ? impl_->renderer->widget() : nullptr; }
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+class Window;
+
+// The program's window. It first makes sure a display can show one (Qt stops
+// the whole program when it cannot connect), then runs the main queue inside
+// Qt's event loop until the window is closed or destroyed from outside. On a
+// platform nobody can see (offscreen, minimal) it ends once the program's own
+// work is done.
+class QtWindowSession {
+public:
+    // Why no window can be shown here, in one line; nothing when one can.
+    static std::optional<std::string> unavailableReason();
+
+    // Makes the Qt application (unless there is one) and installs the main run loop.
+    QtWindowSession(int& argc, char** argv);
+    ~QtWindowSession();
+    QtWindowSession(const QtWindowSession&) = delete;
+    QtWindowSession& operator=(const QtWindowSession&) = delete;
+
+    // Whether anyone can see the window.
+    bool isSeen() const;
+    // Opens the window on the screens of `window`; it follows every change of the views.
+    void show(std::shared_ptr<Window> window);
+    // Runs until the window is closed or destroyed, or finish() on a window nobody sees.
+    void run();
+    // The program's own work is done.
+    void finish();
+    // The window's top-level widget (nullptr before show()).
+    QWidget* widget() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "Platform/Text/Unicode.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+
+namespace veltro {
+namespace html_text_tests {
+
+using platform::AttributedString;
+using platform::FontWeight;
+
+platform::TextAttributes base() {
+    platform::TextAttributes attributes;
+    attributes.font = platform::Font::systemFont(14);
+    return attributes;
+}
+
+AttributedString render(const std::string& html) {
+    auto rendered = HTMLText::render(html, base());
+    EXPECT_TRUE(rendered) << html;
+    return rendered.value_or(AttributedString());
+}
+
+// The text of the runs that carry the given property.
+std::string textWhere(const AttributedString& text, bool (*has)(const platform::TextAttributes&)) {
+    std::string out;
+    for (const auto& run : text.runs()) {
+        if (has(run.attributes)) out += text.string().substr(run.range.location, run.range.length);
+    }
+    return out;
+}
+bool isBold(const platform::TextAttributes& a) { return a.font && a.font->weight == FontWeight::bold; }
+bool isItalic(const platform::TextAttributes& a) { return a.font && a.font->italic; }
+bool isLink(const platform::TextAttributes& a) { return a.link.has_value(); }
+
+// Whatever the markup holds, the result is plain attributed text: valid
+// UTF-8, no markup left in it, nothing loaded, and only links of the allowed
+// kinds.
+TEST(HTMLText, HostileAndBrokenMarkupEndsAsPlainText) {
+    struct Case {
+        std::string html;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"<script>alert('x')</script>Hello", "Hello"},
+        {"Hi<SCRIPT type=\"text/javascript\">document.cookie</SCRIPT> there", "Hi there"},
+        {"<style>p{color:red}</style><p>Styled</p>", "Styled"},
+        {"<p onclick=\"steal()\" onmouseover='x()'>Tap me</p>", "Tap me"},
+        {"<img src=\"https://tracker.example/pixel.png\" onerror=\"x()\">Pic", "Pic"},
+        {"<iframe src=\"https://evil.example\">inner</iframe>After", "After"},
+        {"<svg><script>x()</script><text>svg text</text></svg>Done", "Done"},
+        {"<b>bold <i>both</b> italic</i> plain", "bold both italic plain"},
+        {"<p>unclosed <b>bold", "unclosed bold"},
+        {"<ul><li>one<li>two</ul>", "\xE2\x80\xA2 one\n\xE2\x80\xA2 two"},
+        {"<ol><li>first</li><li>second</li></ol>", "1. first\n2. second"},
+        {"a&amp;b &lt;script&gt; &copy; &#x41;&#66; &bogus;", "a&b <script> \xC2\xA9 AB &bogus;"},
+        {"bad \xFF\xFE bytes \xC3", "bad \xEF\xBF\xBD\xEF\xBF\xBD bytes \xEF\xBF\xBD"},
+        {"<p>one</p><p>two</p>", "one\ntwo"},
+        {"line<br>break<br/><br>twice", "line\nbreak\n\ntwice"},
+        {"  lots   of\n\t space  ", "lots of space"},
+        {"<!-- a comment -->visible<!-- unclosed", "visible"},
+        {"<a href=\"javascript:alert(1)\">js</a>", "js"},
+        {"</p></b></i>stray closers", "stray closers"},
+        {"<object data=\"x.swf\">obj</object><embed src=\"y\">tail", "tail"},
+        {"<textarea><b>not markup</b></textarea>kept", "kept"},
+        {"<title>T</title><meta http-equiv=\"refresh\" content=\"0;url=https://x.example\">body", "body"},
+        {"\x01\x02" "control\x7f", "control"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        auto text = render(c.html);
+        EXPECT_EQ(text.string(), c.text) << c.html;
+        EXPECT_TRUE(platform::Unicode::isValidUTF8(text.string())) << c.html;
+        for (const auto& link : text.links()) {
+            EXPECT_TRUE(link.rfind("https:", 0) == 0 || link.rfind("http:", 0) == 0 || link.rfind("mailto:", 0) == 0 ||
+                        link.rfind("tel:", 0) == 0)
+                << c.html << " -> " << link;
+        }
+    }
+}
+
+TEST(HTMLText, DeepNestingAndOversizedInputNeverStopTheProgram) {
+    std::string deep;
+    for (int i = 0; i < 1300; ++i) deep += "<b><i><span>";
+    deep += "core";
+    EXPECT_EQ(render(deep).string(), "core");
+    std::string lists;
+    for (int i = 0; i < 1000; ++i) lists += "<ul><li>";
+    EXPECT_TRUE(HTMLText::render(lists + "x", base()));
+    EXPECT_FALSE(HTMLText::render(std::string(HTMLText::kMaximumInputBytes + 1, 'a'), base()));
+    EXPECT_FALSE(HTMLText::render(std::string(HTMLText::kMaximumTags + 1, '<'), base()));
+}
+
+TEST(HTMLText, SubsetCarriesBoldItalicAndSafeLinks) {
+    auto text = render("Pay <b>now</b> or <i>later</i>: <a href=\"https://www.veltro.example/pay\" "
+                       "onclick=\"x()\">pay page</a>, <a href=\"tel:5551234567\">call</a>, <a href=\"/relative\">rel</a>");
+    EXPECT_EQ(text.string(), "Pay now or later: pay page, call, rel");
+    EXPECT_EQ(textWhere(text, isBold), "now");
+    EXPECT_EQ(textWhere(text, isItalic), "later");
+    EXPECT_EQ(textWhere(text, isLink), "pay pagecall");
+    EXPECT_EQ(text.links(), (std::vector<std::string>{"https://www.veltro.example/pay", "tel:5551234567"}));
+    // Every run keeps the base size.
+    for (const auto& run : text.runs()) EXPECT_EQ(run.attributes.font->pointSize, 14.0);
+}
+
+TEST(StyledText, NamedStylesColoursAndParagraphs) {
+    using ornamentable::FontStyle;
+    EXPECT_TRUE(StyledText::getAttributedText("", FontStyle::Body1).empty());
+    auto plain = StyledText::getAttributedText("Due today", FontStyle::H3);
+    ASSERT_EQ(plain.runs().size(), 1u);
+    EXPECT_EQ(plain.runs()[0].attributes.font, veltroui::FontStyles::GetFont(FontStyle::H3));
+    EXPECT_FALSE(plain.runs()[0].attributes.foregroundColor);
+    auto coloured = StyledText::getAttributedText("Due", FontStyle::Body1, platform::Color::systemRed(),
+                                                  FontWeight::bold);
+    EXPECT_EQ(coloured.runs()[0].attributes.foregroundColor, platform::Color::systemRed());
+    EXPECT_EQ(coloured.runs()[0].attributes.font->weight, FontWeight::bold);
+
+    auto paragraph = StyledText::paragraphStyle("Terms apply.", FontStyle::Legal);
+    ASSERT_TRUE(paragraph.runs()[0].attributes.paragraph);
+    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->alignment, platform::TextAlignment::justified);
+    EXPECT_EQ(paragraph.runs()[0].attributes.paragraph->hyphenationFactor, 1.0);
+    EXPECT_FALSE(paragraph.runs()[0].attributes.foregroundColor);
+}
+
+TEST(StyledText, HTMLInNamedStylesAndChat) {
+    using ornamentable::FontStyle;
+    auto html = StyledText::getHTMLAttributedString("Save 20% <b>today</b>", FontStyle::Body1);
+    EXPECT_EQ(html.string(), "Save 20% today");
+    EXPECT_EQ(html.runs().front().attributes.font, veltroui::FontStyles::GetFont(FontStyle::Body1, false,
+                                                                                 FontWeight::light));
+    EXPECT_EQ(textWhere(html, isBold), "today");
+    EXPECT_TRUE(StyledText::getHTMLAttributedString(std::string(HTMLText::kMaximumInputBytes + 1, 'a'),
+                                                    FontStyle::Body1)
+                    .empty());
+    EXPECT_FALSE(StyledText::html2AttributedString(std::string(HTMLText::kMaximumInputBytes + 1, 'a')));
+
+    auto chat = StyledText::getAttributedTextForChat("Hello\nthere <b>friend</b> <a href=\"https://x.example\">link</a>");
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->string(), "Hello\nthere friend link");
+    EXPECT_EQ(chat->runs().front().attributes.font->pointSize, 15.0);
+    EXPECT_EQ(textWhere(*chat, isBold), "friend");
+
+    // What the user typed is shown as typed: never read as markup.
+    auto typed = StyledText::getAttributedTextForChatTypedByUser("<b>hi</b> & <script>x()</script>\nbye");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->string(), "<b>hi</b> & <script>x()</script>\nbye");
+    EXPECT_EQ(textWhere(*typed, isBold), "");
+    EXPECT_TRUE(typed->links().empty());
+}
+
+} // namespace html_text_tests
+} // namespace veltro

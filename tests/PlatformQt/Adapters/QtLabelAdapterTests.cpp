@@ -1,0 +1,102 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/Adapters/QtLabelAdapter.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_label_adapter_tests {
+
+using QtLabelAdapterTest = qttest::QtWindowTest;
+
+
+// A styled label with a tappable sub-range: a click on the link goes to the
+// link handler, a click beside it is a tap on the label.
+TEST_F(QtLabelAdapterTest, AClickOnALinkReachesTheLinkHandlerAndElsewhereTapsTheLabel) {
+    auto label = std::make_shared<Label>();
+    AttributedString text("Read the Terms today");
+    TextAttributes link;
+    link.link = "app://terms";
+    text.addAttributes(*text.find("Terms"), link);
+    label->setAttributedText(text);
+    std::vector<std::string> links;
+    label->setLinkHandler([&](const std::string& l) { links.push_back(l); });
+    int taps = 0;
+    label->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&](GestureRecognizer&) { ++taps; }));
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    stack->addArrangedSubview(label);
+    auto window = qttest::windowShowing(stack);
+
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* shown = qobject_cast<QLabel*>(renderer.widgetFor(*label));
+    ASSERT_TRUE(shown);
+    const QFontMetrics metrics(shown->font());
+    const int x = shown->contentsRect().left() + metrics.horizontalAdvance("Read the ") + metrics.horizontalAdvance("Terms") / 2;
+    const int y = shown->height() / 2;
+
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(x, y));
+    EXPECT_EQ(links, std::vector<std::string>{"app://terms"});
+    EXPECT_EQ(taps, 0) << "the link took the click";
+
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(shown->contentsRect().left() + 4, y));
+    EXPECT_EQ(links.size(), 1u);
+    EXPECT_EQ(taps, 1);
+}
+
+// A word-wrapped label works out its height once for each width it is laid
+// out at, however often the layouts ask; a new text is measured again.
+TEST_F(QtLabelAdapterTest, AWrappedLabelIsMeasuredOncePerWidth) {
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    std::vector<std::shared_ptr<Label>> labels;
+    for (int i = 0; i < 20; ++i) {
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(0);
+        label->setText("Paragraph " + std::to_string(i) + ": the plan renews on the first of every month and the "
+                       "discount applies while autopay stays on.");
+        stack->addArrangedSubview(label);
+        labels.push_back(label);
+    }
+    auto window = qttest::windowShowing(stack);
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    root->resize(360, 600);
+    qttest::settle();
+    root->resize(390, 600);
+    qttest::settle();
+
+    // Widths seen before: asked again, measured no more.
+    const auto measured = QtLabelAdapter::measurements();
+    const auto asked = QtLabelAdapter::heightRequests();
+    root->resize(360, 600);
+    qttest::settle();
+    root->resize(390, 600);
+    qttest::settle();
+    EXPECT_GT(QtLabelAdapter::heightRequests(), asked);
+    EXPECT_EQ(QtLabelAdapter::measurements(), measured);
+
+    labels[3]->setText("Paragraph 3 is shorter now.");
+    renderer.update();
+    qttest::settle();
+    EXPECT_GT(QtLabelAdapter::measurements(), measured) << "a new text is measured";
+    EXPECT_TRUE(qttest::showsLabel(root, "Paragraph 3 is shorter now."));
+}
+
+} // namespace qt_label_adapter_tests

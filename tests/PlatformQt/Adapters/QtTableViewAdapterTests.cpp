@@ -1,0 +1,177 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Window.hpp"
+#include "VeltroUICommon/Base/BaseViewController.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+#include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_table_view_adapter_tests {
+
+// Rows "Stop 0" … "Stop n-1", 44 points each.
+class Stops : public TableViewDataSource {
+public:
+    explicit Stops(int count) : count_(count) {}
+    int numberOfRowsInSection(TableView&, int) override { return count_; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("stop");
+        cell->textLabel()->setText("Stop " + std::to_string(ip.row));
+        return cell;
+    }
+
+private:
+    int count_;
+};
+
+using QtTableViewAdapterTest = qttest::QtWindowTest;
+
+// The rows that have a widget a person could see.
+int shownRows(QWidget* root, const std::string& prefix) {
+    int shown = 0;
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text().startsWith(QString::fromStdString(prefix)) && l->isVisibleTo(root)) ++shown;
+    }
+    return shown;
+}
+
+class SelectedItems : public veltroui::ListRowTableViewManangerDelegate {
+public:
+    std::vector<std::string> ids;
+    void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override { ids.push_back(item->id); }
+};
+
+QScrollBar* screenScrollBar(QWidget* root) {
+    for (auto* area : root->findChildren<QAbstractScrollArea*>()) {
+        if (area->isVisibleTo(root)) return area->verticalScrollBar();
+    }
+    return nullptr;
+}
+
+
+// A table 300 points high scrolls to its last row: scrolling moves the table's
+// content offset, and the table hands out (reusing) the cells that come into view.
+TEST_F(QtTableViewAdapterTest, ATableWithAHeightOfItsOwnScrollsToItsLastRow) {
+    auto stops = std::make_shared<Stops>(60);
+    auto table = std::make_shared<TableView>(Rect{0, 0, 390, 300});
+    table->registerCell("stop", [] { return std::make_shared<TableViewCell>(); });
+    table->setRowHeight(44);
+    table->setDataSource(stops);
+    auto window = qttest::windowShowing(table, "Route");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    QWidget* tableWidget = renderer.widgetFor(*table);
+    ASSERT_TRUE(tableWidget);
+    EXPECT_EQ(tableWidget->height(), 300) << "the table's own height, not the window's";
+    auto* bar = tableWidget->findChild<QScrollBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->maximum(), 60 * 44 - 300);
+    EXPECT_TRUE(qttest::showsLabel(root, "Stop 0"));
+    const auto created = renderer.stats().widgetsCreated;
+
+    for (int value = 0; value <= bar->maximum(); value += 150) bar->setValue(value);  // a drag down the list
+    bar->setValue(bar->maximum());
+    qttest::settle();
+    EXPECT_EQ(table->contentOffset().y, 60 * 44 - 300);
+    ASSERT_TRUE(table->cellForRow({0, 59}));
+    EXPECT_GT(table->cellForRow({0, 59})->reuseCount(), 0) << "the table reused a cell";
+    EXPECT_TRUE(qttest::showsLabel(root, "Stop 59"));
+    EXPECT_FALSE(qttest::showsLabel(root, "Stop 0"));
+    EXPECT_LE(shownRows(root, "Stop "), 300 / 44 + 2);
+    EXPECT_LE(renderer.stats().widgetsCreated - created, 3u * 3) << "rows reuse their widgets";
+    EXPECT_GT(qttest::saveGrab(root, "table-own-height-at-end"), 1000u);
+
+    // A program that scrolls the table moves the window's list too.
+    table->scrollToRow({0, 10});
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(bar->value(), static_cast<int>(table->contentOffset().y));
+    EXPECT_TRUE(qttest::showsLabel(root, "Stop 10"));
+}
+
+// A table without a height of its own shows in the screen's scrolling; only
+// the rows in sight have widgets, and rows scrolling in take over the widgets
+// of rows that left.
+TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
+    auto screen = std::make_shared<veltroui::BaseViewController>();
+    screen->setTitle("Payments");
+    auto table = std::make_shared<TableView>();
+    screen->view()->addSubview(table);
+    auto manager = std::make_shared<veltroui::BaseListRowTableViewManager>();
+    manager->setTableView(table);
+    manager->registerTableViewCell();
+    auto selected = std::make_shared<SelectedItems>();
+    manager->setDelegate(selected);
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> items;
+    for (int i = 0; i < 1000; ++i) {
+        items.push_back(veltroui::ListRowItem::make({.id = std::to_string(i),
+                                                     .title = "Payment " + std::to_string(i),
+                                                     .subTitle = "Posted on day " + std::to_string(i % 28 + 1),
+                                                     .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_09.identifier}));
+    }
+    manager->displayActionListRow({veltroui::ListRowSection("", items)});
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    const int firstScreen = shownRows(root, "Payment ");
+    EXPECT_GT(firstScreen, 5);
+    EXPECT_LT(firstScreen, 30) << "rows out of sight have no widgets";
+    const auto created = renderer.stats().widgetsCreated;
+    EXPECT_LT(root->findChildren<QWidget*>().size(), 400);
+
+    auto* bar = screenScrollBar(root);
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->maximum(), 1000 * 30) << "the screen scrolls over the whole list";
+    for (int value = 0; value < bar->maximum(); value += 400) bar->setValue(value);
+    bar->setValue(bar->maximum());
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsLabel(root, "Payment 999"));
+    EXPECT_FALSE(qttest::showsLabel(root, "Payment 0"));
+    EXPECT_LT(shownRows(root, "Payment "), 30);
+    EXPECT_GT(renderer.stats().widgetsReused, 0u);
+    EXPECT_LT(renderer.stats().widgetsCreated - created, created) << "scrolling reuses what the first screen made";
+    EXPECT_LT(root->findChildren<QWidget*>().size(), 800);
+    EXPECT_GT(qttest::saveGrab(root, "long-list-at-end"), 1000u);
+
+    // After another screen came and went, the list still follows the screen's scrolling.
+    auto other = std::make_shared<ViewController>();
+    std::static_pointer_cast<NavigationController>(window->rootViewController())->pushViewController(other, false);
+    renderer.update();
+    std::static_pointer_cast<NavigationController>(window->rootViewController())->popViewController(false);
+    renderer.update();
+    qttest::settle();
+    bar = screenScrollBar(root);
+    ASSERT_TRUE(bar);
+    bar->setValue(0);
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsLabel(root, "Payment 0"));
+    bar->setValue(bar->maximum());
+    qttest::settle();
+
+    // A tap on a row that scrolled into sight selects that row.
+    auto* label = qttest::findShown<QLabel>(root, "Payment 998");
+    ASSERT_TRUE(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(selected->ids, std::vector<std::string>{"998"});
+}
+
+} // namespace qt_table_view_adapter_tests

@@ -1,0 +1,94 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_text_view_adapter_tests {
+
+class NoDigits : public TextViewDelegate {
+public:
+    bool refuseDigits = false;
+    int changes = 0;
+    bool textViewShouldChangeText(TextView&, TextRange, const std::string& text) override {
+        return !refuseDigits || text.find_first_of("0123456789") == std::string::npos;
+    }
+    void textViewDidChange(TextView&) override { ++changes; }
+};
+
+struct NoteScreen {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 600});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TextView> note = std::make_shared<TextView>();
+    std::shared_ptr<Label> status = std::make_shared<Label>();
+    std::shared_ptr<NoDigits> delegate = std::make_shared<NoDigits>();
+
+    NoteScreen() {
+        screen->setTitle("Delivery note");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        stack->setLayoutMargins({16, 16, 16, 16});
+        status->setText("Not saved");
+        stack->addArrangedSubview(status);
+        note->setDelegate(delegate);
+        stack->addArrangedSubview(note);
+        screen->view()->addSubview(stack);
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
+using QtTextViewAdapterTest = qttest::QtWindowTest;
+
+
+TEST_F(QtTextViewAdapterTest, TypingReachesTheViewAndTheNextChangeKeepsIt) {
+    NoteScreen fixture;
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+
+    QTest::keyClicks(edit, "Leave at the door");
+    EXPECT_EQ(fixture.note->text(), "Leave at the door");
+    EXPECT_GT(fixture.delegate->changes, 0);
+    EXPECT_TRUE(fixture.note->isEditing()) << "typing started editing";
+
+    // A change of the view itself (not of its text) is drawn again: the typing stays.
+    fixture.note->setTextColor(Color{0.2, 0.2, 0.6, 1});
+    fixture.status->setText("Saved");
+    renderer.update();
+    EXPECT_EQ(edit->toPlainText(), "Leave at the door");
+
+    // The text the program sets shows.
+    fixture.note->setText("Ring twice");
+    renderer.update();
+    EXPECT_EQ(edit->toPlainText(), "Ring twice");
+
+    // A keystroke the delegate refuses is undone in the window too.
+    fixture.delegate->refuseDigits = true;
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(fixture.note->text(), "Ring twice");
+    EXPECT_EQ(edit->toPlainText(), "Ring twice");
+    EXPECT_GT(qttest::saveGrab(renderer.widget(), "text-view-typed"), 1000u);
+
+    // A view that is not editable takes no typing.
+    fixture.note->setEditable(false);
+    renderer.update();
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(fixture.note->text(), "Ring twice");
+}
+
+} // namespace qt_text_view_adapter_tests

@@ -1,0 +1,104 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_alert_panel_tests {
+
+constexpr const char* kMessage =
+    "Your card was declined by the bank. Check the card number, the expiry date and the security code, "
+    "or pay with another card. Nothing was charged, and your order is kept for thirty minutes.";
+
+struct AlertScreen {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::vector<std::string> answers;
+
+    AlertScreen() {
+        screen->setTitle("Checkout");
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+
+    std::shared_ptr<AlertController> present() {
+        auto alert = AlertController::make("Payment failed", kMessage);
+        auto retry = AlertAction::make("Try again", AlertAction::Style::standard,
+                                       [this](AlertAction&) { answers.push_back("Try again"); });
+        alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel,
+                                           [this](AlertAction&) { answers.push_back("Cancel"); }));
+        alert->addAction(retry);
+        alert->setPreferredAction(retry);
+        screen->present(alert, false);
+        return alert;
+    }
+};
+
+using QtAlertPanelTest = qttest::QtWindowTest;
+
+QLabel* labelShowing(QWidget* root, const QString& text) {
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text() == text && l->isVisibleTo(root)) return l;
+    }
+    return nullptr;
+}
+
+
+// The message takes the height it needs at the box's width: no line hides behind the buttons.
+TEST_F(QtAlertPanelTest, ALongMessageIsNotCutOffBehindTheButtons) {
+    AlertScreen fixture;
+    fixture.present();
+    loop->runUntilIdle();
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    auto* message = labelShowing(root, kMessage);
+    auto* button = qttest::findShown<QPushButton>(root, "Try again");
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(button);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "the whole message fits";
+    const int messageBottom = message->mapTo(root, QPoint(0, message->height())).y();
+    EXPECT_LE(messageBottom, button->mapTo(root, QPoint(0, 0)).y()) << "the buttons sit below the message";
+    EXPECT_LE(button->mapTo(root, QPoint(0, button->height())).y(), root->height());
+    EXPECT_GT(qttest::saveGrab(root, "alert-long-message"), 1000u);
+
+    // Narrower window, same promise.
+    root->resize(320, 700);
+    qttest::settle();
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+    EXPECT_LE(message->mapTo(root, QPoint(0, message->height())).y(), button->mapTo(root, QPoint(0, 0)).y());
+}
+
+// Return answers with the preferred action, Escape with the cancel action.
+TEST_F(QtAlertPanelTest, ReturnAndEscapeAnswerTheAlert) {
+    AlertScreen fixture;
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Escape, "Cancel"}, std::pair{Qt::Key_Return, "Try again"}}) {
+        fixture.answers.clear();
+        fixture.present();
+        loop->runUntilIdle();
+        renderer.update();
+        qttest::settle();
+        auto* box = root->findChild<QWidget*>("alert");
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, key);
+        loop->runUntilIdle();
+        EXPECT_EQ(fixture.answers, std::vector<std::string>{answer});
+        EXPECT_FALSE(fixture.screen->presentedViewController()) << answer;
+        renderer.update();
+    }
+}
+
+} // namespace qt_alert_panel_tests

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QtTestApplication.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+class View;
+class Window;
+} // namespace platform
+
+namespace qttest {
+
+// Lets Qt lay out, show and paint what is pending.
+inline void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The widget of that kind showing `text` (a line edit: its placeholder) that
+// a person could see in `root`.
+template <typename W>
+W* findShown(QWidget* root, const QString& text) {
+    for (auto* w : root->findChildren<W*>()) {
+        if constexpr (std::is_same_v<W, QLineEdit>) {
+            if (w->placeholderText() == text && w->isVisibleTo(root)) return w;
+        } else {
+            if (w->text() == text && w->isVisibleTo(root)) return w;
+        }
+    }
+    return nullptr;
+}
+
+inline bool showsLabel(QWidget* root, const QString& text) {
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text().contains(text) && l->isVisibleTo(root)) return true;
+    }
+    return false;
+}
+
+// A test of the Qt window: an offscreen application and a virtual main loop.
+class QtWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtTestApplication();
+        loop = platform::TestRunLoop::install();
+    }
+    std::shared_ptr<platform::TestRunLoop> loop;
+};
+
+// A 390 x 700 window whose one screen (in a navigation bar, titled) shows `content`.
+std::shared_ptr<platform::Window> windowShowing(const std::shared_ptr<platform::View>& content,
+                                                const std::string& title = {});
+
+// Where the renderer tests leave their grabs (the build folder's renderer/).
+std::filesystem::path renderOutputDirectory();
+
+// Settles and saves a grab of the window as `<name>.png` there; the file's size (0: not written).
+std::uintmax_t saveGrab(QWidget* window, const std::string& name);
+
+} // namespace qttest

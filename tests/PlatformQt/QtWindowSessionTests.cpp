@@ -1,0 +1,112 @@
+#include "ChildProgram.hpp"
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtWindowSession.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace qt_window_session_tests {
+
+std::shared_ptr<Window> plainWindow() {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 600});
+    window->setRootViewController(std::make_shared<ViewController>());
+    window->makeKeyAndVisible();
+    return window;
+}
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+
+// A display that does not exist must not stop the program: it says why in one
+// line and shows the screen as text.
+TEST(QtWindowSession, AMissingDisplayFallsBackToTextWithOneLineSayingWhy) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::optional<std::string>> env;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no such X display", {{"DISPLAY", ":78"}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+         "cannot connect to the X display \":78\""},
+        {"X asked for by name", {{"DISPLAY", ":78"}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", std::nullopt}},
+         "cannot connect to the X display \":78\""},
+        {"no display at all", {{"DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+         "DISPLAY and WAYLAND_DISPLAY are not set"},
+    };
+    for (const auto& c : cases) {
+        const auto run = qttest::runProgram(QT_WINDOW_CHILD, c.env);
+        EXPECT_TRUE(run.ended) << c.name;
+        EXPECT_FALSE(run.signalled) << c.name << ": the program was stopped\n" << run.err;
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(lines(run.err), 1) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_NE(run.out.find("Hello from the child"), std::string::npos) << c.name << ": the outline\n" << run.out;
+    }
+}
+
+// Nobody sees an offscreen window: the program ends once its work is done,
+// without a flood of warnings.
+TEST(QtWindowSession, AWindowNobodySeesEndsWithTheProgramsWork) {
+    const auto run = qttest::runProgram(QT_WINDOW_CHILD, {{"DISPLAY", std::nullopt},
+                                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                                          {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_TRUE(run.ended) << "still running";
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("window closed"), std::string::npos);
+    EXPECT_LE(lines(run.err), 3) << run.err;
+    EXPECT_EQ(run.err.find("setParent"), std::string::npos) << run.err;
+}
+
+class QtWindowSessionRun : public ::testing::Test {
+protected:
+    void SetUp() override { qtTestApplication(); }
+    void TearDown() override { RunLoop::setMain(nullptr); }
+
+    // Runs the session with `fromOutside` done once it runs; true when the run
+    // ended because of it (a stuck run is ended after a while and reported).
+    static bool runEndsAfter(QtWindowSession& session, const std::function<void()>& fromOutside) {
+        bool stuck = false;
+        QTimer::singleShot(0, fromOutside);
+        QTimer::singleShot(20000, [&] {
+            stuck = true;
+            QCoreApplication::quit();
+        });
+        session.run();
+        return !stuck;
+    }
+};
+
+// The window manager's delete reaches the platform window as a close event.
+TEST_F(QtWindowSessionRun, ClosingTheWindowFromOutsideEndsTheRun) {
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    session.show(plainWindow());
+    EXPECT_FALSE(session.isSeen()) << "the tests draw offscreen";
+    QPointer<QWidget> root = session.widget();
+    EXPECT_TRUE(runEndsAfter(session, [root] {
+        if (root) QCoreApplication::postEvent(root->windowHandle(), new QCloseEvent);
+    }));
+}
+
+TEST_F(QtWindowSessionRun, DestroyingThePlatformWindowEndsTheRun) {
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    session.show(plainWindow());
+    QPointer<QWidget> root = session.widget();
+    EXPECT_TRUE(runEndsAfter(session, [root] {
+        if (root) root->windowHandle()->destroy();
+    }));
+}
+
+} // namespace qt_window_session_tests
