@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"
 
+#include "CorvanaApp/Veltro/App/BuildShowcaseDisplayRows.hpp"
+
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -139,7 +141,11 @@ std::shared_ptr<platform::Window> BuildShowcase::makeWindow() {
     rows->tabBarItem().title = "Rows";
     auto controls = platform::NavigationController::make(std::make_shared<ControlsScreen>());
     controls->tabBarItem().title = "Controls";
-    tabs->setViewControllers({rows, controls});
+    auto displayRows = platform::NavigationController::make(BuildShowcaseDisplayRows::makeRowsScreen());
+    displayRows->tabBarItem().title = "Display rows";
+    auto rowViews = platform::NavigationController::make(BuildShowcaseDisplayRows::makeViewsScreen());
+    rowViews->tabBarItem().title = "Row views";
+    tabs->setViewControllers({rows, controls, displayRows, rowViews});
     auto window = std::make_shared<platform::Window>();
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();

@@ -9,7 +9,8 @@ class Window;
 namespace veltro {
 
 // What the window shows until the shell's screens exist: the list-row kit's
-// rows in their styles and the basic controls, on two tabs.
+// rows in their styles, the basic controls, and the application's display
+// rows and row views, on four tabs.
 class BuildShowcase {
 public:
     static std::shared_ptr<platform::Window> makeWindow();
