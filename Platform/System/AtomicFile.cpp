@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +15,13 @@ namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+
+constexpr std::size_t kMaxName = NAME_MAX;
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+
+std::atomic<AtomicFile::SyncFunction> syncFunction{&::fsync};
+
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
 bool writeAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -33,23 +42,48 @@ bool writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-bool AtomicFile::write(const fs::path& file, std::string_view bytes, fs::perms mode) {
-    if (file.filename().empty()) {
+bool AtomicFile::write(const fs::path& file, std::string_view bytes, const AtomicWriteOptions& options,
+                       std::error_code* error) {
+    auto failed = [error](std::error_code cause) {
+        if (error) {
+            *error = cause;
+        }
         return false;
+    };
+    const std::string name = file.filename().string();
+    if (name.empty()) {
+        return failed(std::make_error_code(std::errc::invalid_argument));
     }
-    const fs::path dir = file.parent_path();
-    std::string tmpl = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    // The temporary name keeps as much of the target's name as a file name allows.
+    std::string temporary = (file.parent_path() / (name.substr(0, kMaxName - kTemporarySuffix.size()))).string();
+    temporary += kTemporarySuffix;
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return failed(lastError());
     }
-    bool ok = ::fchmod(fd, static_cast<mode_t>(mode) & 07777) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmpl.c_str(), file.c_str()) == 0) {
+    std::error_code ec;
+    if (::fchmod(fd, static_cast<mode_t>(options.mode) & 07777) != 0 || !writeAll(fd, bytes) ||
+        (options.durable && syncFunction.load()(fd) != 0)) {
+        ec = lastError();
+    }
+    if (::close(fd) != 0 && !ec) {
+        ec = lastError();
+    }
+    if (!ec && options.modified) {
+        fs::last_write_time(temporary, *options.modified, ec);
+    }
+    if (!ec && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ec = lastError();
+    }
+    if (!ec) {
         return true;
     }
-    ::unlink(tmpl.c_str());
-    return false;
+    ::unlink(temporary.c_str());
+    return failed(ec);
+}
+
+AtomicFile::SyncFunction AtomicFile::setSyncFunction(SyncFunction sync) {
+    return syncFunction.exchange(sync ? sync : &::fsync);
 }
 
 std::optional<std::string> AtomicFile::read(const fs::path& file) {

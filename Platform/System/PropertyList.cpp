@@ -113,19 +113,103 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 // ---- binary writer -------------------------------------------------------
 
+} // namespace
+
+// An encoded element: its bytes without its references, each reference with
+// where it goes in those bytes (and the element-local number it names), and
+// each object's start as a place in the bytes and the references before it.
+struct PropertyList::EncodedElement::Parts {
+    struct Reference {
+        std::size_t at;
+        std::uint64_t object;
+    };
+    struct Start {
+        std::size_t at;
+        std::size_t refsBefore;
+    };
+    std::string bytes;
+    std::vector<Reference> refs;
+    std::vector<Start> starts;
+};
+
+namespace {
+
 class BinaryWriter {
 public:
     std::optional<std::string> write(const PropertyValue& root) {
-        if (!withinDepth(root, 0)) {
+        return writeDocument(withinDepth(root, 0), countObjects(root), [&] { return writeObject(root); });
+    }
+
+    // The value's objects as an element of an array root, numbered from 0,
+    // with its references and object starts kept apart from its bytes.
+    std::optional<PropertyList::EncodedElement::Parts> encodeElement(const PropertyValue& value) {
+        if (!withinDepth(value, 1)) {
+            return std::nullopt;
+        }
+        element_.emplace();
+        out_.clear();
+        nextRef_ = 0;
+        if (!writeObject(value)) {
+            return std::nullopt;
+        }
+        element_->bytes = std::move(out_);
+        return std::move(element_);
+    }
+
+    // An array root of encoded elements: each element's bytes with its
+    // references moved to where it lands, the same bytes as write() of the
+    // array of their values.
+    std::optional<std::string> write(const std::vector<PropertyList::EncodedElement>& root) {
+        std::size_t count = 1;
+        std::size_t bytes = 0;
+        std::size_t refs = root.size();
+        for (const auto& element : root) {
+            count += element.parts().starts.size();
+            bytes += element.parts().bytes.size();
+            refs += element.parts().refs.size();
+        }
+        return writeDocument(true, count, [&] {
+            // Header, the root's marker, objects, offset table and trailer.
+            out_.reserve(8 + 16 + bytes + refs * static_cast<std::size_t>(refSize_) + count * 8 + 32);
+            beginObject();
+            appendMarker(0xA0, root.size());
+            std::uint64_t ref = nextRef_;
+            for (const auto& element : root) {
+                appendRef(ref);
+                ref += element.parts().starts.size();
+            }
+            for (const auto& element : root) {
+                const auto& parts = element.parts();
+                const std::uint64_t base = nextRef_;
+                const std::size_t start = out_.size();
+                for (const auto& object : parts.starts) {
+                    offsets_.push_back(start + object.at + object.refsBefore * static_cast<std::size_t>(refSize_));
+                }
+                std::size_t copied = 0;
+                for (const auto& reference : parts.refs) {
+                    out_.append(parts.bytes, copied, reference.at - copied);
+                    appendBigEndian(base + reference.object, refSize_);
+                    copied = reference.at;
+                }
+                out_.append(parts.bytes, copied);
+                nextRef_ += parts.starts.size();
+            }
+            return true;
+        });
+    }
+
+private:
+    template <typename WriteRoot>
+    std::optional<std::string> writeDocument(bool storable, std::size_t count, WriteRoot writeRoot) {
+        if (!storable) {
             return std::nullopt;  // the reader would refuse it
         }
-        const std::size_t count = countObjects(root);
         refSize_ = count < 0x100 ? 1 : count < 0x10000 ? 2 : count < 0x100000000ULL ? 4 : 8;
         out_ = "bplist00";
         offsets_.clear();
         offsets_.reserve(count);
         nextRef_ = 0;
-        if (!writeObject(root)) {
+        if (!writeRoot()) {
             return std::nullopt;
         }
         const std::uint64_t tableOffset = out_.size();
@@ -145,7 +229,6 @@ public:
         return std::move(out_);
     }
 
-private:
     static int bytesFor(std::uint64_t v) {
         return v < 0x100 ? 1 : v < 0x10000 ? 2 : v < 0x100000000ULL ? 4 : 8;
     }
@@ -211,6 +294,12 @@ private:
     }
 
     bool appendString(const std::string& s) {
+        // Plain ASCII, the common case, is stored as it is.
+        if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            appendMarker(0x50, s.size());
+            out_ += s;
+            return true;
+        }
         std::u32string cps;
         if (!decodeUtf8(s, cps)) {
             return false;
@@ -237,10 +326,28 @@ private:
         return true;
     }
 
+    // Numbers the object about to be written and notes where it starts.
+    void beginObject() {
+        nextRef_++;
+        if (element_) {
+            element_->starts.push_back({out_.size(), element_->refs.size()});
+        } else {
+            offsets_.push_back(out_.size());
+        }
+    }
+
+    // A reference to an object; an element being encoded notes it instead.
+    void appendRef(std::uint64_t ref) {
+        if (element_) {
+            element_->refs.push_back({out_.size(), ref});
+        } else {
+            appendBigEndian(ref, refSize_);
+        }
+    }
+
     // Writes `v` (and its children after it); objects are numbered in the order written.
     bool writeObject(const PropertyValue& v) {
-        nextRef_++;
-        offsets_.push_back(out_.size());
+        beginObject();
         if (const auto* b = v.asBool()) {
             out_.push_back(static_cast<char>(*b ? 0x09 : 0x08));
         } else if (const auto* i = v.asInteger()) {
@@ -278,14 +385,13 @@ private:
         std::uint64_t ref = nextRef_;
         if (dict) {
             // keys: one object each, written before the values
-            for (std::size_t k = 0; k < n; ++k) appendBigEndian(ref++, refSize_);
+            for (std::size_t k = 0; k < n; ++k) appendRef(ref++);
             for (const auto& [key, item] : *dict) {
-                appendBigEndian(ref, refSize_);
+                appendRef(ref);
                 ref += countObjects(item);
             }
             for (const auto& [key, item] : *dict) {
-                nextRef_++;
-                offsets_.push_back(out_.size());
+                beginObject();
                 if (!appendString(key)) return false;
             }
             for (const auto& [key, item] : *dict) {
@@ -294,7 +400,7 @@ private:
             return true;
         }
         for (const auto& item : *array) {
-            appendBigEndian(ref, refSize_);
+            appendRef(ref);
             ref += countObjects(item);
         }
         for (const auto& item : *array) {
@@ -307,6 +413,8 @@ private:
     std::vector<std::uint64_t> offsets_;
     std::uint64_t nextRef_ = 0;
     int refSize_ = 1;
+    // While an element is encoded: its references and object starts.
+    std::optional<PropertyList::EncodedElement::Parts> element_;
 };
 
 // ---- binary reader -------------------------------------------------------
@@ -543,6 +651,18 @@ std::optional<PropertyValue> PropertyList::parse(const std::string& bytes) {
 
 std::optional<std::string> PropertyList::toBinary(const PropertyValue& value) {
     return BinaryWriter().write(value);
+}
+
+std::optional<PropertyList::EncodedElement> PropertyList::EncodedElement::encode(const PropertyValue& value) {
+    auto parts = BinaryWriter().encodeElement(value);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return EncodedElement(std::make_shared<const Parts>(std::move(*parts)));
+}
+
+std::optional<std::string> PropertyList::toBinary(const std::vector<EncodedElement>& root) {
+    return BinaryWriter().write(root);
 }
 
 } // namespace platform

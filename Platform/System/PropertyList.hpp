@@ -2,8 +2,10 @@
 
 #include "Platform/System/PropertyValue.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +37,24 @@ public:
     // date lies beyond what the format holds (some 285,000 years from 2001),
     // or the value nests deeper than kMaxDepth.
     static std::optional<std::string> toBinary(const PropertyValue& value);
+
+    // A value encoded once as an element of an array root, so that a list
+    // that changes by whole elements is written again without encoding its
+    // elements again. Copies share the encoding.
+    class EncodedElement {
+    public:
+        struct Parts;
+        // nullopt when the value has no stored form.
+        static std::optional<EncodedElement> encode(const PropertyValue& value);
+        const Parts& parts() const { return *parts_; }
+
+    private:
+        explicit EncodedElement(std::shared_ptr<const Parts> parts) : parts_(std::move(parts)) {}
+        std::shared_ptr<const Parts> parts_;
+    };
+    // The document whose root is the array of those elements: the same bytes
+    // as toBinary() of the array of their values.
+    static std::optional<std::string> toBinary(const std::vector<EncodedElement>& root);
 };
 
 } // namespace platform

@@ -10,7 +10,8 @@
 //            queue) and posts the launch click report (kept in the store);
 //            then, with the network back, lets one sending run of the queue
 //            try the issue-report server (the test has made it unreachable);
-//            prints "queued <n> kept <m>" and ends.
+//            prints "queued <n> kept <m>" and ends at once, without exit
+//            handlers or a forced write of the user defaults (as a kill).
 //   deliver: with the network back, waits (at most 20 real seconds) until the
 //            saved queue and the click-report store are empty after the
 //            start-up sends them; prints "queued <n> kept <m>" and ends.
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
         loop->runUntil([&] { return queue->isSubmitting(); }, 20);
         loop->runUntil([&] { return !queue->isSubmitting(); }, 20);
         loop->runUntilIdle();
-        platform::UserDefaults::synchronizeAll();
+        // No forced write: the process ends as a kill would end it, with what
+        // the user defaults' writes of the turns so far put on the disk.
         std::cout << (reported ? "" : "not reported ") << counts() << std::endl;
         std::_Exit(0);
     }

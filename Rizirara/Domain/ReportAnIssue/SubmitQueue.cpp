@@ -8,6 +8,7 @@
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/ReportAnIssue/Repository/ZidizadeExperienceRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
 #include "VeltroCommon/Domain/Errors/SupportIssueError.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
@@ -66,15 +67,32 @@ const std::shared_ptr<SubmitQueue>& SubmitQueue::sharedInstance() {
     return instance;
 }
 
+namespace {
+
+// An entry as an element of the stored list: the report's keys and the queue's own.
+platform::PropertyValue storedForm(const SubmitQueue::Entry& entry) {
+    nlohmann::json json = entry.report->encode();
+    json[kEntryIdKey] = entry.entryId;
+    json[kAccountKey] = entry.owner.accountId;
+    json[kLineKey] = entry.owner.subscriberId;
+    json[kSessionKindKey] = entry.owner.sessionKind;
+    return propertyFromJSON(json);
+}
+
+} // namespace
+
+SubmitQueue::SubmitQueue() = default;
+
 SubmitQueue::~SubmitQueue() = default;
 
-std::vector<SubmitQueue::Entry> SubmitQueue::fetchQueue() const {
-    std::vector<Entry> entries;
+void SubmitQueue::loadLocked() const {
+    if (loaded_) return;
+    loaded_ = true;
     auto data = platform::UserDefaults::standard()->dataForKey(kStoreKey);
-    if (!data) return entries;
+    if (!data) return;
     auto document = platform::PropertyList::parse(*data);
     const platform::PropertyArray* array = document ? document->asArray() : nullptr;
-    if (!array) return entries;
+    if (!array) return;
     for (const auto& element : *array) {
         if (!element.isDictionary()) continue;
         nlohmann::json json = veltro::jsonFromProperty(element);
@@ -85,38 +103,58 @@ std::vector<SubmitQueue::Entry> SubmitQueue::fetchQueue() const {
         };
         std::string entryId = text(kEntryIdKey);
         if (entryId.empty()) entryId = platform::makeUUID();
-        entries.push_back(Entry{entryId, report, Owner{text(kAccountKey), text(kLineKey), text(kSessionKindKey)}});
+        appendLocked(Entry{entryId, report, Owner{text(kAccountKey), text(kLineKey), text(kSessionKindKey)}});
     }
-    return entries;
 }
 
-void SubmitQueue::saveQueue(const std::vector<Entry>& entries) const {
-    platform::PropertyArray array;
-    for (const auto& entry : entries) {
-        nlohmann::json json = entry.report->encode();
-        json[kEntryIdKey] = entry.entryId;
-        json[kAccountKey] = entry.owner.accountId;
-        json[kLineKey] = entry.owner.subscriberId;
-        json[kSessionKindKey] = entry.owner.sessionKind;
-        array.push_back(propertyFromJSON(json));
-    }
-    auto defaults = platform::UserDefaults::standard();
-    if (auto bytes = platform::PropertyList::toBinary(array)) {
-        defaults->setData(kStoreKey, *bytes);
-    }
-    defaults->synchronize();
+void SubmitQueue::appendLocked(Entry entry) const {
+    stored_.push_back(platform::PropertyList::EncodedElement::encode(storedForm(entry)));
+    entries_.push_back(std::move(entry));
 }
 
-std::vector<SubmitQueue::Entry> SubmitQueue::clearOldIssues(std::vector<Entry> entries) {
+template <typename Predicate>
+std::size_t SubmitQueue::eraseLocked(Predicate drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (drop(entries_[i])) continue;
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            stored_[kept] = std::move(stored_[i]);
+        }
+        ++kept;
+    }
+    const std::size_t dropped = entries_.size() - kept;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    stored_.erase(stored_.begin() + static_cast<std::ptrdiff_t>(kept), stored_.end());
+    return dropped;
+}
+
+void SubmitQueue::saveQueueLocked() const {
+    std::vector<platform::PropertyList::EncodedElement> elements;
+    elements.reserve(stored_.size());
+    for (const auto& element : stored_) {
+        if (!element) return;  // a list that does not encode leaves the former value in place
+        elements.push_back(*element);
+    }
+    if (auto bytes = platform::PropertyList::toBinary(elements)) {
+        platform::UserDefaults::standard()->setData(kStoreKey, std::move(*bytes));
+    }
+}
+
+void SubmitQueue::clearOldIssuesLocked() {
     const auto today = platform::Clock::current()->now();
-    std::vector<Entry> kept;
-    for (auto& entry : entries) {
+    eraseLocked([&today](const Entry& entry) {
         auto day = veltro::toDate(entry.report->reportedDateTime.substr(0, 10));
         // A day that does not read counts as today; a future day stays.
-        if (day && veltro::daysBetweenDates(*day, today) > MAX_HOLD) continue;
-        kept.push_back(std::move(entry));
-    }
-    return kept;
+        return day && veltro::daysBetweenDates(*day, today) > MAX_HOLD;
+    });
+}
+
+void SubmitQueue::reloadStoredQueue() {
+    std::lock_guard lock(mutex_);
+    loaded_ = false;
+    entries_.clear();
+    stored_.clear();
 }
 
 void SubmitQueue::push(std::shared_ptr<SubmitIssueEntity> report, Owner owner) {
@@ -125,9 +163,9 @@ void SubmitQueue::push(std::shared_ptr<SubmitIssueEntity> report, Owner owner) {
         bool running;
         {
             std::lock_guard lock(self->mutex_);
-            auto entries = self->fetchQueue();
-            entries.push_back(Entry{platform::makeUUID(), report, owner});
-            self->saveQueue(entries);
+            self->loadLocked();
+            self->appendLocked(Entry{platform::makeUUID(), report, owner});
+            self->saveQueueLocked();
             running = self->isSubmitting_;
         }
         if (!running) self->startSubmitting();
@@ -148,7 +186,9 @@ void SubmitQueue::startOnMain() {
         std::lock_guard lock(mutex_);
         if (isSubmitting_) return;
         isSubmitting_ = true;
-        saveQueue(clearOldIssues(fetchQueue()));
+        loadLocked();
+        clearOldIssuesLocked();
+        saveQueueLocked();
     }
     submitNext();
 }
@@ -162,11 +202,12 @@ void SubmitQueue::submitNext() {
     std::optional<Entry> next;
     {
         std::lock_guard lock(mutex_);
+        loadLocked();
         const std::string account = AccountsInteractor().getCurrentAccountId();
-        for (auto& entry : fetchQueue()) {
+        for (const auto& entry : entries_) {
             // Reports of another account wait for a session of that account.
             if (entry.owner.accountId.empty() || entry.owner.accountId == account) {
-                next = std::move(entry);
+                next = entry;
                 break;
             }
         }
@@ -178,9 +219,10 @@ void SubmitQueue::submitNext() {
     auto repository = std::make_shared<ZidizadeExperienceRepositoryImpl>();
     auto self = shared_from_this();
     const std::string entryId = next->entryId;
+    // An entry stored without its account or line goes under the session's.
     repository->submitSummary(
         next->report, next->owner.accountId.empty() ? AccountsInteractor().getCurrentAccountId() : next->owner.accountId,
-        next->owner.subscriberId,
+        next->owner.subscriberId.empty() ? SubscribersInteractorImpl().getCurrentSubscriberId() : next->owner.subscriberId,
         [self, repository, entryId] {
             self->removeEntry(entryId);
             self->submitNext();
@@ -199,18 +241,17 @@ void SubmitQueue::submitNext() {
 
 void SubmitQueue::removeEntry(const std::string& entryId) {
     std::lock_guard lock(mutex_);
-    auto entries = fetchQueue();
-    std::erase_if(entries, [&entryId](const Entry& entry) { return entry.entryId == entryId; });
-    saveQueue(entries);
+    loadLocked();
+    if (eraseLocked([&entryId](const Entry& entry) { return entry.entryId == entryId; }) > 0) saveQueueLocked();
 }
 
 void SubmitQueue::dropReportsSignedInFor(const std::string& accountId) {
     std::lock_guard lock(mutex_);
-    auto entries = fetchQueue();
-    std::erase_if(entries, [&accountId](const Entry& entry) {
+    loadLocked();
+    const auto dropped = eraseLocked([&accountId](const Entry& entry) {
         return entry.owner.sessionKind == "LOGIN" && entry.owner.accountId == accountId;
     });
-    saveQueue(entries);
+    if (dropped > 0) saveQueueLocked();
 }
 
 void SubmitQueue::keepTryingToSubmit() {
@@ -233,9 +274,12 @@ void SubmitQueue::advanceTimerAndSubmitIssue(platform::Timer& timer) {
     std::lock_guard lock(mutex_);
     initialWait_ *= 2;
     if (initialWait_ >= MAX_HOLD * 24) {
-        auto entries = fetchQueue();
-        if (!entries.empty()) entries.erase(entries.begin());
-        saveQueue(entries);
+        loadLocked();
+        if (!entries_.empty()) {
+            entries_.erase(entries_.begin());
+            stored_.erase(stored_.begin());
+        }
+        saveQueueLocked();
         timer.invalidate();
         return;
     }
@@ -244,7 +288,8 @@ void SubmitQueue::advanceTimerAndSubmitIssue(platform::Timer& timer) {
 
 std::vector<SubmitQueue::Entry> SubmitQueue::storedEntries() const {
     std::lock_guard lock(mutex_);
-    return fetchQueue();
+    loadLocked();
+    return entries_;
 }
 
 bool SubmitQueue::isSubmitting() const {

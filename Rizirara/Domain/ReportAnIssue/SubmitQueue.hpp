@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/System/PropertyList.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/SubmitIssueEntity.hpp"
 
 namespace platform {
@@ -19,9 +20,14 @@ namespace rizirara {
 // list with the report keys) and sent oldest first when the network is back:
 // on a tick of the retry timer or when a session starts.
 //
+// The stored list is read once, at the queue's first use in the process; from
+// then on the list in memory is the queue, and every change hands the whole
+// list to the user defaults, which write it to the disk at the end of the
+// main-queue turn (and at exit). Nothing is forced to the disk per change.
+//
 // A sending run:
 // 1. does nothing when a run is already going (one run at a time);
-// 2. reloads the stored list and drops reports older than MAX_HOLD days;
+// 2. drops reports older than MAX_HOLD days;
 // 3. sends each report of the current account under the account and line it
 //    was made for; a report leaves the list only when the gateway accepted it
 //    (2xx) or refused it for good ("UNABLE_TO_POST_ISSUES");
@@ -52,6 +58,7 @@ public:
     };
 
     static const std::shared_ptr<SubmitQueue>& sharedInstance();
+    SubmitQueue();
     virtual ~SubmitQueue();
 
     // Appends the report and stores the list; starts a run when none is going.
@@ -63,8 +70,12 @@ public:
     // Drops the reports made under the sign-in of that account (its user signed out).
     void dropReportsSignedInFor(const std::string& accountId);
 
-    // The stored list, as the next run will read it.
+    // The queued reports, oldest first: the list the defaults store.
     std::vector<Entry> storedEntries() const;
+    // Drops the list in memory and reads the stored one again: for when the
+    // defaults' entry was changed behind the queue's back (tests that start
+    // from empty defaults).
+    void reloadStoredQueue();
     bool isSubmitting() const;
     double initialWait() const;
     bool hasRetryTimer() const;
@@ -76,12 +87,24 @@ private:
     void submitNext();
     void finishRun();
     void advanceTimerAndSubmitIssue(platform::Timer& timer);
-    std::vector<Entry> fetchQueue() const;
-    void saveQueue(const std::vector<Entry>& entries) const;
+    // Reads the stored list at the first use.
+    void loadLocked() const;
+    void appendLocked(Entry entry) const;
+    // Removes the entries `drop` picks; how many it removed.
+    template <typename Predicate>
+    std::size_t eraseLocked(Predicate drop);
+    // Hands the list in memory to the defaults.
+    void saveQueueLocked() const;
     void removeEntry(const std::string& entryId);
-    static std::vector<Entry> clearOldIssues(std::vector<Entry> entries);
+    void clearOldIssuesLocked();
 
     mutable std::mutex mutex_;
+    mutable bool loaded_ = false;
+    // The queued reports, oldest first, and each one's element of the stored
+    // list, encoded once (nothing for one without a stored form: the list is
+    // then not stored, and the former stored value stays).
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<std::optional<platform::PropertyList::EncodedElement>> stored_;
     bool isSubmitting_ = false;
     double initialWait_ = 0.5;  // hours
     std::shared_ptr<platform::Timer> timer_;

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -32,51 +33,14 @@ PlatformError platformError(const std::error_code& ec) {
     return PlatformError{ec.category().name(), ec.value(), ec.message()};
 }
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes the bytes to a temporary file beside `path` (named after it, so the
-// folder-wide removals also take a leftover), gives it its date with
-// `setDate`, then renames it over `path`: a reader sees the old entry or the
-// whole new one, never a partial file.
-template <typename SetDate>
-bool replaceFile(const fs::path& path, std::string_view bytes, SetDate setDate, std::error_code& ec) {
-    std::string temporary = path.string() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        ec = lastError();
-        return false;
-    }
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written) {
-        ec = lastError();
-    }
-    if (::close(fd) != 0 && written) {
-        ec = lastError();
-        written = false;
-    }
-    if (written) {
-        setDate(fs::path(temporary));
-        if (::rename(temporary.c_str(), path.c_str()) == 0) {
-            return true;
-        }
-        ec = lastError();
-    }
-    ::unlink(temporary.c_str());
-    return false;
+// The file date of an entry: its expiry moment (a year from now when it has
+// none), kept within a century of now.
+std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> expiry) {
+    const platform::TimePoint now = platform::Clock::current()->now();
+    platform::TimePoint date =
+        expiry.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
+    date = std::clamp<platform::TimePoint>(date, now - kFarthest, now + kFarthest);
+    return std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(date));
 }
 
 // A file opened for reading, closed with the object. Opening does not wait on
@@ -160,9 +124,14 @@ void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::s
     if (!path) {
         return;
     }
+    // An entry replaces the former one whole, dated with its expiry moment. It
+    // is not forced to the disk: an entry that a power loss takes or cuts
+    // short is only a miss (its body no longer decodes).
+    platform::AtomicWriteOptions options;
+    options.durable = false;
+    options.modified = fileDateFor(cacheObject->expiryDateTime);
     std::error_code ec;
-    auto expiry = cacheObject->expiryDateTime;
-    if (!replaceFile(*path, cacheObject->data, [&](const fs::path& file) { setDiskAccessDate(file, expiry); }, ec)) {
+    if (!platform::AtomicFile::write(*path, cacheObject->data, options, &ec)) {
         showDebugMessage("Failed to write key " + std::string(rawValue(name)) + "_" + keySuffix + " : ",
                          platformError(ec));
     }
@@ -277,21 +246,6 @@ void DiskCache::removeFiles(Predicate selected) const {
             removeFileAtPath(basePath_ / name);
         }
     }
-}
-
-bool DiskCache::setDiskAccessDate(const fs::path& path, std::optional<platform::TimePoint> expireDate) {
-    const platform::TimePoint now = platform::Clock::current()->now();
-    platform::TimePoint date =
-        expireDate.value_or(now + std::chrono::seconds(static_cast<long long>(MAX_DISK_EXPIRY_TIME)));
-    date = std::clamp<platform::TimePoint>(date, now - kFarthest, now + kFarthest);
-    auto fileDate = std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(date));
-    std::error_code ec;
-    fs::last_write_time(path, fileDate, ec);
-    if (ec) {
-        showDebugMessage("Failed to update access date: ", platformError(ec));
-        return false;
-    }
-    return true;
 }
 
 } // namespace veltro

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Dispatch/Clock.hpp"
 #include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 
 namespace veltro {
@@ -52,7 +51,6 @@ private:
     // Removes the folder's files whose name `selected` picks.
     template <typename Predicate>
     void removeFiles(Predicate selected) const;
-    static bool setDiskAccessDate(const std::filesystem::path& path, std::optional<platform::TimePoint> expireDate);
 
     std::filesystem::path basePath_;
 };

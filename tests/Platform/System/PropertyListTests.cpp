@@ -50,6 +50,34 @@ TEST(SystemPropertyList, WritesTheStandardBinaryLayout) {
     EXPECT_EQ(PropertyList::toBinary(mixedKinds()), kMixedKinds);
 }
 
+// A list written from elements encoded once is the same document as the list
+// written whole: with one-, two- and four-byte offsets and references.
+TEST(SystemPropertyList, ElementsEncodedOnceWriteTheSameDocument) {
+    PropertyArray manyDictionaries;
+    for (int i = 0; i < 40; ++i) manyDictionaries.push_back(mixedKinds());  // past 255 objects
+    PropertyArray manyNumbers;
+    for (int i = 0; i < 70000; ++i) manyNumbers.push_back(i);  // past 65535 objects
+    const PropertyArray lists[] = {
+        {},
+        {PropertyDictionary{{"a", 1}}},
+        {mixedKinds(), PropertyArray{}, "text", PropertyArray{PropertyDictionary{{"deep", PropertyArray{1, 2}}}}},
+        manyDictionaries,
+        {std::string(70000, 'q'), mixedKinds()},  // offsets past 65535
+        manyNumbers,
+    };
+    for (const auto& list : lists) {
+        std::vector<PropertyList::EncodedElement> elements;
+        for (const auto& value : list) {
+            auto element = PropertyList::EncodedElement::encode(value);
+            ASSERT_TRUE(element);
+            elements.push_back(*element);
+        }
+        auto whole = PropertyList::toBinary(PropertyValue(list));
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(PropertyList::toBinary(elements), whole) << list.size();
+    }
+}
+
 TEST(SystemPropertyList, ReadsDocumentsOfOtherWriters) {
     EXPECT_EQ(PropertyList::parse(kOneEntry), PropertyValue(PropertyDictionary{{"a", 1}}));
     EXPECT_EQ(PropertyList::parse(kMixedKinds), PropertyValue(mixedKinds()));
@@ -106,6 +134,7 @@ TEST(SystemPropertyList, TextThatIsNotUtf8HasNoBinaryForm) {
     for (const char* text : cases) {
         EXPECT_EQ(PropertyList::toBinary(PropertyValue(text)), std::nullopt);
         EXPECT_EQ(PropertyList::toBinary(PropertyDictionary{{text, 1}}), std::nullopt);
+        EXPECT_FALSE(PropertyList::EncodedElement::encode(PropertyDictionary{{"comments", text}}));
     }
 }
 
@@ -191,6 +220,9 @@ TEST(SystemPropertyList, NestingLimitIsTheSameForReadingAndWriting) {
     EXPECT_EQ(PropertyList::parse(*bytes), deepest);
     // One level more has no stored form rather than a file that cannot be read back.
     EXPECT_EQ(PropertyList::toBinary(nested(PropertyList::kMaxDepth + 1)), std::nullopt);
+    // An element sits one level below its list.
+    EXPECT_TRUE(PropertyList::EncodedElement::encode(nested(PropertyList::kMaxDepth - 1)));
+    EXPECT_FALSE(PropertyList::EncodedElement::encode(nested(PropertyList::kMaxDepth)));
 
     // A binary chain of 1000 arrays, each holding the next.
     std::vector<std::string> chain;

@@ -27,10 +27,10 @@ mode_t fileMode(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-// Temporary files of the store left in its folder (".<name>.XXXXXX").
+// Temporary files of the store left in its folder ("<name>.tmp-XXXXXX").
 std::vector<std::string> strayFiles(const fs::path& store) {
     std::vector<std::string> names;
-    const std::string prefix = "." + store.filename().string();
+    const std::string prefix = store.filename().string() + ".tmp-";
     for (const auto& entry : fs::directory_iterator(store.parent_path())) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) == 0) names.push_back(name);

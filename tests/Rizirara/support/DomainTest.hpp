@@ -14,6 +14,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "Rizirara/Domain/ReportAnIssue/SubmitQueue.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
@@ -57,6 +58,7 @@ protected:
         for (const auto& [key, value] : defaults->dictionaryRepresentation()) {
             defaults->removeObject(key);
         }
+        SubmitQueue::sharedInstance()->reloadStoredQueue();
         resources = platform::AppContainer::root() / "domain-resources";
         std::filesystem::create_directories(resources);
         setenv("VELTRO_RESOURCES", resources.c_str(), 1);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/System/Crypto.hpp"
+
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {
@@ -92,6 +98,43 @@ TEST_F(CachedGatewayReadTest, AnUndecodableAnswerFailsAndIsStoredOnlyWhenStoredB
     EXPECT_EQ(run(read(Read::Store::beforeDecoding)).value, 3);
     EXPECT_EQ(run(read(Read::Store::beforeDecoding)).value, 3);
     EXPECT_EQ(fake->requestCount(), 3u);
+}
+
+// Cache entries are not forced to the disk, so a power loss may leave one
+// empty, cut short or zero-filled. Such an entry is a miss: the answer comes
+// from the network and replaces it.
+TEST_F(CachedGatewayReadTest, ATornEntryIsAMissAndIsReplaced) {
+    const auto folder = veltro::FileUtils::getDirectoryPath();
+    ASSERT_TRUE(folder);
+    const std::string whole = R"({"n":7})";
+    struct Tear {
+        const char* name;
+        std::string left;
+    };
+    const Tear tears[] = {{"empty", ""},
+                          {"cut short", whole.substr(0, whole.size() / 2)},
+                          {"zero-filled", std::string(whole.size(), '\0')}};
+    int sent = 0;
+    for (const auto& tear : tears) {
+        SCOPED_TRACE(tear.name);
+        GatewayCache::clear(CacheNames::singleAccount, "42");
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, whole));
+        ASSERT_EQ(run(read()).value, 7);
+        std::filesystem::path entry;
+        for (const auto& file : std::filesystem::directory_iterator(*folder)) {
+            if (file.path().filename().string().ends_with(platform::hex(platform::md5("42")))) entry = file.path();
+        }
+        ASSERT_FALSE(entry.empty());
+        // The tear keeps the entry's date, its expiry moment.
+        const auto expiry = std::filesystem::last_write_time(entry);
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << tear.left;
+        std::filesystem::last_write_time(entry, expiry);
+
+        fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":8})"));
+        EXPECT_EQ(run(read()).value, 8);
+        EXPECT_EQ(fake->requestCount(), static_cast<std::size_t>(sent += 2));
+        EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "42"), R"({"n":8})");
+    }
 }
 
 TEST_F(CachedGatewayReadTest, FailuresCarryTheGatewayCodeAndTouchNoEntry) {

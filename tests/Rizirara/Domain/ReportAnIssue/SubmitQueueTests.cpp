@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/ReportAnIssue/ZidizadeExperienceInteractor.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
+#include "tests/support/SyncCounter.hpp"
 
 namespace rizirara::testing {
 namespace submit_queue_tests {
@@ -208,6 +209,96 @@ TEST_F(ReportTest, UnreadableStoreDataIsReplacedByThePushedReport) {
     EXPECT_TRUE(first.at("geographicCoordinates").isDictionary());
     EXPECT_TRUE(first.at("coordinatesFromGPS").isBool());
     EXPECT_FALSE(first.count("comments"));
+}
+
+// A push changes the list in memory and hands it to the defaults; their one
+// write at the end of the turn puts it on the disk, where a process killed
+// then would find it. Nothing is flushed per report.
+TEST_F(ReportTest, PushedReportsReachTheDiskWithTheDefaultsTurnNotOneFlushEach) {
+    offline();
+    auto queue = SubmitQueue::sharedInstance();
+    const auto owner = SubmitQueue::Owner::current("100000001", "SUB-1");
+    queue->push(report("a"), owner);
+    loop->runUntilIdle();
+    testsupport::SyncCounter syncs;
+    for (const char* type : {"b", "c", "d"}) queue->push(report(type), owner);
+    loop->runUntilIdle();
+    EXPECT_EQ(syncs.count(), 1);
+
+    platform::UserDefaults onDisk(platform::UserDefaults::standard()->file());
+    auto data = onDisk.dataForKey(SubmitQueue::kStoreKey);
+    ASSERT_TRUE(data);
+    auto stored = platform::PropertyList::parse(*data);
+    ASSERT_TRUE(stored && stored->isArray());
+    std::vector<std::string> types;
+    for (const auto& element : *stored->asArray()) types.push_back(*element.asDictionary()->at("type").asString());
+    EXPECT_EQ(types, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// The stored list keeps its shape: a list written by an earlier run is read
+// (an element without the queue's own keys too), its elements are written
+// back as they were, and they go out under the line they were made for (the
+// session's line when the element names none).
+TEST_F(ReportTest, AListStoredByAnEarlierRunIsReadAndWrittenBackInItsShape) {
+    using platform::PropertyDictionary;
+    const std::string now = veltro::toUnixFormat(platform::Clock::current()->now());
+    const PropertyDictionary coordinates{{"latitude", 38.9}, {"longitude", -94.6}};
+    const PropertyDictionary earlier{{"type", "earlier"},
+                                     {"comments", "no signal"},
+                                     {"geographicCoordinates", coordinates},
+                                     {"coordinatesFromGPS", false},
+                                     {"reportedDateTime", now},
+                                     {"queueEntryId", "entry-1"},
+                                     {"queuedAccountId", "100000001"},
+                                     {"queuedSubscriberId", "SUB-7"},
+                                     {"queuedSessionKind", "MAG"}};
+    const PropertyDictionary bare{{"type", "bare"},
+                                  {"geographicCoordinates", coordinates},
+                                  {"coordinatesFromGPS", true},
+                                  {"reportedDateTime", now}};
+    auto list = platform::PropertyList::toBinary(platform::PropertyArray{earlier, "not a report", bare});
+    ASSERT_TRUE(list);
+    platform::UserDefaults::standard()->setData(SubmitQueue::kStoreKey, *list);
+    auto queue = SubmitQueue::sharedInstance();
+    queue->reloadStoredQueue();
+
+    offline();
+    submit(report("pushed"));
+    auto entries = queue->storedEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].entryId, "entry-1");
+    EXPECT_EQ(entries[0].owner.subscriberId, "SUB-7");
+    EXPECT_EQ(entries[0].report->comments, "no signal");
+    EXPECT_FALSE(entries[1].entryId.empty());
+    EXPECT_NE(entries[1].entryId, entries[2].entryId);
+
+    auto stored = platform::PropertyList::parse(*platform::UserDefaults::standard()->dataForKey(SubmitQueue::kStoreKey));
+    ASSERT_TRUE(stored && stored->isArray());
+    const auto& elements = *stored->asArray();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0], platform::PropertyValue(earlier));
+    PropertyDictionary bareWithId = bare;
+    bareWithId.emplace("queueEntryId", entries[1].entryId);
+    bareWithId.emplace("queuedAccountId", "");
+    bareWithId.emplace("queuedSubscriberId", "");
+    bareWithId.emplace("queuedSessionKind", "");
+    EXPECT_EQ(elements[1], platform::PropertyValue(bareWithId));
+    const auto& pushed = *elements[2].asDictionary();
+    EXPECT_EQ(*pushed.at("queuedSubscriberId").asString(), "SUB-1");
+    EXPECT_EQ(pushed.size(), earlier.size() - 1);  // no comments
+
+    fake->clearScript();
+    fake->script(issuesURL("100000001", "SUB-7"), Answer::respond(200, ""));
+    fake->script(issuesURL(), Answer::respond(200, ""));
+    online();
+    queue->startSubmitting();
+    loop->runUntilIdle();
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"earlier", "bare", "pushed"}));
+    auto requests = fake->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].url, issuesURL("100000001", "SUB-7"));
+    EXPECT_EQ(requests[1].url, issuesURL());
+    EXPECT_TRUE(queue->storedEntries().empty());
 }
 
 TEST_F(ReportTest, ReportsOfAnotherAccountWaitAndSignOutDropsASignedInUsersReports) {

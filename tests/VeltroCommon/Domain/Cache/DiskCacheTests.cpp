@@ -10,8 +10,10 @@
 
 #include "CacheFixture.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
+#include "tests/support/SyncCounter.hpp"
 
 namespace veltro {
 namespace disk_cache_tests {
@@ -304,6 +306,23 @@ TEST_F(DiskCacheTest, SavesLeaveNoTemporaryFiles) {
     EXPECT_EQ(files(), (std::set<std::string>{"MAGen_usprofile" + digest("1")}));
     EXPECT_EQ(fs::status(folder / *files().begin()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A cache entry is only a copy: saving one does not flush it to the disk,
+// unlike what must survive a crash (the user defaults).
+TEST_F(DiskCacheTest, SavesAreNotFlushedToTheDiskButTheDefaultsAre) {
+    testsupport::SyncCounter syncs;
+    for (const char* suffix : {"1", "2", "3"}) {
+        disk()->saveEntity(CacheNames::profile, suffix, entry(std::string("body ") + suffix));
+    }
+    EXPECT_EQ(load(CacheNames::profile, "2"), "body 2");
+    EXPECT_EQ(syncs.count(), 0);
+
+    auto defaults = platform::UserDefaults::suite("group.disk-cache-syncs");
+    ASSERT_TRUE(defaults);
+    defaults->setString("kept", "yes");
+    ASSERT_TRUE(defaults->synchronize());
+    EXPECT_EQ(syncs.count(), 1);
 }
 
 TEST_F(DiskCacheTest, StoresFromTheFactoryShareOneFolder) {
