@@ -6,18 +6,21 @@
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <memory>
 #include <vector>
 
 // A list-row table of the application, as screens set it up: the application's
-// table manager over a table 375 points wide that shows every row, on the virtual clock.
+// table manager over a table 375 points wide that shows every row, on the virtual clock,
+// in a shown window so that the drivers can reach its rows.
 namespace list_row_table_fixture {
 
 struct ListRowTable {
     std::shared_ptr<platform::TestRunLoop> loop = platform::TestRunLoop::install();
     std::shared_ptr<platform::TableView> table = std::make_shared<platform::TableView>(platform::Rect{0, 0, 375, 0});
     std::shared_ptr<veltro::ListRowTableViewManager> manager = std::make_shared<veltro::ListRowTableViewManager>();
+    testsupport::ShownScreen shown{table};
 
     ListRowTable() {
         ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(

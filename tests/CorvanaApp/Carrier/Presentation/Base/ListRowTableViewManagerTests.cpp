@@ -18,6 +18,7 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Views/CarrierAlertView.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,7 @@ TEST(BaseScrollViewManagerTest, PullToRefreshRunsTheActionUntilEnded) {
     auto scroll = std::make_shared<platform::ScrollView>();
     auto content = std::make_shared<platform::View>();
     scroll->addSubview(content);
+    testsupport::ShownScreen shown{scroll};
     auto manager = std::make_shared<BaseScrollViewManager>();
     manager->setScrollView(scroll);
     int pulls = 0;

@@ -8,6 +8,7 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,7 @@ struct Options {
     std::shared_ptr<SingleSelectStackView> stack = std::make_shared<SingleSelectStackView>();
     std::shared_ptr<ChoiceRecorder> recorder = std::make_shared<ChoiceRecorder>();
     std::vector<std::shared_ptr<veltroui::CardView>> cards;
+    testsupport::ShownScreen shown{stack};
 
     explicit Options(std::vector<std::string> ids) {
         stack->setDelegate(recorder);
@@ -183,10 +185,12 @@ TEST(SingleSelectStackViewTest, TheStackNeitherKeepsItsDelegateNorIsKeptByItsOpt
 
     std::weak_ptr<SingleSelectStackView> weakStack = options.stack;
     auto kept = options.cards[1];
+    options.stack->removeFromSuperview();
     options.stack.reset();
     options.cards.clear();
     EXPECT_TRUE(weakStack.expired());
-    platform::UIDriver::tap(kept);
+    options.shown.add(kept);
+    EXPECT_TRUE(platform::UIDriver::tap(kept));
     EXPECT_FALSE(kept->isSelected()) << "an option kept longer than its stack chooses nothing";
 }
 

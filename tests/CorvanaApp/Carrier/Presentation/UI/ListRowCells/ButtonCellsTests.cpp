@@ -11,6 +11,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,13 @@ TEST(TwoButtonsCellTest, AFreeStandingBarFromTheNibRunsWhatTheScreenSets) {
     bar->rightButton()->setTitle("Save");
     bar->rightButton()->setEnabled(false);
     bar->leftBtnTapEventBlock = [&] { ++deletes; };
-    EXPECT_TRUE(platform::UIDriver::tap(bar->leftButton()));
-    EXPECT_FALSE(platform::UIDriver::tap(bar->rightButton()));
-    EXPECT_EQ(deletes, 1);
+    {
+        testsupport::ShownScreen shown{bar};
+        EXPECT_TRUE(platform::UIDriver::tap(bar->leftButton()));
+        EXPECT_FALSE(platform::UIDriver::tap(bar->rightButton()));
+        EXPECT_EQ(deletes, 1);
+        bar->removeFromSuperview();
+    }
 
     // The bar's buttons reach it weakly: a screen that drops the bar frees it.
     std::weak_ptr<TwoButtonsTableViewCell> weakBar = bar;

@@ -12,6 +12,7 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ TEST_F(RowViewsTest, AddressSummaryMovesBetweenCompleteAndIncomplete) {
     EXPECT_TRUE(view->incompleteLabel()->isHidden());
 
     int edits = 0;
+    testsupport::ShownScreen shown{view};
     view->editButton()->addAction(platform::ControlEvent::touchUpInside, [&] { ++edits; });
     EXPECT_TRUE(platform::UIDriver::tap(view->editButton()));
     view->disableView();
@@ -99,6 +101,7 @@ TEST_F(RowViewsTest, SwitcherTapsMoveTheHighlightAndTellTheDelegate) {
     ASSERT_TRUE(switcher);
     switcher->layoutIfNeeded();
     switcher->setTitles("Monthly", "Full price");
+    testsupport::ShownScreen shown{switcher};
     auto left = switcher->leftLabel();
     auto right = switcher->rightLabel();
     EXPECT_EQ(left->attributedText()->runs().front().attributes.foregroundColor, Colors::appWhiteColor());
