@@ -9,6 +9,8 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
@@ -632,8 +634,10 @@ TEST_F(BasePresenterTest, EveryRegisteredStoryboardAndNibMakesItsScreenAndAMissi
         EXPECT_TRUE(Utils::getStoryboardInitialViewController(name)) << name;
     }
     veltroui::VeltroUIUtils::getViewFromNib("");  // the kit registers its nibs on first use
+    ApplicationListRowCells::registerAll();
     const auto nibs = platform::Nib::names();
-    EXPECT_FALSE(nibs.empty());
+    EXPECT_NE(std::find(nibs.begin(), nibs.end(), TwoButtonsTableViewCell::kNibName), nibs.end())
+        << "the application's cells are walked as well as the kit's";
     for (const auto& name : nibs) EXPECT_TRUE(Utils::getViewFromNib(name)) << name;
 
     log.clear();
