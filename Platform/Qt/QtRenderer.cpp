@@ -415,6 +415,29 @@ struct QtRenderer::Impl final : QtRenderContext {
         return holder;
     }
 
+    // A screen presented over the current one: the screen below stays in sight
+    // behind a dimmed backdrop, and the presented screen sits on a white sheet
+    // anchored at the bottom, as tall as its content.
+    QWidget* bottomSheet(const std::shared_ptr<ViewController>& presented, QWidget* parent) {
+        auto* backdrop = new QWidget(parent);
+        backdrop->setObjectName(QString("sheetBackdrop%1").arg(++nameCounter));
+        backdrop->setAttribute(Qt::WA_StyledBackground);
+        backdrop->setStyleSheet("#" + backdrop->objectName() + "{background: rgba(0, 0, 0, 40%);}");
+        auto* backdropLayout = new QVBoxLayout(backdrop);
+        backdropLayout->setContentsMargins(0, 0, 0, 0);
+        backdropLayout->addStretch(1);
+        auto* sheet = new QWidget(backdrop);
+        sheet->setObjectName(QString("sheet%1").arg(++nameCounter));
+        sheet->setAttribute(Qt::WA_StyledBackground);
+        sheet->setStyleSheet("#" + sheet->objectName() + "{background: white;}");
+        sheet->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        sheetLayout->setContentsMargins(0, 0, 0, 0);
+        sheetLayout->addWidget(embed(presented->view(), sheet));
+        backdropLayout->addWidget(sheet);
+        return backdrop;
+    }
+
     // Screens presented anywhere in the hierarchy, bottom first.
     void presentedChain(const std::shared_ptr<ViewController>& c, std::vector<std::shared_ptr<ViewController>>& out) {
         if (!c) return;
@@ -490,6 +513,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (auto alert = std::dynamic_pointer_cast<AlertController>(p)) {
                 stack.push_back(QtAlertPanel::make(chrome, alert, [this](const std::shared_ptr<View>& field,
                                                                          QWidget* holder) { return embed(field, holder); }));
+                continue;
+            }
+            if (p->modalPresentationStyle() == ViewController::ModalPresentationStyle::overCurrentContext ||
+                p->modalPresentationStyle() == ViewController::ModalPresentationStyle::overFullScreen) {
+                stack.push_back(bottomSheet(p, chrome));
                 continue;
             }
             auto* backdrop = new QWidget(chrome);
