@@ -415,25 +415,28 @@ struct QtRenderer::Impl final : QtRenderContext {
         return holder;
     }
 
+    // A child of `parent` painted in `background` (a style-sheet colour), with a
+    // vertical layout without margins.
+    QWidget* paintedLayer(QWidget* parent, const QString& name, const QString& background) {
+        auto* layer = new QWidget(parent);
+        layer->setObjectName(name + QString::number(++nameCounter));
+        layer->setAttribute(Qt::WA_StyledBackground);
+        layer->setStyleSheet("#" + layer->objectName() + "{background: " + background + ";}");
+        auto* layout = new QVBoxLayout(layer);
+        layout->setContentsMargins(0, 0, 0, 0);
+        return layer;
+    }
+
     // A screen presented over the current one: the screen below stays in sight
     // behind a dimmed backdrop, and the presented screen sits on a white sheet
     // anchored at the bottom, as tall as its content.
     QWidget* bottomSheet(const std::shared_ptr<ViewController>& presented, QWidget* parent) {
-        auto* backdrop = new QWidget(parent);
-        backdrop->setObjectName(QString("sheetBackdrop%1").arg(++nameCounter));
-        backdrop->setAttribute(Qt::WA_StyledBackground);
-        backdrop->setStyleSheet("#" + backdrop->objectName() + "{background: rgba(0, 0, 0, 40%);}");
-        auto* backdropLayout = new QVBoxLayout(backdrop);
-        backdropLayout->setContentsMargins(0, 0, 0, 0);
-        backdropLayout->addStretch(1);
-        auto* sheet = new QWidget(backdrop);
-        sheet->setObjectName(QString("sheet%1").arg(++nameCounter));
-        sheet->setAttribute(Qt::WA_StyledBackground);
-        sheet->setStyleSheet("#" + sheet->objectName() + "{background: white;}");
+        auto* backdrop = paintedLayer(parent, "sheetBackdrop", "rgba(0, 0, 0, 40%)");
+        auto* sheet = paintedLayer(backdrop, "sheet", "white");
         sheet->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        auto* sheetLayout = new QVBoxLayout(sheet);
-        sheetLayout->setContentsMargins(0, 0, 0, 0);
-        sheetLayout->addWidget(embed(presented->view(), sheet));
+        sheet->layout()->addWidget(embed(presented->view(), sheet));
+        auto* backdropLayout = static_cast<QVBoxLayout*>(backdrop->layout());
+        backdropLayout->addStretch(1);
         backdropLayout->addWidget(sheet);
         return backdrop;
     }
@@ -520,13 +523,8 @@ struct QtRenderer::Impl final : QtRenderContext {
                 stack.push_back(bottomSheet(p, chrome));
                 continue;
             }
-            auto* backdrop = new QWidget(chrome);
-            backdrop->setObjectName(QString("backdrop%1").arg(++nameCounter));
-            backdrop->setAttribute(Qt::WA_StyledBackground);
-            backdrop->setStyleSheet("#" + backdrop->objectName() + "{background: white;}");
-            auto* l = new QVBoxLayout(backdrop);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->addWidget(controllerWidget(p, backdrop));
+            auto* backdrop = paintedLayer(chrome, "backdrop", "white");
+            backdrop->layout()->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
         for (const auto& overlay : window->subviews()) {
