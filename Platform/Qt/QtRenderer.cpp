@@ -510,6 +510,18 @@ struct QtRenderer::Impl final : QtRenderContext {
         return holder;
     }
 
+    // A child of `parent` painted in `background` (a style-sheet colour), with a
+    // vertical layout without margins.
+    QWidget* paintedLayer(QWidget* parent, const QString& name, const QString& background) {
+        auto* layer = new QWidget(parent);
+        layer->setObjectName(name + QString::number(++nameCounter));
+        layer->setAttribute(Qt::WA_StyledBackground);
+        layer->setStyleSheet("#" + layer->objectName() + "{background: " + background + ";}");
+        auto* layout = new QVBoxLayout(layer);
+        layout->setContentsMargins(0, 0, 0, 0);
+        return layer;
+    }
+
     // Screens presented anywhere in the hierarchy, bottom first.
     void presentedChain(const std::shared_ptr<ViewController>& c, std::vector<std::shared_ptr<ViewController>>& out) {
         if (!c) return;
@@ -599,13 +611,8 @@ struct QtRenderer::Impl final : QtRenderContext {
                 }));
                 continue;
             }
-            auto* backdrop = new QWidget(chrome);
-            backdrop->setObjectName(QString("backdrop%1").arg(++nameCounter));
-            backdrop->setAttribute(Qt::WA_StyledBackground);
-            backdrop->setStyleSheet("#" + backdrop->objectName() + "{background: white;}");
-            auto* l = new QVBoxLayout(backdrop);
-            l->setContentsMargins(0, 0, 0, 0);
-            l->addWidget(controllerWidget(p, backdrop));
+            auto* backdrop = paintedLayer(chrome, "backdrop", "white");
+            backdrop->layout()->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
         for (const auto& overlay : window->subviews()) {

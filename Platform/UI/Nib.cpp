@@ -17,6 +17,12 @@ void Nib::registerNib(const std::string& name, Factory factory) { registry()[nam
 bool Nib::exists(const std::string& name) { return registry().contains(name); }
 void Nib::unregisterAll() { registry().clear(); }
 
+std::vector<std::string> Nib::names() {
+    std::vector<std::string> all;
+    for (const auto& [name, factory] : registry()) all.push_back(name);
+    return all;
+}
+
 std::vector<std::shared_ptr<View>> Nib::instantiate(const std::string& name) {
     auto it = registry().find(name);
     if (it == registry().end() || !it->second) return {};

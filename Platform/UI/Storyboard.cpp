@@ -28,6 +28,12 @@ std::shared_ptr<Storyboard> Storyboard::named(const std::string& name) {
 
 void Storyboard::unregisterAll() { registry().clear(); }
 
+std::vector<std::string> Storyboard::names() {
+    std::vector<std::string> all;
+    for (const auto& [name, entry] : registry()) all.push_back(name);
+    return all;
+}
+
 std::shared_ptr<ViewController> Storyboard::instantiateInitialViewController() const {
     auto it = registry().find(name_);
     return it == registry().end() ? nullptr : instantiateViewController(it->second.initial);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
                               bool initial = false);
     static std::shared_ptr<Storyboard> named(const std::string& name);
     static void unregisterAll();
+    // Every registered storyboard name, in order.
+    static std::vector<std::string> names();
 
     const std::string& name() const { return name_; }
     std::shared_ptr<ViewController> instantiateInitialViewController() const;

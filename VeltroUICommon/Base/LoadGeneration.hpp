@@ -16,6 +16,8 @@ public:
         return ++current_;
     }
     bool isCurrent(Pass pass) const { return pass == current_; }
+    // Whether the current pass has reported its error.
+    bool hasReportedError() const { return errorReported_; }
     // True for the first error of the current pass; false for later ones and for stale passes.
     bool claimErrorSlot(Pass pass) {
         if (!isCurrent(pass) || errorReported_) return false;

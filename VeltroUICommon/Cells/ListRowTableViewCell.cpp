@@ -12,6 +12,7 @@
 namespace veltroui {
 
 ListRowTableViewCell::ListRowTableViewCell() {
+    setBackgroundColor(Colors::appWhiteColor());
     stack_ = std::dynamic_pointer_cast<platform::StackView>(contentView());
     stack_->setSpacing(4);
     stack_->setLayoutMargins(VeltroUIConstants::CELL_EDGE_INSETS);
@@ -24,6 +25,16 @@ std::shared_ptr<platform::Label> ListRowTableViewCell::makeLabel(ornamentable::F
     label->setNumberOfLines(0);
     label->setFont(FontStyles::GetFont(style));
     return label;
+}
+
+void ListRowTableViewCell::setLabelText(platform::Label& label,
+                                        const std::optional<platform::AttributedString>& attributed,
+                                        const std::optional<std::string>& plain) {
+    if (attributed) {
+        label.setAttributedText(attributed);
+    } else {
+        label.setText(plain.value_or(""));
+    }
 }
 
 platform::Color ListRowTableViewCell::textColorFor(std::optional<Style> style) {
@@ -79,9 +90,32 @@ void ListRowTableViewCell::stopIndicator(std::function<void()> completion) {
 
 bool ListRowTableViewCell::isIndicating() const { return indicator_->isAnimating(); }
 
+void ListRowTableViewCell::keepLookForReuse() {
+    builtLook_ = BuiltLook{backgroundColor(), cornerRadius(),      hasShadow(),       separatorInset(),
+                           stack_->layoutHints().margins, accessoryType(), accessoryView(), selectionStyle(),
+                           selectionDisabled_,            isUserInteractionEnabled()};
+}
+
+void ListRowTableViewCell::awakeFromNib() {
+    BaseTableViewCell::awakeFromNib();
+    keepLookForReuse();
+}
+
 void ListRowTableViewCell::prepareForReuse() {
     BaseTableViewCell::prepareForReuse();
     indicator_->stopAnimating();
+    if (!builtLook_) return;
+    const auto& look = *builtLook_;
+    setBackgroundColor(look.background);
+    setCornerRadius(look.cornerRadius);
+    setShadow(look.shadow);
+    setSeparatorInset(look.separatorInset);
+    stack_->setLayoutMargins(look.margins);
+    setAccessoryType(look.accessoryType);
+    if (accessoryView() != look.accessoryView) setAccessoryView(look.accessoryView);
+    setSelectionStyle(look.selectionStyle);
+    selectionDisabled_ = look.selectionDisabled;
+    setUserInteractionEnabled(look.userInteractionEnabled);
 }
 
 } // namespace veltroui

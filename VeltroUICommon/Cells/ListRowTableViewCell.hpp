@@ -3,6 +3,7 @@
 #include "VeltroUICommon/Cells/BaseTableViewCell.hpp"
 #include "Ornamentable/FontStyle.hpp"
 #include "VeltroUICommon/Items/ListRowStyle.hpp"
+#include "Platform/UI/AttributedString.hpp"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ public:
     // Applies the item's style: background, text colours and margins.
     virtual void decorateCell(const std::shared_ptr<ListRowItem>& item);
     // The row stops reacting to taps of the whole row (its buttons still work).
-    void disableSelection();
+    virtual void disableSelection();
     bool isSelectionDisabled() const { return selectionDisabled_; }
 
     void startIndicator(std::function<void()> completion = {});
@@ -34,9 +35,18 @@ public:
     bool isIndicating() const;
 
     std::shared_ptr<platform::StackView> stack() const { return stack_; }
+    void awakeFromNib() override;
     void prepareForReuse() override;
 
 protected:
+    // Remembers the cell's own look as built (background, corners, shadow,
+    // separator, margins, accessory, selection, touch); a reused cell gets it
+    // back before its next row. Waking from the nib remembers it: cells set
+    // their own look before they call the base's awakeFromNib.
+    void keepLookForReuse();
+    // The styled text when there is one, else the plain text (no text when both are absent).
+    static void setLabelText(platform::Label& label, const std::optional<platform::AttributedString>& attributed,
+                             const std::optional<std::string>& plain);
     // A wrapping label in the style's font.
     static std::shared_ptr<platform::Label> makeLabel(ornamentable::FontStyle style);
     // The colour body text takes under a style.
@@ -44,8 +54,22 @@ protected:
     std::shared_ptr<platform::StackView> stack_;
 
 private:
+    struct BuiltLook {
+        std::optional<platform::Color> background;
+        double cornerRadius = 0.0;
+        bool shadow = false;
+        platform::EdgeInsets separatorInset;
+        platform::EdgeInsets margins;
+        AccessoryType accessoryType = AccessoryType::none;
+        std::shared_ptr<platform::View> accessoryView;
+        SelectionStyle selectionStyle = SelectionStyle::standard;
+        bool selectionDisabled = false;
+        bool userInteractionEnabled = true;
+    };
+
     std::shared_ptr<platform::ActivityIndicatorView> indicator_;
     bool selectionDisabled_ = false;
+    std::optional<BuiltLook> builtLook_;
 };
 
 } // namespace veltroui

@@ -17,18 +17,18 @@ struct ListRowCell {
 // the application registers the cells of the rest.
 struct ListRowCellIdentifier {
     static inline const ListRowCell LIST_ROW_CELL_01{"LIST_ROW_CELL_01", "ListRowTableViewCell01", "a multi-line styled title"};
-    static inline const ListRowCell LIST_ROW_CELL_02{"LIST_ROW_CELL_02", "ListRowTableViewCell02", "title and subtitle with an icon"};
-    static inline const ListRowCell LIST_ROW_CELL_03{"LIST_ROW_CELL_03", "ListRowTableViewCell03", "title with a right-hand detail"};
-    static inline const ListRowCell LIST_ROW_CELL_04{"LIST_ROW_CELL_04", "ListRowTableViewCell04", "title and subtitle with a disclosure"};
-    static inline const ListRowCell LIST_ROW_CELL_05{"LIST_ROW_CELL_05", "ListRowTableViewCell05", "icon and title"};
-    static inline const ListRowCell LIST_ROW_CELL_06{"LIST_ROW_CELL_06", "ListRowTableViewCell06", "centred title"};
+    static inline const ListRowCell LIST_ROW_CELL_02{"LIST_ROW_CELL_02", "ListRowTableViewCell02", "title and subtitle with an amount at the side"};
+    static inline const ListRowCell LIST_ROW_CELL_03{"LIST_ROW_CELL_03", "ListRowTableViewCell03", "icon and title of an action row"};
+    static inline const ListRowCell LIST_ROW_CELL_04{"LIST_ROW_CELL_04", "ListRowTableViewCell04", "icon, title and subtitle with an arrow"};
+    static inline const ListRowCell LIST_ROW_CELL_05{"LIST_ROW_CELL_05", "ListRowTableViewCell05", "title and a subtitle ending in a full stop"};
+    static inline const ListRowCell LIST_ROW_CELL_06{"LIST_ROW_CELL_06", "ListRowTableViewCell06", "title and subtitle"};
     static inline const ListRowCell LIST_ROW_CELL_07{"LIST_ROW_CELL_07", "ListRowTableViewCell07", "title with a tooltip button"};
     static inline const ListRowCell LIST_ROW_CELL_08{"LIST_ROW_CELL_08", "ListRowTableViewCell08", "title and detail with an edit button"};
     static inline const ListRowCell LIST_ROW_CELL_09{"LIST_ROW_CELL_09", "ListRowTableViewCell09", "a styled title and an optional styled subtitle"};
     static inline const ListRowCell LIST_ROW_CELL_10{"LIST_ROW_CELL_10", "ListRowTableViewCell10", "title, subtitle and a right-hand value"};
-    static inline const ListRowCell LIST_ROW_CELL_11{"LIST_ROW_CELL_11", "ListRowTableViewCell11", "disclaimer paragraph"};
+    static inline const ListRowCell LIST_ROW_CELL_11{"LIST_ROW_CELL_11", "ListRowTableViewCell11", "title with a button"};
     static inline const ListRowCell LIST_ROW_CELL_12{"LIST_ROW_CELL_12", "ListRowTableViewCell12", "title with a link"};
-    static inline const ListRowCell LIST_ROW_CELL_13{"LIST_ROW_CELL_13", "ListRowTableViewCell13", "title with a check box"};
+    static inline const ListRowCell LIST_ROW_CELL_13{"LIST_ROW_CELL_13", "ListRowTableViewCell13", "title and subtitle with a check mark"};
     static inline const ListRowCell LIST_ROW_CELL_14{"LIST_ROW_CELL_14", "ListRowTableViewCell14", "date or time chooser"};
     static inline const ListRowCell LIST_ROW_30{"LIST_ROW_30", "ListRow30TableViewCell", "a text beside a coloured dot"};
     static inline const ListRowCell LIST_ROW_CELL_BUTTON{"LIST_ROW_CELL_BUTTON", "ListRowButtonTableViewCell", "a button captioned with the row's title"};
@@ -38,7 +38,10 @@ struct ListRowCellIdentifier {
     static inline const ListRowCell LIST_ROW_ALERT_VIEW{"LIST_ROW_ALERT_VIEW", "ListRowAlertViewTableViewCell", "an inline alert banner"};
     static inline const ListRowCell LIST_ROW_PAYMENT_HISTORY{"LIST_ROW_PAYMENT_HISTORY", "PaymentHistoryTableViewCell", "a past payment"};
     static inline const ListRowCell LIST_ROW_SELECT_PAYMENT{"LIST_ROW_SELECT_PAYMENT", "SelectPaymentTableViewCell", "a stored payment method to choose"};
-    static inline const ListRowCell LIST_ROW_VERTICAL_LABEL_IMAGE{"LIST_ROW_VERTICAL_LABEL_IMAGE", "VrtLabelImageTableViewCell", "a label over an image"};
+    static inline const ListRowCell LIST_ROW_CREDIT_CARD{"LIST_ROW_CREDIT_CARD", "CreditCardCell", "a stored card or bank account of the wallet"};
+    static inline const ListRowCell LIST_ROW_ADD_PAYMENT{"LIST_ROW_ADD_PAYMENT", "ManagePaymentAddCell", "a row that adds a payment method"};
+    static inline const ListRowCell LIST_ROW_DISCLAIMER{"LIST_ROW_DISCLAIMER", "ListRowDisclaimerCell", "a disclaimer paragraph with a link"};
+    static inline const ListRowCell LIST_ROW_VERTICAL_LABEL_IMAGE{"LIST_ROW_VERTICAL_LABEL_IMAGE", "VrtLabelImageTableViewCell", "a title over an image over a centred subtitle"};
     static inline const ListRowCell LIST_ROW_TEXT_FIELD_01{"LIST_ROW_TEXT_FIELD_01", "ListRowTextField01TableViewCell", "a titled text field"};
     static inline const ListRowCell LIST_ROW_TEXT_FIELD_INFO_BUTTON{"LIST_ROW_TEXT_FIELD_INFO_BUTTON", "TextfieldInfoButtonTableViewCell", "a text field with an info button"};
     static inline const ListRowCell LIST_ROW_SWITCH_01{"LIST_ROW_SWITCH_01", "ListRowSwitch01TableViewCell", "a title with a switch"};
@@ -79,6 +82,9 @@ struct ListRowCellIdentifier {
             LIST_ROW_ALERT_VIEW,
             LIST_ROW_PAYMENT_HISTORY,
             LIST_ROW_SELECT_PAYMENT,
+            LIST_ROW_CREDIT_CARD,
+            LIST_ROW_ADD_PAYMENT,
+            LIST_ROW_DISCLAIMER,
             LIST_ROW_VERTICAL_LABEL_IMAGE,
             LIST_ROW_TEXT_FIELD_01,
             LIST_ROW_TEXT_FIELD_INFO_BUTTON,

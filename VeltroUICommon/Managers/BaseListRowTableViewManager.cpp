@@ -13,7 +13,12 @@ void BaseListRowTableViewManager::registerTableViewCell() {
     auto& registry = ListRowCellRegistry::shared();
     for (const auto& identifier : registry.identifiers()) {
         auto factory = registry.factory(identifier);
-        table->registerCell(identifier, [factory]() -> std::shared_ptr<platform::TableViewCell> { return factory(); });
+        // A cell comes as its interface file makes it: built, then woken.
+        table->registerCell(identifier, [factory]() -> std::shared_ptr<platform::TableViewCell> {
+            auto cell = factory ? factory() : nullptr;
+            if (cell) cell->awakeFromNib();
+            return cell;
+        });
     }
 }
 
@@ -70,8 +75,13 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     return cell;
 }
 
-std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::TableView&, const platform::IndexPath& ip) {
-    if (auto it = cellHeightsDictionary.find(ip); it != cellHeightsDictionary.end()) return it->second;
+std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::TableView& table,
+                                                                  const platform::IndexPath& ip) {
+    // A row on screen is as tall as its cell, so a row that opens or closes
+    // takes its new height; a recorded height stands in for a row not shown.
+    if (!table.cellForRow(ip)) {
+        if (auto it = cellHeightsDictionary.find(ip); it != cellHeightsDictionary.end()) return it->second;
+    }
     return platform::TableView::kAutomaticDimension;
 }
 

@@ -40,7 +40,8 @@ public:
     // Held weakly.
     void setDelegate(const std::shared_ptr<ListRowTableViewManangerDelegate>& delegate) { delegate_ = delegate; }
 
-    // Row heights recorded by expandable rows, used before the cells' own.
+    // Row heights recorded by rows that open and close in place; they stand in
+    // for rows that have no cell on screen (a shown row is as tall as its cell).
     std::map<platform::IndexPath, double> cellHeightsDictionary;
     // The confirming button of a form (the right button of its two-button row); held weakly.
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_.lock(); }

@@ -31,6 +31,10 @@ platform::Color Colors::buttonInactiveTextColor() { return rgb(0x8A, 0x8E, 0x94)
 platform::Color Colors::callToActionFavoriteColor() { return rgb(0xE3, 0x1C, 0x79); }
 platform::Color Colors::shopDeviceTypeColor() { return rgb(0x00, 0x5C, 0xB9); }
 platform::Color Colors::shopDeviceTypeBackgroundColor() { return rgb(0xE6, 0xF0, 0xFA); }
+platform::Color Colors::lightGreyColor() { return rgb(0xF2, 0xF3, 0xF5); }
+platform::Color Colors::disableGray() { return rgb(0xA7, 0xAA, 0xAF); }
+platform::Color Colors::tabBarNormal() { return rgb(0x5F, 0x63, 0x68); }
+platform::Color Colors::tabBarSelected() { return rgb(0x00, 0x5C, 0xB9); }
 
 platform::Color Colors::hexString(std::string_view hex, double alpha) {
     std::string digits(hex);

@@ -32,6 +32,13 @@ public:
     static platform::Color callToActionFavoriteColor();
     static platform::Color shopDeviceTypeColor();
     static platform::Color shopDeviceTypeBackgroundColor();
+    // Row backgrounds of call-to-action rows.
+    static platform::Color lightGreyColor();
+    // Texts of rows and cards that cannot be used.
+    static platform::Color disableGray();
+    // Choice buttons: the normal and the selected look.
+    static platform::Color tabBarNormal();
+    static platform::Color tabBarSelected();
 
     // A colour from "#RRGGBB", "RRGGBB" or "#RGB" at the given opacity; any
     // other text gives the application's black.

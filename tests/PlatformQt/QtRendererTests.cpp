@@ -7,6 +7,7 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -343,6 +344,60 @@ TEST_F(QtRendererTest, ViewsKeepTheirHeightsAtEveryWindowHeight) {
         EXPECT_EQ(seen[0], seen[1]) << "a " << typeid(*view).name();
         EXPECT_EQ(seen[1], seen[2]) << "a " << typeid(*view).name();
     }
+}
+
+// A screen presented over the current one (an action sheet, a bottom sheet)
+// sits at the bottom at its own height; a full-screen one covers the window.
+TEST_F(QtRendererTest, AScreenPresentedOverTheCurrentOneSitsAtTheBottomAtItsOwnHeight) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Checkout");
+    auto total = std::make_shared<Label>();
+    total->setText("Order total $42.50");
+    screen->view()->addSubview(total);
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+
+    auto present = [&](ViewController::ModalPresentationStyle style, const std::string& heading) {
+        auto presented = std::make_shared<ViewController>();
+        presented->setModalPresentationStyle(style);
+        auto label = std::make_shared<Label>();
+        label->setText(heading);
+        auto cancel = std::make_shared<Button>();
+        cancel->setTitle("Cancel");
+        presented->view()->addSubview(label);
+        presented->view()->addSubview(cancel);
+        screen->present(presented, false);
+        loop->runUntilIdle();
+        renderer.update();
+        qttest::settle();
+        return presented;
+    };
+    for (auto style : {ViewController::ModalPresentationStyle::overCurrentContext,
+                       ViewController::ModalPresentationStyle::overFullScreen}) {
+        auto sheet = present(style, "Pay with");
+        auto* heading = qttest::findShown<QLabel>(root, "Pay with");
+        auto* cancel = qttest::findShown<QPushButton>(root, "Cancel");
+        ASSERT_TRUE(heading);
+        ASSERT_TRUE(cancel);
+        EXPECT_GT(heading->mapTo(root, QPoint(0, 0)).y(), root->height() / 2) << "as tall as its content";
+        EXPECT_NEAR(cancel->mapTo(root, QPoint(0, cancel->height())).y(), root->height(), 2) << "anchored at the bottom";
+        if (style == ViewController::ModalPresentationStyle::overCurrentContext) {
+            EXPECT_GT(qttest::saveGrab(root, "sheet-over-screen"), 1000u);
+        }
+        sheet->dismiss(false);
+        loop->runUntilIdle();
+        renderer.update();
+    }
+
+    auto page = present(ViewController::ModalPresentationStyle::fullScreen, "Terms and conditions");
+    auto* heading = qttest::findShown<QLabel>(root, "Terms and conditions");
+    ASSERT_TRUE(heading);
+    EXPECT_LT(heading->mapTo(root, QPoint(0, 0)).y(), root->height() / 4) << "a full-screen page starts at the top";
 }
 
 } // namespace qt_renderer_tests

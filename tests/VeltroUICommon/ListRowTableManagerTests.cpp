@@ -123,14 +123,22 @@ TEST_F(ListRowManagerTest, StylesChangeTheLookByPosition) {
     EXPECT_NE(dark->backgroundColor(), none->backgroundColor());
 }
 
-TEST_F(ListRowManagerTest, RecordedHeightsWinAndInsertedRowsShow) {
+TEST_F(ListRowManagerTest, RecordedHeightsStandInForRowsNotShownAndInsertedRowsShow) {
     using I = ListRowCellIdentifier;
-    manager->displayActionListRow({ListRowSection("", {row("a", I::LIST_ROW_CELL_01, "A")})});
+    table->setFrameHeight(60);
+    manager->displayActionListRow({ListRowSection(
+        "", {row("a", I::LIST_ROW_CELL_01, "A"), row("b", I::LIST_ROW_CELL_01, "B"), row("c", I::LIST_ROW_CELL_01, "C")})});
+    ASSERT_TRUE(table->cellForRow({0, 0}));
+    ASSERT_FALSE(table->cellForRow({0, 2}));
+    const double shown = table->rectForRow({0, 0})->height;
     manager->cellHeightsDictionary[{0, 0}] = 123;
+    manager->cellHeightsDictionary[{0, 2}] = 321;
     table->endUpdates();
-    EXPECT_EQ(table->rectForRow({0, 0})->height, 123);
-    EXPECT_TRUE(manager->insertRow(row("b", I::LIST_ROW_CELL_01, "B"), {0, 0}));
-    EXPECT_EQ(cellAt<ListRowTableViewCell01>(0, 0)->titleLabel()->text(), "B");
+    EXPECT_EQ(table->rectForRow({0, 2})->height, 321) << "a row without a cell takes its recorded height";
+    EXPECT_EQ(table->rectForRow({0, 0})->height, shown) << "a shown row is as tall as its cell";
+    table->setFrameHeight(0);
+    EXPECT_TRUE(manager->insertRow(row("inserted", I::LIST_ROW_CELL_01, "Inserted"), {0, 0}));
+    EXPECT_EQ(cellAt<ListRowTableViewCell01>(0, 0)->titleLabel()->text(), "Inserted");
     EXPECT_FALSE(manager->insertRow(row("c", I::LIST_ROW_CELL_01), {3, 0}));
 }
 

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"
 
 #include "CorvanaApp/Veltro/App/BuildShowcaseForms.hpp"
+#include "CorvanaApp/Veltro/App/BuildShowcaseDisplayRows.hpp"
 
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -143,7 +144,11 @@ std::shared_ptr<platform::Window> BuildShowcase::makeWindow() {
     controls->tabBarItem().title = "Controls";
     auto forms = platform::NavigationController::make(BuildShowcaseForms::makeFormScreen());
     forms->tabBarItem().title = "Fields";
-    tabs->setViewControllers({rows, controls, forms});
+    auto displayRows = platform::NavigationController::make(BuildShowcaseDisplayRows::makeRowsScreen());
+    displayRows->tabBarItem().title = "Display rows";
+    auto rowViews = platform::NavigationController::make(BuildShowcaseDisplayRows::makeViewsScreen());
+    rowViews->tabBarItem().title = "Row views";
+    tabs->setViewControllers({rows, controls, forms, displayRows, rowViews});
     auto window = std::make_shared<platform::Window>();
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();

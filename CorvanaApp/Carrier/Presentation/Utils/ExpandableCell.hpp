@@ -27,15 +27,17 @@ public:
 };
 
 // A table row that opens and closes in place. The adopting cell gives its
-// expanding view, its delegate and two optional callbacks; opening and closing
-// are given here. A row that is not in a table (or at no index path yet) only
-// switches its view, without notices or scrolling.
+// expanding view and two optional callbacks; opening and closing are given
+// here. The delegate is held weakly (a table manager owns the table that owns
+// the cell); a cell may give its own instead. A row that is not in a table (or
+// at no index path yet) only switches its view, without notices or scrolling.
 class ExpandableCell {
 public:
     virtual ~ExpandableCell() = default;
 
     virtual std::shared_ptr<ExpandingView> expandableView() const = 0;
-    virtual std::shared_ptr<ExpandableCellDelegate> delegate() const = 0;
+    virtual std::shared_ptr<ExpandableCellDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<ExpandableCellDelegate>& delegate) { delegate_ = delegate; }
     virtual std::function<void()> willExpandViewAccessoryCallback() const { return {}; }
     virtual std::function<void()> willCollapseViewAccessoryCallback() const { return {}; }
 
@@ -52,6 +54,8 @@ protected:
 
 private:
     std::shared_ptr<platform::TableView> findParentTableView();
+
+    std::weak_ptr<ExpandableCellDelegate> delegate_;
 };
 
 } // namespace veltro

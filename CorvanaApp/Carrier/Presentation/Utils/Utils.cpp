@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/PopupViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ContentImageLoader.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
@@ -31,6 +33,7 @@
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -336,7 +339,25 @@ void Utils::removeControllersFromStack(const std::vector<std::shared_ptr<platfor
 }
 
 std::shared_ptr<platform::View> Utils::getViewFromNib(const std::string& name) {
-    return veltroui::VeltroUIUtils::getViewFromNib(name);
+    auto view = veltroui::VeltroUIUtils::getViewFromNib(name);
+    if (!view) {
+        showDebugMessage("No view in the nib " + name);
+    }
+    return view;
+}
+
+std::shared_ptr<PopupViewController> Utils::presentActionSheet(
+    const std::string& storyboard, const std::shared_ptr<platform::ViewController>& viewController) {
+    auto popup = std::dynamic_pointer_cast<PopupViewController>(getStoryboardInitialViewController(storyboard));
+    if (!popup || !viewController) {
+        return nullptr;
+    }
+    auto sheet = ActionController::make(std::nullopt, getLocalizedString("Cancel"));
+    sheet->addCustomViewControllerAction(popup);
+    popup->setActionController(sheet);
+    popup->setParentUIViewController(viewController);
+    sheet->showInViewController(viewController);
+    return popup;
 }
 
 void Utils::createBrandIcon(const std::shared_ptr<platform::ViewController>& viewController) {

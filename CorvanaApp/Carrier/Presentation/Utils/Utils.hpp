@@ -26,6 +26,8 @@ class ListRowItem;
 
 namespace veltro {
 
+class PopupViewController;
+
 // The version of the what's-new pages built into the application (compared as text).
 inline constexpr const char* whatsNewVersion = "6.15.0";
 // The keyboard height screens assume when they move content above it.
@@ -87,7 +89,13 @@ public:
                                           bool animated = false);
     static void removeControllersFromStack(const std::vector<std::shared_ptr<platform::ViewController>>& controllers,
                                            bool animated = false);
+    // The nib's first view; nothing (and a log line) when there is none.
     static std::shared_ptr<platform::View> getViewFromNib(const std::string& name);
+    // Shows the storyboard's first screen inside a new action sheet over
+    // `viewController` when that screen is a pop-up, and gives the pop-up;
+    // otherwise shows nothing and gives nothing.
+    static std::shared_ptr<PopupViewController> presentActionSheet(
+        const std::string& storyboard, const std::shared_ptr<platform::ViewController>& viewController);
     // The brand image as the screen's left bar item.
     static void createBrandIcon(const std::shared_ptr<platform::ViewController>& viewController);
 

@@ -1,0 +1,80 @@
+#include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+RefreshView::RefreshView(const std::string& message) : platform::View(platform::Screen::main()->bounds()) {
+    setAccessibilityIdentifier("refreshView");
+    setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    scrollView_ = std::make_shared<platform::ScrollView>(frame());
+    refreshControl_ = std::make_shared<platform::RefreshControl>();
+    scrollView_->setRefreshControl(refreshControl_);
+    addSubview(scrollView_);
+
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setAlignment(platform::StackView::Alignment::center);
+    auto image = std::make_shared<platform::ImageView>();
+    image->setImageNamed("refresh_icon");
+    stack->addArrangedSubview(image);
+    messageLabel_ = std::make_shared<platform::Label>();
+    messageLabel_->setNumberOfLines(0);
+    messageLabel_->setText(message);
+    messageLabel_->setHidden(message.empty());
+    stack->addArrangedSubview(messageLabel_);
+    auto prompt = std::make_shared<platform::Label>();
+    prompt->setText(getLocalizedString("RefreshView.PullToRefresh"));
+    stack->addArrangedSubview(prompt);
+    retryButton_ = std::make_shared<platform::Button>();
+    retryButton_->setTitle(getLocalizedString("RefreshView.Retry"));
+    retryButton_->setAccessibilityIdentifier("refreshView.retry");
+    stack->addArrangedSubview(retryButton_);
+    scrollView_->addSubview(stack);
+}
+
+std::shared_ptr<RefreshView> RefreshView::addRefreshView(const std::shared_ptr<platform::View>& view,
+                                                         const std::string& message,
+                                                         std::function<void()> pullToRefreshTrigger) {
+    auto refreshView = std::make_shared<RefreshView>(message);
+    refreshView->trigger_ = std::move(pullToRefreshTrigger);
+    // The controls belong to the view, so their actions reach it weakly.
+    std::weak_ptr<RefreshView> weak = refreshView;
+    refreshView->refreshControl_->addAction(platform::ControlEvent::valueChanged, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
+    refreshView->retryButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        auto self = weak.lock();
+        if (!self || self->isRefreshing()) return;
+        self->refreshControl_->beginRefreshing();
+        self->refresh();
+    });
+    if (view) view->addSubview(refreshView);
+    return refreshView;
+}
+
+void RefreshView::refresh() {
+    if (trigger_) {
+        auto trigger = trigger_;  // the trigger may take this view away
+        trigger();
+    }
+}
+
+bool RefreshView::isRefreshing() const { return refreshControl_->isRefreshing(); }
+
+void RefreshView::endRefreshing() { refreshControl_->endRefreshing(); }
+
+void RefreshView::remove() {
+    endRefreshing();
+    removeFromSuperview();
+}
+
+} // namespace veltro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/UI/View.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Button;
+class Label;
+class RefreshControl;
+class ScrollView;
+}
+
+namespace veltro {
+
+// The panel a landing screen lays over its content when its page did not
+// load: a message, the "Pull to refresh" prompt and, for a desktop without a
+// pull gesture, a Retry button. A pull or Retry runs the trigger once; a second
+// one while the first is still refreshing does nothing.
+class RefreshView : public platform::View {
+public:
+    explicit RefreshView(const std::string& message);
+
+    // Creates the view with the main screen's size over `view` (its topmost
+    // subview) and keeps the trigger.
+    static std::shared_ptr<RefreshView> addRefreshView(const std::shared_ptr<platform::View>& view,
+                                                       const std::string& message,
+                                                       std::function<void()> pullToRefreshTrigger);
+
+    // Stops the spinner; the view stays.
+    void endRefreshing();
+    // Stops the spinner and leaves the superview.
+    void remove();
+    bool isRefreshing() const;
+
+    std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
+    std::shared_ptr<platform::Button> retryButton() const { return retryButton_; }
+    std::shared_ptr<platform::Label> messageLabel() const { return messageLabel_; }
+
+private:
+    void refresh();
+
+    std::shared_ptr<platform::ScrollView> scrollView_;
+    std::shared_ptr<platform::RefreshControl> refreshControl_;
+    std::shared_ptr<platform::Label> messageLabel_;
+    std::shared_ptr<platform::Button> retryButton_;
+    std::function<void()> trigger_;
+};
+
+} // namespace veltro

@@ -1,0 +1,109 @@
+#include "CorvanaApp/Carrier/Presentation/Base/BaseActionHandler.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+
+namespace veltro {
+
+bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& item,
+                                const std::shared_ptr<platform::ViewController>& viewController,
+                                std::function<void()> completion) {
+    if (!item) return true;
+    switch (item->action) {
+        case rizirara::Action::WEBVIEW: {
+            auto web = std::dynamic_pointer_cast<WebViewController>(Utils::getStoryboardInitialViewController("WebView"));
+            if (!web) return true;
+            web->setUrl(item->actionURI);
+            web->setPageTitle(item->title);
+            web->setHidesBottomBarWhenPushed(true);
+            BaseActionHandler::pushViewController(web, viewController, std::move(completion));
+            return true;
+        }
+        case rizirara::Action::APP: {
+            if (!item->actionURI || item->actionURI->empty() || !URLComponents::parse(*item->actionURI)) return false;
+            const std::string& link = *item->actionURI;
+            if (link.rfind("mailto", 0) == 0) {
+                if (canAppSendEmail()) {
+                    platform::Application::shared()->open(link);
+                } else {
+                    veltroui::BaseAlertController::showSimpleAlert(
+                        getLocalizedString("Settings.Email.Alert.Title"), getLocalizedString("Settings.Email.Alert.Message"),
+                        "OK", platform::TextAlignment::center, viewController);
+                }
+                return true;
+            }
+            platform::Application::shared()->open(AnalyticsDataManager::sharedInstance().getAnalyticsURL(link));
+            return true;
+        }
+        case rizirara::Action::CALL: {
+            if (!item->actionURI) return false;
+            auto phone = StringConversions::getPhoneNumberURL(*item->actionURI);
+            if (!phone || !platform::Application::shared()->canOpenURL(*phone)) return false;
+            platform::Application::shared()->open(*phone);
+            return true;
+        }
+        case rizirara::Action::NONE:
+        case rizirara::Action::SELF:
+        case rizirara::Action::NAV:
+        case rizirara::Action::POPUP:
+        case rizirara::Action::ENABLED:
+            return true;
+    }
+    return true;
+}
+
+void BaseActionHandler::launchStoryboard(const std::string& storyboard,
+                                         const std::shared_ptr<platform::ViewController>& viewController,
+                                         const std::optional<std::string>& url) {
+    if (!platform::Storyboard::named(storyboard)) return;
+    auto screen = std::dynamic_pointer_cast<AppBaseViewController>(Utils::getStoryboardInitialViewController(storyboard));
+    if (!screen) return;
+    if (auto delegate = AppDelegate::shared()) {
+        if (auto tabs = delegate->getTabController()) {
+            const int selected = tabs->selectedIndex();
+            const auto& screens = tabs->viewControllers();
+            if (selected >= 0 && selected < static_cast<int>(screens.size())) {
+                auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(screens[selected]);
+                auto top = navigation ? navigation->topViewController() : nullptr;
+                if (top && top->className() == screen->className()) return;
+            }
+        }
+    }
+    screen->setHidesBottomBarWhenPushed(true);
+    if (url) {
+        if (auto parameters = queryItemsDictionary(*url)) screen->setActionHandlerQueryParameters(std::move(parameters));
+    }
+    if (auto navigation = viewController ? viewController->navigationController() : nullptr) {
+        navigation->pushViewController(screen, true);
+    }
+}
+
+void BaseActionHandler::pushViewController(const std::shared_ptr<platform::ViewController>& vc,
+                                           const std::shared_ptr<platform::ViewController>& currentVC,
+                                           std::function<void()> completion) {
+    platform::DispatchQueue::main()->async([vc, currentVC, completion] {
+        if (auto navigation = currentVC ? currentVC->navigationController() : nullptr) {
+            navigation->pushViewController(vc, true);
+        }
+        if (completion) completion();
+    });
+}
+
+void BaseActionHandler::popViewController(const std::shared_ptr<platform::ViewController>& vc) {
+    if (auto navigation = vc ? vc->navigationController() : nullptr) navigation->popToRootViewController(true);
+}
+
+} // namespace veltro

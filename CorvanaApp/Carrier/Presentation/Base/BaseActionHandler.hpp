@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class ViewController;
+}
+namespace veltroui {
+class ListRowItem;
+}
+
+namespace veltro {
+
+// Carries out what a tapped list-row item asks for, as far as that needs no
+// knowledge of the application's screens: in-app web pages, outside and mail
+// links, phone calls; and the navigation steps every action needs.
+class BaseActionHandler {
+public:
+    // WEBVIEW pushes the in-app web page (then runs the completion); APP opens
+    // the link outside (a mail link in the mail composer, or an alert when the
+    // device has no mail account); CALL places the call. False only for an APP
+    // link or CALL number that is unusable, or a call the device cannot place.
+    static bool execute(const std::shared_ptr<veltroui::ListRowItem>& item,
+                        const std::shared_ptr<platform::ViewController>& viewController,
+                        std::function<void()> completion = {});
+    // Pushes the storyboard's first screen (a base screen) at once, with the
+    // query items of `url` as its parameters; nothing for a storyboard that is
+    // not there, or when the same kind of screen is already on top of the selected tab.
+    static void launchStoryboard(const std::string& storyboard,
+                                 const std::shared_ptr<platform::ViewController>& viewController,
+                                 const std::optional<std::string>& url = std::nullopt);
+    // Pushes on a later main-queue turn, then runs the completion (also without
+    // a navigation controller).
+    static void pushViewController(const std::shared_ptr<platform::ViewController>& vc,
+                                   const std::shared_ptr<platform::ViewController>& currentVC,
+                                   std::function<void()> completion = {});
+    static void popViewController(const std::shared_ptr<platform::ViewController>& vc);
+};
+
+} // namespace veltro

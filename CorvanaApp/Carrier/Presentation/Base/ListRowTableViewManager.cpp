@@ -1,0 +1,43 @@
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "Platform/UI/Button.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+
+namespace veltro {
+
+ListRowTableViewManager::ListRowTableViewManager() { ApplicationListRowCells::registerAll(); }
+
+std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(platform::TableView& table,
+                                                                               const platform::IndexPath& indexPath) {
+    auto cell = veltroui::BaseListRowTableViewManager::cellForRowAt(table, indexPath);
+    if (auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(cell)) {
+        setRightButton(buttons->rightButton());
+        if (auto right = buttons->rightButton()) right->setEnabled(rightButtonEnabled());
+    }
+    if (auto expandable = std::dynamic_pointer_cast<ExpandableCell>(cell)) {
+        expandable->setDelegate(std::dynamic_pointer_cast<ExpandableCellDelegate>(shared_from_this()));
+    }
+    return cell;
+}
+
+std::optional<double> ListRowTableViewManager::heightForRowAt(platform::TableView& table,
+                                                              const platform::IndexPath& indexPath) {
+    auto item = dataManager() ? dataManager()->item(indexPath) : nullptr;
+    if (item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
+        std::dynamic_pointer_cast<ListRowAlertViewItem>(item)) {
+        return ListRowAlertViewItem::cellHt();
+    }
+    return veltroui::BaseListRowTableViewManager::heightForRowAt(table, indexPath);
+}
+
+void ListRowTableViewManager::updateTableViewCellHeight(platform::TableView& table,
+                                                        const platform::IndexPath& indexPath) {
+    auto cell = table.cellForRow(indexPath);
+    if (!cell) return;
+    cellHeightsDictionary[indexPath] = cell->frame().height;
+}
+
+} // namespace veltro

@@ -1,0 +1,21 @@
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+
+namespace veltro {
+
+std::shared_ptr<ListRowTableViewManager> ListRowViewController::tableViewManager() const {
+    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
+}
+
+void ListRowViewController::viewDidLoad() {
+    veltroui::BaseViewController::viewDidLoad();
+    if (auto manager = tableViewManager()) manager->registerTableViewCell();
+    if (auto manager = tableViewManager()) manager->removeExtraDividers();
+}
+
+void ListRowViewController::displayActionListRow(const std::vector<veltroui::ListRowSection>& sections) {
+    if (auto manager = tableViewManager()) manager->displayActionListRow(sections, shared_from_this());
+}
+
+} // namespace veltro

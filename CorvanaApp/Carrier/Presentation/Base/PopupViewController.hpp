@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace veltro {
+
+class ActionController;
+
+// The base of screens shown as the content of the bottom action sheet. It
+// knows the sheet that hosts it and the screen that opened it (both weakly:
+// the sheet holds this screen, and the opening screen presents the sheet),
+// and runs its show and dismiss callbacks on request.
+class PopupViewController : public AppBaseViewController {
+public:
+    using Callback = std::function<void()>;
+
+    void setShowCallback(Callback callback) { show_ = std::move(callback); }
+    void setDismissCallback(Callback callback) { dismiss_ = std::move(callback); }
+    std::shared_ptr<void> viewModelBuilder() const { return viewModelBuilder_; }
+    void setViewModelBuilder(std::shared_ptr<void> builder) { viewModelBuilder_ = std::move(builder); }
+    std::shared_ptr<platform::ViewController> parentUIViewController() const { return parent_.lock(); }
+    void setParentUIViewController(const std::shared_ptr<platform::ViewController>& parent) { parent_ = parent; }
+    std::shared_ptr<ActionController> actionController() const { return actionController_.lock(); }
+    void setActionController(const std::shared_ptr<ActionController>& sheet) { actionController_ = sheet; }
+
+    // Runs the show callback (by default nothing).
+    virtual void showActionController();
+    // Runs the dismiss callback (by default nothing).
+    virtual void dismissActionController();
+
+private:
+    Callback show_ = [] {};
+    Callback dismiss_ = [] {};
+    std::shared_ptr<void> viewModelBuilder_;
+    std::weak_ptr<platform::ViewController> parent_;
+    std::weak_ptr<ActionController> actionController_;
+};
+
+} // namespace veltro

@@ -1,0 +1,68 @@
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell03.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell04.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/VrtLabelImageTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell02.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell05.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell06.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell13.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
+#include "Platform/UI/Nib.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+
+namespace veltro {
+
+namespace {
+
+template <typename Cell>
+veltroui::ListRowCellRegistry::Factory applicationCellFactory() {
+    return [] { return std::make_shared<Cell>(); };
+}
+
+template <typename View>
+void registerApplicationViewNib(const char* name) {
+    platform::Nib::registerNib(name, [] { return std::vector<std::shared_ptr<platform::View>>{std::make_shared<View>()}; });
+}
+
+} // namespace
+
+void ApplicationListRowCells::registerAll() {
+    static const bool registered = [] {
+        using I = veltroui::ListRowCellIdentifier;
+        auto& registry = veltroui::ListRowCellRegistry::shared();
+        registry.registerCell(I::LIST_ROW_CELL_02, applicationCellFactory<ListRowTableViewCell02>());
+        registry.registerCell(I::LIST_ROW_CELL_03, applicationCellFactory<ListRowTableViewCell03>());
+        registry.registerCell(I::LIST_ROW_CELL_04, applicationCellFactory<ListRowTableViewCell04>());
+        registry.registerCell(I::LIST_ROW_CELL_05, applicationCellFactory<ListRowTableViewCell05>());
+        registry.registerCell(I::LIST_ROW_CELL_06, applicationCellFactory<ListRowTableViewCell06>());
+        registry.registerCell(I::LIST_ROW_CELL_08, applicationCellFactory<ListRowTableViewCell08>());
+        registry.registerCell(I::LIST_ROW_CELL_13, applicationCellFactory<ListRowTableViewCell13>());
+        registry.registerCell(I::THREE_LABEL_CELL, applicationCellFactory<ListRowThreeLabelTableViewCell>());
+        registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
+        registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
+        registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
+        registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
+        registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
+        return true;
+    }();
+    (void)registered;
+}
+
+const std::vector<std::string>& ApplicationListRowCells::nibNames() {
+    static const std::vector<std::string> names{
+        ListRowTableViewCell02::kNibName, ListRowTableViewCell03::kNibName,         ListRowTableViewCell04::kNibName,
+        ListRowTableViewCell05::kNibName, ListRowTableViewCell06::kNibName,         ListRowTableViewCell08::kNibName,
+        ListRowTableViewCell13::kNibName, ListRowThreeLabelTableViewCell::kNibName, VrtLabelImageTableViewCell::kNibName,
+        TwoButtonsTableViewCell::kNibName, ButtonCollectionViewCell::kNibName,      ListRowView08::kNibName,
+        SwitcherView::kNibName};
+    return names;
+}
+
+} // namespace veltro

@@ -1,0 +1,59 @@
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell13.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+
+namespace veltro {
+
+ListRowTableViewCell13::ListRowTableViewCell13() {
+    stack_->setAxis(platform::StackView::Axis::horizontal);
+    stack_->setSpacing(12);
+    auto texts = CellOutlets::titleColumn();
+    titleLabel_ = texts.title;
+    subTitleLabel_ = texts.subTitle;
+    accessoryImage_ = std::make_shared<platform::ImageView>();
+    accessoryImage_->setFixedWidth(20);
+    accessoryImage_->setFixedHeight(20);
+    stack_->addArrangedSubview(texts.column);
+    stack_->addArrangedSubview(accessoryImage_);
+}
+
+void ListRowTableViewCell13::awakeFromNib() {
+    veltroui::ListRowTableViewCell::awakeFromNib();
+    accessoryImage_->setHidden(true);
+}
+
+void ListRowTableViewCell13::accessoryStyle(Style style) {
+    if (style == Style::style4) {
+        accessoryImage_->setImageNamed(kCheckImage);
+        accessoryImage_->setHidden(false);
+    } else {
+        accessoryImage_->setHidden(true);
+        accessoryImage_->setImage(std::nullopt);
+    }
+}
+
+void ListRowTableViewCell13::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (item) {
+        setLabelText(*titleLabel_, item->attributedTitle, item->title);
+        setLabelText(*subTitleLabel_, item->attributedSubTitle, item->subTitle);
+    }
+    veltroui::ListRowTableViewCell::configure(item);
+}
+
+void ListRowTableViewCell13::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (item && item->style) titleLabel_->setTextColor(platform::Color::black());
+}
+
+void ListRowTableViewCell13::prepareForReuse() {
+    veltroui::ListRowTableViewCell::prepareForReuse();
+    CellOutlets::clear(*titleLabel_);
+    CellOutlets::clear(*subTitleLabel_);
+    accessoryImage_->setHidden(true);
+    accessoryImage_->setImage(std::nullopt);
+}
+
+} // namespace veltro

@@ -1,0 +1,22 @@
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+
+namespace veltro {
+
+ListRowBillingAddressItem::ListRowBillingAddressItem(Params params)
+    : ListRowItem({.id = std::move(params.id),
+                   .title = std::move(params.title),
+                   .action = params.action,
+                   .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_08.identifier,
+                   .style = params.style}),
+      buttonTitle(std::move(params.buttonTitle)),
+      editButtonClickedBlock(std::move(params.editButtonClickedBlock)),
+      cardViewData(std::move(params.cardViewData)),
+      isComplete(params.isComplete),
+      incompleteText(std::move(params.incompleteText)) {
+    action = rizirara::Action::ENABLED;
+}
+
+} // namespace veltro

@@ -1,0 +1,114 @@
+#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+namespace veltro {
+
+namespace {
+struct EmergencyScreenState {
+    bool alreadyShown = false;
+    std::shared_ptr<EmergencyMessageViewController> shown;
+};
+EmergencyScreenState& emergencyScreenState() {
+    static auto* state = new EmergencyScreenState();
+    return *state;
+}
+} // namespace
+
+bool EmergencyMessageViewController::alreadyShown() { return emergencyScreenState().alreadyShown; }
+
+void EmergencyMessageViewController::show(
+    EmergencyMessageType type, std::function<void(const std::shared_ptr<EmergencyMessageViewController>&)> success) {
+    auto& state = emergencyScreenState();
+    if (state.alreadyShown) return;
+    auto delegate = AppDelegate::shared();
+    auto root = delegate ? delegate->rootViewController() : nullptr;
+    if (!root) return;
+    auto screen = std::make_shared<EmergencyMessageViewController>();
+    screen->messageType_ = type;
+    state.shown = screen;
+    root->present(screen, true, [screen, success] {
+        emergencyScreenState().alreadyShown = true;
+        if (success) success(screen);
+    });
+}
+
+void EmergencyMessageViewController::showFeatureNotSupported(
+    const std::shared_ptr<platform::ViewController>& currentViewController) {
+    auto screen = std::make_shared<EmergencyMessageViewController>();
+    screen->setHidesBottomBarWhenPushed(true);
+    screen->messageType_ = EmergencyMessageType::featureNotSupported;
+    emergencyScreenState().shown = screen;
+    if (std::dynamic_pointer_cast<TabLandingViewController>(currentViewController)) {
+        if (auto navigation = currentViewController->navigationController()) navigation->pushViewController(screen, true);
+        return;
+    }
+    Utils::popCurrentAndPushNewViewController(screen, currentViewController, false);
+}
+
+EmergencyMessageViewController::~EmergencyMessageViewController() {
+    if (foregroundObservation_) platform::NotificationCenter::defaultCenter()->removeObserver(foregroundObservation_);
+}
+
+void EmergencyMessageViewController::viewDidLoad() {
+    AppBaseViewController::viewDidLoad();
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    titleLabel_ = std::make_shared<platform::Label>();
+    subtitleLabel_ = std::make_shared<platform::Label>();
+    subtitleLabel_->setNumberOfLines(0);
+    stack->addArrangedSubview(titleLabel_);
+    stack->addArrangedSubview(subtitleLabel_);
+    view()->addSubview(stack);
+    switch (messageType_) {
+        case EmergencyMessageType::maintenance: {
+            titleLabel_->setText(getLocalizedString("App.Maintenance.Title"));
+            subtitleLabel_->setText(getLocalizedString("App.Maintenance.Message"));
+            std::weak_ptr<EmergencyMessageViewController> weak =
+                std::static_pointer_cast<EmergencyMessageViewController>(shared_from_this());
+            foregroundObservation_ = platform::NotificationCenter::defaultCenter()->addObserver(
+                platform::Application::kWillEnterForegroundNotification, [weak](const platform::Notification&) {
+                    if (auto self = weak.lock()) self->dismissSelf();
+                });
+            break;
+        }
+        case EmergencyMessageType::forceUpdate:
+            titleLabel_->setText(getLocalizedString("EmergencyMessage.ForceUpdate.Title"));
+            subtitleLabel_->setText(getLocalizedString("EmergencyMessage.ForceUpdate.Subtitle"));
+            break;
+        case EmergencyMessageType::featureNotSupported:
+            titleLabel_->setText(getLocalizedString("EmergencyMessage.FeatureNotSupported.Title"));
+            subtitleLabel_->setText(getLocalizedString("EmergencyMessage.FeatureNotSupported.Subtitle"));
+            break;
+    }
+}
+
+void EmergencyMessageViewController::setSubtitle(const std::string& text) {
+    loadViewIfNeeded();
+    if (subtitleLabel_) subtitleLabel_->setText(text);
+}
+
+void EmergencyMessageViewController::dismissSelf() {
+    auto& state = emergencyScreenState();
+    if (!state.shown) return;
+    auto shown = state.shown;
+    shown->dismiss(true, [] {
+        emergencyScreenState().alreadyShown = false;
+        emergencyScreenState().shown.reset();
+    });
+    if (foregroundObservation_) {
+        platform::NotificationCenter::defaultCenter()->removeObserver(foregroundObservation_);
+        foregroundObservation_ = 0;
+    }
+}
+
+} // namespace veltro

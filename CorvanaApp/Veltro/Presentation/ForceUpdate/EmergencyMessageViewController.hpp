@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Label;
+}
+
+namespace veltro {
+
+enum class EmergencyMessageType { maintenance, forceUpdate, featureNotSupported };
+
+// The full-screen notice that stops normal use: maintenance (until the next
+// return to the foreground), a forced update, or a feature this version does
+// not support (pushed like an ordinary screen).
+class EmergencyMessageViewController : public AppBaseViewController {
+public:
+    // True while a screen shown by show() is up.
+    static bool alreadyShown();
+    // Presents the screen in that mode over the root view controller; the
+    // closure gets it once shown. Nothing while one is already up.
+    static void show(EmergencyMessageType type,
+                     std::function<void(const std::shared_ptr<EmergencyMessageViewController>&)> success = {});
+    // Pushes the feature-not-supported screen over a tab's landing screen, or
+    // puts it in the place of the current screen.
+    static void showFeatureNotSupported(const std::shared_ptr<platform::ViewController>& currentViewController);
+
+    EmergencyMessageType messageType() const { return messageType_; }
+    void setSubtitle(const std::string& text);
+    std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
+    std::shared_ptr<platform::Label> subtitleLabel() const { return subtitleLabel_; }
+
+    ~EmergencyMessageViewController() override;
+    void viewDidLoad() override;
+    // Takes the maintenance screen away (on return to the foreground).
+    void dismissSelf();
+
+private:
+    EmergencyMessageType messageType_ = EmergencyMessageType::maintenance;
+    std::shared_ptr<platform::Label> titleLabel_;
+    std::shared_ptr<platform::Label> subtitleLabel_;
+    std::uint64_t foregroundObservation_ = 0;
+};
+
+} // namespace veltro
