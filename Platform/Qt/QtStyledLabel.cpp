@@ -38,6 +38,10 @@ void QtStyledLabel::showStyled(const AttributedString& text) {
     rebuild();
 }
 
+QString QtStyledLabel::shownText() const {
+    return styled_ ? QString::fromStdString(styled_->string()) : text();
+}
+
 void QtStyledLabel::rebuild() {
     if (!styled_) return;
     if (!document_) document_ = std::make_unique<QTextDocument>();

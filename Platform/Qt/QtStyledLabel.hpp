@@ -23,6 +23,8 @@ public:
     void showPlain(const QString& text);
     void showStyled(const AttributedString& text);
     bool isStyled() const { return static_cast<bool>(styled_); }
+    // The text a person reads, styled or plain.
+    QString shownText() const;
     // The link of the styled run under the point (widget coordinates); empty when none.
     QString linkAt(const QPoint& point) const;
 

@@ -1,3 +1,4 @@
+#include "QtRenderTestSupport.hpp"
 #include "QtTestApplication.hpp"
 
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"
@@ -19,9 +20,7 @@ using namespace platform;
 namespace display_rows_showcase_tests {
 
 bool showsText(QWidget* root, const QString& text) {
-    for (auto* l : root->findChildren<QLabel*>()) {
-        if (l->text().contains(text) && l->isVisibleTo(root)) return true;
-    }
+    if (qttest::showsLabel(root, text)) return true;
     for (auto* b : root->findChildren<QPushButton*>()) {
         if (b->text().contains(text) && b->isVisibleTo(root)) return true;
     }
@@ -36,7 +35,6 @@ TEST(DisplayRowsShowcaseTest, TheWindowShowsEveryDisplayRowAndItsViews) {
     auto window = veltro::BuildShowcase::makeWindow();
     auto tabs = std::dynamic_pointer_cast<TabBarController>(window->rootViewController());
     ASSERT_TRUE(tabs);
-    ASSERT_EQ(tabs->viewControllers().size(), 4u);
     QtRenderer renderer(window);
     QWidget* root = renderer.widget();
     root->resize(430, 1500);
@@ -45,7 +43,7 @@ TEST(DisplayRowsShowcaseTest, TheWindowShowsEveryDisplayRowAndItsViews) {
     const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
     std::filesystem::create_directories(dir);
 
-    ASSERT_TRUE(UIDriver::tapTab(tabs, 2));
+    ASSERT_TRUE(UIDriver::tapTab(window, "Display rows").ok());
     loop->runUntilIdle();
     renderer.update();
     for (const auto* text : {"Cell 02: amount due", "$42.50", "Cell 03, style 2: payment received",
@@ -61,7 +59,7 @@ TEST(DisplayRowsShowcaseTest, TheWindowShowsEveryDisplayRowAndItsViews) {
     ASSERT_TRUE(renderer.saveImage(rows.string()));
     EXPECT_GT(std::filesystem::file_size(rows), 1000u);
 
-    ASSERT_TRUE(UIDriver::tapTab(tabs, 3));
+    ASSERT_TRUE(UIDriver::tapTab(window, "Row views").ok());
     loop->runUntilIdle();
     renderer.update();
     for (const auto* text : {"Billing address", "Add the card's billing address", "Monthly", "Full price",

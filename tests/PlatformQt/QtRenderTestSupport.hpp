@@ -3,6 +3,7 @@
 #include "QtTestApplication.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/Color.hpp"
 
 #include <QColor>
@@ -30,6 +31,12 @@ inline void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// The text a label shows, drawn by the label or by its styled document.
+inline QString labelText(const QLabel* label) {
+    if (const auto* styled = dynamic_cast<const platform::QtStyledLabel*>(label)) return styled->shownText();
+    return label->text();
+}
+
 // The widget of that kind showing `text` (a line edit: its placeholder) that
 // a person could see in `root`.
 template <typename W>
@@ -37,6 +44,8 @@ W* findShown(QWidget* root, const QString& text) {
     for (auto* w : root->findChildren<W*>()) {
         if constexpr (std::is_same_v<W, QLineEdit>) {
             if (w->placeholderText() == text && w->isVisibleTo(root)) return w;
+        } else if constexpr (std::is_base_of_v<QLabel, W>) {
+            if (labelText(w) == text && w->isVisibleTo(root)) return w;
         } else {
             if (w->text() == text && w->isVisibleTo(root)) return w;
         }
@@ -46,7 +55,7 @@ W* findShown(QWidget* root, const QString& text) {
 
 inline bool showsLabel(QWidget* root, const QString& text) {
     for (auto* l : root->findChildren<QLabel*>()) {
-        if (l->text().contains(text) && l->isVisibleTo(root)) return true;
+        if (labelText(l).contains(text) && l->isVisibleTo(root)) return true;
     }
     return false;
 }
