@@ -132,7 +132,7 @@ void ListRowTextFieldTableViewManager::resetContentInset() {
 
 std::shared_ptr<platform::TableViewCell> ListRowTextFieldTableViewManager::cellForRowAt(
     platform::TableView& table, const platform::IndexPath& indexPath) {
-    auto cell = veltroui::BaseListRowTableViewManager::cellForRowAt(table, indexPath);
+    auto cell = ListRowTableViewManager::cellForRowAt(table, indexPath);
     if (auto fieldCell = std::dynamic_pointer_cast<ListRowTextFieldTableViewCell>(cell)) {
         setSelfAsDelegateToTextfield(*fieldCell, indexPath);
     }
@@ -156,7 +156,7 @@ void ListRowTextFieldTableViewManager::didSelectRowAt(platform::TableView& table
             }
         });
     }
-    veltroui::BaseListRowTableViewManager::didSelectRowAt(table, indexPath);
+    ListRowTableViewManager::didSelectRowAt(table, indexPath);
 }
 
 void ListRowTextFieldTableViewManager::textFieldDidBeginEditing(platform::TextField& field) {

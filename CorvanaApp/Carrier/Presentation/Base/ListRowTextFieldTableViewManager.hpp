@@ -2,7 +2,7 @@
 
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
-#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 
 #include <memory>
 #include <string>
@@ -35,7 +35,7 @@ public:
 // at least one changed. A row shows its validity mark once its editing has
 // ended once (or from the start with checkTextFieldValidationUponLoading).
 // Fields keep exactly what was typed.
-class ListRowTextFieldTableViewManager : public veltroui::BaseListRowTableViewManager,
+class ListRowTextFieldTableViewManager : public ListRowTableViewManager,
                                          public ListRowTextFieldValidationDelegate,
                                          public platform::TextFieldDelegate {
 public:
