@@ -386,6 +386,8 @@ void AppBasePresenter::showLoginTerminationDialog() {
                                                       });
                                                   }));
     host->present(dialog, true);
+    // Something else is up there already: the session ends without asking.
+    if (!dialog->presentingViewController()) logOut();
 }
 
 void AppBasePresenter::logOut() {

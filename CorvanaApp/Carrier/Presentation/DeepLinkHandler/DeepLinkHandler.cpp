@@ -12,18 +12,18 @@
 namespace veltro {
 
 namespace {
-using Tabs = VeltroIdentifiers::ActionItemIdentifiers;
+using DeepLinkTabIds = VeltroIdentifiers::ActionItemIdentifiers;
 struct DeepLinkTab {
     std::string_view id;
     int index;
     void (TabViewController::*select)();
 };
 constexpr std::array<DeepLinkTab, 5> kDeepLinkTabIndexes{{
-    {Tabs::ACCOUNT_TAB, TabViewController::INDEX_ACCOUNT, &TabViewController::setAccountTabIndex},
-    {Tabs::BILLING_TAB, TabViewController::INDEX_BILLING, &TabViewController::setBillingTabIndex},
-    {Tabs::USAGE_TAB, TabViewController::INDEX_USAGE, &TabViewController::setUsageTabIndex},
-    {Tabs::SUPPORT_TAB, TabViewController::INDEX_SUPPORT, &TabViewController::setSupportTabIndex},
-    {Tabs::SHOP_TAB, TabViewController::INDEX_SHOP, &TabViewController::setShopTabIndex},
+    {DeepLinkTabIds::ACCOUNT_TAB, TabViewController::INDEX_ACCOUNT, &TabViewController::setAccountTabIndex},
+    {DeepLinkTabIds::BILLING_TAB, TabViewController::INDEX_BILLING, &TabViewController::setBillingTabIndex},
+    {DeepLinkTabIds::USAGE_TAB, TabViewController::INDEX_USAGE, &TabViewController::setUsageTabIndex},
+    {DeepLinkTabIds::SUPPORT_TAB, TabViewController::INDEX_SUPPORT, &TabViewController::setSupportTabIndex},
+    {DeepLinkTabIds::SHOP_TAB, TabViewController::INDEX_SHOP, &TabViewController::setShopTabIndex},
 }};
 } // namespace
 

@@ -233,6 +233,18 @@ TEST_F(ErrorPresenterTest, AnAuthenticationFailureEndsTheSessionAlsoWhenTheScree
     ASSERT_TRUE(presented);
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginVC>(presented)) << presented->className();
 
+    // The root already shows something (the maintenance screen): no dialog
+    // can come up, and the session ends without one.
+    signIn();
+    EmergencyMessageViewController::show(EmergencyMessageType::maintenance);
+    loop->runUntilIdle();
+    ASSERT_TRUE(root->presentedViewController());
+    ErrorPresenter::make(error(E::error_AUTH_FAIL))->show(ErrorDisplayType::alert, nullptr);
+    loop->runUntilIdle();
+    EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+    root->presentedViewController()->dismiss(false);
+    loop->runUntilIdle();
+
     // No window at all: nothing can ask, and the session still ends.
     signIn();
     AppDelegate::setShared(nullptr);
