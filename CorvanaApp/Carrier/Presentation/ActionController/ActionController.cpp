@@ -31,6 +31,7 @@ void ActionController::loadView() {
     content_->setAxis(platform::StackView::Axis::vertical);
     sheet->addArrangedSubview(content_);
     for (const auto& child : children()) content_->addArrangedSubview(child->view());
+    for (const auto& row : actionButtons_) sheet->addArrangedSubview(row);
     cancelButton_ = std::make_shared<platform::Button>();
     cancelButton_->setTitle(cancelTitle_);
     if (cancelID_) cancelButton_->setAccessibilityIdentifier(*cancelID_);
@@ -46,12 +47,43 @@ void ActionController::addCustomViewControllerAction(const std::shared_ptr<platf
     if (!controller) return;
     addChild(controller);
     hasCustomContent_ = true;
-    if (content_) content_->addArrangedSubview(controller->view());
+    // The hosted screen loads now, so it can prepare its content before the sheet shows.
+    auto hosted = controller->view();
+    if (content_) content_->addArrangedSubview(hosted);
     controller->didMoveToParent(shared_from_this());
 }
 
 void ActionController::showInViewController(const std::shared_ptr<platform::ViewController>& controller) {
     if (controller) controller->present(shared_from_this(), true);
+}
+
+void ActionController::addActionWithTitle(const std::string& title, bool enabled,
+                                          std::function<void()> completionBlock) {
+    auto row = std::make_shared<platform::Button>();
+    row->setTitle(title);
+    row->setEnabled(enabled);
+    std::weak_ptr<ActionController> weak = std::static_pointer_cast<ActionController>(shared_from_this());
+    row->addAction(platform::ControlEvent::touchUpInside, [weak, block = std::move(completionBlock)] {
+        if (auto self = weak.lock()) self->popActionController(block);
+    });
+    actionButtons_.push_back(row);
+    if (isViewLoaded()) {
+        auto sheet = std::dynamic_pointer_cast<platform::StackView>(view());
+        if (sheet) sheet->insertArrangedSubview(row, sheet->arrangedSubviews().size() - 1);
+    }
+}
+
+void ActionController::popActionController(std::function<void()> completion) {
+    if (presentingViewController()) {
+        dismiss(true, std::move(completion));
+    } else if (completion) {
+        completion();
+    }
+}
+
+const std::vector<std::shared_ptr<platform::Button>>& ActionController::actionButtons() {
+    loadViewIfNeeded();
+    return actionButtons_;
 }
 
 std::shared_ptr<platform::Button> ActionController::cancelButton() {

@@ -2,9 +2,11 @@
 
 #include "Platform/UI/ViewController.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -28,6 +30,13 @@ public:
     // Shows the sheet over the screen, anchored at the bottom.
     void showInViewController(const std::shared_ptr<platform::ViewController>& controller);
 
+    // Appends a text row; tapping it closes the sheet, then runs the block.
+    void addActionWithTitle(const std::string& title, bool enabled = true, std::function<void()> completionBlock = {});
+    // Closes the sheet, then runs the closure.
+    void popActionController(std::function<void()> completion = {});
+    // The text rows, in order.
+    const std::vector<std::shared_ptr<platform::Button>>& actionButtons();
+
     const std::optional<std::string>& sheetTitle() const { return title_; }
     std::shared_ptr<platform::Button> cancelButton();
 
@@ -41,6 +50,7 @@ private:
     bool hasCustomContent_ = false;
     std::shared_ptr<platform::StackView> content_;
     std::shared_ptr<platform::Button> cancelButton_;
+    std::vector<std::shared_ptr<platform::Button>> actionButtons_;
 };
 
 } // namespace veltro

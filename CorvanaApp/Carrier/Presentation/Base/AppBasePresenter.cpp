@@ -55,6 +55,29 @@ std::shared_ptr<TabViewController> presenterApplicationTabs() {
     return delegate ? delegate->getTabController() : nullptr;
 }
 
+// Where a dialog of the presenter shows: its screen while that is in the
+// window, else the window's root (the screen that reported may be gone).
+std::shared_ptr<platform::ViewController> presenterDialogHost(const std::shared_ptr<AppBaseViewController>& screen) {
+    if (screen && screen->isViewLoaded() && screen->view()->window()) return screen;
+    auto delegate = AppDelegate::shared();
+    return delegate ? delegate->rootViewController() : nullptr;
+}
+
+// The sign-in screen in its own navigation stack, presented from `host`; the
+// first tab shows under it.
+void presenterPresentLogin(const std::shared_ptr<platform::ViewController>& host,
+                           const std::shared_ptr<AppBasePresenter>& presenter, std::function<void()> completionBlock) {
+    if (!host) return;
+    auto initial = Utils::getStoryboardInitialViewController("Login");
+    if (!initial || initial->children().empty()) return;
+    auto login = std::dynamic_pointer_cast<LoginVC>(initial->children().front());
+    if (!login) return;
+    if (completionBlock) login->setCompletionBlock(std::move(completionBlock));
+    host->present(initial, true, [presenter] {
+        if (presenter) presenter->setAccountLandingPage();
+    });
+}
+
 } // namespace
 
 AppBasePresenter::AnalyticsProduct::AnalyticsProduct(const std::optional<std::string>& category,
@@ -336,20 +359,35 @@ void AppBasePresenter::logError(const std::shared_ptr<ErrorEntity>& error) {
 
 void AppBasePresenter::showLoginTerminationDialog() {
     auto screen = appBaseViewController();
-    if (!screen) return;
+    auto host = presenterDialogHost(screen);
+    if (!host) {
+        // Nowhere to ask: the session ends all the same.
+        logOut();
+        return;
+    }
     auto dialog = veltroui::BaseAlertController::make(std::nullopt,
                                                       getLocalizedString("Login.Session.Termination.Message"),
                                                       platform::AlertController::Style::alert);
     auto self = appBaseWeak().lock();
     dialog->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel,
                                                   [self](platform::AlertAction&) { self->logOut(); }));
+    const bool fromScreen = host == screen;
+    std::weak_ptr<platform::ViewController> weakHost = host;
     dialog->addAction(platform::AlertAction::make(getLocalizedString("Login.Title"),
                                                   platform::AlertAction::Style::standard,
-                                                  [self](platform::AlertAction&) {
+                                                  [self, fromScreen, weakHost](platform::AlertAction&) {
                                                       rizirara::AuthenticationInteractorImpl().logout();
-                                                      self->launchLogin(true);
+                                                      if (fromScreen) {
+                                                          self->launchLogin(true);
+                                                          return;
+                                                      }
+                                                      platform::DispatchQueue::main()->async([self, weakHost] {
+                                                          presenterPresentLogin(weakHost.lock(), self, {});
+                                                      });
                                                   }));
-    screen->present(dialog, true);
+    host->present(dialog, true);
+    // Something else is up there already: the session ends without asking.
+    if (!dialog->presentingViewController()) logOut();
 }
 
 void AppBasePresenter::logOut() {
@@ -371,12 +409,7 @@ void AppBasePresenter::launchLogin(bool isModal, std::function<void()> completio
             ActionHandler::showLogin(nullptr, screen, std::nullopt, completionBlock);
             return;
         }
-        auto initial = Utils::getStoryboardInitialViewController("Login");
-        if (!initial || initial->children().empty()) return;
-        auto login = std::dynamic_pointer_cast<LoginVC>(initial->children().front());
-        if (!login) return;
-        if (completionBlock) login->setCompletionBlock(completionBlock);
-        screen->present(initial, true, [self] { self->setAccountLandingPage(); });
+        presenterPresentLogin(screen, self, completionBlock);
     });
 }
 

@@ -65,12 +65,12 @@ bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& it
     return true;
 }
 
-void BaseActionHandler::launchStoryboard(const std::string& storyboard,
+bool BaseActionHandler::launchStoryboard(const std::string& storyboard,
                                          const std::shared_ptr<platform::ViewController>& viewController,
                                          const std::optional<std::string>& url) {
-    if (!platform::Storyboard::named(storyboard)) return;
+    if (!platform::Storyboard::named(storyboard)) return false;
     auto screen = std::dynamic_pointer_cast<AppBaseViewController>(Utils::getStoryboardInitialViewController(storyboard));
-    if (!screen) return;
+    if (!screen) return false;
     if (auto delegate = AppDelegate::shared()) {
         if (auto tabs = delegate->getTabController()) {
             const int selected = tabs->selectedIndex();
@@ -78,7 +78,7 @@ void BaseActionHandler::launchStoryboard(const std::string& storyboard,
             if (selected >= 0 && selected < static_cast<int>(screens.size())) {
                 auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(screens[selected]);
                 auto top = navigation ? navigation->topViewController() : nullptr;
-                if (top && top->className() == screen->className()) return;
+                if (top && top->className() == screen->className()) return true;
             }
         }
     }
@@ -86,9 +86,10 @@ void BaseActionHandler::launchStoryboard(const std::string& storyboard,
     if (url) {
         if (auto parameters = queryItemsDictionary(*url)) screen->setActionHandlerQueryParameters(std::move(parameters));
     }
-    if (auto navigation = viewController ? viewController->navigationController() : nullptr) {
-        navigation->pushViewController(screen, true);
-    }
+    auto navigation = viewController ? viewController->navigationController() : nullptr;
+    if (!navigation) return false;
+    navigation->pushViewController(screen, true);
+    return true;
 }
 
 void BaseActionHandler::pushViewController(const std::shared_ptr<platform::ViewController>& vc,

@@ -29,7 +29,8 @@ public:
     // Pushes the storyboard's first screen (a base screen) at once, with the
     // query items of `url` as its parameters; nothing for a storyboard that is
     // not there, or when the same kind of screen is already on top of the selected tab.
-    static void launchStoryboard(const std::string& storyboard,
+    // True when the screen was pushed or is already on top.
+    static bool launchStoryboard(const std::string& storyboard,
                                  const std::shared_ptr<platform::ViewController>& viewController,
                                  const std::optional<std::string>& url = std::nullopt);
     // Pushes on a later main-queue turn, then runs the completion (also without

@@ -5,24 +5,62 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace veltro {
 
-// Carries out what a tapped list-row item asks for. The application's own
-// checks and actions (sign-in, step-up, roles, storyboards by action id) come
-// with the shared actions; every item they leave goes to the base handling.
+// Runs the action of a tapped row, banner, deep link or notification for a
+// screen. In this order: an item newer than the application opens the
+// feature-not-supported screen; an item that needs sign-in asks for it when
+// nobody is signed in, then is refused when the account's role may not open it
+// or step-up is missing; then a NAV item switches tab or opens the storyboard
+// its action id names, a POPUP item builds its sheet, and everything else goes
+// to the base handling (web page, outside link, mail, call).
 class ActionHandler : public BaseActionHandler {
 public:
-    // False for no item; else what the base handling answers.
+    // True when the item was consumed (run, refused with a message, or sent to
+    // sign-in); false for no item, for a NAV item whose screen the application
+    // does not hold, or when the base handling answers false. The completion
+    // runs before the call returns, and only when the item ran here.
     static bool execute(const std::shared_ptr<veltroui::ListRowItem>& item,
                         const std::shared_ptr<platform::ViewController>& viewController,
                         std::function<void()> completion = {});
+    // The storyboard of an action id or deep link; the sales ids first seed
+    // the shopping session. An id without a row of its own is its own name.
+    static std::optional<std::string> getStoryboard(const std::string& actionId);
     // Pushes the sign-in screen (scene "LoginVC" of the storyboard "Login") on
     // the screen's navigation stack with the item, the flag and the
     // completion; nothing without a navigation controller.
     static void showLogin(const std::shared_ptr<veltroui::ListRowItem>& item,
                           const std::shared_ptr<platform::ViewController>& viewController,
                           std::optional<bool> shouldPopVC = std::nullopt, std::function<void()> completionBlock = {});
+    // LOGIN_INTERCEPT or LOGIN_2FA_INTERCEPT.
+    static bool isLoginRequiredItem(const veltroui::ListRowItem& item);
+    // LOGIN_2FA_INTERCEPT.
+    static bool is2FARequiredItem(const veltroui::ListRowItem& item);
+    // True when the item needs step-up that the session lacks; the alert is shown.
+    static bool handle2FASecurity(const std::shared_ptr<veltroui::ListRowItem>& item,
+                                  const std::shared_ptr<platform::ViewController>& viewController,
+                                  bool navigateBackOnCompletion = false);
+    // True when the account's role is not among the item's allowed roles; the alert is shown.
+    static bool handleUserRole(const std::shared_ptr<veltroui::ListRowItem>& item,
+                               const std::shared_ptr<platform::ViewController>& viewController,
+                               bool navigateBackOnCompletion = false);
+    // Whether account data of the device session is loaded.
+    static bool isMagAuthenticated();
+    // The step-up failure alert; its "OK" runs the item, then goes back when asked.
+    static void show2FAErrorMessage(const std::shared_ptr<platform::ViewController>& viewController,
+                                    const std::shared_ptr<veltroui::ListRowItem>& updated2FAItem,
+                                    bool navigateBackOnCompletion = false);
+
+private:
+    enum class Outcome { handled, notHandled, refused };
+    static Outcome launchNavigation(const veltroui::ListRowItem& item,
+                                    const std::shared_ptr<platform::ViewController>& viewController);
+    static Outcome showPopup(const veltroui::ListRowItem& item,
+                             const std::shared_ptr<platform::ViewController>& viewController);
+    static void showRefusal(const std::string& message, const std::shared_ptr<platform::ViewController>& viewController,
+                            bool navigateBackOnCompletion);
 };
 
 } // namespace veltro

@@ -25,18 +25,26 @@ std::shared_ptr<ErrorPresenter> ErrorPresenter::make(std::shared_ptr<ErrorEntity
     return std::make_shared<ErrorPresenter>(std::move(entity), std::move(title), popOnCompletion);
 }
 
+bool ErrorPresenter::hasCode(std::string_view code) const { return entity_ && entity_->code && *entity_->code == code; }
+
 bool ErrorPresenter::isAuthError() const {
     return entity_ && entity_->errorConstant == ErrorConstants::error_AUTH_FAIL;
 }
 
 bool ErrorPresenter::isMaintenanceError() const {
-    return entity_ && entity_->code && entity_->errorConstant == ErrorConstants::error_SYSTEM &&
-           *entity_->code == rawValue(GenericError::MAINTENANCE_ERROR_CODE);
+    return hasCode(rawValue(GenericError::MAINTENANCE_ERROR_CODE)) &&
+           entity_->errorConstant == ErrorConstants::error_SYSTEM;
 }
 
-bool ErrorPresenter::isInvalidCart() const {
-    return entity_ && entity_->code && *entity_->code == rawValue(CartError::INVALID_CART_ID);
+bool ErrorPresenter::isInvalidCart() const { return hasCode(rawValue(CartError::INVALID_CART_ID)); }
+
+bool ErrorPresenter::isInvalidCredentials() const {
+    return hasCode(rawValue(GenericError::INVALID_CREDENTIAL_ERROR_CODE));
 }
+
+bool ErrorPresenter::isMAGAccessDenied() const { return hasCode(rawValue(GenericError::MAG_ACCESS_DENIED)); }
+
+bool ErrorPresenter::isCarrierNotSupported() const { return hasCode(rawValue(GenericError::NON_VELTRO_ERROR)); }
 
 void ErrorPresenter::show(ErrorDisplayType type, const std::shared_ptr<AppBaseViewController>& viewController) {
     if (viewController) setViewControllerObject(viewController);
@@ -58,7 +66,7 @@ void ErrorPresenter::displayError(ErrorDisplayType type) {
     switch (type) {
         case ErrorDisplayType::alert:
             log();
-            showErrorAlert(veltroui::ErrorMessages::getErrorMessage(entity_), popViewControllerOnCompletion_);
+            showAlert();
             break;
         case ErrorDisplayType::log:
         case ErrorDisplayType::localNotification:
@@ -70,7 +78,17 @@ void ErrorPresenter::displayError(ErrorDisplayType type) {
     }
 }
 
-void ErrorPresenter::log() { showDebugMessage("Error Message: " + veltroui::ErrorMessages::getDebugMessage(entity_)); }
+ErrorViewEntity ErrorPresenter::createErrorViewEntity() {
+    return ErrorViewEntity{getErrorMessage(entity_), title_, veltroui::ErrorMessages::getDebugMessage(entity_)};
+}
+
+std::string ErrorPresenter::getErrorMessage(const std::shared_ptr<ErrorEntity>& entity) {
+    return veltroui::ErrorMessages::getErrorMessage(entity);
+}
+
+void ErrorPresenter::log() { showDebugMessage("Error Message: " + createErrorViewEntity().debugMessage); }
+
+void ErrorPresenter::showAlert() { showErrorAlert(createErrorViewEntity().message, popViewControllerOnCompletion_); }
 
 void ErrorPresenter::showErrorAlert(const std::optional<std::string>& message, bool navigateBackOnCompetion) {
     auto screen = appBaseViewController();
@@ -82,19 +100,36 @@ void ErrorPresenter::showErrorAlert(const std::optional<std::string>& message, b
 void ErrorPresenter::warning() {
     auto screen = appBaseViewController();
     if (!screen) return;
+    constexpr double kBannerHalf = 44;
     const double width = platform::Screen::main()->bounds().width;
-    auto banner = std::make_shared<platform::View>(platform::Rect{0, 0, width, 44});
+    auto banner = std::make_shared<platform::View>(platform::Rect{0, -kBannerHalf, width, 2 * kBannerHalf});
     banner->setBackgroundColor(platform::Color::systemRed());
     banner->setAccessibilityIdentifier("warningBanner");
-    auto label = std::make_shared<platform::Label>(platform::Rect{15, 4, width - 30, 36});
+    auto label = std::make_shared<platform::Label>(platform::Rect{15, 48, width - 30, 36});
+    label->setBackgroundColor(platform::Color::clear());
     label->setNumberOfLines(2);
+    label->setTextAlignment(platform::TextAlignment::center);
     label->setTextColor(platform::Color::white());
     label->setText(entity_ && entity_->message ? *entity_->message : getLocalizedString("UnknownError"));
     banner->addSubview(label);
     screen->view()->addSubview(banner);
+    const auto moveBy = [](const std::shared_ptr<platform::View>& view, double dy) {
+        auto frame = view->frame();
+        frame.y += dy;
+        view->setFrame(frame);
+    };
+    // Wholly above the top edge, then its lower half (with the label) slides in.
+    moveBy(banner, -kBannerHalf);
+    platform::View::animate(0.7, [banner, moveBy] { moveBy(banner, kBannerHalf); });
     std::weak_ptr<platform::View> weakBanner = banner;
-    platform::DispatchQueue::main()->asyncAfter(4.7, [weakBanner] {
-        if (auto shown = weakBanner.lock()) shown->removeFromSuperview();
+    auto queue = platform::DispatchQueue::main();
+    queue->asyncAfter(0.7 + 3.0, [weakBanner, moveBy, queue] {
+        auto shown = weakBanner.lock();
+        if (!shown) return;
+        platform::View::animate(1.0, [shown, moveBy] { moveBy(shown, -2 * kBannerHalf); });
+        queue->asyncAfter(1.0, [weakBanner] {
+            if (auto leaving = weakBanner.lock()) leaving->removeFromSuperview();
+        });
     });
 }
 

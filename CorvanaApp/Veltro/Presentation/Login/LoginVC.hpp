@@ -21,12 +21,16 @@ public:
     std::shared_ptr<veltroui::ListRowItem> listRowItem() const { return listRowItem_; }
     void setListRowItem(std::shared_ptr<veltroui::ListRowItem> item) { listRowItem_ = std::move(item); }
     std::optional<bool> shouldPopVC() const { return shouldPopVC_; }
+    // Opened for a row that asked for a sign-in.
+    bool isStepUpLogin() const { return isStepUpLogin_; }
+    void setIsStepUpLogin(bool stepUp) { isStepUpLogin_ = stepUp; }
     void setShouldPopVC(std::optional<bool> pop) { shouldPopVC_ = pop; }
 
 private:
     std::function<void()> completionBlock_;
     std::shared_ptr<veltroui::ListRowItem> listRowItem_;
     std::optional<bool> shouldPopVC_;
+    bool isStepUpLogin_ = false;
 };
 
 } // namespace veltro

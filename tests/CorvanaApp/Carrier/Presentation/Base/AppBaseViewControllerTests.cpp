@@ -434,7 +434,10 @@ TEST_F(BaseScreenTest, TheChatIconOpensTheLiveChatOrTheWayIntoANewOne) {
     loop->runUntilIdle();
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_NE(analytics->events.front().name.find("Chat : Chat Button Clicked"), std::string::npos);
-    EXPECT_EQ(topScreen(), screen) << "a native chat row without a reason runs through the action handler (NAV)";
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChatSurveyViewController>(topScreen()))
+        << "a native chat row without a reason runs through the action handler (NAV) to the pre-chat form";
+    ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+    loop->runUntilIdle();
 
     // With a reason, the pre-chat form opens with it chosen.
     screen->openChatSurvey(std::string("BILLING"));
