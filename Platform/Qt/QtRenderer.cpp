@@ -153,6 +153,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         }
         if (node.applied && node.subtree == view->subtreeRevision()) return w;  // nothing below changed
         if (!node.applied || node.revision != view->revision()) {
+            view->layoutOwnSubviewsIfNeeded();  // a view that lays out its subviews itself does so before it shows
             applyCommon(*view, w);
             adapter.apply(*this, view, w);
             node.applied = true;

@@ -70,7 +70,18 @@ QString QtStyledLabel::linkAt(const QPoint& point) const {
 }
 
 QSize QtStyledLabel::sizeHint() const {
-    if (!document_) return QLabel::sizeHint();
+    if (!document_) {
+        if (!wordWrap()) return QLabel::sizeHint();
+        // As wide as the text's longest line (up to the preferred width), so a
+        // label placed at its own width breaks its lines where a layout that
+        // measured it at that width expects, not at a narrower balanced width.
+        const QMargins m = contentsMargins();
+        const int extra = m.left() + m.right() + 2 * margin() + std::max(0, indent());
+        const QRect lines = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                       Qt::TextExpandTabs, text());
+        const int width = std::min(lines.width(), kPreferredWrapWidth) + extra;
+        return QSize(width, heightForWidth(width));
+    }
     const QMargins m = contentsMargins();
     document_->setTextWidth(-1);
     int width = static_cast<int>(std::ceil(document_->idealWidth()));

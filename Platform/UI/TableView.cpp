@@ -137,6 +137,7 @@ double TableView::resolveRowHeight(const IndexPath& ip) {
     if (value >= 0) {
         slot.height = value;
         slot.measured = true;
+        slot.fitted = false;
     } else if (!slot.measured) {
         slot.height = estimatedRowHeight_;
     }
@@ -190,6 +191,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload) {
             const double value = h ? *h : rowHeight_;
             slot.height = value >= 0 ? value : cell->fittingHeight(w);
             slot.measured = true;
+            slot.fitted = value < 0;
         }
     }
 
@@ -198,31 +200,31 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload) {
     y = 0.0;
     if (tableHeaderView_) {
         const double h = tableHeaderView_->fittingHeight(w);
-        items_.push_back({Item::Kind::tableHeader, {}, y, h, tableHeaderView_, std::nullopt});
+        items_.push_back({Item::Kind::tableHeader, {}, y, h, tableHeaderView_, std::nullopt, true});
         y += h;
     }
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto& d = decor_[s];
         if (d.header || d.headerTitle || d.headerHeight > 0) {
-            items_.push_back({Item::Kind::sectionHeader, {s, 0}, y, d.headerHeight, d.header, d.headerTitle});
+            items_.push_back({Item::Kind::sectionHeader, {s, 0}, y, d.headerHeight, d.header, d.headerTitle, false});
         }
         y += d.headerHeight;
         for (int r = 0; r < rowCounts_[s]; ++r) {
             const double h = slots_[s][r].height;
             if (auto it = visible_.find({s, r}); it != visible_.end()) {
                 it->second->setFrame({0, y, w, h});
-                items_.push_back({Item::Kind::cell, {s, r}, y, h, it->second, std::nullopt});
+                items_.push_back({Item::Kind::cell, {s, r}, y, h, it->second, std::nullopt, slots_[s][r].fitted});
             }
             y += h;
         }
         if (d.footer || d.footerTitle || d.footerHeight > 0) {
-            items_.push_back({Item::Kind::sectionFooter, {s, 0}, y, d.footerHeight, d.footer, d.footerTitle});
+            items_.push_back({Item::Kind::sectionFooter, {s, 0}, y, d.footerHeight, d.footer, d.footerTitle, false});
         }
         y += d.footerHeight;
     }
     if (tableFooterView_) {
         const double h = tableFooterView_->fittingHeight(w);
-        items_.push_back({Item::Kind::tableFooter, {}, y, h, tableFooterView_, std::nullopt});
+        items_.push_back({Item::Kind::tableFooter, {}, y, h, tableFooterView_, std::nullopt, true});
         y += h;
     }
     totalHeight_ = y;

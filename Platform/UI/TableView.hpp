@@ -36,6 +36,9 @@ public:
         double height = 0.0;
         std::shared_ptr<View> view;
         std::optional<std::string> title;  // a header or footer given as text
+        // A row as tall as its cell's content (no height was given for it): a
+        // renderer whose text takes more room makes it taller.
+        bool fitsContent = false;
     };
 
     explicit TableView(Rect frame = {}, Style style = Style::plain);
@@ -121,6 +124,7 @@ private:
     struct RowSlot {
         double height = 44.0;
         bool measured = false;
+        bool fitted = false;  // the height is the cell's own
     };
     bool hasRow(const IndexPath& ip) const;
     void reloadCounts();

@@ -297,11 +297,15 @@ void View::invalidateIntrinsicContentSize() {
     setNeedsDisplay();
 }
 
-void View::layoutIfNeeded() {
+void View::layoutOwnSubviewsIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
     }
+}
+
+void View::layoutIfNeeded() {
+    layoutOwnSubviewsIfNeeded();
     for (const auto& child : std::vector<std::shared_ptr<View>>(subviews_)) {
         child->layoutIfNeeded();
     }

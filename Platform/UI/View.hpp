@@ -156,8 +156,11 @@ public:
     void invalidateIntrinsicContentSize();
     int intrinsicContentSizeInvalidations() const { return intrinsicSizeInvalidations_; }
     void setNeedsLayout() { needsLayout_ = true; }
-    // Runs layoutSubviews() when a layout is pending.
+    // Runs layoutSubviews() when a layout is pending, here and below.
     void layoutIfNeeded();
+    // Runs this view's own pending layoutSubviews() only (a renderer that
+    // visits every view it draws).
+    void layoutOwnSubviewsIfNeeded();
 
     // --- Gestures and editing --------------------------------------------
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);

@@ -6,7 +6,9 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace platform {
 
@@ -58,14 +60,33 @@ void QtCollectionViewAdapter::syncChildren(QtRenderContext& context, const std::
     QWidget* canvas = box->widget();
     const auto cells = children(view);
     const bool place = context.needsPlacing(*view, canvas, cells);
+    // Along a sideways line a cell whose content needs more room than its
+    // frame (a button's title in Qt's font) widens, and the cells after it move on.
+    const bool sideways =
+        collection->layout().scrollDirection == CollectionViewFlowLayout::ScrollDirection::horizontal;
+    std::map<int, int> widenedBefore;  // by line (a cell's top): the room the cells before took
+    int right = 0;
     for (const auto& item : collection->items()) {
         QWidget* w = context.sync(item.cell, canvas);
         const auto& f = item.frame;
-        w->setGeometry(QtViewStyle::px(f.x), QtViewStyle::px(f.y), QtViewStyle::px(f.width), QtViewStyle::px(f.height));
+        const int top = QtViewStyle::px(f.y);
+        int& widened = widenedBefore[top];
+        int width = QtViewStyle::px(f.width);
+        const int x = QtViewStyle::px(f.x) + widened;
+        if (sideways) {
+            const int needed = w->minimumSizeHint().width();
+            if (needed > width) {
+                widened += needed - width;
+                width = needed;
+            }
+        }
+        w->setGeometry(x, top, width, QtViewStyle::px(f.height));
+        right = std::max(right, x + width);
         if (place) context.placed(*item.cell, w);
     }
     const auto content = collection->contentSize();
-    canvas->setFixedSize(std::max(1, QtViewStyle::px(content.width)), std::max(0, QtViewStyle::px(content.height)));
+    canvas->setFixedSize(std::max({1, right, QtViewStyle::px(content.width)}),
+                         std::max(0, QtViewStyle::px(content.height)));
     box->updateGeometry();
     box->showOffset(offsetOf(*collection));
 }

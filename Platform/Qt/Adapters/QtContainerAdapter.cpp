@@ -122,25 +122,62 @@ void QtContainerAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
 
 std::vector<std::shared_ptr<View>> QtContainerAdapter::children(const std::shared_ptr<View>& view) const {
     if (auto stack = std::dynamic_pointer_cast<StackView>(view)) {
-        std::vector<std::shared_ptr<View>> arranged;
+        std::vector<std::shared_ptr<View>> shown;
         for (const auto& v : stack->arrangedSubviews()) {
-            if (v->isSubviewOf(*stack)) arranged.push_back(v);
+            if (v->isSubviewOf(*stack)) shown.push_back(v);
         }
-        return arranged;
+        const std::size_t arranged = shown.size();
+        // Its other subviews (a highlight that slides behind the arranged ones) follow.
+        for (const auto& v : stack->subviews()) {
+            if (std::find(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(arranged), v) ==
+                shown.begin() + static_cast<std::ptrdiff_t>(arranged)) {
+                shown.push_back(v);
+            }
+        }
+        return shown;
     }
     return view->subviews();
 }
 
+namespace {
+
+bool isArrangedIn(const StackView* stack, const std::shared_ptr<View>& view) {
+    if (!stack) return true;
+    const auto& arranged = stack->arrangedSubviews();
+    return std::find(arranged.begin(), arranged.end(), view) != arranged.end();
+}
+
+// A stack's subview that is not arranged sits where its frame says, in front
+// of the arranged views or behind them as it comes in the subviews.
+void placeByFrame(const StackView& stack, const View& view, QWidget* widget) {
+    const Rect f = view.frame();
+    widget->setGeometry(QtViewStyle::px(f.x), QtViewStyle::px(f.y), QtViewStyle::px(f.width),
+                        QtViewStyle::px(f.height));
+    const auto& subviews = stack.subviews();
+    const auto own = std::find_if(subviews.begin(), subviews.end(), [&](const auto& v) { return v.get() == &view; });
+    const bool behind = std::any_of(own, subviews.end(), [&](const auto& v) { return isArrangedIn(&stack, v); });
+    if (behind) widget->lower();
+    else widget->raise();
+}
+
+} // namespace
+
 void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view,
                                       QWidget* widget) const {
     const auto kids = children(view);
+    const auto* stack = dynamic_cast<const StackView*>(view.get());
     std::vector<QWidget*> widgets;
     widgets.reserve(kids.size());
-    for (const auto& kid : kids) widgets.push_back(context.sync(kid, widget));
+    std::vector<QWidget*> arranged;
+    for (const auto& kid : kids) {
+        widgets.push_back(context.sync(kid, widget));
+        if (isArrangedIn(stack, kid)) arranged.push_back(widgets.back());
+        else placeByFrame(*stack, *kid, widgets.back());  // frames move without a new placing
+    }
     if (!context.needsPlacing(*view, widget, kids)) return;
     auto* layout = static_cast<QBoxLayout*>(widget->layout());
     while (auto* item = layout->takeAt(0)) delete item;
-    arrange(*layout, dynamic_cast<const StackView*>(view.get()), widgets);
+    arrange(*layout, stack, arranged);
     for (std::size_t i = 0; i < kids.size(); ++i) context.placed(*kids[i], widgets[i]);
     // A screen's own view fills the screen; the room below its content stays empty.
     if (view->owningViewController() && layout->direction() == QBoxLayout::TopToBottom) layout->addStretch(1);

@@ -72,7 +72,7 @@ public:
     // Sizes from the table: its own height (it scrolls inside) or its content's.
     void fit(const TableView& table) {
         applying_ = true;
-        const int content = QtViewStyle::px(table.contentSize().height);
+        const int content = QtViewStyle::px(table.contentSize().height) + taller_;
         const int own = QtViewStyle::px(table.frame().height);
         if (own > 0) {
             viewport_->setFixedHeight(own);
@@ -154,15 +154,27 @@ private:
         const bool lines = table.separatorStyle() == TableView::SeparatorStyle::singleLine;
         std::vector<Shown> now;
         canvas_->separators.clear();
+        // How much taller the rows above came out than the table measured them.
+        // Rows are measured once the table shows, laid out at its width.
+        int taller = 0;
+        const bool settled = isVisible();
         if (!sight.isEmpty()) {
             for (const auto& item : table.items()) {
                 if (!item.view) continue;
-                const int y = QtViewStyle::px(item.y);
-                const int height = QtViewStyle::px(item.height);
+                const int y = QtViewStyle::px(item.y) + taller;
+                int height = QtViewStyle::px(item.height);
                 if (y + height < sight.top() || y > sight.bottom()) continue;
                 QWidget* w = context_.sync(item.view, canvas_);
+                const bool line = lines && item.kind == TableView::Item::Kind::cell;
+                if (settled && item.fitsContent) {
+                    const int needed = neededHeight(w, width) + (line ? 1 : 0);
+                    if (needed > height) {
+                        taller += needed - height;
+                        height = needed;
+                    }
+                }
                 int shownHeight = height;
-                if (lines && item.kind == TableView::Item::Kind::cell && height > 1) {
+                if (line && height > 1) {
                     --shownHeight;  // a point for the line below the row
                     const auto cell = std::static_pointer_cast<TableViewCell>(item.view);
                     const int left = QtViewStyle::px(cell->separatorInset().left);
@@ -183,7 +195,21 @@ private:
             else context_.setAside(old.key);
         }
         shown_ = std::move(now);
+        if (taller != taller_) {
+            taller_ = taller;
+            fit(table);
+        }
         canvas_->update();
+    }
+
+    // The height a row's widget takes at the row's width: its text wrapped
+    // as Qt wraps it, within the heights the view allows.
+    static int neededHeight(const QWidget* row, int width) {
+        const QLayout* layout = row->layout();
+        if (!layout) return row->minimumSizeHint().height();
+        const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                       : layout->totalMinimumSize().height();
+        return std::clamp(height, row->minimumHeight(), row->maximumHeight());
     }
 
     // The part of the canvas inside every ancestor (the scroll areas clip it).
@@ -225,6 +251,7 @@ private:
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
     std::vector<Shown> shown_;
+    int taller_ = 0;
     bool applying_ = false;
     bool realizing_ = false;
     bool again_ = false;

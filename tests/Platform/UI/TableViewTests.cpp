@@ -147,6 +147,31 @@ TEST_F(TableViewTest, AutomaticHeightsFollowTheCellsContent) {
     EXPECT_EQ(table->fittingHeight(320), table->contentSize().height);
 }
 
+// Renderers may let a row that took its cell's own height grow to their text;
+// a row given a height keeps it.
+TEST_F(TableViewTest, RowsSayWhetherTheirHeightIsTheCellsOwn) {
+    source->sections = {{"One line", "Another"}};
+    table->setDelegate(source);
+    table->setDataSource(source);
+    const auto cellItems = [&] {
+        std::vector<TableView::Item> cells;
+        for (const auto& item : table->items()) {
+            if (item.kind == TableView::Item::Kind::cell) cells.push_back(item);
+        }
+        return cells;
+    };
+    ASSERT_EQ(cellItems().size(), 2u);
+    for (const auto& item : cellItems()) EXPECT_TRUE(item.fitsContent);
+
+    source->fixedHeight = 50;
+    table->reloadData();
+    ASSERT_EQ(cellItems().size(), 2u);
+    for (const auto& item : cellItems()) {
+        EXPECT_FALSE(item.fitsContent);
+        EXPECT_EQ(item.height, 50);
+    }
+}
+
 TEST_F(TableViewTest, UnregisteredIdentifierDequeuesNothing) {
     EXPECT_EQ(table->dequeueReusableCell("missing"), nullptr);
 }

@@ -51,6 +51,33 @@ TEST_F(ViewTreeTest, ChangesBumpTheSubtreeRevisionUpToTheRootOnly) {
     EXPECT_EQ(label->revision(), same) << "setting the same value is no change";
 }
 
+// Counts its layout passes.
+class CountingLayoutView : public View {
+public:
+    int passes = 0;
+
+protected:
+    void layoutSubviews() override { ++passes; }
+};
+
+// A pending layout pass runs once; the view's own pass leaves its subviews' pending.
+TEST_F(ViewTreeTest, PendingLayoutPassesRunOnceHereOrBelow) {
+    auto parent = std::make_shared<CountingLayoutView>();
+    auto child = std::make_shared<CountingLayoutView>();
+    parent->addSubview(child);
+    parent->setNeedsLayout();
+    child->setNeedsLayout();
+
+    parent->layoutOwnSubviewsIfNeeded();
+    parent->layoutOwnSubviewsIfNeeded();
+    EXPECT_EQ(parent->passes, 1);
+    EXPECT_EQ(child->passes, 0);
+
+    parent->layoutIfNeeded();
+    EXPECT_EQ(parent->passes, 1);
+    EXPECT_EQ(child->passes, 1);
+}
+
 TEST_F(ViewTreeTest, RendererObserverRunsOncePerTurn) {
     int runs = 0;
     UIUpdates::setObserver([&] { ++runs; });

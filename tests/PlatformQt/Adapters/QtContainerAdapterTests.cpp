@@ -119,4 +119,67 @@ TEST_F(QtContainerAdapterTest, AStackPutsNarrowViewsWhereItsAlignmentSays) {
     }
 }
 
+// Two options sharing a track, with a highlight behind the chosen one: the
+// track places the highlight at the frame its own layout pass gives it.
+class SwitchTrack : public StackView {
+public:
+    SwitchTrack() {
+        setAxis(Axis::horizontal);
+        setDistribution(Distribution::fillEqually);
+        for (const auto* text : {"Monthly", "Full price"}) {
+            auto option = std::make_shared<Label>();
+            option->setText(text);
+            option->setTextAlignment(TextAlignment::center);
+            addArrangedSubview(option);
+            options.push_back(option);
+        }
+        options[0]->setTextColor(Color::white());
+        highlight->setBackgroundColor(qttest::rgb(0x00, 0x5c, 0xb9));
+        insertSubview(highlight, 0);
+        setNeedsLayout();
+    }
+    std::shared_ptr<View> highlight = std::make_shared<View>();
+    std::vector<std::shared_ptr<Label>> options;
+
+protected:
+    void layoutSubviews() override {
+        setFixedWidth(200);
+        setFixedHeight(30);
+        highlight->setFrame({0, 0, 100, 30});
+    }
+};
+
+TEST_F(QtContainerAdapterTest, AStackShowsItsOtherSubviewsAtTheirFramesBehindItsArrangedViews) {
+    auto track = std::make_shared<SwitchTrack>();
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setAlignment(Alignment::leading);
+    column->addArrangedSubview(track);
+    auto window = qttest::windowShowing(column, "Switcher");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    QWidget* trackWidget = renderer.widgetFor(*track);
+    QWidget* highlight = renderer.widgetFor(*track->highlight);
+    QWidget* chosen = renderer.widgetFor(*track->options[0]);
+    ASSERT_TRUE(trackWidget && highlight && chosen);
+    EXPECT_TRUE(highlight->isVisibleTo(root));
+    EXPECT_EQ(trackWidget->size(), QSize(200, 30)) << "the track's layout pass ran before it showed";
+    EXPECT_EQ(highlight->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_TRUE(highlight->geometry().contains(chosen->geometry().center()));
+    const auto siblings = trackWidget->children();
+    EXPECT_LT(siblings.indexOf(highlight), siblings.indexOf(chosen)) << "drawn behind the option";
+    const QImage image = qttest::pixels(trackWidget);
+    EXPECT_TRUE(qttest::alike(image.pixelColor(50, 2), QColor(0x00, 0x5c, 0xb9))) << "the highlight shows";
+
+    // The highlight slides to the other option.
+    track->highlight->setFrame({100, 0, 100, 30});
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(highlight->geometry(), QRect(100, 0, 100, 30));
+    EXPECT_GT(qttest::saveGrab(root, "stack-highlight"), 0u);
+}
+
 } // namespace qt_container_adapter_tests

@@ -99,4 +99,27 @@ TEST_F(QtLabelAdapterTest, AWrappedLabelIsMeasuredOncePerWidth) {
     EXPECT_TRUE(qttest::showsLabel(root, "Paragraph 3 is shorter now."));
 }
 
+// A wrapping label that a stack centres takes the width of its text, so it
+// keeps the lines the stack measured it with: none is cut off.
+TEST_F(QtLabelAdapterTest, ACentredWrappingLabelShowsEveryLineOfItsText) {
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    stack->setAlignment(StackView::Alignment::center);
+    auto label = std::make_shared<Label>();
+    label->setNumberOfLines(0);
+    label->setFont(Font::boldSystemFont(22));
+    label->setText("Vertical label and image");
+    stack->addArrangedSubview(label);
+    auto window = qttest::windowShowing(stack);
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+
+    auto* shown = qobject_cast<QLabel*>(renderer.widgetFor(*label));
+    ASSERT_TRUE(shown);
+    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    EXPECT_GE(shown->contentsRect().width(), QFontMetrics(shown->font()).horizontalAdvance(shown->text()))
+        << "the text fits on one line and keeps it";
+}
+
 } // namespace qt_label_adapter_tests

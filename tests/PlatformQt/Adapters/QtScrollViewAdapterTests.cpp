@@ -11,6 +11,8 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -174,6 +176,56 @@ TEST_F(QtScrollViewAdapterTest, AScrollViewWiderThanTheScreenScrollsSideways) {
     qttest::settle();
     EXPECT_LE(qttest::placeIn(accessories, box).x() + accessories->width(), box->width()) << "the model's offset shows";
     EXPECT_GT(qttest::saveGrab(root, "scroll-view-sideways"), 0u);
+}
+
+// Pickup days as pills narrower than their titles: along the sideways line each
+// pill widens to its title and the ones after it move on, none overlapping.
+class Days : public CollectionViewDataSource {
+public:
+    std::vector<std::string> days = {"Mon, Jun 3", "Tue, Jun 4", "Wed, Jun 5"};
+    int numberOfItemsInSection(CollectionView&, int) override { return static_cast<int>(days.size()); }
+    std::shared_ptr<CollectionViewCell> cellForItemAt(CollectionView& collection, const IndexPath& ip) override {
+        auto cell = collection.dequeueReusableCell("day", ip);
+        auto title = std::make_shared<Label>();
+        title->setNumberOfLines(1);
+        title->setText(days[static_cast<std::size_t>(ip.row)]);
+        title->setTextAlignment(TextAlignment::center);
+        cell->contentView()->setLayoutMargins({8, 16, 8, 16});
+        cell->contentView()->addSubview(title);
+        return cell;
+    }
+};
+
+TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
+    CollectionViewFlowLayout layout;
+    layout.itemSize = {60, 36};
+    layout.minimumInteritemSpacing = 8;
+    layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::horizontal;
+    auto pills = std::make_shared<CollectionView>(Rect{0, 0, 358, 36}, layout);
+    pills->registerCell("day", [] { return std::make_shared<CollectionViewCell>(); });
+    auto days = std::make_shared<Days>();
+    pills->setDataSource(days);
+    auto window = qttest::windowShowing(pills, "Pickup");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    ASSERT_EQ(pills->items().size(), 3u);
+    int previousRight = 0;
+    for (const auto& item : pills->items()) {
+        auto title = std::dynamic_pointer_cast<Label>(item.cell->contentView()->subviews().front());
+        ASSERT_TRUE(title);
+        auto* shownTitle = qobject_cast<QLabel*>(renderer.widgetFor(*title));
+        QWidget* cell = renderer.widgetFor(*item.cell);
+        ASSERT_TRUE(shownTitle && cell);
+        EXPECT_GE(shownTitle->contentsRect().width(),
+                  QFontMetrics(shownTitle->font()).horizontalAdvance(shownTitle->text()))
+            << title->text();
+        EXPECT_GE(cell->x(), previousRight) << title->text();
+        previousRight = cell->x() + cell->width();
+    }
+    EXPECT_GT(qttest::saveGrab(root, "pills-widened"), 0u);
 }
 
 } // namespace qt_scroll_view_adapter_tests

@@ -174,4 +174,46 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     EXPECT_EQ(selected->ids, std::vector<std::string>{"998"});
 }
 
+// Rows that take their cell's own height are as tall as Qt's lines of their
+// text need: wide letters wrap into more lines than the table reckoned, the
+// row grows and the rows below move down.
+TEST_F(QtTableViewAdapterTest, ASelfSizingRowIsAsTallAsItsWrappedText) {
+    const std::vector<std::string> texts{"MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM",
+                                         "Next row"};
+    class Notes : public TableViewDataSource {
+    public:
+        explicit Notes(std::vector<std::string> texts) : texts_(std::move(texts)) {}
+        int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(texts_.size()); }
+        std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+            auto cell = table.dequeueReusableCell("note");
+            cell->textLabel()->setNumberOfLines(0);
+            cell->textLabel()->setText(texts_[static_cast<std::size_t>(ip.row)]);
+            return cell;
+        }
+
+    private:
+        std::vector<std::string> texts_;
+    };
+    auto notes = std::make_shared<Notes>(texts);
+    auto table = std::make_shared<TableView>();
+    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(notes);
+    auto window = qttest::windowShowing(table, "Notes");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* wrapped = qttest::findShown<QLabel>(root, QString::fromStdString(texts[0]));
+    auto* next = qttest::findShown<QLabel>(root, "Next row");
+    ASSERT_TRUE(wrapped && next);
+    EXPECT_GE(wrapped->height(), wrapped->heightForWidth(wrapped->width())) << "every line of the text shows";
+    QWidget* row = renderer.widgetFor(*table->cellForRow({0, 0}));
+    QWidget* nextRow = renderer.widgetFor(*table->cellForRow({0, 1}));
+    ASSERT_TRUE(row && nextRow);
+    const int labelBottom = qttest::placeIn(wrapped, root).y() + wrapped->height();
+    EXPECT_LE(labelBottom, qttest::placeIn(row, root).y() + row->height()) << "the row holds its label";
+    EXPECT_GE(qttest::placeIn(nextRow, root).y(), labelBottom) << "the next row starts below it";
+}
+
 } // namespace qt_table_view_adapter_tests
