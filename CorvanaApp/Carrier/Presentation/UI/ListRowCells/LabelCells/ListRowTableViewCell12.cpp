@@ -61,7 +61,7 @@ void ListRowTableViewCell12::configure(const std::shared_ptr<veltroui::ListRowIt
 }
 
 void ListRowTableViewCell12::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    if (!item || item->style != veltroui::ListRowStyle::style5) return;
+    if (!item || item->style != veltroui::ListRowStyle::style4) return;
     for (const auto& label : {titleLabel_, subTitleLabel_}) {
         label->setStyle(ornamentable::FontStyle::CellTitle);
         label->setTextColor(veltroui::Colors::appRedColor());

@@ -115,7 +115,7 @@ TEST(ListRowTableViewCell12, TheRedStyleColoursBothLabels) {
     auto plain = rows.showOne<ListRowTableViewCell12>(row(std::nullopt));
     const auto titleColor = plain->titleLabel()->textColor();
     const auto detailStyle = plain->subTitleLabel()->style();
-    auto red = rows.showOne<ListRowTableViewCell12>(row(veltroui::ListRowStyle::style5));
+    auto red = rows.showOne<ListRowTableViewCell12>(row(veltroui::ListRowStyle::style4));
     for (const auto& label : {red->titleLabel(), red->subTitleLabel()}) {
         EXPECT_EQ(label->style(), ornamentable::FontStyle::CellTitle);
         EXPECT_EQ(label->textColor(), veltroui::Colors::appRedColor());

@@ -175,10 +175,10 @@ const std::vector<ReuseCase> kReuseCases{
      [] {
          return veltroui::ListRowButtonItem::make({.id = "first", .title = "E-mail", .subTitle = "a@b.example",
                                                    .template_ = I::LIST_ROW_CELL_12.identifier,
-                                                   .style = ListRowStyle::style5,
+                                                   .style = ListRowStyle::style4,
                                                    .buttonTapEventBlock = [] { ++callbacksRun; }});
      },
-     nullptr, [] { return plainRow(I::LIST_ROW_CELL_12, ListRowStyle::style5); }},
+     nullptr, [] { return plainRow(I::LIST_ROW_CELL_12, ListRowStyle::style4); }},
     {"TitleAndChoicesOfTheAppointmentRow",
      [] {
          return ListrowAppointmentdetailItem::make({.id = "APPOINT_DATE", .title = "Pick a day",
