@@ -19,6 +19,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
@@ -189,6 +190,18 @@ TEST(SingleSelectLRTVM, AChoiceListWithoutFieldsEnablesSaveOnAChoice) {
     EXPECT_FALSE(form.submit->isEnabled());
     ASSERT_TRUE(UIDriver::selectRow(form.table, {0, 1}).ok());
     EXPECT_TRUE(form.submit->isEnabled());
+}
+
+// Before any rows are given the table shows plain empty cells, and a tap
+// tells nobody.
+TEST(SingleSelectLRTVM, WithoutRowsEveryCellIsPlain) {
+    ChoiceTable form;
+    auto cell = form.manager->cellForRowAt(*form.table, {0, 0});
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(std::dynamic_pointer_cast<veltroui::ListRowTableViewCell>(cell));
+    form.manager->didSelectRowAt(*form.table, {0, 0});
+    EXPECT_TRUE(form.listener->heard.empty());
+    EXPECT_FALSE(form.manager->selectedRowInSection());
 }
 
 std::shared_ptr<veltroui::ListRowItem> preselected(const std::string& id) {
