@@ -5,9 +5,24 @@
 
 namespace veltro {
 
-ListRowAlertViewItem::ListRowAlertViewItem(Params params) : ListRowItem(std::move(params)) {
-    template_ = veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier;
-}
+ListRowAlertViewItem::ListRowAlertViewItem(AlertParams params)
+    : ListRowItem({.id = std::move(params.id),
+                   .title = std::move(params.title),
+                   .subTitle = std::move(params.subTitle),
+                   .action = params.action,
+                   .actionURI = std::move(params.actionURI),
+                   .template_ = std::move(params.template_)
+                                    .value_or(veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier),
+                   .extra = std::move(params.extra),
+                   .type = params.type,
+                   .rolesAllowed = std::move(params.rolesAllowed),
+                   .analyticsId = std::move(params.analyticsId),
+                   .attributedTitle = std::move(params.attributedTitle),
+                   .attributedSubTitle = std::move(params.attributedSubTitle),
+                   .minAppVersion = std::move(params.minAppVersion),
+                   .isCardView = true}),
+      icon(std::move(params.icon)),
+      color(std::move(params.color)) {}
 
 double ListRowAlertViewItem::cellHt() { return veltroui::CarrierAlertView::rowHeight(); }
 

@@ -3,19 +3,47 @@
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace veltro {
 
-// An inline alert row, drawn as the kit's alert banner.
+// An inline alert or call-to-action row, drawn as the kit's alert banner: an
+// icon, a title and a subtitle on a coloured background.
 class ListRowAlertViewItem : public veltroui::ListRowItem {
 public:
-    explicit ListRowAlertViewItem(Params params);
-    static std::shared_ptr<ListRowAlertViewItem> make(Params params) {
+    struct AlertParams {
+        std::string id{};
+        std::optional<std::string> title{};
+        std::optional<std::string> subTitle{};
+        rizirara::Action action = rizirara::Action::NONE;
+        std::optional<std::string> actionURI{};
+        // The alert banner's cell when none is given.
+        std::optional<std::string> template_{};
+        // Background colour as hex text ("#ffffff").
+        std::optional<std::string> color{};
+        std::optional<std::string> analyticsId{};
+        std::optional<std::string> extra{};
+        SecurityType type = SecurityType::no_login;
+        std::optional<std::vector<AccountRoleType>> rolesAllowed{};
+        std::optional<platform::AttributedString> attributedTitle{};
+        std::optional<platform::AttributedString> attributedSubTitle{};
+        // Image name of the banner icon; none given as none stays none.
+        std::optional<std::string> icon = std::string("arrow-cta");
+        std::optional<std::string> minAppVersion{};
+    };
+
+    explicit ListRowAlertViewItem(AlertParams params);
+    static std::shared_ptr<ListRowAlertViewItem> make(AlertParams params) {
         return std::make_shared<ListRowAlertViewItem>(std::move(params));
     }
 
     // The fixed height of every alert row: the kit's banner height.
     static double cellHt();
+
+    std::optional<std::string> icon;
+    std::optional<std::string> color;
 };
 
 } // namespace veltro

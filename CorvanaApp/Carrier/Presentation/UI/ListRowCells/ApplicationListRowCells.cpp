@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell03.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell04.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/VrtLabelImageTableViewCell.hpp"
@@ -9,7 +10,11 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell05.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell06.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell11.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell12.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell13.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowLabelWithCircleViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
@@ -43,13 +48,18 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_CELL_05, applicationCellFactory<ListRowTableViewCell05>());
         registry.registerCell(I::LIST_ROW_CELL_06, applicationCellFactory<ListRowTableViewCell06>());
         registry.registerCell(I::LIST_ROW_CELL_08, applicationCellFactory<ListRowTableViewCell08>());
+        registry.registerCell(I::LIST_ROW_CELL_11, applicationCellFactory<ListRowTableViewCell11>());
+        registry.registerCell(I::LIST_ROW_CELL_12, applicationCellFactory<ListRowTableViewCell12>());
         registry.registerCell(I::LIST_ROW_CELL_13, applicationCellFactory<ListRowTableViewCell13>());
+        registry.registerCell(I::LIST_ROW_CELL_14, applicationCellFactory<ListRowTableViewCell14>());
+        registry.registerCell(I::LIST_ROW_DISCLAIMER, applicationCellFactory<ListRowDisclaimerCell>());
         registry.registerCell(I::THREE_LABEL_CELL, applicationCellFactory<ListRowThreeLabelTableViewCell>());
         registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
         registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
+        registerApplicationViewNib<ListRowLabelWithCircleViewCell>(ListRowLabelWithCircleViewCell::kNibName);
         return true;
     }();
     (void)registered;
@@ -61,7 +71,9 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         ListRowTableViewCell05::kNibName, ListRowTableViewCell06::kNibName,         ListRowTableViewCell08::kNibName,
         ListRowTableViewCell13::kNibName, ListRowThreeLabelTableViewCell::kNibName, VrtLabelImageTableViewCell::kNibName,
         TwoButtonsTableViewCell::kNibName, ButtonCollectionViewCell::kNibName,      ListRowView08::kNibName,
-        SwitcherView::kNibName};
+        SwitcherView::kNibName,           ListRowTableViewCell11::kNibName,         ListRowDisclaimerCell::kNibName,
+        ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
+        ListRowTableViewCell14::kNibName};
     return names;
 }
 

@@ -19,4 +19,14 @@ ListRowBillingAddressItem::ListRowBillingAddressItem(Params params)
     action = rizirara::Action::ENABLED;
 }
 
+std::optional<std::string> ListRowBillingAddressItem::addressBlock() const {
+    const auto& data = cardViewData;
+    if (!data || !data->billingAddress1 || !data->city || !data->phoneNumber || !data->state || !data->zipcode) {
+        return std::nullopt;
+    }
+    std::string text = *data->billingAddress1;
+    if (data->billingAddress2) text += " " + *data->billingAddress2;
+    return text + "\n" + *data->city + ", " + *data->state + " " + *data->zipcode + "\n" + *data->phoneNumber;
+}
+
 } // namespace veltro

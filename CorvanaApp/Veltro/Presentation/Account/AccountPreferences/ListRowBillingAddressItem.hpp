@@ -33,6 +33,11 @@ public:
         return std::make_shared<ListRowBillingAddressItem>(std::move(params));
     }
 
+    // The address as a three-line block: first line(s) of the street, then
+    // city, state and ZIP code, then the phone number, each as stored. None
+    // when the card data or one of its required parts is missing.
+    std::optional<std::string> addressBlock() const;
+
     // Absent: the cell's default title.
     std::optional<std::string> buttonTitle;
     // Absent: no edit button.

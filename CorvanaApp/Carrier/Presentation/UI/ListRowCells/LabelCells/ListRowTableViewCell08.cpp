@@ -94,12 +94,7 @@ void ListRowTableViewCell08::disableSelection() {
 }
 
 void ListRowTableViewCell08::showAddress(const ListRowBillingAddressItem& item) {
-    const auto& data = item.cardViewData;
-    if (!data || !data->billingAddress1 || !data->city || !data->phoneNumber || !data->state || !data->zipcode) return;
-    std::string text = *data->billingAddress1;
-    if (data->billingAddress2) text += " " + *data->billingAddress2;
-    text += "\n" + *data->city + ", " + *data->state + " " + *data->zipcode + "\n" + *data->phoneNumber;
-    subTitleLabel_->setText(text);
+    if (auto block = item.addressBlock()) subTitleLabel_->setText(*block);
 }
 
 void ListRowTableViewCell08::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {

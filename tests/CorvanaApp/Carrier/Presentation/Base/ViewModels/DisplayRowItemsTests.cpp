@@ -1,14 +1,18 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/CollectionButtonItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow29DetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow30DetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow31DetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAddPaymentDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowCVVInfoItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowCircleDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowCreditCardDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowDisclaimerItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowProgressGraphItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSelectPaymentDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
@@ -169,6 +173,33 @@ const std::vector<ItemCase> kItemCases{
     {"BillingAddressEndsEnabledWhateverActionIsGiven",
      [] { return ListRowBillingAddressItem::make({.id = "Address", .title = "Ship to", .action = A::NAV}); },
      {"Address", "Ship to", {}, {}, A::ENABLED, {}, I::LIST_ROW_CELL_08.identifier, {}, {}}},
+    {"CircleFromIdAlone", [] { return ListRowCircleDetailItem::make({.id = "dot"}); },
+     {"dot", {}, {}, {}, A::NONE, {}, I::LIST_ROW_CIRCLE_01.identifier, {}, {}}},
+    {"CircleDropsSubText",
+     [] {
+         return ListRowCircleDetailItem::make({.id = "dot", .title = "Blue", .subTitle = "64 GB", .subText = "dropped",
+                                               .action = A::NAV, .style = ListRowStyle::style2, .extra = "x"});
+     },
+     {"dot", "Blue", "64 GB", {}, A::NAV, {}, I::LIST_ROW_CIRCLE_01.identifier, ListRowStyle::style2, "x"}},
+    {"TermsFromIdAlone", [] { return ListRowTermsAndConditionsItem::make({.id = "terms"}); },
+     {"terms", {}, {}, {}, A::NONE, {}, "", {}, {}}},
+    {"TermsKeepsItsImageName",
+     [] {
+         return ListRowTermsAndConditionsItem::make({.id = "terms", .title = "I agree to the Terms", .subTitle = "Terms",
+                                                     .imageName = "check", .action = A::SELF, .actionURI = "terms://",
+                                                     .template_ = "T", .style = ListRowStyle::style3, .extra = "e"});
+     },
+     {"terms", "I agree to the Terms", "Terms", "check", A::SELF, "terms://", "T", ListRowStyle::style3, "e"}},
+    {"PaymentHistoryWithNothingKnown", [] { return ListRow31DetailItem::make({.id = "LIST_ROW_PAYMENT_HISTORY"}); },
+     {"LIST_ROW_PAYMENT_HISTORY", {}, {}, {}, A::NONE, {}, I::LIST_ROW_PAYMENT_HISTORY.identifier, {}, {}}},
+    {"AlertFromIdAlone", [] { return ListRowAlertViewItem::make({.id = "cta"}); },
+     {"cta", {}, {}, {}, A::NONE, {}, I::LIST_ROW_ALERT_VIEW.identifier, {}, {}}},
+    {"AlertWithItsOwnTemplate",
+     [] {
+         return ListRowAlertViewItem::make({.id = "ABC_CTA", .title = "Chat", .subTitle = "We answer", .action = A::ENABLED,
+                                            .actionURI = "chat://", .template_ = "OTHER", .extra = "e"});
+     },
+     {"ABC_CTA", "Chat", "We answer", {}, A::ENABLED, "chat://", "OTHER", {}, "e"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Items, DisplayRowItemKitFields, ::testing::ValuesIn(kItemCases),
@@ -204,6 +235,42 @@ TEST(DisplayRowItemsTest, OwnFieldsTakeTheirDefaults) {
 
     EXPECT_FALSE(ListRow29DetailItem::make({.id = "b"})->hideButton);
     EXPECT_TRUE(ListRow29DetailItem::make({.id = "b", .hideButton = true})->hideButton);
+}
+
+TEST(DisplayRowItemsTest, RowsOfTheDisplayKitKeepTheirOwnFieldsAsGiven) {
+    auto dot = ListRowCircleDetailItem::make({.id = "dot"});
+    EXPECT_FALSE(dot->titleLabel || dot->circleColor);
+    auto blue = ListRowCircleDetailItem::make({.id = "dot", .titleLabel = "Blue", .circleColor = veltroui::Colors::appBlueColor()});
+    EXPECT_EQ(blue->titleLabel, "Blue");
+    EXPECT_EQ(blue->circleColor, veltroui::Colors::appBlueColor());
+
+    auto terms = ListRowTermsAndConditionsItem::make({.id = "terms"});
+    EXPECT_FALSE(terms->ternsAndConditionsTapEventBlock);
+    EXPECT_EQ(terms->isCardView, false);
+
+    // An empty confirmation number stays empty, distinct from an absent one.
+    auto paid = ListRow31DetailItem::make({.id = "p", .paymentDateString = "1/5/26", .paymentAmountString = "$1,084.20",
+                                           .paymentNickname = "", .paymentConfirmationNumberString = "",
+                                           .cellstyle = PaymentHistoryTableViewCellStyle::LightStyleWithAutopay});
+    EXPECT_EQ(paid->paymentDateString, "1/5/26");
+    EXPECT_EQ(paid->paymentAmountString, "$1,084.20");
+    EXPECT_EQ(paid->paymentNickname, std::optional<std::string>(""));
+    EXPECT_EQ(paid->paymentConfirmationNumberString, std::optional<std::string>(""));
+    EXPECT_EQ(paid->cellstyle, PaymentHistoryTableViewCellStyle::LightStyleWithAutopay);
+    auto unknown = ListRow31DetailItem::make({.id = "p"});
+    EXPECT_FALSE(unknown->paymentConfirmationNumberString || unknown->paymentNickname || unknown->cellstyle);
+
+    auto alert = ListRowAlertViewItem::make({.id = "cta"});
+    EXPECT_EQ(alert->icon, "arrow-cta");
+    EXPECT_FALSE(alert->color);
+    EXPECT_EQ(alert->isCardView, true);
+    EXPECT_FALSE(ListRowAlertViewItem::make({.id = "cta", .icon = std::nullopt})->icon) << "none given stays none";
+    auto chat = ListRowAlertViewItem::make({.id = "ABC_CTA", .color = "#ffffff", .analyticsId = "",
+                                            .type = SecurityType::no_login, .icon = "chat_icon", .minAppVersion = "9.1"});
+    EXPECT_EQ(chat->color, "#ffffff");
+    EXPECT_EQ(chat->icon, "chat_icon");
+    EXPECT_EQ(chat->analyticsId, "");
+    EXPECT_EQ(chat->minAppVersion, "9.1");
 }
 
 TEST(DisplayRowItemsTest, ValuesSetAfterTheKitsInitializerEndUpInTheKitsFields) {

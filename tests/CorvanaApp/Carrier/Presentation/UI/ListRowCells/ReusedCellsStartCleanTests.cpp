@@ -1,11 +1,14 @@
 #include "../../ListRowTableFixture.hpp"
 #include "ViewStateText.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow29DetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell03.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell04.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/VrtLabelImageTableViewCell.hpp"
@@ -13,7 +16,11 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell05.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell06.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell11.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell12.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell13.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowLabelWithCircleViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
@@ -21,6 +28,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowThreeTextItem.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
@@ -157,6 +165,29 @@ const std::vector<ReuseCase> kReuseCases{
          dynamic_cast<TwoButtonsTableViewCell&>(cell).leftButton()->setEnabled(false);
      },
      [] { return plainRow(I::TWO_BUTTON_CELL); }},
+    {"TextButtonAndCallbackOfTheTooltipRow",
+     [] {
+         return ListRow29DetailItem::make({.id = "first", .title = "Lease summary", .template_ = I::LIST_ROW_CELL_11.identifier,
+                                           .buttonTitle = "Learn more", .buttonTapEventBlock = [] { ++callbacksRun; }});
+     },
+     nullptr, [] { return plainRow(I::LIST_ROW_CELL_11); }},
+    {"RedDetailAndEditCallbackOfTheEditRow",
+     [] {
+         return veltroui::ListRowButtonItem::make({.id = "first", .title = "E-mail", .subTitle = "a@b.example",
+                                                   .template_ = I::LIST_ROW_CELL_12.identifier,
+                                                   .style = ListRowStyle::style4,
+                                                   .buttonTapEventBlock = [] { ++callbacksRun; }});
+     },
+     nullptr, [] { return plainRow(I::LIST_ROW_CELL_12, ListRowStyle::style4); }},
+    {"TitleAndChoicesOfTheAppointmentRow",
+     [] {
+         return ListrowAppointmentdetailItem::make({.id = "APPOINT_DATE", .title = "Pick a day",
+                                                    .datesArray = std::vector<std::string>{"Mon", "Tue", "Wed"},
+                                                    .defaultSelectedDate = "Tue",
+                                                    .template_ = I::LIST_ROW_CELL_14.identifier});
+     },
+     nullptr,
+     [] { return ListrowAppointmentdetailItem::make({.id = "APPOINT_TIME", .template_ = I::LIST_ROW_CELL_14.identifier}); }},
 };
 
 class ReusedCellsStartClean : public ::testing::TestWithParam<ReuseCase> {};
@@ -229,6 +260,12 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
         {ButtonCollectionViewCell::kNibName, [](auto& v) { return dynamic_cast<const ButtonCollectionViewCell*>(&v); }},
         {ListRowView08::kNibName, [](auto& v) { return dynamic_cast<const ListRowView08*>(&v); }},
         {SwitcherView::kNibName, [](auto& v) { return dynamic_cast<const SwitcherView*>(&v); }},
+        {ListRowTableViewCell11::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell11*>(&v); }},
+        {ListRowTableViewCell12::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell12*>(&v); }},
+        {ListRowLabelWithCircleViewCell::kNibName,
+         [](auto& v) { return dynamic_cast<const ListRowLabelWithCircleViewCell*>(&v); }},
+        {ListRowTableViewCell14::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell14*>(&v); }},
+        {ListRowDisclaimerCell::kNibName, [](auto& v) { return dynamic_cast<const ListRowDisclaimerCell*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -240,7 +277,8 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
     // Each table identifier of these cells names the same nib the cell is registered under.
     for (const auto* cell : {&I::LIST_ROW_CELL_02, &I::LIST_ROW_CELL_03, &I::LIST_ROW_CELL_04, &I::LIST_ROW_CELL_05,
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
-                             &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL}) {
+                             &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
+                             &I::LIST_ROW_DISCLAIMER}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";

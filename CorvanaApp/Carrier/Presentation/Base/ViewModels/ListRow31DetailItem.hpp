@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentHistoryTableViewCellStyle.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace veltro {
+
+// One past payment of the payment history, as ready-made texts: the item
+// formats nothing and keeps each text exactly as given.
+class ListRow31DetailItem : public veltroui::ListRowItem {
+public:
+    struct Params {
+        std::string id{};
+        std::optional<std::string> paymentDateString{};
+        std::optional<std::string> paymentAmountString{};
+        std::optional<std::string> paymentNickname{};
+        std::optional<std::string> paymentConfirmationNumberString{};
+        std::optional<veltroui::ListRowStyle> style{};
+        std::optional<PaymentHistoryTableViewCellStyle> cellstyle{};
+    };
+
+    explicit ListRow31DetailItem(Params params);
+    static std::shared_ptr<ListRow31DetailItem> make(Params params) {
+        return std::make_shared<ListRow31DetailItem>(std::move(params));
+    }
+
+    std::optional<std::string> paymentDateString;
+    std::optional<std::string> paymentAmountString;
+    std::optional<std::string> paymentNickname;
+    std::optional<std::string> paymentConfirmationNumberString;
+    std::optional<PaymentHistoryTableViewCellStyle> cellstyle;
+};
+
+} // namespace veltro

@@ -1,0 +1,93 @@
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowDisclaimerItem.hpp"
+#include "Ornamentable/FontStyle.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
+
+namespace veltro {
+
+ListRowDisclaimerCell::ListRowDisclaimerCell() : disclaimerTextView_(std::make_shared<platform::TextView>()) {
+    disclaimerTextView_->setEditable(false);
+    disclaimerTextView_->setScrollEnabled(false);
+    stack_->addArrangedSubview(disclaimerTextView_);
+}
+
+void ListRowDisclaimerCell::setAction(std::function<void()> action) {
+    action_ = action ? std::move(action) : std::function<void()>([] {});
+}
+
+void ListRowDisclaimerCell::setup(const std::string& fullString, const std::string& clickableString,
+                                  std::function<void()> clickAction) {
+    setup(fullString, clickableString, veltroui::FontStyles::GetFont(ornamentable::FontStyle::Legal),
+          std::move(clickAction));
+}
+
+void ListRowDisclaimerCell::setup(const std::string& fullString, const std::string& clickableString,
+                                  const platform::Font& font, std::function<void()> clickAction) {
+    platform::AttributedString text(fullString);
+    if (auto stretch = text.find(clickableString); stretch && !clickableString.empty()) {
+        text.addAttributes(*stretch, {.foregroundColor = veltroui::Colors::appBlueColor()});
+    }
+    text.addAttributes({0, fullString.size()}, {.font = font});
+    setAction(std::move(clickAction));
+    disclaimerTextView_->setAttributedText(text);
+    // One recogniser however often the cell is set up, so a tap runs the callback once.
+    if (!tapRecognizer_) {
+        std::weak_ptr<ListRowDisclaimerCell> weak = std::static_pointer_cast<ListRowDisclaimerCell>(shared_from_this());
+        tapRecognizer_ = std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+            if (auto self = weak.lock()) self->clickActionExecute();
+        });
+        disclaimerTextView_->addGestureRecognizer(tapRecognizer_);
+    }
+    disclaimerTextView_->setUserInteractionEnabled(true);
+}
+
+void ListRowDisclaimerCell::clickActionExecute() {
+    auto run = action_;
+    run();
+}
+
+bool ListRowDisclaimerCell::textViewShouldInteractWithURL(platform::TextView&, const std::string&) {
+    clickActionExecute();
+    return false;
+}
+
+void ListRowDisclaimerCell::removeTapRecognizer() {
+    if (!tapRecognizer_) return;
+    disclaimerTextView_->removeGestureRecognizer(tapRecognizer_);
+    tapRecognizer_.reset();
+}
+
+void ListRowDisclaimerCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto row = std::dynamic_pointer_cast<ListRowDisclaimerItem>(item);
+    if (!row) return;
+    removeTapRecognizer();
+    disclaimerTextView_->setDelegate(std::static_pointer_cast<ListRowDisclaimerCell>(shared_from_this()));
+    platform::AttributedString text = row->attributedTitle
+                                          ? *row->attributedTitle
+                                          : platform::AttributedString(row->fullDisclaimerText,
+                                                                       {.font = platform::Font::systemFont(12)});
+    if (auto stretch = text.find(row->textInLinkForm); stretch && !row->textInLinkForm.empty()) {
+        text.addAttributes(*stretch, {.link = std::string()});
+    }
+    disclaimerTextView_->setAttributedText(std::nullopt);
+    disclaimerTextView_->setAttributedText(text);
+    setAction(row->actionOnLinkClick);
+    veltroui::ListRowTableViewCell::configure(item);
+    setUserInteractionEnabled(true);
+}
+
+void ListRowDisclaimerCell::prepareForReuse() {
+    veltroui::ListRowTableViewCell::prepareForReuse();
+    removeTapRecognizer();
+    disclaimerTextView_->setAttributedText(std::nullopt);
+    disclaimerTextView_->setText("");
+    setAction(nullptr);
+}
+
+} // namespace veltro

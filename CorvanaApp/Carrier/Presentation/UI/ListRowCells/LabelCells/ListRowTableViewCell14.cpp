@@ -1,0 +1,101 @@
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
+
+#include <algorithm>
+
+namespace veltro {
+
+ListRowTableViewCell14::ListRowTableViewCell14()
+    : titleLabel_(CellOutlets::styledLabel(ornamentable::FontStyle::CellTitle)),
+      collectionView_(std::make_shared<platform::CollectionView>()) {
+    platform::CollectionViewFlowLayout layout;
+    layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    layout.sectionInset = kSectionInsets;
+    layout.minimumLineSpacing = kSectionInsets.left;
+    collectionView_->setLayout(layout);
+    collectionView_->setFixedHeight(kButtonHeight + kSectionInsets.top + kSectionInsets.bottom);
+    stack_->addArrangedSubview(titleLabel_);
+    stack_->addArrangedSubview(collectionView_);
+}
+
+void ListRowTableViewCell14::awakeFromNib() {
+    veltroui::ListRowTableViewCell::awakeFromNib();
+    if (awake_) return;
+    awake_ = true;
+    collectionView_->registerNib(ButtonCollectionViewCell::kNibName, ButtonCollectionViewCell::kReuseIdentifier);
+    auto self = std::static_pointer_cast<ListRowTableViewCell14>(shared_from_this());
+    collectionView_->setDataSource(self);
+    collectionView_->setDelegate(self);
+}
+
+void ListRowTableViewCell14::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto row = std::dynamic_pointer_cast<ListrowAppointmentdetailItem>(item);
+    if (!row) return;
+    listRowItem_ = row;
+    if (row->title) titleLabel_->setText(*row->title);
+    if (row->datesArray) datesArray_ = row->datesArray;
+    std::optional<platform::IndexPath> initial;
+    if (row->defaultSelectedDate && datesArray_) {
+        auto found = std::find(datesArray_->begin(), datesArray_->end(), *row->defaultSelectedDate);
+        if (found != datesArray_->end()) initial = platform::IndexPath{0, static_cast<int>(found - datesArray_->begin())};
+    }
+    initialIndexPath_ = initial;
+    if (!initial) selectedIndexPath_.reset();
+    collectionView_->reloadData();
+    // The buttons are all on screen once loaded: the default is drawn now.
+    setDefaultSelection();
+}
+
+void ListRowTableViewCell14::setDefaultSelection() {
+    if (!initialIndexPath_) return;
+    selectedIndexPath_ = initialIndexPath_;
+    collectionView_->selectItem(initialIndexPath_);
+}
+
+void ListRowTableViewCell14::prepareForReuse() {
+    veltroui::ListRowTableViewCell::prepareForReuse();
+    CellOutlets::clear(*titleLabel_);
+    listRowItem_.reset();
+    datesArray_.reset();
+    initialIndexPath_.reset();
+    selectedIndexPath_.reset();
+    collectionView_->reloadData();
+}
+
+int ListRowTableViewCell14::numberOfItemsInSection(platform::CollectionView&, int) {
+    return datesArray_ ? static_cast<int>(datesArray_->size()) : 0;
+}
+
+std::shared_ptr<platform::CollectionViewCell> ListRowTableViewCell14::cellForItemAt(
+    platform::CollectionView& view, const platform::IndexPath& indexPath) {
+    auto cell = view.dequeueReusableCell(ButtonCollectionViewCell::kReuseIdentifier, indexPath);
+    auto button = std::dynamic_pointer_cast<ButtonCollectionViewCell>(cell);
+    if (!button || !datesArray_) return cell;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    button->titleLabel()->setText(indexPath.row >= 0 && row < datesArray_->size() ? (*datesArray_)[row] : "");
+    if (initialIndexPath_ == indexPath) button->setSelected(true);
+    return button;
+}
+
+void ListRowTableViewCell14::didSelectItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) {
+    selectedIndexPath_ = indexPath;
+    if (auto listener = delegate()) listener->selectedID(indexPath, listRowItem_);
+}
+
+std::optional<platform::Size> ListRowTableViewCell14::sizeForItemAt(platform::CollectionView&,
+                                                                   const platform::IndexPath& indexPath) {
+    const double gaps = kSectionInsets.left * (kItemsPerRow + 1);
+    const double available = platform::Screen::main()->bounds().width - 20 - gaps;
+    double width = available / kItemsPerRow * 0.94;
+    if (selectedIndexPath_ == indexPath) width *= kSelectedWidthFactor;
+    return platform::Size{width, kButtonHeight};
+}
+
+} // namespace veltro
