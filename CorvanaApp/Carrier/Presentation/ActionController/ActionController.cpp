@@ -428,9 +428,13 @@ void ActionController::willDisplay(platform::TableView&, platform::TableViewCell
 
 void ActionController::didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
-    if (dismissing_ || indexPath.row < 0 || indexPath.row >= static_cast<int>(itemsArr_.size())) return;
+    // Once a text row is chosen, the sheet is on its way out: later taps choose nothing.
+    if (textRowChosen_ || dismissing_ || indexPath.row < 0 || indexPath.row >= static_cast<int>(itemsArr_.size())) {
+        return;
+    }
     selectedActionItem_ = itemsArr_[indexPath.row];
     if (selectedActionItem_->type == ActionItemType::custom) return;
+    textRowChosen_ = true;
     std::weak_ptr<ActionController> weak = self();
     platform::DispatchQueue::main()->async([weak] {
         auto controller = weak.lock();

@@ -139,6 +139,7 @@ private:
     platform::Color tintColor_{0.0, 126.0 / 255.0, 1.0, 1.0};
     // Set when the sheet starts going away: later taps and closes do nothing.
     bool dismissing_ = false;
+    bool textRowChosen_ = false;
     std::vector<platform::NotificationCenter::Token> keyboardObservations_;
 };
 
