@@ -23,6 +23,8 @@ ActionControllerView::ActionControllerView()
     const double width = frame().width;
     setAccessibilityIdentifier("actionController");
     setBlocksInteractionBelow(true);
+    // What lies behind the title and the rows is dimmed, so the white title reads on it.
+    setBackgroundColor(kSheetDimColor);
     bgView_->setBackgroundColor(kSheetDimColor);
     bgView_->setAccessibilityIdentifier("actionController.background");
     titleView_->setFrame({0, kDesignTitleTop, width, kDesignTitleHeight});

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
 
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
 
 #include <vector>
 
@@ -16,7 +17,11 @@ ActionCustomViewTableViewCell::ActionCustomViewTableViewCell(CellStyle style, st
     : platform::TableViewCell(style, std::move(reuseIdentifier)), bgView_(std::make_shared<platform::View>()) {
     const double width = platform::Screen::main()->bounds().width;
     bgView_->setFrame({ActionTextTableViewCell::kSideInset, 0, width - 2 * ActionTextTableViewCell::kSideInset, 0});
-    contentView()->addSubview(bgView_);
+    if (auto column = std::dynamic_pointer_cast<platform::StackView>(contentView())) {
+        column->addArrangedSubview(bgView_);
+    } else {
+        contentView()->addSubview(bgView_);
+    }
 }
 
 void ActionCustomViewTableViewCell::setBgColor(std::optional<platform::Color> color) {

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
 
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
 namespace veltro {
@@ -21,8 +22,14 @@ ActionTextTableViewCell::ActionTextTableViewCell(CellStyle style, std::string re
     separator->setTag(kSeparatorTag);
     separator->setFixedHeight(kTextRowSeparatorHeight);
     separator->setBackgroundColor(veltroui::Colors::dividerGray());
-    contentView()->addSubview(bgView_);
-    contentView()->addSubview(separator);
+    // The content view is a column: the row's background, then the line under it.
+    if (auto column = std::dynamic_pointer_cast<platform::StackView>(contentView())) {
+        column->addArrangedSubview(bgView_);
+        column->addArrangedSubview(separator);
+    } else {
+        contentView()->addSubview(bgView_);
+        contentView()->addSubview(separator);
+    }
 }
 
 void ActionTextTableViewCell::setRoundingPosition(RoundingPosition position) {
