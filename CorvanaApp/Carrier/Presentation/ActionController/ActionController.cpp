@@ -11,6 +11,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/Notification.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -23,11 +24,11 @@ namespace veltro {
 namespace {
 
 // How long after loading the rows start to slide in.
-constexpr double kSlideInDelay = 0.1;
-constexpr double kCancelSlideSeconds = 0.25;
-constexpr double kTableSlideSeconds = 0.3;
-constexpr double kSlideOutSeconds = 0.1;
-constexpr double kKeyboardSeconds = 0.4;
+constexpr double kSheetSlideInDelay = 0.1;
+constexpr double kSheetCancelSlideSeconds = 0.25;
+constexpr double kSheetTableSlideSeconds = 0.3;
+constexpr double kSheetSlideOutSeconds = 0.1;
+constexpr double kSheetKeyboardSeconds = 0.4;
 // Without a cancel button the table rests this far above the edge, with room under its last row.
 constexpr double kTableBottomWithoutCancel = 7.0;
 constexpr double kTableBottomInsetWithoutCancel = 20.0;
@@ -242,7 +243,7 @@ void ActionController::viewDidLoad() {
     layOut();
     table->reloadData();
 
-    platform::DispatchQueue::main()->asyncAfter(kSlideInDelay, [weak] {
+    platform::DispatchQueue::main()->asyncAfter(kSheetSlideInDelay, [weak] {
         if (auto controller = weak.lock()) controller->animateUIElements();
     });
 }
@@ -257,11 +258,11 @@ void ActionController::layOut() {
 void ActionController::animateUIElements() {
     auto sheet = sheetView();
     auto controller = self();
-    platform::View::animate(kCancelSlideSeconds, [controller, sheet] {
+    platform::View::animate(kSheetCancelSlideSeconds, [controller, sheet] {
         sheet->cancelButtonBottomConstraint.constant = controller->originalCancelButtonBottomConstraint_;
         controller->layOut();
     });
-    platform::View::animate(kTableSlideSeconds, [controller, sheet] {
+    platform::View::animate(kSheetTableSlideSeconds, [controller, sheet] {
         sheet->actionsTableViewBottomConstraint.constant = controller->originalActionsTableViewBottomConstraint_;
         controller->layOut();
     });
@@ -302,7 +303,7 @@ void ActionController::keyboardWillShow(const platform::Notification& notificati
     // the keyboard's own height, however many notices come.
     const double lifted = originalActionsTableViewBottomConstraint_ + keyboardHeightOf(notification);
     auto controller = self();
-    platform::View::animate(kKeyboardSeconds, [controller, sheet, lifted] {
+    platform::View::animate(kSheetKeyboardSeconds, [controller, sheet, lifted] {
         sheet->actionsTableViewBottomConstraint.constant = lifted;
         controller->layOut();
     });
@@ -312,7 +313,7 @@ void ActionController::keyboardWillHide(const platform::Notification&) {
     auto sheet = sheetView();
     sheet->actionsTableView()->setScrollEnabled(contentHt_ > availableHeight());
     auto controller = self();
-    platform::View::animate(kKeyboardSeconds, [controller, sheet] {
+    platform::View::animate(kSheetKeyboardSeconds, [controller, sheet] {
         sheet->actionsTableViewBottomConstraint.constant = controller->originalActionsTableViewBottomConstraint_;
         controller->layOut();
     });
@@ -337,12 +338,12 @@ void ActionController::cancelButtonTapped() {
     sheet->endEditing(true);
     sheet->setUserInteractionEnabled(false);
     auto controller = self();
-    platform::View::animate(kSlideOutSeconds, [controller, sheet] {
+    platform::View::animate(kSheetSlideOutSeconds, [controller, sheet] {
         sheet->cancelButtonBottomConstraint.constant = controller->initialCancelButtonBottomConstraint_;
         controller->layOut();
     });
     platform::View::animate(
-        kSlideOutSeconds,
+        kSheetSlideOutSeconds,
         [controller, sheet] {
             sheet->bgView()->setAlpha(0);
             sheet->actionsTableViewBottomConstraint.constant = controller->initialActionsTableViewBottomConstraint_;

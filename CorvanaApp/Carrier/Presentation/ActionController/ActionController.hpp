@@ -2,12 +2,12 @@
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionControllerView.hpp"
 #include "Platform/UI/Color.hpp"
-#include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableViewDataSource.hpp"
 #include "Platform/UI/TableViewDelegate.hpp"
 #include "Platform/UI/ViewController.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,7 +140,7 @@ private:
     // Set when the sheet starts going away: later taps and closes do nothing.
     bool dismissing_ = false;
     bool textRowChosen_ = false;
-    std::vector<platform::NotificationCenter::Token> keyboardObservations_;
+    std::vector<std::uint64_t> keyboardObservations_;
 };
 
 } // namespace veltro
