@@ -17,6 +17,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/MailComposer.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Session/OAuthEntity.hpp"
@@ -466,19 +467,14 @@ TEST_F(ActionDispatchTest, SheetButtonsCloseRunTheirBlockOrRunTheirActionUnderTh
         return sheet;
     };
     const auto tap = [&](const std::shared_ptr<ActionController>& sheet, const std::string& title) {
-        for (const auto& row : sheet->actionButtons()) {
-            if (row->currentTitle() == title) {
-                EXPECT_TRUE(UIDriver::tap(row));
-                loop->runUntilIdle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row " << title;
+        ASSERT_EQ(screen->presentedViewController(), sheet);
+        EXPECT_TRUE(UIDriver::tapText(window, title)) << "no row " << title;
+        loop->runUntilIdle();
     };
 
     auto sheet = openSheet();
     ASSERT_TRUE(sheet);
-    ASSERT_EQ(sheet->actionButtons().size(), 3u);
+    ASSERT_EQ(sheet->actionsTableView()->numberOfRows(0), 4) << "the pop-up and three buttons";
     tap(sheet, "Not now");
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_EQ(topScreen(), screen);

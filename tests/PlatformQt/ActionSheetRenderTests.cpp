@@ -1,0 +1,80 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace platform;
+
+namespace action_sheet_render_tests {
+
+using ActionSheetRenderTest = qttest::QtWindowTest;
+
+// The application's action sheet in the window: a title, a custom row and two
+// text rows over the screen below, and the cancel button; a chosen row closes
+// the sheet and its action runs after it is gone. The grab is left in the build folder.
+TEST_F(ActionSheetRenderTest, TheSheetShowsItsTitleRowsAndCancelButtonOverTheScreen) {
+    auto below = std::make_shared<ViewController>();
+    below->setTitle("Billing");
+    auto balance = std::make_shared<Label>();
+    balance->setText("Amount due $42.50");
+    below->view()->addSubview(balance);
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(NavigationController::make(below));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+
+    auto sheet = veltro::ActionController::make(std::string("Pay your bill"), std::string("Cancel"));
+    auto note = std::make_shared<Label>();
+    note->setText("Payments made today post tomorrow");
+    note->setFrame({0, 0, 300, 44});
+    sheet->addCustomViewAction(note);
+    std::string ran;
+    bool sheetUpWhenRun = true;
+    sheet->addActionWithTitle("Pay now", true, [&] {
+        ran = "pay now";
+        sheetUpWhenRun = below->presentedViewController() != nullptr;
+    });
+    sheet->addActionWithTitle("Pay later", false);
+    sheet->showInViewController(below);
+    loop->advance(1.0);
+    renderer.update();
+    qttest::settle();
+
+    QWidget* panel = root->findChild<QWidget*>("sheet");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisibleTo(root));
+    for (const char* text : {"Pay your bill", "Payments made today post tomorrow", "Pay now", "Pay later"}) {
+        EXPECT_TRUE(qttest::showsLabel(panel, text)) << text;
+    }
+    EXPECT_TRUE(qttest::findShown<QPushButton>(panel, "Cancel"));
+    EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50")) << "the screen below stays in sight";
+    EXPECT_GT(qttest::saveGrab(root, "action-sheet"), 0u);
+
+    EXPECT_FALSE(UIDriver::tapText(window, "Pay later")) << "a disabled row";
+    ASSERT_TRUE(UIDriver::tapText(window, "Pay now"));
+    EXPECT_TRUE(ran.empty());
+    loop->advance(1.0);
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(ran, "pay now");
+    EXPECT_FALSE(sheetUpWhenRun);
+    EXPECT_FALSE(qttest::showsLabel(root, "Pay your bill"));
+    EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50"));
+}
+
+} // namespace action_sheet_render_tests
