@@ -147,6 +147,14 @@ void WebView::evaluateJavaScript(const std::string& script,
 }
 
 void WebView::navigate(HttpRequest request, bool mainFrame, std::optional<int> historyTarget) {
+    // As in a real engine, a navigation begins on a later turn of the main queue.
+    std::weak_ptr<WebView> weak = self();
+    DispatchQueue::main()->async([weak, request = std::move(request), mainFrame, historyTarget]() mutable {
+        if (auto view = weak.lock()) view->begin(std::move(request), mainFrame, historyTarget);
+    });
+}
+
+void WebView::begin(HttpRequest request, bool mainFrame, std::optional<int> historyTarget) {
     NavigationAction action;
     if (!request.url.empty()) action.url = request.url;
     action.mainFrame = mainFrame;

@@ -75,7 +75,8 @@ public:
     bool allowsLinkPreview() const { return allowsLinkPreview_; }
     void setAllowsLinkPreview(bool allows) { allowsLinkPreview_ = allows; }
 
-    // Loads a request in the main frame, with the headers it carries.
+    // Loads a request in the main frame, with the headers it carries. Each
+    // navigation begins on a later turn of the main queue.
     void load(HttpRequest request);
     // The page follows a link in its main frame, or loads a frame inside it.
     void followLink(const std::string& url);
@@ -103,6 +104,7 @@ public:
 
 private:
     void navigate(HttpRequest request, bool mainFrame, std::optional<int> historyTarget);
+    void begin(HttpRequest request, bool mainFrame, std::optional<int> historyTarget);
     void start(HttpRequest request, bool mainFrame, std::optional<int> historyTarget);
     void answered(const HttpRequest& request, bool mainFrame, std::optional<int> historyTarget, HttpResult result);
     void createDocument(const std::string& url, bool mainFrame);
