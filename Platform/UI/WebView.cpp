@@ -113,6 +113,25 @@ std::optional<std::string> WebView::url() const {
     return history_[static_cast<std::size_t>(historyIndex_)];
 }
 
+std::vector<std::string> WebView::links() const {
+    std::vector<std::string> found;
+    const auto page = url();
+    static const std::string marker = "href=\"";
+    for (auto at = documentBody_.find(marker); at != std::string::npos; at = documentBody_.find(marker, at)) {
+        at += marker.size();
+        const auto end = documentBody_.find('"', at);
+        if (end == std::string::npos) break;
+        std::string link = documentBody_.substr(at, end - at);
+        if (!link.empty() && link.front() == '/' && page) {
+            const auto start = page->find("://");
+            link = page->substr(0, page->find_first_of("/?#", start == std::string::npos ? 0 : start + 3)) + link;
+        }
+        found.push_back(std::move(link));
+        at = end;
+    }
+    return found;
+}
+
 void WebView::load(HttpRequest request) { navigate(std::move(request), true, std::nullopt); }
 
 void WebView::followLink(const std::string& url) {
@@ -256,6 +275,7 @@ void WebView::answered(const HttpRequest& request, bool mainFrame, std::optional
         history_.push_back(request.url);
         historyIndex_ = static_cast<int>(history_.size()) - 1;
     }
+    documentBody_ = response.body;
     createDocument(request.url, true);
     loading_ = false;
     if (delegate) delegate->didFinish(*this);

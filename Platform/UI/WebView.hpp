@@ -85,6 +85,9 @@ public:
     void failCommittedLoad(const Error& error);
 
     bool isLoading() const { return loading_; }
+    // The links (href values) of the main frame's document, a path beginning
+    // with "/" made whole with the page's scheme and host.
+    std::vector<std::string> links() const;
     std::optional<std::string> url() const;
     bool canGoBack() const { return historyIndex_ > 0; }
     void goBack();
@@ -117,6 +120,7 @@ private:
     unsigned long long loadGeneration_ = 0;
     std::optional<HttpTaskId> mainTask_;
     std::vector<std::string> history_;
+    std::string documentBody_;
     int historyIndex_ = -1;
     std::vector<HttpRequest> requests_;
     std::vector<Navigation> navigations_;

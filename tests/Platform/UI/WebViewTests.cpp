@@ -169,6 +169,14 @@ TEST_F(WebEngineTest, CookiesPlantedByAPageGoOnlyToSecurePagesOfTheirDomain) {
     EXPECT_TRUE(WebsiteDataStore::defaultStore().allCookies().empty());
 }
 
+TEST_F(WebEngineTest, ThePagesLinksAreReadFromItsDocument) {
+    fake->script("https://www.site.example/links",
+                 Answer::respond(200, "<a href=\"/next?x=1\">n</a> <a href=\"app://home?reg=abort\">b</a>"));
+    auto view = makeView();
+    open(view, "https://www.site.example/links");
+    EXPECT_EQ(view->links(), (std::vector<std::string>{"https://www.site.example/next?x=1", "app://home?reg=abort"}));
+}
+
 TEST(WebEngineURLTest, SchemeAndHostAreReadLowerCasedWithoutPortOrUser) {
     EXPECT_EQ(WebView::hostOf("HTTPS://user@WWW.Site.Example:8443/a?b#c"), "www.site.example");
     EXPECT_EQ(WebView::schemeOf("HTTPS://www.site.example"), "https");
