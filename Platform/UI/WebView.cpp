@@ -21,13 +21,6 @@ std::string webTrimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool webHostWithin(const std::string& host, const std::string& domain) {
-    const std::string bare = webLowercased(domain);
-    return !bare.empty() && (host == bare || (host.size() > bare.size() + 1 &&
-                                              host.compare(host.size() - bare.size(), bare.size(), bare) == 0 &&
-                                              host[host.size() - bare.size() - 1] == '.'));
-}
-
 // The cookie assignments of a script: document.cookie='name=value; domain=...; secure;';
 std::vector<WebsiteDataStore::Cookie> webScriptCookies(const std::string& source) {
     static const std::string opening = "document.cookie='";
@@ -288,7 +281,7 @@ void WebView::createDocument(const std::string& url, bool mainFrame) {
         if (script.mainFrameOnly && !mainFrame) continue;
         if (script.httpsDomains &&
             (scheme != "https" || std::none_of(script.httpsDomains->begin(), script.httpsDomains->end(),
-                                               [&](const std::string& domain) { return webHostWithin(host, domain); }))) {
+                                               [&](const std::string& domain) { return WebsiteDataStore::hostWithinDomain(host, domain); }))) {
             continue;
         }
         scriptRuns_.push_back({url, script.source, mainFrame});

@@ -1,22 +1,20 @@
 #include "Platform/UI/WebsiteDataStore.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
 namespace platform {
 
-namespace {
-
-bool hostWithinCookieDomain(const std::string& host, const std::string& domain) {
-    const std::string bare = !domain.empty() && domain.front() == '.' ? domain.substr(1) : domain;
+bool WebsiteDataStore::hostWithinDomain(const std::string& host, const std::string& domain) {
+    std::string bare = !domain.empty() && domain.front() == '.' ? domain.substr(1) : domain;
+    std::transform(bare.begin(), bare.end(), bare.begin(), [](unsigned char c) { return std::tolower(c); });
     if (bare.empty()) return false;
     if (host == bare) return true;
     return host.size() > bare.size() + 1 && host.compare(host.size() - bare.size(), bare.size(), bare) == 0 &&
            host[host.size() - bare.size() - 1] == '.';
 }
-
-} // namespace
 
 WebsiteDataStore& WebsiteDataStore::defaultStore() {
     static WebsiteDataStore store;
@@ -42,7 +40,7 @@ int WebsiteDataStore::removals() const {
 bool WebsiteDataStore::setCookie(const std::string& pageScheme, const std::string& pageHost, Cookie cookie) {
     if (cookie.name.empty() || pageHost.empty()) return false;
     if (cookie.domain.empty()) cookie.domain = pageHost;
-    if (!hostWithinCookieDomain(pageHost, cookie.domain)) return false;
+    if (!hostWithinDomain(pageHost, cookie.domain)) return false;
     if (cookie.secure && pageScheme != "https") return false;
     std::lock_guard lock(mutex_);
     std::erase_if(cookies_, [&](const Cookie& kept) { return kept.name == cookie.name && kept.domain == cookie.domain; });
@@ -55,7 +53,7 @@ std::vector<WebsiteDataStore::Cookie> WebsiteDataStore::cookiesFor(const std::st
     std::lock_guard lock(mutex_);
     std::vector<Cookie> found;
     for (const auto& cookie : cookies_) {
-        if (hostWithinCookieDomain(host, cookie.domain) && (!cookie.secure || scheme == "https")) {
+        if (hostWithinDomain(host, cookie.domain) && (!cookie.secure || scheme == "https")) {
             found.push_back(cookie);
         }
     }

@@ -35,6 +35,10 @@ public:
     std::vector<Cookie> cookiesFor(const std::string& scheme, const std::string& host) const;
     std::vector<Cookie> allCookies() const;
 
+    // Whether a (lower-case) host is the domain or lies below it; a leading
+    // "." of the domain is ignored.
+    static bool hostWithinDomain(const std::string& host, const std::string& domain);
+
 private:
     mutable std::mutex mutex_;
     std::vector<Cookie> cookies_;
