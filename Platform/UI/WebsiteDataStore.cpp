@@ -17,16 +17,17 @@ bool WebsiteDataStore::hostWithinDomain(const std::string& host, const std::stri
 }
 
 WebsiteDataStore& WebsiteDataStore::defaultStore() {
-    static WebsiteDataStore store;
-    return store;
+    // Kept by the background work that still runs on it.
+    static const std::shared_ptr<WebsiteDataStore> store(new WebsiteDataStore());
+    return *store;
 }
 
 void WebsiteDataStore::removeAllData(std::function<void()> completion) {
-    DispatchQueue::global()->async([this, completion = std::move(completion)] {
+    DispatchQueue::global()->async([store = shared_from_this(), completion = std::move(completion)] {
         {
-            std::lock_guard lock(mutex_);
-            cookies_.clear();
-            ++removals_;
+            std::lock_guard lock(store->mutex_);
+            store->cookies_.clear();
+            ++store->removals_;
         }
         if (completion) completion();
     });

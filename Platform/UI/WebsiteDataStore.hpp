@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@ namespace platform {
 
 // The web engine's store of site data shared by every web view: its cookie
 // jar, caches and storage. Safe to use from any thread.
-class WebsiteDataStore {
+class WebsiteDataStore : public std::enable_shared_from_this<WebsiteDataStore> {
 public:
     struct Cookie {
         std::string name;
@@ -40,6 +40,8 @@ public:
     static bool hostWithinDomain(const std::string& host, const std::string& domain);
 
 private:
+    WebsiteDataStore() = default;
+
     mutable std::mutex mutex_;
     std::vector<Cookie> cookies_;
     int removals_ = 0;
