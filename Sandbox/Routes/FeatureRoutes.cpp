@@ -27,6 +27,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);
+    installWebPagesRoutes(server);
     installSalesPlansRoutes(server);
     installFinancingRoutes(server);
     installSalesEligibilityRoutes(server);

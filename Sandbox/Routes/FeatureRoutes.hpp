@@ -62,6 +62,9 @@ void setIssueReportLimit(SandboxServer& server, std::optional<int> limit);
 void setIssueReportsUnreachable(SandboxServer& server, bool unreachable);
 // The click-report documents the collector accepted so far, oldest first.
 std::vector<nlohmann::json> clickReportsReceived(const SandboxServer& server);
+// The in-app web view's pages: each request's path, host and Cookie header.
+void installWebPagesRoutes(SandboxServer& server);
+std::vector<nlohmann::json> webPageRequestsReceived(const SandboxServer& server);
 // The plans offered with a device of the catalogue, with their add-on services.
 void installSalesPlansRoutes(SandboxServer& server);
 // The financing offers of a cart, the chosen offer and the cart priced with one.

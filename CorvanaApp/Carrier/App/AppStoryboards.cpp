@@ -20,7 +20,7 @@ void AppStoryboards::registerAll() {
         [] { return platform::NavigationController::make(AppBaseViewController::fromInterfaceFile<LoginVC>()); }, true);
     Storyboard::registerScene("Login", "LoginVC", [] { return AppBaseViewController::fromInterfaceFile<LoginVC>(); });
     Storyboard::registerScene(
-        "WebView", "WebView", [] { return AppBaseViewController::fromInterfaceFile<WebViewController>(); }, true);
+        "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Chat", "Chat",
         [] {

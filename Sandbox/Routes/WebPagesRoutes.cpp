@@ -1,0 +1,68 @@
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The carrier's web pages that the in-app web view opens, from web/<page>.html,
+// and the web site's sign-out page "/web/siteminder/logout.fcc". Every page
+// request is kept for the run with the host it named and the "Cookie" header
+// it carried (webPageRequestsReceived).
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kWebSwitches = "_sandbox";
+constexpr const char* kWebReceived = "web-page-requests";
+
+bool isWebPageName(const std::string& name) {
+    if (name.empty()) return false;
+    for (unsigned char c : name) {
+        if (!std::islower(c) && !std::isdigit(c) && c != '-') return false;
+    }
+    return true;
+}
+
+void keepWebPageRequest(SandboxServer& server, const RouteCall& call) {
+    json entry{{"path", call.request.path()},
+               {"host", call.request.header("Host").value_or("")},
+               {"cookie", call.request.header("Cookie") ? json(*call.request.header("Cookie")) : json(nullptr)}};
+    if (!server.documents().update(kWebSwitches, kWebReceived, [&](json& list) { list.push_back(entry); })) {
+        server.documents().put(kWebSwitches, kWebReceived, json::array({entry}));
+    }
+}
+
+SandboxResponse webPage(SandboxServer& server, const RouteCall& call, const std::string& name) {
+    keepWebPageRequest(server, call);
+    if (!isWebPageName(name)) return RouteAnswers::notFound();
+    std::ifstream in(server.fixturesDir() / "web" / (name + ".html"), std::ios::binary);
+    if (!in) return RouteAnswers::notFound();
+    std::stringstream page;
+    page << in.rdbuf();
+    return {200, page.str(), "text/html; charset=utf-8"};
+}
+
+} // namespace
+
+std::vector<nlohmann::json> webPageRequestsReceived(const SandboxServer& server) {
+    const auto list = server.documents().get(kWebSwitches, kWebReceived);
+    return list && list->is_array() ? std::vector<nlohmann::json>(list->begin(), list->end())
+                                    : std::vector<nlohmann::json>{};
+}
+
+void installWebPagesRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.addRoute({"GET", "/web/siteminder/logout.fcc", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, "signed-out"); }});
+    server.addRoute({"GET", "/web/{page}", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page")); }});
+}
+
+} // namespace sandbox

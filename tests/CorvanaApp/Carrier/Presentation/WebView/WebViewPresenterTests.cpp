@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "Authentication/OAuthInteractor.hpp"
+#include "CorvanaApp/Carrier/Presentation/WebView/WebViewManager.hpp"
+#include "Platform/System/FakeReachability.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/WebsiteDataStore.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "tests/CorvanaApp/Carrier/Presentation/WebView/WebViewScreenFixture.hpp"
+
+namespace veltro::testing {
+namespace web_view_presenter_tests {
+
+using platform::headerValue;
+
+std::optional<std::string> cookieHeader(const platform::HttpRequest& request) {
+    return headerValue(request.headers, "Cookie");
+}
+
+// The cookie names a script sets, in its order.
+std::vector<std::string> scriptCookieNames(const std::string& script) {
+    std::vector<std::string> names;
+    const std::string opening = "document.cookie='";
+    for (auto at = script.find(opening); at != std::string::npos; at = script.find(opening, at)) {
+        at += opening.size();
+        names.push_back(script.substr(at, script.find('=', at) - at));
+    }
+    return names;
+}
+
+class WebViewPresenterTest : public WebViewScreenTest {};
+
+TEST_F(WebViewPresenterTest, ACarrierPageCarriesTheSessionInItsHeaderAndItsMainFrameScript) {
+    signIn("token-a");
+    auto screen = openPage(kCarrierPage);
+    auto page = pageOf(screen);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->requests().size(), 1u);
+    const auto& request = page->requests()[0];
+    EXPECT_EQ(request.url.rfind(kCarrierPage, 0), 0u);
+    EXPECT_EQ(request.timeoutSeconds, 30);
+    EXPECT_EQ(cookieHeader(request), "access_token=token-a;webview=true;Splash=true;puid=100000001");
+
+    ASSERT_EQ(page->scriptRuns().size(), 1u);
+    const auto& run = page->scriptRuns()[0];
+    EXPECT_TRUE(run.mainFrame);
+    EXPECT_EQ(scriptCookieNames(run.source),
+              (std::vector<std::string>{"Splash", "access_token", "os", "puid", "webview"}))
+        << "no analytics id while its preference is off";
+    EXPECT_NE(run.source.find("access_token=token-a; domain=.veltro.example; Path=/;secure;"), std::string::npos);
+    EXPECT_NE(run.source.find("puid=100000001;"), std::string::npos);
+    EXPECT_TRUE(pageShown(screen));
+    EXPECT_FALSE(bannerShown(screen));
+
+    // The planted cookies go along with the carrier's next pages, never elsewhere.
+    page->followLink("https://shop.veltro.example/cart");
+    loop->runUntilIdle();
+    EXPECT_NE(cookieHeader(page->requests().back()).value_or("").find("access_token=token-a"), std::string::npos);
+    page->followLink("https://www.other.example/");
+    loop->runUntilIdle();
+    EXPECT_FALSE(cookieHeader(page->requests().back()));
+    EXPECT_EQ(page->scriptRuns().size(), 2u) << "the script ran on the carrier's second page only";
+}
+
+TEST_F(WebViewPresenterTest, APageOutsideTheCarriersSecureDomainsGetsNoTokenNoCookieAndNoScript) {
+    signIn("token-a");
+    for (const std::string url : {"https://www.other.example/help", "http://www.veltro.example/account",
+                                  "https://veltro.example.other.example/", "https://www.veltro.examples/"}) {
+        auto screen = openPage(url);
+        auto page = pageOf(screen);
+        ASSERT_TRUE(page) << url;
+        ASSERT_EQ(page->requests().size(), 1u) << url;
+        EXPECT_FALSE(cookieHeader(page->requests()[0])) << url;
+        EXPECT_TRUE(page->scriptRuns().empty()) << url;
+        EXPECT_TRUE(page->configuration()->userScripts.empty()) << url;
+        EXPECT_TRUE(pageShown(screen)) << "the page still loads, without the session: " << url;
+    }
+    EXPECT_TRUE(platform::WebsiteDataStore::defaultStore().allCookies().empty());
+}
+
+TEST_F(WebViewPresenterTest, AFrameInsideACarrierPageGetsNeitherTheScriptNorTheHeader) {
+    signIn("token-a");
+    auto page = pageOf(openPage(kCarrierPage));
+    ASSERT_TRUE(page);
+    page->loadSubframe("https://ads.other.example/frame");
+    loop->runUntilIdle();
+    EXPECT_EQ(page->scriptRuns().size(), 1u);
+    EXPECT_FALSE(cookieHeader(page->requests().back()));
+}
+
+TEST_F(WebViewPresenterTest, OfflineShowsTheBannerAtOnceAndItsRefreshLoadsWithTheCurrentToken) {
+    signIn("token-a");
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    auto screen = openPage(kCarrierPage);
+    auto page = pageOf(screen);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(bannerShown(screen));
+    EXPECT_FALSE(pageShown(screen));
+    EXPECT_FALSE(loadingShown(screen));
+    EXPECT_TRUE(page->requests().empty());
+    EXPECT_FALSE(screen->presenter()->urlRequest());
+
+    reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+    signIn("token-b");
+    ASSERT_TRUE(platform::UIDriver::tapButton(screen->errorView()->errorActionBtn()));
+    loop->runUntilIdle();
+    ASSERT_EQ(page->requests().size(), 1u);
+    EXPECT_EQ(cookieHeader(page->requests()[0]), "access_token=token-b;webview=true;Splash=true;puid=100000001");
+    ASSERT_TRUE(screen->presenter()->urlRequest());
+    EXPECT_EQ(cookieHeader(*screen->presenter()->urlRequest()), cookieHeader(page->requests()[0]));
+    ASSERT_EQ(page->scriptRuns().size(), 1u);
+    EXPECT_NE(page->scriptRuns()[0].source.find("access_token=token-a"), std::string::npos)
+        << "the script keeps the token of the moment the web view was made";
+    EXPECT_TRUE(pageShown(screen));
+    EXPECT_FALSE(bannerShown(screen));
+}
+
+TEST_F(WebViewPresenterTest, EachNewWebViewStartsWithTheStoredSiteDataCleared) {
+    signIn("token-a");
+    pageOf(openPage(kCarrierPage));
+    ASSERT_FALSE(platform::WebsiteDataStore::defaultStore().allCookies().empty());
+    const int removals = platform::WebsiteDataStore::defaultStore().removals();
+    endAllSessions();
+    auto page = pageOf(openPage("https://www.other.example/"));
+    EXPECT_EQ(platform::WebsiteDataStore::defaultStore().removals(), removals + 1);
+    EXPECT_TRUE(platform::WebsiteDataStore::defaultStore().allCookies().empty());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(cookieHeader(page->requests()[0]));
+}
+
+// An OAuth client whose token answer arrives when the test says so.
+class HeldTokenClient : public OAuthInteractor {
+public:
+    explicit HeldTokenClient(std::shared_ptr<std::vector<TokenCompletion>> waiting) : waiting_(std::move(waiting)) {}
+    void getAccessToken(TokenCompletion completion) const override { waiting_->push_back(std::move(completion)); }
+
+private:
+    std::shared_ptr<std::vector<TokenCompletion>> waiting_;
+};
+
+class HeldTokenPresenter : public WebViewPresenter {
+public:
+    std::shared_ptr<std::vector<OAuthInteractor::TokenCompletion>> waiting =
+        std::make_shared<std::vector<OAuthInteractor::TokenCompletion>>();
+
+protected:
+    std::shared_ptr<OAuthInteractor> makeOAuthClient() const override {
+        return std::make_shared<HeldTokenClient>(waiting);
+    }
+};
+
+TEST_F(WebViewPresenterTest, APageWaitsForALateTokenInsteadOfLoadingWithoutTheSession) {
+    auto screen = AppBaseViewController::fromInterfaceFile<WebViewController>();
+    auto presenter = std::make_shared<HeldTokenPresenter>();
+    screen->setPresenterObject(presenter);
+    screen->setSceneViewManager(std::make_shared<WebViewManager>());
+    screen->setUrl(std::string(kCarrierPage));
+    push(screen);
+    loop->runUntilIdle();
+    auto page = pageOf(screen);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->requests().empty()) << "nothing is loaded before the token's answer";
+    ASSERT_EQ(presenter->waiting->size(), 2u) << "the script's and the request's questions";
+
+    for (auto& answer : *presenter->waiting) answer(std::string("late-token"));
+    loop->runUntilIdle();
+    ASSERT_EQ(page->requests().size(), 1u);
+    EXPECT_EQ(cookieHeader(page->requests()[0]), "access_token=late-token;webview=true;Splash=true;puid=100000001");
+    ASSERT_EQ(page->scriptRuns().size(), 1u);
+    EXPECT_NE(page->scriptRuns()[0].source.find("access_token=late-token"), std::string::npos);
+
+    // No token at all: the page loads without the session.
+    presenter->waiting->clear();
+    presenter->loadWebView();
+    ASSERT_EQ(presenter->waiting->size(), 1u);
+    presenter->waiting->front()(std::nullopt);
+    loop->runUntilIdle();
+    ASSERT_EQ(page->requests().size(), 2u);
+    ASSERT_TRUE(presenter->urlRequest());
+    EXPECT_FALSE(cookieHeader(*presenter->urlRequest())) << "the presenter adds no session header without a token";
+}
+
+TEST_F(WebViewPresenterTest, WithTheAnalyticsIdAllowedTheScriptAlsoSetsIt) {
+    VeltroCommon::shared()->setIsQAMode(true);
+    signIn("token-a");
+    auto page = pageOf(openPage(kCarrierPage));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->scriptRuns().size(), 1u);
+    EXPECT_EQ(scriptCookieNames(page->scriptRuns()[0].source),
+              (std::vector<std::string>{"Splash", "access_token", "analyticsid", "os", "puid", "webview"}));
+    EXPECT_EQ(cookieHeader(page->requests()[0]), "access_token=token-a;webview=true;Splash=true;puid=100000001")
+        << "the header never carries the analytics id";
+}
+
+TEST_F(WebViewPresenterTest, AMissingOrUnusableLinkLoadsNothing) {
+    for (const std::optional<std::string>& url : {std::optional<std::string>{}, std::optional<std::string>("not a link"),
+                                                  std::optional<std::string>("")}) {
+        auto screen = std::dynamic_pointer_cast<WebViewController>(Utils::getStoryboardInitialViewController("WebView"));
+        screen->setUrl(url);
+        push(screen);
+        loop->runUntilIdle();
+        EXPECT_FALSE(screen->webView());
+        screen->presenter()->loadWebView();
+        EXPECT_FALSE(screen->presenter()->urlRequest());
+        EXPECT_FALSE(bannerShown(screen));
+    }
+}
+
+} // namespace web_view_presenter_tests
+} // namespace veltro::testing
