@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,7 @@ protected:
         EXPECT_TRUE(screen);
         screen->setUrl(url);
         screen->setPageTitle(std::string("Account"));
+        receivedBefore_[screen.get()] = received().size();
         stack_->pushViewController(screen, false);
         loop_->runUntilIdle();
         return screen;
@@ -106,8 +108,14 @@ protected:
         screen->webView()->followLink(*link);
         loop_->runUntilIdle();
     }
-    static bool pageShown(const std::shared_ptr<WebViewController>& screen) {
-        return screen->webView() && !screen->webView()->isHidden() && !screen->webView()->isLoading();
+    // A page is shown once every request the web view sent has reached the
+    // Sandbox and nothing loads: before its first load starts, a web view that
+    // is merely not loading shows nothing yet.
+    bool pageShown(const std::shared_ptr<WebViewController>& screen) const {
+        const auto& web = screen->webView();
+        const auto before = receivedBefore_.find(screen.get());
+        return web && !web->isHidden() && !web->isLoading() && !web->requests().empty() &&
+               before != receivedBefore_.end() && before->second + web->requests().size() == received().size();
     }
     static bool bannerShown(const std::shared_ptr<WebViewController>& screen) {
         return screen->errorView() && !screen->errorView()->isHidden();
@@ -119,6 +127,8 @@ protected:
     }
 
     std::shared_ptr<platform::FakeReachability> reachability_;
+    // What the Sandbox had received when each screen was opened.
+    std::map<const WebViewController*, std::size_t> receivedBefore_;
     std::shared_ptr<platform::Window> window_;
     std::shared_ptr<platform::NavigationController> stack_;
 };
@@ -185,8 +195,9 @@ TEST_F(InAppWebPageTest, TheAbortLinkClosesTheScreenAndTheSignOutPageShowsTheBan
     EXPECT_EQ(received().size(), 1u) << "the sign-out page is never requested";
     EXPECT_EQ(stack_->topViewController(), screen);
 
-    ASSERT_TRUE(platform::UIDriver::tapButton(screen->errorView()->errorActionBtn()));
-    waitFor([&] { return pageShown(screen); });
+    const auto refreshed = platform::UIDriver::tapButton(screen->errorView()->errorActionBtn());
+    ASSERT_TRUE(refreshed.ok()) << refreshed;
+    waitFor([&] { return received().size() == 2 && pageShown(screen); });
     follow(screen, "home?reg=abort");
     waitFor([&] { return stack_->topViewController() != screen; });
     EXPECT_EQ(received().size(), 2u);
