@@ -1,7 +1,9 @@
 #include "Platform/Qt/QtWindowSession.hpp"
 
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
+#include "Platform/UI/Application.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -149,6 +151,7 @@ bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication:
 void QtWindowSession::show(std::shared_ptr<Window> window) {
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);
+    QtDesktopLinks::install(*Application::shared());
     QWidget* root = impl_->renderer->widget();
     root->installEventFilter(impl_->watch.get());
     impl_->watch->window = root;
