@@ -135,6 +135,8 @@ std::optional<std::string> QtWindowSession::unavailableReason() {
 }
 
 QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    // The web pages' engine draws with the window's contexts; it must be said before the application exists.
+    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
