@@ -6,6 +6,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QTest>
@@ -174,6 +175,26 @@ TEST_F(QtWebViewAdapterTest, LinksAskTheWebViewsDelegateAndHistoryAndScriptsFoll
     renderer.update();
     EXPECT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; }));
     EXPECT_EQ(served("/page").size(), 2u);
+}
+
+// A carrier page from the Sandbox, fetched by the headless web view through
+// the product's transport, shows in the window.
+TEST_F(QtWebViewAdapterTest, ShowsACarrierPageOfTheSandbox) {
+    sandbox::SandboxServer sandboxServer;
+    ASSERT_GT(sandboxServer.start(), 0);
+    HttpTransport::setShared(nullptr);  // the product's transport
+    const std::string address = sandboxServer.baseUrl() + "/web/account";
+    webView->followLink(address);
+    ASSERT_TRUE(waitFor([&] { return webView->url() == address; }));
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "My account"; })) << shown->title().toStdString();
+    EXPECT_EQ(sandboxServer.counters()["GET /web/account"], 2) << "the web view's request and the page's";
+    EXPECT_GT(qttest::saveGrab(root, "web-view-sandbox-page"), 1000u);
 }
 
 } // namespace qt_web_view_adapter_tests
