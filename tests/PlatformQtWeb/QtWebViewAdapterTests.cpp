@@ -1,4 +1,4 @@
-#include "../QtRenderTestSupport.hpp"
+#include "tests/PlatformQt/QtRenderTestSupport.hpp"
 
 #include "tests/support/LoopbackServer.hpp"
 #include "Platform/Net/FakeTransport.hpp"
