@@ -1,7 +1,9 @@
 #include "Platform/Qt/QtWindowSession.hpp"
 
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
+#include "Platform/UI/Application.hpp"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -133,6 +135,8 @@ std::optional<std::string> QtWindowSession::unavailableReason() {
 }
 
 QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    // The web pages' engine draws with the window's contexts; it must be said before the application exists.
+    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
@@ -149,6 +153,7 @@ bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication:
 void QtWindowSession::show(std::shared_ptr<Window> window) {
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);
+    QtDesktopLinks::install(*Application::shared());
     QWidget* root = impl_->renderer->widget();
     root->installEventFilter(impl_->watch.get());
     impl_->watch->window = root;

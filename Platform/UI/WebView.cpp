@@ -153,6 +153,7 @@ void WebView::failCommittedLoad(const Error& error) {
 void WebView::evaluateJavaScript(const std::string& script,
                                  std::function<void(std::optional<std::string>, std::optional<Error>)> completion) {
     evaluatedScripts_.push_back(script);
+    setNeedsDisplay();  // a shown page runs it
     if (completion) {
         DispatchQueue::main()->async([completion = std::move(completion)] { completion(std::nullopt, std::nullopt); });
     }
@@ -271,6 +272,7 @@ void WebView::answered(const HttpRequest& request, bool mainFrame, std::optional
     documentBody_ = response.body;
     createDocument(request.url, true);
     loading_ = false;
+    setNeedsDisplay();  // a shown page follows to the new document
     if (delegate) delegate->didFinish(*this);
 }
 

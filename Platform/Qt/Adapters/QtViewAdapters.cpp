@@ -21,6 +21,7 @@
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtToolbarAdapter.hpp"
+#include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CheckBox.hpp"
@@ -39,6 +40,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/WebView.hpp"
 
 #include <memory>
 #include <typeindex>
@@ -84,6 +86,7 @@ const std::vector<Kind>& kinds() {
         k->push_back(kind<Toolbar, QtToolbarAdapter>());
         k->push_back(kind<RatingControl, QtRatingAdapter>());
         k->push_back(kind<CheckBox, QtCheckBoxAdapter>());
+        k->push_back(kind<WebView, QtWebViewAdapter>());
         k->push_back(kind<TableView, QtTableViewAdapter>());
         k->push_back(kind<CollectionView, QtCollectionViewAdapter>());
         k->push_back(kind<ScrollView, QtScrollViewAdapter>());

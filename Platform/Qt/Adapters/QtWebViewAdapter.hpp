@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+namespace platform {
+
+// Web views as web engine pages. The headless web view stays in charge: it
+// decides and loads every main-frame navigation through the transport, and
+// the page shows what it holds. The page gets the cookies of the web views'
+// jar, the configuration's scripts when a document is created and the header
+// fields the web view sent for that address; a link the page follows goes
+// back to the web view, so the same navigation delegate allows or cancels it.
+// Scripts the web view evaluates run in the page.
+class QtWebViewAdapter final : public QtViewAdapter {
+public:
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    // A page belongs to its web view: never handed to another.
+    bool reusable() const override { return false; }
+};
+
+} // namespace platform

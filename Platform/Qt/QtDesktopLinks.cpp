@@ -1,0 +1,60 @@
+#include "Platform/Qt/QtDesktopLinks.hpp"
+
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+bool desktopOpen(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+
+void askToCall(const std::string& number) {
+    auto window = Application::shared()->keyWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (!root) return;
+    auto top = root->topPresentedViewController();
+    if (!top) top = root;
+    auto alert = AlertController::make("Call " + number, std::nullopt);
+    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
+    auto ok = AlertAction::make("OK");
+    alert->addAction(ok);
+    alert->setPreferredAction(ok);
+    top->present(alert, true);
+}
+
+} // namespace
+
+std::string QtDesktopLinks::phoneNumber(const std::string& url) {
+    constexpr std::string_view kScheme = "tel:";
+    if (url.size() <= kScheme.size()) return {};
+    const bool isTel = std::equal(kScheme.begin(), kScheme.end(), url.begin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    if (!isTel) return {};
+    std::string number = url.substr(kScheme.size());
+    if (number.rfind("//", 0) == 0) number.erase(0, 2);
+    const auto end = number.find_first_of(";?#");
+    if (end != std::string::npos) number.erase(end);
+    return QUrl::fromPercentEncoding(QByteArray::fromStdString(number)).toStdString();
+}
+
+void QtDesktopLinks::install(Application& application, Opener opener) {
+    if (!opener) opener = desktopOpen;
+    application.setExternalURLHandler([opener = std::move(opener)](const std::string& url) {
+        const auto number = phoneNumber(url);
+        if (!number.empty()) {
+            askToCall(number);
+            return;
+        }
+        opener(url);
+    });
+}
+
+} // namespace platform

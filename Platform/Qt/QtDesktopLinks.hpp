@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Application;
+
+// What the desktop does with the links the application hands outside. A phone
+// link asks "Call <number>" in an alert over the key window's top screen (a
+// desktop cannot call, so OK only closes it); mail and web links go to the
+// desktop's handler for their scheme.
+class QtDesktopLinks {
+public:
+    // Hands a link to the desktop; true when a program took it.
+    using Opener = std::function<bool(const std::string& url)>;
+
+    // Makes the application's outside links go to the desktop. Without an
+    // opener, the desktop's own (its mail program, its browser).
+    static void install(Application& application, Opener opener = {});
+    // The number a phone link calls ("" when it is not one).
+    static std::string phoneNumber(const std::string& url);
+};
+
+} // namespace platform

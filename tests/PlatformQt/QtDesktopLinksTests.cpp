@@ -1,0 +1,101 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtDesktopLinks.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_desktop_links_tests {
+
+// A window with one screen and the desktop's links going to a recording opener.
+class QtDesktopLinksTest : public qttest::QtWindowTest {
+protected:
+    void SetUp() override {
+        QtWindowTest::SetUp();
+        Application::resetShared();
+        screen->setTitle("Support");
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+        Application::shared()->setKeyWindow(window);
+        QtDesktopLinks::install(*Application::shared(), [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+    void TearDown() override { Application::resetShared(); }
+
+    std::shared_ptr<AlertController> shownAlert() const {
+        return std::dynamic_pointer_cast<AlertController>(screen->navigationController()->topPresentedViewController());
+    }
+
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::vector<std::string> opened;
+};
+
+TEST_F(QtDesktopLinksTest, APhoneLinkAsksToCallTheNumberAndCancelClosesIt) {
+    ASSERT_TRUE(Application::shared()->open("tel:+1%20555%200100"));
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Call +1 555 0100");
+    EXPECT_TRUE(opened.empty()) << "no program is asked to call";
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsLabel(root, "Call +1 555 0100"));
+    ASSERT_TRUE(qttest::findShown<QPushButton>(root, "OK"));
+    auto* cancel = qttest::findShown<QPushButton>(root, "Cancel");
+    ASSERT_TRUE(cancel);
+    EXPECT_GT(qttest::saveGrab(root, "desktop-call-dialog"), 1000u);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert()) << "Cancel closes the dialog";
+}
+
+TEST_F(QtDesktopLinksTest, OKClosesTheCallDialog) {
+    Application::shared()->open("TEL:5550199;phone-context=example.com");
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->title(), "Call 5550199");
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+}
+
+TEST_F(QtDesktopLinksTest, MailAndWebLinksGoToTheDesktopWithoutADialog) {
+    Application::shared()->open("mailto:care@example.com?subject=Bill");
+    Application::shared()->open("https://www.example.com/help");
+    loop->runUntilIdle();
+    EXPECT_EQ(opened, (std::vector<std::string>{"mailto:care@example.com?subject=Bill", "https://www.example.com/help"}));
+    EXPECT_FALSE(shownAlert());
+}
+
+TEST(QtDesktopLinksPhoneNumber, ReadsTheNumberOfPhoneLinksOnly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tel:611", "611"},
+        {"tel://+15550100", "+15550100"},
+        {"tel:", ""},
+        {"mailto:tel@example.com", ""},
+        {"https://example.com/tel:611", ""},
+    };
+    for (const auto& [url, number] : cases) EXPECT_EQ(QtDesktopLinks::phoneNumber(url), number) << url;
+}
+
+} // namespace qt_desktop_links_tests

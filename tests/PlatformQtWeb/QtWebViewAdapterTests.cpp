@@ -1,0 +1,200 @@
+#include "tests/PlatformQt/QtRenderTestSupport.hpp"
+
+#include "tests/support/LoopbackServer.hpp"
+#include "Platform/Net/FakeTransport.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/WebView.hpp"
+#include "Platform/UI/WebsiteDataStore.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace platform;
+
+namespace qt_web_view_adapter_tests {
+
+constexpr int kPageWaitMs = 30000;
+
+std::string pageHtml(const std::string& title) {
+    return "<html><head><title>" + title +
+           "</title></head><body style=\"background:#ffcc00\"><h1>" + title +
+           "</h1><p id=\"injected\"></p><p id=\"session\"></p>"
+           "<a id=\"next\" href=\"/next\">Next</a> <a id=\"blocked\" href=\"/blocked\">Blocked</a>"
+           "<script>document.getElementById('injected').textContent = 'injected=' + window.veltroInjected;"
+           "document.getElementById('session').textContent = 'session=' + window.veltroSession;</script>"
+           "</body></html>";
+}
+
+// Allows every navigation but the blocked page's.
+class BlockingDelegate final : public WebView::NavigationDelegate {
+public:
+    void decidePolicy(WebView&, const WebView::NavigationAction& action,
+                      std::function<void(WebView::Policy)> decisionHandler) override {
+        const bool blocked = action.url && action.url->find("/blocked") != std::string::npos;
+        decisionHandler(blocked ? WebView::Policy::cancel : WebView::Policy::allow);
+    }
+    void didStartProvisionalNavigation(WebView&) override {}
+    void didFailProvisionalNavigation(WebView&, const WebView::Error&) override {}
+    void didFinish(WebView&) override {}
+    void didFail(WebView&, const WebView::Error&) override {}
+};
+
+// A web view on a screen, its pages served to the engine by a loopback server
+// and to the headless web view by a scripted transport.
+class QtWebViewAdapterTest : public qttest::QtWindowTest {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);  // the engine refuses root otherwise
+        QtWindowTest::SetUp();
+        HttpTransport::setShared(fake);
+        for (const char* path : {"/page", "/next", "/blocked"}) {
+            const std::string title = std::string(path) == "/page" ? "Carrier page" : std::string(path).substr(1) + " page";
+            server.get(path, [title](const httplib::Request&, httplib::Response& response) {
+                response.set_content(pageHtml(title), "text/html");
+            });
+            fake->script(server.url(path), FakeTransport::Answer::respond(200, pageHtml(title)));
+        }
+        auto configuration = std::make_shared<WebView::Configuration>();
+        configuration->userScripts.push_back({"window.veltroInjected = 'yes';", true, std::nullopt});
+        // Only for https pages of the carrier: this http page never gets it.
+        configuration->userScripts.push_back({"window.veltroSession = 'token-1';", true, std::vector<std::string>{"127.0.0.1"}});
+        webView = std::make_shared<WebView>(Rect{0, 0, 390, 600}, configuration);
+        webView->setNavigationDelegate(delegate);
+        LayoutHints hints;
+        hints.height = 600;
+        webView->setLayoutHints(hints);
+        screen->view()->addSubview(webView);
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        WebsiteDataStore::defaultStore().setCookie("http", "127.0.0.1", {"sid", "s1", "127.0.0.1", false});
+    }
+    void TearDown() override { HttpTransport::setShared(nullptr); }
+
+    QWebEnginePage* page(QtRenderer& renderer) const {
+        auto* view = qobject_cast<QWebEngineView*>(renderer.widgetFor(*webView));
+        return view ? view->page() : nullptr;
+    }
+
+    // Runs the headless side and Qt's events until `done`.
+    bool waitFor(const std::function<bool()>& done) {
+        return QTest::qWaitFor([&] {
+            loop->runUntilIdle();
+            return done();
+        }, kPageWaitMs);
+    }
+
+    QString evaluate(QWebEnginePage* shown, const QString& script) {
+        std::optional<QString> result;
+        shown->runJavaScript(script, [&result](const QVariant& value) { result = value.toString(); });
+        QTest::qWaitFor([&] { return result.has_value(); }, kPageWaitMs);
+        return result.value_or("<no answer>");
+    }
+
+    std::vector<testsupport::ReceivedRequest> served(const std::string& path) const {
+        std::vector<testsupport::ReceivedRequest> found;
+        for (const auto& r : server.requests()) {
+            if (r.path == path) found.push_back(r);
+        }
+        return found;
+    }
+
+    testsupport::LoopbackServer server;
+    std::shared_ptr<FakeTransport> fake = std::make_shared<FakeTransport>();
+    std::shared_ptr<BlockingDelegate> delegate = std::make_shared<BlockingDelegate>();
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 640});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<WebView> webView;
+};
+
+TEST_F(QtWebViewAdapterTest, ShowsTheWebViewsPageWithItsHeadersCookiesAndScripts) {
+    HttpRequest request;
+    request.url = server.url("/page");
+    request.headers = {{"X-Session", "token-1"}};
+    webView->load(request);
+    loop->runUntilIdle();
+    ASSERT_EQ(webView->url(), server.url("/page"));
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown) << "a web view shows as a web engine page";
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; })) << shown->title().toStdString();
+
+    const auto pageRequests = served("/page");
+    ASSERT_EQ(pageRequests.size(), 1u);
+    EXPECT_EQ(pageRequests[0].header("X-Session"), "token-1");
+    EXPECT_EQ(pageRequests[0].header("Cookie"), "sid=s1");
+    EXPECT_EQ(evaluate(shown, "document.getElementById('injected').textContent"), "injected=yes")
+        << "the script ran when the document was created, before the page's own";
+    EXPECT_EQ(evaluate(shown, "document.getElementById('session').textContent"), "session=undefined")
+        << "a script for https pages stays out of an http page";
+    EXPECT_GT(qttest::saveGrab(root, "web-view-page"), 1000u);
+}
+
+TEST_F(QtWebViewAdapterTest, LinksAskTheWebViewsDelegateAndHistoryAndScriptsFollowTheWebView) {
+    webView->followLink(server.url("/page"));
+    loop->runUntilIdle();
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; }));
+
+    // A cancelled link: the engine never asks the server.
+    evaluate(shown, "document.getElementById('blocked').click(); 'clicked'");
+    ASSERT_TRUE(waitFor([&] { return webView->decisions().size() == 2; }));
+    EXPECT_EQ(webView->decisions().back().policy, WebView::Policy::cancel);
+    renderer.update();
+    QTest::qWait(200);
+    EXPECT_TRUE(served("/blocked").empty());
+    EXPECT_EQ(webView->url(), server.url("/page"));
+
+    // An allowed link: the web view loads it and the page follows.
+    evaluate(shown, "document.getElementById('next').click(); 'clicked'");
+    ASSERT_TRUE(waitFor([&] { return webView->url() == server.url("/next"); }));
+    renderer.update();
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "next page"; }));
+    ASSERT_EQ(served("/next").size(), 1u);
+    EXPECT_FALSE(served("/next")[0].header("X-Session")) << "no header of another address";
+
+    webView->evaluateJavaScript("document.title = 'Evaluated';");
+    renderer.update();
+    EXPECT_TRUE(waitFor([&] { return shown->title() == "Evaluated"; }));
+
+    webView->goBack();
+    ASSERT_TRUE(waitFor([&] { return webView->url() == server.url("/page"); }));
+    renderer.update();
+    EXPECT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; }));
+    EXPECT_EQ(served("/page").size(), 2u);
+}
+
+// A carrier page from the Sandbox, fetched by the headless web view through
+// the product's transport, shows in the window.
+TEST_F(QtWebViewAdapterTest, ShowsACarrierPageOfTheSandbox) {
+    sandbox::SandboxServer sandboxServer;
+    ASSERT_GT(sandboxServer.start(), 0);
+    HttpTransport::setShared(nullptr);  // the product's transport
+    const std::string address = sandboxServer.baseUrl() + "/web/account";
+    webView->followLink(address);
+    ASSERT_TRUE(waitFor([&] { return webView->url() == address; }));
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "My account"; })) << shown->title().toStdString();
+    EXPECT_EQ(sandboxServer.counters()["GET /web/account"], 2) << "the web view's request and the page's";
+    EXPECT_GT(qttest::saveGrab(root, "web-view-sandbox-page"), 1000u);
+}
+
+} // namespace qt_web_view_adapter_tests
