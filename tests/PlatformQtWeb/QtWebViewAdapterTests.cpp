@@ -52,7 +52,9 @@ public:
 class QtWebViewAdapterTest : public qttest::QtWindowTest {
 protected:
     void SetUp() override {
-        if (geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);  // the engine refuses root otherwise
+        // The tests load only the loopback pages they serve; the engine's own
+        // sandbox refuses root and needs user namespaces that build machines may lack.
+        setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
         QtWindowTest::SetUp();
         HttpTransport::setShared(fake);
         for (const char* path : {"/page", "/next", "/blocked"}) {
