@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <cstdlib>
+
 
 using namespace platform;
 
