@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 
 using namespace platform;
@@ -95,10 +97,11 @@ protected:
     }
 
     QString evaluate(QWebEnginePage* shown, const QString& script) {
-        std::optional<QString> result;
-        shown->runJavaScript(script, [&result](const QVariant& value) { result = value.toString(); });
-        QTest::qWaitFor([&] { return result.has_value(); }, kPageWaitMs);
-        return result.value_or("<no answer>");
+        // Shared with the callback, which may still come after the wait gave up.
+        auto result = std::make_shared<std::optional<QString>>();
+        shown->runJavaScript(script, [result](const QVariant& value) { *result = value.toString(); });
+        if (!QTest::qWaitFor([result] { return result->has_value(); }, kPageWaitMs)) return "<no answer>";
+        return result->value_or("<no answer>");
     }
 
     std::vector<testsupport::ReceivedRequest> served(const std::string& path) const {
