@@ -17,6 +17,19 @@ constexpr double kHeadPlaceholderFade = 0.2;
 
 ListRowTextFieldTableViewCell::ListRowTextFieldTableViewCell() = default;
 
+void ListRowTextFieldTableViewCell::bindFieldViews(const std::shared_ptr<ValidatingField>& field,
+                                                   std::shared_ptr<platform::Label> errorLabel,
+                                                   std::shared_ptr<platform::Label> headPlaceholder,
+                                                   std::shared_ptr<ErrorSpacingView> spacing) {
+    field->setUserInteractionEnabled(true);
+    setTextField(field);
+    setErrorLabelHolder(std::move(errorLabel));
+    if (headPlaceholder) setHeadPlaceholder(std::move(headPlaceholder));
+    setErrorShowHide(std::move(spacing));
+    hideError();
+    setupErrorLabel();
+}
+
 bool ListRowTextFieldTableViewCell::markAwake() {
     if (awake_) return false;
     awake_ = true;

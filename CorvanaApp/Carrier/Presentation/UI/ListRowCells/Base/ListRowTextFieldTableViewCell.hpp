@@ -77,6 +77,10 @@ protected:
     void setErrorLabelHolder(std::shared_ptr<platform::Label> label) { errorLabelHolder_ = std::move(label); }
     void setHeadPlaceholder(std::shared_ptr<platform::Label> label) { headPlaceholder_ = std::move(label); }
     void setErrorShowHide(std::shared_ptr<ErrorSpacingView> spacing) { errorShowHide_ = std::move(spacing); }
+    // Hands over the row's field, error label, heading (if any) and error
+    // spacing, makes the field editable and starts with the error hidden.
+    void bindFieldViews(const std::shared_ptr<ValidatingField>& field, std::shared_ptr<platform::Label> errorLabel,
+                        std::shared_ptr<platform::Label> headPlaceholder, std::shared_ptr<ErrorSpacingView> spacing);
     // The field with its show switch (and any views after it) in a row.
     static std::shared_ptr<platform::StackView> makeFieldRow(const std::shared_ptr<ValidatingField>& field,
                                                              const std::vector<std::shared_ptr<platform::View>>& after = {});

@@ -34,13 +34,7 @@ std::shared_ptr<ListRowText01TableViewCell> ListRowText01TableViewCell::make() {
 void ListRowText01TableViewCell::awakeFromNib() {
     ListRowTextFieldTableViewCell::awakeFromNib();
     if (!markAwake()) return;
-    textboxEntry_->setUserInteractionEnabled(true);
-    setTextField(textboxEntry_);
-    setErrorLabelHolder(errorLabel_);
-    setHeadPlaceholder(headPlaceholderLabel_);
-    setErrorShowHide(textboxBottom_);
-    hideError();
-    setupErrorLabel();
+    bindFieldViews(textboxEntry_, errorLabel_, headPlaceholderLabel_, textboxBottom_);
 }
 
 void ListRowText01TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {

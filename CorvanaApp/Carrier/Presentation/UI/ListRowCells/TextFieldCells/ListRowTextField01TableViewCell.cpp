@@ -32,12 +32,7 @@ std::shared_ptr<ListRowTextField01TableViewCell> ListRowTextField01TableViewCell
 void ListRowTextField01TableViewCell::awakeFromNib() {
     ListRowTextFieldTableViewCell::awakeFromNib();
     if (!markAwake()) return;
-    valueTextField_->setUserInteractionEnabled(true);
-    setTextField(valueTextField_);
-    setErrorLabelHolder(errorLabel_);
-    setErrorShowHide(textBottom_);
-    hideError();
-    setupErrorLabel();
+    bindFieldViews(valueTextField_, errorLabel_, nullptr, textBottom_);
 }
 
 void ListRowTextField01TableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {

@@ -38,13 +38,7 @@ std::shared_ptr<TextfieldInfoButtonTableViewCell> TextfieldInfoButtonTableViewCe
 void TextfieldInfoButtonTableViewCell::awakeFromNib() {
     ListRowTextFieldTableViewCell::awakeFromNib();
     if (!markAwake()) return;
-    textboxEntry_->setUserInteractionEnabled(true);
-    setTextField(textboxEntry_);
-    setErrorLabelHolder(errorLabel_);
-    setHeadPlaceholder(headPlaceholderLabel_);
-    setErrorShowHide(textboxBottom_);
-    hideError();
-    setupErrorLabel();
+    bindFieldViews(textboxEntry_, errorLabel_, headPlaceholderLabel_, textboxBottom_);
     std::weak_ptr<TextfieldInfoButtonTableViewCell> weak =
         std::static_pointer_cast<TextfieldInfoButtonTableViewCell>(shared_from_this());
     infoBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
