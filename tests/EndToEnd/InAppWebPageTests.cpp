@@ -15,12 +15,14 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/System/FakeReachability.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
@@ -71,6 +73,10 @@ protected:
         platform::Reachability::setShared(reachability_);
         platform::Storyboard::unregisterAll();
         AppStoryboards::registerAll();
+        // The Sandbox's campaign counts as seen: a campaign screen arriving
+        // over the web page at a moment set by the network is not what these tests look at.
+        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
         window_ = std::make_shared<platform::Window>();
         stack_ = platform::NavigationController::make(std::make_shared<AppBaseViewController>());
         window_->setRootViewController(stack_);
