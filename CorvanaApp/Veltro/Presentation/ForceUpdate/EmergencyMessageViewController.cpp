@@ -9,6 +9,8 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -40,6 +42,13 @@ void EmergencyMessageViewController::show(
         emergencyScreenState().alreadyShown = true;
         if (success) success(screen);
     });
+}
+
+bool EmergencyMessageViewController::showForceUpdateIfNeeded() {
+    const auto newest = ConfigManager().getStringValueForKey(ConstantsKeys::UpdatedAppVersionNumber);
+    if (!Utils::isCurrentAppVersionOld(newest)) return false;
+    show(EmergencyMessageType::forceUpdate);
+    return true;
 }
 
 void EmergencyMessageViewController::showFeatureNotSupported(

@@ -25,6 +25,9 @@ public:
     // closure gets it once shown. Nothing while one is already up.
     static void show(EmergencyMessageType type,
                      std::function<void(const std::shared_ptr<EmergencyMessageViewController>&)> success = {});
+    // Shows the forced-update screen when the configuration names a newer
+    // version than this one; answers whether it is due.
+    static bool showForceUpdateIfNeeded();
     // Pushes the feature-not-supported screen over a tab's landing screen, or
     // puts it in the place of the current screen.
     static void showFeatureNotSupported(const std::shared_ptr<platform::ViewController>& currentViewController);
