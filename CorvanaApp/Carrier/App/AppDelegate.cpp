@@ -230,6 +230,7 @@ void AppDelegate::sendAnalytics(const std::string& launchType, const std::option
 // ---- Location sharing
 
 void AppDelegate::initializeLocationSDK() {
+    ++locationSDKStarts_;
     const auto preference = platform::UserDefaults::standard()->object(key(UserDefaultsConstants::locationSDKPreference));
     if (!preference || !preference->asBool() || !*preference->asBool()) return;
     if (!locationManager_) locationManager_ = platform::LocationManager::make();

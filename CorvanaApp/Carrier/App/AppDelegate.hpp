@@ -104,6 +104,8 @@ public:
     // non-government account.
     void initializeLocationSDK();
     void stopLocationSDK();
+    // How often each was called.
+    int locationSDKStarts() const { return locationSDKStarts_; }
     int locationSDKStops() const { return locationSDKStops_; }
     // The first tab bar of the run is shown: a user who agreed to share
     // location in an earlier run has the framework started again.
@@ -166,6 +168,7 @@ private:
     std::shared_ptr<platform::ImageView> taskSwitcherImageView_;
     std::shared_ptr<platform::LocationManager> locationManager_;
     std::function<bool()> outputIsTerminal_;
+    int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
     bool firstTabBarSeen_ = false;
 };
