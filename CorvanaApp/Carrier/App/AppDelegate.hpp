@@ -120,7 +120,7 @@ public:
     // Downloads the remote configuration; on success the forced-update check
     // runs, then `success`. A failure only reaches the debug log and the
     // configuration in use stays.
-    void setConfigData(std::function<void()> success = [] {});
+    virtual void setConfigData(std::function<void()> success = [] {});
     // Rebuilds the navigation-bar icons of the screen on top of the selected tab.
     void updateChatIcon();
     void sendLiveChatNotification();
