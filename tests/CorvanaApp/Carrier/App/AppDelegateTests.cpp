@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -176,14 +179,43 @@ TEST_F(AppDelegateTest, TheBuildKindChoosesTheEnvironmentListAndWhatIsLogged) {
 TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile) {
     EXPECT_EQ(AppDelegate::logFileName(std::chrono::system_clock::time_point(std::chrono::seconds(1766017021))),
               "2025-12-18 00:17:01 +0000.log");
-    // With a terminal (and in a production build) the output stays where it is.
-    for (auto kind : {BuildKind::qa, BuildKind::production}) {
-        launch(kind);
+    auto logFiles = [] {
+        std::vector<std::filesystem::path> found;
         std::error_code ignored;
         for (const auto& file : std::filesystem::directory_iterator(platform::AppContainer::documentsDirectory(), ignored)) {
-            EXPECT_NE(file.path().extension(), ".log") << file.path();
+            if (file.path().extension() == ".log") found.push_back(file.path());
         }
-    }
+        return found;
+    };
+    // With a terminal, and in a production build, the output stays where it is.
+    launch(BuildKind::qa);
+    auto production = std::make_shared<AppDelegate>(BuildKind::production);
+    production->setOutputIsTerminal([] { return false; });
+    production->setupVeltroCommon();
+    production->saveLogs();
+    EXPECT_TRUE(logFiles().empty());
+
+    // A QA build started without a terminal: standard output and error go to the file.
+    fflush(nullptr);
+    const int savedOut = ::dup(1);
+    const int savedErr = ::dup(2);
+    auto qa = std::make_shared<AppDelegate>(BuildKind::qa);
+    qa->setOutputIsTerminal([] { return false; });
+    qa->setupVeltroCommon();
+    qa->saveLogs();
+    std::fputs("to the log file\n", stdout);
+    std::fputs("errors too\n", stderr);
+    fflush(nullptr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
+    const auto files = logFiles();
+    ASSERT_EQ(files.size(), 1u);
+    std::stringstream text;
+    text << std::ifstream(files[0]).rdbuf();
+    EXPECT_NE(text.str().find("to the log file"), std::string::npos);
+    EXPECT_NE(text.str().find("errors too"), std::string::npos);
 }
 
 // ---- Location sharing
