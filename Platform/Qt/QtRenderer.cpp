@@ -10,6 +10,7 @@
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NotificationBannerView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
@@ -621,8 +622,15 @@ struct QtRenderer::Impl final : QtRenderContext {
             auto* backdrop = new QWidget(chrome);
             backdrop->setAttribute(Qt::WA_StyledBackground);
             auto* l = new QVBoxLayout(backdrop);
-            l->addStretch();
-            l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
+            // A notice's banner hangs from the top of the window; other overlays are centred.
+            const bool banner = dynamic_cast<const NotificationBannerView*>(overlay.get()) != nullptr;
+            if (banner) {
+                l->setContentsMargins(static_cast<int>(overlay->frame().x), static_cast<int>(overlay->frame().y),
+                                      static_cast<int>(overlay->frame().x), 0);
+            } else {
+                l->addStretch();
+            }
+            l->addWidget(embed(overlay, backdrop), 0, banner ? Qt::Alignment() : Qt::Alignment(Qt::AlignHCenter));
             l->addStretch();
             stack.push_back(backdrop);
         }
