@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
@@ -37,6 +38,15 @@ void AppStoryboards::registerAll() {
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
         "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+    // The application's own search list of the search index's entries.
+    Storyboard::registerScene(
+        "AppSearch", "AppSearch",
+        [] {
+            auto search = AppBaseViewController::fromInterfaceFile<AppSearchViewController>();
+            search->setPresenterObject(std::make_shared<AppBasePresenter>());
+            return search;
+        },
+        true);
 }
 
 } // namespace veltro
