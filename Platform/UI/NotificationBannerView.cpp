@@ -13,8 +13,10 @@ std::shared_ptr<NotificationBannerView> NotificationBannerView::make(const std::
     banner->identifier_ = identifier;
     banner->setAxis(Axis::vertical);
     banner->setSpacing(4);
-    banner->setBackgroundColor(Color{0.96, 0.96, 0.97, 1.0});
+    banner->setBackgroundColor(Color{0.93, 0.94, 0.96, 1.0});
     banner->setCornerRadius(12);
+    banner->setBorderWidth(1);
+    banner->setBorderColor(Color::lightGray());
     banner->setShadow(true);
     banner->setAccessibilityIdentifier("NotificationBanner");
 
