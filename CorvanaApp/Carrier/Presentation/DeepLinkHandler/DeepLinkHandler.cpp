@@ -9,6 +9,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 namespace veltro {
@@ -107,12 +107,6 @@ constexpr std::array<DeepLinkTabSwitch, 5> kDeepLinkTabSwitches{{
     {DeepLinkIds::SUPPORT_TAB, &AppBasePresenter::setSupportLandingPage, &TabViewController::setSupportTabIndex},
 }};
 
-std::string deepLinkLowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::vector<std::string> deepLinkPathPieces(const std::string& path) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
@@ -171,7 +165,7 @@ std::optional<std::string> DeepLinkHandler::getActionURI(const std::string& url)
     auto link = HttpURL::parse(url);
     if (!link || link->host().empty()) return std::nullopt;
     if (deepLinkPathPieces(link->path()).size() < 2) return std::nullopt;
-    const std::string word = deepLinkLowercased(deepLinkLastWord(link->path()));
+    const std::string word = platform::Unicode::lowercased(deepLinkLastWord(link->path()));
     for (const auto& row : kDeepLinkPathRows) {
         if (row.word != word) continue;
         switch (row.rule) {
