@@ -617,26 +617,37 @@ struct QtRenderer::Impl final : QtRenderContext {
             backdrop->layout()->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
+        // A notice's banner hangs at its place over the top of the window, outside the layers,
+        // so the screen around it still takes input; other overlays are centred on a layer.
+        std::vector<QWidget*> banners;
         for (const auto& overlay : window->subviews()) {
             if (overlay->owningViewController() || overlay->isHidden()) continue;
+            if (dynamic_cast<const NotificationBannerView*>(overlay.get())) {
+                auto* holder = new QWidget(chrome);
+                auto* l = new QVBoxLayout(holder);
+                l->setContentsMargins(0, 0, 0, 0);
+                l->addWidget(embed(overlay, holder));
+                const auto frame = overlay->frame();
+                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
+                                    static_cast<int>(frame.width), holder->sizeHint().height());
+                banners.push_back(holder);
+                continue;
+            }
             auto* backdrop = new QWidget(chrome);
             backdrop->setAttribute(Qt::WA_StyledBackground);
             auto* l = new QVBoxLayout(backdrop);
-            // A notice's banner hangs from the top of the window; other overlays are centred.
-            const bool banner = dynamic_cast<const NotificationBannerView*>(overlay.get()) != nullptr;
-            if (banner) {
-                l->setContentsMargins(static_cast<int>(overlay->frame().x), static_cast<int>(overlay->frame().y),
-                                      static_cast<int>(overlay->frame().x), 0);
-            } else {
-                l->addStretch();
-            }
-            l->addWidget(embed(overlay, backdrop), 0, banner ? Qt::Alignment() : Qt::Alignment(Qt::AlignHCenter));
+            l->addStretch();
+            l->addWidget(embed(overlay, backdrop), 0, Qt::AlignHCenter);
             l->addStretch();
             stack.push_back(backdrop);
         }
         for (auto* w : stack) layers->addWidget(w);
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();
+        for (auto* w : banners) {
+            w->show();
+            w->raise();
+        }
         rootLayout->addWidget(chrome);
         chrome->show();
     }

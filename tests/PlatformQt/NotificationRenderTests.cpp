@@ -5,6 +5,8 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/SearchableIndex.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
@@ -14,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +62,15 @@ TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
     Application::resetShared();
     auto balance = std::make_shared<Label>();
     balance->setText("Amount due $42.50");
-    auto window = qttest::windowShowing(balance, "Billing");
+    auto pay = std::make_shared<Button>();
+    pay->setTitle("Pay now");
+    int payments = 0;
+    pay->addAction(ControlEvent::touchUpInside, [&payments] { ++payments; });
+    auto spacer = std::make_shared<View>();
+    spacer->setFixedHeight(300);
+    auto content = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{balance, spacer, pay});
+    content->setAxis(StackView::Axis::vertical);
+    auto window = qttest::windowShowing(content, "Billing");
     auto renderer = draw(window);
     QWidget* root = renderer->widget();
 
@@ -78,6 +89,14 @@ TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
     EXPECT_LT(qttest::placeIn(open, root).y(), 350) << "the banner hangs from the top";
     EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50")) << "the screen stays in sight";
     EXPECT_GT(qttest::saveGrab(root, "notification-banner"), 0u);
+    // The screen around the banner still takes clicks.
+    auto* payButton = qttest::findShown<QPushButton>(root, "Pay now");
+    ASSERT_TRUE(payButton);
+    const QPoint payCentre = qttest::placeIn(payButton, root) + payButton->rect().center();
+    QWidget* under = root->childAt(payCentre);
+    EXPECT_TRUE(under == payButton || payButton->isAncestorOf(under));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root, payCentre));
+    EXPECT_EQ(payments, 1);
 
     ASSERT_TRUE(UIDriver::tapText(window, "Open"));
     renderer->update();
