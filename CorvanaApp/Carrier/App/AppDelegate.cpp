@@ -31,6 +31,8 @@ std::shared_ptr<TabViewController> AppDelegate::getTabController() const {
     return std::dynamic_pointer_cast<TabViewController>(root);
 }
 
+void AppDelegate::initializeLocationSDK() { ++locationSDKStarts_; }
+
 void AppDelegate::stopLocationSDK() { ++locationSDKStops_; }
 
 } // namespace veltro

@@ -28,6 +28,10 @@ public:
     // one, else the root screen itself when it is one.
     std::shared_ptr<TabViewController> getTabController() const;
 
+    // Starts the location framework with the stored location-sharing answer.
+    // The launch connects the framework here; each start is counted.
+    void initializeLocationSDK();
+    int locationSDKStarts() const { return locationSDKStarts_; }
     // Stops the location framework. The launch that starts the framework
     // connects it here; each stop is counted.
     void stopLocationSDK();
@@ -35,6 +39,7 @@ public:
 
 private:
     std::shared_ptr<platform::Window> window_;
+    int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
 };
 
