@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -37,6 +38,10 @@ void AppStoryboards::registerAll() {
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
         "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+    // The one-time start-up screens; the start-up sets each one's completion block.
+    Storyboard::registerScene(
+        WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
+        [] { return WhatsNewViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
