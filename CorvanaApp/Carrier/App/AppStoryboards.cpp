@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
@@ -42,6 +43,9 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
         [] { return WhatsNewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
+        [] { return LocationPreferenceViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
