@@ -1,5 +1,6 @@
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 
 namespace veltro::testing {
@@ -97,6 +99,31 @@ TEST_F(WhatsNewTest, TheSpaceUnderTheButtonFollowsTheDeviceType) {
         const auto& arranged = page->bottomStackView()->arrangedSubviews();
         ASSERT_EQ(arranged.size(), 2u);
         EXPECT_EQ(arranged[1]->layoutHints().height, height) << static_cast<int>(type);
+    }
+}
+
+// The header is bold 36-point text whose leading part, as long as the
+// large-text string, is set in H3; a longer large-text string styles the
+// whole header and nothing beyond it.
+TEST_F(WhatsNewTest, TheHeadersLeadingPartIsSetInH3) {
+    struct Case {
+        std::string header;
+        std::string large;
+        std::size_t h3Length;
+    };
+    const auto h3 = veltroui::FontStyles::GetFont(ornamentable::FontStyle::H3);
+    const auto bold = platform::Font::boldSystemFont(36);
+    for (const auto& c : std::vector<Case>{{"What's new here", "What's", 6}, {"New", "A longer text", 3}, {"Plain", "", 0}}) {
+        std::ofstream(resources / "Localizable_en.json")
+            << nlohmann::json{{"WhatsNew.Header.Title", c.header}, {"WhatsNew.Header.LargeTexts", c.large}}.dump();
+        auto page = show();
+        ASSERT_TRUE(page);
+        const auto& header = page->tableViewManager()->data()[0].listRowItems[2]->attributedTitle;
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->string(), c.header);
+        for (std::size_t i = 0; i < c.header.size(); ++i) {
+            EXPECT_EQ(header->attributesAt(i).font, i < c.h3Length ? h3 : bold) << c.header << " at " << i;
+        }
     }
 }
 
