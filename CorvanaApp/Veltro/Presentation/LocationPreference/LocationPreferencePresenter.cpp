@@ -53,11 +53,13 @@ void LocationPreferencePresenter::savePreference() {
     }
     deliver(preference);
     trackContinueClickAnalytics();
-    if (auto block = screen->completionBlock()) block();
-    // The screen's stack was presented for the question: it goes as a whole.
+    // The screen's stack was presented for the question and goes as a whole.
+    // Its presenter is held here: the next step may replace it in the window.
     auto navigation = screen->navigationController();
-    if (navigation && navigation->presentingViewController()) {
-        navigation->dismiss(true);
+    auto presenting = navigation ? navigation->presentingViewController() : nullptr;
+    if (auto block = screen->completionBlock()) block();
+    if (presenting) {
+        presenting->dismiss(true);
     } else {
         screen->dismiss(true);
     }

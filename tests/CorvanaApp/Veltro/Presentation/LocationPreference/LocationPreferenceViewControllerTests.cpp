@@ -145,6 +145,27 @@ TEST_F(LocationPreferenceTest, ContinueRecordsTheSwitchAsLeftAfterAVisitToThePri
     EXPECT_EQ(tap.data.at("app.nonOfferImpression"), "Location SDK Checked");
 }
 
+// The start-up's next step replaces the welcome screen that presented the
+// question: the question still leaves the window.
+TEST_F(LocationPreferenceTest, TheQuestionLeavesEvenWhenTheScreenBelowIsReplacedFirst) {
+    auto welcome = std::make_shared<AppBaseViewController>();
+    root->switchToViewController(welcome);
+    auto question = std::dynamic_pointer_cast<LocationPreferenceViewController>(
+        Utils::getStoryboardInitialViewController(LocationPreferenceViewController::kStoryboard));
+    ASSERT_TRUE(question);
+    question->setCompletionBlock([this] { root->switchToViewController(tabs); });
+    welcome->present(platform::NavigationController::make(question), false);
+    loop->runUntilIdle();
+    welcome.reset();
+    question.reset();
+
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Continue")).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(root->currentViewController(), tabs);
+    EXPECT_FALSE(UIDriver::findText(window, getLocalizedString("Continue"))) << "the question is gone";
+    EXPECT_TRUE(UIDriver::canInteract(*topScreen()->view())) << "the tab's screen is within reach";
+}
+
 // Before the line is known the answer waits as the pending one, stamped when
 // it was given; the first screen shown once the line is known delivers it.
 TEST_F(LocationPreferenceTest, AnAnswerGivenBeforeTheLineIsKnownIsDeliveredLater) {
