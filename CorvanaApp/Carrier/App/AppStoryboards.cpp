@@ -1,13 +1,19 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -47,6 +53,34 @@ void AppStoryboards::registerAll() {
             return search;
         },
         true);
+    // The one-time start-up screens; the start-up sets each one's completion block.
+    Storyboard::registerScene(
+        WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
+        [] { return WhatsNewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
+        [] { return LocationPreferenceViewController::makeScene(); }, true);
+    // The tabs' first screens. Until a tab's own screen exists its root shows
+    // the tab's title; the real screen takes the place of its line.
+    Storyboard::registerScene(
+        "Dashboard", "Dashboard", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Dashboard"); },
+        true);
+    Storyboard::registerScene(
+        "BillingLanding", "BillingLanding",
+        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+    Storyboard::registerScene(
+        "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
+        true);
+    Storyboard::registerScene(
+        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
+        true);
+    Storyboard::registerScene(
+        "SupportLanding", "SupportLanding",
+        [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+    // The express payment screen that the Billing tab puts above its landing screen for a device user.
+    Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
+    });
 }
 
 } // namespace veltro
