@@ -9,6 +9,7 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabs.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -115,16 +116,8 @@ void XRKNotificationManager::callActionHandler(const std::shared_ptr<veltroui::L
 std::shared_ptr<platform::ViewController> XRKNotificationManager::getTopViewController() {
     auto delegate = AppDelegate::shared();
     auto tabs = delegate ? delegate->getTabController() : nullptr;
-    if (!tabs) return nullptr;
-    const auto& stacks = tabs->viewControllers();
-    if (TabViewController::INDEX_ACCOUNT >= static_cast<int>(stacks.size())) return nullptr;
-    auto account = std::dynamic_pointer_cast<platform::NavigationController>(stacks[TabViewController::INDEX_ACCOUNT]);
-    if (!account) return nullptr;
-    if (auto shown = std::dynamic_pointer_cast<platform::NavigationController>(tabs->selectedViewController())) {
-        shown->popToRootViewController(false);
-    }
-    tabs->setAccountTabIndex();
-    return account->topViewController();
+    auto account = tabs ? tabs->selectAndFindTab(CoreTabs::Account) : nullptr;
+    return account ? account->topViewController() : nullptr;
 }
 
 } // namespace veltro
