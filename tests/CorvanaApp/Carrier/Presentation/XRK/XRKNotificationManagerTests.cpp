@@ -146,6 +146,25 @@ TEST_F(XRKNotificationManagerTest, AWebLinkOpensTheInAppPageOnTheAccountTabWithT
     EXPECT_EQ(links->links, std::vector<std::string>{link});
 }
 
+TEST_F(XRKNotificationManagerTest, AWebLinkWithoutAlertTextsOpensUntitledAndWithoutTabsIsOnlyReported) {
+    auto untitled = payload("webview", "https://www.veltro.example/help");
+    untitled["aps"]["alert"] = nlohmann::json::object();
+    handle(untitled);
+    auto page = std::dynamic_pointer_cast<veltro::WebViewController>(
+        stack(TabViewController::INDEX_ACCOUNT)->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pageTitle(), std::nullopt);
+    EXPECT_EQ(manager().title(), std::nullopt);
+
+    // Before the tab bar a web or outside link is reported and not opened.
+    root->loadInitialViewController();
+    loop->runUntilIdle();
+    ASSERT_EQ(delegate->getTabController(), nullptr);
+    handle(payload("external", "https://www.example.com/later"));
+    EXPECT_EQ(links->links.back(), "https://www.example.com/later");
+    EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
+}
+
 TEST_F(XRKNotificationManagerTest, AnExternalLinkOpensOutsideAndOnlyTheCarriersOwnCarryVisitorIds) {
     platform::MarketingAnalytics::shared().setDecoration("mc=VISITOR42");
     handle(payload("external", "https://shop.example.com/deal"));
