@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -43,6 +44,15 @@ void AppStoryboards::registerAll() {
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
         "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+    // The application's own search list of the search index's entries.
+    Storyboard::registerScene(
+        "AppSearch", "AppSearch",
+        [] {
+            auto search = AppBaseViewController::fromInterfaceFile<AppSearchViewController>();
+            search->setPresenterObject(std::make_shared<AppBasePresenter>());
+            return search;
+        },
+        true);
     // The one-time start-up screens; the start-up sets each one's completion block.
     Storyboard::registerScene(
         WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
