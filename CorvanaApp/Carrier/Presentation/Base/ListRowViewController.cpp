@@ -9,7 +9,7 @@ std::shared_ptr<ListRowTableViewManager> ListRowViewController::tableViewManager
 }
 
 void ListRowViewController::viewDidLoad() {
-    veltroui::BaseViewController::viewDidLoad();
+    AppBaseViewController::viewDidLoad();
     if (auto manager = tableViewManager()) manager->registerTableViewCell();
     if (auto manager = tableViewManager()) manager->removeExtraDividers();
 }
