@@ -1,6 +1,8 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
@@ -36,7 +38,12 @@ void AppStoryboards::registerAll() {
         "BottomSheet", "BottomSheet",
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
-        "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+        "Campaign", "Campaign", [] { return CampaignViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
+        true);
 }
 
 } // namespace veltro
