@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
@@ -41,6 +42,8 @@ void AppStoryboards::registerAll() {
         "Campaign", "Campaign", [] { return CampaignViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);
