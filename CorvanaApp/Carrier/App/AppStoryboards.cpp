@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
@@ -44,6 +45,8 @@ void AppStoryboards::registerAll() {
         "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Acknowledgement", "Acknowledgement", [] { return AcknowledgementViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);
