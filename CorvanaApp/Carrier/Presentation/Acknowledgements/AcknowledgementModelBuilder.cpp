@@ -2,7 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
-#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
 namespace veltro {

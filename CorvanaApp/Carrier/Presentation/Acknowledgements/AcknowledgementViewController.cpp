@@ -1,8 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementPresenter.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -19,12 +18,11 @@ std::shared_ptr<AcknowledgementPresenter> AcknowledgementViewController::present
 
 void AcknowledgementViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
-    auto scroll = std::make_shared<platform::ScrollView>();
-    auto text = std::make_shared<platform::Label>();
-    text->setNumberOfLines(0);
+    auto text = std::make_shared<platform::TextView>();
+    text->setEditable(false);
+    text->setLayoutMargins({16, 16, 16, 16});
     text->setAccessibilityIdentifier("acknowledgements.text");
-    scroll->addSubview(text);
-    view()->addSubview(scroll);
+    view()->addSubview(text);
     textview_ = text;
     if (auto acknowledgements = presenter()) acknowledgements->presentScene();
 }

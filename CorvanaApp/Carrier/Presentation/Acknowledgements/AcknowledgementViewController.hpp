@@ -7,7 +7,7 @@
 #include <string>
 
 namespace platform {
-class Label;
+class TextView;
 }
 
 namespace veltro {
@@ -21,14 +21,14 @@ public:
     // The storyboard's scene: the page with its presenter and its text view.
     static std::shared_ptr<AcknowledgementViewController> makeScene();
 
-    std::shared_ptr<platform::Label> textview() const { return textview_.lock(); }
+    std::shared_ptr<platform::TextView> textview() const { return textview_.lock(); }
     std::shared_ptr<AcknowledgementPresenter> presenter() const;
 
     void viewDidLoad() override;
     std::optional<std::string> navigationTitle() override;
 
 private:
-    std::weak_ptr<platform::Label> textview_;
+    std::weak_ptr<platform::TextView> textview_;
 };
 
 } // namespace veltro

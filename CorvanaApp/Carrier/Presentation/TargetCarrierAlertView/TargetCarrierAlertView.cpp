@@ -34,6 +34,7 @@ TargetCarrierAlertView::TargetCarrierAlertView(platform::Rect frame) : platform:
 
 void TargetCarrierAlertView::nibSetup() {
     setBackgroundColor(platform::Color::clear());
+    setLayoutHints({.height = viewHt()});
     loadViewFromNib();
     view_->setFrame({0, 0, frame().width, frame().height});
     view_->setBackgroundColor(veltroui::Colors::appWhiteColor());
@@ -49,7 +50,9 @@ void TargetCarrierAlertView::loadViewFromNib() {
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setAlignment(platform::StackView::Alignment::center);
     row->setSpacing(12);
+    row->setLayoutMargins({12, 16, 12, 16});
     ctaImageView_ = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 56, 56});
+    ctaImageView_->setLayoutHints({.height = 56, .width = 56});
     ctaImageView_->setAccessibilityIdentifier("targetCarrierAlert.ctaImage");
     auto column = std::make_shared<platform::StackView>();
     column->setAxis(platform::StackView::Axis::vertical);
@@ -64,6 +67,7 @@ void TargetCarrierAlertView::loadViewFromNib() {
     column->addArrangedSubview(alertTextLbl_);
     column->addArrangedSubview(subTitleLbl_);
     alertImgView_ = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 16, 16});
+    alertImgView_->setLayoutHints({.height = 16, .width = 16});
     alertImgView_->setAccessibilityIdentifier("targetCarrierAlert.accessory");
     row->addArrangedSubview(ctaImageView_);
     row->addArrangedSubview(column);

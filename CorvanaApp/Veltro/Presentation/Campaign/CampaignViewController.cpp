@@ -26,10 +26,12 @@ void CampaignViewController::loadSceneOutlets() {
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
     stack->setSpacing(16);
+    stack->setLayoutMargins({24, 20, 24, 20});
     auto header = std::make_shared<platform::Label>();
     header->setNumberOfLines(0);
     header->setAccessibilityIdentifier("campaign.header");
     auto banner = std::make_shared<platform::ImageView>(platform::Rect{0, 0, 343, 180});
+    banner->setLayoutHints({.height = 180});
     banner->setAccessibilityIdentifier("campaign.banner");
     auto description = std::make_shared<platform::Label>();
     description->setNumberOfLines(0);

@@ -16,7 +16,7 @@
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/System/AppContainer.hpp"
-#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
