@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsTableViewManager.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -11,7 +12,7 @@ namespace veltro {
 std::shared_ptr<TermsAndConditionsViewController> TermsAndConditionsViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<TermsAndConditionsViewController>();
     screen->table_ = std::make_shared<platform::TableView>();
-    screen->sceneTableManager_ = std::make_shared<ListRowTableViewManager>();
+    screen->sceneTableManager_ = std::make_shared<TermsAndConditionsTableViewManager>();
     screen->sceneTableManager_->setTableView(screen->table_);
     screen->setTableViewManagerObject(screen->sceneTableManager_);
     screen->setPresenterObject(std::make_shared<TermsAndConditionsPresenter>());

@@ -158,6 +158,7 @@ TEST_F(SharedScreensRenderTest, TheTermsScreen) {
     push(screen);
     settle();
     EXPECT_TRUE(showsText("Service is billed monthly"));
+    EXPECT_TRUE(showsText("WIRELESS TERMS & CONDITIONS"));
     EXPECT_TRUE(grab("terms-and-conditions"));
 }
 

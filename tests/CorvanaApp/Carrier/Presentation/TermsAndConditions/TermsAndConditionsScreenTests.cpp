@@ -34,6 +34,7 @@ TEST_F(TermsScreenTest, ShowsTheGivenTermsAndClosesWithOK) {
     const auto sections = screen->tableViewManager()->data();
     EXPECT_EQ(sections[0].sectionName, "WIRELESS TERMS & CONDITIONS");
     EXPECT_EQ(sections[1].sectionName, "");
+    EXPECT_TRUE(platform::UIDriver::findText(window, "WIRELESS TERMS & CONDITIONS")) << "the heading shows";
     EXPECT_TRUE(platform::UIDriver::findText(window, kTerms));
     EXPECT_TRUE(platform::UIDriver::selectRow(table, {0, 0}));
     loop->runUntilIdle();
