@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class TableView;
+}
+
 namespace veltro {
 
 class ListRowTableViewManager;
@@ -22,8 +26,21 @@ public:
     // Shows the rows; nothing without a list-row table manager.
     virtual void displayActionListRow(const std::vector<veltroui::ListRowSection>& sections);
 
-    // Registers the table's cells and drops the dividers below the last row.
+    // Registers the table's cells and drops the dividers below the last row;
+    // a scene's own table goes into the screen's view.
     void viewDidLoad() override;
+
+    // The table a storyboard scene made for the screen (none otherwise).
+    std::shared_ptr<platform::TableView> tableView() const { return sceneTable_; }
+
+protected:
+    // What a storyboard scene sets up: a table driven by `manager`, both held
+    // by the screen and the manager reached as its table manager.
+    void useSceneTable(std::shared_ptr<ListRowTableViewManager> manager);
+
+private:
+    std::shared_ptr<ListRowTableViewManager> sceneTableManager_;
+    std::shared_ptr<platform::TableView> sceneTable_;
 };
 
 } // namespace veltro

@@ -3,17 +3,13 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersPresenterImpl.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersTableViewMananger.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
 std::shared_ptr<SubscribersViewController> SubscribersViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<SubscribersViewController>();
-    screen->table_ = std::make_shared<platform::TableView>();
-    screen->sceneTableManager_ = std::make_shared<SubscribersTableViewMananger>();
-    screen->sceneTableManager_->setTableView(screen->table_);
-    screen->setTableViewManagerObject(screen->sceneTableManager_);
+    screen->useSceneTable(std::make_shared<SubscribersTableViewMananger>());
     screen->setPresenterObject(std::make_shared<SubscribersPresenterImpl>());
     return screen;
 }
@@ -24,7 +20,6 @@ std::shared_ptr<SubscribersPresenterImpl> SubscribersViewController::presenter()
 
 void SubscribersViewController::viewDidLoad() {
     ListRowViewController::viewDidLoad();
-    if (table_) view()->addSubview(table_);
     auto lines = presenter();
     if (auto manager = tableViewManager()) manager->setDelegate(lines);
     if (lines) lines->presentScene();

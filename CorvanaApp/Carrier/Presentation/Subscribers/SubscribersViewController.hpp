@@ -6,10 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class TableView;
-}
-
 namespace veltro {
 
 class SubscribersPresenterImpl;
@@ -24,15 +20,12 @@ public:
     static std::shared_ptr<SubscribersViewController> makeScene();
 
     std::shared_ptr<SubscribersPresenterImpl> presenter() const;
-    std::shared_ptr<platform::TableView> tableView() const { return table_; }
 
     void viewDidLoad() override;
     std::optional<std::string> navigationTitle() override;
     void reportAnalytics() override;
 
 private:
-    std::shared_ptr<SubscribersTableViewMananger> sceneTableManager_;
-    std::shared_ptr<platform::TableView> table_;
 };
 
 } // namespace veltro

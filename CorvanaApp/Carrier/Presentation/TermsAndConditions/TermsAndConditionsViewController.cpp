@@ -3,7 +3,6 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsTableViewManager.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -11,10 +10,7 @@ namespace veltro {
 
 std::shared_ptr<TermsAndConditionsViewController> TermsAndConditionsViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<TermsAndConditionsViewController>();
-    screen->table_ = std::make_shared<platform::TableView>();
-    screen->sceneTableManager_ = std::make_shared<TermsAndConditionsTableViewManager>();
-    screen->sceneTableManager_->setTableView(screen->table_);
-    screen->setTableViewManagerObject(screen->sceneTableManager_);
+    screen->useSceneTable(std::make_shared<TermsAndConditionsTableViewManager>());
     screen->setPresenterObject(std::make_shared<TermsAndConditionsPresenter>());
     return screen;
 }
@@ -34,7 +30,6 @@ std::shared_ptr<TermsAndConditionsPresenter> TermsAndConditionsViewController::p
 
 void TermsAndConditionsViewController::viewDidLoad() {
     ListRowViewController::viewDidLoad();
-    if (table_) view()->addSubview(table_);
     auto terms = presenter();
     if (!terms) return;
     terms->presentScene();

@@ -7,13 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace platform {
-class TableView;
-}
-
 namespace veltro {
 
-class ListRowTableViewManager;
 class TermsAndConditionsPresenter;
 
 // The native terms screen (storyboard "TermsAndConditions"): a heading, the
@@ -35,7 +30,6 @@ public:
     void setTermsText(std::optional<std::string> text) { termsText_ = std::move(text); }
 
     std::shared_ptr<TermsAndConditionsPresenter> presenter() const;
-    std::shared_ptr<platform::TableView> tableView() const { return table_; }
 
     void viewDidLoad() override;
     std::optional<std::string> navigationTitle() override;
@@ -44,8 +38,6 @@ public:
 private:
     std::optional<TermsAndConditionsType> termsType_;
     std::optional<std::string> termsText_;
-    std::shared_ptr<ListRowTableViewManager> sceneTableManager_;
-    std::shared_ptr<platform::TableView> table_;
 };
 
 } // namespace veltro

@@ -5,17 +5,13 @@
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AlertDelegate.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
 std::shared_ptr<AdditionalInfoViewController> AdditionalInfoViewController::makeScene() {
     auto screen = AppBaseViewController::fromInterfaceFile<AdditionalInfoViewController>();
-    screen->table_ = std::make_shared<platform::TableView>();
-    screen->sceneTableManager_ = std::make_shared<ListRowTableViewManager>();
-    screen->sceneTableManager_->setTableView(screen->table_);
-    screen->setTableViewManagerObject(screen->sceneTableManager_);
+    screen->useSceneTable(std::make_shared<ListRowTableViewManager>());
     screen->setPresenterObject(std::make_shared<AdditionalInfoPresenter>());
     return screen;
 }
@@ -26,7 +22,6 @@ std::shared_ptr<AdditionalInfoPresenter> AdditionalInfoViewController::presenter
 
 void AdditionalInfoViewController::viewDidLoad() {
     ListRowViewController::viewDidLoad();
-    if (table_) view()->addSubview(table_);
     auto info = presenter();
     if (!info) return;
     info->presentScene();

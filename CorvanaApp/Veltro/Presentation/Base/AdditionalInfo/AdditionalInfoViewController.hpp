@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class TableView;
-}
-
 namespace veltro {
 
 class AdditionalInfoPresenter;
@@ -28,7 +24,6 @@ public:
 
     std::shared_ptr<AdditionalInfoPresenter> presenter() const;
     std::shared_ptr<ListRowTableViewManager> listRowTableViewManager() const { return tableViewManager(); }
-    std::shared_ptr<platform::TableView> tableView() const { return table_; }
 
     std::optional<int> sequenceNumber() const { return sequenceNumber_; }
     void setSequenceNumber(std::optional<int> number) { sequenceNumber_ = number; }
@@ -47,8 +42,6 @@ private:
     std::optional<int> sequenceNumber_;
     std::optional<AlertType> alertType_;
     std::weak_ptr<AlertDelegate> delegate_;
-    std::shared_ptr<ListRowTableViewManager> sceneTableManager_;
-    std::shared_ptr<platform::TableView> table_;
 };
 
 } // namespace veltro
