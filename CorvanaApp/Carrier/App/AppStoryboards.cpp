@@ -3,9 +3,13 @@
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
@@ -50,6 +54,28 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);
+
+    // The tabs' first screens. Until a tab's own screen exists its root shows
+    // the tab's title; the real screen takes the place of its line.
+    Storyboard::registerScene(
+        "Dashboard", "Dashboard", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Dashboard"); },
+        true);
+    Storyboard::registerScene(
+        "BillingLanding", "BillingLanding",
+        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+    Storyboard::registerScene(
+        "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
+        true);
+    Storyboard::registerScene(
+        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
+        true);
+    Storyboard::registerScene(
+        "SupportLanding", "SupportLanding",
+        [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+    // The express payment screen that the Billing tab puts above its landing screen for a device user.
+    Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
+    });
 }
 
 } // namespace veltro
