@@ -5,13 +5,20 @@
 #include <string>
 
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
+#include "Platform/System/Console.hpp"
 
 namespace ab_test_entity_tests {
 
 using veltro::ABTestEntity;
 using veltro::BaseEntity;
 
-std::shared_ptr<ABTestEntity> decode(const std::string& json) { return BaseEntity::parse<ABTestEntity>(json); }
+// Decodes quietly: a document that does not decode writes its reason to the console.
+std::shared_ptr<ABTestEntity> decode(const std::string& json) {
+    platform::Console::setSink([](std::string_view) {});
+    auto document = BaseEntity::parse<ABTestEntity>(json);
+    platform::Console::setSink(nullptr);
+    return document;
+}
 
 // Documents that decode: absent and empty arrays differ, keys are matched
 // exactly, nulls leave fields absent, texts are kept as received.

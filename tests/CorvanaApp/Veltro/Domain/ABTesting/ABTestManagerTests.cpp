@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/Console.hpp"
 #include "Platform/System/MarketingAnalytics.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
@@ -21,7 +22,11 @@ using Name = ABTestManager::TestNames;
 
 class ABTestManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { loop = platform::TestRunLoop::install(); }
+    void SetUp() override {
+        loop = platform::TestRunLoop::install();
+        platform::Console::setSink([](std::string_view) {});  // the reasons of documents that do not decode
+    }
+    void TearDown() override { platform::Console::setSink(nullptr); }
 
     struct Handed {
         std::vector<std::shared_ptr<ABTestEntity>> documents;
