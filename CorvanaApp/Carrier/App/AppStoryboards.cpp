@@ -1,10 +1,14 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -43,7 +47,7 @@ void AppStoryboards::registerAll() {
         "BottomSheet", "BottomSheet",
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
-        "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+        "Campaign", "Campaign", [] { return CampaignViewController::makeScene(); }, true);
     // The application's own search list of the search index's entries.
     Storyboard::registerScene(
         "AppSearch", "AppSearch",
@@ -60,6 +64,16 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
         [] { return LocationPreferenceViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Acknowledgement", "Acknowledgement", [] { return AcknowledgementViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
+        true);
+
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.
     Storyboard::registerScene(
