@@ -43,4 +43,10 @@ bool DeepLinkHandler::switchTab(const std::string& actionId) {
     return true;
 }
 
+std::optional<std::string> DeepLinkHandler::getActionURI(const std::string&) { return std::nullopt; }
+
+int DeepLinkHandler::getRequiredTabIndexForStoryboard(const std::string&) { return TabViewController::INDEX_ACCOUNT; }
+
+bool DeepLinkHandler::handleDeepLinking(const std::string&) { return false; }
+
 } // namespace veltro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace veltro {
@@ -12,6 +13,12 @@ public:
     // the root and answers true; false, and nothing changes, for any other
     // text or while the tab bar is not reachable.
     static bool switchTab(const std::string& actionId);
+    // The action id a link names; none when it names none.
+    static std::optional<std::string> getActionURI(const std::string& url);
+    // The tab an action id opens in.
+    static int getRequiredTabIndexForStoryboard(const std::string& actionId);
+    // Starts the action a link names; false when it names none.
+    static bool handleDeepLinking(const std::string& url);
 };
 
 } // namespace veltro
