@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
@@ -14,6 +15,9 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
+    // The first screen of every start: it signs the device in and hands over to the tabs.
+    Storyboard::registerScene(
+        "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);
     // The sign-in screen: alone in a navigation stack when presented, or pushed by itself.
     Storyboard::registerScene(
         "Login", "LoginNavigation",
