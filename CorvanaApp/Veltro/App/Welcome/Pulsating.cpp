@@ -15,6 +15,8 @@ Pulsating::Pulsating(platform::Rect bounds, platform::Color fillColor, platform:
     setBorderWidth(lineWidth);
     setCornerRadius(bounds.height / 2);
     setUserInteractionEnabled(false);
+    setFixedHeight(bounds.height);
+    setFixedWidth(bounds.width);
 }
 
 std::shared_ptr<Pulsating> Pulsating::make(platform::Rect bounds, platform::Color fillColor,

@@ -16,6 +16,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -43,6 +44,22 @@ platform::AttributedString welcomeText(const std::string& key, FontStyle style, 
 platform::Rect boundsOf(const platform::View& view) {
     const auto frame = view.frame();
     return {0, 0, frame.width, frame.height};
+}
+
+// A ring goes first into its host (the host's stack lays it out above what it holds).
+void putRing(platform::View& host, const std::shared_ptr<platform::View>& ring) {
+    if (auto* stack = dynamic_cast<platform::StackView*>(&host)) {
+        stack->insertArrangedSubview(ring, 0);
+    } else {
+        host.addSubview(ring);
+    }
+}
+
+void takeRing(const std::shared_ptr<platform::View>& ring) {
+    if (auto stack = std::dynamic_pointer_cast<platform::StackView>(ring->superview())) {
+        stack->removeArrangedSubview(ring);
+    }
+    ring->removeFromSuperview();
 }
 
 } // namespace
@@ -249,8 +266,8 @@ void WelcomePresenter::createPulsateLayer() {
     innerCALayer_ = inner ? Pulsating::make(boundsOf(*inner), platform::Color::clear(), yellow, 4.0, false) : nullptr;
     outerCALayer_ = pulse ? Pulsating::make(boundsOf(*pulse), platform::Color::clear(), faded, 15.0, true) : nullptr;
     if (innerCALayer_ && outerCALayer_) {
-        inner->addSubview(innerCALayer_);
-        pulse->addSubview(outerCALayer_);
+        putRing(*inner, innerCALayer_);
+        putRing(*pulse, outerCALayer_);
     }
 }
 
@@ -260,8 +277,8 @@ void WelcomePresenter::stopLoading() {
     if (auto label = screen->welcomeMessageLabel()) label->setHidden(true);
     if (auto view = screen->pulseView()) view->setHidden(true);
     if (auto view = screen->innerLabelView()) view->setHidden(true);
-    if (innerCALayer_) innerCALayer_->removeFromSuperview();
-    if (outerCALayer_) outerCALayer_->removeFromSuperview();
+    if (innerCALayer_) takeRing(innerCALayer_);
+    if (outerCALayer_) takeRing(outerCALayer_);
 }
 
 } // namespace veltro

@@ -22,10 +22,12 @@ std::shared_ptr<platform::Label> welcomeLabel() {
     return label;
 }
 
-std::shared_ptr<platform::View> ringHost(double side) {
-    auto host = std::make_shared<platform::View>(platform::Rect{0, 0, side, side});
-    host->setFixedHeight(side);
-    host->setFixedWidth(side);
+std::shared_ptr<platform::StackView> ringHost(double side) {
+    auto host = std::make_shared<platform::StackView>(platform::Rect{0, 0, side, side});
+    host->setAxis(platform::StackView::Axis::vertical);
+    host->setAlignment(platform::StackView::Alignment::center);
+    host->setSpacing(8);
+    host->setMinimumHeight(side);
     return host;
 }
 
@@ -44,8 +46,7 @@ std::shared_ptr<WelcomePresenter> WelcomeViewController::presenter() const {
 }
 
 void WelcomeViewController::loadView() {
-    auto root = std::make_shared<platform::StackView>();
-    root->setAxis(platform::StackView::Axis::vertical);
+    auto root = std::make_shared<platform::View>();
     setView(root);
 
     auto container = std::make_shared<platform::StackView>();
@@ -53,7 +54,7 @@ void WelcomeViewController::loadView() {
     container->setAlignment(platform::StackView::Alignment::center);
     container->setSpacing(16);
     container->setLayoutMargins({48, 24, 24, 24});
-    root->addArrangedSubview(container);
+    root->addSubview(container);
     containerView_ = container;
 
     auto title = welcomeLabel();
@@ -98,8 +99,10 @@ void WelcomeViewController::loadView() {
     button_ = single;
     buttonView_ = buttons;
 
-    for (const auto& part : std::vector<std::shared_ptr<platform::View>>{title, subtitle, pulse, inner, loading,
-                                                                         message, indicator, buttons}) {
+    // The "authenticating" text sits with the inner ring and goes with it.
+    inner->addArrangedSubview(loading);
+    for (const auto& part : std::vector<std::shared_ptr<platform::View>>{title, subtitle, pulse, inner, message,
+                                                                         indicator, buttons}) {
         container->addArrangedSubview(part);
     }
 
