@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -112,11 +113,38 @@ TEST_F(WelcomeRoad, ANewerRequiredVersionStopsAtTheForcedUpdateScreenWithoutASig
 }
 
 TEST_F(WelcomeRoad, AMaintenanceAnswerOpensTheMaintenanceScreen) {
-    sandbox_->setMaintenance(true);
-    launch();
-    ASSERT_TRUE(reach([&] { return static_cast<bool>(emergency()); }));
-    EXPECT_EQ(emergency()->messageType(), EmergencyMessageType::maintenance);
-    EXPECT_FALSE(tabsShown());
+    struct Case {
+        const char* name;
+        bool wholeServer;
+        bool stillLoading;
+    };
+    const Case cases[] = {
+        // The configuration download already answers "maintenance".
+        {"every server", true, false},
+        // The configuration arrived; the device sign-in answers "maintenance".
+        {"the device sign-in", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox_->reset();
+        ConfigManager::setConfigurationDict(nlohmann::json::object());
+        if (auto up = root_ ? emergency() : nullptr) {
+            up->dismissSelf();
+            loop_->runUntilIdle();
+        }
+        if (c.wholeServer) {
+            sandbox_->setMaintenance(true);
+        } else {
+            const auto down = sandbox::RouteAnswers::error(503, "999", "The service is down for maintenance.");
+            sandbox_->addFault({"GET", "/", down.status, down.body, false, 0, std::nullopt});
+        }
+        launch();
+        ASSERT_TRUE(reach([&] { return static_cast<bool>(emergency()); }));
+        EXPECT_EQ(emergency()->messageType(), EmergencyMessageType::maintenance);
+        EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
+        EXPECT_EQ(!welcome_->pulseView()->isHidden(), c.stillLoading);
+        EXPECT_FALSE(tabsShown());
+    }
 }
 
 TEST_F(WelcomeRoad, AnAccessDeniedOrUnsupportedCarrierAnswerAsksForASignInAndGoesOnAfterIt) {
