@@ -191,8 +191,8 @@ void RootViewController::handleDeeplink() {
     if (deepLink_ && Utils::verifyUrl(deepLink_)) {
         if (auto actionId = DeepLinkHandler::getActionURI(*deepLink_)) {
             auto delegate = AppDelegate::shared();
-            if (delegate && delegate->getTabController()) {
-                TabViewController::DEFAULT_TAB_INDEX = DeepLinkHandler::getRequiredTabIndexForStoryboard(*actionId);
+            if (auto tabs = delegate ? delegate->getTabController() : nullptr) {
+                tabs->setDefaultTabIndex(DeepLinkHandler::getRequiredTabIndexForStoryboard(*actionId));
             }
         } else if (opensOutsideTheApplication(*deepLink_)) {
             platform::Application::shared()->open(*deepLink_);

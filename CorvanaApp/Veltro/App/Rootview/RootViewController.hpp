@@ -34,6 +34,8 @@ public:
     static void setScheduledZOPTrack(bool scheduled);
 
     void viewDidLoad() override;
+    // The window's top screen is looked for inside the child shown.
+    std::shared_ptr<platform::ViewController> childShownWhole() const override { return current_; }
 
     // A new tab bar, then the launch report and the waiting link.
     virtual void loadTabsScreen();
