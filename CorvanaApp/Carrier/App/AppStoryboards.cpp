@@ -8,10 +8,12 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -45,7 +47,13 @@ void AppStoryboards::registerAll() {
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
         "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
-
+    // The one-time start-up screens; the start-up sets each one's completion block.
+    Storyboard::registerScene(
+        WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
+        [] { return WhatsNewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
+        [] { return LocationPreferenceViewController::makeScene(); }, true);
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.
     Storyboard::registerScene(
