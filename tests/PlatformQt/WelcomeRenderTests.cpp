@@ -3,6 +3,7 @@
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "Platform/Dispatch/Clock.hpp"
@@ -97,6 +98,32 @@ TEST(WelcomeRenderTest, TheWelcomeScreenLoadsThenShowsItsErrorWithRetryAndSignIn
     platform::HttpTransport::setShared(nullptr);
     platform::Reachability::setShared(nullptr);
     platform::Storyboard::unregisterAll();
+}
+
+// The root screen draws as the child it shows: after the welcome screen, the
+// tab bar with its tabs and the selected tab's navigation bar.
+TEST(WelcomeRenderTest, TheTabBarUnderTheRootScreenIsDrawnWithItsBars) {
+    qtTestApplication();
+    auto loop = platform::TestRunLoop::install();
+    platform::Storyboard::unregisterAll();
+    veltro::AppStoryboards::registerAll();
+    auto window = std::make_shared<platform::Window>();
+    auto root = std::make_shared<veltro::RootViewController>();
+    window->setRootViewController(root);
+    root->switchToViewController(std::make_shared<veltro::TabViewController>());
+    platform::QtRenderer renderer(window);
+    QWidget* widget = renderer.widget();
+    widget->resize(390, 760);
+    window->makeKeyAndVisible();
+    widget->show();
+    loop->runUntilIdle();
+    renderer.update();
+    qttest::settle();
+    for (const char* tab : {"Dashboard", "Billing", "Shop", "Usage", "Support"}) {
+        EXPECT_TRUE(showsButton(widget, tab) || qttest::showsLabel(widget, tab)) << tab;
+    }
+    EXPECT_TRUE(qttest::showsLabel(widget, "MyVeltro")) << "the navigation bar's title";
+    EXPECT_GT(qttest::saveGrab(widget, "root-tabs"), 1000u);
 }
 
 } // namespace welcome_render_tests
