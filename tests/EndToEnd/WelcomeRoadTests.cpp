@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -97,6 +98,10 @@ TEST_F(WelcomeRoad, AColdStartDownloadsTheConfigurationSignsTheDeviceInAndShowsT
     ASSERT_TRUE(reach([&] { return tabsShown(); }));
     EXPECT_EQ(requests(kConfig), 1);
     EXPECT_EQ(requests(kMagSignIn), 1);
+    ASSERT_TRUE(reach([&] { return !sandbox::clickReportsReceived(*sandbox_).empty(); }));
+    const auto reports = sandbox::clickReportsReceived(*sandbox_);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].dump().find("launcher"), std::string::npos) << reports[0].dump();
     EXPECT_TRUE(SessionRepository::sharedInstance()->getMAGSession().has_value());
     EXPECT_FALSE(emergency());
 }
