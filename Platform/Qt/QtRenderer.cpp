@@ -479,7 +479,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+        if (auto whole = c ? c->childShownWhole() : nullptr) {
+            // A container that shows one child over its whole view draws as that child.
+            layout->addWidget(controllerWidget(whole, holder, fitting), 1);
+        } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
             if (top && !nav->isNavigationBarHidden()) navigationBar(nav, holder, layout);
             if (top) layout->addWidget(controllerWidget(top, holder, fitting), 1);
@@ -546,7 +549,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             for (const auto& i : c->navigationItem().leftBarButtonItems()) item("L", *i);
             for (const auto& i : c->navigationItem().rightBarButtonItems()) item("R", *i);
             key += c->navigationItem().hidesBackButton() ? "h" : "";
-            if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+            if (auto whole = c->childShownWhole()) {
+                key += "W";
+                self(self, whole);
+            } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
                 key += nav->isNavigationBarHidden() ? "N" : "n";
                 key += std::to_string(nav->viewControllers().size());
                 self(self, nav->topViewController());

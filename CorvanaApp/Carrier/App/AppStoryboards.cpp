@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -25,6 +26,9 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
+    // The first screen of every start: it signs the device in and hands over to the tabs.
+    Storyboard::registerScene(
+        "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);
     // The sign-in screen: alone in a navigation stack when presented, or pushed by itself.
     Storyboard::registerScene(
         "Login", "LoginNavigation",
