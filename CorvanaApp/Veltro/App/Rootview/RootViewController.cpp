@@ -30,18 +30,6 @@ std::shared_ptr<platform::ViewController> makeWelcomeScreen() {
     return welcome ? welcome : std::make_shared<platform::ViewController>();
 }
 
-// Only web links leave the application. A link of the application's own
-// scheme that names no action would come straight back and start the welcome
-// road again, for ever.
-bool opensOutsideTheApplication(const std::string& link) {
-    const auto colon = link.find(':');
-    if (colon == std::string::npos) return false;
-    std::string scheme = link.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
-}
-
 platform::Rect rootBounds(const platform::View& view) {
     const auto frame = view.frame();
     return {0, 0, frame.width, frame.height};
@@ -194,7 +182,10 @@ void RootViewController::handleDeeplink() {
             if (auto tabs = delegate ? delegate->getTabController() : nullptr) {
                 tabs->setDefaultTabIndex(DeepLinkHandler::getRequiredTabIndexForStoryboard(*actionId));
             }
-        } else if (opensOutsideTheApplication(*deepLink_)) {
+        } else if (DeepLinkHandler::mayOpenOutside(*deepLink_)) {
+            // Only web links leave the application: a link of the application's own
+            // scheme that names no action would come straight back and start the
+            // welcome road again, for ever.
             platform::Application::shared()->open(*deepLink_);
         }
     }

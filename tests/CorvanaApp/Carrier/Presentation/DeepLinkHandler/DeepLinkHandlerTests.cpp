@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkURL.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
@@ -204,7 +205,7 @@ TEST_F(DeepLinkHandlerTest, BeforeTheTabBarEveryRoutingAnswersFalseButTheLinkIsR
     platform::Storyboard::registerScene(
         "Welcome", "Welcome", [] { return std::make_shared<DeepLinkScene>("Welcome"); }, true);
     root->loadInitialViewController();
-    loop->runUntilIdle();
+    loop->advance(veltro::RootViewController::kTransitionDuration);
     ASSERT_EQ(delegate->getTabController(), nullptr);
     EXPECT_FALSE(DeepLinkHandler::handleDeepLinking(site("/billing/")));
     EXPECT_FALSE(DeepLinkHandler::switchTab("BILLING_TAB"));

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/XRK/XRKNotificationManager.hpp"
 
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "Platform/System/Console.hpp"
@@ -66,7 +67,7 @@ protected:
     std::vector<std::optional<std::string>> handle(const nlohmann::json& body) {
         std::vector<std::optional<std::string>> ecids;
         manager().handlePushNotification(body, [&ecids](std::optional<std::string> ecid) { ecids.push_back(ecid); });
-        loop->runUntilIdle();
+        loop->advance(veltro::RootViewController::kTransitionDuration);  // a link sent back through the welcome screen
         return ecids;
     }
 
@@ -91,7 +92,7 @@ TEST_F(XRKNotificationManagerTest, AnInternalLinkWaitsAtTheRootWhenInactiveOrWit
     const std::string link = "https://www.veltro.example/usage";
     platform::Application::shared()->setState(platform::Application::State::background);
     handle(payload("internal", link));
-    EXPECT_EQ(root->deeplinkURL(), link);
+    EXPECT_EQ(root->deepLink(), link);
     EXPECT_EQ(delegate->getTabController(), nullptr);  // back through the welcome screen
     EXPECT_TRUE(links->links.empty());
 
@@ -100,7 +101,7 @@ TEST_F(XRKNotificationManagerTest, AnInternalLinkWaitsAtTheRootWhenInactiveOrWit
     endAllSessions();
     const std::string other = "https://www.veltro.example/support";
     handle(payload("internal", other));
-    EXPECT_EQ(root->deeplinkURL(), other);
+    EXPECT_EQ(root->deepLink(), other);
 }
 
 TEST_F(XRKNotificationManagerTest, PayloadsWithoutTheirRequiredMembersChangeNothing) {
@@ -158,7 +159,7 @@ TEST_F(XRKNotificationManagerTest, AWebLinkWithoutAlertTextsOpensUntitledAndWith
 
     // Before the tab bar a web or outside link is reported and not opened.
     root->loadInitialViewController();
-    loop->runUntilIdle();
+    loop->advance(veltro::RootViewController::kTransitionDuration);
     ASSERT_EQ(delegate->getTabController(), nullptr);
     handle(payload("external", "https://www.example.com/later"));
     EXPECT_EQ(links->links.back(), "https://www.example.com/later");

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchIndex.hpp"
 
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "Platform/System/SearchableIndex.hpp"
 #include "Platform/UI/Button.hpp"
@@ -140,10 +141,10 @@ TEST_F(AppSearchIndexTest, ChoosingAnEntryBeforeTheTabBarKeepsItsLinkForLater) {
     AppSearchIndex::sharedInstance()->startIndex();
     auto search = openSearch();
     root->loadInitialViewController();
-    loop->runUntilIdle();
+    loop->advance(veltro::RootViewController::kTransitionDuration);
     ASSERT_EQ(delegate->getTabController(), nullptr);
     EXPECT_TRUE(search->open("usageLandingIndex"));
-    EXPECT_EQ(root->deeplinkURL(), "https://www.veltro.example/usage/");
+    EXPECT_EQ(root->deepLink(), "https://www.veltro.example/usage/");
     EXPECT_FALSE(search->open("elsewhere"));
 }
 

@@ -96,7 +96,7 @@ TEST_F(VeltroLocalNotificationTest, TheChatNoticeTappedInTheBackgroundBecomesThe
     platform::Application::shared()->setState(platform::Application::State::inactive);
     EXPECT_TRUE(center->openNotification("CHAT_LIVE_NOTIFICATION"));
     loop->runUntilIdle();
-    EXPECT_EQ(root->deeplinkURL(), link);
+    EXPECT_EQ(root->deepLink(), link);
 }
 
 TEST_F(VeltroLocalNotificationTest, InTheForegroundTheBannerOpensTheNoticesLink) {
@@ -119,7 +119,7 @@ TEST_F(VeltroLocalNotificationTest, ACallNoticeOnlyWritesItsDebugLine) {
     loop->runUntilIdle();
     EXPECT_EQ(XRKNotificationManager::sharedInstance().action(), AemActionTypes::Call);
     EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
-    EXPECT_FALSE(root->deeplinkURL());
+    EXPECT_FALSE(root->deepLink());
 }
 
 TEST_F(VeltroLocalNotificationTest, SchedulingTwiceKeepsTheSecondAndARefusalAnswersFalse) {
