@@ -22,6 +22,7 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Notification/VeltroLocalNotification.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -51,6 +52,7 @@
 #include "VeltroCommon/Shared/Utilities/AppLogger.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
@@ -141,10 +143,14 @@ void AppDelegate::injectFontStyles() {
 
 void AppDelegate::setupRootViewController() {
     window_ = std::make_shared<platform::Window>(platform::Screen::main()->bounds());
-    auto root = std::make_shared<RootViewController>();
-    window_->setRootViewController(root);
-    window_->makeKeyAndVisible();
-    if (!root->currentViewController()) root->loadInitialViewController();
+    window_->setRootViewController(std::make_shared<RootViewController>());
+    // The window shows (and its first screen appears, which starts the welcome
+    // road) once the launch has returned, as on the phone: the road needs the
+    // framework set up by the later steps.
+    std::weak_ptr<platform::Window> weakWindow = window_;
+    platform::DispatchQueue::main()->async([weakWindow] {
+        if (auto window = weakWindow.lock()) window->makeKeyAndVisible();
+    });
 }
 
 void AppDelegate::initialize() {
@@ -290,17 +296,15 @@ void AppDelegate::sendChatWindowStatus(const std::string& status) {
 }
 
 void AppDelegate::sendLiveChatNotification() {
-    platform::UserNotificationCenter::Request notice;
-    notice.identifier = kChatLiveNotification;
-    notice.title = getLocalizedString("Chat.Notification.Title");
-    notice.body = getLocalizedString("Chat.Notification.Body");
-    notice.delaySeconds = VeltroConstants::CHAT_NOTIFICATION_SCHEDULE_TIME;
-    notice.userInfo = std::make_shared<const nlohmann::json>(nlohmann::json{
-        {"aps", {{"alert", {{"title", notice.title}, {"body", notice.body}}}}},
-        {"actionItem", {{"actionType", "internal"}, {"actionUrl", std::string(kCarrierSite) + "/chatpage"}}}});
-    platform::UserNotificationCenter::current()->add(notice, [](bool accepted) {
-        showDebugMessage(accepted ? "scheduled successfully" : "Error scheduling the notiification");
-    });
+    VeltroLocalNotification::make(VeltroConstants::CHAT_NOTIFICATION_SCHEDULE_TIME, kChatLiveNotification,
+                                  getLocalizedString("Chat.Notification.Title"),
+                                  getLocalizedString("Chat.Notification.Body"), rizirara::AemActionTypes::Internal,
+                                  std::string(kCarrierSite) + "/chatpage",
+                                  [](bool scheduled) {
+                                      showDebugMessage(scheduled ? "scheduled successfully"
+                                                                 : "Error scheduling the notiification");
+                                  })
+        ->scheduleNotification();
 }
 
 void AppDelegate::removePendingNotifications() {
@@ -353,18 +357,17 @@ void AppDelegate::updateChatIcon() {
 
 void AppDelegate::registerForNotifcations() {
     auto center = platform::UserNotificationCenter::current();
-    center->setDelegate(weak_from_this());
-    using Option = platform::UserNotificationCenter::Option;
-    center->requestAuthorization(Option::alert | Option::sound | Option::badge,
-                                 [](bool granted, std::optional<std::string> error) {
-                                     if (!granted) {
-                                         showDebugMessage("iOS Notication error: " + error.value_or("nil"));
-                                         return;
-                                     }
-                                     platform::DispatchQueue::main()->async(
-                                         [] { platform::Application::shared()->registerForRemoteNotifications(); });
-                                     showDebugMessage("iOS Notification permission granted");
-                                 });
+    center->setDelegate(shared_from_this());
+    center->requestAuthorization(
+        platform::kNotificationAlert | platform::kNotificationSound | platform::kNotificationBadge,
+        [](bool granted, std::optional<platform::NotificationError> error) {
+            if (!granted) {
+                showDebugMessage("iOS Notication error: " + (error ? error->description : std::string("nil")));
+                return;
+            }
+            platform::DispatchQueue::main()->async([] { platform::Application::shared()->registerForRemoteNotifications(); });
+            showDebugMessage("iOS Notification permission granted");
+        });
 }
 
 std::string AppDelegate::tokenText(const std::string& deviceToken) {
@@ -401,13 +404,15 @@ void AppDelegate::handlePushWithUserInfo(const nlohmann::json& userInfo) {
         userInfo, [self](std::optional<std::string> ecid) { self->sendAnalytics(kLaunchPush, ecid); });
 }
 
-void AppDelegate::didReceive(const nlohmann::json& userInfo, std::function<void()> completion) {
-    handlePushWithUserInfo(userInfo);
+void AppDelegate::didReceive(platform::UserNotificationCenter&, const platform::NotificationRequest& request,
+                             std::function<void()> completion) {
+    if (auto payload = JSONParser::parse(request.content.userInfo)) handlePushWithUserInfo(*payload);
     if (completion) completion();
 }
 
-void AppDelegate::willPresent(const nlohmann::json&, std::function<void(unsigned)> completion) {
-    if (completion) completion(platform::UserNotificationCenter::Option::alert);
+void AppDelegate::willPresent(platform::UserNotificationCenter&, const platform::NotificationRequest&,
+                              std::function<void(std::uint32_t)> completion) {
+    if (completion) completion(platform::kNotificationAlert);
 }
 
 // ---- Entries from outside

@@ -32,7 +32,7 @@ class TabViewController;
 class AppDelegate : public std::enable_shared_from_this<AppDelegate>,
                     public VeltroCommonDelegate,
                     public platform::Application::Delegate,
-                    public platform::UserNotificationCenter::Delegate {
+                    public platform::UserNotificationCenterDelegate {
 public:
     // What the system hands the launch.
     struct LaunchOptions {
@@ -137,8 +137,12 @@ public:
     // The stored push token text: each byte as two upper-case hex digits.
     static std::string tokenText(const std::string& deviceToken);
     void handlePushWithUserInfo(const nlohmann::json& userInfo);
-    void didReceive(const nlohmann::json& userInfo, std::function<void()> completion) override;
-    void willPresent(const nlohmann::json& userInfo, std::function<void(unsigned options)> completion) override;
+    // A tap on a notice: its payload goes the way of a push.
+    void didReceive(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
+                    std::function<void()> completion) override;
+    // A notice arriving in front shows as an alert, without sound or badge.
+    void willPresent(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
+                     std::function<void(std::uint32_t options)> completion) override;
 
     // ---- Entries from outside
     // A universal link or a search item: true when the activity was taken.

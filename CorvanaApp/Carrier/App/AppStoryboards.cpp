@@ -1,16 +1,24 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -18,6 +26,9 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
+    // The first screen of every start: it signs the device in and hands over to the tabs.
+    Storyboard::registerScene(
+        "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);
     // The sign-in screen: alone in a navigation stack when presented, or pushed by itself.
     Storyboard::registerScene(
         "Login", "LoginNavigation",
@@ -40,7 +51,32 @@ void AppStoryboards::registerAll() {
         "BottomSheet", "BottomSheet",
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
-        "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+        "Campaign", "Campaign", [] { return CampaignViewController::makeScene(); }, true);
+    // The application's own search list of the search index's entries.
+    Storyboard::registerScene(
+        "AppSearch", "AppSearch",
+        [] {
+            auto search = AppBaseViewController::fromInterfaceFile<AppSearchViewController>();
+            search->setPresenterObject(std::make_shared<AppBasePresenter>());
+            return search;
+        },
+        true);
+    // The one-time start-up screens; the start-up sets each one's completion block.
+    Storyboard::registerScene(
+        WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
+        [] { return WhatsNewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
+        [] { return LocationPreferenceViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Acknowledgement", "Acknowledgement", [] { return AcknowledgementViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
+        true);
 
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.

@@ -42,7 +42,8 @@ protected:
             info.preferredLanguages = {"en-US"};
         });
         platform::Application::resetShared();
-        platform::UserNotificationCenter::resetCurrent();
+        notices = std::make_shared<platform::FakeUserNotificationCenter>();
+        platform::UserNotificationCenter::setCurrent(notices);
         platform::BiometricDevice::simulate(platform::BiometryType::touchID);
         platform::Storyboard::unregisterAll();
         platform::Storyboard::registerScene(
@@ -55,6 +56,7 @@ protected:
 
     void TearDown() override {
         AppDelegate::setShared(nullptr);
+        platform::UserNotificationCenter::setCurrent(nullptr);
         platform::Storyboard::unregisterAll();
         platform::BiometricDevice::reset();
         DomainTest::TearDown();
@@ -115,6 +117,7 @@ protected:
         return false;
     }
 
+    std::shared_ptr<platform::FakeUserNotificationCenter> notices;
     std::shared_ptr<ScreenAnalytics> analytics;
     std::vector<std::string> console;
     std::vector<std::string> systemLog;

@@ -1,28 +1,40 @@
+#include "Platform/UI/UserNotificationCenter.hpp"
+
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/Application.hpp"
-#include "Platform/UI/UserNotificationCenter.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NotificationBannerView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-using namespace platform;
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace user_notification_center_tests {
 
-class RecordingDelegate : public UserNotificationCenter::Delegate {
+using namespace platform;
+
+// Shows every notice as an alert and records what was opened.
+class RecordingDelegate : public UserNotificationCenterDelegate {
 public:
-    void didReceive(const nlohmann::json& userInfo, std::function<void()> completion) override {
-        taps.push_back(userInfo);
-        if (completes) completion();
+    void willPresent(UserNotificationCenter&, const NotificationRequest& request,
+                     std::function<void(std::uint32_t)> completion) override {
+        presented.push_back(request.identifier);
+        completion(options);
     }
-    void willPresent(const nlohmann::json& userInfo, std::function<void(unsigned)> completion) override {
-        presented.push_back(userInfo);
-        completion(UserNotificationCenter::alert);
+    void didReceive(UserNotificationCenter&, const NotificationRequest& request,
+                    std::function<void()> completion) override {
+        opened.push_back(request.content.userInfo);
+        completion();
     }
-    std::vector<nlohmann::json> taps;
-    std::vector<nlohmann::json> presented;
-    bool completes = true;
+    std::uint32_t options = kNotificationAlert;
+    std::vector<std::string> presented;
+    std::vector<std::string> opened;
 };
 
 class UserNotificationCenterTest : public ::testing::Test {
@@ -30,106 +42,123 @@ protected:
     void SetUp() override {
         loop = TestRunLoop::install();
         Application::resetShared();
-        UserNotificationCenter::resetCurrent();
-        center = UserNotificationCenter::current();
+        window = std::make_shared<Window>();
+        window->setRootViewController(std::make_shared<ViewController>());
+        window->makeKeyAndVisible();
+        center = std::make_shared<FakeUserNotificationCenter>();
+        UserNotificationCenter::setCurrent(center);
         delegate = std::make_shared<RecordingDelegate>();
         center->setDelegate(delegate);
     }
-    static UserNotificationCenter::Request notice(const std::string& id, double delay) {
-        UserNotificationCenter::Request request;
-        request.identifier = id;
-        request.title = "Title " + id;
-        request.delaySeconds = delay;
-        request.userInfo = std::make_shared<const nlohmann::json>(nlohmann::json{{"id", id}});
-        return request;
+    void TearDown() override { UserNotificationCenter::setCurrent(nullptr); }
+
+    static NotificationRequest notice(const std::string& id, double seconds, const std::string& payload = "{}") {
+        return {id, {"Chat", "", "An agent replied", payload}, seconds, false};
     }
+    // Adds the request; answers what its completion said once the loop ran.
+    std::optional<std::optional<NotificationError>> add(NotificationRequest request) {
+        std::optional<std::optional<NotificationError>> answer;
+        center->add(std::move(request), [&answer](std::optional<NotificationError> error) { answer = error; });
+        loop->runUntilIdle();
+        return answer;
+    }
+    std::vector<std::string> pendingIds() const {
+        std::vector<std::string> ids;
+        for (const auto& r : center->pendingNotificationRequests()) ids.push_back(r.identifier + "@" + r.content.userInfo);
+        return ids;
+    }
+
     std::shared_ptr<TestRunLoop> loop;
-    std::shared_ptr<UserNotificationCenter> center;
+    std::shared_ptr<Window> window;
+    std::shared_ptr<FakeUserNotificationCenter> center;
     std::shared_ptr<RecordingDelegate> delegate;
 };
 
-TEST_F(UserNotificationCenterTest, PermissionIsAnsweredLaterAsThePolicySays) {
-    std::vector<bool> answers;
-    center->requestAuthorization(UserNotificationCenter::alert, [&](bool granted, std::optional<std::string> error) {
-        answers.push_back(granted);
-        EXPECT_FALSE(error);
-    });
-    EXPECT_TRUE(answers.empty()) << "never inside the request";
-    ASSERT_TRUE(loop->runUntil([&] { return answers.size() == 1; }, 5));
-    center->setAuthorizationPolicy([](unsigned options) { return (options & UserNotificationCenter::badge) == 0; });
-    center->requestAuthorization(UserNotificationCenter::alert | UserNotificationCenter::badge,
-                                 [&](bool granted, std::optional<std::string> error) {
-                                     answers.push_back(granted);
-                                     EXPECT_TRUE(error);
-                                 });
-    ASSERT_TRUE(loop->runUntil([&] { return answers.size() == 2; }, 5));
-    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(center->authorizationRequests(), 2);
-}
-
-TEST_F(UserNotificationCenterTest, ANoticeFiresAfterItsDelayUnlessWithdrawnFirst) {
-    center->add(notice("chat", 5));
-    center->add(notice("other", 5));
-    center->add(notice("chat", 5));  // replaces the pending one of the same id
-    EXPECT_EQ(center->pendingRequests().size(), 2u);
-    loop->advance(3);
-    center->removePendingNotificationRequests({"chat"});
-    loop->advance(3);
-    ASSERT_EQ(center->deliveredNotifications().size(), 1u);
-    EXPECT_EQ(center->deliveredNotifications()[0].identifier, "other");
-    EXPECT_TRUE(center->pendingRequests().empty());
-    // Delivered while the application is in front: the delegate says how to show it.
-    ASSERT_EQ(delegate->presented.size(), 1u);
-    EXPECT_EQ(delegate->presented[0]["id"], "other");
-    EXPECT_EQ(center->lastPresentationOptions(), unsigned(UserNotificationCenter::alert));
-
+TEST_F(UserNotificationCenterTest, ALocalNoticeIsDeliveredWhenItsDelayHasPassedOnTheVirtualClock) {
     Application::shared()->setState(Application::State::background);
-    center->add(notice("late", 1));
-    loop->advance(2);
-    EXPECT_EQ(center->deliveredNotifications().size(), 2u);
-    EXPECT_EQ(delegate->presented.size(), 1u) << "nothing is presented in the background";
+    auto answer = add(notice("CHAT", 5, R"({"n":1})"));
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    loop->advance(4.9);
+    EXPECT_TRUE(center->deliveredNotifications().empty());
+    EXPECT_EQ(pendingIds(), std::vector<std::string>{R"(CHAT@{"n":1})"});
+    loop->advance(0.2);
+    ASSERT_EQ(center->deliveredNotifications().size(), 1u);
+    EXPECT_TRUE(center->pendingNotificationRequests().empty());
+    // In the background nothing is shown in the window.
+    EXPECT_TRUE(delegate->presented.empty());
+    EXPECT_FALSE(center->banner());
+
+    EXPECT_TRUE(center->openNotification("CHAT"));
+    EXPECT_EQ(delegate->opened, std::vector<std::string>{R"({"n":1})"});
+    EXPECT_FALSE(center->openNotification("CHAT"));
 }
 
-TEST_F(UserNotificationCenterTest, ATapAnswersWhetherTheDelegateCompleted) {
-    EXPECT_TRUE(center->tap(nlohmann::json{{"a", 1}}));
-    delegate->completes = false;
-    EXPECT_FALSE(center->tap(nlohmann::json{{"a", 2}}));
-    EXPECT_EQ(delegate->taps.size(), 2u);
-    center->setDelegate({});
-    EXPECT_FALSE(center->tap(nlohmann::json::object()));
+TEST_F(UserNotificationCenterTest, ARequestWithAPendingIdentifierTakesItsPlaceAndRemovalWithdrawsIt) {
+    add(notice("CHAT", 5, "first"));
+    add(notice("CHAT", 8, "second"));
+    add(notice("SURVEY", 3));
+    EXPECT_EQ(pendingIds(), (std::vector<std::string>{"CHAT@second", "SURVEY@{}"}));
+    loop->advance(6);
+    EXPECT_EQ(pendingIds(), std::vector<std::string>{"CHAT@second"});
+    center->removePendingNotificationRequests({"CHAT", "unknown"});
+    loop->advance(10);
+    ASSERT_EQ(center->deliveredNotifications().size(), 1u);
+    EXPECT_EQ(center->deliveredNotifications()[0].identifier, "SURVEY");
 }
 
-class RegistrationDelegate : public Application::Delegate {
-public:
-    void didRegisterForRemoteNotifications(const std::string& token) override { tokens.push_back(token); }
-    void didFailToRegisterForRemoteNotifications(const std::string& error) override { errors.push_back(error); }
-    void applicationWillResignActive() override { calls.push_back("resign"); }
-    void applicationDidEnterBackground() override { calls.push_back("background"); }
-    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
-    void applicationDidBecomeActive() override { calls.push_back("active"); }
-    void applicationWillTerminate() override { calls.push_back("terminate"); }
-    std::vector<std::string> tokens, errors, calls;
-};
+TEST_F(UserNotificationCenterTest, RefusedRequestsAreAnsweredWithAnErrorAndNeverDelivered) {
+    for (double seconds : {0.0, -1.0}) {
+        auto answer = add(notice("NOW", seconds));
+        ASSERT_TRUE(answer && *answer) << seconds;
+    }
+    center->refuseRequests(NotificationError{"not allowed"});
+    auto refused = add(notice("LATER", 5));
+    ASSERT_TRUE(refused && *refused);
+    EXPECT_EQ((*refused)->description, "not allowed");
+    loop->advance(30);
+    EXPECT_TRUE(center->pendingNotificationRequests().empty());
+    EXPECT_TRUE(center->deliveredNotifications().empty());
+}
 
-TEST_F(UserNotificationCenterTest, TheApplicationsDelegateHearsThePushServiceAndTheLifeCycle) {
-    auto application = Application::shared();
-    auto appDelegate = std::make_shared<RegistrationDelegate>();
-    application->setDelegate(appDelegate);
-    application->registerForRemoteNotifications();
-    EXPECT_TRUE(appDelegate->errors.empty()) << "the answer comes later";
+TEST_F(UserNotificationCenterTest, TheAuthorisationAnswerIsTheScriptedOneOnALaterTurn) {
+    center->setAuthorizationAnswer(false, NotificationError{"denied"});
+    std::optional<bool> granted;
+    center->requestAuthorization(kNotificationAlert | kNotificationSound | kNotificationBadge,
+                                 [&granted](bool answer, std::optional<NotificationError> error) {
+                                     granted = answer && !error;
+                                 });
+    EXPECT_FALSE(granted);
     loop->runUntilIdle();
-    ASSERT_EQ(appDelegate->errors.size(), 1u) << "a desktop has no push service";
-    application->setPushService([] { return Application::PushRegistration{std::string("\x01\x02", 2), {}}; });
-    application->registerForRemoteNotifications();
-    loop->runUntilIdle();
-    EXPECT_EQ(appDelegate->tokens, (std::vector<std::string>{std::string("\x01\x02", 2)}));
-    EXPECT_EQ(application->pushRegistrations(), 2);
+    EXPECT_EQ(granted, false);
+    EXPECT_EQ(center->authorizationRequests(), 1);
+    EXPECT_EQ(center->lastAuthorizationOptions(), kNotificationAlert | kNotificationSound | kNotificationBadge);
+}
 
-    application->setState(Application::State::background);
-    application->setState(Application::State::active);
-    application->terminate();
-    EXPECT_EQ(appDelegate->calls,
-              (std::vector<std::string>{"resign", "background", "foreground", "active", "terminate"}));
+TEST_F(UserNotificationCenterTest, InTheForegroundAnAlertShowsABannerThatOpensTheNoticeOrGoesAway) {
+    center->receiveRemoteNotification(notice("PUSH-1", 0, "payload-1"));
+    auto banner = center->banner();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->superview(), window);
+    EXPECT_EQ(banner->titleLabel()->text(), "Chat");
+    EXPECT_EQ(banner->bodyLabel()->text(), "An agent replied");
+    EXPECT_TRUE(UIDriver::tapText(window, "Open"));
+    EXPECT_EQ(delegate->opened, std::vector<std::string>{"payload-1"});
+    EXPECT_FALSE(center->banner());
+    EXPECT_FALSE(banner->superview());
+
+    // Unopened, the banner leaves after its time; the notice stays delivered.
+    center->receiveRemoteNotification(notice("PUSH-2", 0));
+    ASSERT_TRUE(center->banner());
+    loop->advance(UserNotificationCenter::kBannerSeconds + 0.1);
+    EXPECT_FALSE(center->banner());
+    EXPECT_EQ(center->deliveredNotifications().size(), 1u);
+
+    // A delegate that answers without the alert option shows nothing.
+    delegate->options = kNotificationSound;
+    center->receiveRemoteNotification(notice("PUSH-3", 0));
+    EXPECT_FALSE(center->banner());
+    EXPECT_EQ(delegate->presented, (std::vector<std::string>{"PUSH-1", "PUSH-2", "PUSH-3"}));
 }
 
 } // namespace user_notification_center_tests

@@ -93,8 +93,16 @@ bool CarrierUIApplication::deliver(const std::string& entry) {
     auto delegate = AppDelegate::shared();
     if (!delegate) return false;
     switch (kindOf(entry)) {
-    case EntryKind::pushPayload:
-        return platform::UserNotificationCenter::current()->tap(*pushPayload(entry));
+    case EntryKind::pushPayload: {
+        // The push service delivers the notice, and the user opens it.
+        static int delivered = 0;
+        platform::NotificationRequest notice;
+        notice.identifier = "push-" + std::to_string(++delivered);
+        notice.content.userInfo = entry;
+        auto center = platform::UserNotificationCenter::current();
+        center->receiveRemoteNotification(notice);
+        return center->openNotification(notice.identifier);
+    }
     case EntryKind::quickAction:
         delegate->performActionFor(quickActionType(entry.substr(kQuickActionPrefix.size())));
         return true;

@@ -62,11 +62,10 @@ TEST_F(AppDelegateTest, AFirstLaunchShowsTheRootStoresWhatItCheckedAndReportsAnO
     ASSERT_EQ(biometric.size(), 1u);
     EXPECT_EQ(biometric[0].data["app.touchIDEnabled"], "Enabled for app");
 
-    auto center = platform::UserNotificationCenter::current();
-    EXPECT_EQ(center->authorizationRequests(), 1);
-    using Option = platform::UserNotificationCenter::Option;
-    EXPECT_EQ(center->lastRequestedOptions(), unsigned(Option::alert | Option::sound | Option::badge));
-    EXPECT_EQ(center->delegate(), delegate);
+    EXPECT_EQ(notices->authorizationRequests(), 1);
+    EXPECT_EQ(notices->lastAuthorizationOptions(),
+              platform::kNotificationAlert | platform::kNotificationSound | platform::kNotificationBadge);
+    EXPECT_EQ(notices->delegate(), delegate);
     EXPECT_EQ(platform::Application::shared()->pushRegistrations(), 1) << "a granted permission registers for pushes";
     EXPECT_EQ(VeltroCommon::shared()->delegate(), delegate);
 }
@@ -320,28 +319,58 @@ TEST_F(AppDelegateTest, ThePlatformsAnswerReachesTheDelegateAfterPermission) {
 
     // Refused permission: no registration with the push service.
     platform::Application::resetShared();
-    platform::UserNotificationCenter::resetCurrent();
-    platform::UserNotificationCenter::current()->setAuthorizationPolicy([](unsigned) { return false; });
+    notices->setAuthorizationAnswer(false, platform::NotificationError{"refused"});
     launch();
     EXPECT_EQ(platform::Application::shared()->pushRegistrations(), 0);
 }
 
 // ---- Notification centre
 
+class PresentationRecorder : public platform::UserNotificationCenterDelegate {
+public:
+    explicit PresentationRecorder(std::shared_ptr<AppDelegate> target) : target_(std::move(target)) {}
+    void willPresent(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
+                     std::function<void(std::uint32_t)> completion) override {
+        target_->willPresent(center, request, [this, completion](std::uint32_t shown) {
+            options.push_back(shown);
+            completion(shown);
+        });
+    }
+    void didReceive(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
+                    std::function<void()> completion) override {
+        target_->didReceive(center, request, [this, completion] {
+            ++completions;
+            completion();
+        });
+    }
+    std::shared_ptr<AppDelegate> target_;
+    std::vector<std::uint32_t> options;
+    int completions = 0;
+};
+
 TEST_F(AppDelegateTest, NoticesInFrontShowAsAlertsAndEveryTapCompletes) {
     auto delegate = launch();
-    auto center = platform::UserNotificationCenter::current();
-    center->present(nlohmann::json{{"aps", {{"alert", "hello"}}}});
-    EXPECT_EQ(center->lastPresentationOptions(), unsigned(platform::UserNotificationCenter::Option::alert));
-    EXPECT_TRUE(center->tap(nlohmann::json{{"aps", {{"alert", {{"title", "No action"}}}}}}));
-    EXPECT_TRUE(center->tap(nlohmann::json::array({1, 2})));
+    EXPECT_EQ(notices->delegate(), delegate);
+    auto recorder = std::make_shared<PresentationRecorder>(delegate);
+    notices->setDelegate(recorder);
+    for (const char* payload : {R"({"aps":{"alert":{"title":"No action"}}})", R"([1,2])", "not json"}) {
+        SCOPED_TRACE(payload);
+        platform::NotificationRequest notice;
+        notice.identifier = payload;
+        notice.content.userInfo = payload;
+        notices->receiveRemoteNotification(notice);
+        EXPECT_TRUE(notices->openNotification(payload));
+    }
+    EXPECT_EQ(recorder->options, std::vector<std::uint32_t>(3, platform::kNotificationAlert));
+    EXPECT_EQ(recorder->completions, 3);
+    EXPECT_TRUE(launchReports().size() == 1) << "only the launch's own report: no payload carried a link";
 }
 
 // ---- Entries from outside
 
 class SearchIndexStandIn : public AppSearchIndex {
 public:
-    std::optional<std::string> getDeeplinkURL(const std::string& id) override {
+    std::optional<std::string> getDeeplinkURL(const std::string& id) const override {
         if (id == "billing") return "https://www.veltro.example/myaccount/billing?ecid=SRCH";
         return std::nullopt;
     }
@@ -392,6 +421,7 @@ TEST_F(AppDelegateTest, OutsideEntriesReportTheirLaunchAndRestartAtWelcomeWithTh
         auto root = delegate->rootViewController();
         root->switchToViewController(std::make_shared<platform::ViewController>());
         EXPECT_EQ(c.enter(), c.taken);
+        loop->advance(1);  // the root's cross-dissolve
         auto reports = launchReports();
         ASSERT_EQ(reports.size(), c.launchType ? 1u : 0u);
         if (c.launchType) {
@@ -400,7 +430,7 @@ TEST_F(AppDelegateTest, OutsideEntriesReportTheirLaunchAndRestartAtWelcomeWithTh
             if (c.ecid) EXPECT_EQ(reports[0].data["app.ecid"], *c.ecid);
         }
         if (c.link) {
-            EXPECT_EQ(root->deeplinkURL(), c.link);
+            EXPECT_EQ(root->deepLink(), c.link);
             EXPECT_TRUE(std::dynamic_pointer_cast<WelcomeStandIn>(root->currentViewController()))
                 << "the road starts again at the welcome screen";
         } else {
@@ -428,7 +458,7 @@ TEST_F(AppDelegateTest, TheBackgroundCoversTheWindowOnceAndTheForegroundUncovers
     EXPECT_EQ(window->subviews().size(), before + 1);
     EXPECT_EQ(window->subviews().back(), delegate->taskSwitcherImageView());
     EXPECT_EQ(delegate->taskSwitcherImageView()->image()->name, "ios_splash_screen");
-    EXPECT_TRUE(platform::UserNotificationCenter::current()->pendingRequests().empty())
+    EXPECT_TRUE(notices->pendingNotificationRequests().empty())
         << "no chat notice without a live chat";
 
     platform::Application::shared()->setApplicationIconBadgeNumber(3);

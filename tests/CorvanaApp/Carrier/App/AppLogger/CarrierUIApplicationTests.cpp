@@ -56,7 +56,7 @@ TEST_F(CarrierUIApplicationTest, StartInstallsTheDelegateRunsTheLaunchAndHandsTh
     EXPECT_EQ(platform::Application::shared()->delegate(), delegate);
     auto root = delegate->rootViewController();
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->deeplinkURL(), "https://www.veltro.example/myaccount/usage?ecid=Q1");
+    EXPECT_EQ(root->deepLink(), "https://www.veltro.example/myaccount/usage?ecid=Q1");
     auto reports = launchReports();
     ASSERT_EQ(reports.size(), 2u) << "the launch, then the universal link";
     EXPECT_EQ(reports[0].data["app.appLaunchType"], "Organic");
@@ -65,14 +65,14 @@ TEST_F(CarrierUIApplicationTest, StartInstallsTheDelegateRunsTheLaunchAndHandsTh
 
     // Each later entry reaches the delegate the way the system would hand it.
     EXPECT_TRUE(CarrierUIApplication::deliver("veltro://app/billing"));
-    EXPECT_EQ(root->deeplinkURL(), "veltro://app/billing");
+    EXPECT_EQ(root->deepLink(), "veltro://app/billing");
     EXPECT_EQ(platform::Application::shared()->openedURLs().back(), "veltro://app/billing");
     EXPECT_TRUE(CarrierUIApplication::deliver("quickaction:support"));
-    EXPECT_EQ(root->deeplinkURL(), "veltro://quickaction/support");
+    EXPECT_EQ(root->deepLink(), "veltro://quickaction/support");
     EXPECT_EQ(launchReports().back().data["app.appLaunchType"], "3D Touch Launch");
     EXPECT_TRUE(CarrierUIApplication::deliver(R"({"aps":{"alert":{"title":"Hi"}}})"));
     EXPECT_FALSE(CarrierUIApplication::deliver("file:///etc/passwd"));
-    EXPECT_EQ(root->deeplinkURL(), "veltro://quickaction/support");
+    EXPECT_EQ(root->deepLink(), "veltro://quickaction/support");
 }
 
 TEST_F(CarrierUIApplicationTest, APushPayloadAtStartIsTheLaunchNoticeNotAnOrganicLaunch) {
