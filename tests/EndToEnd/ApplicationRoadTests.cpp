@@ -1,6 +1,8 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -31,6 +34,7 @@
 #include "Platform/UI/Window.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
@@ -259,6 +263,50 @@ TEST_F(ApplicationRoad, ALinkArrivingDuringWelcomeIsHandledAfterTheTabsShow) {
     loop_->advance(3);
     settle();
     EXPECT_EQ(launchClickReports(), 1);
+}
+
+// Sharing runs only where the user agreed and the configuration has the
+// framework switched on (the Sandbox's configuration has it off).
+TEST_F(ApplicationRoad, AnAgreementFromAnEarlierLaunchStartsTheLocationFrameworkOnceTheTabsShow) {
+    std::stringstream fixture;
+    fixture << std::ifstream(sandbox_->fixturesDir() / "content/en/content/app/i18n/veltro/ios/config/en_us.json").rdbuf();
+    auto config = nlohmann::json::parse(fixture.str());
+    struct Case {
+        const char* name;
+        bool agreed;
+        bool switchedOn;
+        bool started;
+    };
+    const Case cases[] = {
+        {"agreed, switched on", true, true, true},
+        {"agreed, switched off: the agreement is withdrawn", true, false, false},
+        {"refused, switched on", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kzq::KZQLocation::stop();
+        SessionRepository::sharedInstance()->invalidateSession("MAG");  // a cold start each time
+        DiskCache().clean();
+        ConfigManager::setConfigurationDict(nlohmann::json::object());
+        sandbox_->clearFaults();
+        config["veltroLocationSDKstatus"] = c.switchedOn ? "true" : "false";
+        sandbox::Fault answer;
+        answer.method = "GET";
+        answer.path = "/content/app/i18n/veltro/ios/config/en_us.json";
+        answer.status = 200;
+        answer.body = config.dump();
+        sandbox_->addFault(answer);
+        answeredEarlier();
+        platform::UserDefaults::standard()->setBool(std::string(UserDefaultsConstants::locationSDKPreference), c.agreed);
+        launch();
+        ASSERT_TRUE(reach([&] { return dashboardShown(); }));
+        if (c.started) ASSERT_TRUE(reach([] { return kzq::KZQLocation::sharedInstance()->started(); }));
+        settle();
+        EXPECT_EQ(kzq::KZQLocation::sharedInstance()->started(), c.started);
+        EXPECT_EQ(platform::UserDefaults::standard()->boolForKey("LocationSDKPreference"), c.agreed && c.switchedOn);
+        if (c.started) EXPECT_EQ(platform::UserDefaults::standard()->stringForKey("baseURL"), sandbox_->baseUrl());
+    }
+    kzq::KZQLocation::stop();
 }
 
 } // namespace application_road_tests

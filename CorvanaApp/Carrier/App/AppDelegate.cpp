@@ -260,7 +260,9 @@ void AppDelegate::stopLocationSDK() {
 
 void AppDelegate::firstTabBarShown() {
     if (std::exchange(firstTabBarSeen_, true)) return;
-    initializeLocationSDK();
+    // A user who agreed at an earlier launch shares again; an answer given on
+    // the way here has started the framework already.
+    if (!kzq::KZQLocation::sharedInstance()->started()) initializeLocationSDK();
 }
 
 // ---- Life cycle

@@ -107,8 +107,9 @@ public:
     // How often each was called.
     int locationSDKStarts() const { return locationSDKStarts_; }
     int locationSDKStops() const { return locationSDKStops_; }
-    // The first tab bar of the run is shown: a user who agreed to share
-    // location in an earlier run has the framework started again.
+    // The first tab bar of the run is shown (the root screen says so): a user
+    // who agreed to share location at an earlier launch has the framework
+    // started again. Later calls do nothing.
     void firstTabBarShown();
 
     // ---- Life cycle (platform::Application::Delegate)
