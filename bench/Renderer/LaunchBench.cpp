@@ -35,6 +35,8 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -185,6 +187,10 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
         requests += asked;
     }
     timer.report(state);
+    // The road's designed waits inside the launch figure: the welcome screen's
+    // pause before its success path and the cross-dissolve to the tab bar.
+    state.counters["designed_waits_ns"] =
+        (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
     state.counters["sandbox_requests"] = requests / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     server.stop();
     std::filesystem::remove_all(resources);
