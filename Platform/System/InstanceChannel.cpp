@@ -19,11 +19,11 @@ namespace platform {
 
 namespace {
 
-constexpr int kAnswerWaitMs = 3000;
-constexpr char kTaken = '+';
-constexpr char kRefused = '-';
+constexpr int kChannelAnswerWaitMs = 3000;
+constexpr char kChannelTaken = '+';
+constexpr char kChannelRefused = '-';
 
-bool socketAddress(const std::filesystem::path& path, sockaddr_un& address) {
+bool channelSocketAddress(const std::filesystem::path& path, sockaddr_un& address) {
     const std::string text = path.string();
     std::memset(&address, 0, sizeof(address));
     address.sun_family = AF_UNIX;
@@ -32,9 +32,9 @@ bool socketAddress(const std::filesystem::path& path, sockaddr_un& address) {
     return true;
 }
 
-int connectTo(const std::filesystem::path& path) {
+int channelConnect(const std::filesystem::path& path) {
     sockaddr_un address{};
-    if (!socketAddress(path, address)) return -1;
+    if (!channelSocketAddress(path, address)) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
@@ -44,7 +44,7 @@ int connectTo(const std::filesystem::path& path) {
     return fd;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
+bool channelWriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::send(fd, data, size, MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR) continue;
@@ -55,7 +55,7 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-bool waitReadable(int fd, int milliseconds) {
+bool channelWaitReadable(int fd, int milliseconds) {
     pollfd entry{fd, POLLIN, 0};
     int ready;
     do {
@@ -66,11 +66,11 @@ bool waitReadable(int fd, int milliseconds) {
 
 // Reads one message up to the sender's end of writing; nothing when it is too
 // long or the sender stalls.
-std::optional<std::string> readMessage(int fd) {
+std::optional<std::string> channelReadMessage(int fd) {
     std::string message;
     char buffer[4096];
     while (true) {
-        if (!waitReadable(fd, kAnswerWaitMs)) return std::nullopt;
+        if (!channelWaitReadable(fd, kChannelAnswerWaitMs)) return std::nullopt;
         const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
@@ -98,9 +98,9 @@ struct InstanceChannel::Listener {
             if ((entries[0].revents & POLLIN) == 0) continue;
             const int client = ::accept4(serverFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0) continue;
-            auto message = readMessage(client);
-            const char answer = message ? kTaken : kRefused;
-            writeAll(client, &answer, 1);
+            auto message = channelReadMessage(client);
+            const char answer = message ? kChannelTaken : kChannelRefused;
+            channelWriteAll(client, &answer, 1);
             ::close(client);
             if (message && receiver) {
                 DispatchQueue::main()->async([receiver, message = std::move(*message)] { receiver(message); });
@@ -119,12 +119,12 @@ std::filesystem::path InstanceChannel::defaultPath() {
 
 bool InstanceChannel::send(const std::filesystem::path& path, const std::string& message) {
     if (message.size() > kMaxMessageBytes) return false;
-    const int fd = connectTo(path);
+    const int fd = channelConnect(path);
     if (fd < 0) return false;
-    bool taken = writeAll(fd, message.data(), message.size()) && ::shutdown(fd, SHUT_WR) == 0;
+    bool taken = channelWriteAll(fd, message.data(), message.size()) && ::shutdown(fd, SHUT_WR) == 0;
     if (taken) {
-        char answer = kRefused;
-        taken = waitReadable(fd, kAnswerWaitMs) && ::recv(fd, &answer, 1, 0) == 1 && answer == kTaken;
+        char answer = kChannelRefused;
+        taken = channelWaitReadable(fd, kChannelAnswerWaitMs) && ::recv(fd, &answer, 1, 0) == 1 && answer == kChannelTaken;
     }
     ::close(fd);
     return taken;
@@ -137,8 +137,8 @@ std::shared_ptr<InstanceChannel> InstanceChannel::listen(const std::filesystem::
         return nullptr;
     };
     sockaddr_un address{};
-    if (!socketAddress(path, address)) return fail("the socket path is empty or too long");
-    if (const int running = connectTo(path); running >= 0) {
+    if (!channelSocketAddress(path, address)) return fail("the socket path is empty or too long");
+    if (const int running = channelConnect(path); running >= 0) {
         ::close(running);
         return fail("another instance listens at " + path.string());
     }

@@ -24,16 +24,16 @@ std::size_t ControlActions::count(ControlEvent event) const {
 }
 
 namespace {
-ControlActions::DispatchObserver& dispatchObserver() {
+ControlActions::DispatchObserver& controlDispatchObserver() {
     static auto* observer = new ControlActions::DispatchObserver();
     return *observer;
 }
 } // namespace
 
-void ControlActions::setDispatchObserver(DispatchObserver observer) { dispatchObserver() = std::move(observer); }
+void ControlActions::setDispatchObserver(DispatchObserver observer) { controlDispatchObserver() = std::move(observer); }
 
 void ControlActions::send(ControlEvent event) const {
-    if (const auto& observer = dispatchObserver()) observer(event, *this);
+    if (const auto& observer = controlDispatchObserver()) observer(event, *this);
     std::vector<Handler> handlers;
     for (const auto& entry : entries_) {
         if (entry.event == event && entry.handler) {

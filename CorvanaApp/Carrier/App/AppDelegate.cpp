@@ -61,15 +61,15 @@ namespace veltro {
 
 namespace {
 
-std::shared_ptr<AppDelegate>& sharedAppDelegate() {
+std::shared_ptr<AppDelegate>& sharedAppDelegateSlot() {
     static auto* delegate = new std::shared_ptr<AppDelegate>();
     return *delegate;
 }
 
 // The carrier's web site, whose chat page the live-chat notice opens.
-constexpr const char* kCarrierSite = "https://www.veltro.example";
+constexpr const char* kAppDelegateCarrierSite = "https://www.veltro.example";
 
-std::string key(std::string_view name) { return std::string(name); }
+std::string delegateKey(std::string_view name) { return std::string(name); }
 
 } // namespace
 
@@ -77,9 +77,9 @@ AppDelegate::AppDelegate(BuildKind kind) : kind_(kind), outputIsTerminal_([] { r
 
 AppDelegate::~AppDelegate() = default;
 
-std::shared_ptr<AppDelegate> AppDelegate::shared() { return sharedAppDelegate(); }
+std::shared_ptr<AppDelegate> AppDelegate::shared() { return sharedAppDelegateSlot(); }
 
-void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate) { sharedAppDelegate() = std::move(delegate); }
+void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate) { sharedAppDelegateSlot() = std::move(delegate); }
 
 std::shared_ptr<RootViewController> AppDelegate::rootViewController() const {
     return window_ ? std::dynamic_pointer_cast<RootViewController>(window_->rootViewController()) : nullptr;
@@ -104,7 +104,7 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options) {
     setupVeltroCommon();
     registerForNotifcations();
     // Every launch starts signed out; the device session stays.
-    SessionRepository::sharedInstance()->invalidateSession(key(AUTH_LOGIN));
+    SessionRepository::sharedInstance()->invalidateSession(delegateKey(AUTH_LOGIN));
     VeltroImageManager::sharedInstance()->setupImageCache();
     localeDidChange();
     if (options.remoteNotification && options.remoteNotification->is_object()) {
@@ -196,13 +196,13 @@ void AppDelegate::saveLogs() {
 void AppDelegate::localeDidChange() {
     auto defaults = platform::UserDefaults::standard();
     const std::string current = VeltroCommonUtils::getDeviceLocale();
-    const auto previous = defaults->stringForKey(key(UserDefaultsConstants::previousLocale));
+    const auto previous = defaults->stringForKey(delegateKey(UserDefaultsConstants::previousLocale));
     if (previous && *previous == current) return;
     if (previous) {
-        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(key(AUTH_MAG));
-        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(key(AUTH_LOGIN));
+        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(delegateKey(AUTH_MAG));
+        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(delegateKey(AUTH_LOGIN));
     }
-    defaults->setString(key(UserDefaultsConstants::previousLocale), current);
+    defaults->setString(delegateKey(UserDefaultsConstants::previousLocale), current);
 }
 
 void AppDelegate::resetTouchIDIfNeeded() {
@@ -214,20 +214,20 @@ void AppDelegate::touchIdAnalyticsInfo() {
     if (TouchIDManager::isTouchIDSupported()) state = TouchIDManager::isTouchIDEnabled() ? "Enabled for app" : "Enabled";
     auto presenter = std::make_shared<AppBasePresenter>();
     presenter->trackPage(std::string(),
-                         key(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH),
-                         {{key(AnalyticsConstants::KeyDefinitions::KEY_APP_TOUCHID_ENABLED), state}});
+                         delegateKey(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH),
+                         {{delegateKey(AnalyticsConstants::KeyDefinitions::KEY_APP_TOUCHID_ENABLED), state}});
 }
 
 void AppDelegate::sendAnalytics(const std::string& launchType, const std::optional<std::string>& ecid) {
     auto presenter = std::make_shared<AppBasePresenter>();
     const bool qa = VeltroCommon::shared()->isQAMode();
     auto& analytics = AnalyticsDataManager::sharedInstance();
-    analytics.initializeAnalytics(key(qa ? VeltroConstants::Defaults::QA::Group : VeltroConstants::Defaults::Group),
+    analytics.initializeAnalytics(delegateKey(qa ? VeltroConstants::Defaults::QA::Group : VeltroConstants::Defaults::Group),
                                   false);
     analytics.loggingEnabled = false;
-    AnalyticsDictionary data{{key(AnalyticsConstants::VolitileVariables::APP_LAUNCH_TYPE), launchType}};
-    if (ecid) data[key(AnalyticsConstants::KeyDefinitions::KEY_ECID)] = *ecid;
-    const auto launch = key(AnalyticsConstants::AuthConstants::LAUNCH);
+    AnalyticsDictionary data{{delegateKey(AnalyticsConstants::VolitileVariables::APP_LAUNCH_TYPE), launchType}};
+    if (ecid) data[delegateKey(AnalyticsConstants::KeyDefinitions::KEY_ECID)] = *ecid;
+    const auto launch = delegateKey(AnalyticsConstants::AuthConstants::LAUNCH);
     presenter->trackPage(launch, launch, data);
     // Click reports kept by earlier runs go out with the launch.
     ZOPAnalytics::sharedInstance().sendPendingReportsIfAny();
@@ -237,7 +237,7 @@ void AppDelegate::sendAnalytics(const std::string& launchType, const std::option
 
 void AppDelegate::initializeLocationSDK() {
     ++locationSDKStarts_;
-    const auto preference = platform::UserDefaults::standard()->object(key(UserDefaultsConstants::locationSDKPreference));
+    const auto preference = platform::UserDefaults::standard()->object(delegateKey(UserDefaultsConstants::locationSDKPreference));
     if (!preference || !preference->asBool() || !*preference->asBool()) return;
     if (!locationManager_) locationManager_ = platform::LocationManager::make();
     locationManager_->requestWhenInUseAuthorization();
@@ -301,7 +301,7 @@ void AppDelegate::sendLiveChatNotification() {
     VeltroLocalNotification::make(VeltroConstants::CHAT_NOTIFICATION_SCHEDULE_TIME, kChatLiveNotification,
                                   getLocalizedString("Chat.Notification.Title"),
                                   getLocalizedString("Chat.Notification.Body"), rizirara::AemActionTypes::Internal,
-                                  std::string(kCarrierSite) + "/chatpage",
+                                  std::string(kAppDelegateCarrierSite) + "/chatpage",
                                   [](bool scheduled) {
                                       showDebugMessage(scheduled ? "scheduled successfully"
                                                                  : "Error scheduling the notiification");
@@ -386,7 +386,7 @@ std::string AppDelegate::tokenText(const std::string& deviceToken) {
 void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
     const std::string token = tokenText(deviceToken);
     debugDetail("APNS token: " + token);
-    platform::UserDefaults::standard()->setString(key(APNS_TOKEN_KEY), token);
+    platform::UserDefaults::standard()->setString(delegateKey(APNS_TOKEN_KEY), token);
     registerWithXRK();
 }
 
@@ -434,7 +434,7 @@ bool AppDelegate::continueUserActivity(const UserActivity& activity) {
         return false;
     }
     if (link) {
-        sendAnalytics(kLaunchPush, Utils::getURLParameter(*link, key(VeltroConstants::ECID)));
+        sendAnalytics(kLaunchPush, Utils::getURLParameter(*link, delegateKey(VeltroConstants::ECID)));
         openLink(*link);
     }
     return true;

@@ -16,17 +16,17 @@ namespace veltro {
 
 namespace {
 
-constexpr std::string_view kQuickActionPrefix = "quickaction:";
-constexpr std::string_view kSearchPrefix = "search:";
+constexpr std::string_view kEntryQuickActionPrefix = "quickaction:";
+constexpr std::string_view kEntrySearchPrefix = "search:";
 
-bool startsWith(const std::string& text, std::string_view prefix) {
+bool entryStartsWith(const std::string& text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
                                                   std::tolower(static_cast<unsigned char>(b)); });
 }
 
-std::optional<nlohmann::json> pushPayload(const std::string& entry) {
+std::optional<nlohmann::json> entryPushPayload(const std::string& entry) {
     const auto first = entry.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || entry[first] != '{') return std::nullopt;
     auto parsed = JSONParser::parse(entry);
@@ -34,7 +34,7 @@ std::optional<nlohmann::json> pushPayload(const std::string& entry) {
     return parsed;
 }
 
-std::string quickActionType(const std::string& value) {
+std::string entryQuickActionType(const std::string& value) {
     for (const auto& action : CarrierUIApplication::quickActions()) {
         if (action.name == value || action.type == value) return action.type;
     }
@@ -54,16 +54,16 @@ const std::vector<CarrierUIApplication::QuickAction>& CarrierUIApplication::quic
 }
 
 CarrierUIApplication::EntryKind CarrierUIApplication::kindOf(const std::string& entry) {
-    if (pushPayload(entry)) return EntryKind::pushPayload;
-    if (startsWith(entry, kQuickActionPrefix)) {
-        return quickActionType(entry.substr(kQuickActionPrefix.size())).empty() ? EntryKind::invalid
+    if (entryPushPayload(entry)) return EntryKind::pushPayload;
+    if (entryStartsWith(entry, kEntryQuickActionPrefix)) {
+        return entryQuickActionType(entry.substr(kEntryQuickActionPrefix.size())).empty() ? EntryKind::invalid
                                                                                 : EntryKind::quickAction;
     }
-    if (startsWith(entry, kSearchPrefix)) {
-        return entry.size() > kSearchPrefix.size() ? EntryKind::searchItem : EntryKind::invalid;
+    if (entryStartsWith(entry, kEntrySearchPrefix)) {
+        return entry.size() > kEntrySearchPrefix.size() ? EntryKind::searchItem : EntryKind::invalid;
     }
-    if (startsWith(entry, "http://") || startsWith(entry, "https://")) return EntryKind::universalLink;
-    if (startsWith(entry, std::string(kURLScheme) + ":")) return EntryKind::schemeLink;
+    if (entryStartsWith(entry, "http://") || entryStartsWith(entry, "https://")) return EntryKind::universalLink;
+    if (entryStartsWith(entry, std::string(kURLScheme) + ":")) return EntryKind::schemeLink;
     return EntryKind::invalid;
 }
 
@@ -81,7 +81,7 @@ void CarrierUIApplication::start(const std::shared_ptr<AppDelegate>& delegate, c
 
     AppDelegate::LaunchOptions options;
     if (entry) {
-        if (auto payload = pushPayload(*entry)) {
+        if (auto payload = entryPushPayload(*entry)) {
             options.remoteNotification = std::make_shared<const nlohmann::json>(std::move(*payload));
         }
     }
@@ -104,12 +104,12 @@ bool CarrierUIApplication::deliver(const std::string& entry) {
         return center->openNotification(notice.identifier);
     }
     case EntryKind::quickAction:
-        delegate->performActionFor(quickActionType(entry.substr(kQuickActionPrefix.size())));
+        delegate->performActionFor(entryQuickActionType(entry.substr(kEntryQuickActionPrefix.size())));
         return true;
     case EntryKind::searchItem: {
         AppDelegate::UserActivity activity;
         activity.type = AppDelegate::UserActivity::Type::searchableItem;
-        activity.searchableItemIdentifier = entry.substr(kSearchPrefix.size());
+        activity.searchableItemIdentifier = entry.substr(kEntrySearchPrefix.size());
         return delegate->continueUserActivity(activity);
     }
     case EntryKind::universalLink: {
