@@ -259,6 +259,8 @@ TEST_F(ApplicationRoad, ALinkArrivingDuringWelcomeIsHandledAfterTheTabsShow) {
     }));
     EXPECT_FALSE(handledEarly) << "the link waited for the tab bar";
     ASSERT_TRUE(reach([&] { return !root->deepLink(); })) << "handed to the router once the tabs show";
+    ASSERT_TRUE(reach([&] { return tabs() && tabs()->selectedIndex() == TabViewController::INDEX_BILLING; }))
+        << "the link's tab is selected";
     ASSERT_TRUE(reach([&] { return launchClickReports() > 0; }));
     loop_->advance(3);
     settle();
