@@ -3,6 +3,9 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
@@ -14,11 +17,25 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
-    // The sign-in screen: alone in a navigation stack when presented, or pushed by itself.
+    // The sign-in screen with its presenter: alone in a navigation stack when
+    // presented, or pushed by itself.
+    const auto makeLogin = [] {
+        auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+        login->setPresenterObject(std::make_shared<LoginPresenter>());
+        return login;
+    };
     Storyboard::registerScene(
-        "Login", "LoginNavigation",
-        [] { return platform::NavigationController::make(AppBaseViewController::fromInterfaceFile<LoginVC>()); }, true);
-    Storyboard::registerScene("Login", "LoginVC", [] { return AppBaseViewController::fromInterfaceFile<LoginVC>(); });
+        "Login", "LoginNavigation", [makeLogin] { return platform::NavigationController::make(makeLogin()); }, true);
+    Storyboard::registerScene("Login", "LoginVC", makeLogin);
+    // The biometric enrolment page the sign-in hands over to.
+    Storyboard::registerScene(
+        "TouchIDSplash", "TouchIDSplash",
+        [] {
+            auto splash = AppBaseViewController::fromInterfaceFile<TouchIDSplashViewController>();
+            splash->setPresenterObject(std::make_shared<TouchIDSplashPresenter>());
+            return splash;
+        },
+        true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
     Storyboard::registerScene(
