@@ -88,9 +88,10 @@ void LoginVC::loadView() {
     form_ = std::make_shared<platform::StackView>();
     form_->setAxis(platform::StackView::Axis::vertical);
     form_->setSpacing(12);
+    form_->setLayoutMargins({16, 16, 16, 16});
 
     veltroLogo_ = std::make_shared<platform::ImageView>();
-    veltroLogo_->setImage(platform::Image::named("account_icon"));
+    veltroLogo_->setImage(platform::Image::named("icon-Veltro-Fan"));
     loginStepUp_ = loginScreenLabel();
     loginStepUp_->setHidden(true);
 
@@ -101,7 +102,7 @@ void LoginVC::loadView() {
     usernameField_->setAccessibilityIdentifier("login.username");
     usernameField_->setDelegate(loginSelf());
     passwordImage_ = std::make_shared<platform::ImageView>();
-    passwordImage_->setImage(platform::Image::named("checking"));
+    passwordImage_->setImage(platform::Image::named("lock"));
     passwordField_ = ValidatingField::make();
     passwordField_->decoratePassword();
     // The screen's own switch shows the password; the field's toggle stays out.
@@ -148,8 +149,17 @@ void LoginVC::loadView() {
                                                              platform::BarButtonItem::Style::plain,
                                                              send(&LoginVC::closeButtonAction));
 
+    // Each field with its icon in front of it.
+    const auto fieldRow = [](const std::shared_ptr<platform::View>& icon, const std::shared_ptr<platform::View>& field) {
+        auto row = std::make_shared<platform::StackView>();
+        row->setAxis(platform::StackView::Axis::horizontal);
+        row->setSpacing(8);
+        row->addArrangedSubview(icon);
+        row->addArrangedSubview(field);
+        return row;
+    };
     for (const auto& item : std::vector<std::shared_ptr<platform::View>>{
-             veltroLogo_, loginStepUp_, usernameImage_, usernameField_, passwordImage_, passwordField_,
+             veltroLogo_, loginStepUp_, fieldRow(usernameImage_, usernameField_), fieldRow(passwordImage_, passwordField_),
              showPasswordContainerView_, loginButton_, touchIDButton_, forgotRow, orLabel_, craeteURprofileButton_,
              federalContentTitle_, federalContentDescription_}) {
         form_->addArrangedSubview(item);
