@@ -22,6 +22,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Net/HttpTransport.hpp"
@@ -311,6 +312,30 @@ TEST_F(SignInScreenTest, ARefusedSignInShowsItsAlertAndLeavesNoBiometricUserName
     }
 }
 
+TEST_F(SignInScreenTest, MaintenanceClosesAPresentedSignInScreenFirst) {
+    sandbox_->setMaintenance(true);
+    // Presented: the sign-in screen goes, then the maintenance screen comes.
+    auto screen = pushScreen();
+    screen->appBasePresenter()->launchLogin(true);
+    loop_->runUntilIdle();
+    auto presented = std::dynamic_pointer_cast<LoginVC>(topMost());
+    ASSERT_TRUE(presented);
+    typeAndSignIn(presented, "owner1", "test-owner1-pass");
+    waitFor([] { return EmergencyMessageViewController::alreadyShown(); });
+    EXPECT_FALSE(screen->presentedViewController()) << "the sign-in screen was dismissed";
+    EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+}
+
+TEST_F(SignInScreenTest, MaintenanceShowsOverAPushedSignInScreen) {
+    sandbox_->setMaintenance(true);
+    auto login = tapProtectedRow(protectedRow());
+    ASSERT_TRUE(login);
+    typeAndSignIn(login, "owner1", "test-owner1-pass");
+    waitFor([] { return EmergencyMessageViewController::alreadyShown(); });
+    EXPECT_TRUE(onStack(login)) << "the pushed sign-in screen stays under it";
+    EXPECT_FALSE(shownAlert());
+}
+
 TEST_F(SignInScreenTest, AfterTheSignInTheRowsScreenOpensAndTheSignInScreenIsGone) {
     auto login = tapProtectedRow(protectedRow());
     ASSERT_TRUE(login);
@@ -353,25 +378,30 @@ TEST_F(SignInScreenTest, ARowRefusesARoleItExcludesAndAStepUpItLacks) {
 }
 
 TEST_F(SignInScreenTest, APhoneNumberIsSentAsItsDigitsAndABlankNameIsNeverSent) {
+    // The user names of the password sign-ins sent so far.
+    const auto sentNames = [this] {
+        std::vector<std::string> names;
+        for (const auto& body : recorder_->bodies()) {
+            const auto sent = nlohmann::json::parse(body, nullptr, false);
+            if (sent.is_object() && sent.value("grant_type", std::string()) == "password") {
+                names.push_back(sent.value("username", std::string()));
+            }
+        }
+        return names;
+    };
     auto login = tapProtectedRow(protectedRow());
     ASSERT_TRUE(login);
-    const auto before = recorder_->bodies().size();
     typeAndSignIn(login, "    ", "test-owner1-pass");
     loop_->runUntilIdle();
-    EXPECT_EQ(recorder_->bodies().size(), before) << "nothing goes out for a blank name";
     ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(alertMessage(), "Login.Username.Required");
     ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), "OK"));
     loop_->runUntilIdle();
+    EXPECT_TRUE(sentNames().empty()) << "nothing goes out for a blank name";
 
     typeAndSignIn(login, "(555) 555-0100", "test-owner1-pass");
     waitForAlert();
-    bool digits = false;
-    for (const auto& body : recorder_->bodies()) {
-        const auto sent = nlohmann::json::parse(body, nullptr, false);
-        if (sent.is_object() && sent.value("username", std::string()) == "5555550100") digits = true;
-        EXPECT_EQ(body.find("(555)"), std::string::npos) << body;
-    }
-    EXPECT_TRUE(digits);
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"5555550100"});
 }
 
 // The biometric sign-in as the sensor answers it: each outcome of the prompt
