@@ -39,6 +39,9 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Authentication/OAuthInteractor.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
+#include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -310,6 +313,48 @@ TEST_F(SignInScreenTest, ARefusedSignInShowsItsAlertAndLeavesNoBiometricUserName
         selectedStack()->popToRootViewController(false);
         loop_->runUntilIdle();
     }
+}
+
+TEST_F(SignInScreenTest, ALiveChatLearnsWhyAPasswordSignInFailed) {
+    Outcome<std::shared_ptr<rizirara::ChatEngagementEntity>> engagement;
+    rizirara::ChatInteractorImpl().makeChatEngagementRequest("5555550100", "BILL", "My bill", engagement.receive(),
+                                                             engagement.fail(), nullptr);
+    waitFor(engagement);
+    ASSERT_TRUE(rizirara::ChatInteractorImpl().isChatSessionAlive());
+    // The agent joins on a later poll; data passes go to an agent.
+    for (int poll = 0; poll < 5 && rizirara::ChatInteractorImpl().currentChatStatus() != rizirara::ChatStatus::active;
+         ++poll) {
+        Outcome<std::shared_ptr<rizirara::MessageEntity>> polled;
+        rizirara::ChatInteractorImpl().getMessage(polled.receive(), polled.fail());
+        waitFor(polled);
+    }
+    ASSERT_EQ(rizirara::ChatInteractorImpl().currentChatStatus(), rizirara::ChatStatus::active);
+    const auto told = [this](const std::string& status) {
+        const auto bodies = recorder_->bodies();
+        return std::count_if(bodies.begin(), bodies.end(),
+                             [&](const std::string& body) { return body.find(status) != std::string::npos; });
+    };
+    const struct {
+        const char* user;
+        const char* password;
+        const char* status;
+    } cases[] = {
+        // Form-encoded on the way: the words between the spaces.
+        {"wrongpw1", "not-the-password", "Failure-Invalid"},
+        {"closed1", "test-closed1-pass", "Failure-Server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        auto login = tapProtectedRow(protectedRow());
+        ASSERT_TRUE(login);
+        typeAndSignIn(login, c.user, c.password);
+        waitForAlert();
+        waitFor([&] { return told(c.status) == 1; });
+        ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), "OK"));
+        selectedStack()->popToRootViewController(false);
+        loop_->runUntilIdle();
+    }
+    rizirara::ChatInteractorImpl().killChatSession();
 }
 
 TEST_F(SignInScreenTest, MaintenanceClosesAPresentedSignInScreenFirst) {

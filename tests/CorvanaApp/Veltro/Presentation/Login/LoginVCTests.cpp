@@ -95,6 +95,17 @@ TEST_F(LoginVCTest, TheSignInButtonWaitsForBothFieldsAndTheReturnKeyWalksThemToA
     EXPECT_EQ(presenter->logins[1].first, "owner1");
 }
 
+TEST_F(LoginVCTest, AFieldLeftEmptyIsMarkedUntilItIsEditedAgain) {
+    auto login = showLogin();
+    auto user = login->usernameField();
+    ASSERT_TRUE(UIDriver::typeText(user, "a"));
+    ASSERT_TRUE(UIDriver::deleteBackward(user));
+    ASSERT_TRUE(UIDriver::endEditing(user));
+    EXPECT_FALSE(user->valid());
+    ASSERT_TRUE(UIDriver::tap(user));
+    EXPECT_TRUE(user->valid()) << "editing again takes the mark away";
+}
+
 TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTheSwitch) {
     auto login = showLogin();
     auto user = login->usernameField();
