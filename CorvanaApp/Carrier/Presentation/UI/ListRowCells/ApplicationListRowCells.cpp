@@ -21,6 +21,7 @@
 #include "Platform/UI/Nib.hpp"
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 
 namespace veltro {
 
@@ -60,6 +61,7 @@ void ApplicationListRowCells::registerAll() {
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
         registerApplicationViewNib<ListRowLabelWithCircleViewCell>(ListRowLabelWithCircleViewCell::kNibName);
+        registerApplicationViewNib<CurrentDeviceView>(CurrentDeviceView::kNibName);
         return true;
     }();
     (void)registered;
