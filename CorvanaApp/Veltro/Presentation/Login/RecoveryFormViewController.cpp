@@ -1,9 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryFormViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
-#include "Platform/UI/ScrollView.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -17,13 +15,9 @@ void RecoveryFormViewController::viewDidLoad() {
     ApplicationListRowCells::registerAll();
     InputListRowCells::registerAll();
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
-    scrollView_ = std::make_shared<platform::ScrollView>(view()->frame());
-    view()->addSubview(scrollView_);
-    ViewLayout::pinViewFlushToSuperView(*scrollView_);
-    setContentscrollView(scrollView_);
     stackView_ = std::make_shared<platform::StackView>();
     stackView_->setAxis(platform::StackView::Axis::vertical);
-    scrollView_->addSubview(stackView_);
+    view()->addSubview(stackView_);
 }
 
 } // namespace veltro
