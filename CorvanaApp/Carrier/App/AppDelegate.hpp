@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -16,6 +17,7 @@ class TabViewController;
 // out) the application has none, and whoever asks for it gets nothing.
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
+    virtual ~AppDelegate() = default;
     static std::shared_ptr<AppDelegate> shared();
     static void setShared(std::shared_ptr<AppDelegate> delegate);
 
@@ -27,6 +29,10 @@ public:
     // The tab bar: the first child of the window's root screen when that is
     // one, else the root screen itself when it is one.
     std::shared_ptr<TabViewController> getTabController() const;
+
+    // Downloads the remote configuration again and runs `success` once it has
+    // arrived; a failed download is only logged and `success` does not run.
+    virtual void setConfigData(std::function<void()> success);
 
     // Stops the location framework. The launch that starts the framework
     // connects it here; each stop is counted.

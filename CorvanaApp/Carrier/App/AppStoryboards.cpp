@@ -1,7 +1,11 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
@@ -47,6 +51,28 @@ void AppStoryboards::registerAll() {
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
         "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+
+    // The tabs' first screens. Until a tab's own screen exists its root shows
+    // the tab's title; the real screen takes the place of its line.
+    Storyboard::registerScene(
+        "Dashboard", "Dashboard", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Dashboard"); },
+        true);
+    Storyboard::registerScene(
+        "BillingLanding", "BillingLanding",
+        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+    Storyboard::registerScene(
+        "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
+        true);
+    Storyboard::registerScene(
+        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
+        true);
+    Storyboard::registerScene(
+        "SupportLanding", "SupportLanding",
+        [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+    // The express payment screen that the Billing tab puts above its landing screen for a device user.
+    Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
+    });
 }
 
 } // namespace veltro
