@@ -2,18 +2,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewManager.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -183,6 +188,47 @@ TEST_F(RecoveryScreensTest, ARefusalShowsTheServersMessageOrAGenericOneAndKeepsT
         ASSERT_TRUE(UIDriver::goBack(selectedStack()));
         loop->runUntilIdle();
     }
+}
+
+TEST_F(RecoveryScreensTest, CancelLeavesEachFlowSendingNothingAndReportsItsAction) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<platform::Button>()> open;
+        std::string action;
+    };
+    const Case cases[] = {
+        {"forgot password",
+         [this] {
+             auto screen = open<veltro::ForgotPasswordVC>("ForgotPassword");
+             return screen->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Forgot Password Cancel Clicked"},
+        {"reset password",
+         [this] {
+             push(std::make_shared<veltro::AppBaseViewController>());
+             return openReset()->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Reset Password Cancel Clicked"},
+        {"forgot user name",
+         [this] {
+             auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+             return screen->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Forgot Username Cancel Clicked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->events.clear();
+        auto cancel = c.open();
+        ASSERT_TRUE(UIDriver::tapButton(cancel));
+        loop->runUntilIdle();
+        // Back to the tab's landing screen: the reset screen returns to the root past the screen below it.
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+        ASSERT_FALSE(analytics->events.empty());
+        EXPECT_EQ(analytics->events.back().kind, "action");
+        EXPECT_NE(analytics->events.back().name.find(c.action), std::string::npos) << analytics->events.back().name;
+    }
+    EXPECT_EQ(requestsTo(forgotPasswordURL()) + requestsTo(resetPasswordURL()) + requestsTo(forgotUsernameURL()), 0);
 }
 
 // --- Reset password ---------------------------------------------------------------
