@@ -66,6 +66,8 @@ TEST(AccessibilityContainer, ActsOnTheLastDirectControlOnlyAndSpeaksADisabledSwi
     container->addArrangedSubview(first);
     container->addArrangedSubview(second);
     container->awakeFromNib();
+    container->setIsAccessibilityElement(false);
+    EXPECT_TRUE(container->isAccessibilityElement());
     EXPECT_TRUE(container->accessibilityActivate());
     EXPECT_FALSE(first->isOn());
     EXPECT_TRUE(second->isOn());
