@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
@@ -14,6 +16,8 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "Platform/System/Console.hpp"
+#include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -45,6 +49,9 @@ class AccountRecovery : public DeviceSessionEndToEnd {
 protected:
     void SetUp() override {
         DeviceSessionEndToEnd::SetUp();
+        // The debug log of a QA build, in both of its places.
+        platform::Console::setSink([this](std::string_view line) { log_.emplace_back(line); });
+        platform::SystemLog::setSink([this](std::string_view line) { log_.emplace_back(line); });
         Outcome<> configured;
         ConfigManager().setConfigData(configured.succeed(), configured.fail(),
                                       [](std::function<void()> work) { work(); });
@@ -66,6 +73,8 @@ protected:
     }
 
     void TearDown() override {
+        platform::Console::setSink(nullptr);
+        platform::SystemLog::setSink(nullptr);
         platform::Storyboard::unregisterAll();
         DeviceSessionEndToEnd::TearDown();
     }
@@ -90,6 +99,13 @@ protected:
         return alert;
     }
 
+    // Neither a file the run left nor a line of the debug log holds the secret.
+    void expectNothingHolds(const std::string& secret) const {
+        expectNoFileHolds(secret);
+        for (const auto& line : log_) EXPECT_EQ(line.find(secret), std::string::npos) << "the log holds " << secret << ": " << line;
+    }
+
+    std::vector<std::string> log_;
     std::shared_ptr<RecoveryLinksScreen> links_;
     std::shared_ptr<platform::NavigationController> stack_;
     std::shared_ptr<platform::Window> window_;
@@ -125,9 +141,10 @@ TEST_F(AccountRecovery, ForgotPasswordThenResetConfirmsReturnsToTheRootAndLeaves
     EXPECT_EQ(sandbox_->accounts()->userNamed("owner1")->password, kNewPassword);
 
     const std::string transaction = reset->transactionID();
-    expectNoFileHolds(kNewPassword);
-    expectNoFileHolds(transaction);
-    expectNoFileHolds(SessionRepository::sharedInstance()->getMAGSession()->accessToken());
+    ASSERT_FALSE(log_.empty()) << "the flow writes to the debug log";
+    expectNothingHolds(kNewPassword);
+    expectNothingHolds(transaction);
+    expectNothingHolds(SessionRepository::sharedInstance()->getMAGSession()->accessToken());
 }
 
 TEST_F(AccountRecovery, ForgotUserNameIsSentByTextToTheLinesNumberAndByEmailToTheProfilesAddress) {
@@ -154,7 +171,7 @@ TEST_F(AccountRecovery, ForgotUserNameIsSentByTextToTheLinesNumberAndByEmailToTh
         waitFor([&] { return stack_->viewControllers().size() == 1u; });
     }
     EXPECT_EQ(sandbox_->requestCount("POST", path), 2);
-    expectNoFileHolds(SessionRepository::sharedInstance()->getMAGSession()->accessToken());
+    expectNothingHolds(SessionRepository::sharedInstance()->getMAGSession()->accessToken());
 }
 
 } // namespace account_recovery_tests
