@@ -34,6 +34,8 @@ std::shared_ptr<TabViewController> AppDelegate::getTabController() const {
     return std::dynamic_pointer_cast<TabViewController>(root);
 }
 
+void AppDelegate::initializeLocationSDK() { ++locationSDKStarts_; }
+
 void AppDelegate::setConfigData(std::function<void()> success) {
     ConfigManager().setConfigData(
         [success = std::move(success)] {

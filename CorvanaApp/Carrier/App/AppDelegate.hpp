@@ -30,6 +30,10 @@ public:
     // one, else the root screen itself when it is one.
     std::shared_ptr<TabViewController> getTabController() const;
 
+    // Starts the location framework with the stored location-sharing answer.
+    // The launch connects the framework here; each start is counted.
+    void initializeLocationSDK();
+    int locationSDKStarts() const { return locationSDKStarts_; }
     // Downloads the remote configuration again and runs `success` once it has
     // arrived; a failed download is only logged and `success` does not run.
     virtual void setConfigData(std::function<void()> success);
@@ -41,6 +45,7 @@ public:
 
 private:
     std::shared_ptr<platform::Window> window_;
+    int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
 };
 
