@@ -14,6 +14,9 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
@@ -34,6 +37,13 @@ void AppStoryboards::registerAll() {
         "Login", "LoginNavigation",
         [] { return platform::NavigationController::make(AppBaseViewController::fromInterfaceFile<LoginVC>()); }, true);
     Storyboard::registerScene("Login", "LoginVC", [] { return AppBaseViewController::fromInterfaceFile<LoginVC>(); });
+    // Native recovery: the forgot-password screen, which replaces itself with
+    // the reset-password scene, and the forgot-user-name screen.
+    Storyboard::registerScene(
+        "ForgotPassword", "ForgotPassword", [] { return ForgotPasswordVC::makeScene(); }, true);
+    Storyboard::registerScene("ForgotPassword", "ResetPassword", [] { return ResetPasswordVC::makeScene(); });
+    Storyboard::registerScene(
+        "ForgotUsername", "ForgotUsername", [] { return ForgotUsernameViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
     Storyboard::registerScene(

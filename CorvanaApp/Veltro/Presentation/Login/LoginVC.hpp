@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,9 @@ class ListRowItem;
 namespace veltro {
 
 // The sign-in screen. It runs `completionBlock` after a successful sign-in;
-// the row that asked for the sign-in runs after it.
-class LoginVC : public AppBaseViewController {
+// the row that asked for the sign-in runs after it. It offers the sign-in
+// links (recovery, registration, the federal notice's page).
+class LoginVC : public AppBaseViewController, public LoginHelper {
 public:
     const std::function<void()>& completionBlock() const { return completionBlock_; }
     void setCompletionBlock(std::function<void()> block) { completionBlock_ = std::move(block); }
