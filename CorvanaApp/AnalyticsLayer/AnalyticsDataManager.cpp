@@ -6,6 +6,7 @@
 #include "CorvanaApp/AnalyticsLayer/MarketingAnalytics/MarketingAnalyticsConsumer.hpp"
 #include "CorvanaApp/AnalyticsLayer/VeltroAnalyticsManager.hpp"
 #include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/CookieUtils.hpp"
 #include "Platform/System/MarketingAnalytics.hpp"
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
@@ -127,6 +128,8 @@ void AnalyticsDataManager::syncVisitorIdentifier() {
 }
 
 std::string AnalyticsDataManager::getAnalyticsURL(const std::string& url) {
+    // The visitor identifiers are the carrier's: a page of any other site gets the link as it is.
+    if (!CookieUtils::cookieDomain(url, BuildSettings::current().webViewCookieDomains())) return url;
     std::optional<std::string> decorated;
     platform::MarketingAnalytics::shared().appendVisitorInfo(
         "https://www.veltro.example", [&](std::optional<std::string> link) { decorated = std::move(link); });

@@ -40,8 +40,9 @@ public:
                   const std::string& action = "click", const std::string& reportType = "app");
     // Hands the signed-in user's secured subscriber id to the service.
     void syncVisitorIdentifier();
-    // The link with the service's visitor identifiers appended to its query;
-    // the link as given when the service gives none at once.
+    // The link with the service's visitor identifiers appended to its query,
+    // for https pages of the carrier's web domains only; the link as given for
+    // any other link and when the service gives none at once.
     std::string getAnalyticsURL(const std::string& url);
     void setAdvertisingIdentifier(const std::string& identifier);
 

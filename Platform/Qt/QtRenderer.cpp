@@ -10,6 +10,7 @@
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NotificationBannerView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
@@ -478,7 +479,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+        if (auto whole = c ? c->childShownWhole() : nullptr) {
+            // A container that shows one child over its whole view draws as that child.
+            layout->addWidget(controllerWidget(whole, holder, fitting), 1);
+        } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
             if (top && !nav->isNavigationBarHidden()) navigationBar(nav, holder, layout);
             if (top) layout->addWidget(controllerWidget(top, holder, fitting), 1);
@@ -545,7 +549,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             for (const auto& i : c->navigationItem().leftBarButtonItems()) item("L", *i);
             for (const auto& i : c->navigationItem().rightBarButtonItems()) item("R", *i);
             key += c->navigationItem().hidesBackButton() ? "h" : "";
-            if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+            if (auto whole = c->childShownWhole()) {
+                key += "W";
+                self(self, whole);
+            } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
                 key += nav->isNavigationBarHidden() ? "N" : "n";
                 key += std::to_string(nav->viewControllers().size());
                 self(self, nav->topViewController());
@@ -616,8 +623,22 @@ struct QtRenderer::Impl final : QtRenderContext {
             backdrop->layout()->addWidget(controllerWidget(p, backdrop));
             stack.push_back(backdrop);
         }
+        // A notice's banner hangs at its place over the top of the window, outside the layers,
+        // so the screen around it still takes input; other overlays are centred on a layer.
+        std::vector<QWidget*> banners;
         for (const auto& overlay : window->subviews()) {
             if (overlay->owningViewController() || overlay->isHidden()) continue;
+            if (dynamic_cast<const NotificationBannerView*>(overlay.get())) {
+                auto* holder = new QWidget(chrome);
+                auto* l = new QVBoxLayout(holder);
+                l->setContentsMargins(0, 0, 0, 0);
+                l->addWidget(embed(overlay, holder));
+                const auto frame = overlay->frame();
+                holder->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y),
+                                    static_cast<int>(frame.width), holder->sizeHint().height());
+                banners.push_back(holder);
+                continue;
+            }
             auto* backdrop = new QWidget(chrome);
             backdrop->setAttribute(Qt::WA_StyledBackground);
             auto* l = new QVBoxLayout(backdrop);
@@ -629,6 +650,10 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (auto* w : stack) layers->addWidget(w);
         // The last layer is on top and takes the input.
         for (auto* w : stack) w->raise();
+        for (auto* w : banners) {
+            w->show();
+            w->raise();
+        }
         rootLayout->addWidget(chrome);
         chrome->show();
     }

@@ -1,5 +1,7 @@
 #include "Platform/System/MarketingAnalytics.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
+
 namespace platform {
 
 MarketingAnalytics& MarketingAnalytics::shared() {
@@ -85,6 +87,46 @@ void MarketingAnalytics::appendVisitorInfo(const std::string& url,
 void MarketingAnalytics::setDecoration(std::optional<std::string> query) {
     std::lock_guard lock(mutex_);
     decoration_ = std::move(query);
+}
+
+void MarketingAnalytics::retrieveLocationContent(std::vector<TargetingRequest> requests) {
+    std::shared_ptr<DispatchQueue> queue;
+    std::vector<std::pair<std::function<void(std::optional<std::string>)>, std::string>> answers;
+    {
+        std::lock_guard lock(mutex_);
+        queue = answerQueue_ ? answerQueue_ : DispatchQueue::main();
+        for (auto& request : requests) {
+            targetingRequests_.push_back(request.location);
+            auto held = locationContent_.find(request.location);
+            answers.emplace_back(std::move(request.answer),
+                                 held != locationContent_.end() ? held->second : request.defaultContent);
+        }
+    }
+    for (auto& [answer, content] : answers) {
+        if (!answer) continue;
+        queue->async([answer = std::move(answer), content = std::move(content)] {
+            answer(content.empty() ? std::nullopt : std::optional<std::string>(content));
+        });
+    }
+}
+
+void MarketingAnalytics::setLocationContent(const std::string& location, std::optional<std::string> content) {
+    std::lock_guard lock(mutex_);
+    if (content) {
+        locationContent_[location] = std::move(*content);
+    } else {
+        locationContent_.erase(location);
+    }
+}
+
+void MarketingAnalytics::setTargetingAnswerQueue(std::shared_ptr<DispatchQueue> queue) {
+    std::lock_guard lock(mutex_);
+    answerQueue_ = std::move(queue);
+}
+
+std::vector<std::string> MarketingAnalytics::targetingRequests() const {
+    std::lock_guard lock(mutex_);
+    return targetingRequests_;
 }
 
 bool MarketingAnalytics::debugLogging() const {

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class DispatchQueue;
+
 // The marketing-analytics service of the device. The desktop has none: this
 // stand-in keeps what the application hands it (configuration, extensions,
 // start, page and action events, deep links, visitor identity) so that it can
@@ -47,6 +49,24 @@ public:
     // Query text added by appendVisitorInfo ("a=1&b=2"); none: no answer.
     void setDecoration(std::optional<std::string> query);
 
+    // --- Targeting ---
+    // One request for the content of a targeting location.
+    struct TargetingRequest {
+        std::string location;
+        std::string defaultContent;
+        std::function<void(std::optional<std::string>)> answer;
+    };
+    // Answers each request once, later, on the answer queue (the main queue
+    // unless set): with the location's content, else the request's default
+    // content; an empty text is answered as no text.
+    void retrieveLocationContent(std::vector<TargetingRequest> requests);
+    // The content the targeting service holds for a location (none: nothing held).
+    void setLocationContent(const std::string& location, std::optional<std::string> content);
+    // The queue the answers come on (nullptr: the main queue).
+    void setTargetingAnswerQueue(std::shared_ptr<DispatchQueue> queue);
+    // The locations asked so far, in order.
+    std::vector<std::string> targetingRequests() const;
+
     // What it was handed so far.
     bool debugLogging() const;
     std::vector<std::string> environmentIds() const;
@@ -70,6 +90,9 @@ private:
     std::vector<std::string> synced_;
     std::string advertisingId_;
     std::optional<std::string> decoration_;
+    std::map<std::string, std::string> locationContent_;
+    std::shared_ptr<DispatchQueue> answerQueue_;
+    std::vector<std::string> targetingRequests_;
 };
 
 } // namespace platform

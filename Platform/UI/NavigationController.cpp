@@ -23,7 +23,11 @@ void NavigationController::loadView() {
     for (const auto& controller : stack_) {
         if (controller->parent().get() != this) addChild(controller);
     }
-    if (auto top = topViewController()) view()->addSubview(top->view());
+    if (auto top = topViewController()) {
+        top->view();
+        if (auto d = delegate()) d->willShow(*this, *top, false);
+        view()->addSubview(top->view());
+    }
 }
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
@@ -67,6 +71,7 @@ void NavigationController::applyStack(std::vector<std::shared_ptr<ViewController
         if (shown && oldTop) oldTop->beginAppearanceTransition(false, animated);
         if (newTop) {
             newTop->view();
+            if (auto d = delegate()) d->willShow(*this, *newTop, animated);
             if (shown) newTop->beginAppearanceTransition(true, animated);
         }
         if (oldTop && oldTop->viewIfLoaded()) oldTop->viewIfLoaded()->removeFromSuperview();

@@ -7,6 +7,16 @@
 
 namespace platform {
 
+class NavigationController;
+
+class NavigationControllerDelegate {
+public:
+    virtual ~NavigationControllerDelegate() = default;
+    // A screen is about to become the top of the stack (also the root when the
+    // stack's view loads).
+    virtual void willShow(NavigationController&, ViewController&, bool /*animated*/) {}
+};
+
 // A stack of screens under a navigation bar; only the top one is shown.
 class NavigationController : public ViewController {
 public:
@@ -29,6 +39,9 @@ public:
                                                                      bool animated);
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
 
+    std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) { delegate_ = delegate; }
+
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
@@ -46,6 +59,7 @@ private:
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     bool barHidden_ = false;
+    std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 
 } // namespace platform

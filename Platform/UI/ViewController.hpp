@@ -69,6 +69,9 @@ public:
     virtual void didMoveToParent(const std::shared_ptr<ViewController>&) {}
     std::shared_ptr<NavigationController> navigationController() const;
     std::shared_ptr<TabBarController> tabBarController() const;
+    // A container that shows one child over its whole view names it here, so
+    // the window's top screen is looked for inside that child; none by default.
+    virtual std::shared_ptr<ViewController> childShownWhole() const { return nullptr; }
 
     // --- Presentation ---
     // Shows `controller` modally over this screen; refused (nothing happens,

@@ -47,6 +47,8 @@ std::shared_ptr<ViewController> Window::topViewController() const {
         } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(top);
                    tabs && tabs->selectedViewController()) {
             top = tabs->selectedViewController();
+        } else if (auto whole = top->childShownWhole()) {
+            top = whole;
         } else {
             break;
         }

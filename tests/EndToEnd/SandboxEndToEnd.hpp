@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,18 @@ protected:
         EXPECT_EQ(outcome.calls, 1);
     }
 
+    // No file the run left in the application's folder (caches, defaults,
+    // keychain file, logs) holds the secret.
+    static void expectNoFileHolds(const std::string& secret) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(platform::AppContainer::root(), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            std::ifstream in(it->path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << it->path() << " holds " << secret;
+        }
+    }
     static void useLanguage(const std::string& language) {
         auto info = platform::DeviceInfo::current();
         info.preferredLanguages = {language};

@@ -3,6 +3,9 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
 
@@ -29,6 +32,19 @@ std::shared_ptr<TabViewController> AppDelegate::getTabController() const {
         if (auto tabs = std::dynamic_pointer_cast<TabViewController>(root->children().front())) return tabs;
     }
     return std::dynamic_pointer_cast<TabViewController>(root);
+}
+
+void AppDelegate::initializeLocationSDK() { ++locationSDKStarts_; }
+
+void AppDelegate::setConfigData(std::function<void()> success) {
+    ConfigManager().setConfigData(
+        [success = std::move(success)] {
+            if (success) success();
+        },
+        [](std::shared_ptr<ErrorEntity> error) {
+            showDebugMessage("Configuration download failed: " + (error && error->message ? *error->message : std::string()));
+        },
+        [](std::function<void()> work) { work(); });
 }
 
 void AppDelegate::stopLocationSDK() { ++locationSDKStops_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -16,6 +17,7 @@ class TabViewController;
 // out) the application has none, and whoever asks for it gets nothing.
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
+    virtual ~AppDelegate() = default;
     static std::shared_ptr<AppDelegate> shared();
     static void setShared(std::shared_ptr<AppDelegate> delegate);
 
@@ -28,6 +30,14 @@ public:
     // one, else the root screen itself when it is one.
     std::shared_ptr<TabViewController> getTabController() const;
 
+    // Starts the location framework with the stored location-sharing answer.
+    // The launch connects the framework here; each start is counted.
+    void initializeLocationSDK();
+    int locationSDKStarts() const { return locationSDKStarts_; }
+    // Downloads the remote configuration again and runs `success` once it has
+    // arrived; a failed download is only logged and `success` does not run.
+    virtual void setConfigData(std::function<void()> success);
+
     // Stops the location framework. The launch that starts the framework
     // connects it here; each stop is counted.
     void stopLocationSDK();
@@ -35,6 +45,7 @@ public:
 
 private:
     std::shared_ptr<platform::Window> window_;
+    int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
 };
 

@@ -1,15 +1,30 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -17,6 +32,9 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
+    // The first screen of every start: it signs the device in and hands over to the tabs.
+    Storyboard::registerScene(
+        "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);
     // The sign-in screen with its presenter: alone in a navigation stack when
     // presented, or pushed by itself.
     const auto makeLogin = [] {
@@ -36,6 +54,13 @@ void AppStoryboards::registerAll() {
             return splash;
         },
         true);
+    // Native recovery: the forgot-password screen, which replaces itself with
+    // the reset-password scene, and the forgot-user-name screen.
+    Storyboard::registerScene(
+        "ForgotPassword", "ForgotPassword", [] { return ForgotPasswordVC::makeScene(); }, true);
+    Storyboard::registerScene("ForgotPassword", "ResetPassword", [] { return ResetPasswordVC::makeScene(); });
+    Storyboard::registerScene(
+        "ForgotUsername", "ForgotUsername", [] { return ForgotUsernameViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
     Storyboard::registerScene(
@@ -53,7 +78,54 @@ void AppStoryboards::registerAll() {
         "BottomSheet", "BottomSheet",
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);
     Storyboard::registerScene(
-        "Campaign", "Campaign", [] { return AppBaseViewController::fromInterfaceFile<CampaignViewController>(); }, true);
+        "Campaign", "Campaign", [] { return CampaignViewController::makeScene(); }, true);
+    // The application's own search list of the search index's entries.
+    Storyboard::registerScene(
+        "AppSearch", "AppSearch",
+        [] {
+            auto search = AppBaseViewController::fromInterfaceFile<AppSearchViewController>();
+            search->setPresenterObject(std::make_shared<AppBasePresenter>());
+            return search;
+        },
+        true);
+    // The one-time start-up screens; the start-up sets each one's completion block.
+    Storyboard::registerScene(
+        WhatsNewViewController::kStoryboard, WhatsNewViewController::kStoryboard,
+        [] { return WhatsNewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LocationPreferenceViewController::kStoryboard, LocationPreferenceViewController::kStoryboard,
+        [] { return LocationPreferenceViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Subscribers", "Subscribers", [] { return SubscribersViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "Acknowledgement", "Acknowledgement", [] { return AcknowledgementViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
+        true);
+
+    // The tabs' first screens. Until a tab's own screen exists its root shows
+    // the tab's title; the real screen takes the place of its line.
+    Storyboard::registerScene(
+        "Dashboard", "Dashboard", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Dashboard"); },
+        true);
+    Storyboard::registerScene(
+        "BillingLanding", "BillingLanding",
+        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+    Storyboard::registerScene(
+        "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
+        true);
+    Storyboard::registerScene(
+        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
+        true);
+    Storyboard::registerScene(
+        "SupportLanding", "SupportLanding",
+        [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+    // The express payment screen that the Billing tab puts above its landing screen for a device user.
+    Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
+    });
 }
 
 } // namespace veltro

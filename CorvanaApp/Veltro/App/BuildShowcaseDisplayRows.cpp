@@ -121,6 +121,7 @@ class DisplayRowsScreen : public ListRowViewController {
 public:
     DisplayRowsScreen() : manager_(std::make_shared<ShowcaseRowsManager>()) {}
 
+    std::optional<std::string> navigationTitle() override { return std::string("Display rows"); }
     void viewDidLoad() override {
         setTitle("Display rows");
         auto table = std::make_shared<platform::TableView>();

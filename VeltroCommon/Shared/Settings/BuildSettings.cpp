@@ -111,6 +111,7 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     }
     BuildSettings settings;
     settings.dizeId_ = text(*root, "dizeId");
+    settings.appStoreURL_ = text(*root, "appStoreURL");
     settings.mccCode_ = text(*root, "mccCode");
     settings.mncCode_ = text(*root, "mncCode");
     if (const auto* keys = dictionary(*root, "sessionReplayAppKeys")) {

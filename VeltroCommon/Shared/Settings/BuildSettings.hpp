@@ -47,6 +47,8 @@ public:
     static std::string fileName();
 
     const std::string& dizeId() const { return dizeId_; }
+    // The application's store listing, opened by the update buttons.
+    const std::string& appStoreURL() const { return appStoreURL_; }
     const std::string& mccCode() const { return mccCode_; }
     const std::string& mncCode() const { return mncCode_; }
     const std::string& sessionReplayAppKeyQA() const { return sessionReplayAppKeyQA_; }
@@ -92,6 +94,7 @@ public:
 
 private:
     std::string dizeId_;
+    std::string appStoreURL_;
     std::string mccCode_;
     std::string mncCode_;
     std::string sessionReplayAppKeyQA_;

@@ -179,6 +179,11 @@ TEST_F(AnalyticsEvents, LinksAreDecoratedAfterTheirOwnQuery) {
               "https://www.veltro.example/shop?x=1&adobe_mc=MCMID%3D42");
     EXPECT_EQ(manager().getAnalyticsURL("https://www.veltro.example/shop"),
               "https://www.veltro.example/shop?adobe_mc=MCMID%3D42");
+    // Links to any other site, or not over https, carry no visitor ids.
+    for (const char* other : {"https://www.example.com/shop?x=1", "https://veltro.example.evil.example/a",
+                              "http://www.veltro.example/shop", "veltro://open/billing", "tel:5555550100"}) {
+        EXPECT_EQ(manager().getAnalyticsURL(other), other);
+    }
     manager().initializeAnalytics("group.one");
     manager().trackDeepLink("not a link");
     manager().trackDeepLink("veltro://bill");

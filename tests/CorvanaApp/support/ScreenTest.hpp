@@ -85,8 +85,9 @@ protected:
         });
         tabs->resetAllControllers();
         window->setRootViewController(root);
-        window->makeKeyAndVisible();
+        // The tab bar is in place before the window shows: no welcome road runs.
         root->switchToViewController(tabs);
+        window->makeKeyAndVisible();
         delegate = std::make_shared<AppDelegate>();
         delegate->setWindow(window);
         AppDelegate::setShared(delegate);

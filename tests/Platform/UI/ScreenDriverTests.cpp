@@ -188,6 +188,33 @@ TEST_F(ScreenDriverTest, LooksAtTheTopScreenFirstAndFindsNothingOnHiddenTabs) {
     EXPECT_EQ(UIDriver::tapTab(window, "Shop").refusal(), Refusal::notFound);
 }
 
+// A root screen that shows one child over its whole view, as an application's root does.
+class OneChildRoot : public ViewController {
+public:
+    std::shared_ptr<ViewController> childShownWhole() const override {
+        return children().empty() ? nullptr : children().back();
+    }
+};
+
+TEST_F(ScreenDriverTest, FindsTheTabBarInsideARootThatShowsOneChild) {
+    auto bill = std::make_shared<ViewController>();
+    bill->setTitle("Bill");
+    auto amount = std::make_shared<Label>();
+    amount->setText("$61.05");
+    bill->view()->addSubview(amount);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({nav, bill});
+    auto root = std::make_shared<OneChildRoot>();
+    root->addChild(tabs);
+    root->view()->addSubview(tabs->view());
+    window->setRootViewController(root);
+
+    EXPECT_EQ(window->topViewController(), home);
+    EXPECT_TRUE(UIDriver::tapTab(window, "Bill"));
+    EXPECT_EQ(window->topViewController(), bill);
+    EXPECT_EQ(UIDriver::findText(window, "$61.05").view, amount);
+}
+
 TEST_F(ScreenDriverTest, WaitsOnTheVirtualClockUntilTheTextShows) {
     auto status = label("Sending");
     std::weak_ptr<Label> weak = status;

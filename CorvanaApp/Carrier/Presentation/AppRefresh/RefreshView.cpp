@@ -14,31 +14,43 @@ namespace veltro {
 
 RefreshView::RefreshView(const std::string& message) : platform::View(platform::Screen::main()->bounds()) {
     setAccessibilityIdentifier("refreshView");
-    setBackgroundColor(veltroui::Colors::appBackgroundColor());
-    scrollView_ = std::make_shared<platform::ScrollView>(frame());
-    refreshControl_ = std::make_shared<platform::RefreshControl>();
-    scrollView_->setRefreshControl(refreshControl_);
-    addSubview(scrollView_);
+    setBackgroundColor(platform::Color::clear());
+    // The content: a dark panel filling the view, its scroll view carrying the refresh control.
+    const platform::Rect area{0, 0, frame().width, frame().height};
+    content_ = std::make_shared<platform::View>(area);
+    content_->setBackgroundColor(veltroui::Colors::charcoalColor());
+    addSubview(content_);
+    scrollView_ = std::make_shared<platform::ScrollView>(area);
+    content_->addSubview(scrollView_);
 
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
     stack->setAlignment(platform::StackView::Alignment::center);
+    stack->setSpacing(16);
+    stack->setLayoutMargins({48, 24, 24, 24});
     auto image = std::make_shared<platform::ImageView>();
-    image->setImageNamed("refresh_icon");
+    image->setImageNamed("icon-refresh");
     stack->addArrangedSubview(image);
     messageLabel_ = std::make_shared<platform::Label>();
     messageLabel_->setNumberOfLines(0);
-    messageLabel_->setText(message);
-    messageLabel_->setHidden(message.empty());
+    // An empty message leaves the panel's own text.
+    messageLabel_->setText(message.empty() ? getLocalizedString("RefreshView.Message") : message);
+    messageLabel_->setTextColor(platform::Color::white());
     stack->addArrangedSubview(messageLabel_);
-    auto prompt = std::make_shared<platform::Label>();
-    prompt->setText(getLocalizedString("RefreshView.PullToRefresh"));
-    stack->addArrangedSubview(prompt);
+    pullToRefresh_ = std::make_shared<platform::Label>();
+    pullToRefresh_->setText(getLocalizedString("RefreshView.PullToRefresh"));
+    pullToRefresh_->setTextColor(platform::Color::white());
+    stack->addArrangedSubview(pullToRefresh_);
     retryButton_ = std::make_shared<platform::Button>();
     retryButton_->setTitle(getLocalizedString("RefreshView.Retry"));
     retryButton_->setAccessibilityIdentifier("refreshView.retry");
     stack->addArrangedSubview(retryButton_);
     scrollView_->addSubview(stack);
+
+    refreshControl_ = std::make_shared<platform::RefreshControl>();
+    refreshControl_->setBackgroundColor(platform::Color::black());
+    refreshControl_->setTintColor(platform::Color::white());
+    scrollView_->setRefreshControl(refreshControl_);
 }
 
 std::shared_ptr<RefreshView> RefreshView::addRefreshView(const std::shared_ptr<platform::View>& view,

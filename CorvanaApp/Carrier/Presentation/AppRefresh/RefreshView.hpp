@@ -15,10 +15,11 @@ class ScrollView;
 
 namespace veltro {
 
-// The panel a landing screen lays over its content when its page did not
-// load: a message, the "Pull to refresh" prompt and, for a desktop without a
-// pull gesture, a Retry button. A pull or Retry runs the trigger once; a second
-// one while the first is still refreshing does nothing.
+// The dark panel a landing screen lays over its content when its page did not
+// load: an image, a message (the panel's own text when none is given), the
+// "Pull to refresh" caption and, for a desktop without a pull gesture, a Retry
+// button, in white. A pull or Retry runs the trigger once; a second one while
+// the first is still refreshing does nothing.
 class RefreshView : public platform::View {
 public:
     explicit RefreshView(const std::string& message);
@@ -38,13 +39,18 @@ public:
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::Button> retryButton() const { return retryButton_; }
     std::shared_ptr<platform::Label> messageLabel() const { return messageLabel_; }
+    std::shared_ptr<platform::Label> pullToRefreshLabel() const { return pullToRefresh_; }
+    std::shared_ptr<platform::View> contentView() const { return content_; }
+    std::shared_ptr<platform::RefreshControl> refreshControl() const { return refreshControl_; }
 
 private:
     void refresh();
 
+    std::shared_ptr<platform::View> content_;
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::shared_ptr<platform::RefreshControl> refreshControl_;
     std::shared_ptr<platform::Label> messageLabel_;
+    std::shared_ptr<platform::Label> pullToRefresh_;
     std::shared_ptr<platform::Button> retryButton_;
     std::function<void()> trigger_;
 };

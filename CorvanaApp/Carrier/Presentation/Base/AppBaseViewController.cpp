@@ -19,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/TabNavigation/OverflowMenu.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -482,19 +483,6 @@ void AppBaseViewController::ShowOverflowMenu() { showMenu(true); }
 
 void AppBaseViewController::showNonLoginOverflowMenu() { showMenu(false); }
 
-void AppBaseViewController::showMenu(bool withLogin) {
-    auto menu = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
-                                                    platform::AlertController::Style::actionSheet);
-    std::weak_ptr<AppBaseViewController> weak = self();
-    auto presenter = appBasePresenter();
-    if (auto profile = presenter ? presenter->profileActionListItem() : nullptr; withLogin && profile) {
-        menu->addAction(platform::AlertAction::make(profile->displayTitle(), platform::AlertAction::Style::standard,
-                                                    [weak, profile](platform::AlertAction&) {
-                                                        if (auto screen = weak.lock()) ActionHandler::execute(profile, screen);
-                                                    }));
-    }
-    menu->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel));
-    present(menu, true);
-}
+void AppBaseViewController::showMenu(bool withLogin) { OverflowMenu::show(self(), withLogin); }
 
 } // namespace veltro

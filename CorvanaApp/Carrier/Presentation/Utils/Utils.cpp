@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/ContentImageLoader.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Veltro/Presentation/TabNavigation/NavbarBrandImageProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Location/LocationManager.hpp"
 #include "Platform/System/DeviceInfo.hpp"
@@ -365,7 +366,7 @@ void Utils::createBrandIcon(const std::shared_ptr<platform::ViewController>& vie
         return;
     }
     auto imageView = std::make_shared<platform::ImageView>();
-    imageView->setImageNamed(std::string(NAV_BAR_IMAGE));
+    imageView->setImage(NavbarBrandImageProvider().getImage());
     viewController->navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withCustomView(imageView));
 }
 

@@ -1,33 +1,196 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "VeltroCommon/Data/Connection/NetworkUtils.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+
+#include <algorithm>
+#include <cctype>
 
 namespace veltro {
 
-void RootViewController::loadInitialViewController(std::optional<std::string> deeplinkURL) {
-    deeplinkURL_ = std::move(deeplinkURL);
-    if (auto welcome = Utils::getStoryboardInitialViewController("Welcome")) switchToViewController(welcome);
+namespace {
+
+bool& rootScheduledZOPTrack() {
+    static bool scheduled = true;
+    return scheduled;
 }
 
-std::shared_ptr<platform::ViewController> RootViewController::currentViewController() const {
-    return children().empty() ? nullptr : children().front();
+std::shared_ptr<platform::ViewController> makeWelcomeScreen() {
+    auto welcome = Utils::getStoryboardInitialViewController("Welcome");
+    return welcome ? welcome : std::make_shared<platform::ViewController>();
+}
+
+platform::Rect rootBounds(const platform::View& view) {
+    const auto frame = view.frame();
+    return {0, 0, frame.width, frame.height};
+}
+
+} // namespace
+
+RootViewController::RootViewController() : current_(makeWelcomeScreen()) {}
+
+bool RootViewController::scheduledZOPTrack() { return rootScheduledZOPTrack(); }
+
+void RootViewController::setScheduledZOPTrack(bool scheduled) { rootScheduledZOPTrack() = scheduled; }
+
+void RootViewController::viewDidLoad() {
+    platform::ViewController::viewDidLoad();
+    install(current_);
+}
+
+void RootViewController::install(const std::shared_ptr<platform::ViewController>& controller) {
+    addChild(controller);
+    auto childView = controller->view();
+    childView->setFrame(rootBounds(*view()));
+    view()->addSubview(childView);
+    controller->didMoveToParent(shared_from_this());
+}
+
+void RootViewController::loadInitialViewController(std::optional<std::string> deeplinkURL) {
+    deepLink_ = std::move(deeplinkURL);
+    animateTransition(makeWelcomeScreen());
+}
+
+void RootViewController::loadWhatsNew() {
+    auto next = [] {
+        auto delegate = AppDelegate::shared();
+        if (auto root = delegate ? delegate->rootViewController() : nullptr) root->loadTabsScreen();
+    };
+    if (Utils::isWhatsNewNeeded()) {
+        showWhatsNew(next);
+    } else {
+        next();
+    }
+}
+
+void RootViewController::showWhatsNew(std::function<void()> completion) {
+    auto whatsNew = std::dynamic_pointer_cast<WhatsNewViewController>(
+        Utils::getStoryboardInitialViewController("WhatsNew"));
+    if (!whatsNew) return;
+    auto navigation = platform::NavigationController::make(whatsNew);
+    whatsNew->setCompletionBlock(std::move(completion));
+    animateTransition(navigation);
+}
+
+void RootViewController::loadTabsScreen() {
+    auto tabs = std::make_shared<TabViewController>();
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    animateTransition(tabs, [weak] {
+        if (auto self = weak.lock()) self->trackAppLaunch();
+        if (auto self = weak.lock()) self->callDeepLinkRedirect();
+    });
+}
+
+void RootViewController::trackAppLaunch() {
+    if (!rootScheduledZOPTrack()) return;
+    const auto account = SessionRepository::sharedInstance()->getMagAccountData();
+    if (account && account->isGovernmentAccount() == false) {
+        using Launch = AnalyticsConstants::ZOPConstants::Launch;
+        AnalyticsDataManager::sharedInstance().trackZOP(std::string(Launch::REPORT_TYPE_LAUNCH), std::nullopt,
+                                                        std::string(Launch::ACTION_LAUNCH),
+                                                        std::string(AnalyticsConstants::ZOPConstants::REPORT_TYPE_APP));
+    }
+    rootScheduledZOPTrack() = false;
+}
+
+void RootViewController::animateTransition(const std::shared_ptr<platform::ViewController>& controller,
+                                           std::function<void()> completion) {
+    if (!controller) return;
+    const bool shown = isVisible();
+    current_->willMoveToParent(nullptr);
+    addChild(controller);
+    if (isViewLoaded()) {
+        auto incoming = controller->view();
+        incoming->setFrame(rootBounds(*view()));
+        // The cross-dissolve: the new child fades in over the old one.
+        incoming->setAlpha(0);
+        view()->addSubview(incoming);
+    }
+    if (shown) {
+        if (current_->appearanceState() == AppearanceState::appeared) current_->beginAppearanceTransition(false, true);
+        controller->beginAppearanceTransition(true, true);
+    }
+    auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
+    platform::DispatchQueue::main()->asyncAfter(kTransitionDuration, [self, controller, completion] {
+        self->finishTransition(controller);
+        if (completion) completion();
+    });
+}
+
+void RootViewController::finishTransition(const std::shared_ptr<platform::ViewController>& controller) {
+    // The child that goes is the one shown now: when two transitions overlap,
+    // the second one ends what the first one brought in.
+    auto outgoing = current_;
+    if (outgoing && outgoing != controller) {
+        if (outgoing->appearanceState() == AppearanceState::appeared) outgoing->beginAppearanceTransition(false, false);
+        if (auto outgoingView = outgoing->viewIfLoaded(); outgoingView && outgoingView->isSubviewOf(*view())) {
+            outgoingView->removeFromSuperview();
+        }
+        outgoing->removeFromParent();
+        if (outgoing->appearanceState() == AppearanceState::disappearing) outgoing->endAppearanceTransition();
+    }
+    if (auto incoming = controller->viewIfLoaded()) incoming->setAlpha(1);
+    controller->didMoveToParent(shared_from_this());
+    current_ = controller;
+    if (controller->appearanceState() == AppearanceState::appearing) controller->endAppearanceTransition();
 }
 
 void RootViewController::switchToViewController(const std::shared_ptr<platform::ViewController>& controller) {
-    if (!controller || controller == currentViewController()) return;
+    if (!controller || controller == current_) return;
     const bool shown = isVisible();
-    auto old = currentViewController();
+    auto old = current_;
     if (old) {
         if (shown) old->beginAppearanceTransition(false, false);
         if (auto oldView = old->viewIfLoaded()) oldView->removeFromSuperview();
         old->removeFromParent();
         if (shown) old->endAppearanceTransition();
     }
+    current_ = controller;
     addChild(controller);
     if (shown) controller->beginAppearanceTransition(true, false);
-    view()->addSubview(controller->view());
+    auto childView = controller->view();
+    childView->setFrame(rootBounds(*view()));
+    view()->addSubview(childView);
     controller->didMoveToParent(shared_from_this());
     if (shown) controller->endAppearanceTransition();
+}
+
+void RootViewController::callDeepLinkRedirect() {
+    if (!deepLink_) return;
+    auto lookup = std::make_shared<NetworkUtils>();
+    auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
+    lookup->getRedirectURL(*deepLink_, [self, lookup](std::string resolved) {
+        self->deepLink_ = std::move(resolved);
+        self->handleDeeplink();
+    });
+}
+
+void RootViewController::handleDeeplink() {
+    if (deepLink_ && Utils::verifyUrl(deepLink_)) {
+        if (auto actionId = DeepLinkHandler::getActionURI(*deepLink_)) {
+            auto delegate = AppDelegate::shared();
+            if (auto tabs = delegate ? delegate->getTabController() : nullptr) {
+                tabs->setDefaultTabIndex(DeepLinkHandler::getRequiredTabIndexForStoryboard(*actionId));
+            }
+        } else if (DeepLinkHandler::mayOpenOutside(*deepLink_)) {
+            // Only web links leave the application: a link of the application's own
+            // scheme that names no action would come straight back and start the
+            // welcome road again, for ever.
+            platform::Application::shared()->open(*deepLink_);
+        }
+    }
+    if (deepLink_ && Utils::verifyUrl(deepLink_)) DeepLinkHandler::handleDeepLinking(*deepLink_);
+    deepLink_.reset();
 }
 
 } // namespace veltro

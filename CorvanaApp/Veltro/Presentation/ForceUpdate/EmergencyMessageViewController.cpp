@@ -4,11 +4,17 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
@@ -26,6 +32,18 @@ EmergencyScreenState& emergencyScreenState() {
 
 bool EmergencyMessageViewController::alreadyShown() { return emergencyScreenState().alreadyShown; }
 
+std::shared_ptr<EmergencyMessageViewController> EmergencyMessageViewController::emergencyMessageViewController() {
+    return emergencyScreenState().shown;
+}
+
+bool EmergencyMessageViewController::showForceUpdateIfNeeded() {
+    const auto configured = ConfigManager().getStringValueForKey(ConstantsKeys::UpdatedAppVersionNumber);
+    if (!Utils::isCurrentAppVersionOld(configured)) return false;
+    show(EmergencyMessageType::forceUpdate);
+    if (auto screen = emergencyScreenState().shown) screen->reportAnalytics();
+    return true;
+}
+
 void EmergencyMessageViewController::show(
     EmergencyMessageType type, std::function<void(const std::shared_ptr<EmergencyMessageViewController>&)> success) {
     auto& state = emergencyScreenState();
@@ -35,6 +53,7 @@ void EmergencyMessageViewController::show(
     if (!root) return;
     auto screen = std::make_shared<EmergencyMessageViewController>();
     screen->messageType_ = type;
+    screen->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::fullScreen);
     state.shown = screen;
     root->present(screen, true, [screen, success] {
         emergencyScreenState().alreadyShown = true;
@@ -61,6 +80,7 @@ EmergencyMessageViewController::~EmergencyMessageViewController() {
 
 void EmergencyMessageViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
+    view()->setBackgroundColor(platform::Color::white());
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
     titleLabel_ = std::make_shared<platform::Label>();
@@ -68,11 +88,20 @@ void EmergencyMessageViewController::viewDidLoad() {
     subtitleLabel_->setNumberOfLines(0);
     stack->addArrangedSubview(titleLabel_);
     stack->addArrangedSubview(subtitleLabel_);
+    updateButton_ = std::make_shared<platform::Button>();
+    stack->addArrangedSubview(updateButton_);
     view()->addSubview(stack);
+    std::weak_ptr<EmergencyMessageViewController> weakScreen =
+        std::static_pointer_cast<EmergencyMessageViewController>(shared_from_this());
+    updateButton_->addAction(platform::ControlEvent::touchUpInside,
+                             [weakScreen, button = std::weak_ptr(updateButton_)] {
+                                 if (auto self = weakScreen.lock()) self->updateButtonTapped(button.lock());
+                             });
     switch (messageType_) {
         case EmergencyMessageType::maintenance: {
             titleLabel_->setText(getLocalizedString("App.Maintenance.Title"));
             subtitleLabel_->setText(getLocalizedString("App.Maintenance.Message"));
+            updateButton_->setHidden(true);
             std::weak_ptr<EmergencyMessageViewController> weak =
                 std::static_pointer_cast<EmergencyMessageViewController>(shared_from_this());
             foregroundObservation_ = platform::NotificationCenter::defaultCenter()->addObserver(
@@ -84,10 +113,12 @@ void EmergencyMessageViewController::viewDidLoad() {
         case EmergencyMessageType::forceUpdate:
             titleLabel_->setText(getLocalizedString("EmergencyMessage.ForceUpdate.Title"));
             subtitleLabel_->setText(getLocalizedString("EmergencyMessage.ForceUpdate.Subtitle"));
+            updateButton_->setTitle(getLocalizedString("App.Update.Now"));
             break;
         case EmergencyMessageType::featureNotSupported:
             titleLabel_->setText(getLocalizedString("EmergencyMessage.FeatureNotSupported.Title"));
             subtitleLabel_->setText(getLocalizedString("EmergencyMessage.FeatureNotSupported.Subtitle"));
+            updateButton_->setTitle(getLocalizedString("App.Update.Now"));
             break;
     }
 }
@@ -109,6 +140,20 @@ void EmergencyMessageViewController::dismissSelf() {
         platform::NotificationCenter::defaultCenter()->removeObserver(foregroundObservation_);
         foregroundObservation_ = 0;
     }
+}
+
+void EmergencyMessageViewController::updateButtonTapped(const std::shared_ptr<platform::Button>&) {
+    const auto& store = BuildSettings::current().appStoreURL();
+    if (!Utils::verifyUrl(store)) return;
+    platform::Application::shared()->open(store);
+}
+
+void EmergencyMessageViewController::reportAnalytics() {
+    using Analytics = AnalyticsConstants;
+    std::make_shared<AppBasePresenter>()->trackPage(
+        std::nullopt, std::string(Analytics::SupportConstants::PAGE_NAME_FORCE_UPDATE),
+        {{std::string(Analytics::KeyDefinitions::KEY_APP_SITE_SECTION),
+          std::string(Analytics::ContextVariables::CONTEXT_SITE_SECTION_MY_VELTRO_APP)}});
 }
 
 } // namespace veltro

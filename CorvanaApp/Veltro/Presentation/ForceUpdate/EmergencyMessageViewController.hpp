@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class Button;
 class Label;
 }
 
@@ -28,21 +29,33 @@ public:
     // Pushes the feature-not-supported screen over a tab's landing screen, or
     // puts it in the place of the current screen.
     static void showFeatureNotSupported(const std::shared_ptr<platform::ViewController>& currentViewController);
+    // The forced-update test: when the configured newest version ("version_num")
+    // is newer than the running one, shows the forced-update screen (or keeps
+    // the one up), reports its page again and answers true.
+    static bool showForceUpdateIfNeeded();
+    // The instance the last presentation operation made.
+    static std::shared_ptr<EmergencyMessageViewController> emergencyMessageViewController();
 
     EmergencyMessageType messageType() const { return messageType_; }
     void setSubtitle(const std::string& text);
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::Label> subtitleLabel() const { return subtitleLabel_; }
+    std::shared_ptr<platform::Button> updateButton() const { return updateButton_; }
 
     ~EmergencyMessageViewController() override;
     void viewDidLoad() override;
     // Takes the maintenance screen away (on return to the foreground).
     void dismissSelf();
+    // Opens the application's store listing outside the application.
+    virtual void updateButtonTapped(const std::shared_ptr<platform::Button>& sender);
+    // The "Force Update" page, each time the screen comes on screen.
+    void reportAnalytics() override;
 
 private:
     EmergencyMessageType messageType_ = EmergencyMessageType::maintenance;
     std::shared_ptr<platform::Label> titleLabel_;
     std::shared_ptr<platform::Label> subtitleLabel_;
+    std::shared_ptr<platform::Button> updateButton_;
     std::uint64_t foregroundObservation_ = 0;
 };
 

@@ -119,7 +119,7 @@ public:
     virtual void touchIDClicked();
     virtual void loginButtonAction();
     virtual void closeButtonAction();
-    virtual void registerButtonAction();
+    void registerButtonAction() override;
     virtual void forgotUsernameButtonAction();
     virtual void forgotPasswordButtonAction();
     // After a sign-in: pops this screen (pop flag), or resets the tabs and

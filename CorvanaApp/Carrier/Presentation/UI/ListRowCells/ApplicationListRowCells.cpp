@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/CarrierAlertView/ListRowAlertViewTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
@@ -21,6 +23,7 @@
 #include "Platform/UI/Nib.hpp"
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 
 namespace veltro {
 
@@ -56,10 +59,13 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::THREE_LABEL_CELL, applicationCellFactory<ListRowThreeLabelTableViewCell>());
         registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
         registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
+        registry.registerCell(I::LIST_ROW_ALERT_VIEW, applicationCellFactory<ListRowAlertViewTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
+        registerApplicationViewNib<SubscriberTableViewCell>(SubscriberTableViewCell::kNibName);
         registerApplicationViewNib<ListRowLabelWithCircleViewCell>(ListRowLabelWithCircleViewCell::kNibName);
+        registerApplicationViewNib<CurrentDeviceView>(CurrentDeviceView::kNibName);
         return true;
     }();
     (void)registered;
@@ -73,7 +79,7 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         TwoButtonsTableViewCell::kNibName, ButtonCollectionViewCell::kNibName,      ListRowView08::kNibName,
         SwitcherView::kNibName,           ListRowTableViewCell11::kNibName,         ListRowDisclaimerCell::kNibName,
         ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
-        ListRowTableViewCell14::kNibName};
+        ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName};
     return names;
 }
 

@@ -434,6 +434,7 @@ TEST_F(BasePresenterTest, ProtectedWorkRunsWithASessionAndRestartsWithoutOne) {
     endAllSessions();
     presenter->verifyAuthentication([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
+    loop->advance(RootViewController::kTransitionDuration);
     EXPECT_EQ(root->currentViewController(), welcome) << "the welcome screen signs the device in again";
 }
 

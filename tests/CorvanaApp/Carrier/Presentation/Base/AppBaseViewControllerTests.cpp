@@ -381,7 +381,8 @@ TEST_F(BaseScreenTest, TheMenuIconOpensTheMenuWhoseAccountEntryRunsTheProfileRow
     auto menu = shownAlert();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->preferredStyle(), platform::AlertController::Style::actionSheet);
-    EXPECT_EQ(alertTitles(menu), (std::vector<std::string>{"My profile", "Cancel"}));
+    EXPECT_EQ(alertTitles(menu),
+              (std::vector<std::string>{"My profile", "Overflow.Settings", "Overflow.Login", "Cancel"}));
     EXPECT_TRUE(UIDriver::tapAlertAction(menu, "My profile"));
     loop->runUntilIdle();
     auto web = std::dynamic_pointer_cast<WebViewController>(topScreen());
@@ -392,7 +393,7 @@ TEST_F(BaseScreenTest, TheMenuIconOpensTheMenuWhoseAccountEntryRunsTheProfileRow
     ASSERT_TRUE(UIDriver::goBack(selectedStack()));
     loop->runUntilIdle();
     EXPECT_TRUE(UIDriver::tapBarButton(icon(*screen, "navBar.menu"), screen));
-    EXPECT_EQ(alertTitles(shownAlert()), (std::vector<std::string>{"Cancel"}));
+    EXPECT_EQ(alertTitles(shownAlert()), (std::vector<std::string>{"Overflow.Settings", "Cancel"}));
 }
 
 TEST_F(BaseScreenTest, TheCartIconRunsTheCartRowOnceHoweverOftenItIsTapped) {

@@ -280,7 +280,9 @@ TEST_F(LoginPresenterTest, ARefusedBiometricSignInResetsRefreshesOrExplainsByIts
         } else if (!c.generic) {
             EXPECT_FALSE(shownAlert());
         }
-        if (c.generic) EXPECT_TRUE(shownAlert()) << "the base presenter explains it";
+        if (c.generic) {
+            EXPECT_TRUE(shownAlert()) << "the base presenter explains it";
+        }
         if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         loop->runUntilIdle();
         BiometricDevice::setLockedOut(false);

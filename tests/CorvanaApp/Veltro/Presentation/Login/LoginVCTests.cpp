@@ -129,7 +129,7 @@ TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTh
     EXPECT_FALSE(password->isSecureTextEntry());
     EXPECT_EQ(password->displayText(), "hunter22");
     EXPECT_EQ(password->text(), "hunter22");
-    platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification});
+    platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification, {}, nullptr});
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_FALSE(login->switchPasswordVisibility()->isOn());
 }

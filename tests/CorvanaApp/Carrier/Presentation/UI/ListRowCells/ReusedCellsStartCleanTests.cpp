@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
@@ -266,6 +267,7 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
          [](auto& v) { return dynamic_cast<const ListRowLabelWithCircleViewCell*>(&v); }},
         {ListRowTableViewCell14::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell14*>(&v); }},
         {ListRowDisclaimerCell::kNibName, [](auto& v) { return dynamic_cast<const ListRowDisclaimerCell*>(&v); }},
+        {SubscriberTableViewCell::kNibName, [](auto& v) { return dynamic_cast<const SubscriberTableViewCell*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {

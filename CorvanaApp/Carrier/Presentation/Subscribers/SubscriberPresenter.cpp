@@ -1,0 +1,40 @@
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberPresenter.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberTableViewCell.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+
+namespace veltro {
+
+void SubscriberPresenter::presentScene() { getSubscriberMDN(); }
+
+void SubscriberPresenter::getSubscriberMDN() {
+    std::weak_ptr<SubscriberPresenter> weak = std::static_pointer_cast<SubscriberPresenter>(appBaseWeak().lock());
+    rizirara::SubscribersInteractorImpl().getPrimaryMDN(
+        [weak](std::string mdn) {
+            auto self = weak.lock();
+            auto cell = self ? self->viewController() : nullptr;
+            if (!cell) return;
+            cell->stopIndicator([weak, mdn] {
+                auto presenter = weak.lock();
+                auto shown = presenter ? presenter->viewController() : nullptr;
+                if (shown && shown->titleLabel()) shown->titleLabel()->setText(formatAsPhone(mdn));
+            });
+        },
+        [weak](std::shared_ptr<ErrorEntity> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto cell = self->viewController()) cell->stopIndicator();
+            self->indicateNotLoading([weak, error] {
+                if (auto presenter = weak.lock()) presenter->logError(error);
+            });
+        },
+        [weak](std::function<void()> work) {
+            auto self = weak.lock();
+            if (auto cell = self ? self->viewController() : nullptr) cell->startIndicator();
+            if (work) work();
+        });
+}
+
+} // namespace veltro

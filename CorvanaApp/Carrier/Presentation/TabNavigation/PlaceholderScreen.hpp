@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/View.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace veltro {
+
+// A screen of class `Screen` that shows only a title in its middle: the root
+// of a tab (or a scene) whose own screen is not built yet. The scene's
+// registration names the screen, so putting the real one in its place is a
+// change of that one line.
+template <typename Screen>
+class PlaceholderScreen : public Screen {
+public:
+    explicit PlaceholderScreen(std::string titleKey) : titleKey_(std::move(titleKey)) {}
+
+    static std::shared_ptr<PlaceholderScreen> make(std::string titleKey) {
+        auto screen = std::make_shared<PlaceholderScreen>(std::move(titleKey));
+        screen->awakeFromInterfaceFile();
+        return screen;
+    }
+
+    void viewDidLoad() override {
+        Screen::viewDidLoad();
+        auto label = std::make_shared<platform::Label>();
+        label->setText(getLocalizedString(titleKey_));
+        label->setAccessibilityIdentifier("placeholder.title");
+        label->setFrame({16, 16, std::max(0.0, platform::Screen::main()->bounds().width - 32), 44});
+        this->view()->addSubview(label);
+    }
+
+    const std::string& titleKey() const { return titleKey_; }
+
+private:
+    std::string titleKey_;
+};
+
+} // namespace veltro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkURL.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+// Puts six entries of the application (the Account, Billing, Usage, Support,
+// Payment and Shop pages) into the device's search index, each with its
+// localised title, description and keywords (table "AppIndex") and its image,
+// and turns a chosen entry back into the web-site link of its page.
+class AppSearchIndex {
+public:
+    struct Entry {
+        std::string identifier;
+        DeepLinkURL page;
+        std::string titleKey;
+        std::string descriptionKey;
+        std::string imageName;
+        std::string keywordPrefix;
+        int keywordCount;
+    };
+
+    static std::shared_ptr<AppSearchIndex> sharedInstance();
+    static void setSharedInstance(std::shared_ptr<AppSearchIndex> index);
+    // The six entries in the order they are added.
+    static const std::vector<Entry>& entries();
+
+    AppSearchIndex();
+    virtual ~AppSearchIndex() = default;
+
+    // Adds the six entries, each by a request of its own; a failure is only logged.
+    virtual void startIndex();
+    // The web-site link of an entry id; none for any other text.
+    virtual std::optional<std::string> getDeeplinkURL(const std::string& searchIndex) const;
+
+private:
+    void addSearchItem(const std::string& identifier, const std::string& title, const std::string& desc,
+                       const std::string& imageStr, const std::vector<std::string>& keywords);
+    static std::string getLocalizedSearchString(const std::string& key);
+    static const std::vector<std::string>& keywordsOf(const Entry& entry);
+
+    std::map<std::string, DeepLinkURL> identifierURLMap_;
+};
+
+} // namespace veltro

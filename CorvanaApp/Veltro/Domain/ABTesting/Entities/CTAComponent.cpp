@@ -1,0 +1,53 @@
+#include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
+
+#include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ComponentDescription.hpp"
+#include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
+
+namespace veltro {
+
+CTAComponent::Style::Style(std::optional<std::string> backgroundColor, std::optional<std::string> titleColor,
+                           std::optional<std::string> subTitleColor, std::optional<std::string> accessoryImageColor)
+    : backgroundColor_(std::move(backgroundColor)), titleColor_(std::move(titleColor)),
+      subTitleColor_(std::move(subTitleColor)), accessoryImageColor_(std::move(accessoryImageColor)) {}
+
+CTAComponent::Style::Style(const Decoder& decoder) {
+    auto container = decoder.container();
+    backgroundColor_ = container.decodeIfPresent<std::string>("backgroundColor");
+    titleColor_ = container.decodeIfPresent<std::string>("titleColor");
+    subTitleColor_ = container.decodeIfPresent<std::string>("subTitleColor");
+    accessoryImageColor_ = container.decodeIfPresent<std::string>("accessoryImageColor");
+}
+
+std::string CTAComponent::Style::description() const {
+    return describeComponent({{"backgroundColor", backgroundColor_},
+                              {"titleColor", titleColor_},
+                              {"subTitleColor", subTitleColor_},
+                              {"accessoryImageColor", accessoryImageColor_}});
+}
+
+CTAComponent::CTAComponent(std::optional<std::string> id, std::optional<std::string> templateID,
+                           std::optional<std::string> title, std::optional<std::string> subTitle,
+                           std::optional<std::string> imageURL, std::optional<Style> style)
+    : id_(std::move(id)), templateID_(std::move(templateID)), title_(std::move(title)),
+      subTitle_(std::move(subTitle)), imageURL_(std::move(imageURL)), style_(std::move(style)) {}
+
+CTAComponent::CTAComponent(const Decoder& decoder) {
+    auto container = decoder.container();
+    id_ = container.decodeIfPresent<std::string>("id");
+    templateID_ = container.decodeIfPresent<std::string>("templateId");
+    title_ = container.decodeIfPresent<std::string>("title");
+    subTitle_ = container.decodeIfPresent<std::string>("subTitle");
+    imageURL_ = container.decodeIfPresent<std::string>("imageURL");
+    style_ = container.decodeIfPresent<Style>("style");
+}
+
+std::string CTAComponent::description() const {
+    return describeComponent({{"id", id_},
+                              {"templateID", templateID_},
+                              {"title", title_},
+                              {"subTitle", subTitle_},
+                              {"imageURL", imageURL_},
+                              {"style", style_ ? std::optional<std::string>(style_->description()) : std::nullopt}});
+}
+
+} // namespace veltro

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+namespace campaign_screen_tests {
+
+using nlohmann::json;
+using rizirara::CampaignContentEntity;
+using rizirara::testing::Answer;
+using veltro::CampaignViewBuilder;
+using veltro::CampaignViewController;
+
+json campaignDocument(const std::string& key) {
+    return {{"components",
+             {{{"key", key},
+               {"headerText", "Spring upgrade"},
+               {"overviewText1", "Trade in and save."},
+               {"overviewText2", "Offer ends soon."},
+               {"descriptionBullets", {{{"text", "New phones"}}, {{"text", "No fees"}}}},
+               {"overviewText3", "See details."},
+               {"linkText", "Read the terms"},
+               {"link", "https://www.veltro.example/terms"},
+               {"image", "/images/spring.png"},
+               {"button", "Got it"}}}}};
+}
+
+std::shared_ptr<CampaignContentEntity> document(const json& value) {
+    return veltro::BaseEntity::parse<CampaignContentEntity>(value.dump());
+}
+
+class CampaignScreenTest : public veltro::testing::ScreenTest {
+protected:
+    void serveCampaign(const std::string& key) {
+        answerExclusions({});
+        fake->script(campaignURL(), Answer::respond(200, campaignDocument(key).dump()));
+    }
+    // A screen of the selected tab runs its campaign check.
+    void checkCampaign() {
+        auto screen = std::make_shared<veltro::AppBaseViewController>();
+        screen->setPresenterObject(std::make_shared<veltro::AppBasePresenter>());
+        push(screen);
+        screen->appBasePresenter()->getCampaignContent();
+        loop->runUntilIdle();
+    }
+    std::shared_ptr<CampaignViewController> shownCampaign() const {
+        return std::dynamic_pointer_cast<CampaignViewController>(topMost());
+    }
+};
+
+// A due campaign is shown over the screen, laid out from its document and
+// reported under its key; its button stores the key and closes it, and the
+// same campaign is not shown again. Another key is due again.
+TEST_F(CampaignScreenTest, ADueCampaignShowsOnceAndNotAgainAfterItsButton) {
+    serveCampaign("spring-2026");
+    checkCampaign();
+    auto page = shownCampaign();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->topLabel()->text(), "Spring upgrade");
+    EXPECT_EQ(page->topLabel()->textColor(), veltroui::Colors::appWhiteColor());
+    EXPECT_EQ(page->view()->backgroundColor(), veltroui::Colors::appBlackColor());
+    EXPECT_NE(page->bannerImageView()->remoteURL().find("/images/spring.png"), std::string::npos);
+    EXPECT_EQ(analytics->events.back().data.at("app.siteSubSection"), "Marketing Pages");
+    EXPECT_NE(analytics->events.back().name.find("spring-2026"), std::string::npos);
+
+    auto button = platform::UIDriver::findText<platform::Button>(window, "Got it");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(platform::UIDriver::tapButton(button.view));
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownCampaign());
+    EXPECT_EQ(platform::UserDefaults::standard()->stringForKey(std::string(veltro::UserDefaultsConstants::campaignKey)),
+              std::optional<std::string>("spring-2026"));
+
+    forgetCachedAnswers();
+    serveCampaign("spring-2026");
+    checkCampaign();
+    EXPECT_FALSE(shownCampaign()) << "closed with its button: not due again";
+
+    forgetCachedAnswers();
+    serveCampaign("summer-2026");
+    checkCampaign();
+    EXPECT_TRUE(shownCampaign()) << "a new campaign is due";
+}
+
+// The description: paragraphs that are blank (spaces and tabs) are left out
+// with their blank line, an empty list adds nothing, and the link lands on
+// the first occurrence of the link text.
+TEST(CampaignDescription, LeavesOutBlankPartsAndLinksTheFirstOccurrence) {
+    struct Case {
+        const char* name;
+        json changes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"everything", json::object(),
+         "Trade in and save.\n\nOffer ends soon.\n\n\u2022\tNew phones\n\u2022\tNo fees\n\nSee details.\n\nRead the terms"},
+        {"blank parts",
+         {{"overviewText2", " \t "}, {"overviewText3", "\t"}, {"linkText", "  "}, {"descriptionBullets", json::array()}},
+         "Trade in and save."},
+        {"one bullet", {{"descriptionBullets", {{{"text", "Only"}}}}, {"overviewText2", ""}, {"overviewText3", ""}},
+         "Trade in and save.\n\n\u2022\tOnly\n\nRead the terms"},
+    };
+    for (const auto& c : cases) {
+        auto value = campaignDocument("k");
+        for (const auto& [key, changed] : c.changes.items()) value["components"][0][key] = changed;
+        auto content = document(value);
+        ASSERT_TRUE(content) << c.name;
+        EXPECT_EQ(CampaignViewBuilder(nullptr, content).descriptionText().string(), c.text) << c.name;
+    }
+
+    auto value = campaignDocument("k");
+    value["components"][0]["overviewText1"] = "Read the terms first.";
+    auto text = CampaignViewBuilder(nullptr, document(value)).descriptionText();
+    EXPECT_EQ(text.linkAt(0), std::optional<std::string>("https://www.veltro.example/terms"))
+        << "the earlier occurrence carries the link";
+    EXPECT_FALSE(text.linkAt(text.string().size() - 2));
+}
+
+} // namespace campaign_screen_tests

@@ -1,0 +1,133 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchIndex.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/SearchableIndex.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NotificationBannerView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/UserNotificationCenter.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace notification_render_tests {
+
+class BannerDelegate : public UserNotificationCenterDelegate {
+public:
+    void willPresent(UserNotificationCenter&, const NotificationRequest&,
+                     std::function<void(std::uint32_t)> completion) override {
+        completion(kNotificationAlert);
+    }
+    void didReceive(UserNotificationCenter&, const NotificationRequest& request,
+                    std::function<void()> completion) override {
+        opened.push_back(request.identifier);
+        completion();
+    }
+    std::vector<std::string> opened;
+};
+
+class NotificationRenderTest : public qttest::QtWindowTest {
+protected:
+    // Draws the window at its size and shows it.
+    std::unique_ptr<QtRenderer> draw(const std::shared_ptr<Window>& window) {
+        auto renderer = std::make_unique<QtRenderer>(window);
+        renderer->widget()->resize(static_cast<int>(window->frame().width), static_cast<int>(window->frame().height));
+        renderer->widget()->show();
+        loop->runUntilIdle();
+        renderer->update();
+        qttest::settle();
+        return renderer;
+    }
+};
+
+// A notice that arrives while the window is open hangs as a banner over the
+// top of the screen, which stays in sight; "Open" opens it and the banner goes.
+TEST_F(NotificationRenderTest, ABannerShowsTheNoticeOverTheTopOfTheScreen) {
+    Application::resetShared();
+    auto balance = std::make_shared<Label>();
+    balance->setText("Amount due $42.50");
+    auto pay = std::make_shared<Button>();
+    pay->setTitle("Pay now");
+    int payments = 0;
+    pay->addAction(ControlEvent::touchUpInside, [&payments] { ++payments; });
+    auto spacer = std::make_shared<View>();
+    spacer->setFixedHeight(300);
+    auto content = std::make_shared<StackView>(std::vector<std::shared_ptr<View>>{balance, spacer, pay});
+    content->setAxis(StackView::Axis::vertical);
+    auto window = qttest::windowShowing(content, "Billing");
+    auto renderer = draw(window);
+    QWidget* root = renderer->widget();
+
+    auto center = std::make_shared<FakeUserNotificationCenter>();
+    auto delegate = std::make_shared<BannerDelegate>();
+    center->setDelegate(delegate);
+    center->receiveRemoteNotification(
+        {"PUSH-1", {"Your bill is ready", "", "Your May bill of $42.50 is ready to view.", "{}"}, 0, false});
+    renderer->update();
+    qttest::settle();
+
+    EXPECT_TRUE(qttest::showsLabel(root, "Your bill is ready"));
+    EXPECT_TRUE(qttest::showsLabel(root, "Your May bill of $42.50 is ready to view."));
+    auto* open = qttest::findShown<QPushButton>(root, "Open");
+    ASSERT_TRUE(open);
+    EXPECT_LT(qttest::placeIn(open, root).y(), 350) << "the banner hangs from the top";
+    EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50")) << "the screen stays in sight";
+    EXPECT_GT(qttest::saveGrab(root, "notification-banner"), 0u);
+    // The screen around the banner still takes clicks.
+    auto* payButton = qttest::findShown<QPushButton>(root, "Pay now");
+    ASSERT_TRUE(payButton);
+    const QPoint payCentre = qttest::placeIn(payButton, root) + payButton->rect().center();
+    QWidget* under = root->childAt(payCentre);
+    EXPECT_TRUE(under == payButton || payButton->isAncestorOf(under));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root, payCentre));
+    EXPECT_EQ(payments, 1);
+
+    ASSERT_TRUE(UIDriver::tapText(window, "Open"));
+    renderer->update();
+    qttest::settle();
+    EXPECT_EQ(delegate->opened, std::vector<std::string>{"PUSH-1"});
+    EXPECT_FALSE(qttest::showsLabel(root, "Your bill is ready"));
+}
+
+// The application's search list: the six pages of the search index with their
+// titles and descriptions under a search field.
+TEST_F(NotificationRenderTest, TheSearchListShowsTheSixPages) {
+    Application::resetShared();
+    auto index = std::make_shared<SearchableIndex>();
+    SearchableIndex::setDefaultIndex(index);
+    veltro::AppSearchIndex().startIndex();
+    loop->runUntilIdle();
+    ASSERT_EQ(index->items().size(), 6u);
+
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 844});
+    window->setRootViewController(NavigationController::make(std::make_shared<veltro::AppSearchViewController>()));
+    window->makeKeyAndVisible();
+    auto renderer = draw(window);
+    QWidget* root = renderer->widget();
+
+    for (const auto& item : index->items()) {
+        EXPECT_TRUE(qttest::findShown<QPushButton>(root, QString::fromStdString(item.title))) << item.title;
+        EXPECT_TRUE(qttest::showsLabel(root, QString::fromStdString(item.contentDescription))) << item.title;
+    }
+    EXPECT_TRUE(root->findChild<QLineEdit*>());
+    EXPECT_GT(qttest::saveGrab(root, "app-search"), 0u);
+    SearchableIndex::setDefaultIndex(nullptr);
+}
+
+} // namespace notification_render_tests
