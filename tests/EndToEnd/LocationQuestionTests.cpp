@@ -106,7 +106,8 @@ TEST_F(LocationQuestion, YesGivenAfterAVisitToThePrivacyPageReachesTheServer) {
     EXPECT_TRUE(question->presenter()->preferenceSwitch()->isOn());
 
     ASSERT_TRUE(UIDriver::tapText(window_, "Continue").ok());
-    waitFor([&] { return !kept().is_null(); });
+    // The Sandbox keeps the answer before its reply reaches the application.
+    waitFor([&] { return !kept().is_null() && !rizirara::UserPreferenceRepositoryImpl::pendingPreference(); });
     EXPECT_EQ(kept()["LocationQoS"], true);
     EXPECT_EQ(sandbox_->requestCount("PUT", preferencePath()), 1);
     EXPECT_TRUE(platform::UserDefaults::standard()->boolForKey("LocationSDKPreference"));

@@ -39,16 +39,6 @@ protected:
         return outcome.value.value_or(nullptr);
     }
 
-    static void expectNoFileHolds(const std::string& secret) {
-        std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(platform::AppContainer::root(), ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file()) continue;
-            std::ifstream in(it->path(), std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(bytes.find(secret), std::string::npos) << it->path() << " holds " << secret;
-        }
-    }
 };
 
 TEST_F(ProfileSecurity, ProfilePerLineAndAPinChangeThatShowsInTheNextProfile) {

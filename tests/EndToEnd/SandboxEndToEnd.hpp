@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -90,7 +92,7 @@ protected:
         framework->setIsQAMode(true);
         framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
 
-        sandbox_ = std::make_unique<sandbox::SandboxServer>();
+        sandbox_ = std::make_unique<sandbox::SandboxServer>(sandboxOptions());
         ASSERT_GT(sandbox_->start(0), 0);
 
         resources_ = platform::AppContainer::root() / "e2e-resources";
@@ -102,6 +104,9 @@ protected:
         repository->setCurrentEnvironment("Sandbox");
         ASSERT_NE(repository->getCurrentActiveEnvironment(), nullptr);
     }
+
+    // The Sandbox's options; a test that needs other fixtures says so here.
+    virtual sandbox::SandboxOptions sandboxOptions() const { return {}; }
 
     void TearDown() override {
         sandbox_->stop();
@@ -121,6 +126,18 @@ protected:
         EXPECT_EQ(outcome.calls, 1);
     }
 
+    // No file the run left in the application's folder (caches, defaults,
+    // keychain file, logs) holds the secret.
+    static void expectNoFileHolds(const std::string& secret) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(platform::AppContainer::root(), ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            std::ifstream in(it->path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << it->path() << " holds " << secret;
+        }
+    }
     static void useLanguage(const std::string& language) {
         auto info = platform::DeviceInfo::current();
         info.preferredLanguages = {language};

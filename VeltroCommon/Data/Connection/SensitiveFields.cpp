@@ -146,6 +146,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "nuanceaccesstoken",
         // the token of a card number in an order's payment
         "cardephemeraltoken",
+        // the id of a started password reset: with it a new password can be set
+        "transactionid",
     };
     return names;
 }

@@ -6,11 +6,11 @@
 
 namespace veltro {
 
-AccessibilityContainerView::AccessibilityContainerView() { setIsAccessibilityElement(true); }
+AccessibilityContainerView::AccessibilityContainerView() { platform::View::setIsAccessibilityElement(true); }
 
 void AccessibilityContainerView::awakeFromNib() {
     platform::StackView::awakeFromNib();
-    setIsAccessibilityElement(true);
+    platform::View::setIsAccessibilityElement(true);
     for (auto it = subviews().rbegin(); it != subviews().rend(); ++it) {
         if (auto control = std::dynamic_pointer_cast<platform::Control>(*it)) {
             control_ = control;

@@ -19,6 +19,8 @@ public:
 
     // Takes its control and sets the spoken value.
     void awakeFromNib() override;
+    // The container is always one accessibility element: asking otherwise changes nothing.
+    void setIsAccessibilityElement(bool) {}
     std::shared_ptr<platform::Control> control() const { return control_.lock(); }
     using platform::View::setAccessibilityValue;
     // For a switch: the value "on"/"off" and the hint (toggle or disabled); nothing for other controls.

@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
@@ -85,6 +87,15 @@ std::shared_ptr<ListRowSwitch01TableViewCell> StackViewRowBuilders::addSwitchVie
     if (!cell) return nullptr;
     cell->switchTitle()->setStyle(FontStyle::Body1);
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    place(stack, *cell);
+    return cell;
+}
+
+std::shared_ptr<TwoButtonsTableViewCell> StackViewRowBuilders::addTwoButtonView(platform::StackView& stack) {
+    ApplicationListRowCells::registerAll();
+    auto cell = loadRow<TwoButtonsTableViewCell>(TwoButtonsTableViewCell::kNibName);
+    if (!cell) return nullptr;
+    cell->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     place(stack, *cell);
     return cell;
 }

@@ -21,6 +21,7 @@ class ListRowText01TableViewCell;
 class ListRowTextField01TableViewCell;
 class ListRowTextField02TableViewCell;
 class TextfieldInfoButtonTableViewCell;
+class TwoButtonsTableViewCell;
 
 // Static pages (forms, summaries, checkout steps) are vertical stacks filled
 // with the list-row cells that tables show. Each builder loads its row from
@@ -39,6 +40,8 @@ public:
     // A plain text-entry row; in card style (isCard) a card with a floating title.
     static std::shared_ptr<ListRowText01TableViewCell> addTextFieldView(platform::StackView& stack, bool isCard = false);
     static std::shared_ptr<ListRowSwitch01TableViewCell> addSwitchView(platform::StackView& stack);
+    // Two buttons side by side on the application's background; the caller titles and wires them.
+    static std::shared_ptr<TwoButtonsTableViewCell> addTwoButtonView(platform::StackView& stack);
     // A button row of the single-button height, appended or inserted at `index`.
     static std::shared_ptr<veltroui::ListRowButtonTableViewCell> addButtonView(platform::StackView& stack,
                                                                                std::optional<std::size_t> index = std::nullopt);

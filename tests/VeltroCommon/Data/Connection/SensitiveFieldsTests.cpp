@@ -42,6 +42,8 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {"Form_ID=2084&Exp_Date=%28%28masked%7B%5B11%2F2018%5D%7Dmasked%29%29", true},
         {R"x({"answers":["((masked{[4111]}masked))"]})x", true},
         {R"({"engagementID":"E1","nuance_access_token":"t"})", true},
+        // A started password reset's id, in its answer and in the reset.
+        {R"({"transactionId":"5f1c"})", true},
         {"Form_ID=2085&Zip_Code=60601", false},
         {R"({"customerName":"Amy","emailAddress":"amy@example.com"})", false},
     };

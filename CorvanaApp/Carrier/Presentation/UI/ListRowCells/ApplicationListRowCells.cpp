@@ -23,6 +23,7 @@
 #include "Platform/UI/Nib.hpp"
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 
 namespace veltro {
 
@@ -64,6 +65,7 @@ void ApplicationListRowCells::registerAll() {
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
         registerApplicationViewNib<SubscriberTableViewCell>(SubscriberTableViewCell::kNibName);
         registerApplicationViewNib<ListRowLabelWithCircleViewCell>(ListRowLabelWithCircleViewCell::kNibName);
+        registerApplicationViewNib<CurrentDeviceView>(CurrentDeviceView::kNibName);
         return true;
     }();
     (void)registered;

@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewManager.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+namespace recovery_screens_tests {
+
+using platform::UIDriver;
+using rizirara::testing::Answer;
+using veltro::testing::ScreenTest;
+
+constexpr const char* kRules = "<p>Your password must:</p><ul><li>be 8 to 20 characters long</li></ul>";
+constexpr const char* kDeviceUserText = "Ask the account owner";
+
+nlohmann::json refusal(const std::optional<std::string>& message) {
+    nlohmann::json entry = {{"errorCode", "REFUSED"}};
+    if (message) entry["errorDescription"] = *message;
+    return {{"error", {{"errors", nlohmann::json::array({entry})}}}};
+}
+
+class RecoveryScreensTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The application's own texts, so messages built from them can be read.
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory() / "Localizable_en.json";
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::filesystem::copy_file(bundled, resources / "Localizable_en.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        fake->script(content("/content/app/i18n/veltro/ios/en_us.json"),
+                     Answer::respond(200, nlohmann::json{{"MYV_password_rules", kRules},
+                                                         {"forgotusername_duprofile", kDeviceUserText}}
+                                              .dump()));
+    }
+
+    std::string forgotPasswordURL() const {
+        return gateway(std::string("/api/digital/mobile/v1/credentialmgmt/accounts/") + kAccount + "/forgot/password");
+    }
+    std::string resetPasswordURL() const {
+        return gateway("/api/digital/mobile/v1/credentialmgmt/accounts/reset/password");
+    }
+    std::string forgotUsernameURL() const {
+        return gateway(std::string("/api/digital/mobile/v1/credentialmgmt/accounts/") + kAccount + "/forgot/username");
+    }
+
+    template <typename Screen>
+    std::shared_ptr<Screen> open(const std::string& storyboard, const std::string& scene = {}) {
+        auto board = platform::Storyboard::named(storyboard);
+        auto made = scene.empty() ? board->instantiateInitialViewController() : board->instantiateViewController(scene);
+        auto screen = std::dynamic_pointer_cast<Screen>(made);
+        EXPECT_TRUE(screen) << storyboard << " " << scene;
+        if (screen) push(screen);
+        return screen;
+    }
+
+    std::shared_ptr<veltro::ResetPasswordVC> openReset(const std::string& transactionID = "TX-1") {
+        auto screen = std::dynamic_pointer_cast<veltro::ResetPasswordVC>(
+            platform::Storyboard::named("ForgotPassword")->instantiateViewController("ResetPassword"));
+        screen->setTransactionID(transactionID);
+        push(screen);
+        return screen;
+    }
+
+    nlohmann::json lastBodyTo(const std::string& url) const {
+        nlohmann::json body;
+        for (const auto& request : fake->requests()) {
+            if (request.url == url) body = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
+        }
+        return body;
+    }
+
+    // Another screen over the recovery screen and back: the recovery screen appears again.
+    void coverAndReturn() {
+        push(std::make_shared<veltro::AppBaseViewController>());
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+        loop->runUntilIdle();
+    }
+
+    bool hasPage(const std::string& name) const {
+        // The page name reaches analytics behind its section and subsection ("... : Login : Reset Password").
+        const std::string ending = " : " + name;
+        for (const auto& event : analytics->events) {
+            if (event.kind == "page" && event.name.size() >= ending.size() &&
+                event.name.compare(event.name.size() - ending.size(), ending.size(), ending) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// --- Forgot password ------------------------------------------------------------
+
+TEST_F(RecoveryScreensTest, ForgotPasswordNextNeedsMoreThanWhiteSpaceAndSendsNothingForSpaces) {
+    auto screen = open<veltro::ForgotPasswordVC>("ForgotPassword");
+    auto presenter = screen->presenter();
+    auto next = presenter->continueButton();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->isEnabled());
+
+    ASSERT_TRUE(UIDriver::typeText(presenter->userNameField(), "   "));
+    EXPECT_FALSE(next->isEnabled());
+    presenter->nextButtonTapped();
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsTo(forgotPasswordURL()), 0);
+
+    ASSERT_TRUE(UIDriver::typeText(presenter->userNameField(), "a"));
+    EXPECT_TRUE(next->isEnabled());
+}
+
+TEST_F(RecoveryScreensTest, ForgotPasswordSendsOnceAndReplacesItselfWithTheResetScreen) {
+    fake->script(forgotPasswordURL(), Answer::hold(Answer::respond(200, R"({"transactionId":"TX-42"})")));
+    auto screen = open<veltro::ForgotPasswordVC>("ForgotPassword");
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(UIDriver::typeText(presenter->userNameField(), "pat.owner"));
+    ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton()));
+    loop->runUntilIdle();
+
+    // In flight: "Next" is disabled and the loading screen blocks the screen.
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_FALSE(UIDriver::tapButton(presenter->continueButton()));
+    presenter->nextButtonTapped();
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsTo(forgotPasswordURL()), 1);
+    EXPECT_EQ(lastBodyTo(forgotPasswordURL()), (nlohmann::json{{"username", "pat.owner"}}));
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    auto reset = std::dynamic_pointer_cast<veltro::ResetPasswordVC>(stack.back());
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->transactionID(), "TX-42");
+    EXPECT_TRUE(hasPage("Reset Password"));
+}
+
+TEST_F(RecoveryScreensTest, ARefusalShowsTheServersMessageOrAGenericOneAndKeepsTheScreen) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"with message", std::string("The user is locked."), "The user is locked."},
+        {"without message", std::nullopt, veltro::getLocalizedString("UnknownError")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->script(forgotPasswordURL(), Answer::respond(403, refusal(c.message).dump()));
+        auto screen = open<veltro::ForgotPasswordVC>("ForgotPassword");
+        auto presenter = screen->presenter();
+        ASSERT_TRUE(UIDriver::typeText(presenter->userNameField(), "pat.owner"));
+        ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton()));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), veltro::getLocalizedString("ForgotPassword.Alert.Title"));
+        EXPECT_EQ(alert->message().value_or(""), c.shown);
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), screen);
+        EXPECT_EQ(presenter->userNameField()->text(), "pat.owner");
+        EXPECT_TRUE(presenter->continueButton()->isEnabled());
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(RecoveryScreensTest, CancelLeavesEachFlowSendingNothingAndReportsItsAction) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<platform::Button>()> open;
+        std::string action;
+    };
+    const Case cases[] = {
+        {"forgot password",
+         [this] {
+             auto screen = open<veltro::ForgotPasswordVC>("ForgotPassword");
+             return screen->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Forgot Password Cancel Clicked"},
+        {"reset password",
+         [this] {
+             push(std::make_shared<veltro::AppBaseViewController>());
+             return openReset()->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Reset Password Cancel Clicked"},
+        {"forgot user name",
+         [this] {
+             auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+             return screen->presenter()->viewManager()->buttons()->leftButton();
+         },
+         "Forgot Username Cancel Clicked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->events.clear();
+        auto cancel = c.open();
+        ASSERT_TRUE(UIDriver::tapButton(cancel));
+        loop->runUntilIdle();
+        // Back to the tab's landing screen: the reset screen returns to the root past the screen below it.
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+        ASSERT_FALSE(analytics->events.empty());
+        EXPECT_EQ(analytics->events.back().kind, "action");
+        EXPECT_NE(analytics->events.back().name.find(c.action), std::string::npos) << analytics->events.back().name;
+    }
+    EXPECT_EQ(requestsTo(forgotPasswordURL()) + requestsTo(resetPasswordURL()) + requestsTo(forgotUsernameURL()), 0);
+}
+
+// --- Reset password ---------------------------------------------------------------
+
+TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqualNonBlankPasswords) {
+    auto screen = openReset();
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(presenter->newPassword());
+    EXPECT_TRUE(presenter->newPassword()->isSecureTextEntry());
+    EXPECT_TRUE(presenter->confirmNewPassword()->isSecureTextEntry());
+    EXPECT_TRUE(UIDriver::findText(window, "be 8 to 20 characters long", platform::TextMatch::contains));
+
+    struct Case {
+        const char* password;
+        const char* confirmation;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"abc", "", false}, {"abc", "abc", true}, {"abc", "abcd", false},
+        {"   ", "   ", false}, {"Secret1", "secret1", false}, {"x", "x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.password) + " / " + c.confirmation);
+        ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
+        ASSERT_TRUE(UIDriver::replaceText(presenter->confirmNewPassword(), c.confirmation));
+        if (std::string(c.confirmation).empty()) ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
+        EXPECT_EQ(presenter->continueButton()->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(RecoveryScreensTest, ResetPasswordAppearingAgainKeepsTheFormAndWhatWasTyped) {
+    auto screen = openReset();
+    auto presenter = screen->presenter();
+    auto field = presenter->newPassword();
+    const auto rows = screen->stackView()->arrangedSubviews().size();
+    ASSERT_TRUE(UIDriver::typeText(presenter->newPassword(), "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::typeText(presenter->confirmNewPassword(), "Bright-Lake-42"));
+
+    coverAndReturn();
+
+    EXPECT_EQ(presenter->newPassword(), field);
+    EXPECT_EQ(presenter->newPassword()->text(), "Bright-Lake-42");
+    EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rows);
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(requestsTo(content("/content/app/i18n/veltro/ios/en_us.json")), 1);
+}
+
+TEST_F(RecoveryScreensTest, ResetPasswordSavesOnceThenConfirmsAndReturnsToTheRoot) {
+    fake->script(resetPasswordURL(), Answer::hold(Answer::respond(200, "{}")));
+    auto screen = openReset("TX-7");
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(UIDriver::typeText(presenter->newPassword(), "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::typeText(presenter->confirmNewPassword(), "Bright-Lake-42"));
+    ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton()));
+    loop->runUntilIdle();
+
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_EQ(UIDriver::reach(*presenter->newPassword()).refusal(), platform::Refusal::coveredByOverlay);
+    presenter->save();
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsTo(resetPasswordURL()), 1);
+    EXPECT_EQ(lastBodyTo(resetPasswordURL()),
+              (nlohmann::json{{"transactionId", "TX-7"}, {"newPassword", "Bright-Lake-42"}}));
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), veltro::getLocalizedString("PasswordInfo.Title") + " " +
+                                               veltro::getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 2u);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+}
+
+// --- Forgot user name -----------------------------------------------------------
+
+TEST_F(RecoveryScreensTest, ForgotUsernameSendsAPhoneNumberAsDigitsAndAnAddressAsTyped) {
+    struct Case {
+        const char* typed;
+        nlohmann::json body;
+        const char* channel;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"425-555-0101", {{"ptn", "4255550101"}}, "Text", "Forgot Username Sent via Text"},
+        {"(425)5550102", {{"ptn", "4255550102"}}, "Text", "Forgot Username Sent via Text"},
+        {"pat@example.com", {{"emailId", "pat@example.com"}}, "E-mail", "Forgot Username sent via Email"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fake->script(forgotUsernameURL(), Answer::respond(200, "{}"));
+        analytics->events.clear();
+        auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+        auto presenter = screen->presenter();
+        ASSERT_TRUE(presenter->sendButton());
+        EXPECT_FALSE(presenter->sendButton()->isEnabled());
+        ASSERT_TRUE(UIDriver::typeText(presenter->phoneOrEmailField(), c.typed));
+        ASSERT_TRUE(UIDriver::tapButton(presenter->sendButton()));
+        loop->runUntilIdle();
+        EXPECT_EQ(lastBodyTo(forgotUsernameURL()), c.body);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), "Your user name was sent by " + std::string(c.channel) + " to " +
+                                                      c.typed + ".");
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+        loop->runUntilIdle();
+        EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+        EXPECT_TRUE(hasPage(c.page));
+    }
+}
+
+TEST_F(RecoveryScreensTest, ForgotUsernameSendsOnceAndARefusalWithoutMessageIsStillShown) {
+    fake->script(forgotUsernameURL(), Answer::hold(Answer::respond(403, refusal(std::nullopt).dump())));
+    auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(UIDriver::typeText(presenter->phoneOrEmailField(), "pat@example.com"));
+    ASSERT_TRUE(UIDriver::tapButton(presenter->sendButton()));
+    loop->runUntilIdle();
+    EXPECT_FALSE(presenter->sendButton()->isEnabled());
+    EXPECT_EQ(UIDriver::reach(*presenter->phoneOrEmailField()).refusal(), platform::Refusal::coveredByOverlay);
+    presenter->sendClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsTo(forgotUsernameURL()), 1);
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), veltro::getLocalizedString("UnknownError"));
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, veltro::getLocalizedString("OK")));
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_TRUE(presenter->sendButton()->isEnabled());
+}
+
+TEST_F(RecoveryScreensTest, ForgotUsernameAppearingAgainKeepsOneFormAndTheTypedText) {
+    auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+    auto presenter = screen->presenter();
+    const auto rows = screen->stackView()->arrangedSubviews().size();
+    ASSERT_GT(rows, 0u);
+    ASSERT_TRUE(UIDriver::typeText(presenter->phoneOrEmailField(), "pat@example.com"));
+
+    coverAndReturn();
+
+    EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rows);
+    EXPECT_EQ(presenter->phoneOrEmailField()->text(), "pat@example.com");
+    EXPECT_TRUE(presenter->sendButton()->isEnabled());
+}
+
+TEST_F(RecoveryScreensTest, ForgotUsernameCardShowsTheDeviceUsersTextOrTheNoUserNameMessage) {
+    struct Case {
+        veltro::AccountRoleType role;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {veltro::AccountRoleType::device_user, kDeviceUserText},
+        {veltro::AccountRoleType::account_owner, veltro::getLocalizedString("No.Username.Created.Message")},
+    };
+    for (const auto& c : cases) {
+        veltro::SessionRepository::sharedInstance()->setMagAccountData(veltro::AccountData(
+            kAccount, std::nullopt, "I", "R", 1, c.role, c.role, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+        auto screen = open<veltro::ForgotUsernameViewController>("ForgotUsername");
+        EXPECT_EQ(screen->presenter()->username(), c.shown);
+        EXPECT_TRUE(UIDriver::findText(window, c.shown));
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+        loop->runUntilIdle();
+    }
+}
+
+} // namespace recovery_screens_tests
