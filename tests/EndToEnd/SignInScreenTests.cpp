@@ -19,10 +19,12 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Net/HttpTransport.hpp"
@@ -43,6 +45,7 @@
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -349,6 +352,23 @@ TEST_F(SignInScreenTest, APasswordSignInFromTheOverflowMenuRebuildsTheTabsSigned
     const auto after = openOverflowMenu();
     EXPECT_TRUE(offers(after, "Overflow.Logout"));
     EXPECT_FALSE(offers(after, "Overflow.Login"));
+}
+
+// A link to a sign-in help flow opens it from whichever tab shows: the tab's
+// landing screen offers the same links as the sign-in screen.
+TEST_F(SignInScreenTest, AForgotPasswordLinkOpensTheForgotPasswordScreenFromATab) {
+    Outcome<> configured;
+    ConfigManager().setConfigData(configured.succeed(), configured.fail(), [](std::function<void()> work) { work(); });
+    waitFor(configured);
+    ASSERT_TRUE(configured.value) << configured.code();
+    auto landing = topScreen();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TabLandingViewController>(landing));
+    ASSERT_TRUE(DeepLinkHandler::handleDeepLinking("veltro://open/forgotpassword"));
+    waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<ForgotPasswordVC>(topScreen())); });
+    const auto& shown = selectedStack()->viewControllers();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TabLandingViewController>(shown.front()));
+    EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
 }
 
 TEST_F(SignInScreenTest, ARefusedSignInShowsItsAlertAndLeavesNoBiometricUserName) {
