@@ -188,6 +188,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     }
     if (shown && covers) {
         context->coveredByPresentation_ = true;
+        controller->coveredContext_ = context;
         context->beginAppearanceTransition(false, animated);
     }
     if (shown) controller->beginAppearanceTransition(true, animated);
@@ -211,6 +212,7 @@ void ViewController::showPresentationsInWindow() {
         const bool covers = controller->modalStyle_ == ModalPresentationStyle::fullScreen;
         if (covers) {
             context->coveredByPresentation_ = true;
+            controller->coveredContext_ = context;
             context->beginAppearanceTransition(false, false);
         }
         controller->beginAppearanceTransition(true, false);
@@ -243,7 +245,10 @@ void ViewController::dismissPresented(bool animated, Completion completion) {
     if (controller->presented_) {
         controller->dismissPresented(false, {});
     }
-    auto context = presentationContext();
+    // The container this presentation covered, though the presenter may have left it since.
+    auto context = controller->coveredContext_.lock();
+    if (!context) context = presentationContext();
+    controller->coveredContext_.reset();
     const bool shown = controller->appearance_ != AppearanceState::disappeared;
     const bool uncover = context->coveredByPresentation_;
     if (shown) controller->beginAppearanceTransition(false, animated);

@@ -121,6 +121,9 @@ private:
     ModalPresentationStyle modalStyle_ = ModalPresentationStyle::fullScreen;
     AppearanceState appearance_ = AppearanceState::disappeared;
     bool coveredByPresentation_ = false;
+    // For a presented screen: the container it covered when it came up. Its
+    // dismissal uncovers that one, even when the presenter has left it since.
+    std::weak_ptr<ViewController> coveredContext_;
 };
 
 } // namespace platform

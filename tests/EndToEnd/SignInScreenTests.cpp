@@ -19,10 +19,12 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Net/HttpTransport.hpp"
@@ -32,6 +34,7 @@
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -42,9 +45,11 @@
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
 
@@ -253,6 +258,45 @@ protected:
         loop_->runUntilIdle();
     }
 
+    // The tabs rebuilt with landing screens that have the application's base
+    // presenter, as the shipped tabs do: their navigation bars carry the
+    // profile icon that opens the overflow menu.
+    void landOnScreensWithMenus() {
+        tabs_->setTabsMaker([] {
+            std::vector<std::shared_ptr<platform::ViewController>> stacks;
+            for (int i = 0; i < 5; ++i) {
+                auto landing = std::make_shared<TabLandingViewController>();
+                landing->setPresenterObject(std::make_shared<AppBasePresenter>());
+                stacks.push_back(platform::NavigationController::make(landing));
+            }
+            return stacks;
+        });
+        tabs_->resetAllControllers();
+        loop_->runUntilIdle();
+    }
+    // Taps the profile icon of the selected tab's landing screen; the titles of the menu it opens.
+    std::vector<std::string> openOverflowMenu() {
+        auto landing = std::dynamic_pointer_cast<TabLandingViewController>(topScreen());
+        EXPECT_TRUE(landing) << "a tab's landing screen shows";
+        if (!landing) return {};
+        std::shared_ptr<platform::BarButtonItem> icon;
+        waitFor([&] {
+            const auto& items = landing->navigationItem().rightBarButtonItems();
+            icon = items.empty() ? nullptr : items.front();
+            return static_cast<bool>(icon);
+        });
+        EXPECT_TRUE(UIDriver::tapBarButton(icon, landing));
+        loop_->runUntilIdle();
+        std::vector<std::string> titles;
+        if (auto menu = shownAlert()) {
+            for (const auto& action : menu->actions()) titles.push_back(action->title());
+        }
+        return titles;
+    }
+    static bool offers(const std::vector<std::string>& titles, const char* key) {
+        return std::find(titles.begin(), titles.end(), getLocalizedString(key)) != titles.end();
+    }
+
     std::shared_ptr<RecordingTransport> recorder_;
     std::string logged_;
     std::shared_ptr<platform::Window> window_;
@@ -261,7 +305,7 @@ protected:
     std::shared_ptr<AppDelegate> delegate_;
 };
 
-TEST_F(SignInScreenTest, APasswordSignInFromTheMenuRebuildsTheTabsSignedIn) {
+TEST_F(SignInScreenTest, ThePresentedSignInRunsItsCompletionAndRebuildsTheTabs) {
     auto screen = pushScreen();
     int completions = 0;
     screen->appBasePresenter()->launchLogin(true, [&completions] { ++completions; });
@@ -279,6 +323,52 @@ TEST_F(SignInScreenTest, APasswordSignInFromTheMenuRebuildsTheTabsSignedIn) {
     EXPECT_FALSE(std::dynamic_pointer_cast<LoginVC>(topMost())) << "the sign-in screen is gone";
     EXPECT_EQ(login->passwordField()->text(), "");
     EXPECT_EQ(TouchIDManager::username(), "owner1") << "a name that signed in is kept for biometrics";
+}
+
+// A person on a tab's landing screen opens the overflow menu from the
+// profile icon, picks "sign in", signs in with a password, and finds the
+// tabs rebuilt for the signed-in user, whose menu now offers sign-out.
+TEST_F(SignInScreenTest, APasswordSignInFromTheOverflowMenuRebuildsTheTabsSignedIn) {
+    landOnScreensWithMenus();
+    const auto before = openOverflowMenu();
+    ASSERT_TRUE(offers(before, "Overflow.Login"));
+    EXPECT_FALSE(offers(before, "Overflow.Logout"));
+    ASSERT_TRUE(UIDriver::tapAlertAction(shownAlert(), getLocalizedString("Overflow.Login")));
+    waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
+    auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->isModal()) << "presented over the tabs";
+    const int resets = tabs_->resets();
+    const auto landing = topScreen();
+
+    typeAndSignIn(login, "owner1", "test-owner1-pass");
+    waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
+    EXPECT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
+    EXPECT_EQ(SessionRepository::sharedInstance()->getLoginUserName().value_or(""), "owner1");
+    EXPECT_NE(topScreen(), landing) << "the tabs were rebuilt";
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(login->passwordField()->text(), "");
+
+    const auto after = openOverflowMenu();
+    EXPECT_TRUE(offers(after, "Overflow.Logout"));
+    EXPECT_FALSE(offers(after, "Overflow.Login"));
+}
+
+// A link to a sign-in help flow opens it from whichever tab shows: the tab's
+// landing screen offers the same links as the sign-in screen.
+TEST_F(SignInScreenTest, AForgotPasswordLinkOpensTheForgotPasswordScreenFromATab) {
+    Outcome<> configured;
+    ConfigManager().setConfigData(configured.succeed(), configured.fail(), [](std::function<void()> work) { work(); });
+    waitFor(configured);
+    ASSERT_TRUE(configured.value) << configured.code();
+    auto landing = topScreen();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TabLandingViewController>(landing));
+    ASSERT_TRUE(DeepLinkHandler::handleDeepLinking("veltro://open/forgotpassword"));
+    waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<ForgotPasswordVC>(topScreen())); });
+    const auto& shown = selectedStack()->viewControllers();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TabLandingViewController>(shown.front()));
+    EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
 }
 
 TEST_F(SignInScreenTest, ARefusedSignInShowsItsAlertAndLeavesNoBiometricUserName) {

@@ -6,14 +6,22 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Qt/QtBiometricPrompt.hpp"
+#include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/FakeReachability.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/LAError.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +53,8 @@ public:
 class SignInRenderTest : public qttest::QtWindowTest {
 protected:
     void TearDown() override {
+        HttpTransport::setShared(nullptr);
+        Reachability::setShared(nullptr);
         QtBiometricPrompt::setShownHook({});
         QtBiometricPrompt::uninstall();
         BiometricDevice::reset();
@@ -117,6 +130,78 @@ TEST_F(SignInRenderTest, TheSignInScreenTypedIntoHidesThePasswordAndKeepsTheClip
     ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
     ASSERT_EQ(presenter->logins.size(), 1u);
     EXPECT_EQ(presenter->logins[0], (std::pair<std::string, std::string>{"owner1", "hunter22"}));
+}
+
+// The sign-in screen in the window after a wrong password was typed and sent:
+// the refusal's alert shows over it, the user name stays, the password field
+// is emptied, and nothing of the password is drawn.
+TEST_F(SignInRenderTest, AWrongPasswordSentFromTheWindowShowsTheRefusalOverTheScreen) {
+    auto gateway = std::make_shared<FakeTransport>();
+    const nlohmann::json refusal = {
+        {"errors", nlohmann::json::array({{{"code", "MULE-108"}, {"message", "The user name or password is not correct."}}})}};
+    gateway->scriptPrefix("", FakeTransport::Answer::respond(401, refusal.dump()));
+    HttpTransport::setShared(gateway);
+    // One environment whose gateway the scripted transport answers for; the
+    // client keys come from the bundled build settings, read before the move.
+    ASSERT_FALSE(veltro::BuildSettings::current().appGroup().empty());
+    const auto resources = AppContainer::root() / "sign-in-render-resources";
+    std::filesystem::create_directories(resources);
+    setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+    std::ofstream(resources / "Environments_render.plist")
+        << "<plist version=\"1.0\"><dict><key>environments</key><array><dict><key>id</key><string>render</string>"
+           "<key>key</key><string>ST1</string><key>label</key><string>render</string><key>apiList</key><array>"
+           "<dict><key>apiType</key><string>Mule</string><key>baseUrl</key><string>https://gateway.test</string></dict>"
+           "</array></dict></array></dict></plist>";
+    veltro::EnvironmentRepository::sharedInstance()->setEnvironments("Environments_render.plist");
+    veltro::EnvironmentRepository::sharedInstance()->setCurrentEnvironment("render");
+    // Strings and images come from the bundled resources again.
+    unsetenv("VELTRO_RESOURCES");
+    auto reachability = std::make_shared<FakeReachability>();
+    reachability->setStatus(ReachabilityStatus::reachableViaWiFi);
+    Reachability::setShared(reachability);
+    auto login = veltro::AppBaseViewController::fromInterfaceFile<veltro::LoginVC>();
+    login->setPresenterObject(std::make_shared<veltro::LoginPresenter>());
+    QWidget* root = show(login, 760);
+
+    QLineEdit* user = editShowing(root, QString::fromStdString(login->usernameField()->placeholder()));
+    QLineEdit* password = editShowing(root, QString::fromStdString(login->passwordField()->placeholder()));
+    ASSERT_TRUE(user);
+    ASSERT_TRUE(password);
+    user->setFocus();
+    QTest::keyClicks(user, "owner1");
+    password->setFocus();
+    QTest::keyClicks(password, "not-the-password");
+    loop->advance(veltro::LoginVC::kButtonCheckDelay);
+    renderer_->update();
+    qttest::settle();
+    auto* signIn = qttest::findShown<QPushButton>(root, QString::fromStdString(login->loginButton()->currentTitle()));
+    ASSERT_TRUE(signIn);
+    ASSERT_TRUE(signIn->isEnabled());
+    QTest::mouseClick(signIn, Qt::LeftButton);
+
+    std::shared_ptr<AlertController> alert;
+    for (int step = 0; step < 100 && !alert; ++step) {
+        loop->advance(0.1);
+        for (const auto& host : {std::static_pointer_cast<ViewController>(login->navigationController()),
+                                 std::static_pointer_cast<ViewController>(login)}) {
+            if (!alert) alert = std::dynamic_pointer_cast<AlertController>(host->topPresentedViewController());
+        }
+    }
+    ASSERT_TRUE(alert) << "the refusal is shown";
+    renderer_->update();
+    qttest::settle();
+    const auto sent = gateway->requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().body.value_or("").find("owner1"), std::string::npos) << "the typed name went out";
+    const auto message = QString::fromStdString(alert->message().value_or(""));
+    ASSERT_FALSE(message.isEmpty());
+    EXPECT_TRUE(qttest::showsLabel(root, message)) << "the alert is drawn over the screen";
+    EXPECT_TRUE(root->findChild<QWidget*>("alert"));
+    EXPECT_EQ(login->usernameField()->text(), "owner1");
+    EXPECT_EQ(login->passwordField()->text(), "");
+    EXPECT_EQ(password->text(), QString());
+    EXPECT_EQ(user->text(), QString("owner1"));
+    EXPECT_GT(qttest::saveGrab(root, "sign-in-refused"), 0u);
 }
 
 // The simulated sensor's prompt in the window: "Use fingerprint?" with its

@@ -155,6 +155,28 @@ TEST_F(ControllerTest, ModalPresentCoversAndDismissUncovers) {
     EXPECT_TRUE(UIDriver::tap(button));
 }
 
+// The tabs are rebuilt while a screen of theirs has a full-screen
+// presentation up: dismissing it uncovers the tabs, whose new screen appears,
+// though the screen it was presented from has left them.
+TEST_F(ControllerTest, DismissingOverAPresenterThatLeftItsContainerUncoversTheContainer) {
+    auto tabs = std::make_shared<TabBarController>();
+    auto old = screen("Old");
+    tabs->setViewControllers({NavigationController::make(old)});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    auto m = screen("M");
+    old->present(m, false);
+    auto fresh = screen("Fresh");
+    tabs->setViewControllers({NavigationController::make(fresh)});
+    take();
+
+    m->dismiss(false);
+    EXPECT_EQ(take(), (Events{"M.willDisappear", "Fresh.willAppear", "M.didDisappear", "Fresh.didAppear"}));
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(window->topViewController(), fresh);
+}
+
 TEST_F(ControllerTest, OverContextPresentationLeavesPresenterShown) {
     auto a = screen("A");
     window->setRootViewController(a);

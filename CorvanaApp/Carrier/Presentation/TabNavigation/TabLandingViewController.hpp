@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
 
 #include <functional>
 #include <memory>
@@ -21,8 +22,13 @@ namespace veltro {
 // The first screen of a tab: it shows the profile icon and the cart, keeps the
 // tab bar in sight in every stack, puts the brand image at the left of its
 // navigation bar each time it is about to show, and builds the call-to-action
-// cards the landing pages place on their pages.
-class TabLandingViewController : public AppBaseViewController, public ProfileMarker, public CartMarker {
+// cards the landing pages place on their pages. It offers the sign-in help
+// links (forgot user name, forgot password, create a profile) as the sign-in
+// screen does, so a link to one of them opens it from any tab.
+class TabLandingViewController : public AppBaseViewController,
+                                 public LoginHelper,
+                                 public ProfileMarker,
+                                 public CartMarker {
 public:
     void viewWillAppear(bool animated) override;
     // Whatever a caller set, pushing a landing screen leaves the tab bar shown.

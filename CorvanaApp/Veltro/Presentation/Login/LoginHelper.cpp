@@ -33,9 +33,8 @@ bool loginHelperSwitchIsOn(std::string value) {
 void loginHelperProfileChecked(const std::weak_ptr<AppBaseViewController>& weakScreen, const std::string& storyboard,
                                bool exists) {
     auto screen = weakScreen.lock();
-    auto presenter = screen ? screen->appBasePresenter() : nullptr;
-    if (!presenter) return;
-    presenter->indicateNotLoading([weakScreen, storyboard, exists] {
+    if (!screen) return;
+    auto open = [weakScreen, storyboard, exists] {
         auto shown = weakScreen.lock();
         if (!shown) return;
         if (exists) {
@@ -43,7 +42,13 @@ void loginHelperProfileChecked(const std::weak_ptr<AppBaseViewController>& weakS
         } else if (auto helper = dynamic_cast<LoginHelper*>(shown.get())) {
             helper->displayAlertAction();
         }
-    });
+    };
+    // A screen without a presenter has no loading screen to take down first.
+    if (auto presenter = screen->appBasePresenter()) {
+        presenter->indicateNotLoading(std::move(open));
+    } else {
+        open();
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/DeviceInfo.hpp"
@@ -216,11 +218,32 @@ void LoginVC::showLoginStepUp(const std::string& key) {
     loginStepUp_->setHidden(false);
 }
 
+namespace {
+
+// True when the navigation stack holds a screen of class exactly `Screen` (or
+// the placeholder that stands in for that screen's scene); subclasses do not count.
+template <typename Screen>
+bool loginStackHoldsExactly(const std::shared_ptr<platform::NavigationController>& navigation) {
+    if (!navigation) return false;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (!screen) continue;
+        const platform::ViewController& shown = *screen;
+        if (typeid(shown) == typeid(Screen) || typeid(shown) == typeid(PlaceholderScreen<Screen>)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void LoginVC::viewWillAppear(bool animated) {
     AppBaseViewController::viewWillAppear(animated);
     setHidesBottomBarWhenPushed(true);
     const bool signedIn = SessionRepository::sharedInstance()->isLoggedIn();
     if (!signedIn) clearPassword();
+    // Over the Billing tab's own landing screen the tab bar stays in sight.
+    if (loginStackHoldsExactly<BillingLandingViewController>(navigationController())) {
+        setHidesBottomBarWhenPushed(false);
+    }
     setCustomAccessibility();
     // A screen that comes back while a session is valid has nothing to do.
     if (signedIn) Utils::removeControllerFromStack(loginSelf(), false);
@@ -228,14 +251,8 @@ void LoginVC::viewWillAppear(bool animated) {
 
 void LoginVC::viewDidAppear(bool animated) {
     AppBaseViewController::viewDidAppear(animated);
-    if (auto navigation = navigationController()) {
-        // Exactly a tab's landing screen: its subclasses keep the bar hidden.
-        for (const auto& screen : navigation->viewControllers()) {
-            if (!screen) continue;
-            const platform::ViewController& shown = *screen;
-            if (typeid(shown) == typeid(TabLandingViewController)) setHidesBottomBarWhenPushed(false);
-        }
-    }
+    // Exactly a tab's landing screen: its subclasses keep the bar hidden.
+    if (loginStackHoldsExactly<TabLandingViewController>(navigationController())) setHidesBottomBarWhenPushed(false);
     std::weak_ptr<LoginVC> weak = loginSelf();
     platform::DispatchQueue::main()->asyncAfter(kBiometricDecisionDelay, [weak] {
         if (auto self = weak.lock()) self->decideToShowTouchIDAlert();

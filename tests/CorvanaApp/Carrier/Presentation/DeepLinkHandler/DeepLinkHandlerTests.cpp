@@ -33,7 +33,7 @@ public:
 };
 
 // A tab's first screen that offers the sign-in help flows.
-class HelpingLanding : public veltro::TabLandingViewController, public veltro::LoginHelper {
+class HelpingLanding : public veltro::TabLandingViewController {
 public:
     void showForgotUsername() override { started.push_back("username"); }
     void showForgotPassword() override { started.push_back("password"); }

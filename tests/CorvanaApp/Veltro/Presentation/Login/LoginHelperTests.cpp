@@ -45,9 +45,9 @@ protected:
         fake->script(content("/content/app/i18n/veltro/ios/en_us.json"),
                      Answer::respond(200, R"({"MYV_password_rules":"<p>Rules</p>","forgotusername_duprofile":"DU"})"));
     }
-    std::shared_ptr<LinksScreen> links() {
+    std::shared_ptr<LinksScreen> links(bool withPresenter = true) {
         auto screen = veltro::AppBaseViewController::fromInterfaceFile<LinksScreen>();
-        screen->setPresenterObject(std::make_shared<veltro::AppBasePresenter>());
+        if (withPresenter) screen->setPresenterObject(std::make_shared<veltro::AppBasePresenter>());
         screen->setIsAuthenticatedPage(false);
         return push(screen);
     }
@@ -110,16 +110,19 @@ TEST_F(LoginHelperTest, NativeRecoveryOpensForAnAdministratorOrAFailedCheckInAny
     struct Case {
         const char* name;
         std::optional<Answer> profile;
+        bool withPresenter = true;
     };
     const Case cases[] = {
         {"administrator", Answer::respond(200, R"([{"id":"u-1","isAAExists":true,"isAOExists":false}])")},
         {"failed check", Answer::respond(500, "{}")},
+        // A screen with no presenter (a tab's placeholder root) still opens it.
+        {"no presenter", Answer::respond(200, R"([{"id":"u-1","isAAExists":true,"isAOExists":false}])"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         configure(std::string("TrUe"));
         fake->script(profileURL(), *c.profile);
-        auto screen = links();
+        auto screen = links(c.withPresenter);
         screen->showForgotPassword();
         loop->runUntilIdle();
         EXPECT_TRUE(std::dynamic_pointer_cast<veltro::ForgotPasswordVC>(topScreen()));
@@ -127,7 +130,7 @@ TEST_F(LoginHelperTest, NativeRecoveryOpensForAnAdministratorOrAFailedCheckInAny
         loop->runUntilIdle();
         forgetCachedAnswers();
 
-        screen = links();
+        screen = links(c.withPresenter);
         screen->showForgotUsername();
         loop->runUntilIdle();
         EXPECT_TRUE(std::dynamic_pointer_cast<veltro::ForgotUsernameViewController>(topScreen()));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
@@ -38,6 +41,8 @@ public:
 };
 
 class ForgotScreen : public PlainScreen {};
+class BillingLandingSubclass : public BillingLandingViewController {};
+class TabLandingSubclass : public TabLandingViewController {};
 
 class LoginVCTest : public ScreenTest {
 protected:
@@ -210,6 +215,38 @@ TEST_F(LoginVCTest, AScreenThatComesBackWithAValidSessionTakesItselfOffTheStack)
     ASSERT_TRUE(UIDriver::goBack(selectedStack()));
     loop->runUntilIdle();
     for (const auto& shown : selectedStack()->viewControllers()) EXPECT_NE(shown, login);
+}
+
+// The sign-in screen hides the tab bar unless the stack under it starts on a
+// tab's landing screen or the Billing tab's own, of exactly that class (the
+// placeholder standing in for its scene counts; a subclass does not).
+TEST_F(LoginVCTest, TheTabBarStaysOnlyOverExactlyALandingScreen) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<platform::ViewController>()> root;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"billing landing", [] { return std::make_shared<BillingLandingViewController>(); }, false},
+        {"billing placeholder",
+         [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, false},
+        {"billing subclass", [] { return std::make_shared<BillingLandingSubclass>(); }, true},
+        {"tab landing", [] { return std::make_shared<TabLandingViewController>(); }, false},
+        {"tab placeholder", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); }, false},
+        {"tab subclass", [] { return std::make_shared<TabLandingSubclass>(); }, true},
+        {"other screen", [] { return std::make_shared<PlainScreen>(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectedStack()->setViewControllers({c.root()}, false);
+        loop->runUntilIdle();
+        auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+        presenter = std::make_shared<RecordingLoginPresenter>();
+        login->setPresenterObject(presenter);
+        selectedStack()->pushViewController(login, false);
+        loop->advance(LoginVC::kBiometricDecisionDelay);
+        EXPECT_EQ(login->hidesBottomBarWhenPushed(), c.hides);
+    }
 }
 
 } // namespace login_vc_tests
