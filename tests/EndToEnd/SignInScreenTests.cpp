@@ -258,19 +258,11 @@ protected:
         loop_->runUntilIdle();
     }
 
-    // The tabs rebuilt with landing screens that have the application's base
-    // presenter, as the shipped tabs do: their navigation bars carry the
-    // profile icon that opens the overflow menu.
-    void landOnScreensWithMenus() {
-        tabs_->setTabsMaker([] {
-            std::vector<std::shared_ptr<platform::ViewController>> stacks;
-            for (int i = 0; i < 5; ++i) {
-                auto landing = std::make_shared<TabLandingViewController>();
-                landing->setPresenterObject(std::make_shared<AppBasePresenter>());
-                stacks.push_back(platform::NavigationController::make(landing));
-            }
-            return stacks;
-        });
+    // The tabs rebuilt from the application's own tab definitions and scenes:
+    // their landing screens' navigation bars carry the profile icon that opens
+    // the overflow menu.
+    void landOnShippedTabs() {
+        tabs_->setTabsMaker({});
         tabs_->resetAllControllers();
         loop_->runUntilIdle();
     }
@@ -329,7 +321,7 @@ TEST_F(SignInScreenTest, ThePresentedSignInRunsItsCompletionAndRebuildsTheTabs) 
 // profile icon, picks "sign in", signs in with a password, and finds the
 // tabs rebuilt for the signed-in user, whose menu now offers sign-out.
 TEST_F(SignInScreenTest, APasswordSignInFromTheOverflowMenuRebuildsTheTabsSignedIn) {
-    landOnScreensWithMenus();
+    landOnShippedTabs();
     const auto before = openOverflowMenu();
     ASSERT_TRUE(offers(before, "Overflow.Login"));
     EXPECT_FALSE(offers(before, "Overflow.Logout"));

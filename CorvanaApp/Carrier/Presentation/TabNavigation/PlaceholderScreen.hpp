@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
@@ -14,7 +15,9 @@ namespace veltro {
 // A screen of class `Screen` that shows only a title in its middle: the root
 // of a tab (or a scene) whose own screen is not built yet. The scene's
 // registration names the screen, so putting the real one in its place is a
-// change of that one line.
+// change of that one line. Like every screen it has a presenter, so a tab's
+// root offers the navigation bar's menu (sign in, settings, refresh) from the
+// first launch on.
 template <typename Screen>
 class PlaceholderScreen : public Screen {
 public:
@@ -23,6 +26,7 @@ public:
     static std::shared_ptr<PlaceholderScreen> make(std::string titleKey) {
         auto screen = std::make_shared<PlaceholderScreen>(std::move(titleKey));
         screen->awakeFromInterfaceFile();
+        screen->setPresenterObject(std::make_shared<AppBasePresenter>());
         return screen;
     }
 

@@ -41,6 +41,19 @@ TEST_F(TabViewControllerTest, LaunchShowsFiveTabsWithTheDashboardSelectedAndItsT
     EXPECT_FALSE(UIDriver::findText(window, "Tab.Dashboard", platform::TextMatch::exact)) << "one tab shown at a time";
 }
 
+TEST_F(TabViewControllerTest, EveryShippedTabRootOffersTheMenuFromTheFirstLaunch) {
+    showShell();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(UIDriver::tapTab(shell, i)) << i;
+        loop->runUntilIdle();
+        auto landing = rootOf<TabLandingViewController>(i);
+        ASSERT_TRUE(landing) << i;
+        const auto& items = landing->navigationItem().rightBarButtonItems();
+        ASSERT_FALSE(items.empty()) << "tab " << i << " has no menu icon";
+        EXPECT_EQ(items.front()->accessibilityIdentifier(), "navBar.profile") << i;
+    }
+}
+
 TEST_F(TabViewControllerTest, OnlyATapOnTheTabAlreadyShownIsRefused) {
     countLandingOf("Dashboard");
     countLandingOf("ShopLanding");
