@@ -201,6 +201,20 @@ TEST_F(OutsideEntries, AnInternalPushTapFromTheBackgroundIsHandledAfterTheWelcom
     EXPECT_EQ(tabs()->selectedIndex(), TabViewController::INDEX_SUPPORT);
 }
 
+// A tap while the welcome road runs again (the device is signed in, the
+// application in front, no tab bar yet) is not lost: its link is handled
+// once the tab bar shows.
+TEST_F(OutsideEntries, AnInternalPushTapDuringTheWelcomeRoadIsHandledOnceTheTabsShow) {
+    launch();
+    root_->loadInitialViewController();
+    loop_->advance(RootViewController::kTransitionDuration);
+    ASSERT_TRUE(welcomeShown());
+    const std::string link = "https://www.veltro.example/usage";
+    tapBanner(pushNotice("during", "internal", link, "Your usage"));
+    ASSERT_TRUE(reach([&] { return tabs() && !root_->deepLink(); }));
+    EXPECT_EQ(tabs()->selectedIndex(), TabViewController::INDEX_USAGE);
+}
+
 // A web-view payload opens the in-app page on the Account tab with the
 // notice's title; an external one leaves the application, and only links to
 // the carrier's own sites carry the analytics visitor ids.
