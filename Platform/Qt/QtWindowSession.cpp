@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtWindowSession.hpp"
 
+#include "Platform/Qt/QtBiometricPrompt.hpp"
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
@@ -144,6 +145,7 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
 }
 
 QtWindowSession::~QtWindowSession() {
+    QtBiometricPrompt::uninstall();
     impl_->renderer.reset();
     if (RunLoop::main() == impl_->loop) RunLoop::setMain(nullptr);
 }
@@ -155,6 +157,7 @@ void QtWindowSession::show(std::shared_ptr<Window> window) {
     impl_->renderer->setAutoUpdate(true);
     QtDesktopLinks::install(*Application::shared());
     QWidget* root = impl_->renderer->widget();
+    QtBiometricPrompt::install(root);
     root->installEventFilter(impl_->watch.get());
     impl_->watch->window = root;
     QCoreApplication::instance()->installNativeEventFilter(impl_->watch.get());

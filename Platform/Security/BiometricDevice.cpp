@@ -21,6 +21,11 @@ struct DeviceState {
     std::vector<std::string> prompts;
 };
 
+BiometricDevice::PromptHandler& promptHandler() {
+    static BiometricDevice::PromptHandler handler;
+    return handler;
+}
+
 std::mutex& stateMutex() {
     static std::mutex m;
     return m;
@@ -115,15 +120,50 @@ std::optional<std::string> BiometricDevice::domainState() {
     return state().domainState;
 }
 
-int BiometricDevice::answerPrompt(const std::string& text) {
+void BiometricDevice::scriptOutcome(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::success:
+            queueAnswer(0);
+            break;
+        case Outcome::cancel:
+            queueAnswer(LAError::userCancel);
+            break;
+        case Outcome::lockout:
+            queueAnswer(Answer{LAError::biometryLockout, true});
+            break;
+        case Outcome::notEnrolled:
+            setEnrolled(false);
+            break;
+        case Outcome::changedSet:
+            changeEnrolment();
+            break;
+    }
+}
+
+void BiometricDevice::setPromptHandler(PromptHandler handler) {
     std::lock_guard lock(stateMutex());
-    auto& s = state();
-    s.prompts.push_back(text);
-    if (s.answers.empty()) return 0;
-    Answer answer = s.answers.front();
-    s.answers.pop_front();
-    if (answer.lockOutAfterwards) s.lockedOut = true;
-    return answer.code;
+    promptHandler() = std::move(handler);
+}
+
+int BiometricDevice::answerPrompt(const std::string& text) {
+    PromptHandler ask;
+    {
+        std::lock_guard lock(stateMutex());
+        auto& s = state();
+        s.prompts.push_back(text);
+        if (!s.answers.empty()) {
+            Answer answer = s.answers.front();
+            s.answers.pop_front();
+            if (answer.lockOutAfterwards) s.lockedOut = true;
+            return answer.code;
+        }
+        ask = promptHandler();
+    }
+    if (!ask) return 0;
+    // The person answers without the lock held: the window keeps running meanwhile.
+    const int code = ask(text);
+    if (code == LAError::biometryLockout) setLockedOut(true);
+    return code;
 }
 
 std::vector<std::string> BiometricDevice::shownPrompts() {

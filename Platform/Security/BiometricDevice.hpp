@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +17,23 @@ enum class BiometryType { none = 0, touchID = 1, faceID = 2 };
 // variable VELTRO_SIMULATED_BIOMETRY is "touchid" or "faceid": then it acts as
 // a sensor of that kind with one enrolled set that accepts every prompt.
 // Tests script it with simulate(), changeEnrolment(), setLockedOut() and
-// queueAnswer().
+// queueAnswer(), or by outcome with scriptOutcome(). A window installs a
+// prompt handler: a prompt without a scripted answer then asks the person at
+// the window ("Use fingerprint?": accept, cancel, lock out).
 class BiometricDevice {
 public:
+    // How the next biometric check ends, as a person or the device makes it end.
+    enum class Outcome {
+        success,      // the finger or face matches
+        cancel,       // the person cancels the prompt
+        lockout,      // too many failures: the sensor locks out
+        notEnrolled,  // nothing is enrolled any more (before any prompt)
+        changedSet,   // a finger or face was added or removed (before any prompt)
+    };
+    // Asks the person; returns 0 for a match, else an LAError code. Runs on
+    // the thread that prompts (any thread); it may wait for the person.
+    using PromptHandler = std::function<int(const std::string& text)>;
+
     // The answer to one prompt: 0 for a match, else an LAError code.
     struct Answer {
         int code = 0;
@@ -40,6 +55,11 @@ public:
     // prompt is accepted.
     static void queueAnswer(Answer answer);
     static void queueAnswer(int code) { queueAnswer(Answer{code, false}); }
+    // Sets the sensor up so that the next check ends with `outcome`: an
+    // answer for the next prompt, or a change of the enrolled set at once.
+    static void scriptOutcome(Outcome outcome);
+    // The window's prompt; none (the default) accepts every prompt.
+    static void setPromptHandler(PromptHandler handler);
 
     // The sensor kind (none without hardware).
     static BiometryType kind();
@@ -49,7 +69,10 @@ public:
     // The state of the enrolled set (bytes); nullopt with nothing enrolled.
     static std::optional<std::string> domainState();
     // Shows a prompt with `text`, records the text and returns the answer
-    // (0 or an LAError code). Call only after policyError() said yes.
+    // (0 or an LAError code): a queued answer first, else the prompt
+    // handler's, else a match. An answer of lock-out locks the sensor out.
+    // Call only after policyError() said yes, and holding no lock the
+    // window's thread may need.
     static int answerPrompt(const std::string& text);
     // The texts of every prompt shown since simulate()/reset().
     static std::vector<std::string> shownPrompts();

@@ -156,23 +156,27 @@ Keychain Keychain::authenticationPrompt(std::string prompt) const {
 }
 
 Keychain::ReadResult Keychain::get(const std::string& account) const {
-    std::lock_guard lock(storeMutex());
-    if (auto error = takeInjected(Operation::get)) return {std::nullopt, error};
-    KeychainFileStore file(storeFolder() / kFileName);
-    KeychainStore* store = currentStore(file);
-    if (store == nullptr) return {std::nullopt, KeychainError{KeychainError::notAvailable}};
-    auto found = store->find(service_, accessGroup_, account);
-    if (found.error) return {std::nullopt, found.error};
-    if (!found.item) return {std::nullopt, std::nullopt};
-    const auto& item = *found.item;
-    if (!item.biometric) return {item.value, std::nullopt};
+    std::optional<KeychainStore::Item> biometricItem;
+    {
+        std::lock_guard lock(storeMutex());
+        if (auto error = takeInjected(Operation::get)) return {std::nullopt, error};
+        KeychainFileStore file(storeFolder() / kFileName);
+        KeychainStore* store = currentStore(file);
+        if (store == nullptr) return {std::nullopt, KeychainError{KeychainError::notAvailable}};
+        auto found = store->find(service_, accessGroup_, account);
+        if (found.error) return {std::nullopt, found.error};
+        if (!found.item) return {std::nullopt, std::nullopt};
+        if (!found.item->biometric) return {found.item->value, std::nullopt};
+        biometricItem = std::move(found.item);
+    }
     // Bound to the enrolled set of its writing: gone once that set changed.
     auto current = BiometricDevice::domainState();
-    if (!current || *current != item.domainState) return {std::nullopt, std::nullopt};
+    if (!current || *current != biometricItem->domainState) return {std::nullopt, std::nullopt};
     if (BiometricDevice::policyError()) return {std::nullopt, KeychainError{KeychainError::authFailed}};
+    // The prompt may wait for the person at the window: the store stays usable meanwhile.
     const int answer = BiometricDevice::answerPrompt(prompt_.value_or(std::string()));
     if (answer != 0) return {std::nullopt, KeychainError{statusForPromptAnswer(answer)}};
-    return {item.value, std::nullopt};
+    return {biometricItem->value, std::nullopt};
 }
 
 std::optional<KeychainError> Keychain::set(const std::string& value, const std::string& account) const {

@@ -1,5 +1,7 @@
 #include "Platform/UI/TextField.hpp"
 
+#include "Platform/UI/ViewController.hpp"
+
 #include "Platform/Text/Graphemes.hpp"
 
 namespace platform {
@@ -132,6 +134,32 @@ bool TextField::userClear() {
     if (auto d = delegate()) d->textFieldDidChange(*this);
     actions_.send(ControlEvent::editingChanged);
     return true;
+}
+
+bool TextField::canPerformEditAction(EditAction action) const {
+    if (secure_ && (action == EditAction::copy || action == EditAction::cut)) return false;
+    for (auto view = std::const_pointer_cast<View>(shared_from_this()); view; view = view->superview()) {
+        if (auto owner = view->owningViewController(); owner && !owner->canPerformEditAction(action)) return false;
+    }
+    return true;
+}
+
+bool TextField::userPaste(const std::string& text) {
+    if (!canPerformEditAction(EditAction::paste)) return false;
+    const std::size_t length = Graphemes::count(this->text());
+    return userReplaceCharacters(TextRange{length, 0}, text);
+}
+
+std::optional<std::string> TextField::userCopy() {
+    if (!canPerformEditAction(EditAction::copy)) return std::nullopt;
+    return text();
+}
+
+std::optional<std::string> TextField::userCut() {
+    if (!canPerformEditAction(EditAction::cut)) return std::nullopt;
+    const std::string whole = text();
+    if (!userReplaceCharacters(TextRange{0, Graphemes::count(whole)}, "")) return std::nullopt;
+    return whole;
 }
 
 std::string TextField::displayText() const {

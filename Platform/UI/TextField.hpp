@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Platform/UI/ControlActions.hpp"
+#include "Platform/UI/EditAction.hpp"
 #include "Platform/UI/TextControl.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"
 #include "Platform/UI/TextInputTraits.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -61,6 +63,16 @@ public:
     bool userPressReturn();
     // A user's tap on the clear button.
     bool userClear();
+    // Whether the edit-menu command may run here: copy and cut never in
+    // secure entry; then every screen the field lies in must agree.
+    bool canPerformEditAction(EditAction action) const;
+    // A user's paste: the text goes in at the end as a typed edit would;
+    // false when the command is refused or the delegate refuses the edit.
+    bool userPaste(const std::string& text);
+    // A user's copy or cut of the whole text: what goes to the clipboard, or
+    // nothing when refused. A cut empties the field through the delegate.
+    std::optional<std::string> userCopy();
+    std::optional<std::string> userCut();
 
     // What a screen shows: the text, masked when secure. Kinds of field may
     // show less of a text while it is not being edited.

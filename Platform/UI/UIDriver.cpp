@@ -419,6 +419,32 @@ DriverResult UIDriver::editText(const std::shared_ptr<TextField>& field, TextRan
     return record(DriverResult::done());
 }
 
+DriverResult UIDriver::pasteText(const std::shared_ptr<TextField>& field, const std::string& text) {
+    if (auto r = focusForTyping(field); !r) return record(r);
+    if (!field->canPerformEditAction(EditAction::paste)) {
+        return record(refused(Refusal::declined, describe(*field) + ": paste is refused here"));
+    }
+    if (!field->userPaste(text)) return record(refusedKey(*field, text, ""));
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::copyText(const std::shared_ptr<TextField>& field, std::string* copied) {
+    if (!field) return record(missing("text field"));
+    if (auto r = reach(*field); !r) return record(r);
+    auto text = field->userCopy();
+    if (!text) return record(refused(Refusal::declined, describe(*field) + ": copy is refused here"));
+    if (copied != nullptr) *copied = *text;
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::cutText(const std::shared_ptr<TextField>& field, std::string* copied) {
+    if (auto r = focusForTyping(field); !r) return record(r);
+    auto text = field->userCut();
+    if (!text) return record(refused(Refusal::declined, describe(*field) + ": cut is refused here"));
+    if (copied != nullptr) *copied = *text;
+    return record(DriverResult::done());
+}
+
 DriverResult UIDriver::pressReturn(const std::shared_ptr<TextField>& field) {
     if (!field) return record(missing("text field"));
     if (auto r = reach(*field); !r) return record(r);

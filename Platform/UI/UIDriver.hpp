@@ -121,6 +121,12 @@ public:
     static DriverResult editText(const std::shared_ptr<TextField>& field, TextRange graphemes,
                                  const std::string& replacement);
     static DriverResult pressReturn(const std::shared_ptr<TextField>& field);
+    // The edit menu's paste (at the end of the text), copy and cut (of the
+    // whole text); refused (declined) when the field or its screen refuses
+    // the command. `copied` receives what went to the clipboard.
+    static DriverResult pasteText(const std::shared_ptr<TextField>& field, const std::string& text);
+    static DriverResult copyText(const std::shared_ptr<TextField>& field, std::string* copied = nullptr);
+    static DriverResult cutText(const std::shared_ptr<TextField>& field, std::string* copied = nullptr);
     static DriverResult endEditing(const std::shared_ptr<TextField>& field);
 
     // --- Pickers ----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/EditAction.hpp"
+
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -43,6 +45,9 @@ public:
     virtual void viewDidDisappear(bool animated) {}
     // The class's name (for logs).
     virtual std::string className() const;
+    // Whether a text field of this screen may run an edit-menu command; a
+    // field asks the screens above it, the nearest first (parents too).
+    virtual bool canPerformEditAction(EditAction) const { return true; }
 
     // --- Bars ---
     const std::string& title() const { return title_; }

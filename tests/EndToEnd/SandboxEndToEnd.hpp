@@ -14,6 +14,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -91,7 +92,7 @@ protected:
         framework->setIsQAMode(true);
         framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
 
-        sandbox_ = std::make_unique<sandbox::SandboxServer>();
+        sandbox_ = std::make_unique<sandbox::SandboxServer>(sandboxOptions());
         ASSERT_GT(sandbox_->start(0), 0);
 
         resources_ = platform::AppContainer::root() / "e2e-resources";
@@ -103,6 +104,9 @@ protected:
         repository->setCurrentEnvironment("Sandbox");
         ASSERT_NE(repository->getCurrentActiveEnvironment(), nullptr);
     }
+
+    // The Sandbox's options; a test that needs other fixtures says so here.
+    virtual sandbox::SandboxOptions sandboxOptions() const { return {}; }
 
     void TearDown() override {
         sandbox_->stop();

@@ -117,39 +117,29 @@ TEST_F(WelcomeRoad, ANewerRequiredVersionStopsAtTheForcedUpdateScreenWithoutASig
     EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error under the forced update";
 }
 
-TEST_F(WelcomeRoad, AMaintenanceAnswerOpensTheMaintenanceScreen) {
-    struct Case {
-        const char* name;
-        bool wholeServer;
-        bool stillLoading;
-    };
-    const Case cases[] = {
-        // The configuration download already answers "maintenance".
-        {"every server", true, false},
-        // The configuration arrived; the device sign-in answers "maintenance".
-        {"the device sign-in", false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sandbox_->reset();
-        ConfigManager::setConfigurationDict(nlohmann::json::object());
-        if (auto up = root_ ? emergency() : nullptr) {
-            up->dismissSelf();
-            loop_->runUntilIdle();
-        }
-        if (c.wholeServer) {
-            sandbox_->setMaintenance(true);
-        } else {
-            const auto down = sandbox::RouteAnswers::error(503, "999", "The service is down for maintenance.");
-            sandbox_->addFault({"GET", "/", down.status, down.body, false, 0, std::nullopt});
-        }
-        launch();
-        ASSERT_TRUE(reach([&] { return static_cast<bool>(emergency()); }));
-        EXPECT_EQ(emergency()->messageType(), EmergencyMessageType::maintenance);
-        EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
-        EXPECT_EQ(!welcome_->pulseView()->isHidden(), c.stillLoading);
-        EXPECT_FALSE(tabsShown());
-    }
+// Each answer gets a cold start of its own: a maintenance screen dismissed in
+// the same run restarts the road of the screen below it, whose device sign-in
+// would then race the next answer's set-up.
+TEST_F(WelcomeRoad, AMaintenanceAnswerOfEveryServerOpensTheMaintenanceScreen) {
+    sandbox_->setMaintenance(true);
+    launch();
+    ASSERT_TRUE(reach([&] { return static_cast<bool>(emergency()); }));
+    EXPECT_EQ(emergency()->messageType(), EmergencyMessageType::maintenance);
+    EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
+    EXPECT_TRUE(welcome_->pulseView()->isHidden());
+    EXPECT_FALSE(tabsShown());
+}
+
+// The configuration arrived; the device sign-in alone answers "maintenance".
+TEST_F(WelcomeRoad, AMaintenanceAnswerOfTheDeviceSignInOpensTheMaintenanceScreenOverTheLoadingRings) {
+    const auto down = sandbox::RouteAnswers::error(503, "999", "The service is down for maintenance.");
+    sandbox_->addFault({"GET", "/", down.status, down.body, false, 0, std::nullopt});
+    launch();
+    ASSERT_TRUE(reach([&] { return static_cast<bool>(emergency()); }));
+    EXPECT_EQ(emergency()->messageType(), EmergencyMessageType::maintenance);
+    EXPECT_TRUE(welcome_->buttonView()->isHidden()) << "no error text under the maintenance screen";
+    EXPECT_FALSE(welcome_->pulseView()->isHidden());
+    EXPECT_FALSE(tabsShown());
 }
 
 TEST_F(WelcomeRoad, AnAccessDeniedOrUnsupportedCarrierAnswerAsksForASignInAndGoesOnAfterIt) {

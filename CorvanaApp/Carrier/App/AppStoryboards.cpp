@@ -13,10 +13,13 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
@@ -32,11 +35,25 @@ void AppStoryboards::registerAll() {
     // The first screen of every start: it signs the device in and hands over to the tabs.
     Storyboard::registerScene(
         "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);
-    // The sign-in screen: alone in a navigation stack when presented, or pushed by itself.
+    // The sign-in screen with its presenter: alone in a navigation stack when
+    // presented, or pushed by itself.
+    const auto makeLogin = [] {
+        auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+        login->setPresenterObject(std::make_shared<LoginPresenter>());
+        return login;
+    };
     Storyboard::registerScene(
-        "Login", "LoginNavigation",
-        [] { return platform::NavigationController::make(AppBaseViewController::fromInterfaceFile<LoginVC>()); }, true);
-    Storyboard::registerScene("Login", "LoginVC", [] { return AppBaseViewController::fromInterfaceFile<LoginVC>(); });
+        "Login", "LoginNavigation", [makeLogin] { return platform::NavigationController::make(makeLogin()); }, true);
+    Storyboard::registerScene("Login", "LoginVC", makeLogin);
+    // The biometric enrolment page the sign-in hands over to.
+    Storyboard::registerScene(
+        "TouchIDSplash", "TouchIDSplash",
+        [] {
+            auto splash = AppBaseViewController::fromInterfaceFile<TouchIDSplashViewController>();
+            splash->setPresenterObject(std::make_shared<TouchIDSplashPresenter>());
+            return splash;
+        },
+        true);
     // Native recovery: the forgot-password screen, which replaces itself with
     // the reset-password scene, and the forgot-user-name screen.
     Storyboard::registerScene(

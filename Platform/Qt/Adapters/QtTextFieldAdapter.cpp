@@ -12,11 +12,16 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -104,6 +109,34 @@ public:
     }
 
 protected:
+    // The edit commands ask the field (secure entry) and its screens first.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (auto action = commandOf(event); action && !allows(*action)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        const std::pair<const char*, EditAction> commands[] = {
+            {"edit-cut", EditAction::cut}, {"edit-copy", EditAction::copy}, {"edit-paste", EditAction::paste}};
+        for (auto* item : menu->actions()) {
+            for (const auto& [name, action] : commands) {
+                if (item->objectName() == QLatin1String(name) && !allows(action)) item->setEnabled(false);
+            }
+        }
+        menu->exec(event->globalPos());
+        delete menu;
+    }
+    // The middle button pastes the selection on X11: a paste like any other.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && !allows(EditAction::paste)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
     void focusInEvent(QFocusEvent* event) override {
         if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing()) {
             UIDriver::tap(field);
@@ -133,6 +166,17 @@ protected:
     }
 
 private:
+    static std::optional<EditAction> commandOf(QKeyEvent* event) {
+        if (event->matches(QKeySequence::Copy)) return EditAction::copy;
+        if (event->matches(QKeySequence::Cut)) return EditAction::cut;
+        if (event->matches(QKeySequence::Paste)) return EditAction::paste;
+        return std::nullopt;
+    }
+    bool allows(EditAction action) const {
+        auto field = QtViewAdapter::bound<TextField>(const_cast<FieldEdit*>(this));
+        return !field || field->canPerformEditAction(action);
+    }
+
     // The panel sits below the field (above it when the window has no room
     // below), follows it as the screen scrolls, and stays on top.
     void place() {

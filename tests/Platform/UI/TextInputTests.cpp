@@ -4,6 +4,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,50 @@ TEST_F(TextInputTest, TheDelegateHearsOfEachAppliedEditBeforeTheFieldsActions) {
     ASSERT_TRUE(field->userClear());
     EXPECT_EQ(follower->heard, (std::vector<std::string>{"delegate a", "action a", "delegate ab", "action ab",
                                                          "delegate ", "action "}));
+}
+
+} // namespace text_input_tests
+
+namespace text_input_tests {
+
+// A screen that allows no paste in its fields.
+class NoPasteScreen : public ViewController {
+public:
+    bool canPerformEditAction(EditAction action) const override { return action != EditAction::paste; }
+};
+
+TEST_F(TextInputTest, EditCommandsAskSecureEntryAndEveryScreenAroundTheField) {
+    auto plain = std::make_shared<TextField>();
+    auto secret = std::make_shared<TextField>();
+    secret->setSecureTextEntry(true);
+    testsupport::ShownScreen shown{plain, secret};
+    ASSERT_TRUE(UIDriver::typeText(plain, "12"));
+    ASSERT_TRUE(UIDriver::typeText(secret, "34"));
+
+    // An ordinary screen: paste anywhere; copy and cut only out of plain entry.
+    std::string copied;
+    ASSERT_TRUE(UIDriver::pasteText(plain, "56"));
+    EXPECT_EQ(plain->text(), "1256");
+    ASSERT_TRUE(UIDriver::copyText(plain, &copied));
+    EXPECT_EQ(copied, "1256");
+    ASSERT_TRUE(UIDriver::pasteText(secret, "78"));
+    EXPECT_EQ(secret->text(), "3478");
+    copied.clear();
+    EXPECT_EQ(UIDriver::copyText(secret, &copied).refusal(), Refusal::declined);
+    EXPECT_EQ(UIDriver::cutText(secret, &copied).refusal(), Refusal::declined);
+    EXPECT_EQ(copied, "");
+    EXPECT_EQ(secret->text(), "3478");
+
+    // A field inside a child screen of a screen that refuses paste.
+    auto parent = std::make_shared<NoPasteScreen>();
+    auto child = std::make_shared<ViewController>();
+    auto field = std::make_shared<TextField>();
+    child->view()->addSubview(field);
+    parent->addChild(child);
+    parent->view()->addSubview(child->view());
+    testsupport::ShownScreen host{parent->view()};
+    EXPECT_FALSE(field->canPerformEditAction(EditAction::paste));
+    EXPECT_TRUE(field->canPerformEditAction(EditAction::copy));
 }
 
 } // namespace text_input_tests

@@ -411,7 +411,8 @@ TEST_F(BasePresenterTest, SignInScreenIsPushedOrPresentedOnALaterTurn) {
     loop->runUntilIdle();
     auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
     ASSERT_TRUE(login);
-    EXPECT_TRUE(login->hidesBottomBarWhenPushed());
+    // Shown over a tab's own landing screen, the sign-in screen gives the tab bar back.
+    EXPECT_FALSE(login->hidesBottomBarWhenPushed());
     ASSERT_TRUE(login->completionBlock());
     login->completionBlock()();
     EXPECT_EQ(signedIn, 1);

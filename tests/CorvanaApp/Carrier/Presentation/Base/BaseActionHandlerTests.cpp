@@ -142,7 +142,8 @@ TEST_F(ActionHandlerTest, TheApplicationsHandlerFallsBackToTheBaseAndPushesTheSi
     ASSERT_TRUE(login);
     EXPECT_EQ(login->listRowItem(), row);
     EXPECT_EQ(login->shouldPopVC(), true);
-    EXPECT_TRUE(login->hidesBottomBarWhenPushed());
+    // Shown over a tab's own landing screen, the sign-in screen gives the tab bar back.
+    EXPECT_FALSE(login->hidesBottomBarWhenPushed());
 }
 
 } // namespace base_action_handler_tests

@@ -520,7 +520,8 @@ TEST_F(ActionDispatchTest, TheSignInScreenIsPushedForTheRowAndTheStepUpAlertRuns
     EXPECT_EQ(login->listRowItem(), row);
     EXPECT_TRUE(login->isStepUpLogin());
     EXPECT_EQ(login->shouldPopVC(), false);
-    EXPECT_TRUE(login->hidesBottomBarWhenPushed());
+    // Shown over a tab's own landing screen, the sign-in screen gives the tab bar back.
+    EXPECT_FALSE(login->hidesBottomBarWhenPushed());
     login->completionBlock()();
     EXPECT_EQ(done, 1);
     loop->runUntilIdle();

@@ -1,0 +1,143 @@
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
+
+#include "Authentication/OAuthInteractor.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "VeltroCommon/Domain/Errors/BiometricsError.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
+
+namespace veltro {
+
+namespace {
+
+bool splashHasCode(const std::shared_ptr<ErrorEntity>& error, BiometricsError code) {
+    return error && error->code && *error->code == rawValue(code);
+}
+
+} // namespace
+
+std::shared_ptr<TouchIDSplashPresenter> TouchIDSplashPresenter::splashSelf() {
+    return std::static_pointer_cast<TouchIDSplashPresenter>(shared_from_this());
+}
+
+std::shared_ptr<TouchIDSplashViewController> TouchIDSplashPresenter::touchIDSplashViewController() const {
+    return std::dynamic_pointer_cast<TouchIDSplashViewController>(viewControllerObject());
+}
+
+void TouchIDSplashPresenter::presentScene() {
+    trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN),
+              std::string(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH));
+}
+
+void TouchIDSplashPresenter::authenticateTouchID() {
+    std::weak_ptr<TouchIDSplashPresenter> weak = splashSelf();
+    // The check answers on the sensor's queue; the page reacts on the main queue.
+    TouchIDManager().touchIDAuthenticate(
+        getLocalizedString("TouchID.Confirm.Fingerprint"),
+        [weak] {
+            platform::DispatchQueue::main()->async([weak] {
+                auto self = weak.lock();
+                if (self && self->touchIDSplashViewController()) self->enrol();
+            });
+        },
+        [weak](std::shared_ptr<ErrorEntity> error) {
+            platform::DispatchQueue::main()->async([weak, error] {
+                auto self = weak.lock();
+                if (!self || !error) return;
+                if (error->errorConstant != ErrorConstants::error_EXTERNAL) {
+                    self->displayTouchIDError();
+                } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_LOCKOUT) ||
+                           splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_PERMISSION_DENIED)) {
+                    self->handleSuccess();
+                } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_MODIFIED)) {
+                    if (auto page = self->touchIDSplashViewController()) {
+                        self->showErrorAlertMessage("", getLocalizedString("TouchID.Modified.Error"), page, false);
+                    }
+                }
+                // A cancel keeps the page.
+            });
+        });
+}
+
+void TouchIDSplashPresenter::enrol() {
+    auto self = splashSelf();
+    OAuthInteractor().enrollBiometric(
+        [self] {
+            auto page = self->touchIDSplashViewController();
+            TouchIDManager::setUsername(page && page->username() ? *page->username() : std::string());
+            TouchIDManager::setIsTouchIDActive(true);
+            TouchIDManager::setIsTouchIDEnabled(true);
+            self->handleSuccess();
+        },
+        [self](std::shared_ptr<ErrorEntity>) { self->displayTouchIDError(); });
+}
+
+void TouchIDSplashPresenter::declineTouchID() {
+    if (!TouchIDManager::isTouchIDActive()) TouchIDManager::setIsTouchIDEnabled(false);
+    handleSuccess();
+}
+
+void TouchIDSplashPresenter::displayTouchIDError() {
+    auto page = touchIDSplashViewController();
+    if (!page) return;
+    auto alert = veltroui::BaseAlertController::make(getLocalizedString("Error"),
+                                                     veltroui::ErrorMessages::getErrorMessage(ErrorConstants::error_UNKNOWN),
+                                                     platform::AlertController::Style::alert);
+    std::weak_ptr<TouchIDSplashPresenter> weak = splashSelf();
+    alert->addAction(platform::AlertAction::make(getLocalizedString("OK"), platform::AlertAction::Style::standard,
+                                                 [weak](platform::AlertAction&) {
+                                                     if (auto self = weak.lock()) self->handleSuccess();
+                                                 }));
+    page->present(alert, true);
+}
+
+void TouchIDSplashPresenter::handleSuccess() {
+    auto page = touchIDSplashViewController();
+    if (page && page->userRole()) launchLoginInterceptItem(*page->userRole());
+}
+
+void TouchIDSplashPresenter::launchLoginInterceptItem(AccountRoleType) {
+    auto page = touchIDSplashViewController();
+    if (!page) return;
+    if (page->shouldPopVC().value_or(false)) {
+        if (auto navigation = page->navigationController()) navigation->popViewController(false);
+        return;
+    }
+    std::weak_ptr<TouchIDSplashViewController> weakPage = page;
+    if (auto item = page->loginIntercept()) {
+        if (ActionHandler::handleUserRole(item, page, true)) return;
+        if (ActionHandler::handle2FASecurity(item, page, true)) return;
+        platform::DispatchQueue::main()->async([weakPage, item] {
+            auto shown = weakPage.lock();
+            if (!shown) return;
+            ActionHandler::execute(item, shown, [weakPage] {
+                if (auto done = weakPage.lock()) Utils::removeControllerFromStack(done);
+            });
+        });
+        return;
+    }
+    auto self = splashSelf();
+    platform::DispatchQueue::main()->async([self, weakPage] {
+        auto shown = weakPage.lock();
+        auto parent = shown ? shown->parent() : nullptr;
+        if (!parent) return;
+        if (auto block = shown->completionBlock()) {
+            block();
+        } else {
+            self->resetTabs();
+        }
+        parent->dismiss(true);
+    });
+}
+
+} // namespace veltro

@@ -1,0 +1,65 @@
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+namespace veltro {
+
+namespace {
+
+// The localised text of `key` with its "%@" filled with the biometric kind.
+std::string splashFormatted(const std::string& key) {
+    std::string text = getLocalizedString(key);
+    if (const auto at = text.find("%@"); at != std::string::npos) {
+        text.replace(at, 2, TouchIDManager::getBiometricTypeText());
+    }
+    return text;
+}
+
+} // namespace
+
+std::shared_ptr<TouchIDSplashPresenter> TouchIDSplashViewController::touchIDSplashPresenter() const {
+    return std::dynamic_pointer_cast<TouchIDSplashPresenter>(presenterObject());
+}
+
+void TouchIDSplashViewController::viewDidLoad() {
+    AppBaseViewController::viewDidLoad();
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    heading_ = std::make_shared<platform::Label>();
+    heading_->setText(splashFormatted("TouchID.SignIn"));
+    explanation_ = std::make_shared<platform::Label>();
+    explanation_->setNumberOfLines(0);
+    explanation_->setText(splashFormatted("TouchID.Splash.FirstTitle"));
+    declineButton_ = std::make_shared<platform::Button>();
+    declineButton_->setTitle(getLocalizedString("TouchID.Button.NotNow"));
+    acceptButton_ = std::make_shared<platform::Button>();
+    acceptButton_->setTitle(splashFormatted("TouchID.Button.UseTouchID"));
+    std::weak_ptr<TouchIDSplashViewController> weak =
+        std::static_pointer_cast<TouchIDSplashViewController>(shared_from_this());
+    declineButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        auto self = weak.lock();
+        if (auto presenter = self ? self->touchIDSplashPresenter() : nullptr) presenter->declineTouchID();
+    });
+    acceptButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        auto self = weak.lock();
+        if (auto presenter = self ? self->touchIDSplashPresenter() : nullptr) presenter->authenticateTouchID();
+    });
+    for (const auto& item : std::vector<std::shared_ptr<platform::View>>{heading_, explanation_, declineButton_,
+                                                                         acceptButton_}) {
+        stack->addArrangedSubview(item);
+    }
+    view()->addSubview(stack);
+}
+
+void TouchIDSplashViewController::viewWillAppear(bool animated) {
+    AppBaseViewController::viewWillAppear(animated);
+    if (auto presenter = touchIDSplashPresenter()) presenter->presentScene();
+}
+
+} // namespace veltro

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NotificationCenter.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+namespace veltro::testing {
+namespace login_vc_tests {
+
+using platform::BiometricDevice;
+using platform::UIDriver;
+
+// A presenter that records the sign-ins the screen asks for.
+class RecordingLoginPresenter : public LoginPresenter {
+public:
+    void login(const std::string& username, const std::string& password) override {
+        logins.push_back({username, password});
+    }
+    void biometricLogin() override { ++biometricLogins; }
+    std::vector<std::pair<std::string, std::string>> logins;
+    int biometricLogins = 0;
+};
+
+class ForgotScreen : public PlainScreen {};
+
+class LoginVCTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        BiometricDevice::simulate(platform::BiometryType::none);
+    }
+    void TearDown() override {
+        BiometricDevice::reset();
+        ScreenTest::TearDown();
+    }
+    // The sign-in screen pushed on the selected tab with a recording presenter.
+    std::shared_ptr<LoginVC> showLogin() {
+        auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+        presenter = std::make_shared<RecordingLoginPresenter>();
+        login->setPresenterObject(presenter);
+        push(login);
+        loop->advance(LoginVC::kBiometricDecisionDelay);
+        return login;
+    }
+    void settle() { loop->advance(LoginVC::kButtonCheckDelay); }
+
+    std::shared_ptr<RecordingLoginPresenter> presenter;
+};
+
+TEST_F(LoginVCTest, TheSignInButtonWaitsForBothFieldsAndTheReturnKeyWalksThemToASignIn) {
+    auto login = showLogin();
+    auto user = login->usernameField();
+    auto password = login->passwordField();
+    settle();
+    EXPECT_FALSE(login->loginButton()->isEnabled());
+
+    ASSERT_TRUE(UIDriver::typeText(user, "   "));
+    settle();
+    EXPECT_FALSE(login->loginButton()->isEnabled());
+    // Return in the user-name field moves on without signing in.
+    ASSERT_TRUE(UIDriver::pressReturn(user).refusal() == platform::Refusal::declined);
+    EXPECT_TRUE(password->isEditing());
+    // Return with an empty password does nothing.
+    EXPECT_TRUE(UIDriver::pressReturn(password).refusal() == platform::Refusal::declined);
+    EXPECT_TRUE(presenter->logins.empty());
+
+    ASSERT_TRUE(UIDriver::typeText(password, "p4ss-word"));
+    settle();
+    EXPECT_TRUE(login->loginButton()->isEnabled()) << "spaces are the presenter's to refuse";
+    ASSERT_TRUE(UIDriver::pressReturn(password));
+    ASSERT_EQ(presenter->logins.size(), 1u);
+    EXPECT_EQ(presenter->logins[0], (std::pair<std::string, std::string>{"   ", "p4ss-word"}));
+    EXPECT_EQ(password->text(), "") << "the password does not stay in the field";
+
+    ASSERT_TRUE(UIDriver::replaceText(user, "owner1"));
+    ASSERT_TRUE(UIDriver::typeText(password, "again"));
+    ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+    ASSERT_EQ(presenter->logins.size(), 2u);
+    EXPECT_EQ(presenter->logins[1].first, "owner1");
+}
+
+TEST_F(LoginVCTest, AFieldLeftEmptyIsMarkedUntilItIsEditedAgain) {
+    auto login = showLogin();
+    auto user = login->usernameField();
+    ASSERT_TRUE(UIDriver::typeText(user, "a"));
+    ASSERT_TRUE(UIDriver::deleteBackward(user));
+    ASSERT_TRUE(UIDriver::endEditing(user));
+    EXPECT_FALSE(user->valid());
+    ASSERT_TRUE(UIDriver::tap(user));
+    EXPECT_TRUE(user->valid()) << "editing again takes the mark away";
+}
+
+TEST_F(LoginVCTest, BothFieldsRefusePasteCopyAndCutAndThePasswordShowsOnlyWithTheSwitch) {
+    auto login = showLogin();
+    auto user = login->usernameField();
+    auto password = login->passwordField();
+    ASSERT_TRUE(UIDriver::typeText(user, "owner1"));
+    ASSERT_TRUE(UIDriver::typeText(password, "hunter22"));
+    for (const auto& field : {user, password}) {
+        std::string copied;
+        EXPECT_TRUE(UIDriver::pasteText(field, "pasted").refusal() == platform::Refusal::declined);
+        EXPECT_TRUE(UIDriver::copyText(field, &copied).refusal() == platform::Refusal::declined);
+        EXPECT_TRUE(UIDriver::cutText(field, &copied).refusal() == platform::Refusal::declined);
+        EXPECT_EQ(copied, "");
+    }
+    EXPECT_EQ(user->text(), "owner1");
+    EXPECT_EQ(password->text(), "hunter22");
+
+    // Hidden until the switch shows it; the foreground hides it again.
+    EXPECT_TRUE(password->isSecureTextEntry());
+    EXPECT_EQ(password->displayText().find("hunter22"), std::string::npos);
+    ASSERT_TRUE(UIDriver::toggle(login->switchPasswordVisibility()));
+    EXPECT_FALSE(password->isSecureTextEntry());
+    EXPECT_EQ(password->displayText(), "hunter22");
+    EXPECT_EQ(password->text(), "hunter22");
+    platform::NotificationCenter::defaultCenter()->post(platform::Notification{platform::Application::kWillEnterForegroundNotification, {}, nullptr});
+    EXPECT_TRUE(password->isSecureTextEntry());
+    EXPECT_FALSE(login->switchPasswordVisibility()->isOn());
+}
+
+TEST_F(LoginVCTest, TheBiometricButtonFollowsTheTypedNameAndTheStoredNameStartsABiometricSignIn) {
+    BiometricDevice::simulate(platform::BiometryType::touchID);
+    TouchIDManager::setIsTouchIDActive(true);
+    TouchIDManager::setUsername("Owner1");
+    auto login = showLogin();
+    EXPECT_EQ(login->usernameField()->text(), "Owner1") << "pre-filled with the biometric user name";
+    EXPECT_FALSE(login->touchIDButton()->isHidden());
+    EXPECT_EQ(presenter->biometricLogins, 1) << "started by itself once shown";
+
+    ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), "owner"));
+    EXPECT_TRUE(login->touchIDButton()->isHidden());
+    ASSERT_TRUE(UIDriver::typeText(login->usernameField(), "1"));
+    EXPECT_FALSE(login->touchIDButton()->isHidden()) << "any letter case";
+    ASSERT_TRUE(UIDriver::typeText(login->usernameField(), "2"));
+    EXPECT_TRUE(login->touchIDButton()->isHidden());
+
+    ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), "owner1"));
+    ASSERT_TRUE(UIDriver::tapButton(login->touchIDButton()));
+    EXPECT_EQ(presenter->biometricLogins, 2);
+}
+
+TEST_F(LoginVCTest, ASensorThatCannotCheckHidesTheButtonYetTheMatchingNameStillAsks) {
+    BiometricDevice::simulate(platform::BiometryType::touchID, false);
+    TouchIDManager::setIsTouchIDActive(true);
+    TouchIDManager::setUsername("owner1");
+    auto login = showLogin();
+    EXPECT_TRUE(login->touchIDButton()->isHidden());
+    EXPECT_EQ(presenter->biometricLogins, 1);
+}
+
+TEST_F(LoginVCTest, AfterASignInTheScreenPopsOrResetsTheTabsOrRunsTheRowAndLeaves) {
+    platform::Storyboard::registerScene("Forgot", "Forgot", [] { return std::make_shared<ForgotScreen>(); }, true);
+    // Each screen is pushed before the sign-in (a screen shown with a valid
+    // session takes itself away), then told the sign-in is done.
+    const auto signedInAfterPush = [] { signIn(); };
+    // Pop flag: only this screen goes.
+    auto base = push(std::make_shared<PlainScreen>());
+    auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+    login->setShouldPopVC(true);
+    selectedStack()->pushViewController(login, false);
+    signedInAfterPush();
+    login->launchLoginInterceptItem();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), base);
+
+    // No row: the tabs are rebuilt.
+    auto plain = AppBaseViewController::fromInterfaceFile<LoginVC>();
+    plain->setPresenterObject(std::make_shared<RecordingLoginPresenter>());
+    SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+    selectedStack()->pushViewController(plain, false);
+    signedInAfterPush();
+    const int resets = tabs->resets();
+    plain->launchLoginInterceptItem();
+    loop->runUntilIdle();
+    EXPECT_EQ(tabs->resets(), resets + 1);
+
+    // A row: it opens and the sign-in screen leaves the stack.
+    auto row = veltroui::ListRowItem::make({.id = "f", .action = rizirara::Action::NAV, .actionURI = "Forgot"});
+    auto withRow = AppBaseViewController::fromInterfaceFile<LoginVC>();
+    withRow->setListRowItem(row);
+    SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+    selectedStack()->pushViewController(withRow, false);
+    signedInAfterPush();
+    withRow->launchLoginInterceptItem();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ForgotScreen>(topScreen()));
+    for (const auto& shown : selectedStack()->viewControllers()) EXPECT_NE(shown, withRow);
+}
+
+TEST_F(LoginVCTest, AScreenThatComesBackWithAValidSessionTakesItselfOffTheStack) {
+    auto login = showLogin();
+    auto next = push(std::make_shared<PlainScreen>());
+    signIn();
+    ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+    loop->runUntilIdle();
+    for (const auto& shown : selectedStack()->viewControllers()) EXPECT_NE(shown, login);
+}
+
+} // namespace login_vc_tests
+} // namespace veltro::testing
