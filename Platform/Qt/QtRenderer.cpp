@@ -480,7 +480,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         if (auto whole = c ? c->childShownWhole() : nullptr) {
-            // A container that shows one child over its whole view draws as that child.
+            // A container that shows one child whole (the root screen) draws that child with its bars.
             layout->addWidget(controllerWidget(whole, holder, fitting), 1);
         } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();

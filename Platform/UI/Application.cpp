@@ -1,5 +1,6 @@
 #include "Platform/UI/Application.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 #include <algorithm>
@@ -23,10 +24,48 @@ void Application::setState(State state) {
     const State old = state_;
     state_ = state;
     auto center = NotificationCenter::defaultCenter();
-    if (old == State::background) center->post({kWillEnterForegroundNotification});
-    if (state == State::active) center->post({kDidBecomeActiveNotification});
-    if (old == State::active) center->post({kWillResignActiveNotification});
-    if (state == State::background) center->post({kDidEnterBackgroundNotification});
+    auto delegate = delegate_.lock();
+    if (old == State::active) {
+        if (delegate) delegate->applicationWillResignActive();
+        center->post({kWillResignActiveNotification});
+    }
+    if (state == State::background) {
+        if (delegate) delegate->applicationDidEnterBackground();
+        center->post({kDidEnterBackgroundNotification});
+    }
+    if (old == State::background) {
+        if (delegate) delegate->applicationWillEnterForeground();
+        center->post({kWillEnterForegroundNotification});
+    }
+    if (state == State::active) {
+        if (delegate) delegate->applicationDidBecomeActive();
+        center->post({kDidBecomeActiveNotification});
+    }
+}
+
+void Application::terminate() {
+    if (auto delegate = delegate_.lock()) delegate->applicationWillTerminate();
+}
+
+void Application::registerForRemoteNotifications() {
+    ++pushRegistrations_;
+    PushRegistration answer;
+    if (pushService_) {
+        answer = pushService_();
+    } else {
+        answer.error = "This device has no push service.";
+    }
+    std::weak_ptr<Application> weakApplication = weak_from_this();
+    DispatchQueue::main()->async([weakApplication, answer = std::move(answer)] {
+        auto application = weakApplication.lock();
+        auto delegate = application ? application->delegate() : nullptr;
+        if (!delegate) return;
+        if (answer.deviceToken) {
+            delegate->didRegisterForRemoteNotifications(*answer.deviceToken);
+        } else {
+            delegate->didFailToRegisterForRemoteNotifications(answer.error);
+        }
+    });
 }
 
 std::string Application::schemeOf(const std::string& url) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,10 +13,33 @@ class Window;
 
 // The running application: its key window, its state, and links it hands to
 // the system. Main thread only.
-class Application {
+class Application : public std::enable_shared_from_this<Application> {
 public:
     enum class State { active, inactive, background };
     using URLHandler = std::function<void(const std::string& url)>;
+
+    // What the application's delegate hears from the system: the passage
+    // between foreground and background (before the notifications of setState
+    // are posted), the end of the process, and the push service's answer.
+    class Delegate {
+    public:
+        virtual ~Delegate() = default;
+        virtual void applicationWillResignActive() {}
+        virtual void applicationDidEnterBackground() {}
+        virtual void applicationWillEnterForeground() {}
+        virtual void applicationDidBecomeActive() {}
+        virtual void applicationWillTerminate() {}
+        // The device token's bytes.
+        virtual void didRegisterForRemoteNotifications(const std::string& deviceToken) {}
+        virtual void didFailToRegisterForRemoteNotifications(const std::string& error) {}
+    };
+    // The platform's push service: a registration ends in the device token's
+    // bytes or in an error text. A desktop has none.
+    struct PushRegistration {
+        std::optional<std::string> deviceToken;
+        std::string error;
+    };
+    using PushService = std::function<PushRegistration()>;
 
     static constexpr const char* kWillEnterForegroundNotification = "ApplicationWillEnterForegroundNotification";
     static constexpr const char* kDidBecomeActiveNotification = "ApplicationDidBecomeActiveNotification";
@@ -42,6 +66,22 @@ public:
     void addOwnScheme(const std::string& scheme);
     void setOwnURLHandler(URLHandler handler) { own_ = std::move(handler); }
 
+    void setDelegate(std::weak_ptr<Delegate> delegate) { delegate_ = std::move(delegate); }
+    std::shared_ptr<Delegate> delegate() const { return delegate_.lock(); }
+    // The process is about to end: the delegate hears of it.
+    void terminate();
+
+    // Asks the push service for a device token; the delegate gets the answer
+    // later on the main queue. Without a push service the registration fails.
+    void registerForRemoteNotifications();
+    void setPushService(PushService service) { pushService_ = std::move(service); }
+    int pushRegistrations() const { return pushRegistrations_; }
+
+    int applicationIconBadgeNumber() const { return badge_; }
+    void setApplicationIconBadgeNumber(int number) { badge_ = number; }
+    bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
+    void setNetworkActivityIndicatorVisible(bool visible) { networkActivity_ = visible; }
+
     // Tests start from a fresh application.
     static void resetShared();
 
@@ -54,6 +94,11 @@ private:
     URLHandler external_;
     URLHandler own_;
     std::set<std::string> ownSchemes_;
+    std::weak_ptr<Delegate> delegate_;
+    PushService pushService_;
+    int pushRegistrations_ = 0;
+    int badge_ = 0;
+    bool networkActivity_ = false;
 };
 
 } // namespace platform

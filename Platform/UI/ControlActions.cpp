@@ -23,7 +23,17 @@ std::size_t ControlActions::count(ControlEvent event) const {
         std::count_if(entries_.begin(), entries_.end(), [event](const Entry& e) { return e.event == event; }));
 }
 
+namespace {
+ControlActions::DispatchObserver& controlDispatchObserver() {
+    static auto* observer = new ControlActions::DispatchObserver();
+    return *observer;
+}
+} // namespace
+
+void ControlActions::setDispatchObserver(DispatchObserver observer) { controlDispatchObserver() = std::move(observer); }
+
 void ControlActions::send(ControlEvent event) const {
+    if (const auto& observer = controlDispatchObserver()) observer(event, *this);
     std::vector<Handler> handlers;
     for (const auto& entry : entries_) {
         if (entry.event == event && entry.handler) {

@@ -29,7 +29,13 @@ public:
     void removeAll(ControlEvent event);
     std::size_t count(ControlEvent event) const;
     // Runs the event's handlers; a handler added or removed meanwhile takes effect next time.
+    // The dispatch observer, when set, sees the event first.
     void send(ControlEvent event) const;
+
+    // Sees every event sent to handlers, with the actions that send it, before
+    // they run (the application's session logger). Main thread only.
+    using DispatchObserver = std::function<void(ControlEvent event, const ControlActions& sender)>;
+    static void setDispatchObserver(DispatchObserver observer);
 
 private:
     struct Entry {

@@ -25,11 +25,12 @@ struct ChildRun {
     std::string err;
 };
 
-// Runs the program with this process's environment changed as told (a value
-// of nothing unsets the name); a program still running after `deadline` is
-// killed and reported as not ended.
+// Runs the program (with `arguments`) with this process's environment changed
+// as told (a value of nothing unsets the name); a program still running after
+// `deadline` is killed and reported as not ended.
 inline ChildRun runProgram(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
-                           std::chrono::seconds deadline = std::chrono::seconds(60)) {
+                           std::chrono::seconds deadline = std::chrono::seconds(60),
+                           std::vector<std::string> arguments = {}) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -45,7 +46,9 @@ inline ChildRun runProgram(const std::string& program, const std::map<std::strin
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     ChildRun run;
     int out[2];

@@ -1,24 +1,85 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
+#include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/SurveyManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/XRK/XRKNotificationManager.hpp"
+#include "CorvanaApp/Veltro/App/AppIndex/AppSearchIndex.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
+#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Notification/VeltroLocalNotification.hpp"
+#include "KZQLocationSDK/KZQLocation.hpp"
+#include "Ornamentable/FontDefinerProvider.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Location/LocationManager.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/Console.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Window.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "Rizirara/Domain/Notification/XRK/XRKInteractorImpl.hpp"
+#include "Rizirara/Domain/Users/UsersInteractor.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Data/HMAC/HMACConstants.hpp"
+#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/Utilities/AppLogger.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 
 namespace veltro {
 
 namespace {
-std::shared_ptr<AppDelegate>& sharedAppDelegate() {
+
+std::shared_ptr<AppDelegate>& sharedAppDelegateSlot() {
     static auto* delegate = new std::shared_ptr<AppDelegate>();
     return *delegate;
 }
+
+// The carrier's web site, whose chat page the live-chat notice opens.
+constexpr const char* kAppDelegateCarrierSite = "https://www.veltro.example";
+
+std::string delegateKey(std::string_view name) { return std::string(name); }
+
 } // namespace
 
-std::shared_ptr<AppDelegate> AppDelegate::shared() { return sharedAppDelegate(); }
+AppDelegate::AppDelegate(BuildKind kind) : kind_(kind), outputIsTerminal_([] { return ::isatty(1) == 1; }) {}
 
-void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate) { sharedAppDelegate() = std::move(delegate); }
+AppDelegate::~AppDelegate() = default;
+
+std::shared_ptr<AppDelegate> AppDelegate::shared() { return sharedAppDelegateSlot(); }
+
+void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate) { sharedAppDelegateSlot() = std::move(delegate); }
 
 std::shared_ptr<RootViewController> AppDelegate::rootViewController() const {
     return window_ ? std::dynamic_pointer_cast<RootViewController>(window_->rootViewController()) : nullptr;
@@ -34,19 +95,372 @@ std::shared_ptr<TabViewController> AppDelegate::getTabController() const {
     return std::dynamic_pointer_cast<TabViewController>(root);
 }
 
-void AppDelegate::initializeLocationSDK() { ++locationSDKStarts_; }
+// ---- Launch
+
+bool AppDelegate::didFinishLaunching(const LaunchOptions& options) {
+    injectFontStyles();
+    setupRootViewController();
+    initialize();
+    setupVeltroCommon();
+    registerForNotifcations();
+    // Every launch starts signed out; the device session stays.
+    SessionRepository::sharedInstance()->invalidateSession(delegateKey(AUTH_LOGIN));
+    VeltroImageManager::sharedInstance()->setupImageCache();
+    localeDidChange();
+    if (options.remoteNotification && options.remoteNotification->is_object()) {
+        handlePushWithUserInfo(*options.remoteNotification);
+    } else {
+        sendAnalytics(kLaunchOrganic, std::nullopt);
+    }
+    const std::string separator = "\n" + std::string(43, '=') + "\n";
+    showDebugMessage(separator);
+    const auto caches = FileUtils::getDirectoryPath();
+    showDebugMessage("App Directory Path: " + (caches ? std::string("Optional(\"") + *caches + "\")" : "nil"));
+    showDebugMessage(separator);
+    if (!TouchIDManager::isTouchIDEnabledSet()) TouchIDManager::setIsTouchIDEnabled(true);
+    resetTouchIDIfNeeded();
+    touchIdAnalyticsInfo();
+    // The device id helps QA find a run's records; a production build keeps it to itself.
+    if (kind_ == BuildKind::qa) {
+        const std::string vendorId = VeltroCommonUtils::getIdentifierForVendor();
+        platform::SystemLog::write("MyVeltro MessageID : " + vendorId);
+        platform::Console::writeLine("MyVeltroMobile MessageID: " + vendorId);
+    }
+    if (Utils::isCurrentAppUpdated()) DiskCache().clean();
+    saveLogs();
+    AppLogger::sharedInstance()->start();
+    AppSearchIndex::sharedInstance()->startIndex();
+    SurveyManager::shared().registerSurvey();
+    return true;
+}
+
+void AppDelegate::injectFontStyles() {
+    ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
+        [](ornamentable::FontStyle style) -> std::shared_ptr<ornamentable::FontDefiner> {
+            return std::make_shared<veltroui::FontStyles>(style);
+        });
+}
+
+void AppDelegate::setupRootViewController() {
+    window_ = std::make_shared<platform::Window>(platform::Screen::main()->bounds());
+    window_->setRootViewController(std::make_shared<RootViewController>());
+    // The window shows (and its first screen appears, which starts the welcome
+    // road) once the launch has returned, as on the phone: the road needs the
+    // framework set up by the later steps.
+    std::weak_ptr<platform::Window> weakWindow = window_;
+    platform::DispatchQueue::main()->async([weakWindow] {
+        if (auto window = weakWindow.lock()) window->makeKeyAndVisible();
+    });
+}
+
+void AppDelegate::initialize() {
+    // No crash-report service runs on the desktop; the bars take their colours
+    // from the UI kit's renderers.
+}
+
+std::string AppDelegate::environmentsFileName(BuildKind kind) {
+    if (kind == BuildFlags::currentKind()) return BuildSettings::current().environmentsFileName();
+    return kind == BuildKind::qa ? "Environments_qa.plist" : "Environments_prod.plist";
+}
+
+void AppDelegate::setupVeltroCommon() {
+    const auto& framework = VeltroCommon::shared();
+    framework->setIsQAMode(BuildFlags::isQA(kind_));
+    framework->setIsDebugMode(BuildFlags::isDebug(kind_, BuildFlags::isOptimisedBuild()));
+    framework->setEnvironments(environmentsFileName(kind_));
+    framework->setDelegate(shared_from_this());
+}
+
+std::string AppDelegate::logFileName(std::chrono::system_clock::time_point now) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[64];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S +0000", &utc);
+    return std::string(text) + ".log";
+}
+
+void AppDelegate::saveLogs() {
+    if (!VeltroCommon::shared()->isQAMode()) return;
+    if (!BuildFlags::redirectsOutputToLogFile(kind_, outputIsTerminal_ && outputIsTerminal_())) return;
+    const auto folder = platform::AppContainer::documentsDirectory();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = (folder / logFileName(std::chrono::system_clock::now())).string();
+    std::fflush(nullptr);
+    [[maybe_unused]] auto* err = std::freopen(path.c_str(), "a+", stderr);
+    [[maybe_unused]] auto* in = std::freopen(path.c_str(), "a+", stdin);
+    [[maybe_unused]] auto* out = std::freopen(path.c_str(), "a+", stdout);
+}
+
+void AppDelegate::localeDidChange() {
+    auto defaults = platform::UserDefaults::standard();
+    const std::string current = VeltroCommonUtils::getDeviceLocale();
+    const auto previous = defaults->stringForKey(delegateKey(UserDefaultsConstants::previousLocale));
+    if (previous && *previous == current) return;
+    if (previous) {
+        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(delegateKey(AUTH_MAG));
+        CacheManager().getCacheSystem(CacheSystem::disk)->clearCache(delegateKey(AUTH_LOGIN));
+    }
+    defaults->setString(delegateKey(UserDefaultsConstants::previousLocale), current);
+}
+
+void AppDelegate::resetTouchIDIfNeeded() {
+    if (!TouchIDManager::isTouchIDEnabled()) TouchIDManager().resetTouchID();
+}
+
+void AppDelegate::touchIdAnalyticsInfo() {
+    std::string state = "Disabled";
+    if (TouchIDManager::isTouchIDSupported()) state = TouchIDManager::isTouchIDEnabled() ? "Enabled for app" : "Enabled";
+    auto presenter = std::make_shared<AppBasePresenter>();
+    presenter->trackPage(std::string(),
+                         delegateKey(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH),
+                         {{delegateKey(AnalyticsConstants::KeyDefinitions::KEY_APP_TOUCHID_ENABLED), state}});
+}
+
+void AppDelegate::sendAnalytics(const std::string& launchType, const std::optional<std::string>& ecid) {
+    auto presenter = std::make_shared<AppBasePresenter>();
+    const bool qa = VeltroCommon::shared()->isQAMode();
+    auto& analytics = AnalyticsDataManager::sharedInstance();
+    analytics.initializeAnalytics(delegateKey(qa ? VeltroConstants::Defaults::QA::Group : VeltroConstants::Defaults::Group),
+                                  false);
+    analytics.loggingEnabled = false;
+    AnalyticsDictionary data{{delegateKey(AnalyticsConstants::VolitileVariables::APP_LAUNCH_TYPE), launchType}};
+    if (ecid) data[delegateKey(AnalyticsConstants::KeyDefinitions::KEY_ECID)] = *ecid;
+    const auto launch = delegateKey(AnalyticsConstants::AuthConstants::LAUNCH);
+    presenter->trackPage(launch, launch, data);
+    // Click reports kept by earlier runs go out with the launch.
+    ZOPAnalytics::sharedInstance().sendPendingReportsIfAny();
+}
+
+// ---- Location sharing
+
+void AppDelegate::initializeLocationSDK() {
+    ++locationSDKStarts_;
+    const auto preference = platform::UserDefaults::standard()->object(delegateKey(UserDefaultsConstants::locationSDKPreference));
+    if (!preference || !preference->asBool() || !*preference->asBool()) return;
+    if (!locationManager_) locationManager_ = platform::LocationManager::make();
+    locationManager_->requestWhenInUseAuthorization();
+    const auto account = SessionRepository::sharedInstance()->getMagAccountData();
+    // Missing account data or a missing flag count as a government account.
+    const bool government = !account || account->isGovernmentAccount().value_or(true);
+    rizirara::UsersInteractor().getPrimaryUser(
+        [government](std::shared_ptr<rizirara::UserEntity> user) {
+            if (government) return;
+            kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, getBaseURL(ApiType::AEM));
+        },
+        [](std::shared_ptr<ErrorEntity>) { showDebugMessage("/user API failed."); },
+        [](std::function<void()> work) { work(); });
+}
+
+void AppDelegate::stopLocationSDK() {
+    ++locationSDKStops_;
+    kzq::KZQLocation::stop();
+}
+
+void AppDelegate::firstTabBarShown() {
+    if (std::exchange(firstTabBarSeen_, true)) return;
+    // A user who agreed at an earlier launch shares again; an answer given on
+    // the way here has started the framework already.
+    if (!kzq::KZQLocation::sharedInstance()->started()) initializeLocationSDK();
+}
+
+// ---- Life cycle
+
+void AppDelegate::applicationWillResignActive() { sendChatWindowStatus(std::string(CHAT_WINDOW_MINIMIZE_STATUS)); }
+
+void AppDelegate::applicationDidEnterBackground() {
+    if (rizirara::ChatInteractorImpl().isChatSessionAlive()) sendLiveChatNotification();
+    addTaskSwitcherView();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    setConfigData();
+    localeDidChange();
+    removeTaskSwitcherView();
+    resetTouchIDIfNeeded();
+    removePendingNotifications();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    platform::Application::shared()->setApplicationIconBadgeNumber(0);
+    sendChatWindowStatus(std::string(CHAT_WINDOW_RESTORE_STATUS));
+}
+
+void AppDelegate::applicationWillTerminate() { removePendingNotifications(); }
+
+void AppDelegate::sendChatWindowStatus(const std::string& status) {
+    rizirara::ChatInteractorImpl chat;
+    if (!chat.isChatSessionAlive()) return;
+    chat.dataPassToAgent(
+        nlohmann::json{{"ChatWindowStatus", status}}, [] { showDebugMessage("sendStatusToAgent Success "); },
+        [](std::shared_ptr<ErrorEntity>) { showDebugMessage("sendStatusToAgent Failed"); });
+}
+
+void AppDelegate::sendLiveChatNotification() {
+    VeltroLocalNotification::make(VeltroConstants::CHAT_NOTIFICATION_SCHEDULE_TIME, kChatLiveNotification,
+                                  getLocalizedString("Chat.Notification.Title"),
+                                  getLocalizedString("Chat.Notification.Body"), rizirara::AemActionTypes::Internal,
+                                  std::string(kAppDelegateCarrierSite) + "/chatpage",
+                                  [](bool scheduled) {
+                                      showDebugMessage(scheduled ? "scheduled successfully"
+                                                                 : "Error scheduling the notiification");
+                                  })
+        ->scheduleNotification();
+}
+
+void AppDelegate::removePendingNotifications() {
+    platform::UserNotificationCenter::current()->removePendingNotificationRequests({kChatLiveNotification});
+}
+
+void AppDelegate::addTaskSwitcherView() {
+    removeTaskSwitcherView();
+    if (!window_) return;
+    const auto images = platform::AppContainer::resourcesDirectory() / "Images";
+    std::error_code ignored;
+    const bool found = std::filesystem::is_regular_file(images / (std::string(kTaskSwitcherImage) + ".svg"), ignored) ||
+                       std::filesystem::is_regular_file(images / (std::string(kTaskSwitcherImage) + ".png"), ignored);
+    if (!found) return;
+    window_->endEditing(false);
+    auto cover = std::make_shared<platform::ImageView>(window_->frame());
+    cover->setImageNamed(kTaskSwitcherImage);
+    window_->addSubview(cover);
+    taskSwitcherImageView_ = cover;
+}
+
+void AppDelegate::removeTaskSwitcherView() {
+    if (auto cover = std::exchange(taskSwitcherImageView_, nullptr)) cover->removeFromSuperview();
+}
 
 void AppDelegate::setConfigData(std::function<void()> success) {
     ConfigManager().setConfigData(
         [success = std::move(success)] {
+            EmergencyMessageViewController::showForceUpdateIfNeeded();
             if (success) success();
         },
-        [](std::shared_ptr<ErrorEntity> error) {
-            showDebugMessage("Configuration download failed: " + (error && error->message ? *error->message : std::string()));
-        },
+        [](std::shared_ptr<ErrorEntity>) { showDebugMessage("Configuration Download Failed"); },
         [](std::function<void()> work) { work(); });
 }
 
-void AppDelegate::stopLocationSDK() { ++locationSDKStops_; }
+void AppDelegate::updateChatIcon() {
+    auto tabs = getTabController();
+    if (!tabs) return;
+    const auto& stacks = tabs->viewControllers();
+    const int index = tabs->selectedIndex();
+    if (index < 0 || index >= static_cast<int>(stacks.size())) return;
+    auto stack = std::dynamic_pointer_cast<platform::NavigationController>(stacks[index]);
+    if (!stack) return;
+    if (auto screen = std::dynamic_pointer_cast<AppBaseViewController>(stack->topViewController())) {
+        screen->createOverflowIcon(false, false);
+    }
+}
+
+// ---- Notifications and push registration
+
+void AppDelegate::registerForNotifcations() {
+    auto center = platform::UserNotificationCenter::current();
+    center->setDelegate(shared_from_this());
+    center->requestAuthorization(
+        platform::kNotificationAlert | platform::kNotificationSound | platform::kNotificationBadge,
+        [](bool granted, std::optional<platform::NotificationError> error) {
+            if (!granted) {
+                showDebugMessage("iOS Notication error: " + (error ? error->description : std::string("nil")));
+                return;
+            }
+            platform::DispatchQueue::main()->async([] { platform::Application::shared()->registerForRemoteNotifications(); });
+            showDebugMessage("iOS Notification permission granted");
+        });
+}
+
+std::string AppDelegate::tokenText(const std::string& deviceToken) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(deviceToken.size() * 2);
+    for (unsigned char byte : deviceToken) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(const std::string& deviceToken) {
+    const std::string token = tokenText(deviceToken);
+    debugDetail("APNS token: " + token);
+    platform::UserDefaults::standard()->setString(delegateKey(APNS_TOKEN_KEY), token);
+    registerWithXRK();
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& error) {
+    // The last token the push service gave stays, and nothing new is
+    // registered: a made-up token would replace a good registration with one
+    // no notice can reach.
+    showDebugMessage("Failed to register with APNS : " + error);
+}
+
+void AppDelegate::registerWithXRK() { rizirara::XRKInteractorImpl().registerWithXRK(); }
+
+void AppDelegate::handlePushWithUserInfo(const nlohmann::json& userInfo) {
+    if (!userInfo.is_object()) return;
+    auto self = shared_from_this();
+    XRKNotificationManager::sharedInstance().handlePushNotification(
+        userInfo, [self](std::optional<std::string> ecid) { self->sendAnalytics(kLaunchPush, ecid); });
+}
+
+void AppDelegate::didReceive(platform::UserNotificationCenter&, const platform::NotificationRequest& request,
+                             std::function<void()> completion) {
+    if (auto payload = JSONParser::parse(request.content.userInfo)) handlePushWithUserInfo(*payload);
+    if (completion) completion();
+}
+
+void AppDelegate::willPresent(platform::UserNotificationCenter&, const platform::NotificationRequest&,
+                              std::function<void(std::uint32_t)> completion) {
+    if (completion) completion(platform::kNotificationAlert);
+}
+
+// ---- Entries from outside
+
+bool AppDelegate::continueUserActivity(const UserActivity& activity) {
+    std::optional<std::string> link;
+    switch (activity.type) {
+    case UserActivity::Type::searchableItem:
+        if (!activity.searchableItemIdentifier) return false;
+        link = AppSearchIndex::sharedInstance()->getDeeplinkURL(*activity.searchableItemIdentifier);
+        break;
+    case UserActivity::Type::browsingWeb:
+        if (!activity.webpageURL) return false;
+        link = activity.webpageURL;
+        break;
+    case UserActivity::Type::other:
+        return false;
+    }
+    if (link) {
+        sendAnalytics(kLaunchPush, Utils::getURLParameter(*link, delegateKey(VeltroConstants::ECID)));
+        openLink(*link);
+    }
+    return true;
+}
+
+void AppDelegate::performActionFor(const std::string& shortcutType) {
+    sendAnalytics(kLaunch3DTouch, std::nullopt);
+    openLink(shortcutType);
+}
+
+bool AppDelegate::open(const std::string& url) {
+    openLink(url);
+    return true;
+}
+
+void AppDelegate::openLink(const std::string& link) {
+    debugDetail("Opening link: " + link);
+    if (auto root = rootViewController()) root->loadInitialViewController(link);
+}
+
+void AppDelegate::debugDetail(const std::string& message) const {
+    if (kind_ == BuildKind::qa) showDebugMessage(message);
+}
+
+void AppDelegate::showActivityIndicator(bool show) {
+    platform::Application::shared()->setNetworkActivityIndicatorVisible(show);
+}
 
 } // namespace veltro

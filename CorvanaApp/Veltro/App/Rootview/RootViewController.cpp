@@ -87,6 +87,7 @@ void RootViewController::loadTabsScreen() {
     std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
     animateTransition(tabs, [weak] {
         if (auto self = weak.lock()) self->trackAppLaunch();
+        if (auto delegate = AppDelegate::shared()) delegate->firstTabBarShown();
         if (auto self = weak.lock()) self->callDeepLinkRedirect();
     });
 }

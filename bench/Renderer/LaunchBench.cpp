@@ -1,0 +1,202 @@
+// A cold launch of the application to the first frame of its tab bar, offscreen,
+// against a bare Qt Widgets window's first frame, both against the Sandbox, in
+// one run; reports both and their ratio (launch / bare window) as counters.
+//
+// Each launch runs in a process of its own, forked from this one, with a fresh
+// application folder: no device session, no configuration, no cached answer.
+// The location question and the what's-new page count as answered, so the road
+// runs without a person. The bare window starts its Qt application, waits for
+// as many answers from the Sandbox as the launch asked for, and shows one label.
+// Qt starts in the children only.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <httplib.h>
+
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
+#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
+#include "Platform/Dispatch/Timer.hpp"
+#include "Platform/Qt/QtWindowSession.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "bench/BenchSupport.hpp"
+
+namespace {
+
+using benchsupport::Clock;
+
+constexpr const char* kConfigPath = "/content/app/i18n/veltro/ios/config/en_us.json";
+// Longest wait for one launch to reach the tab bar.
+constexpr double kLaunchLimitSeconds = 30;
+
+// The bundled resources with the environment lists pointing at the Sandbox.
+std::filesystem::path resourcesFor(const std::string& sandboxBase) {
+    const auto folder = benchsupport::scratchFolder("launch-resources");
+    std::filesystem::copy(VELTRO_SOURCE_RESOURCES, folder, std::filesystem::copy_options::recursive);
+    for (const char* list : {"Environments_qa.plist", "Environments_prod.plist"}) {
+        const auto path = folder / list;
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string content = text.str();
+        for (std::size_t at; (at = content.find("http://127.0.0.1:8480")) != std::string::npos;) {
+            content.replace(at, std::string("http://127.0.0.1:8480").size(), sandboxBase);
+        }
+        std::ofstream(path, std::ios::trunc) << content;
+    }
+    return folder;
+}
+
+// Runs `work` in a forked process with a fresh application folder; its answer
+// (nanoseconds, or a negative number when it failed) comes back through a pipe.
+double inChild(const std::function<double()>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const auto home = std::filesystem::temp_directory_path() / ("veltro-bench-home-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        ::setenv("VELTRO_HOME", home.c_str(), 1);
+        const double result = work();
+        [[maybe_unused]] auto written = ::write(fds[1], &result, sizeof(result));
+        std::filesystem::remove_all(home);
+        std::_Exit(0);
+    }
+    ::close(fds[1]);
+    double result = -1;
+    if (::read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+char* programName() {
+    static char name[] = "LaunchBench";
+    return name;
+}
+
+// The application, from nothing to the first frame of the tab bar.
+double coldLaunch() {
+    // Answered at an earlier launch: the location question and the what's-new page.
+    platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::locationSDKPreference),
+                                                false);
+    veltro::Utils::isWhatsNewNeeded();
+
+    const auto start = Clock::now();
+    int argc = 1;
+    char* argv[] = {programName(), nullptr};
+    platform::QtWindowSession session(argc, argv);
+    veltro::AppStoryboards::registerAll();
+    auto delegate = std::make_shared<veltro::AppDelegate>();
+    veltro::CarrierUIApplication::start(delegate);
+    session.show(delegate->window());
+    double elapsed = -1;
+    auto watch = platform::Timer::scheduled(0.002, true, [&](platform::Timer& timer) {
+        if (benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
+            timer.invalidate();
+            session.finish();
+            return;
+        }
+        if (!delegate->getTabController()) return;
+        if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
+        elapsed = benchsupport::nanosSince(start);
+        timer.invalidate();
+        session.finish();
+    });
+    session.run();
+    return elapsed;
+}
+
+// A bare Qt Widgets window that waits for `answers` answers from the Sandbox first.
+double bareWindow(const std::string& sandboxBase, int answers) {
+    const auto start = Clock::now();
+    int argc = 1;
+    char* argv[] = {programName(), nullptr};
+    QApplication application(argc, argv);
+    httplib::Client client(sandboxBase);
+    for (int i = 0; i < answers; ++i) {
+        if (!client.Get(kConfigPath)) return -1;
+    }
+    QWidget window;
+    window.resize(390, 844);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel("Account"));
+    window.show();
+    window.grab();
+    return benchsupport::nanosSince(start);
+}
+
+int carrierRequests(const sandbox::SandboxServer& server) {
+    int total = 0;
+    for (const auto& [name, count] : server.counters()) total += count;
+    return total;
+}
+
+void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    sandbox::SandboxServer server;
+    if (server.start(0) <= 0) {
+        state.SkipWithError("the Sandbox did not start");
+        return;
+    }
+    const auto resources = resourcesFor(server.baseUrl());
+    ::setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+    benchsupport::PairTimer timer;
+    double requests = 0;
+    for (auto _ : state) {
+        const int before = carrierRequests(server);
+        const double ours = inChild(coldLaunch);
+        const int asked = carrierRequests(server) - before;
+        if (ours < 0) {
+            state.SkipWithError("the launch did not reach the tab bar");
+            break;
+        }
+        const std::string base = server.baseUrl();
+        const double baseline = inChild([&] { return bareWindow(base, asked); });
+        if (baseline < 0) {
+            state.SkipWithError("the bare window did not reach the Sandbox");
+            break;
+        }
+        timer.ours += ours;
+        timer.baseline += baseline;
+        requests += asked;
+    }
+    timer.report(state);
+    // The road's designed waits inside the launch figure: the welcome screen's
+    // pause before its success path and the cross-dissolve to the tab bar.
+    state.counters["designed_waits_ns"] =
+        (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
+    state.counters["sandbox_requests"] = requests / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    server.stop();
+    std::filesystem::remove_all(resources);
+}
+BENCHMARK(BM_ColdLaunchToTheTabBarVersusABareWindow)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
