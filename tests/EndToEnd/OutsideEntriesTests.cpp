@@ -1,5 +1,6 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -39,21 +42,6 @@ using platform::UIDriver;
 constexpr const char* kSeenCampaign = "spring-upgrade-2026";
 constexpr const char* kConfigPath = "/content/app/i18n/veltro/ios/config/en_us.json";
 
-// As the application delegate answers the notification centre: a notice in
-// front shows as an alert; an opened notice's payload goes the way of a push.
-class ApplicationNotices : public platform::UserNotificationCenterDelegate {
-public:
-    void willPresent(platform::UserNotificationCenter&, const platform::NotificationRequest&,
-                     std::function<void(std::uint32_t)> completion) override {
-        completion(platform::kNotificationAlert);
-    }
-    void didReceive(platform::UserNotificationCenter&, const platform::NotificationRequest& request,
-                    std::function<void()> completion) override {
-        XRKNotificationManager::sharedInstance().handlePushPayloadText(request.content.userInfo);
-        completion();
-    }
-};
-
 // The application's window against the Sandbox, started cold as the launch
 // starts it: the welcome road signs the device in and the tab bar follows.
 // Links, notices and quick actions then arrive from outside.
@@ -74,7 +62,6 @@ protected:
         XRKNotificationManager::sharedInstance().reset();
         center_ = std::make_shared<platform::FakeUserNotificationCenter>();
         platform::UserNotificationCenter::setCurrent(center_);
-        center_->setDelegate(notices_);
     }
     void TearDown() override {
         platform::UserNotificationCenter::setCurrent(nullptr);
@@ -88,11 +75,14 @@ protected:
     // A new process's window, delegate and root screen, up to the first screen.
     void coldStart() {
         platform::Application::resetShared();
+        platform::Application::shared()->addOwnScheme(CarrierUIApplication::kURLScheme);
         RootViewController::setScheduledZOPTrack(true);
         window_ = std::make_shared<platform::Window>();
         delegate_ = std::make_shared<AppDelegate>();
         delegate_->setWindow(window_);
         AppDelegate::setShared(delegate_);
+        // Notices reach the application through its delegate.
+        delegate_->registerForNotifcations();
         root_ = std::make_shared<RootViewController>();
         window_->setRootViewController(root_);
         window_->makeKeyAndVisible();
@@ -143,7 +133,6 @@ protected:
     std::shared_ptr<AppDelegate> delegate_;
     std::shared_ptr<RootViewController> root_;
     std::shared_ptr<platform::FakeUserNotificationCenter> center_;
-    std::shared_ptr<ApplicationNotices> notices_ = std::make_shared<ApplicationNotices>();
 };
 
 // A push notice of the carrier's push service: the payload the tap hands back.
@@ -153,6 +142,17 @@ platform::NotificationRequest pushNotice(const std::string& id, const char* kind
         {"aps", {{"alert", {{"title", title}, {"body", "Tap to see it"}}}}},
         {"actionItem", {{"actionType", kind}, {"actionUrl", link}}}};
     return {id, {title, "", "Tap to see it", payload.dump()}, 0, false};
+}
+
+// How many launch reports of the type the marketing service was handed.
+int launchReports(const std::string& type) {
+    const std::string key(AnalyticsConstants::VolitileVariables::APP_LAUNCH_TYPE);
+    int count = 0;
+    for (const auto& event : platform::MarketingAnalytics::shared().events()) {
+        const auto found = event.data.find(key);
+        if (event.kind == "state" && found != event.data.end() && found->second == type) ++count;
+    }
+    return count;
 }
 
 // Notices the push service delivers while the tab bar shows are opened from
@@ -179,6 +179,7 @@ TEST_F(OutsideEntries, AnInternalPushTapOpensTheTabOrScreenOfItsLink) {
         EXPECT_EQ(shown->selectedIndex(), c.tab);
         EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(selectedTop())), c.signIn);
     }
+    EXPECT_EQ(launchReports(AppDelegate::kLaunchPush), 3) << "each opened notice is a push launch";
 }
 
 // Opened from the list of notices while the application is in the
@@ -236,6 +237,34 @@ TEST_F(OutsideEntries, WebViewAndExternalPushTapsOpenTheInAppPageOrGoOutside) {
     EXPECT_EQ(platform::Application::shared()->openedURLs(),
               (std::vector<std::string>{"https://shop.example.com/deal?id=3",
                                         "https://www.veltro.example/deal?mc=VISITOR42"}));
+}
+
+// A home-screen quick action handed to the delegate while the tab bar shows
+// is reported as such, goes back through the welcome screen and selects the
+// tab of its link once the tab bar shows again.
+TEST_F(OutsideEntries, AQuickActionGoesBackThroughWelcomeAndSelectsItsTab) {
+    const std::map<std::string, int> tabOf{{"paybill", TabViewController::INDEX_BILLING},
+                                           {"usage", TabViewController::INDEX_USAGE},
+                                           {"support", TabViewController::INDEX_SUPPORT},
+                                           {"findstore", TabViewController::INDEX_SUPPORT}};
+    launch();
+    ASSERT_EQ(CarrierUIApplication::quickActions().size(), tabOf.size());
+    for (const auto& action : CarrierUIApplication::quickActions()) {
+        SCOPED_TRACE(action.type);
+        ASSERT_TRUE(tabOf.contains(action.name));
+        auto before = tabs();
+        ASSERT_TRUE(before);
+        before->setShopTabIndex();
+        const int reported = launchReports(AppDelegate::kLaunch3DTouch);
+
+        delegate_->performActionFor(action.type);
+        EXPECT_EQ(launchReports(AppDelegate::kLaunch3DTouch), reported + 1);
+        loop_->advance(RootViewController::kTransitionDuration);
+        ASSERT_TRUE(welcomeShown());
+        ASSERT_TRUE(reach([&] { return tabs() && !root_->deepLink(); }));
+        EXPECT_NE(tabs(), before);
+        EXPECT_EQ(tabs()->selectedIndex(), tabOf.at(action.name));
+    }
 }
 
 // A link opened while the tab bar shows: the application goes back through
