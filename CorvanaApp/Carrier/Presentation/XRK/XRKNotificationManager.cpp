@@ -87,12 +87,14 @@ void XRKNotificationManager::handleRemotePushNotification() {
 
 void XRKNotificationManager::internalLink() {
     if (!actionUrl_) return;
+    auto delegate = AppDelegate::shared();
+    // The router works inside the tab bar only: a tap while the welcome road
+    // runs leaves the link waiting at the root, as an inactive application does.
     if (platform::Application::shared()->state() == platform::Application::State::active &&
-        OAuthInteractor().hasValidSession()) {
+        OAuthInteractor().hasValidSession() && delegate && delegate->getTabController()) {
         DeepLinkHandler::handleDeepLinking(*actionUrl_);
         return;
     }
-    auto delegate = AppDelegate::shared();
     if (auto root = delegate ? delegate->rootViewController() : nullptr) root->loadInitialViewController(*actionUrl_);
 }
 

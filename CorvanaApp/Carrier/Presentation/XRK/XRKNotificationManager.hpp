@@ -24,8 +24,9 @@ namespace veltro {
 //   {"aps": {"alert": {"title": ..., "body": ...}},
 //    "actionItem": {"actionType": "internal"|"external"|"webview"|"call", "actionUrl": ...}}
 // An internal link goes to the deep-link router while the application is active
-// with a usable session, otherwise to the root screen as the pending link; a web
-// or external link runs as a list row on top of the Account tab. Main thread only.
+// with a usable session and the tab bar shows, otherwise to the root screen as
+// the pending link; a web or external link runs as a list row on top of the
+// Account tab. Main thread only.
 class XRKNotificationManager {
 public:
     // Receives the "ecid" query parameter of the payload's link.
