@@ -13,6 +13,7 @@
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityEntity.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
+#include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
@@ -28,6 +29,12 @@ using veltroui::ListRowSection;
 
 using Section = ActionListEntity::Tab::Section;
 
+// A decoded entity of the JSON text, as the repositories make them.
+template <typename T>
+std::shared_ptr<T> decoded(const json& value) {
+    return std::make_shared<T>(veltro::Decoder(value));
+}
+
 json serverRow(const std::string& id, std::optional<std::vector<std::string>> roles = std::nullopt) {
     json row = {{"id", id}, {"title", "Title " + id}, {"subtitle", "Text " + id}, {"actionType", "internal"},
                 {"actionUri", "URI_" + id}, {"actionUriExtra", "extra-" + id}};
@@ -36,7 +43,8 @@ json serverRow(const std::string& id, std::optional<std::vector<std::string>> ro
 }
 
 Section section(const std::string& title, const std::vector<json>& rows) {
-    return Section(veltro::Decoder(json{{"title", title}, {"items", rows}}));
+    const json value = {{"title", title}, {"items", rows}};
+    return Section(veltro::Decoder(value));
 }
 
 json contract(const std::string& type, json flags = json::object()) {
@@ -46,16 +54,16 @@ json contract(const std::string& type, json flags = json::object()) {
 }
 
 std::shared_ptr<rizirara::SubscriptionContractEntity> contracts(const std::vector<json>& list) {
-    return std::make_shared<rizirara::SubscriptionContractEntity>(veltro::Decoder(json{{"contracts", list}}));
+    return decoded<rizirara::SubscriptionContractEntity>(json{{"contracts", list}});
 }
 
 std::shared_ptr<rizirara::UpgradeEligibilityEntity> eligibility() {
-    return std::make_shared<rizirara::UpgradeEligibilityEntity>(veltro::Decoder(json{{"eligible", true}}));
+    return decoded<rizirara::UpgradeEligibilityEntity>(json{{"eligible", true}});
 }
 
 std::shared_ptr<rizirara::SubscriberEntity> line(const std::string& status) {
-    return std::make_shared<rizirara::SubscriberEntity>(veltro::Decoder(
-        json{{"id", "S1"}, {"ptn", "4255550100"}, {"nickName", "Ann"}, {"itemId", "I-1"}, {"status", status}}));
+    return decoded<rizirara::SubscriberEntity>(
+        json{{"id", "S1"}, {"ptn", "4255550100"}, {"nickName", "Ann"}, {"itemId", "I-1"}, {"status", status}});
 }
 
 std::vector<ListRowSection> build(const std::vector<Section>& server,
@@ -227,7 +235,7 @@ TEST(AccountLandingViewModelBuilderTest, ALineWithNothingToShowGetsTheNoDataOrSu
             auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(page[0].listRowItems.back());
             ASSERT_TRUE(button);
             EXPECT_EQ(button->action, rizirara::Action::APP);
-            EXPECT_TRUE(button->actionURI && !button->actionURI->empty());
+            EXPECT_EQ(button->actionURI, veltro::WebViewEndPoint::veltro().endpointString());
             EXPECT_EQ(button->template_, veltroui::ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier);
             ASSERT_TRUE(button->buttonTapEventBlock);
             button->buttonTapEventBlock();  // no screen: nothing happens
@@ -241,8 +249,8 @@ TEST(AccountLandingViewModelBuilderTest, ALineWithNothingToShowGetsTheNoDataOrSu
 // The shared conversion keeps the subtitle and copies absent and empty role
 // lists as they are; each call gives a new row.
 TEST(AccountLandingViewModelBuilderTest, TheSharedConversionKeepsSubtitleAndRoles) {
-    const rizirara::ActionListItem everyone(veltro::Decoder(serverRow("X")));
-    const rizirara::ActionListItem noOne(veltro::Decoder(serverRow("Y", std::vector<std::string>{"NOT_A_ROLE"})));
+    const auto everyone = *decoded<rizirara::ActionListItem>(serverRow("X"));
+    const auto noOne = *decoded<rizirara::ActionListItem>(serverRow("Y", std::vector<std::string>{"NOT_A_ROLE"}));
     auto row = veltro::ActionListItemRow::createActionListItem(everyone);
     EXPECT_EQ(row->subTitle, "Text X");
     EXPECT_FALSE(row->rolesAllowed);
