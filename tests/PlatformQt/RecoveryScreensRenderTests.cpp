@@ -1,4 +1,4 @@
-#include "QtRenderTestSupport.hpp"
+#include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordPresenter.hpp"
@@ -31,19 +31,10 @@ using rizirara::testing::Answer;
 // The recovery screens in the window, each pushed on the selected tab as the
 // sign-in links push them, with the content server's dynamic strings
 // scripted. The grabs are left in the build folder for a person to look at.
-class RecoveryScreensRenderTest : public veltro::testing::ScreenTest {
+class RecoveryScreensRenderTest : public veltro::testing::ScreenRenderTest {
 protected:
     void SetUp() override {
-        qtTestApplication();
-        ScreenTest::SetUp();
-        // The application's own texts, as a person reads them.
-        unsetenv("VELTRO_RESOURCES");
-        const auto bundled = platform::AppContainer::resourcesDirectory();
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
-            std::filesystem::copy_file(bundled / table, resources / table,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        ScreenRenderTest::SetUp();
         fake->script(content("/content/app/i18n/veltro/ios/en_us.json"),
                      Answer::respond(200, nlohmann::json{{"MYV_password_rules",
                                                           "<p>Your password must:</p><ul><li>be 8 to 20 characters "
@@ -51,13 +42,6 @@ protected:
                                                           "number</li></ul>"},
                                                          {"forgotusername_duprofile", "Ask the account owner"}}
                                               .dump()));
-        renderer = std::make_unique<platform::QtRenderer>(window);
-        renderer->widget()->resize(390, 760);
-        renderer->widget()->show();
-    }
-    void TearDown() override {
-        renderer.reset();
-        ScreenTest::TearDown();
     }
     template <typename Screen>
     std::shared_ptr<Screen> show(const std::string& storyboard, const std::string& scene = {}) {
@@ -69,14 +53,6 @@ protected:
         draw();
         return screen;
     }
-    void draw() {
-        loop->runUntilIdle();
-        renderer->update();
-        qttest::settle();
-    }
-    QWidget* root() { return renderer->widget(); }
-
-    std::unique_ptr<platform::QtRenderer> renderer;
 };
 
 TEST_F(RecoveryScreensRenderTest, ForgotPasswordShowsTheUserNameFieldAndItsButtons) {

@@ -8,6 +8,7 @@
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
@@ -122,6 +123,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "SupportLanding", "SupportLanding",
         [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+    // The account landing page of the current line; the Account tab's root
+    // stays the Dashboard.
+    Storyboard::registerScene(
+        "AccountLanding", "AccountLanding", [] { return AccountLandingViewController::makeScene(); }, true);
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");

@@ -7,10 +7,16 @@
 namespace veltro {
 
 std::shared_ptr<veltroui::ListRowItem> ActionListItemRow::createActionListItem(const rizirara::ActionListItem& item) {
+    auto row = createActionListItemWithoutSubTitle(item);
+    row->subTitle = item.itemText;
+    return row;
+}
+
+std::shared_ptr<veltroui::ListRowItem> ActionListItemRow::createActionListItemWithoutSubTitle(
+    const rizirara::ActionListItem& item) {
     veltroui::ListRowItem::Params params;
     params.id = item.id;
     params.title = item.itemTitle;
-    params.subTitle = item.itemText;
     params.imageName = item.itemImage;
     params.action = item.itemAction;
     params.actionURI = item.itemActionUri;
@@ -20,6 +26,7 @@ std::shared_ptr<veltroui::ListRowItem> ActionListItemRow::createActionListItem(c
     params.analyticsId = item.analyticsId;
     params.minAppVersion = item.minAppVersion;
     params.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_03.identifier;
+    params.style = veltroui::ListRowStyle::style3;
     return veltroui::ListRowItem::make(std::move(params));
 }
 

@@ -16,8 +16,11 @@ namespace veltro {
 class ActionListItemRow {
 public:
     // A new item of the row's id, texts, image, action, sign-in kind, roles,
-    // analytics id and minimum version, shown in LIST_ROW_CELL_03.
+    // analytics id and minimum version, shown in LIST_ROW_CELL_03 in the muted style.
     static std::shared_ptr<veltroui::ListRowItem> createActionListItem(const rizirara::ActionListItem& item);
+    // The same row without the server's subtitle.
+    static std::shared_ptr<veltroui::ListRowItem> createActionListItemWithoutSubTitle(
+        const rizirara::ActionListItem& item);
 };
 
 } // namespace veltro

@@ -1,0 +1,124 @@
+#include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/View.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <algorithm>
+
+namespace veltro {
+
+std::shared_ptr<AccountLandingViewController> AccountLandingViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<AccountLandingViewController>();
+    screen->tableManager_ = std::make_shared<ListRowTableViewManager>();
+    screen->table_ = std::make_shared<platform::TableView>();
+    screen->table_->setAccessibilityIdentifier("accountLanding.table");
+    screen->tableManager_->setTableView(screen->table_);
+    screen->setTableViewManagerObject(screen->tableManager_);
+    screen->setPresenterObject(std::make_shared<AccountLandingPresenter>());
+    return screen;
+}
+
+std::shared_ptr<ListRowTableViewManager> AccountLandingViewController::tableViewManager() const {
+    return std::dynamic_pointer_cast<ListRowTableViewManager>(tableViewManagerObject());
+}
+
+std::shared_ptr<AccountLandingPresenter> AccountLandingViewController::presenter() const {
+    return std::dynamic_pointer_cast<AccountLandingPresenter>(presenterObject());
+}
+
+void AccountLandingViewController::viewDidLoad() {
+    TabLandingViewController::viewDidLoad();
+    const auto makeArea = [this](const char* identifier) {
+        auto area = std::make_shared<platform::View>();
+        area->setAccessibilityIdentifier(identifier);
+        view()->addSubview(area);
+        return area;
+    };
+    subscriberContainer_ = makeArea("accountLanding.subscriber");
+    CTAContainer_ = makeArea("accountLanding.cta");
+    contractCarouselContainer_ = makeArea("accountLanding.contracts");
+    if (table_) view()->addSubview(table_);
+    if (auto manager = tableViewManager()) {
+        manager->registerTableViewCell();
+        manager->removeExtraDividers();
+    }
+    initialContractCarouselHeight_ = contractTileCarouselHeight_;
+    layoutAreas();
+}
+
+void AccountLandingViewController::viewWillAppear(bool animated) {
+    TabLandingViewController::viewWillAppear(animated);
+    if (auto landing = presenter()) {
+        landing->presentScene();
+        landing->refreshContent();
+    }
+}
+
+void AccountLandingViewController::tabSelected() {
+    auto manager = tableViewManager();
+    if (auto table = manager ? manager->tableView() : nullptr) ViewLayout::scrollToTop(*table);
+}
+
+std::optional<std::string> AccountLandingViewController::navigationTitle() {
+    return getLocalizedString("Tab.Account");
+}
+
+void AccountLandingViewController::setContractTileCarouselHeight(double height) {
+    contractTileCarouselHeight_ = std::max(0.0, height);
+    layoutAreas();
+}
+
+void AccountLandingViewController::CTAPresentation(Action action, bool animate) {
+    if (action == Action::hide) {
+        CTAContainerHeight_ = 0;
+        layoutAreas();
+        return;
+    }
+    CTAContainerHeight_ = ListRowAlertViewItem::cellHt();
+    std::weak_ptr<platform::ViewController> weak = shared_from_this();
+    const auto relayout = [weak] {
+        auto self = std::static_pointer_cast<AccountLandingViewController>(weak.lock());
+        if (!self) return;
+        self->layoutAreas();
+        self->view()->layoutIfNeeded();
+    };
+    if (animate) {
+        platform::View::animate(0.5, relayout);
+    } else {
+        relayout();
+    }
+}
+
+void AccountLandingViewController::displayActionListRow(const std::vector<veltroui::ListRowSection>& sections) {
+    if (auto manager = tableViewManager()) manager->displayActionListRow(sections, shared_from_this());
+}
+
+void AccountLandingViewController::displayCTAActionListRow(const std::shared_ptr<veltroui::ListRowItem>& item,
+                                                           const platform::IndexPath& indexPath) {
+    if (auto manager = tableViewManager()) manager->insertRow(item, indexPath);
+}
+
+void AccountLandingViewController::layoutAreas() {
+    if (!isViewLoaded()) return;
+    const double width = platform::Screen::main()->bounds().width;
+    const double height = platform::Screen::main()->bounds().height;
+    double y = 0;
+    const auto place = [&](const std::shared_ptr<platform::View>& area, double areaHeight) {
+        if (!area) return;
+        area->setFrame({0, y, width, areaHeight});
+        area->setHidden(areaHeight <= 0);
+        y += areaHeight;
+    };
+    place(subscriberContainer(), kSubscriberHeight);
+    place(CTAContainer(), CTAContainerHeight_);
+    place(contractCarouselContainer(), contractTileCarouselHeight_);
+    if (table_) table_->setFrame({0, y, width, std::max(0.0, height - y)});
+}
+
+} // namespace veltro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "VeltroCommon/Domain/Session/AccountRoleType.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace rizirara {
+class ActionListItem;
+class SubscriptionContractEntity;
+class UpgradeEligibilityEntity;
+} // namespace rizirara
+
+namespace veltroui {
+class ListRowButtonItem;
+}
+
+namespace veltro {
+
+class AccountLandingPresenter;
+
+// Turns what the account landing presenter loaded for the current line into
+// the page: the contract area (or the no-data rows when the line has nothing
+// to show) and the server's action rows, filtered by contract and role. One
+// builder serves one job and is dropped afterwards.
+class AccountLandingViewModelBuilder {
+public:
+    explicit AccountLandingViewModelBuilder(std::shared_ptr<AccountLandingPresenter> presenter);
+
+    // The table sections of the page, in order: the no-data section (only when
+    // there is nothing to show), then the action-row sections.
+    std::vector<veltroui::ListRowSection> build(
+        const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSection,
+        const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity,
+        const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity, AccountRoleType role,
+        const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity,
+        const std::optional<rizirara::SubscriberEntityList>& subscriberEntityList);
+    // Puts the page back into its loading look: banner closed, contract area
+    // at its initial height.
+    void refreshContent();
+
+    const std::vector<veltroui::ListRowSection>& accountSection() const { return accountSection_; }
+
+    // A row without allowed roles is for everyone; an empty list is for no one.
+    static bool isItemAllowForRole(const rizirara::ActionListItem& item, AccountRoleType role);
+
+private:
+    void addAccountSummaryItems(const rizirara::SubscriptionContractEntity& contractEntity,
+                                const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity);
+    void addNoData(const std::shared_ptr<rizirara::SubscriberEntity>& subscriber);
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> createSuspendedSubscriber();
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> createNoDataAvailable();
+    std::shared_ptr<veltroui::ListRowButtonItem> getVeltroDotComButton();
+    void addActionListItems(const std::vector<rizirara::ActionListEntity::Tab::Section>& actionListSections,
+                            const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity,
+                            AccountRoleType role);
+
+    std::shared_ptr<AccountLandingPresenter> presenter_;
+    std::vector<veltroui::ListRowSection> accountSection_;
+};
+
+} // namespace veltro

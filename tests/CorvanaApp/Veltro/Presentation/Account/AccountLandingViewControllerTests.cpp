@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+namespace account_landing_view_controller_tests {
+
+using veltro::AccountLandingViewController;
+
+class AccountLandingViewControllerTest : public veltro::testing::ScreenTest {
+protected:
+    std::shared_ptr<AccountLandingViewController> open() {
+        auto screen = std::dynamic_pointer_cast<AccountLandingViewController>(
+            veltro::Utils::getStoryboardInitialViewController("AccountLanding"));
+        EXPECT_TRUE(screen);
+        push(screen);
+        loop->runUntilIdle();
+        return screen;
+    }
+};
+
+// The banner area opens to the banner's height at once when asked without
+// animation and closes at once either way; the page's refresh brings the
+// collapsed contract area back to its laid-out height.
+TEST_F(AccountLandingViewControllerTest, TheBannerAndContractAreasOpenCloseAndRestore) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->presenter());
+    EXPECT_EQ(screen->initialContractCarouselHeight(), AccountLandingViewController::kContractCarouselHeight);
+    EXPECT_EQ(screen->CTAContainerHeight(), 0);
+
+    screen->CTAPresentation(AccountLandingViewController::Action::show, false);
+    EXPECT_EQ(screen->CTAContainerHeight(), veltro::ListRowAlertViewItem::cellHt());
+    EXPECT_EQ(screen->CTAContainer()->frame().height, veltro::ListRowAlertViewItem::cellHt());
+    EXPECT_FALSE(screen->CTAContainer()->isHidden());
+    screen->CTAPresentation(AccountLandingViewController::Action::hide, true);
+    EXPECT_EQ(screen->CTAContainerHeight(), 0) << "closed at once, no animation";
+    EXPECT_TRUE(screen->CTAContainer()->isHidden());
+
+    screen->setContractTileCarouselHeight(0);
+    EXPECT_TRUE(screen->contractCarouselContainer()->isHidden());
+    screen->presenter()->refreshContent();
+    EXPECT_EQ(screen->contractTileCarouselHeight(), AccountLandingViewController::kContractCarouselHeight);
+    EXPECT_FALSE(screen->contractCarouselContainer()->isHidden());
+}
+
+// A tap on the tab while it shows takes the table back to the top and
+// reloads nothing.
+TEST_F(AccountLandingViewControllerTest, ReselectingTheTabScrollsToTheTopWithoutReloading) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto table = screen->tableViewManager()->tableView();
+    table->setContentOffset({0, 240});
+    fake->clearRequests();
+    screen->tabSelected();
+    EXPECT_EQ(table->contentOffset().y, 0);
+    loop->runUntilIdle();
+    EXPECT_TRUE(fake->requests().empty());
+}
+
+// The servers answer nothing the page needs: no page is built and the
+// refresh view covers the screen.
+TEST_F(AccountLandingViewControllerTest, AFailedLoadCoversThePageWithTheRefreshView) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto presenter = screen->presenter();
+    EXPECT_TRUE(presenter->errorEntity());
+    EXPECT_TRUE(presenter->listrowSections().empty());
+    ASSERT_TRUE(presenter->refreshView());
+    EXPECT_TRUE(presenter->refreshView()->superview());
+    EXPECT_EQ(screen->tableViewManager()->tableView()->numberOfSections(), 0);
+}
+
+} // namespace account_landing_view_controller_tests

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace veltro::testing {
+
+// The headless application of ScreenTest drawn in a phone-sized window, with
+// the application's own English texts, as a person reads them.
+class ScreenRenderTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        qtTestApplication();
+        ScreenTest::SetUp();
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory();
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
+            std::filesystem::copy_file(bundled / table, resources / table,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        renderer = std::make_unique<platform::QtRenderer>(window);
+        renderer->widget()->resize(390, 760);
+        renderer->widget()->show();
+    }
+    void TearDown() override {
+        renderer.reset();
+        ScreenTest::TearDown();
+    }
+    void draw() {
+        loop->runUntilIdle();
+        renderer->update();
+        qttest::settle();
+    }
+    QWidget* root() { return renderer->widget(); }
+
+    std::unique_ptr<platform::QtRenderer> renderer;
+};
+
+} // namespace veltro::testing
