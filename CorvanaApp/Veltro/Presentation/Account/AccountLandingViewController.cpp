@@ -34,10 +34,10 @@ std::shared_ptr<AccountLandingPresenter> AccountLandingViewController::presenter
 
 void AccountLandingViewController::viewDidLoad() {
     TabLandingViewController::viewDidLoad();
-    const auto makeArea = [this](const char* identifier) {
+    const auto makeArea = [host = view()](const char* identifier) {
         auto area = std::make_shared<platform::View>();
         area->setAccessibilityIdentifier(identifier);
-        view()->addSubview(area);
+        host->addSubview(area);
         return area;
     };
     subscriberContainer_ = makeArea("accountLanding.subscriber");

@@ -331,21 +331,29 @@ public:
     explicit PresentationRecorder(std::shared_ptr<AppDelegate> target) : target_(std::move(target)) {}
     void willPresent(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
                      std::function<void(std::uint32_t)> completion) override {
-        target_->willPresent(center, request, [this, completion](std::uint32_t shown) {
-            options.push_back(shown);
+        target_->willPresent(center, request, [seen = seen_, completion](std::uint32_t shown) {
+            seen->options.push_back(shown);
             completion(shown);
         });
     }
     void didReceive(platform::UserNotificationCenter& center, const platform::NotificationRequest& request,
                     std::function<void()> completion) override {
-        target_->didReceive(center, request, [this, completion] {
-            ++completions;
+        target_->didReceive(center, request, [seen = seen_, completion] {
+            ++seen->completions;
             completion();
         });
     }
+    const std::vector<std::uint32_t>& options() const { return seen_->options; }
+    int completions() const { return seen_->completions; }
     std::shared_ptr<AppDelegate> target_;
-    std::vector<std::uint32_t> options;
-    int completions = 0;
+
+private:
+    // Shared with the completions handed to the delegate, which may outlive this recorder.
+    struct Seen {
+        std::vector<std::uint32_t> options;
+        int completions = 0;
+    };
+    std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
 };
 
 TEST_F(AppDelegateTest, NoticesInFrontShowAsAlertsAndEveryTapCompletes) {
@@ -361,8 +369,8 @@ TEST_F(AppDelegateTest, NoticesInFrontShowAsAlertsAndEveryTapCompletes) {
         notices->receiveRemoteNotification(notice);
         EXPECT_TRUE(notices->openNotification(payload));
     }
-    EXPECT_EQ(recorder->options, std::vector<std::uint32_t>(3, platform::kNotificationAlert));
-    EXPECT_EQ(recorder->completions, 3);
+    EXPECT_EQ(recorder->options(), std::vector<std::uint32_t>(3, platform::kNotificationAlert));
+    EXPECT_EQ(recorder->completions(), 3);
     EXPECT_TRUE(launchReports().size() == 1) << "only the launch's own report: no payload carried a link";
 }
 

@@ -44,9 +44,10 @@ protected:
     }
     // A row's action that notes its name and whether the sheet was still up.
     std::function<void()> note(const std::string& name) {
-        return [this, name] {
-            ran.push_back(name);
-            sheetUpWhenRun.push_back(screen->presentedViewController() != nullptr);
+        return [runs = runs, shown = std::weak_ptr<PlainScreen>(screen), name] {
+            runs->names.push_back(name);
+            auto host = shown.lock();
+            runs->sheetUp.push_back(host && host->presentedViewController() != nullptr);
         };
     }
     static std::shared_ptr<platform::View> box(double height) {
@@ -55,8 +56,14 @@ protected:
     static double screenHeight() { return platform::Screen::main()->bounds().height; }
 
     std::shared_ptr<PlainScreen> screen;
-    std::vector<std::string> ran;
-    std::vector<bool> sheetUpWhenRun;
+    // Shared with the row actions handed to sheets, which may outlive the fixture.
+    struct Runs {
+        std::vector<std::string> names;
+        std::vector<bool> sheetUp;
+    };
+    std::shared_ptr<Runs> runs = std::make_shared<Runs>();
+    std::vector<std::string>& ran = runs->names;
+    std::vector<bool>& sheetUpWhenRun = runs->sheetUp;
 };
 
 // --- Layout when the view loads ---

@@ -45,7 +45,7 @@ protected:
             page->setLoginIntercept(
                 veltroui::ListRowItem::make({.id = "row", .action = rizirara::Action::NAV, .actionURI = "RowScreen"}));
         }
-        page->setCompletionBlock([this] { ++completions; });
+        page->setCompletionBlock([count = completionCount] { ++*count; });
         return push(page);
     }
     bool onStack(const std::shared_ptr<platform::ViewController>& screen) const {
@@ -54,7 +54,8 @@ protected:
         }
         return false;
     }
-    int completions = 0;
+    // Shared with the completion blocks handed out, which may outlive the fixture.
+    std::shared_ptr<int> completionCount = std::make_shared<int>(0);
 };
 
 TEST_F(TouchIDSplashTest, NotNowTurnsTheSettingOffUnlessBiometricSignInIsActiveThenTheRowOpens) {
@@ -69,7 +70,7 @@ TEST_F(TouchIDSplashTest, NotNowTurnsTheSettingOffUnlessBiometricSignInIsActiveT
         EXPECT_EQ(TouchIDManager::isTouchIDEnabled(), active);
         EXPECT_TRUE(std::dynamic_pointer_cast<RowScreen>(topScreen()));
         EXPECT_FALSE(onStack(page));
-        EXPECT_EQ(completions, 0) << "the row, not the completion";
+        EXPECT_EQ(*completionCount, 0) << "the row, not the completion";
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();
     }
@@ -81,12 +82,12 @@ TEST_F(TouchIDSplashTest, ThePopFlagOnlyPopsAndWithoutARowTheCompletionRuns) {
     ASSERT_TRUE(UIDriver::tapButton(page->declineButton()));
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), below);
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(*completionCount, 0);
 
     auto alone = pushPage(false);
     ASSERT_TRUE(UIDriver::tapButton(alone->declineButton()));
     loop->runUntilIdle();
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(*completionCount, 1);
     EXPECT_FALSE(std::dynamic_pointer_cast<RowScreen>(topScreen()));
 }
 

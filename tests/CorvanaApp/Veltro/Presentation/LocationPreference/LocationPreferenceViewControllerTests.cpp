@@ -50,7 +50,7 @@ protected:
             Utils::getStoryboardInitialViewController(LocationPreferenceViewController::kStoryboard));
         if (!question) return nullptr;
         navigation = platform::NavigationController::make(question);
-        question->setCompletionBlock([this] { ++completions; });
+        question->setCompletionBlock([count = completionCount] { ++*count; });
         tabs->present(navigation, false);
         loop->runUntilIdle();
         return question;
@@ -85,7 +85,8 @@ protected:
     }
 
     std::shared_ptr<platform::NavigationController> navigation;
-    int completions = 0;
+    // Shared with the completion blocks handed out, which may outlive the fixture.
+    std::shared_ptr<int> completionCount = std::make_shared<int>(0);
 };
 
 // The user turns sharing on, reads the privacy policy and comes back: the
@@ -133,7 +134,7 @@ TEST_F(LocationPreferenceTest, ContinueRecordsTheSwitchAsLeftAfterAVisitToThePri
     loop->runUntilIdle();
     EXPECT_EQ(storedAnswer(), true);
     EXPECT_EQ(delegate->locationSDKStarts(), 1);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(*completionCount, 1);
     EXPECT_FALSE(tabs->presentedViewController()) << "the question's stack is dismissed";
     const auto sent = deliveries();
     ASSERT_EQ(sent.size(), 1u);
@@ -176,7 +177,7 @@ TEST_F(LocationPreferenceTest, AnAnswerGivenBeforeTheLineIsKnownIsDeliveredLater
     loop->runUntilIdle();
     EXPECT_EQ(storedAnswer(), false);
     EXPECT_EQ(delegate->locationSDKStarts(), 0) << "no: the framework is not started";
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(*completionCount, 1);
     EXPECT_EQ(requestsTo(gateway("/api/digital/mobile/v1/locationandagoop")), 0) << "nothing is sent without a line";
     auto pending = rizirara::UserPreferenceRepositoryImpl::pendingPreference();
     ASSERT_TRUE(pending) << "the answer is kept, not lost";
@@ -209,7 +210,7 @@ TEST_F(LocationPreferenceTest, AFailedDeliveryKeepsTheAnswerPendingAndClosesTheQ
     auto pending = rizirara::UserPreferenceRepositoryImpl::pendingPreference();
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->preference, true);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(*completionCount, 1);
     EXPECT_FALSE(tabs->presentedViewController());
     EXPECT_FALSE(shownAlert()) << "the user sees nothing of it";
 }

@@ -40,14 +40,15 @@ protected:
             Utils::getStoryboardInitialViewController(WhatsNewViewController::kStoryboard));
         if (!page) return nullptr;
         navigation = platform::NavigationController::make(page);
-        page->setCompletionBlock([this] { ++completions; });
+        page->setCompletionBlock([count = completionCount] { ++*count; });
         root->switchToViewController(navigation);
         loop->runUntilIdle();
         return page;
     }
 
     std::shared_ptr<platform::NavigationController> navigation;
-    int completions = 0;
+    // Shared with the completion blocks handed out, which may outlive the fixture.
+    std::shared_ptr<int> completionCount = std::make_shared<int>(0);
 };
 
 // One dark page: logo, header, the two features with one divider between
@@ -134,7 +135,7 @@ TEST_F(WhatsNewTest, ContinueRunsTheCompletionOnceAndReportsNothing) {
     const auto events = analytics->events.size();
     ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Continue")).ok());
     loop->runUntilIdle();
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(*completionCount, 1);
     EXPECT_EQ(analytics->events.size(), events);
 
     // The root's next step replaces the page with the tab bar.
