@@ -15,22 +15,13 @@
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "tests/CorvanaApp/Veltro/App/Rootview/CountingRoot.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro::testing {
 namespace root_view_controller_tests {
 
 using rizirara::testing::Answer;
-
-// A root whose tab bars are counted.
-class CountingRoot : public RootViewController {
-public:
-    void loadTabsScreen() override {
-        ++tabBars;
-        RootViewController::loadTabsScreen();
-    }
-    int tabBars = 0;
-};
 
 // A window with the root screen, the delegate that reaches it, and welcome
 // screens that are plain screens (their road is the welcome presenter's, tested on its own).

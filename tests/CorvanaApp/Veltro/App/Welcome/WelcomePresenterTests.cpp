@@ -25,20 +25,11 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "tests/CorvanaApp/Veltro/App/Rootview/CountingRoot.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace veltro::testing {
 namespace welcome_presenter_tests {
-
-// A root whose tab bars are counted.
-class CountingRoot : public RootViewController {
-public:
-    void loadTabsScreen() override {
-        ++tabBars;
-        RootViewController::loadTabsScreen();
-    }
-    int tabBars = 0;
-};
 
 // The application's storyboards and a window whose root starts at the welcome
 // screen, with a device session the OAuth client still accepts (no request is
