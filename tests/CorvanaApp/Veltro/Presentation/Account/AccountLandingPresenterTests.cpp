@@ -20,6 +20,8 @@
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 #include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -380,6 +382,29 @@ TEST_F(AccountLandingPresenterTest, TheOwnershipRowIsReportedOncePerRow) {
     veltro::AccountLandingViewModelBuilder(screen->presenter())
         .build(server, contracts(false), nullptr, AccountRoleType::account_owner, nullptr, std::nullopt);
     EXPECT_EQ(events("action", "Displayed - Zuva Ownership"), 2) << "no purchase intent: no row";
+}
+
+// The lease tile's learn-more opens the explanation of the lease its button
+// names; the eligibility tile's opens the upgrade explanation.
+TEST_F(AccountLandingPresenterTest, TheExplanationsOpenForTheirLeaseOrForUpgrades) {
+    open();
+    auto presenter = screen->presenter();
+    auto button = std::make_shared<platform::Button>();
+    button->setTag(7);
+    presenter->showLearnMoreInfo(button);
+    loop->runUntilIdle();
+    auto lease = std::dynamic_pointer_cast<veltro::AdditionalInfoViewController>(topScreen());
+    ASSERT_TRUE(lease);
+    EXPECT_EQ(lease->sequenceNumber(), std::optional<int>(7));
+    EXPECT_FALSE(lease->alertType());
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+
+    presenter->showUpgradeEligibilyDescription();
+    loop->runUntilIdle();
+    auto upgrade = std::dynamic_pointer_cast<veltro::AdditionalInfoViewController>(topScreen());
+    ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->alertType(), veltro::AdditionalInfoViewController::AlertType::upgradeEligibility);
 }
 
 } // namespace account_landing_presenter_tests
