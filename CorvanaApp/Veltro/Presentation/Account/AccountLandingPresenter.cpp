@@ -68,6 +68,15 @@ void AccountLandingPresenter::presentScene() {
     });
 }
 
+void AccountLandingPresenter::setUpUpgradeEligibilityViewController() {}
+void AccountLandingPresenter::showLearnMoreInfo(const platform::Button&) {}
+void AccountLandingPresenter::cancelPendingContract(const platform::Button&) {}
+void AccountLandingPresenter::showUpgradeEligibilyDescription() {}
+void AccountLandingPresenter::shopDevicesButton() {}
+std::shared_ptr<veltroui::ListRowItem> AccountLandingPresenter::getUpgradeEligibilityItem() { return nullptr; }
+std::optional<ButtonComponent> AccountLandingPresenter::buttonComponent() const { return std::nullopt; }
+void AccountLandingPresenter::carouselMoved() {}
+
 void AccountLandingPresenter::refreshContent() { AccountLandingViewModelBuilder(self()).refreshContent(); }
 
 void AccountLandingPresenter::reset() {

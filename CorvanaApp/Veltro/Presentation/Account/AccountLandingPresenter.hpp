@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractTileActions.hpp"
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
@@ -32,7 +34,9 @@ class AccountLandingViewController;
 // view (a blocking failure) or has the page builder lay the page out. Every
 // load is a load pass of the base: answers of a superseded pass never reach
 // the page.
-class AccountLandingPresenter : public BaseLandingPresenter {
+class AccountLandingPresenter : public BaseLandingPresenter,
+                                public ContractTileActions,
+                                public ContractCarouselDelegate {
 public:
     AccountLandingPresenter();
 
@@ -64,6 +68,16 @@ public:
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }
     const std::vector<veltroui::ListRowSection>& listrowSections() const { return listrowSections_; }
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+
+    // The contract tiles' buttons and the carousel's page changes.
+    void setUpUpgradeEligibilityViewController() override;
+    void showLearnMoreInfo(const platform::Button& sender) override;
+    void cancelPendingContract(const platform::Button& sender) override;
+    void showUpgradeEligibilyDescription() override;
+    void shopDevicesButton() override;
+    std::shared_ptr<veltroui::ListRowItem> getUpgradeEligibilityItem() override;
+    std::optional<ButtonComponent> buttonComponent() const override;
+    void carouselMoved() override;
 
 private:
     std::shared_ptr<AccountLandingPresenter> self();
