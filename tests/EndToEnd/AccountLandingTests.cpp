@@ -277,7 +277,7 @@ TEST_F(AccountLandingTest, RowTapsAndTheAgreementCancellationAreReported) {
 
     auto button = std::make_shared<platform::Button>();
     button->setTag(1);
-    landing_->presenter()->cancelPendingContract(button);
+    landing_->presenter()->cancelPendingContract(*button);
     waitFor([&] { return analytics_->count("Cancel Veltro Zuva Installment Agreement") == 1; });
 }
 

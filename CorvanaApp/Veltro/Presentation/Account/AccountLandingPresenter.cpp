@@ -343,7 +343,7 @@ void AccountLandingPresenter::subscriberViewTap() {
     }
 }
 
-std::shared_ptr<veltroui::ListRowItem> AccountLandingPresenter::getUpgradeEligibilityItem() const {
+std::shared_ptr<veltroui::ListRowItem> AccountLandingPresenter::getUpgradeEligibilityItem() {
     const auto accountData = SessionRepository::sharedInstance()->currentAccountData();
     if (!accountData) return nullptr;
     const AccountRoleType role = accountData->role();
@@ -418,17 +418,17 @@ void AccountLandingPresenter::showUpgradeEligibilyDescription() {
     }
 }
 
-void AccountLandingPresenter::showLearnMoreInfo(const std::shared_ptr<platform::Button>& sender) {
+void AccountLandingPresenter::showLearnMoreInfo(const platform::Button& sender) {
     auto info = std::dynamic_pointer_cast<AdditionalInfoViewController>(
         Utils::getStoryboardInitialViewController(kAdditionalInfoStoryboard));
     if (!info) return;
-    info->setSequenceNumber(sender ? sender->tag() : 0);
+    info->setSequenceNumber(sender.tag());
     auto screen = viewController();
     if (auto stack = screen ? screen->navigationController() : nullptr) stack->pushViewController(info, true);
 }
 
-void AccountLandingPresenter::cancelPendingContract(const std::shared_ptr<platform::Button>& sender) {
-    const int sequenceNumber = sender ? sender->tag() : 0;
+void AccountLandingPresenter::cancelPendingContract(const platform::Button& sender) {
+    const int sequenceNumber = sender.tag();
     std::weak_ptr<AccountLandingPresenter> weak = self();
     Utils::getAEMListRowItem(
         std::string(AccountTabIds::ZUVA_CTA),

@@ -6,6 +6,8 @@
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/SubscriberHeaderComponent.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AlertDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractTileActions.hpp"
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
@@ -51,7 +53,9 @@ class AccountLandingViewController;
 class AccountLandingPresenter : public BaseLandingPresenter,
                                 public veltroui::ListRowTableViewManangerDelegate,
                                 public veltroui::SubscriberSelectorDelegate,
-                                public AlertDelegate {
+                                public AlertDelegate,
+                                public ContractTileActions,
+                                public ContractCarouselDelegate {
 public:
     // The scene and storyboard names the actions open.
     static constexpr const char* kSubscribersStoryboard = "Subscribers";
@@ -83,23 +87,23 @@ public:
     void subscriberViewTap();
     // The upgrade-eligibility pop-up of the current line in an action sheet,
     // with the upgrade action when the account has one.
-    void setUpUpgradeEligibilityViewController();
+    void setUpUpgradeEligibilityViewController() override;
     // The pop-up's description was read: it opens anew.
     void viewedDescription() override;
-    void showUpgradeEligibilyDescription();
+    void showUpgradeEligibilyDescription() override;
     // The lease explanation of the lease whose sequence number the button's tag holds.
-    void showLearnMoreInfo(const std::shared_ptr<platform::Button>& sender);
+    void showLearnMoreInfo(const platform::Button& sender) override;
     // The cancellation of the pending agreement of the lease whose sequence number the button's tag holds.
-    void cancelPendingContract(const std::shared_ptr<platform::Button>& sender);
-    void shopDevicesButton();
+    void cancelPendingContract(const platform::Button& sender) override;
+    void shopDevicesButton() override;
     // The contract carousel moved to another tile.
-    void carouselMoved();
+    void carouselMoved() override;
     // The header cell could not load the current line: reported only.
     void subscriberSelectorFailed(const std::shared_ptr<ErrorEntity>& error) override;
     std::shared_ptr<platform::ViewController> documentInteractionControllerViewControllerForPreview();
     // The account's row that starts a device upgrade: the last "UPGRADE_BTN"
     // content item whose roles name the signed-in role.
-    std::shared_ptr<veltroui::ListRowItem> getUpgradeEligibilityItem() const;
+    std::shared_ptr<veltroui::ListRowItem> getUpgradeEligibilityItem() override;
 
     // --- Banner ---
     // A tap on the banner: runs the call to action's own action.
@@ -116,7 +120,7 @@ public:
 
     const std::shared_ptr<rizirara::ActionListItem>& ctaAccountEntity() const { return ctaAccountEntity_; }
     const std::optional<CTAComponent>& ctaComponent() const { return ctaComponent_; }
-    const std::optional<ButtonComponent>& buttonComponent() const { return buttonComponent_; }
+    std::optional<ButtonComponent> buttonComponent() const override { return buttonComponent_; }
     const std::optional<SubscriberHeaderComponent>& subscriberHeaderComponent() const {
         return subscriberHeaderComponent_;
     }
@@ -135,6 +139,7 @@ public:
     const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }
     const std::vector<veltroui::ListRowSection>& listrowSections() const { return listrowSections_; }
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+
 
 private:
     std::shared_ptr<AccountLandingPresenter> self();

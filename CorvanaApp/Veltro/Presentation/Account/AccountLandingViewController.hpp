@@ -34,7 +34,7 @@ public:
 
     // Laid-out heights of the areas.
     static constexpr double kSubscriberHeight = 64;
-    static constexpr double kContractCarouselHeight = 220;
+    static constexpr double kContractCarouselHeight = 320;
 
     // The storyboard's scene: the page with its presenter and its table manager.
     static std::shared_ptr<AccountLandingViewController> makeScene();

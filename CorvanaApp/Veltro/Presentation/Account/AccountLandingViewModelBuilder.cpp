@@ -7,6 +7,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractTileBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -122,16 +124,24 @@ void AccountLandingViewModelBuilder::refreshContent() {
     if (auto initial = screen->initialContractCarouselHeight()) screen->setContractTileCarouselHeight(*initial);
 }
 
-void AccountLandingViewModelBuilder::addAccountSummaryItems(const rizirara::SubscriptionContractEntity&,
-                                                            const std::shared_ptr<rizirara::UpgradeEligibilityEntity>&) {
+void AccountLandingViewModelBuilder::addAccountSummaryItems(
+    const rizirara::SubscriptionContractEntity& contractEntity,
+    const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity) {
     auto screen = presenter_ ? presenter_->viewController() : nullptr;
-    if (!screen) return;
-    if (auto container = screen->contractCarouselContainer()) {
-        const auto previous = container->subviews();
-        for (const auto& view : previous) view->removeFromSuperview();
+    if (screen) {
+        if (auto container = screen->contractCarouselContainer()) {
+            const auto previous = container->subviews();
+            for (const auto& view : previous) view->removeFromSuperview();
+        }
     }
-    // The contract tiles and their carousel are not built yet: the contract
-    // area stays empty at its initial height.
+    const auto tiles = ContractTileBuilder(presenter_, screen).contractTiles(contractEntity, upgradeEntity);
+    auto container = screen ? screen->contractCarouselContainer() : nullptr;
+    auto carousel = container ? ContractCarousel::loadFromNib() : nullptr;
+    if (!carousel) return;
+    carousel->setFrame({0, 0, container->frame().width, container->frame().height});
+    carousel->addContractsToCarousel(tiles);
+    carousel->setDelegate(presenter_);
+    container->addSubview(carousel);
 }
 
 void AccountLandingViewModelBuilder::addNoData(const std::shared_ptr<rizirara::SubscriberEntity>& subscriber) {

@@ -391,7 +391,7 @@ TEST_F(AccountLandingPresenterTest, TheExplanationsOpenForTheirLeaseOrForUpgrade
     auto presenter = screen->presenter();
     auto button = std::make_shared<platform::Button>();
     button->setTag(7);
-    presenter->showLearnMoreInfo(button);
+    presenter->showLearnMoreInfo(*button);
     loop->runUntilIdle();
     auto lease = std::dynamic_pointer_cast<veltro::AdditionalInfoViewController>(topScreen());
     ASSERT_TRUE(lease);
