@@ -146,6 +146,20 @@ private:
     rizirara::ShowStatusBlock loadingBlock();
     void finishLoads(bool primarySubscriber);
     void complete(CardsResult result);
+    // Stores the error of a card load of `request`, then leaves the group.
+    rizirara::FailureBlock failureFor(std::uint64_t request, platform::DispatchGroup group);
+    // Stores the answer of a card load of `request` in `member`, then leaves the group.
+    template <typename T>
+    std::function<void(T)> storeAnswer(std::uint64_t request, platform::DispatchGroup group,
+                                       T SubscriberCardsManager::*member) {
+        std::weak_ptr<SubscriberCardsManager> weak = weak_from_this();
+        return [weak, request, group, member](T answer) mutable {
+            if (auto manager = weak.lock(); manager && manager->request_ == request) {
+                (*manager).*member = std::move(answer);
+            }
+            group.leave();
+        };
+    }
 
     void getCurrentSubscriberInfo(platform::DispatchGroup group, rizirara::ShowStatusBlock showStatusBlock);
     void getAllSubscriberInfo(platform::DispatchGroup group, rizirara::ShowStatusBlock showStatusBlock);
