@@ -92,7 +92,7 @@ void SubscriberCardsManager::getSubscriberCards(bool forPrimary,
         [weak, request](std::shared_ptr<ErrorEntity> error) {
             auto manager = weak.lock();
             if (!manager || manager->request_ != request) return;
-            manager->complete(CardsResult::failure(std::move(error)));
+            manager->complete(Result(std::move(error)));
         },
         loadingBlock());
 }
@@ -154,18 +154,18 @@ void SubscriberCardsManager::callApi(bool primarySubscriber) {
 
 void SubscriberCardsManager::finishLoads(bool primarySubscriber) {
     if (errorEntity_) {
-        complete(CardsResult::failure(errorEntity_));
+        complete(Result(errorEntity_));
     } else if (primarySubscriber && subscriberCardInfo_) {
         buildSubscriberUI({subscriberCardInfo_});
     } else if (!primarySubscriber && allSubscribersCardInfo_) {
         buildSubscriberUI(*allSubscribersCardInfo_);
     } else {
         // Every load answered without a card model: the caller still hears once.
-        complete(CardsResult::failure(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL)));
+        complete(Result(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL)));
     }
 }
 
-void SubscriberCardsManager::complete(CardsResult result) {
+void SubscriberCardsManager::complete(Result result) {
     auto completion = std::move(completion_);
     completion_ = nullptr;
     if (completion) completion(std::move(result));
@@ -178,7 +178,7 @@ void SubscriberCardsManager::buildSubscriberUI(const CardModels& subscriberInfo)
         auto builder = std::make_shared<SubscriberCardsViewBuilder>(shared_from_this(), model);
         if (auto card = builder->getSubscriberCard()) cards.push_back(std::move(card));
     }
-    complete(CardsResult::success(std::move(cards)));
+    complete(Result(std::move(cards)));
 }
 
 std::optional<bool> SubscriberCardsManager::compare(std::optional<bool> a, std::optional<bool> b) {

@@ -3,7 +3,6 @@
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
-#include "Rizirara/Domain/Common/DomainResult.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
@@ -12,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -50,8 +50,9 @@ public:
     using CardModel = rizirara::SubscribersCardViewModel;
     using CardModels = std::vector<std::shared_ptr<CardModel>>;
     using Cards = std::vector<std::shared_ptr<veltroui::CardView>>;
-    using CardsResult = rizirara::DomainResult<Cards>;
-    using Completion = std::function<void(CardsResult)>;
+    // The cards in display order (possibly none), or the error of the request.
+    using Result = std::variant<Cards, std::shared_ptr<ErrorEntity>>;
+    using Completion = std::function<void(Result)>;
 
     // The configurable labels of the contract summaries; an absent text
     // falls back to its localised default.
@@ -145,7 +146,7 @@ private:
     void reset();
     rizirara::ShowStatusBlock loadingBlock();
     void finishLoads(bool primarySubscriber);
-    void complete(CardsResult result);
+    void complete(Result result);
     // Stores the error of a card load of `request`, then leaves the group.
     rizirara::FailureBlock failureFor(std::uint64_t request, platform::DispatchGroup group);
     // Stores the answer of a card load of `request` in `member`, then leaves the group.

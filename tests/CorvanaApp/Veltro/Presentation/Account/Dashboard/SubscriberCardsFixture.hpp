@@ -192,10 +192,10 @@ protected:
     // One request of the manager, run to its end; the cards are put on the screen.
     std::shared_ptr<Outcome> request(bool forPrimary) {
         auto outcome = std::make_shared<Outcome>();
-        manager->getSubscriberCards(forPrimary, screen, presenter, [outcome](SubscriberCardsManager::CardsResult result) {
+        manager->getSubscriberCards(forPrimary, screen, presenter, [outcome](SubscriberCardsManager::Result result) {
             ++outcome->calls;
-            if (result.isSuccess()) outcome->cards = *result.value();
-            outcome->error = result.error();
+            if (auto* cards = std::get_if<SubscriberCardsManager::Cards>(&result)) outcome->cards = *cards;
+            if (auto* error = std::get_if<std::shared_ptr<ErrorEntity>>(&result)) outcome->error = *error;
         });
         loop->runUntilIdle();
         for (const auto& card : outcome->cards) screen->view()->addSubview(card);
