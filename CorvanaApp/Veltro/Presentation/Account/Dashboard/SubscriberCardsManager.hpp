@@ -142,11 +142,18 @@ public:
     // The card model a control carries in its binding data.
     static std::shared_ptr<CardModel> cardModel(const platform::View& view);
 
+protected:
+    // The presenter's loading indicator around the network work.
+    rizirara::ShowStatusBlock loadingBlock();
+    // Hands the answer of the running request to its caller, once.
+    void complete(Result result);
+    void setErrorEntity(std::shared_ptr<ErrorEntity> error) { errorEntity_ = std::move(error); }
+    // The number of the running request; answers of an earlier one are dropped.
+    std::uint64_t currentRequest() const { return request_; }
+
 private:
     void reset();
-    rizirara::ShowStatusBlock loadingBlock();
     void finishLoads(bool primarySubscriber);
-    void complete(Result result);
     // Stores the error of a card load of `request`, then leaves the group.
     rizirara::FailureBlock failureFor(std::uint64_t request, platform::DispatchGroup group);
     // Stores the answer of a card load of `request` in `member`, then leaves the group.

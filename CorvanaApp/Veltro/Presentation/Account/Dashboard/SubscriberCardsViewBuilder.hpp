@@ -74,6 +74,8 @@ public:
 
     const std::shared_ptr<CardModel>& cardInfo() const { return cardInfo_; }
     const std::shared_ptr<platform::StackView>& itemsStack() const { return itemsStack_; }
+    const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity() const { return subscriberEntity_; }
+    const std::shared_ptr<rizirara::ShopComponentsEntity>& shopContentEntity() const { return shopContentEntity_; }
 
 private:
     std::optional<platform::AttributedString> getMultipleAgreementText();

@@ -134,19 +134,21 @@ protected:
                                       {"contents", {{{"title", "Buttons"}, {"items", contentRows}}}}}}}};
         fake->scriptPrefix(actionListURLPrefix(), rizirara::testing::Answer::respond(200, document.dump()));
     }
-    // Phones and tablets may be upgraded, hotspots not.
+    // Phones and tablets may be upgraded, hotspots not; phones may be reserved.
     static nlohmann::json shopContent() {
-        auto type = [](const std::string& key, const std::string& allow, const std::vector<std::string>& kinds) {
+        auto type = [](const std::string& key, const std::string& allow, const std::vector<std::string>& kinds,
+                       const std::string& reservable = "false") {
             nlohmann::json socs = nlohmann::json::array();
             for (const auto& kind : kinds) socs.push_back({{"key", kind}, {"allowUpgrade", allow}});
             return nlohmann::json{{"title", key}, {"key", key},        {"icon", "/" + key + ".png"},
-                                  {"allowUpgrade", allow}, {"deviceTypes", socs}, {"filters", nlohmann::json::array()}};
+                                  {"allowUpgrade", allow}, {"deviceTypes", socs}, {"filters", nlohmann::json::array()},
+                                  {"isQuorvel", reservable}};
         };
         return {{"shopBrwsDvcsLbl", "Browse devices"},
                 {"sorting", nlohmann::json::array()},
                 {"carousel", nlohmann::json::array()},
                 {"items",
-                 {type("PHONES", "true", {"SMRTPH", "FTRPH"}), type("TABLETS", "true", {"TABLET"}),
+                 {type("PHONES", "true", {"SMRTPH", "FTRPH"}, "true"), type("TABLETS", "true", {"TABLET"}),
                   type("HOTSPOTS", "false", {"MBB"})}}};
     }
     void scriptSharedContent() {
@@ -164,12 +166,16 @@ protected:
                          {contentRow("UPGRADE_BTN", "Upgrade now"),
                           contentRow("GET_DEVICE_UPGRADE_BTN", "Get a new device"),
                           contentRow("EARLY_UPGRADE_BTN", "Upgrade early"),
-                          contentRow("FULLPRICE_UPGRADE_BTN", "Buy at full price")});
+                          contentRow("FULLPRICE_UPGRADE_BTN", "Buy at full price"),
+                          contentRow("QV_CHG_RESERVATION", "Manage reservation"),
+                          contentRow("GET_READY_UPGRADE", "Reserve"),
+                          contentRow("PRE_ORDER_UPGRADE", "Complete pre-order")});
         fake->scriptPrefix(configurationPrefix(),
                            rizirara::testing::Answer::respond(200, nlohmann::json{{"Upgrade_eligible", "Ready to upgrade"},
                                                                                  {"Upgrade_Not_eligible", "Not yet"},
                                                                                  {"Lease", "Lease"},
-                                                                                 {"Zuva_Lease", "Zuva lease"}}
+                                                                                 {"Zuva_Lease", "Zuva lease"},
+                                                                                 {"Quorvel_Reservations_Available", "Your reservation is in"}}
                                                                        .dump()));
     }
     void scriptLines(const std::vector<Line>& lines) {
