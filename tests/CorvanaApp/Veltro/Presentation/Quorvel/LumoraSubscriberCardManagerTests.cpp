@@ -45,24 +45,12 @@ public:
     std::map<std::string, std::optional<std::string>> actions;
 };
 
-class CountingLandingPresenter : public veltro::BaseLandingPresenter {
-public:
-    using BaseLandingPresenter::handleError;
-    void handleError(const std::shared_ptr<veltro::ErrorEntity>& error,
-                     const std::shared_ptr<veltro::AppBaseViewController>&, bool) override {
-        errors.push_back(error);
-    }
-    std::vector<std::shared_ptr<veltro::ErrorEntity>> errors;
-};
-
 class LumoraSubscriberCardManagerTest : public veltro::testing::SubscriberCardsTest {
 protected:
     void SetUp() override {
         SubscriberCardsTest::SetUp();
         lumora = std::make_shared<ScriptedLumoraManager>();
         manager = lumora;
-        counting = std::make_shared<CountingLandingPresenter>();
-        presenter = counting;
         useRole(AccountRoleType::account_owner);
     }
     std::shared_ptr<veltroui::CardView> cardOf(const std::vector<std::shared_ptr<veltroui::CardView>>& cards,
@@ -73,7 +61,6 @@ protected:
         return nullptr;
     }
     std::shared_ptr<ScriptedLumoraManager> lumora;
-    std::shared_ptr<CountingLandingPresenter> counting;
 };
 
 const json kEligible = {{"eligible", true}};
@@ -148,15 +135,15 @@ TEST_F(LumoraSubscriberCardManagerTest, AProgrammeTapMakesItsLineCurrentAndAFail
     ASSERT_TRUE(platform::UIDriver::tapButton(reserve));
     loop->runUntilIdle();
     EXPECT_EQ(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId(), "L01");
-    EXPECT_TRUE(counting->errors.empty());
+    EXPECT_TRUE(recorder->errors.empty());
 
     auto unknown = upgradeButton(cardOf(outcome->cards, "L02"));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->title(platform::ControlState::normal), std::nullopt) << "no item: no title";
     ASSERT_TRUE(platform::UIDriver::tapButton(unknown));
     loop->runUntilIdle();
-    ASSERT_EQ(counting->errors.size(), 1u);
-    EXPECT_EQ(counting->errors[0]->errorConstant, veltro::ErrorConstants::error_INTERNAL);
+    ASSERT_EQ(recorder->errors.size(), 1u);
+    EXPECT_EQ(recorder->errors[0]->errorConstant, veltro::ErrorConstants::error_INTERNAL);
     EXPECT_EQ(outcome->calls, 1);
     EXPECT_EQ(rizirara::SubscriberRepositoryImpl().getCurrentSubscriberId(), "L01") << "the failed tap changes no line";
 }

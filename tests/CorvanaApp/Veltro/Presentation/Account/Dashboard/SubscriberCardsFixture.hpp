@@ -32,6 +32,23 @@
 
 namespace veltro::testing {
 
+// A landing presenter that records the errors it is asked to show and the
+// switches to the Shop tab.
+class RecordingLandingPresenter : public BaseLandingPresenter {
+public:
+    using BaseLandingPresenter::handleError;
+    void handleError(const std::shared_ptr<ErrorEntity>& error, const std::shared_ptr<AppBaseViewController>&,
+                     bool popOnCompletion) override {
+        errors.push_back(error);
+        popped.push_back(popOnCompletion);
+    }
+    void setShopLandingPage() override { ++shopTabSwitches; }
+
+    std::vector<std::shared_ptr<ErrorEntity>> errors;
+    std::vector<bool> popped;
+    int shopTabSwitches = 0;
+};
+
 // The Dashboard's line cards over the scripted servers: account kAccount with
 // the lines a test describes, each with its own contracts and eligibility,
 // the shop content of the Sandbox, the Account tab's action list and content
@@ -63,7 +80,8 @@ protected:
             return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelWithImageView>()};
         });
         screen = push(std::make_shared<AppBaseViewController>());
-        presenter = std::make_shared<BaseLandingPresenter>();
+        recorder = std::make_shared<RecordingLandingPresenter>();
+        presenter = recorder;
         manager = std::make_shared<SubscriberCardsManager>();
         scriptSharedContent();
     }
@@ -247,6 +265,7 @@ protected:
     }
 
     std::shared_ptr<AppBaseViewController> screen;
+    std::shared_ptr<RecordingLandingPresenter> recorder;
     std::shared_ptr<BaseLandingPresenter> presenter;
     std::shared_ptr<SubscriberCardsManager> manager;
 };

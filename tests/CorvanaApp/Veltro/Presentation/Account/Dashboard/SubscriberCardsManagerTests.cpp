@@ -197,6 +197,53 @@ TEST_F(SubscriberCardsManagerTest, TheOverflowSheetOffersTheRowsTheLineAndRoleMa
     EXPECT_EQ(alertTitles(shownAlert()), (std::vector<std::string>{"Caller ID", "Cancel"}));
 }
 
+// The upgrade button of an eligible line stores the line's device type in
+// the shopping session, makes the line current and reports the upgrade-now
+// page; a line whose device type the shop does not list sends a device user
+// to the Shop tab and shows anyone else the system error.
+TEST_F(SubscriberCardsManagerTest, TheUpgradeButtonStartsTheShopFlowOrExplainsWhyNot) {
+    useRole(AccountRoleType::account_owner);
+    auto cards = cardsOf({{"L01", true}, {"L02", false, "ACTIVE", "SMRTPH", json::array(), kEligible}});
+    ASSERT_EQ(cards.size(), 2u);
+    rizirara::ShoppingEntity::shared()->setDeviceType(std::nullopt);
+    ASSERT_TRUE(UIDriver::tapButton(upgradeButton(cards[1])));
+    loop->runUntilIdle();
+    EXPECT_EQ(rizirara::ShoppingEntity::shared()->deviceType(),
+              rizirara::ShoppingEntity::DeviceType::phones);
+    EXPECT_EQ(currentLine(), "L02");
+    int upgradeNow = 0;
+    for (const auto& event : analytics->events) upgradeNow += event.kind == "page" && event.name.ends_with("Upgrade Now");
+    EXPECT_EQ(upgradeNow, 1);
+    EXPECT_TRUE(recorder->errors.empty());
+
+    // A watch: a kind the shop content lists under no device type.
+    const auto watch = model({"L03", false, "ACTIVE", "CDWVOI", json::array(), kEligible});
+    EXPECT_FALSE(manager->setDeviceType(*watch));
+    ASSERT_EQ(recorder->errors.size(), 1u);
+    EXPECT_EQ(recorder->errors[0]->errorConstant, veltro::ErrorConstants::error_SYSTEM);
+    EXPECT_EQ(recorder->errors[0]->statusCode, 999);
+    EXPECT_EQ(recorder->popped, std::vector<bool>{true});
+    EXPECT_EQ(recorder->shopTabSwitches, 0);
+
+    useRole(AccountRoleType::device_user);
+    EXPECT_FALSE(manager->setDeviceType(*watch));
+    EXPECT_EQ(recorder->shopTabSwitches, 1);
+    EXPECT_EQ(recorder->errors.size(), 1u);
+}
+
+// A request for every line made while one for the current line runs (the
+// load-more tap) replaces it: its caller hears once, with every line's card.
+TEST_F(SubscriberCardsManagerTest, ANewRequestReplacesTheRunningOne) {
+    useRole(AccountRoleType::account_owner, mdnOf("L01"));
+    scriptLines({{"L01", true}, {"L02", false}});
+    int firstCalls = 0;
+    manager->getSubscriberCards(true, screen, presenter, [&firstCalls](SubscriberCardsManager::Result) { ++firstCalls; });
+    auto second = request(false);
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_EQ(second->cards.size(), 2u);
+}
+
 // The early-upgrade button opens the upgrade-eligibility screen of that line
 // in a sheet under the upgrade action; the sheet's action makes the line
 // current and reports no upgrade-now page.
