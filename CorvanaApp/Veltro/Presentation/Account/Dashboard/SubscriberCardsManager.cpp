@@ -37,17 +37,17 @@ namespace veltro {
 
 namespace {
 
-std::string cardsLabel(const std::optional<std::string>& text, const char* fallbackKey) {
+std::string lineCardsLabel(const std::optional<std::string>& text, const char* fallbackKey) {
     return text ? *text : getLocalizedString(fallbackKey);
 }
 
-std::optional<AccountRoleType> signedInRole() {
+std::optional<AccountRoleType> lineCardsSignedInRole() {
     const auto accountData = SessionRepository::sharedInstance()->currentAccountData();
     if (!accountData) return std::nullopt;
     return accountData->role();
 }
 
-const rizirara::SubscriptionContractEntity::Contract* firstContract(
+const rizirara::SubscriptionContractEntity::Contract* lineCardsFirstContract(
     const std::shared_ptr<rizirara::SubscribersCardViewModel>& model) {
     if (!model || !model->subscriptionContractEntity || model->subscriptionContractEntity->contracts.empty()) {
         return nullptr;
@@ -55,7 +55,7 @@ const rizirara::SubscriptionContractEntity::Contract* firstContract(
     return &model->subscriptionContractEntity->contracts.front();
 }
 
-std::string monthsText(const std::optional<int>& months) { return std::to_string(months.value_or(0)); }
+std::string lineCardsMonthsText(const std::optional<int>& months) { return std::to_string(months.value_or(0)); }
 
 } // namespace
 
@@ -63,10 +63,10 @@ SubscriberCardsManager::LeaseDynamicContent::LeaseDynamicContent(const std::opti
                                                                  const std::optional<std::string>& lease,
                                                                  const std::optional<std::string>& extendedLease,
                                                                  const std::optional<std::string>& monthlyInstallment)
-    : zuvaLease(cardsLabel(zuvaLease, "Account.Summary.ZuvaLease")),
-      lease(cardsLabel(lease, "Account.Summary.Lease")),
-      extendedLease(cardsLabel(extendedLease, "Account.Extended.Lease.Title")),
-      monthlyInstallment(cardsLabel(monthlyInstallment, "Dashboard.MonthlyInstallments")) {}
+    : zuvaLease(lineCardsLabel(zuvaLease, "Account.Summary.ZuvaLease")),
+      lease(lineCardsLabel(lease, "Account.Summary.Lease")),
+      extendedLease(lineCardsLabel(extendedLease, "Account.Extended.Lease.Title")),
+      monthlyInstallment(lineCardsLabel(monthlyInstallment, "Dashboard.MonthlyInstallments")) {}
 
 SubscriberCardsManager::SubscriberCardsManager() = default;
 SubscriberCardsManager::~SubscriberCardsManager() = default;
@@ -369,7 +369,7 @@ void SubscriberCardsManager::showOverflowMenuItems(platform::Button& sender) {
 }
 
 std::shared_ptr<rizirara::ActionListItem> SubscriberCardsManager::getUpgradeEligibilityItem(const std::string& id) {
-    const auto role = signedInRole();
+    const auto role = lineCardsSignedInRole();
     if (!role) return nullptr;
     for (const auto& item : actionListContent_) {
         if (!item || item->id != id || !item->userRoles) continue;
@@ -386,7 +386,7 @@ bool SubscriberCardsManager::setDeviceType(const CardModel& subscriberInfo) {
         rizirara::ShoppingEntity::shared()->setDeviceType(*deviceType);
         return true;
     }
-    const auto role = signedInRole().value_or(AccountRoleType::device_user);
+    const auto role = lineCardsSignedInRole().value_or(AccountRoleType::device_user);
     auto landing = presenter();
     if (role == AccountRoleType::device_user) {
         if (landing) landing->setShopLandingPage();
@@ -464,23 +464,23 @@ std::string SubscriberCardsManager::getContractType(rizirara::ContractType contr
 }
 
 std::optional<std::string> SubscriberCardsManager::getAgreementContractType() const {
-    const auto* contract = firstContract(subscriberCardInfo_);
+    const auto* contract = lineCardsFirstContract(subscriberCardInfo_);
     if (!contract) return std::nullopt;
     return getContractType(contract->contractType);
 }
 
 std::string SubscriberCardsManager::getTimeRemainingInMonths() const {
-    const auto* contract = firstContract(subscriberCardInfo_);
-    return contract ? monthsText(contract->timeRemainingInMonths) : "0";
+    const auto* contract = lineCardsFirstContract(subscriberCardInfo_);
+    return contract ? lineCardsMonthsText(contract->timeRemainingInMonths) : "0";
 }
 
 std::string SubscriberCardsManager::getDurationInMonths() const {
-    const auto* contract = firstContract(subscriberCardInfo_);
+    const auto* contract = lineCardsFirstContract(subscriberCardInfo_);
     return contract ? std::to_string(contract->durationInMonths) : "0";
 }
 
 std::string SubscriberCardsManager::getContractTermInMonths() const {
-    const auto* contract = firstContract(subscriberCardInfo_);
+    const auto* contract = lineCardsFirstContract(subscriberCardInfo_);
     return contract ? std::to_string(contract->contractTermInMonths) : "0";
 }
 

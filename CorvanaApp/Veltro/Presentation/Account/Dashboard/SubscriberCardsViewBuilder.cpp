@@ -38,20 +38,20 @@ namespace veltro {
 
 namespace {
 
-using Status = rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus;
+using LineCardStatus = rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus;
 
-platform::AttributedString body1Text(const std::string& text,
+platform::AttributedString lineCardBody1Text(const std::string& text,
                                      std::optional<platform::FontWeight> weight = std::nullopt) {
     return StyledText::getAttributedText(text, ornamentable::FontStyle::Body1, std::nullopt, weight);
 }
 
-std::optional<AccountRoleType> cardRole() {
+std::optional<AccountRoleType> lineCardSignedInRole() {
     const auto accountData = SessionRepository::sharedInstance()->currentAccountData();
     if (!accountData) return std::nullopt;
     return accountData->role();
 }
 
-std::shared_ptr<veltroui::CardView> cardOf(const std::shared_ptr<platform::StackView>& stack) {
+std::shared_ptr<veltroui::CardView> lineCardOf(const std::shared_ptr<platform::StackView>& stack) {
     return veltroui::StackViews::getCardView(stack, true);
 }
 
@@ -94,7 +94,7 @@ std::shared_ptr<veltroui::CardView> SubscriberCardsViewBuilder::getSubscriberCar
     veltroui::StackViews::addSpacerView(*itemsStack_, platform::Color::clear(), 10);
     addUpgradeEligibilityButton();
     veltroui::StackViews::addSpacerView(*itemsStack_);
-    auto card = cardOf(itemsStack_);
+    auto card = lineCardOf(itemsStack_);
     configureOverFlowMenu(card);
     return card;
 }
@@ -127,23 +127,23 @@ void SubscriberCardsViewBuilder::createUpgradeEligibilityAlert() {
     platform::Color color = veltroui::Colors::appGreenColor();
     std::optional<std::string> text;
     switch (cardInfo_->getUpgradeEligiblity(shopContentEntity_)) {
-    case Status::eligible:
+    case LineCardStatus::eligible:
         if (presenter_) text = presenter_->getString("Upgrade_eligible");
         break;
-    case Status::notEligible:
+    case LineCardStatus::notEligible:
         color = veltroui::Colors::gray3();
         image = "status_Important";
         if (presenter_) text = presenter_->getString("Upgrade_Not_eligible");
         break;
-    case Status::earlyUpgrade:
-    case Status::cannotDetermine:
-    case Status::fullpriceUpgrade:
+    case LineCardStatus::earlyUpgrade:
+    case LineCardStatus::cannotDetermine:
+    case LineCardStatus::fullpriceUpgrade:
         break;
     }
     if (!text || text->empty()) return;
     auto statusView = cardStatusView();
     if (!statusView) return;
-    if (auto label = statusView->titleLabel()) label->setAttributedText(body1Text(*text));
+    if (auto label = statusView->titleLabel()) label->setAttributedText(lineCardBody1Text(*text));
     if (auto imageView = statusView->imageView()) imageView->setImageNamed(image);
     addAlertBar(color);
     veltroui::StackViews::addOptionalArrangedSubview(*itemsStack_, statusView);
@@ -153,7 +153,7 @@ void SubscriberCardsViewBuilder::createSuspendedSubscriber() {
     auto statusView = cardStatusView();
     if (!statusView) return;
     if (auto label = statusView->titleLabel()) {
-        label->setAttributedText(body1Text(getLocalizedString("Account.Suspended.Message")));
+        label->setAttributedText(lineCardBody1Text(getLocalizedString("Account.Suspended.Message")));
     }
     if (auto imageView = statusView->imageView()) imageView->setImageNamed("pastdue_icon");
     veltroui::StackViews::addOptionalArrangedSubview(*itemsStack_, statusView);
@@ -244,7 +244,7 @@ void SubscriberCardsViewBuilder::addDeviceAggrementInfo(SubscriberView& subscrib
 
 platform::AttributedString SubscriberCardsViewBuilder::format(const std::string& fullText,
                                                              const std::string& textTobold) {
-    auto text = body1Text(fullText);
+    auto text = lineCardBody1Text(fullText);
     if (textTobold.empty()) return text;
     if (const auto range = text.find(textTobold)) {
         platform::TextAttributes bold;
@@ -256,7 +256,7 @@ platform::AttributedString SubscriberCardsViewBuilder::format(const std::string&
 
 std::optional<platform::AttributedString> SubscriberCardsViewBuilder::getPayableAmount(const Contract& contract) {
     if (!contract.timeRemainingInMonths || *contract.timeRemainingInMonths <= 0) return std::nullopt;
-    if (cardInfo_->getUpgradeEligiblity(shopContentEntity_) != Status::earlyUpgrade) return std::nullopt;
+    if (cardInfo_->getUpgradeEligiblity(shopContentEntity_) != LineCardStatus::earlyUpgrade) return std::nullopt;
     if (!upgradeEntity_) return std::nullopt;
     const auto amount = upgradeEntity_->getPayableAmount();
     if (!amount) return std::nullopt;
@@ -267,7 +267,7 @@ std::optional<platform::AttributedString> SubscriberCardsViewBuilder::getPayable
 }
 
 std::optional<platform::AttributedString> SubscriberCardsViewBuilder::getMultipleAgreementText() {
-    auto text = body1Text(getLocalizedString("Dashboard.MultipleAgreements"), platform::FontWeight::medium);
+    auto text = lineCardBody1Text(getLocalizedString("Dashboard.MultipleAgreements"), platform::FontWeight::medium);
     const auto details = getLocalizedString("Dashboard.MultipleAgreements.Details");
     if (!details.empty()) {
         if (const auto range = text.find(details)) {
@@ -297,7 +297,7 @@ std::optional<platform::AttributedString> SubscriberCardsViewBuilder::contractSu
 
 namespace {
 
-std::string monthsUnit(const SubscriberCardsViewBuilder::Contract& contract) {
+std::string lineCardMonthsUnit(const SubscriberCardsViewBuilder::Contract& contract) {
     return getLocalizedString(contract.timeRemainingInMonths == 1 ? "Account.Summary.MonthRemaining"
                                                                   : "Account.Summary.MonthsRemaining");
 }
@@ -307,12 +307,12 @@ std::string monthsUnit(const SubscriberCardsViewBuilder::Contract& contract) {
 std::optional<platform::AttributedString> SubscriberCardsViewBuilder::createLeaseSummary(const Contract& contract) {
     if (!presenter_ || !presenter_->leaseDynamicContent() || contract.isMonthToMonth()) return std::nullopt;
     const auto& labels = *presenter_->leaseDynamicContent();
-    return contractSummary(contract.isZuvaLease ? labels.zuvaLease : labels.lease, contract, monthsUnit(contract));
+    return contractSummary(contract.isZuvaLease ? labels.zuvaLease : labels.lease, contract, lineCardMonthsUnit(contract));
 }
 
 std::optional<platform::AttributedString> SubscriberCardsViewBuilder::createLoanSummary(const Contract& contract) {
     if (!presenter_ || !presenter_->leaseDynamicContent()) return std::nullopt;
-    return contractSummary(presenter_->leaseDynamicContent()->monthlyInstallment, contract, monthsUnit(contract));
+    return contractSummary(presenter_->leaseDynamicContent()->monthlyInstallment, contract, lineCardMonthsUnit(contract));
 }
 
 std::optional<platform::AttributedString> SubscriberCardsViewBuilder::createSubsidySummary(const Contract& contract) {
@@ -321,7 +321,7 @@ std::optional<platform::AttributedString> SubscriberCardsViewBuilder::createSubs
 }
 
 void SubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
-    const auto role = cardRole();
+    const auto role = lineCardSignedInRole();
     auto titleOf = [this](const std::string& id) -> std::optional<std::string> {
         if (!presenter_) return std::nullopt;
         const auto item = presenter_->getUpgradeEligibilityItem(id);
@@ -334,21 +334,21 @@ void SubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
     bool primaryLook = false;
     void (SubscriberCardsManager::*action)(platform::Button&) = nullptr;
     switch (cardInfo_->getUpgradeEligiblity(shopContentEntity_)) {
-    case Status::eligible:
+    case LineCardStatus::eligible:
         title = role == AccountRoleType::device_user ? upgradeTitle : getDeviceUpgradeTitle;
         primaryLook = true;
         action = &SubscriberCardsManager::shopDevicesButton;
         break;
-    case Status::earlyUpgrade:
+    case LineCardStatus::earlyUpgrade:
         title = titleOf("EARLY_UPGRADE_BTN");
         action = &SubscriberCardsManager::setUpUpgradeEligibilityViewController;
         break;
-    case Status::fullpriceUpgrade:
+    case LineCardStatus::fullpriceUpgrade:
         title = titleOf("FULLPRICE_UPGRADE_BTN");
         action = &SubscriberCardsManager::shopDevicesButton;
         break;
-    case Status::notEligible:
-    case Status::cannotDetermine:
+    case LineCardStatus::notEligible:
+    case LineCardStatus::cannotDetermine:
         return;
     }
     setUpgradeButton(StackViewRowBuilders::addButtonView(*itemsStack_));
@@ -375,7 +375,7 @@ std::pair<SubscriberCardsViewBuilder::MenuItems, std::string> SubscriberCardsVie
     const std::string mdn = cardInfo.subscriber ? cardInfo.subscriber->mdn : "";
     const auto title = StringFormatting::format(getLocalizedString("Dashboard.DeviceOptions"), {formatAsPhone(mdn)});
     MenuItems items;
-    const auto role = cardRole();
+    const auto role = lineCardSignedInRole();
     if (!role || actionListSections.empty()) return {items, title};
 
     const auto* contracts =
