@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionItem.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -32,7 +34,11 @@ protected:
 };
 
 const json kEligible = {{"eligible", true}};
-const json kEarly = {{"eligible", false}, {"earlyUpgradeEligible", true}};
+const json kEarly = {{"eligible", false},
+                     {"earlyUpgradeEligible", true},
+                     {"turnInOrGiveBackEligible", true},
+                     {"turnInOrGiveBackAmount", 120.5},
+                     {"buyoutAmount", 300.0}};
 
 TEST_F(SubscriberCardsManagerTest, CompareRanksAnAbsentValueAsFalse) {
     struct Case {
@@ -248,9 +254,6 @@ TEST_F(SubscriberCardsManagerTest, ANewRequestReplacesTheRunningOne) {
 // in a sheet under the upgrade action; the sheet's action makes the line
 // current and reports no upgrade-now page.
 TEST_F(SubscriberCardsManagerTest, TheEarlyUpgradeButtonOpensTheLinesUpgradeEligibilitySheet) {
-    platform::Storyboard::registerScene(veltro::UpgradeEligibilityViewController::kStoryboard,
-                                        veltro::UpgradeEligibilityViewController::kScene,
-                                        [] { return std::make_shared<veltro::UpgradeEligibilityViewController>(); });
     useRole(AccountRoleType::account_owner);
     auto cards = cardsOf({{"L01", true}, {"L02", false, "ACTIVE", "SMRTPH", json::array(), kEarly}});
     ASSERT_EQ(cards.size(), 2u);
@@ -271,6 +274,14 @@ TEST_F(SubscriberCardsManagerTest, TheEarlyUpgradeButtonOpensTheLinesUpgradeElig
     EXPECT_EQ(popup->selectedSubscriber()->subscriber->id, "L02");
     EXPECT_EQ(popup->actionController(), sheet);
     EXPECT_EQ(popup->parentUIViewController(), screen);
+    // The screen shows the line's turn-in and buy-out amounts beneath the upgrade action.
+    std::vector<std::string> rows;
+    for (const auto& item : sheet->items()) {
+        if (item->titleStr) rows.push_back(*item->titleStr);
+    }
+    EXPECT_EQ(rows, std::vector<std::string>{"Upgrade now"});
+    EXPECT_EQ(popup->secondRightLabel()->text(), "$300.00");
+    EXPECT_EQ(popup->firstRightLabel()->text(), "$120.50");
 }
 
 } // namespace subscriber_cards_manager_tests
