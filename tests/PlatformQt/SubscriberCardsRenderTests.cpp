@@ -3,7 +3,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsViewBuilder.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/AppContainer.hpp"
-#include "Platform/UI/ScrollView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsFixture.hpp"
 
@@ -40,11 +39,9 @@ protected:
         page->setSpacing(12);
         page->setLayoutMargins({12, 12, 12, 12});
         for (const auto& card : cards) page->addArrangedSubview(card);
-        page->setFixedWidth(390);
-        auto scroll = std::make_shared<platform::ScrollView>();
-        scroll->addSubview(page);
-        scroll->setFrame({0, 0, 390, 700});
-        screen->view()->addSubview(scroll);
+        // As tall as the cards want, from the top of the screen.
+        page->setFrame({0, 0, 390, page->fittingHeight(390)});
+        screen->view()->addSubview(page);
         loop->runUntilIdle();
         renderer->update();
         qttest::settle();

@@ -9,7 +9,7 @@
 namespace veltro {
 
 SubscriberView::SubscriberView()
-    : platform::StackView(platform::Rect{0, 0, 343, 120}),
+    : platform::StackView(),
       deviceImageView_(std::make_shared<platform::ImageView>()),
       name_(CellOutlets::styledLabel(ornamentable::FontStyle::CellTitle)),
       deviceName_(CellOutlets::styledLabel(ornamentable::FontStyle::Body1)),
@@ -20,6 +20,7 @@ SubscriberView::SubscriberView()
     setAxis(platform::StackView::Axis::horizontal);
     setSpacing(16);
     setLayoutMargins({8, 16, 8, 16});
+    setAlignment(platform::StackView::Alignment::leading);
     deviceImageView_->setFixedWidth(64);
     deviceImageView_->setFixedHeight(96);
     addArrangedSubview(deviceImageView_);
