@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
