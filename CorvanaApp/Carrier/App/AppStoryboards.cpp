@@ -9,6 +9,8 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
@@ -133,6 +135,11 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         UpgradeEligibilityViewController::kStoryboard, UpgradeEligibilityViewController::kScene,
         [] { return UpgradeEligibilityViewController::makeScene(); }, true);
+    // The sheet in which the user picks the kind of device to add, and the grid it shows.
+    Storyboard::registerScene(
+        AddNewDeviceViewController::kStoryboard, AddNewDeviceViewController::kStoryboard,
+        [] { return AddNewDeviceViewController::makeScene(); }, true);
+    AddNewDeviceCollectionView::registerNibs();
     // The label-with-image row of the Dashboard's cards.
     LabelWithImageView::registerNib();
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
