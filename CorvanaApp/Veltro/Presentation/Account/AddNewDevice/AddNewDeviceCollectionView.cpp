@@ -36,6 +36,7 @@ void AddNewDeviceCollectionView::registerNibs() {
 
 void AddNewDeviceCollectionView::awakeFromNib() {
     platform::View::awakeFromNib();
+    setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
     collectionView_->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
     collectionView_->registerNib(AddNewDeviceCollectionViewCell::kNibName, cellID);
     auto self = std::dynamic_pointer_cast<AddNewDeviceCollectionView>(shared_from_this());
@@ -47,14 +48,21 @@ void AddNewDeviceCollectionView::populateCollectionView(
     const std::vector<std::shared_ptr<const AddDeviceViewModel>>& devicesOptions) {
     newDevicesArray_ = devicesOptions;
     collectionView_->reloadData();
-    setNeedsLayout();
-    // The grid takes the width it is given, else that of the screen it is shown in.
+    fitToWidth(availableWidth());
+}
+
+double AddNewDeviceCollectionView::availableWidth() const {
+    // The grid takes the width it is given, else that of what holds it, else the screen's.
     double width = frame().width;
     for (auto ancestor = superview(); width <= 0 && ancestor; ancestor = ancestor->superview()) {
         width = ancestor->frame().width;
     }
-    if (width <= 0) width = platform::Screen::main()->bounds().width;
-    fitToWidth(width);
+    return width > 0 ? width : platform::Screen::main()->bounds().width;
+}
+
+void AddNewDeviceCollectionView::didMoveToSuperview() {
+    platform::View::didMoveToSuperview();
+    fitToWidth(availableWidth());
 }
 
 platform::Size AddNewDeviceCollectionView::tileSize(double width) {
@@ -121,7 +129,8 @@ void AddNewDeviceCollectionView::fitToWidth(double width) {
     const double gap = layout.sectionInset.left;
     layout.minimumInteritemSpacing = gap > 0 ? std::max(0.0, gap - 1e-6) : kTileSpacing;
     collectionView_->setLayout(layout);
-    frame.height = collectionView_->fittingHeight(width);
+    // Whole points: a box a fraction shorter than its tiles would scroll.
+    frame.height = std::ceil(collectionView_->fittingHeight(width));
     collectionView_->setFrame(frame);
     invalidateIntrinsicContentSize();
 }

@@ -61,8 +61,11 @@ public:
 protected:
     double contentHeight(double width) const override;
     void layoutSubviews() override;
+    // Lays the tiles out for the width of what now holds the grid.
+    void didMoveToSuperview() override;
 
 private:
+    double availableWidth() const;
     // Sizes the collection view to the grid's width and lays the tiles out for it.
     void fitToWidth(double width);
 

@@ -36,6 +36,11 @@ void AddNewDeviceViewController::viewDidLoad() {
     column->addArrangedSubview(titleLabel_);
     column->addArrangedSubview(stackView_);
     view()->addSubview(column);
+    // The scene is drawn at a fixed height: the sheet sizes its row when the
+    // screen is added, before the kinds have loaded.
+    auto frame = view()->frame();
+    frame.height = kSceneHeight;
+    view()->setFrame(frame);
     if (auto loader = presenter()) loader->presentScene();
     titleLabel_->setAttributedText(StyledText::getAttributedText(getLocalizedString("Dashboard.AddNewDevice.Title"),
                                                                  ornamentable::FontStyle::CellTitle,

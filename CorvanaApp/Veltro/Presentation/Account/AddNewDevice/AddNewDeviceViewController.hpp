@@ -23,6 +23,8 @@ class AddNewDevicePresenter;
 class AddNewDeviceViewController : public PopupViewController {
 public:
     static constexpr const char* kStoryboard = "AddNewDevice";
+    // Room for the title and two rows of tiles.
+    static constexpr double kSceneHeight = 330.0;
 
     AddNewDeviceViewController();
 

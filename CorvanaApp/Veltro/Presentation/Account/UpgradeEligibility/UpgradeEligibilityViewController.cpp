@@ -46,6 +46,7 @@ UpgradeEligibilityViewController::UpgradeEligibilityViewController()
     thirdLabelStack_->setHidden(true);
     optionsTextView_->setEditable(false);
     optionsTextView_->setScrollEnabled(false);
+    optionsTextView_->setFixedHeight(kOptionsTextHeight);
 }
 
 std::shared_ptr<UpgradeEligibilityViewController> UpgradeEligibilityViewController::makeScene() {
@@ -69,7 +70,13 @@ void UpgradeEligibilityViewController::viewDidLoad() {
         stack->addArrangedSubview(part);
     }
     view()->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
+    optionsTextView_->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
     view()->addSubview(stack);
+    // The scene is drawn at a fixed height: the sheet sizes its row when the
+    // screen is added, before any text is filled in.
+    auto frame = view()->frame();
+    frame.height = kSceneHeight;
+    view()->setFrame(frame);
 }
 
 void UpgradeEligibilityViewController::viewWillAppear(bool animated) {
