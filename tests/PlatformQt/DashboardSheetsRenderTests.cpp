@@ -4,6 +4,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -90,6 +92,32 @@ TEST_F(DashboardSheetsRenderTest, TheLoadMoreRowWithItsImage) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Load more devices"));
     EXPECT_GT(qttest::saveGrab(root(), "label-with-image-row"), 0u);
+}
+
+TEST_F(DashboardSheetsRenderTest, ThePlanAndServicesOfTheCurrentLine) {
+    const std::string account = kAccount;
+    const json lines = json::array({{{"id", "S1"}, {"ptn", "4255550101"}, {"nickName", "Alex"}, {"itemId", "I-S1"}, {"primary", true}}});
+    fake->script(gateway("/api/digital/sub/accounts/" + account + "/subscriptions"), Answer::respond(200, lines.dump()));
+    const json plan = {{"planId", "P1"}, {"name", "Unlimited Plus"}, {"recurringCharge", 70},
+                       {"features", json::array({{{"name", "Unlimited talk and text"}, {"socCode", "F1"}},
+                                                 {{"name", "50 GB premium data"}, {"socCode", "F2"}}})},
+                       {"subscriptionList", json::array({{{"subscriptionId", "S1"}, {"ptn", "4255550101"}}})}};
+    fake->script(gateway("/api/digital/v1/accountplans/accounts/" + account + "/plans"),
+                 Answer::respond(200, json::array({plan}).dump()));
+    const json services = {{"subscriptionLevelServices",
+                            json::array({{{"socCode", "PROT"}, {"name", "Device protection"}, {"charge", "15.00"}},
+                                         {{"socCode", "INTL"}, {"name", "International calling"}, {"charge", "5.00"}}})}};
+    fake->script(gateway("/api/digital/v1/sub/accounts/" + account + "/subscriptions/S1/current-services"),
+                 Answer::respond(200, services.dump()));
+    rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("S1", "4255550101", "I-S1");
+    auto screen = std::dynamic_pointer_cast<veltro::PlansAndServicesViewController>(
+        platform::Storyboard::named("PlansAndServices")->instantiateInitialViewController());
+    ASSERT_TRUE(screen);
+    push(screen);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Unlimited Plus"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Device protection"));
+    EXPECT_GT(qttest::saveGrab(root(), "plans-and-services"), 0u);
 }
 
 } // namespace dashboard_sheets_render_tests
