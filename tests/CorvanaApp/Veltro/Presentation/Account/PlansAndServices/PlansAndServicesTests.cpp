@@ -112,6 +112,26 @@ TEST_F(PlansAndServicesTest, ThePlanAndServicesOfThePickedLineShowOnTheReturnFro
     EXPECT_EQ(events("page", "Plans And Services"), 2);
 }
 
+TEST_F(PlansAndServicesTest, ALateAnswerForTheLineBeforeASwitchNeverReachesThePage) {
+    fake->script(gateway(std::string("/api/digital/v1/sub/accounts/") + kAccount + "/subscriptions/S1/current-services"),
+                 Answer::hold(Answer::respond(200, services("Device protection").dump())));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(fake->heldTasks().size(), 1u);
+
+    // The line changes and the screen loads again before the first line's services answer.
+    rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("S2", "4255550102", "I-S2");
+    screen->presenter()->presentScene();
+    loop->runUntilIdle();
+    EXPECT_TRUE(shows("Basic 2GB"));
+    EXPECT_TRUE(shows("International calling"));
+
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_TRUE(shows("International calling"));
+    EXPECT_FALSE(shows("Device protection"));
+}
+
 TEST_F(PlansAndServicesTest, EveryReturnKeepsOneTapOnTheSelectorSoOneTapOpensOneList) {
     auto screen = open();
     ASSERT_TRUE(screen);
