@@ -33,8 +33,8 @@ void PlansAndServices::getCurrentPlansAndServices() {
     const auto failed = [current](std::shared_ptr<veltro::ErrorEntity> error) {
         current([&error](PlansAndServices& owner) {
             if (!owner.errorEntity()) {
-                owner.setErrorEntity(error ? error
-                                           : std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL));
+                owner.setErrorEntity(
+                    error ? error : std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL));
             }
         });
     };

@@ -13,7 +13,7 @@ class StackView;
 namespace rizirara {
 class PlanEntity;
 class ServicesEntity;
-}
+} // namespace rizirara
 namespace veltro {
 class ErrorEntity;
 }

@@ -8,7 +8,7 @@ class StackView;
 namespace rizirara {
 class PlanEntity;
 class ServicesEntity;
-}
+} // namespace rizirara
 
 namespace veltroui {
 

@@ -43,12 +43,14 @@ TEST_F(DashboardSheetsRenderTest, TheEarlyUpgradeOptionsOfALine) {
     auto subscriber = std::make_shared<rizirara::SubscriberEntity>(veltro::Decoder(line));
     auto eligibility = std::make_shared<rizirara::UpgradeEligibilityEntity>(veltro::Decoder(record));
     auto screen = std::dynamic_pointer_cast<veltro::UpgradeEligibilityViewController>(
-        platform::Storyboard::named("UpgradeEligibility")->instantiateViewController("UpgradeEligibilityViewController"));
+        platform::Storyboard::named("UpgradeEligibility")
+            ->instantiateViewController("UpgradeEligibilityViewController"));
     ASSERT_TRUE(screen);
     auto sheet = veltro::ActionController::make(std::nullopt, "Cancel");
     sheet->addCustomViewControllerAction(screen);
     screen->setActionController(sheet);
-    screen->setSelectedSubscriber(std::make_shared<rizirara::SubscribersCardViewModel>(nullptr, subscriber, eligibility, nullptr));
+    screen->setSelectedSubscriber(
+        std::make_shared<rizirara::SubscribersCardViewModel>(nullptr, subscriber, eligibility, nullptr));
     screen->setParentUIViewController(opener);
     sheet->addActionWithTitle("Upgrade now");
     sheet->showInViewController(opener);
@@ -62,15 +64,21 @@ TEST_F(DashboardSheetsRenderTest, TheEarlyUpgradeOptionsOfALine) {
 
 TEST_F(DashboardSheetsRenderTest, TheAddADeviceSheetWithThreeKinds) {
     auto kind = [](const std::string& key, const std::string& title) {
-        return json{{"key", key}, {"title", title}, {"icon", "/content/dam/veltro/" + key + ".png"},
-                    {"filters", json::array()}, {"allowUpgrade", "true"}, {"isQuorvel", "false"}};
+        return json{{"key", key},
+                    {"title", title},
+                    {"icon", "/content/dam/veltro/" + key + ".png"},
+                    {"filters", json::array()},
+                    {"allowUpgrade", "true"},
+                    {"isQuorvel", "false"}};
     };
-    fake->script(content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"),
-                 Answer::respond(200, json{{"shopBrwsDvcsLbl", "Browse"}, {"sorting", json::array()},
-                                           {"carousel", json::array()},
-                                           {"items", {kind("PHONES", "Phones"), kind("TABLETS", "Tablets"),
-                                                      kind("WEARABLES", "Watches")}}}
-                                          .dump()));
+    fake->script(
+        content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"),
+        Answer::respond(
+            200, json{{"shopBrwsDvcsLbl", "Browse"},
+                      {"sorting", json::array()},
+                      {"carousel", json::array()},
+                      {"items", {kind("PHONES", "Phones"), kind("TABLETS", "Tablets"), kind("WEARABLES", "Watches")}}}
+                     .dump()));
     auto sheet = std::dynamic_pointer_cast<veltro::AddNewDeviceViewController>(
         veltro::Utils::presentActionSheet("AddNewDevice", opener));
     ASSERT_TRUE(sheet);
@@ -82,7 +90,8 @@ TEST_F(DashboardSheetsRenderTest, TheAddADeviceSheetWithThreeKinds) {
 }
 
 TEST_F(DashboardSheetsRenderTest, TheLoadMoreRowWithItsImage) {
-    auto row = std::dynamic_pointer_cast<veltro::LabelWithImageView>(veltro::Utils::getViewFromNib("LabelWithImageView"));
+    auto row =
+        std::dynamic_pointer_cast<veltro::LabelWithImageView>(veltro::Utils::getViewFromNib("LabelWithImageView"));
     ASSERT_TRUE(row);
     row->titleLabel()->setText("Load more devices");
     row->imageView()->setImageNamed("view_more_icon");
@@ -96,17 +105,22 @@ TEST_F(DashboardSheetsRenderTest, TheLoadMoreRowWithItsImage) {
 
 TEST_F(DashboardSheetsRenderTest, ThePlanAndServicesOfTheCurrentLine) {
     const std::string account = kAccount;
-    const json lines = json::array({{{"id", "S1"}, {"ptn", "4255550101"}, {"nickName", "Alex"}, {"itemId", "I-S1"}, {"primary", true}}});
-    fake->script(gateway("/api/digital/sub/accounts/" + account + "/subscriptions"), Answer::respond(200, lines.dump()));
-    const json plan = {{"planId", "P1"}, {"name", "Unlimited Plus"}, {"recurringCharge", 70},
+    const json lines = json::array(
+        {{{"id", "S1"}, {"ptn", "4255550101"}, {"nickName", "Alex"}, {"itemId", "I-S1"}, {"primary", true}}});
+    fake->script(gateway("/api/digital/sub/accounts/" + account + "/subscriptions"),
+                 Answer::respond(200, lines.dump()));
+    const json plan = {{"planId", "P1"},
+                       {"name", "Unlimited Plus"},
+                       {"recurringCharge", 70},
                        {"features", json::array({{{"name", "Unlimited talk and text"}, {"socCode", "F1"}},
                                                  {{"name", "50 GB premium data"}, {"socCode", "F2"}}})},
                        {"subscriptionList", json::array({{{"subscriptionId", "S1"}, {"ptn", "4255550101"}}})}};
     fake->script(gateway("/api/digital/v1/accountplans/accounts/" + account + "/plans"),
                  Answer::respond(200, json::array({plan}).dump()));
-    const json services = {{"subscriptionLevelServices",
-                            json::array({{{"socCode", "PROT"}, {"name", "Device protection"}, {"charge", "15.00"}},
-                                         {{"socCode", "INTL"}, {"name", "International calling"}, {"charge", "5.00"}}})}};
+    const json services = {
+        {"subscriptionLevelServices",
+         json::array({{{"socCode", "PROT"}, {"name", "Device protection"}, {"charge", "15.00"}},
+                      {{"socCode", "INTL"}, {"name", "International calling"}, {"charge", "5.00"}}})}};
     fake->script(gateway("/api/digital/v1/sub/accounts/" + account + "/subscriptions/S1/current-services"),
                  Answer::respond(200, services.dump()));
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("S1", "4255550101", "I-S1");

@@ -82,8 +82,8 @@ int AddNewDeviceCollectionView::numberOfItemsInSection(platform::CollectionView&
 
 std::shared_ptr<platform::CollectionViewCell> AddNewDeviceCollectionView::cellForItemAt(
     platform::CollectionView& collection, const platform::IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<AddNewDeviceCollectionViewCell>(
-        collection.dequeueReusableCell(cellID, indexPath));
+    auto cell =
+        std::dynamic_pointer_cast<AddNewDeviceCollectionViewCell>(collection.dequeueReusableCell(cellID, indexPath));
     if (!cell || indexPath.item() < 0 || indexPath.item() >= static_cast<int>(newDevicesArray_.size())) {
         return std::make_shared<platform::CollectionViewCell>();
     }
@@ -98,7 +98,7 @@ std::shared_ptr<platform::CollectionViewCell> AddNewDeviceCollectionView::cellFo
 }
 
 std::optional<platform::Size> AddNewDeviceCollectionView::sizeForItemAt(platform::CollectionView& collection,
-                                                                         const platform::IndexPath&) {
+                                                                        const platform::IndexPath&) {
     return tileSize(collection.frame().width);
 }
 

@@ -30,9 +30,13 @@ std::shared_ptr<AddNewDeviceViewBuilder> AddNewDevicePresenter::viewBuilder() {
     return viewBuilder_;
 }
 
-void AddNewDevicePresenter::presentScene() { callAPI(); }
+void AddNewDevicePresenter::presentScene() {
+    callAPI();
+}
 
-void AddNewDevicePresenter::reset() { errorEntity_.reset(); }
+void AddNewDevicePresenter::reset() {
+    errorEntity_.reset();
+}
 
 void AddNewDevicePresenter::callAPI() {
     reset();
@@ -76,7 +80,8 @@ void AddNewDevicePresenter::getShopContentEntity(platform::DispatchGroup group, 
             pass,
             [weak](std::shared_ptr<ErrorEntity> error) {
                 if (auto presenter = weak.lock()) {
-                    presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+                    presenter->errorEntity_ =
+                        error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
                 }
             },
             leave),

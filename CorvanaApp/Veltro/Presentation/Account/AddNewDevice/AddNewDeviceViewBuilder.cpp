@@ -12,8 +12,8 @@ namespace veltro {
 
 AddNewDeviceViewBuilder::AddNewDeviceViewBuilder(const std::shared_ptr<AddNewDevicePresenter>& presenter)
     : presenter_(presenter),
-      collectionView_(
-          std::dynamic_pointer_cast<AddNewDeviceCollectionView>(Utils::getViewFromNib(AddNewDeviceCollectionView::kNibName))) {}
+      collectionView_(std::dynamic_pointer_cast<AddNewDeviceCollectionView>(
+          Utils::getViewFromNib(AddNewDeviceCollectionView::kNibName))) {}
 
 void AddNewDeviceViewBuilder::build(const std::vector<std::shared_ptr<const AddDeviceViewModel>>& deviceTypes) {
     auto presenter = presenter_.lock();

@@ -50,7 +50,8 @@ void PlansAndServicesPresenter::presentScene() {
     if (auto selector = viewManager()->selector()) didCreateSelector(selector);
 }
 
-void PlansAndServicesPresenter::didCreateSelector(const std::shared_ptr<veltroui::SubscriberSelectTableViewCell>& selector) {
+void PlansAndServicesPresenter::didCreateSelector(
+    const std::shared_ptr<veltroui::SubscriberSelectTableViewCell>& selector) {
     if (!selector) return;
     auto self = std::static_pointer_cast<PlansAndServicesPresenter>(appBaseWeak().lock());
     selector->setDelegate(self);

@@ -12,7 +12,7 @@ namespace platform {
 class GestureRecognizer;
 class StackView;
 class View;
-}
+} // namespace platform
 namespace veltroui {
 class PlansAndServicesViewManager;
 }

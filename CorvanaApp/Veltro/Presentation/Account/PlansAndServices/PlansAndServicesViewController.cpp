@@ -8,8 +8,7 @@
 
 namespace veltro {
 
-PlansAndServicesViewController::PlansAndServicesViewController()
-    : stackView_(std::make_shared<platform::StackView>()) {
+PlansAndServicesViewController::PlansAndServicesViewController() : stackView_(std::make_shared<platform::StackView>()) {
     stackView_->setAxis(platform::StackView::Axis::vertical);
 }
 
@@ -23,7 +22,9 @@ std::shared_ptr<PlansAndServicesPresenter> PlansAndServicesViewController::prese
     return std::dynamic_pointer_cast<PlansAndServicesPresenter>(presenterObject());
 }
 
-std::optional<std::string> PlansAndServicesViewController::navigationTitle() { return getLocalizedString("PAS.Title"); }
+std::optional<std::string> PlansAndServicesViewController::navigationTitle() {
+    return getLocalizedString("PAS.Title");
+}
 
 void PlansAndServicesViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
@@ -40,8 +41,9 @@ void PlansAndServicesViewController::viewDidAppear(bool animated) {
 void PlansAndServicesViewController::reportAnalytics() {
     AppBaseViewController::reportAnalytics();
     if (auto reporter = presenter()) {
-        reporter->trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
-                            std::string(AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PLANS_AND_SERVICES));
+        reporter->trackPage(
+            std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
+            std::string(AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PLANS_AND_SERVICES));
     }
 }
 

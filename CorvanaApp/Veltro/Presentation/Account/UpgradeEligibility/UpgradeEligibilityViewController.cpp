@@ -17,8 +17,9 @@ namespace veltro {
 namespace {
 
 // A caption on the left and its amount on the right.
-std::shared_ptr<platform::StackView> upgradeEligibilityAmountRow(const std::shared_ptr<ornamentable::StyledLabel>& caption,
-                                                                 const std::shared_ptr<ornamentable::StyledLabel>& amount) {
+std::shared_ptr<platform::StackView> upgradeEligibilityAmountRow(
+    const std::shared_ptr<ornamentable::StyledLabel>& caption,
+    const std::shared_ptr<ornamentable::StyledLabel>& amount) {
     auto row = std::make_shared<platform::StackView>();
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setSpacing(12);
@@ -93,9 +94,10 @@ void UpgradeEligibilityViewController::viewDidAppear(bool animated) {
 void UpgradeEligibilityViewController::reportAnalytics() {
     auto reporter = presenter();
     if (!reporter) return;
-    reporter->trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
-                        std::string(AnalyticsConstants::AccountPreferencesConstants::
-                                        ID_ACCOUNT_PREFERENCES_PAGENAME_UPGRADE_ELIGIBILITY));
+    reporter->trackPage(
+        std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
+        std::string(
+            AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_PAGENAME_UPGRADE_ELIGIBILITY));
 }
 
 std::shared_ptr<platform::View> UpgradeEligibilityViewController::setUpAccessibleElement(

@@ -13,7 +13,7 @@ class StyledLabel;
 namespace platform {
 class StackView;
 class View;
-}
+} // namespace platform
 
 namespace veltro {
 

@@ -39,12 +39,18 @@ constexpr const char* kShopPath = "/content/app/veltro/en_us/multiDeviceShop/_jc
 
 // A kind of device of the shop content.
 json kind(const std::string& key, const std::string& title, bool reservation) {
-    return {{"key", key},           {"title", title},     {"icon", "/content/dam/veltro/" + key + " icon.png"},
-            {"filters", json::array()}, {"allowUpgrade", "true"}, {"isQuorvel", reservation ? "true" : "false"}};
+    return {{"key", key},
+            {"title", title},
+            {"icon", "/content/dam/veltro/" + key + " icon.png"},
+            {"filters", json::array()},
+            {"allowUpgrade", "true"},
+            {"isQuorvel", reservation ? "true" : "false"}};
 }
 
 json shop(const std::vector<json>& kinds) {
-    return {{"shopBrwsDvcsLbl", "Browse devices"}, {"sorting", json::array()}, {"carousel", json::array()},
+    return {{"shopBrwsDvcsLbl", "Browse devices"},
+            {"sorting", json::array()},
+            {"carousel", json::array()},
             {"items", kinds}};
 }
 
@@ -96,15 +102,16 @@ protected:
 };
 
 TEST_F(AddNewDeviceTest, EveryKindShowsInContentOrderAndATapHandsThatKindToTheOpenerOnceTheSheetIsGone) {
-    auto sheet = open(shop({kind("PHONES", "Phones", true), kind("TABLETS", "Tablets", false),
-                            kind("WEARABLES", "Watches", false), kind("HOTSPOTS", "Hotspots", true),
-                            kind("other", "Other", false)}));
+    auto sheet = open(
+        shop({kind("PHONES", "Phones", true), kind("TABLETS", "Tablets", false), kind("WEARABLES", "Watches", false),
+              kind("HOTSPOTS", "Hotspots", true), kind("other", "Other", false)}));
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->titleLabel()->text(), veltro::getLocalizedString("Dashboard.AddNewDevice.Title"));
     auto tiles = grid(*sheet);
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tileTitles(*tiles), (std::vector<std::string>{"Phones", "Tablets", "Watches", "Hotspots", "Other"}));
-    auto first = std::dynamic_pointer_cast<veltro::AddNewDeviceCollectionViewCell>(tiles->collectionView()->items()[0].cell);
+    auto first =
+        std::dynamic_pointer_cast<veltro::AddNewDeviceCollectionViewCell>(tiles->collectionView()->items()[0].cell);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->deviceImageView()->remoteURL(), content("/content/dam/veltro/PHONES%20icon.png"));
     EXPECT_EQ(first->accessibilityTranscript(), (std::vector<std::string>{"Phones"}));
@@ -123,14 +130,15 @@ TEST_F(AddNewDeviceTest, TheReservationCampaignOffersOnlyItsKindsAndPicksASingle
     struct Case {
         const char* what;
         std::vector<json> kinds;
-        std::vector<std::string> tiles;  // shown when the sheet stays
-        std::string picked;              // picked at once, else ""
+        std::vector<std::string> tiles; // shown when the sheet stays
+        std::string picked;             // picked at once, else ""
     };
     const std::vector<Case> cases = {
         {"one reservation kind", {kind("PHONES", "Phones", true), kind("TABLETS", "Tablets", false)}, {}, "Phones"},
         {"two reservation kinds",
          {kind("PHONES", "Phones", true), kind("TABLETS", "Tablets", false), kind("WEARABLES", "Watches", true)},
-         {"Phones", "Watches"}, ""},
+         {"Phones", "Watches"},
+         ""},
         {"none", {kind("TABLETS", "Tablets", false)}, {}, ""},
     };
     for (const auto& c : cases) {
@@ -221,8 +229,14 @@ TEST(AddNewDeviceGrid, FewTilesAreCentredWithEqualGapsAndAFullRowHasNoInset) {
         std::size_t count;
         double inset;
     };
-    for (const auto& c : std::vector<Case>{{375, 5, 0}, {375, 4, 0}, {375, 3, 31.875}, {375, 2, 70}, {375, 1, 146.25},
-                                           {375, 0, 0}, {100, 1, 39}, {0, 1, 0}}) {
+    for (const auto& c : std::vector<Case>{{375, 5, 0},
+                                           {375, 4, 0},
+                                           {375, 3, 31.875},
+                                           {375, 2, 70},
+                                           {375, 1, 146.25},
+                                           {375, 0, 0},
+                                           {100, 1, 39},
+                                           {0, 1, 0}}) {
         SCOPED_TRACE(std::to_string(c.count) + " tiles in " + std::to_string(c.width));
         EXPECT_DOUBLE_EQ(AddNewDeviceCollectionView::sideInset(c.width, c.count), c.inset);
     }
@@ -232,12 +246,14 @@ TEST_F(AddNewDeviceTest, TheTilesOfAShortRowSitEvenlyAcrossTheGrid) {
     AddNewDeviceCollectionView::registerNibs();
     for (std::size_t count : {1u, 2u, 3u}) {
         SCOPED_TRACE(count);
-        auto grid = std::dynamic_pointer_cast<AddNewDeviceCollectionView>(veltro::Utils::getViewFromNib("AddNewDeviceCollectionView"));
+        auto grid = std::dynamic_pointer_cast<AddNewDeviceCollectionView>(
+            veltro::Utils::getViewFromNib("AddNewDeviceCollectionView"));
         ASSERT_TRUE(grid);
         grid->setFrame({0, 0, 375, 0});
         std::vector<std::shared_ptr<const AddDeviceViewModel>> options;
         for (std::size_t i = 0; i < count; ++i) {
-            options.push_back(std::make_shared<AddDeviceViewModel>("/i.png", "Kind " + std::to_string(i), Keys::phones));
+            options.push_back(
+                std::make_shared<AddDeviceViewModel>("/i.png", "Kind " + std::to_string(i), Keys::phones));
         }
         grid->populateCollectionView(options);
         const auto& items = grid->collectionView()->items();

@@ -29,12 +29,16 @@ using veltro::PlansAndServicesViewController;
 json plan(const std::string& id, const std::string& name, long long price, const std::vector<std::string>& lines) {
     json list = json::array();
     for (const auto& line : lines) list.push_back({{"subscriptionId", line}, {"ptn", "425555" + line}});
-    return {{"planId", id}, {"name", name}, {"recurringCharge", price},
-            {"features", json::array({{{"name", name + " talk and text"}, {"socCode", "F-" + id}}})}, {"subscriptionList", list}};
+    return {{"planId", id},
+            {"name", name},
+            {"recurringCharge", price},
+            {"features", json::array({{{"name", name + " talk and text"}, {"socCode", "F-" + id}}})},
+            {"subscriptionList", list}};
 }
 
 json services(const std::string& name) {
-    return {{"subscriptionLevelServices", json::array({{{"socCode", "S-" + name}, {"name", name}, {"charge", "7.00"}}})}};
+    return {
+        {"subscriptionLevelServices", json::array({{{"socCode", "S-" + name}, {"name", name}, {"charge", "7.00"}}})}};
 }
 
 class PlansAndServicesTest : public veltro::testing::ScreenTest {
@@ -42,14 +46,17 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         json lines = json::array();
-        lines.push_back({{"id", "S1"}, {"ptn", "4255550101"}, {"nickName", "Alex"}, {"itemId", "I-S1"}, {"primary", true}});
-        lines.push_back({{"id", "S2"}, {"ptn", "4255550102"}, {"nickName", "Robin"}, {"itemId", "I-S2"}, {"primary", false}});
+        lines.push_back(
+            {{"id", "S1"}, {"ptn", "4255550101"}, {"nickName", "Alex"}, {"itemId", "I-S1"}, {"primary", true}});
+        lines.push_back(
+            {{"id", "S2"}, {"ptn", "4255550102"}, {"nickName", "Robin"}, {"itemId", "I-S2"}, {"primary", false}});
         fake->script(gateway(std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions"),
                      Answer::respond(200, lines.dump()));
-        fake->script(gateway(std::string("/api/digital/v1/accountplans/accounts/") + kAccount + "/plans"),
-                     Answer::respond(200, json::array({plan("P1", "Unlimited Plus", 70, {"S1"}),
-                                                       plan("P2", "Basic 2GB", 25, {"S2"})})
-                                              .dump()));
+        fake->script(
+            gateway(std::string("/api/digital/v1/accountplans/accounts/") + kAccount + "/plans"),
+            Answer::respond(
+                200,
+                json::array({plan("P1", "Unlimited Plus", 70, {"S1"}), plan("P2", "Basic 2GB", 25, {"S2"})}).dump()));
         answerServices("S1", 200, services("Device protection").dump());
         answerServices("S2", 200, services("International calling").dump());
         rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("S1", "4255550101", "I-S1");
@@ -113,8 +120,9 @@ TEST_F(PlansAndServicesTest, ThePlanAndServicesOfThePickedLineShowOnTheReturnFro
 }
 
 TEST_F(PlansAndServicesTest, ALateAnswerForTheLineBeforeASwitchNeverReachesThePage) {
-    fake->script(gateway(std::string("/api/digital/v1/sub/accounts/") + kAccount + "/subscriptions/S1/current-services"),
-                 Answer::hold(Answer::respond(200, services("Device protection").dump())));
+    fake->script(
+        gateway(std::string("/api/digital/v1/sub/accounts/") + kAccount + "/subscriptions/S1/current-services"),
+        Answer::hold(Answer::respond(200, services("Device protection").dump())));
     auto screen = open();
     ASSERT_TRUE(screen);
     ASSERT_EQ(fake->heldTasks().size(), 1u);
