@@ -182,7 +182,7 @@ TEST_F(PlansAndServicesTest, APlanListWithoutTheCurrentLineShowsNothingNewAndNoE
     EXPECT_EQ(errorPages("View Services"), 0);
 }
 
-TEST_F(PlansAndServicesTest, ASelectorFailureIsOnlyLoggedAndReportedAsSelectUser) {
+TEST_F(PlansAndServicesTest, ASelectorFailureShowsNoAlertIsReportedAsSelectUserAndAnExpiredSessionStillEnds) {
     auto screen = open();
     ASSERT_TRUE(screen);
     screen->presenter()->subscriberSelectorFailed(
@@ -191,6 +191,15 @@ TEST_F(PlansAndServicesTest, ASelectorFailureIsOnlyLoggedAndReportedAsSelectUser
     EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(topMost()));
     EXPECT_EQ(topScreen(), screen);
     EXPECT_EQ(errorPages("Select User"), 1);
+    EXPECT_TRUE(veltro::SessionRepository::sharedInstance()->currentSession());
+
+    // An authentication failure still ends the session, without an alert.
+    screen->presenter()->subscriberSelectorFailed(
+        std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_AUTH_FAIL));
+    loop->runUntilIdle();
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(topMost()));
+    EXPECT_FALSE(veltro::SessionRepository::sharedInstance()->currentSession());
+    EXPECT_EQ(errorPages("Select User"), 2);
 }
 
 } // namespace plans_and_services_tests
