@@ -11,7 +11,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -113,7 +116,7 @@ void AppStoryboards::registerAll() {
         true);
     Storyboard::registerScene(
         "BillingLanding", "BillingLanding",
-        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+        [] { return BillingLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
         true);
@@ -131,6 +134,26 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
     });
+    // The automatic-payment and wallet screens the Billing tab opens; each
+    // shows its title until its own screen exists.
+    Storyboard::registerScene(
+        "Autopay", "Autopay", [] { return PlaceholderScreen<AutopayViewController>::make("Autopay.Title"); }, true);
+    Storyboard::registerScene(
+        "AutoPaySelectPayment", "AutoPaySelectPayment",
+        [] {
+            auto screen = PlaceholderScreen<SelectPaymentViewController>::make("Autopay.SelectPayment.Title");
+            screen->setPresenterObject(std::make_shared<SelectPaymentPresenter>());
+            return screen;
+        },
+        true);
+    Storyboard::registerScene(
+        "AddPaymentMethod", "AddPaymentMethod",
+        [] {
+            auto screen = PlaceholderScreen<AddPaymentMethodViewController>::make("AddPaymentMethod.Title");
+            screen->setPresenterObject(std::make_shared<AddPaymentMethodPresenter>());
+            return screen;
+        },
+        true);
 }
 
 } // namespace veltro
