@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
@@ -9,6 +10,8 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
@@ -16,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -130,10 +134,24 @@ void AppStoryboards::registerAll() {
     // stays the Dashboard.
     Storyboard::registerScene(
         "AccountLanding", "AccountLanding", [] { return AccountLandingViewController::makeScene(); }, true);
+    // The early-upgrade explanation of a line, shown inside a bottom action sheet.
+    Storyboard::registerScene(
+        UpgradeEligibilityViewController::kStoryboard, UpgradeEligibilityViewController::kScene,
+        [] { return UpgradeEligibilityViewController::makeScene(); }, true);
+    // The label-with-image row of the Dashboard's cards.
+    LabelWithImageView::registerNib();
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
     });
+    // The bill card's ways to pay: the express payment's payment-method screen
+    // and the one-time payment screen.
+    Storyboard::registerScene("ExpressPay", "ExpressPayPaymentMethodViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayPaymentMethodViewController>::make("ExpressPay.Title");
+    });
+    Storyboard::registerScene(
+        "MakePayment", "MakePayment",
+        [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
     // The automatic-payment and wallet screens the Billing tab opens; each
     // shows its title until its own screen exists.
     Storyboard::registerScene(
