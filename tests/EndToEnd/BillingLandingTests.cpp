@@ -28,6 +28,7 @@
 #include "Rizirara/Domain/BillingSummary/BillingCardViewModel.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
 
 namespace veltro::testing {
@@ -114,7 +115,11 @@ TEST_F(BillingLandingEndToEnd, TheBillingTabShowsTheBillCardTheCallToActionAndTh
                                    "PAYMENTS: paybill AUTOPAY_ENROLL PAYMENT_METHOD_MANAGE PAYMENT_ACTIVITY",
                                    "BILL: BILL_PDF ENROLL_EBILL"}));
     ASSERT_TRUE(presenter->ctaView());
-    EXPECT_EQ(landing_->stackView()->arrangedSubviews().front(), presenter->ctaView());
+    ASSERT_TRUE(presenter->billingCard());
+    const auto& cards = landing_->stackView()->arrangedSubviews();
+    ASSERT_EQ(cards.size(), 3u) << "call to action, bill card, spacer";
+    EXPECT_EQ(cards[0], presenter->ctaView());
+    EXPECT_EQ(cards[1], std::static_pointer_cast<platform::View>(presenter->billingCard()));
     EXPECT_TRUE(UIDriver::findText(window_, "Your bill is ready"));
     EXPECT_TRUE(UIDriver::findText(window_, "Payment activity"));
     EXPECT_TRUE(UIDriver::findText(window_, "Set up automatic payment"));

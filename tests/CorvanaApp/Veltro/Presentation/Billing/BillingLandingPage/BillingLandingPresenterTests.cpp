@@ -144,7 +144,8 @@ TEST_F(BillingLandingPresenterTest, ADeviceUserGetsExpressPayAndNoLoad) {
 }
 
 // Failures of the loads: the bill card's covers the page with the refresh
-// view and builds nothing (reported at once and again after the group); the
+// view and builds nothing (reported by the card, by the landing at once and
+// again after the group); the
 // paperless state's and the action list's still give the built page.
 TEST_F(BillingLandingPresenterTest, ABillCardFailureShowsTheRefreshViewAndOtherFailuresStillBuildThePage) {
     answerRows({{"Bill", {"ENROLL_EBILL", "MANAGE_EBILL"}}});
@@ -157,7 +158,7 @@ TEST_F(BillingLandingPresenterTest, ABillCardFailureShowsTheRefreshViewAndOtherF
     EXPECT_TRUE(landing->refreshView()->superview());
     EXPECT_TRUE(landing->displayedSections().empty());
     EXPECT_EQ(summaryPages(true), 0);
-    EXPECT_EQ(summaryPages(false), 2) << "at once and after the group";
+    EXPECT_EQ(summaryPages(false), 3) << "by the card, by the landing at once and after the group";
 
     // The next appearance loads again: the paperless and action-list loads fail.
     answerBill(status(), json::array(), std::nullopt);
@@ -168,7 +169,7 @@ TEST_F(BillingLandingPresenterTest, ABillCardFailureShowsTheRefreshViewAndOtherF
     EXPECT_EQ(landing->enrolledInEBill(), std::nullopt);
     EXPECT_TRUE(shownSections().empty()) << "no server rows";
     EXPECT_EQ(summaryPages(true), 1);
-    EXPECT_EQ(summaryPages(false), 4) << "the paperless and action-list failures";
+    EXPECT_EQ(summaryPages(false), 5) << "the paperless and action-list failures";
 }
 
 // The call to action: a parse failure is no failure (no report, no card);
