@@ -190,4 +190,20 @@ TEST_F(BillingLandingPresenterTest, ACallToActionThatFailsLeavesNoCardAndOnlyOth
     EXPECT_EQ(summaryPages(true), 2);
 }
 
+// An appearance while a load is under way starts a new load: the page is
+// built once, from the newer load; the older one's answers are dropped.
+TEST_F(BillingLandingPresenterTest, AnOverlappingAppearanceBuildsThePageOnceFromTheNewerLoad) {
+    answerRows({{"Bill", {"BILL"}}});
+    answerBill(status(), json::array());
+    openBillingTab();
+    const int built = summaryPages(true);
+    answerBill(status(-3.0), json::array());
+    presenter()->presentScene();
+    presenter()->presentScene();
+    loop->runUntilIdle();
+    EXPECT_EQ(summaryPages(true), built + 1);
+    EXPECT_TRUE(presenter()->hasServiceCredits());
+    EXPECT_EQ(shownSections(), std::vector<std::string>{"BILL: BILL"});
+}
+
 } // namespace billing_landing_presenter_tests
