@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelButtonView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
@@ -152,6 +153,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "MakePayment", "MakePayment",
         [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
+    // The Dashboard page's section header row.
+    LabelButtonView::registerNib();
     // The automatic-payment and wallet screens the Billing tab opens; each
     // shows its title until its own screen exists.
     Storyboard::registerScene(
