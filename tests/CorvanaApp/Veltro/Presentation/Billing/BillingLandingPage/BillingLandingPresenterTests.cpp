@@ -143,6 +143,25 @@ TEST_F(BillingLandingPresenterTest, ADeviceUserGetsExpressPayAndNoLoad) {
     EXPECT_FALSE(presenter()->billingPresenter()->billingViewModel());
 }
 
+// The question whether express payment takes the tab fails: the error is
+// shown (the refresh view) and reported, and the page loads nothing.
+TEST_F(BillingLandingPresenterTest, AFailedExpressPayQuestionShowsTheErrorAndLoadsNothing) {
+    answerBill(status(), json::array());
+    answerRole("ACCOUNT_OWNER");
+    showShell();
+    fake->script(usersURL(), rizirara::testing::Answer::respond(500, "{}"));
+    rizirara::GatewayCache::clear(veltro::CacheNames::allUsers, "");
+    presenter()->setCtaInteractor(cta);
+    presenter()->setActionListInterator(actionList);
+    shell->setBillingTabIndex();
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter()->refreshView());
+    EXPECT_TRUE(presenter()->refreshView()->superview());
+    EXPECT_EQ(requestsTo(summaryURL()), 0);
+    EXPECT_TRUE(cta->tabs.empty());
+    EXPECT_EQ(summaryPages(false), 1);
+}
+
 // Failures of the loads: the bill card's covers the page with the refresh
 // view and builds nothing (reported by the card, by the landing at once and
 // again after the group); the
