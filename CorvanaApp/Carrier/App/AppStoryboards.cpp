@@ -18,7 +18,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -121,7 +124,7 @@ void AppStoryboards::registerAll() {
         true);
     Storyboard::registerScene(
         "BillingLanding", "BillingLanding",
-        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+        [] { return BillingLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
         true);
@@ -164,6 +167,26 @@ void AppStoryboards::registerAll() {
         [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
     // The Dashboard page's section header row.
     LabelButtonView::registerNib();
+    // The automatic-payment and wallet screens the Billing tab opens; each
+    // shows its title until its own screen exists.
+    Storyboard::registerScene(
+        "Autopay", "Autopay", [] { return PlaceholderScreen<AutopayViewController>::make("Autopay.Title"); }, true);
+    Storyboard::registerScene(
+        "AutoPaySelectPayment", "AutoPaySelectPayment",
+        [] {
+            auto screen = PlaceholderScreen<SelectPaymentViewController>::make("Autopay.SelectPayment.Title");
+            screen->setPresenterObject(std::make_shared<SelectPaymentPresenter>());
+            return screen;
+        },
+        true);
+    Storyboard::registerScene(
+        "AddPaymentMethod", "AddPaymentMethod",
+        [] {
+            auto screen = PlaceholderScreen<AddPaymentMethodViewController>::make("AddPaymentMethod.Title");
+            screen->setPresenterObject(std::make_shared<AddPaymentMethodPresenter>());
+            return screen;
+        },
+        true);
 }
 
 } // namespace veltro
