@@ -367,6 +367,31 @@ TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedD
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
+// A gateway that answers with a page instead of the document (an outage page
+// behind a proxy): the bill is not reported as saved and no file is left.
+TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
+    fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
+                             Answer::respond(200, "<html><body>Service unavailable</body></html>"),
+                             Answer::respond(200, "")});
+    auto download = [&] {
+        auto outcome = std::make_shared<Outcome<std::filesystem::path>>();
+        PaymentInteractorImpl().downloadBillPDF(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    };
+    auto saved = download();
+    ASSERT_TRUE(saved->value);
+    const auto file = *saved->value;
+    for (const char* body : {"an HTML page", "an empty body"}) {
+        SCOPED_TRACE(body);
+        auto refused = download();
+        EXPECT_FALSE(refused->value);
+        EXPECT_EQ(refused->category(), ErrorConstants::error_EXTERNAL);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST_F(PaymentRepositoryTest, NoCardOrBankNumberReachesTheDebugLog) {
     captureDebugLog();
     fake->script(tokenizerURL(), Answer::respond(200, json{{"token", kToken}}.dump()));
