@@ -24,6 +24,7 @@
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 
 namespace veltro {
 
@@ -60,6 +61,7 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
         registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
         registry.registerCell(I::LIST_ROW_ALERT_VIEW, applicationCellFactory<ListRowAlertViewTableViewCell>());
+        registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
