@@ -22,6 +22,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -116,6 +118,13 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);
+    // The Billing tab's bill as a PDF and its payment history.
+    Storyboard::registerScene(
+        DownloadBillPDFViewController::kStoryboard, DownloadBillPDFViewController::kStoryboard,
+        [] { return DownloadBillPDFViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        PaymentActivityViewController::kStoryboard, PaymentActivityViewController::kStoryboard,
+        [] { return PaymentActivityViewController::makeScene(); }, true);
 
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.

@@ -26,6 +26,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 
 namespace veltro {
 
@@ -64,6 +65,7 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_ALERT_VIEW, applicationCellFactory<ListRowAlertViewTableViewCell>());
         registry.registerCell(I::LIST_ROW_CIRCLE_01, applicationCellFactory<ListRowCircleViewLabel01Cell>());
         registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());
+        registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
