@@ -7,6 +7,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <cmath>
 
 #include <optional>
 #include <vector>
@@ -120,6 +124,8 @@ void QtStyledText::fill(QTextDocument& document, const AttributedString& text, c
         int start;
         int end;
         std::optional<ParagraphStyle> paragraph;
+        double ascent;          // of the run's font
+        double baselineOffset;  // points the run is raised by
     };
     std::vector<Placed> placed;
     QTextCursor cursor(&document);
@@ -129,8 +135,10 @@ void QtStyledText::fill(QTextDocument& document, const AttributedString& text, c
         const auto& paragraph = run.attributes.paragraph;
         if (paragraph && paragraph->hyphenationFactor > 0) piece = hyphenated(piece);
         const int start = cursor.position();
-        cursor.insertText(piece, charFormat(run.attributes, base));
-        placed.push_back({start, cursor.position(), paragraph});
+        const QTextCharFormat format = charFormat(run.attributes, base);
+        cursor.insertText(piece, format);
+        placed.push_back({start, cursor.position(), paragraph, QFontMetricsF(format.font()).ascent(),
+                          run.attributes.baselineOffset});
     }
     cursor.endEditBlock();
     // A paragraph takes the style of the first run in it that has one.
@@ -144,7 +152,28 @@ void QtStyledText::fill(QTextDocument& document, const AttributedString& text, c
                 break;
             }
         }
-        QTextCursor(block).setBlockFormat(blockFormat(style, alignment));
+        // A raised run may reach above the line's tallest letters: the
+        // paragraph makes room for it, so its top is not cut off.
+        double ascent = 0;
+        double reach = 0;
+        for (const auto& p : placed) {
+            if (p.start >= to || p.end <= from || p.start == p.end) continue;
+            ascent = std::max(ascent, p.ascent);
+            if (p.baselineOffset > 0) reach = std::max(reach, p.ascent + p.baselineOffset);
+        }
+        QTextBlockFormat format = blockFormat(style, alignment);
+        if (reach > ascent) {
+            const double room = std::ceil(reach - ascent);
+            if (block == document.begin()) {
+                // The layout leaves out the first paragraph's own top margin.
+                QTextFrameFormat frame = document.rootFrame()->frameFormat();
+                frame.setTopMargin(room);
+                document.rootFrame()->setFrameFormat(frame);
+            } else {
+                format.setTopMargin(room);
+            }
+        }
+        QTextCursor(block).setBlockFormat(format);
     }
 }
 

@@ -85,9 +85,9 @@ TEST_F(QtStyledTextTest, RunsKeepTheirWeightItalicAndFamily) {
 // large price, the same sign on the baseline, a centred paragraph and a
 // paragraph with line spacing, each against its plain twin.
 TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
-    auto price = [](double raise) {
+    auto price = [](double raise, double signSize = 20) {
         AttributedString text("$", [&] {
-            TextAttributes a = withFont(Font::systemFont(20, FontWeight::semibold));
+            TextAttributes a = withFont(Font::systemFont(signSize, FontWeight::semibold));
             a.baselineOffset = raise;
             return a;
         }());
@@ -99,6 +99,8 @@ TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
     };
     auto raised = price(14);
     auto level = price(0);
+    // Raised past the top of the digits, as the bill's total shows it.
+    auto high = price(30);
     auto paragraph = [](std::optional<ParagraphStyle> style) {
         TextAttributes a;
         a.paragraph = style;
@@ -118,7 +120,7 @@ TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
     column->setAxis(StackView::Axis::vertical);
     column->setSpacing(16);
     column->setLayoutMargins({16, 16, 16, 16});
-    for (const auto& v : {raised, level, centredLabel, spacedLabel, plainLabel}) {
+    for (const auto& v : {raised, level, high, centredLabel, spacedLabel, plainLabel}) {
         v->setFixedWidth(200);
         column->addArrangedSubview(v);
     }
@@ -142,6 +144,18 @@ TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
     const int raisedBy = (ink(raisedShown, 30).bottom() - raisedSign.bottom()) -
                          (ink(levelShown, 30).bottom() - levelSign.bottom());
     EXPECT_NEAR(raisedBy, 14, 3) << "raised by its offset in points";
+
+    // A sign raised above the line's tallest letters is drawn whole: the
+    // label makes room above it instead of cutting its top off.
+    QWidget* highWidget = renderer.widgetFor(*high);
+    ASSERT_TRUE(highWidget);
+    const QImage highShown = qttest::pixels(highWidget);
+    const QRect highSign = ink(highShown, 0, 10);
+    ASSERT_FALSE(highSign.isEmpty());
+    EXPECT_GT(highSign.top(), 0) << "the sign's top is inside the label";
+    EXPECT_NEAR(highSign.height(), levelSign.height(), 2) << "the whole sign shows";
+    const int highBy = (ink(highShown, 30).bottom() - highSign.bottom()) - (ink(levelShown, 30).bottom() - levelSign.bottom());
+    EXPECT_NEAR(highBy, 30, 3) << "raised by its offset in points";
 
     QWidget* centredWidget = renderer.widgetFor(*centredLabel);
     QWidget* spacedWidget = renderer.widgetFor(*spacedLabel);
