@@ -10,6 +10,8 @@
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
@@ -128,6 +130,12 @@ void AppStoryboards::registerAll() {
     // stays the Dashboard.
     Storyboard::registerScene(
         "AccountLanding", "AccountLanding", [] { return AccountLandingViewController::makeScene(); }, true);
+    // The early-upgrade explanation of a line, shown inside a bottom action sheet.
+    Storyboard::registerScene(
+        UpgradeEligibilityViewController::kStoryboard, UpgradeEligibilityViewController::kScene,
+        [] { return UpgradeEligibilityViewController::makeScene(); }, true);
+    // The label-with-image row of the Dashboard's cards.
+    LabelWithImageView::registerNib();
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");

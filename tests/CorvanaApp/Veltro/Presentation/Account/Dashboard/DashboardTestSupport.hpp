@@ -98,11 +98,7 @@ protected:
                 return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelButtonView>()};
             });
         }
-        if (!platform::Nib::exists(LabelWithImageView::kNibName)) {
-            platform::Nib::registerNib(LabelWithImageView::kNibName, [] {
-                return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelWithImageView>()};
-            });
-        }
+        if (!platform::Nib::exists(LabelWithImageView::kNibName)) LabelWithImageView::registerNib();
     }
 
     static void useRole(AccountRoleType role) {
