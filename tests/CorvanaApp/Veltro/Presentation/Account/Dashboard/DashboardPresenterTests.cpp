@@ -12,7 +12,10 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -278,6 +281,77 @@ TEST_F(DashboardPresenterTest, ContentItemsAreChosenByIdAndRole) {
     EXPECT_EQ(presenter->getAddFamilyItem()->itemTitle, "Family");
     EXPECT_FALSE(presenter->getAddDeviceHeaderItem());
     EXPECT_EQ(page().back(), "<card>") << "the family-line card closes the page";
+}
+
+// View bill runs the content item's action; the family-line card and the
+// add-a-device button lead to the same place; while the reservation programme
+// is live that place is its reservation item, with a fresh add-a-line session.
+TEST_F(DashboardPresenterTest, TheTapsRunTheirContentItems) {
+    answerLines(1);
+    nlohmann::json bill = contentItem("VIEW_BILL_BTN", "View bill", {"ACCOUNT_OWNER"});
+    bill["actionUri"] = "BillTarget";
+    nlohmann::json ready = contentItem("GET_READY_UPGRADE", "Get ready", {"ACCOUNT_OWNER"});
+    ready["actionUri"] = "ReadyTarget";
+    for (const char* name : {"BillTarget", "ReadyTarget"}) {
+        platform::Storyboard::registerScene(
+            name, name,
+            [name] {
+                auto target = std::make_shared<AppBaseViewController>();
+                target->setTitle(std::string(name));
+                return target;
+            },
+            true);
+    }
+    answerContent({bill, ready, contentItem("ADD_FAMILY_BTN", "Add a family line", {"ACCOUNT_OWNER"})});
+    open();
+    answerCards("bill", {"line"});
+    auto billHeader = std::dynamic_pointer_cast<LabelButtonView>(screen->stackView()->arrangedSubviews()[1]);
+    ASSERT_TRUE(billHeader);
+    billHeader->button()->sendActions(platform::ControlEvent::touchUpInside);
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController()->title(), "BillTarget");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+
+    ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
+    rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+    auto family = std::dynamic_pointer_cast<veltroui::CardView>(screen->stackView()->arrangedSubviews().back());
+    ASSERT_TRUE(family);
+    family->gestureRecognizers().front()->fire();
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController()->title(), "ReadyTarget");
+    EXPECT_FALSE(rizirara::ShoppingEntity::shared()->deviceType());
+    EXPECT_EQ(rizirara::ShoppingEntity::shared()->flow, rizirara::ShoppingEntity::Flow::grossAdd);
+}
+
+// The reservation item cannot be found: an internal error is shown and the
+// Dashboard stays.
+TEST_F(DashboardPresenterTest, AMissingReservationItemShowsAnError) {
+    answerLines(1);
+    answerContent({});
+    open();
+    answerCards("bill", {"line"});
+    ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
+    presenter->addNewDeviceTapped();
+    loop->runUntilIdle();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_EQ(selectedStack()->topViewController(), screen);
+}
+
+// The page view: no bill data means no automatic payment, no message, and a
+// line without contracts reports "No Contract" and no month counts.
+TEST_F(DashboardPresenterTest, ThePageViewWithoutBillDataOrContracts) {
+    answerLines(1);
+    answerContent({});
+    open();
+    analytics->events.clear();
+    answerCards("bill", {"line"});
+    ASSERT_EQ(pageViews(), 1);
+    const auto& data = analytics->events.back().data;
+    EXPECT_EQ(data.at("app.autopay"), "false");
+    EXPECT_EQ(data.count("app.message"), 0u);
+    EXPECT_EQ(data.at("app.agreementContractType"), "No Contract");
+    EXPECT_EQ(data.count("app.timeRemainingInMonths"), 0u);
 }
 
 } // namespace dashboard_presenter_tests
