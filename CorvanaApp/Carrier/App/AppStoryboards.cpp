@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
@@ -16,6 +17,7 @@
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -140,6 +142,14 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
     });
+    // The bill card's ways to pay: the express payment's payment-method screen
+    // and the one-time payment screen.
+    Storyboard::registerScene("ExpressPay", "ExpressPayPaymentMethodViewControllerID", [] {
+        return PlaceholderScreen<ExpressPayPaymentMethodViewController>::make("ExpressPay.Title");
+    });
+    Storyboard::registerScene(
+        "MakePayment", "MakePayment",
+        [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
 }
 
 } // namespace veltro

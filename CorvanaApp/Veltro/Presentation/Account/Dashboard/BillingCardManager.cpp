@@ -1,12 +1,265 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/BillingSummary/BillingCardInteractor.hpp"
+#include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
+#include "Rizirara/Domain/Users/UsersInteractor.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace veltro {
 
-void BillingCardManager::getBillingCard(const std::shared_ptr<platform::ViewController>&,
-                                        const std::shared_ptr<BaseLandingPresenter>&, Completion completionBlock) {
-    if (completionBlock) completionBlock(std::shared_ptr<veltroui::CardView>());
+namespace {
+
+// The names under which the wallet knows the card networks.
+constexpr std::array<std::pair<platform::PKPaymentNetwork, std::string_view>, 4> kWalletNetworkNames{{
+    {platform::PKPaymentNetwork::amex, "AmEx"},
+    {platform::PKPaymentNetwork::discover, "Discover"},
+    {platform::PKPaymentNetwork::masterCard, "MasterCard"},
+    {platform::PKPaymentNetwork::visa, "Visa"},
+}};
+
+std::vector<std::string> walletNetworkNames(const std::vector<platform::PKPaymentNetwork>& networks) {
+    std::vector<std::string> names;
+    for (auto network : networks) {
+        for (const auto& [known, name] : kWalletNetworkNames) {
+            if (known == network) names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+constexpr const char* kMakePaymentStoryboard = "MakePayment";
+constexpr const char* kExpressPayStoryboard = "ExpressPay";
+constexpr const char* kExpressPayPaymentMethodScene = "ExpressPayPaymentMethodViewControllerID";
+constexpr const char* kApplePayImage = "apple_pay";
+
+} // namespace
+
+std::shared_ptr<rizirara::BillingCardInteractor> BillingCardManager::makeBillingCardInteractor() {
+    return std::make_shared<rizirara::BillingCardInteractor>();
+}
+
+void BillingCardManager::getBillingCard(const std::shared_ptr<platform::ViewController>& parentVC,
+                                        const std::shared_ptr<BaseLandingPresenter>& parentPresenter,
+                                        Completion completionBlock) {
+    viewController_ = parentVC;
+    presenter_ = parentPresenter;
+    completion_ = std::move(completionBlock);
+
+    platform::DispatchGroup checkGroup;
+    isDeviceUserWithSupportedATST(checkGroup, statusBlock());
+    checkGroup.notify(platform::DispatchQueue::main(), [self = shared_from_this()] {
+        if (self->supportedAtSTError_) {
+            self->complete(self->supportedAtSTError_);
+            return;
+        }
+        self->callBillingApis();
+    });
+}
+
+rizirara::ShowStatusBlock BillingCardManager::statusBlock() {
+    return [weak = weak_from_this()](std::function<void()> work) {
+        auto self = weak.lock();
+        auto presenter = self ? self->presenter() : nullptr;
+        if (!presenter) {
+            // Nobody shows progress: the work still runs, so every load answers.
+            if (work) work();
+            return;
+        }
+        presenter->indicateLoading({}, false, nullptr, std::move(work));
+    };
+}
+
+void BillingCardManager::isDeviceUserWithSupportedATST(platform::DispatchGroup group,
+                                                       rizirara::ShowStatusBlock showStatusBlock) {
+    supportedAtSTError_ = nullptr;
+    group.enter();
+    auto self = shared_from_this();
+    rizirara::UsersInteractor().isDeviceUserWithSupportedATST(
+        [self, group](std::pair<bool, bool> answer) mutable {
+            self->isDeviceUser_ = answer.first;
+            if (answer.first) self->isSupportedAtST_ = answer.second;
+            group.leave();
+        },
+        [self, group](std::shared_ptr<ErrorEntity> error) mutable {
+            self->supportedAtSTError_ = std::move(error);
+            group.leave();
+        },
+        std::move(showStatusBlock));
+}
+
+void BillingCardManager::callBillingApis() {
+    if (isDeviceUser_) {
+        callExpressPayApi();
+    } else {
+        callPaymentApi();
+    }
+}
+
+void BillingCardManager::callExpressPayApi() {
+    platform::DispatchGroup group;
+    getAllowedPaymentNetworks(group, statusBlock());
+    group.notify(platform::DispatchQueue::main(), [self = shared_from_this()] {
+        BillingCardViewBuilder(self).addExpressPayCard();
+        self->complete(self->cardResult());
+    });
+}
+
+void BillingCardManager::getAllowedPaymentNetworks(platform::DispatchGroup group,
+                                                   rizirara::ShowStatusBlock showStatusBlock) {
+    group.enter();
+    rizirara::PaymentInteractorImpl().getApplePayNetworksAndEligibility(
+        true,
+        [self = shared_from_this(), group](std::vector<platform::PKPaymentNetwork> networks, bool eligible) mutable {
+            self->allowedNetworks_ = std::move(networks);
+            self->isApplePayEligible_ =
+                eligible && veltroui::ApplePayManager::canMakePayments(walletNetworkNames(self->allowedNetworks_));
+            group.leave();
+        },
+        std::move(showStatusBlock));
+}
+
+void BillingCardManager::callPaymentApi() {
+    resetPaymentApi();
+    platform::DispatchGroup group;
+    getBillingInformation(group, statusBlock());
+    group.notify(platform::DispatchQueue::main(), [self = shared_from_this()] {
+        if (self->errorEntity_) {
+            self->reportErrorAnalytics(self->errorEntity_);
+            self->complete(self->errorEntity_);
+        } else if (self->billingViewModel_) {
+            BillingCardViewBuilder(self).addBillingCard(*self->billingViewModel_);
+            self->complete(self->cardResult());
+        } else {
+            // An answer without bill data and without an error still ends the
+            // load, so the page that waits for the card is never left hanging.
+            self->complete(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+        }
+    });
+}
+
+void BillingCardManager::resetPaymentApi() {
+    billingViewModel_ = nullptr;
+    if (auto presenter = this->presenter()) presenter->hideRefreshView();
+}
+
+void BillingCardManager::getBillingInformation(platform::DispatchGroup group,
+                                               rizirara::ShowStatusBlock showStatusBlock) {
+    group.enter();
+    auto interactor = makeBillingCardInteractor();
+    interactor->getBillingInfo(
+        [self = shared_from_this(), group, interactor](rizirara::BillingCardInteractor::Result result) mutable {
+            if (auto* error = std::get_if<std::shared_ptr<ErrorEntity>>(&result)) {
+                self->errorEntity_ = *error;
+            } else {
+                self->billingViewModel_ = std::get<std::shared_ptr<rizirara::BillingCardViewModel>>(result);
+            }
+            group.leave();
+        },
+        std::move(showStatusBlock));
+}
+
+BillingCardManager::Result BillingCardManager::cardResult() const {
+    return itemsStack_ ? veltroui::StackViews::getCardView(itemsStack_, true) : nullptr;
+}
+
+void BillingCardManager::complete(Result result) {
+    if (completion_) completion_(std::move(result));
+}
+
+void BillingCardManager::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity) {
+    auto presenter = this->presenter();
+    if (!presenter) return;
+    presenter->trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING),
+                         std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_BILLING_SUMMARY), {},
+                         errorEntity);
+}
+
+// --- Paying from the card ---
+
+void BillingCardManager::makePayment() {
+    auto screen = viewController();
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation) return;
+    if (auto payment = Utils::getStoryboardInitialViewController(kMakePaymentStoryboard)) {
+        navigation->pushViewController(payment, true);
+    }
+}
+
+void BillingCardManager::showPaymentMethodVC() {
+    if (!isApplePayEligible_) {
+        showExpressPay(false);
+        return;
+    }
+    auto sheet = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
+                                                     platform::AlertController::Style::actionSheet);
+    sheet->addAction(buildPaywithCreditDebit());
+    if (auto applePay = buildPaywithApplePay()) sheet->addAction(applePay);
+    sheet->addAction(buildCancelButton());
+    if (auto screen = viewController()) screen->present(sheet, true);
+}
+
+std::shared_ptr<platform::AlertAction> BillingCardManager::buildPaywithCreditDebit() {
+    return platform::AlertAction::make(getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
+                                       platform::AlertAction::Style::standard,
+                                       [weak = weak_from_this()](platform::AlertAction&) {
+                                           if (auto self = weak.lock()) self->showExpressPay(false);
+                                       });
+}
+
+std::shared_ptr<platform::AlertAction> BillingCardManager::buildPaywithApplePay() {
+    // The wallet's row carries its mark instead of a caption.
+    auto action = platform::AlertAction::make("", platform::AlertAction::Style::standard,
+                                              [weak = weak_from_this()](platform::AlertAction&) {
+                                                  if (auto self = weak.lock()) self->showExpressPay(true);
+                                              });
+    action->setAccessibilityIdentifier(kApplePayImage);
+    return action;
+}
+
+std::shared_ptr<platform::AlertAction> BillingCardManager::buildCancelButton() {
+    return platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel);
+}
+
+void BillingCardManager::showExpressPay(bool isApplePay) {
+    auto storyboard = platform::Storyboard::named(kExpressPayStoryboard);
+    auto expressPay = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(
+        storyboard ? storyboard->instantiateViewController(kExpressPayPaymentMethodScene) : nullptr);
+    auto screen = viewController();
+    if (!expressPay || !screen) return;
+    expressPay->setIsApplePayPayment(isApplePay);
+    if (auto navigation = screen->navigationController()) navigation->pushViewController(expressPay, true);
+    reportDUMakeAPaymentAnalytics();
+}
+
+void BillingCardManager::reportDUMakeAPaymentAnalytics() {
+    auto presenter = this->presenter();
+    if (!presenter) return;
+    using Keys = AnalyticsConstants::KeyDefinitions;
+    presenter->trackPage(
+        std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING),
+        std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_EXPRESS_PAY_MAKE_A_PAYMENT),
+        {{std::string(Keys::KEY_APP_SITE_SECTION),
+          std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SECTION_MY_VELTRO_APP)},
+         {std::string(Keys::KEY_APP_SELF_SERVICE_INITIATION), std::string(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)},
+         {std::string(Keys::KEY_APP_SELF_SERVICE_TYPE), std::string(AnalyticsConstants::BillingConstants::ID_APP_PAY_BILL)}});
 }
 
 } // namespace veltro
