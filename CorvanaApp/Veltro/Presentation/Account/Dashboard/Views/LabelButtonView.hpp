@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/View.hpp"
+#include "Platform/UI/StackView.hpp"
 
 #include <memory>
 
@@ -11,17 +11,19 @@ class Label;
 
 namespace veltro {
 
-// A title with a button at its side.
-class LabelButtonView : public platform::View {
+// A page header: a title with a button at its trailing side. Interface file
+// "LabelButtonView" (registered by registerNib()).
+class LabelButtonView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "LabelButtonView";
+    static void registerNib();
 
     LabelButtonView();
 
     std::shared_ptr<platform::Label> title() const { return title_; }
     std::shared_ptr<platform::Button> button() const { return button_; }
 
-protected:
+private:
     std::shared_ptr<platform::Label> title_;
     std::shared_ptr<platform::Button> button_;
 };

@@ -93,11 +93,7 @@ protected:
 
     // The page's header and load-more views, as the application registers them.
     static void registerPageNibs() {
-        if (!platform::Nib::exists(LabelButtonView::kNibName)) {
-            platform::Nib::registerNib(LabelButtonView::kNibName, [] {
-                return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelButtonView>()};
-            });
-        }
+        if (!platform::Nib::exists(LabelButtonView::kNibName)) LabelButtonView::registerNib();
         if (!platform::Nib::exists(LabelWithImageView::kNibName)) LabelWithImageView::registerNib();
     }
 
