@@ -27,6 +27,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
@@ -457,7 +458,7 @@ void DashboardPresenter::reportAnalytics() {
     const bool hasContract = cardInfo && cardInfo->subscriptionContractEntity &&
                              !cardInfo->subscriptionContractEntity->contracts.empty();
     if (!hasContract) {
-        data[std::string(Keys::KEY_APP_AGREEMENT_CONTRACT_TYPE)] = SubscriberCardsManager::getContractType(std::nullopt);
+        data[std::string(Keys::KEY_APP_AGREEMENT_CONTRACT_TYPE)] = SubscriberCardsManager::getContractType(rizirara::ContractType::fullPrice);
     } else {
         data[std::string(Keys::KEY_APP_TIME_REMAINING)] = subscriberPresenter_->getTimeRemainingInMonths();
         data[std::string(Keys::KEY_APP_DURATION)] = subscriberPresenter_->getDurationInMonths();

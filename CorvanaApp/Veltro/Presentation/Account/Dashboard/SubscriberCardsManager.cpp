@@ -10,7 +10,7 @@ void SubscriberCardsManager::getSubscriberCards(bool, const std::shared_ptr<plat
     if (completionBlock) completionBlock(std::vector<std::shared_ptr<veltroui::CardView>>{});
 }
 
-std::string SubscriberCardsManager::getContractType(std::optional<rizirara::ContractType>) { return "No Contract"; }
+std::string SubscriberCardsManager::getContractType(rizirara::ContractType) { return "No Contract"; }
 std::string SubscriberCardsManager::getTimeRemainingInMonths() const { return "0"; }
 std::string SubscriberCardsManager::getDurationInMonths() const { return "0"; }
 std::string SubscriberCardsManager::getContractTermInMonths() const { return "0"; }

@@ -38,8 +38,8 @@ public:
                                     Completion completionBlock);
 
     std::shared_ptr<rizirara::SubscribersCardViewModel> subscriberCardInfo() const { return subscriberCardInfo_; }
-    // The analytics name of a contract kind; "No Contract" for none.
-    static std::string getContractType(std::optional<rizirara::ContractType> contractType);
+    // The analytics name of a contract kind; "No Contract" for a full-price device.
+    static std::string getContractType(rizirara::ContractType contractType);
     // Of the current line's first contract; "0" without one.
     std::string getTimeRemainingInMonths() const;
     std::string getDurationInMonths() const;
