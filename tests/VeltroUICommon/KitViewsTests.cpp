@@ -11,6 +11,7 @@
 #include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -159,6 +160,27 @@ TEST(ErrorMessagesTest, NeverEmptyAndTheServersTextFirst) {
     auto auth = std::make_shared<veltro::ErrorEntity>(ErrorConstants::error_AUTH_FAIL);
     EXPECT_NE(ErrorMessages::getAuthErrorMessage(auth), ErrorMessages::getErrorMessage(auth));
     EXPECT_NE(ErrorMessages::getDebugMessage(withText).find("E12"), std::string::npos);
+}
+
+} // namespace kit_views_tests
+
+namespace kit_views_tests {
+
+// Colours given for the active and the inactive look apply to the button in
+// that state, survive a change of look, and an absent colour keeps the look's own.
+TEST(KitViewsTest, AButtonTakesColoursForItsActiveAndInactiveLooks) {
+    CorvanaButton button;
+    const auto ownBackground = button.backgroundColor();
+    const auto ownInactiveTitle = button.titleColor(platform::ControlState::disabled);
+    button.setColorStyle("#010203", std::nullopt, "#040506", std::nullopt, "#0A0B0C", std::nullopt);
+    EXPECT_EQ(button.borderColor(), Colors::hexString("#010203"));
+    EXPECT_EQ(button.backgroundColor(), ownBackground);
+    EXPECT_EQ(button.titleColor(platform::ControlState::normal), Colors::hexString("#040506"));
+    EXPECT_EQ(button.titleColor(platform::ControlState::disabled), ownInactiveTitle);
+
+    button.apply(ButtonStyle::inactive);
+    EXPECT_EQ(button.backgroundColor(), Colors::hexString("#0A0B0C"));
+    EXPECT_EQ(button.titleColor(platform::ControlState::normal), Colors::hexString("#040506"));
 }
 
 } // namespace kit_views_tests

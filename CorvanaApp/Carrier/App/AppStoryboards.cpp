@@ -139,7 +139,6 @@ void AppStoryboards::registerAll() {
         [] { return UpgradeEligibilityViewController::makeScene(); }, true);
     // The label-with-image row of the Dashboard's cards.
     LabelWithImageView::registerNib();
-    LabelButtonView::registerNib();
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
@@ -152,6 +151,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "MakePayment", "MakePayment",
         [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
+    // The Dashboard page's section header row.
+    LabelButtonView::registerNib();
 }
 
 } // namespace veltro

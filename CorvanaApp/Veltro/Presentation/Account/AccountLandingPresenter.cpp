@@ -1,15 +1,33 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewModelBuilder.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityEntity.hpp"
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityInteractor.hpp"
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "Rizirara/Domain/CTA/CTAInteractor.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractInteractor.hpp"
@@ -17,6 +35,10 @@
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <algorithm>
 
 namespace veltro {
 
@@ -25,6 +47,16 @@ constexpr auto kAccountLandingTab = rizirara::ActionListEntity::ActionListTabTyp
 std::string accountLandingPageName() { return std::string(AnalyticsConstants::TabLevelConstants::PAGE_NAME_ACCOUNT); }
 std::string accountLandingSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT);
+}
+using AccountTabIds = VeltroIdentifiers::ActionItemIdentifiers::AccountTab;
+constexpr const char* kAccountLandingUpgradeItemId = "UPGRADE_BTN";
+
+// The cancellation address of the pending agreement of a lease on the
+// carrier's public web site.
+std::string accountLandingCancellationAddress(int sequenceNumber) {
+    std::string site = WebViewEndPoint::veltro().endpointString();
+    while (!site.empty() && site.back() == '/') site.pop_back();
+    return site + std::string(AccountTabIds::IB_PPO_CANCEL) + "?sequencenumber=" + std::to_string(sequenceNumber);
 }
 } // namespace
 
@@ -49,7 +81,19 @@ rizirara::ShowStatusBlock AccountLandingPresenter::loadingBlock(const std::strin
     };
 }
 
+void AccountLandingPresenter::setupCells() {
+    registerCell(veltroui::SubscriberSelectTableViewCell::kNibName, veltroui::SubscriberSelectTableViewCell::kNibName);
+}
+
+void AccountLandingPresenter::registerCell(const std::string& nibName, const std::string& reuseID) {
+    auto screen = viewController();
+    auto manager = screen ? screen->tableViewManager() : nullptr;
+    auto table = manager ? manager->tableView() : nullptr;
+    if (table) table->registerNib(nibName, reuseID);
+}
+
 void AccountLandingPresenter::presentScene() {
+    setupCells();
     std::weak_ptr<AccountLandingPresenter> weak = self();
     verifyAuthentication([weak] {
         auto presenter = weak.lock();
@@ -72,6 +116,7 @@ void AccountLandingPresenter::refreshContent() { AccountLandingViewModelBuilder(
 
 void AccountLandingPresenter::reset() {
     ctaAccountEntity_.reset();
+    ctaComponent_.reset();
     actionListSections_.clear();
     contractEntity_.reset();
     upgradeEntity_.reset();
@@ -81,12 +126,19 @@ void AccountLandingPresenter::reset() {
     hideRefreshView();
 }
 
-void AccountLandingPresenter::callApi(bool) {
-    // The banner and its A/B-tested looks are not loaded yet; the flag says
-    // whether the role may see one.
+void AccountLandingPresenter::callApi(bool ctaAllowed) {
     reset();
     const LoadPass pass = beginLoadPass();
     const std::optional<AccountData> accountData = SessionRepository::sharedInstance()->currentAccountData();
+    if (ctaAllowed) {
+        platform::DispatchGroup banner;
+        getAemCTA(banner, pass);
+        getTargetCTA(banner, pass);
+        std::weak_ptr<AccountLandingPresenter> weak = self();
+        banner.notify(platform::DispatchQueue::main(), [weak, pass] {
+            if (auto presenter = weak.lock()) presenter->bannerLoaded(pass);
+        });
+    }
     platform::DispatchGroup group;
     getContractInfo(group, pass, loadingBlock(""));
     getSubscriber(group, pass, loadingBlock(""));
@@ -95,6 +147,8 @@ void AccountLandingPresenter::callApi(bool) {
     getActionListContent(group, pass, loadingBlock(""));
     getUpgradeEligibility(group, pass, loadingBlock(""));
     getShopContentEntity(group, pass, loadingBlock(""));
+    getTargetButtonComponent(group, pass);
+    getSubscriberHeaderComponent(group, pass);
     auto presenter = self();
     group.notify(platform::DispatchQueue::main(), [presenter, pass, accountData] {
         presenter->indicateNotLoading([presenter, pass, accountData] { presenter->pageLoaded(pass, accountData); });
@@ -112,12 +166,77 @@ void AccountLandingPresenter::pageLoaded(LoadPass pass, const std::optional<Acco
         failLoad(pass, errorEntity_);
         return;
     }
+    if (ctaAccountEntity_) {
+        if (auto screen = viewController()) screen->CTAPresentation(AccountLandingViewController::Action::show, false);
+    }
     reportAnalytics();
     listrowSections_ = AccountLandingViewModelBuilder(self()).build(
         actionListSections_, contractEntity_, upgradeEntity_, accountData->role(), subscriberEntity_,
         subscriberEntityList_);
     loadSucceeded(pass);
     if (auto screen = viewController()) screen->displayActionListRow(listrowSections_);
+}
+
+void AccountLandingPresenter::bannerLoaded(LoadPass pass) {
+    // A newer load owns the banner now.
+    if (!isCurrentLoadPass(pass) || !ctaAccountEntity_) return;
+    AccountLandingViewModelBuilder(self()).createCTA(*ctaAccountEntity_);
+    auto screen = viewController();
+    if (!screen) return;
+    if (ctaComponent_) {
+        if (auto banner = screen->CTAView()) banner->updateCTA(*ctaComponent_);
+    }
+    if (!listrowSections_.empty()) screen->CTAPresentation(AccountLandingViewController::Action::show, true);
+}
+
+void AccountLandingPresenter::getAemCTA(platform::DispatchGroup group, LoadPass pass) {
+    group.enter();
+    const auto leave = [group]() mutable { group.leave(); };
+    CallToActionBanner::requestCallToAction(
+        *ctaInteractor(),
+        answer<std::shared_ptr<rizirara::ActionListItem>>(
+            pass,
+            [](AccountLandingPresenter& landing, auto callToAction) {
+                landing.ctaAccountEntity_ = std::move(callToAction);
+                landing.reportCTAViewedAnalytics();
+            },
+            leave),
+        answer<std::shared_ptr<ErrorEntity>>(
+            pass,
+            [](AccountLandingPresenter& landing, auto error) {
+                if (CallToActionBanner::reportsFailure(error)) {
+                    landing.reportErrorAnalytics(
+                        std::string(AnalyticsConstants::AccountPreferencesConstants::PAGE_NAME_CTA_ACCOUNT), error);
+                }
+            },
+            leave));
+}
+
+void AccountLandingPresenter::getComponents(platform::DispatchGroup group, LoadPass pass, ABTestName test,
+                                            std::function<void(AccountLandingPresenter&, CallToActionBanner::Document)> store) {
+    group.enter();
+    const auto leave = [group]() mutable { group.leave(); };
+    CallToActionBanner::requestComponents(test, answer<CallToActionBanner::Document>(pass, std::move(store), leave));
+}
+
+void AccountLandingPresenter::getTargetCTA(platform::DispatchGroup group, LoadPass pass) {
+    getComponents(group, pass, ABTestName::ctaTestName, [](AccountLandingPresenter& landing, auto document) {
+        landing.ctaComponent_ = CallToActionBanner::upgradeCTAComponent(document);
+    });
+}
+
+void AccountLandingPresenter::getTargetButtonComponent(platform::DispatchGroup group, LoadPass pass) {
+    if (buttonComponent_) return;
+    getComponents(group, pass, ABTestName::buttonTestName, [](AccountLandingPresenter& landing, auto document) {
+        landing.buttonComponent_ = CallToActionBanner::upgradeButtonComponent(document);
+    });
+}
+
+void AccountLandingPresenter::getSubscriberHeaderComponent(platform::DispatchGroup group, LoadPass pass) {
+    if (subscriberHeaderComponent_) return;
+    getComponents(group, pass, ABTestName::subscriberHeaderTestName, [](AccountLandingPresenter& landing, auto document) {
+        landing.subscriberHeaderComponent_ = CallToActionBanner::subscriberHeaderComponent(document);
+    });
 }
 
 void AccountLandingPresenter::storeFailure(const std::shared_ptr<ErrorEntity>& error, bool reportPageView) {
@@ -205,6 +324,192 @@ void AccountLandingPresenter::getShopContentEntity(platform::DispatchGroup group
         answer<std::shared_ptr<ErrorEntity>>(
             pass, [](AccountLandingPresenter& landing, auto error) { landing.reportErrorAnalytics(accountLandingPageName(), error); }, leave),
         std::move(showStatusBlock));
+}
+
+// --- Actions ---
+
+void AccountLandingPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    reportAEMItemClickedAnalytics("Clicked " + (item && item->title ? *item->title : std::string()));
+    if (auto screen = viewController()) ActionHandler::execute(item, screen);
+}
+
+void AccountLandingPresenter::subscriberViewTap() {
+    reportMDNSelectAnalytics();
+    auto screen = viewController();
+    auto stack = screen ? screen->navigationController() : nullptr;
+    if (!stack) return;
+    if (auto switcher = Utils::getStoryboardInitialViewController(kSubscribersStoryboard)) {
+        stack->pushViewController(switcher, true);
+    }
+}
+
+std::shared_ptr<veltroui::ListRowItem> AccountLandingPresenter::getUpgradeEligibilityItem() {
+    const auto accountData = SessionRepository::sharedInstance()->currentAccountData();
+    if (!accountData) return nullptr;
+    const AccountRoleType role = accountData->role();
+    std::shared_ptr<rizirara::ActionListItem> chosen;
+    for (const auto& item : actionListContent_) {
+        if (!item || item->id != kAccountLandingUpgradeItemId || !item->userRoles) continue;
+        const auto& roles = *item->userRoles;
+        if (std::find(roles.begin(), roles.end(), role) != roles.end()) chosen = item;
+    }
+    return chosen ? ActionListItemRow::createActionListItem(*chosen) : nullptr;
+}
+
+bool AccountLandingPresenter::setDeviceType() {
+    if (subscriberEntity_ && shopContentEntity_) {
+        const rizirara::SubscribersCardViewModel line(nullptr, subscriberEntity_, nullptr, nullptr);
+        if (auto filterKey = line.getAEMDeviceType(shopContentEntity_->types)) {
+            rizirara::ShoppingEntity::shared()->setDeviceType(*filterKey);
+            return true;
+        }
+    }
+    const auto accountData = SessionRepository::sharedInstance()->currentAccountData();
+    const AccountRoleType role = accountData ? accountData->role() : AccountRoleType::device_user;
+    if (role == AccountRoleType::device_user) {
+        setShopLandingPage();
+    } else {
+        handleError(std::make_shared<ErrorEntity>(ErrorConstants::error_SYSTEM), viewController(), true);
+    }
+    return false;
+}
+
+std::shared_ptr<rizirara::SubscribersCardViewModel> AccountLandingPresenter::currentLineCard() const {
+    if (!subscriberEntity_) return nullptr;
+    return std::make_shared<rizirara::SubscribersCardViewModel>(contractEntity_, subscriberEntity_, upgradeEntity_,
+                                                                 nullptr);
+}
+
+void AccountLandingPresenter::setUpUpgradeEligibilityViewController() {
+    auto sheet = ActionController::make(std::nullopt, getLocalizedString("Cancel"));
+    auto screen = viewController();
+    if (!screen) return;
+    auto storyboard = platform::Storyboard::named(kUpgradeEligibilityStoryboard);
+    auto scene = storyboard ? storyboard->instantiateViewController(kUpgradeEligibilityScene) : nullptr;
+    if (auto popup = std::dynamic_pointer_cast<UpgradeEligibilityViewController>(scene)) {
+        sheet->addCustomViewControllerAction(popup);
+        popup->setActionController(sheet);
+        popup->setAlertDelegate(self());
+        popup->setParentUIViewController(screen);
+        // The pop-up explains the line the page shows.
+        popup->setSelectedSubscriber(currentLineCard());
+    }
+    if (auto upgrade = getUpgradeEligibilityItem(); upgrade && upgrade->title) {
+        std::weak_ptr<AccountLandingPresenter> weak = self();
+        sheet->addActionWithTitle(*upgrade->title, true, [weak, upgrade] {
+            auto presenter = weak.lock();
+            if (!presenter || !presenter->setDeviceType()) return;
+            if (auto current = presenter->viewController()) ActionHandler::execute(upgrade, current);
+        });
+    }
+    sheet->showInViewController(screen);
+}
+
+void AccountLandingPresenter::viewedDescription() { setUpUpgradeEligibilityViewController(); }
+
+void AccountLandingPresenter::showUpgradeEligibilyDescription() {
+    auto screen = viewController();
+    auto stack = screen ? screen->navigationController() : nullptr;
+    if (!stack) return;
+    if (auto info = std::dynamic_pointer_cast<AdditionalInfoViewController>(
+            Utils::getStoryboardInitialViewController(kAdditionalInfoStoryboard))) {
+        info->setAlertType(AdditionalInfoViewController::AlertType::upgradeEligibility);
+        stack->pushViewController(info, true);
+    }
+}
+
+void AccountLandingPresenter::showLearnMoreInfo(const platform::Button& sender) {
+    auto info = std::dynamic_pointer_cast<AdditionalInfoViewController>(
+        Utils::getStoryboardInitialViewController(kAdditionalInfoStoryboard));
+    if (!info) return;
+    info->setSequenceNumber(sender.tag());
+    auto screen = viewController();
+    if (auto stack = screen ? screen->navigationController() : nullptr) stack->pushViewController(info, true);
+}
+
+void AccountLandingPresenter::cancelPendingContract(const platform::Button& sender) {
+    const int sequenceNumber = sender.tag();
+    std::weak_ptr<AccountLandingPresenter> weak = self();
+    Utils::getAEMListRowItem(
+        std::string(AccountTabIds::ZUVA_CTA),
+        [weak, sequenceNumber](std::shared_ptr<veltroui::ListRowItem> item) {
+            auto presenter = weak.lock();
+            if (!presenter) return;
+            if (item) item->actionURI = accountLandingCancellationAddress(sequenceNumber);
+            presenter->reportCancelZuvaInstallmentAnalytics();
+            if (auto screen = presenter->viewController()) ActionHandler::execute(item, screen);
+        },
+        [weak] {
+            auto presenter = weak.lock();
+            if (!presenter) return;
+            presenter->handleError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
+                                   presenter->viewController(), true);
+        });
+}
+
+void AccountLandingPresenter::shopDevicesButton() {
+    auto screen = viewController();
+    if (!screen || !setDeviceType()) return;
+    ActionHandler::execute(getUpgradeEligibilityItem(), screen);
+}
+
+void AccountLandingPresenter::carouselMoved() { reportAccountCarouselSwipedAnalytics(); }
+
+void AccountLandingPresenter::subscriberSelectorFailed(const std::shared_ptr<ErrorEntity>& error) {
+    reportErrorAnalytics(std::string(AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PAGENAME_SELECT_USER),
+                         error);
+}
+
+std::shared_ptr<platform::ViewController> AccountLandingPresenter::documentInteractionControllerViewControllerForPreview() {
+    if (auto screen = viewController()) return screen;
+    return std::make_shared<platform::ViewController>();
+}
+
+void AccountLandingPresenter::CTATap() {
+    if (!ctaAccountEntity_) return;
+    if (!setDeviceType()) return;
+    auto item = CallToActionBanner::tapItem(*ctaAccountEntity_);
+    reportAccountCTAAnalytics();
+    if (auto screen = viewController()) ActionHandler::execute(item, screen);
+}
+
+// --- Analytics ---
+
+void AccountLandingPresenter::reportAEMItemClickedAnalytics(const std::string& actionName) {
+    trackAction(accountLandingSubsection(), actionName, accountLandingPageName());
+}
+
+void AccountLandingPresenter::reportMDNSelectAnalytics() {
+    trackAction(accountLandingSubsection(),
+                std::string(AnalyticsConstants::AccountPreferencesConstants::ACTION_NAME_CLICKED_MDN_SELECTOR),
+                accountLandingPageName());
+}
+
+void AccountLandingPresenter::reportAccountCarouselSwipedAnalytics() {
+    trackAction(accountLandingSubsection(),
+                std::string(AnalyticsConstants::AccountPreferencesConstants::PAGE_NAME_ACCOUNT_LIST_SWIPED),
+                accountLandingPageName());
+}
+
+void AccountLandingPresenter::reportDisplayZuvaOwnership() {
+    trackAction(accountLandingSubsection(),
+                std::string(AnalyticsConstants::ZuvaConstants::PAGE_NAME_ZUVA_OWNERSHIP_DISPLAYED),
+                accountLandingPageName());
+}
+
+void AccountLandingPresenter::reportCancelZuvaInstallmentAnalytics() {
+    trackPage(accountLandingSubsection(),
+              std::string(AnalyticsConstants::AccountPreferencesConstants::PAGE_NAME_CANCEL_ZUVA_INSTALLMENT_AGREEMENT));
+}
+
+void AccountLandingPresenter::reportCTAViewedAnalytics() {
+    if (!ctaAccountEntity_) return;
+    trackAction(accountLandingSubsection(), "Viewed - " + ctaAccountEntity_->itemTitle, accountLandingPageName());
+}
+
+void AccountLandingPresenter::reportAccountCTAAnalytics() {
+    if (!ctaAccountEntity_) return;
+    trackAction(accountLandingSubsection(), "Clicked - " + ctaAccountEntity_->itemTitle, accountLandingPageName());
 }
 
 void AccountLandingPresenter::reportAnalytics() {

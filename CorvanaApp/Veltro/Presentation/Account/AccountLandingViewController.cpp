@@ -2,12 +2,14 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ViewLayout.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/View.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 
 #include <algorithm>
 
@@ -44,6 +46,7 @@ void AccountLandingViewController::viewDidLoad() {
     CTAContainer_ = makeArea("accountLanding.cta");
     contractCarouselContainer_ = makeArea("accountLanding.contracts");
     if (table_) view()->addSubview(table_);
+    if (auto landing = presenter(); landing && tableViewManager()) tableViewManager()->setDelegate(landing);
     if (auto manager = tableViewManager()) {
         manager->registerTableViewCell();
         manager->removeExtraDividers();

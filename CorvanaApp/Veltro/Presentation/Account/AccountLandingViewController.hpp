@@ -14,9 +14,14 @@ class View;
 struct IndexPath;
 } // namespace platform
 
+namespace veltroui {
+class SubscriberSelectTableViewCell;
+}
+
 namespace veltro {
 
 class AccountLandingPresenter;
+class TargetCarrierAlertView;
 class ListRowTableViewManager;
 
 // The account landing page: three areas above a table of rows (the line's
@@ -28,8 +33,8 @@ public:
     enum class Action { show, hide };
 
     // Laid-out heights of the areas.
-    static constexpr double kSubscriberHeight = 0;
-    static constexpr double kContractCarouselHeight = 220;
+    static constexpr double kSubscriberHeight = 64;
+    static constexpr double kContractCarouselHeight = 320;
 
     // The storyboard's scene: the page with its presenter and its table manager.
     static std::shared_ptr<AccountLandingViewController> makeScene();
@@ -43,6 +48,14 @@ public:
     void setContractTileCarouselHeight(double height);
     // The contract area's height as laid out, taken when the view has loaded.
     std::optional<double> initialContractCarouselHeight() const { return initialContractCarouselHeight_; }
+
+    // The header cell and the banner, made once by the page builder and kept.
+    std::shared_ptr<veltroui::SubscriberSelectTableViewCell> subscriberView() const { return subscriberView_; }
+    void setSubscriberView(std::shared_ptr<veltroui::SubscriberSelectTableViewCell> cell) {
+        subscriberView_ = std::move(cell);
+    }
+    std::shared_ptr<TargetCarrierAlertView> CTAView() const { return CTAView_; }
+    void setCTAView(std::shared_ptr<TargetCarrierAlertView> banner) { CTAView_ = std::move(banner); }
 
     std::shared_ptr<ListRowTableViewManager> tableViewManager() const;
     std::shared_ptr<AccountLandingPresenter> presenter() const;
@@ -70,6 +83,8 @@ private:
     double CTAContainerHeight_ = 0;
     double contractTileCarouselHeight_ = kContractCarouselHeight;
     std::optional<double> initialContractCarouselHeight_;
+    std::shared_ptr<veltroui::SubscriberSelectTableViewCell> subscriberView_;
+    std::shared_ptr<TargetCarrierAlertView> CTAView_;
     std::shared_ptr<platform::TableView> table_;
     std::shared_ptr<ListRowTableViewManager> tableManager_;
 };

@@ -1,15 +1,23 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewModelBuilder.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractCarousel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ContractTileBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/Text/Unicode.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 #include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
@@ -57,6 +65,7 @@ std::vector<veltroui::ListRowSection> AccountLandingViewModelBuilder::build(
     const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity, AccountRoleType role,
     const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity,
     const std::optional<rizirara::SubscriberEntityList>&) {
+    installSubscriberHeader();
     if (!contractEntity || (contractEntity->contracts.empty() && !upgradeEntity)) {
         addNoData(subscriberEntity);
     } else {
@@ -66,23 +75,73 @@ std::vector<veltroui::ListRowSection> AccountLandingViewModelBuilder::build(
     return accountSection_;
 }
 
+void AccountLandingViewModelBuilder::installSubscriberHeader() {
+    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    if (!screen || screen->subscriberView()) return;
+    using Cell = veltroui::SubscriberSelectTableViewCell;
+    if (!platform::Nib::exists(Cell::kNibName)) Cell::registerNib();
+    auto cell = std::dynamic_pointer_cast<Cell>(Utils::getViewFromNib(Cell::kNibName));
+    auto container = screen->subscriberContainer();
+    if (!cell || !container) return;
+    cell->setDelegate(presenter_);
+    cell->setupCell();
+    cell->setSwitchTitleSubTitle(presenter_->subscriberHeaderComponent()
+                                     ? presenter_->subscriberHeaderComponent()->switchTitleSubTitle()
+                                     : std::nullopt);
+    auto content = cell->contentView();
+    content->setFrame({0, 0, container->frame().width, container->frame().height});
+    std::weak_ptr<AccountLandingPresenter> weak = presenter_;
+    content->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+        if (auto presenter = weak.lock()) presenter->subscriberViewTap();
+    }));
+    screen->setSubscriberView(cell);
+    container->addSubview(content);
+}
+
+void AccountLandingViewModelBuilder::createCTA(const rizirara::ActionListItem& calltoAction) {
+    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    if (!screen) return;
+    if (auto banner = screen->CTAView()) {
+        banner->updateCTA(calltoAction.itemTitle, calltoAction.itemText, std::nullopt, calltoAction.color);
+        return;
+    }
+    const auto color = calltoAction.color ? std::optional(StringConversions::toHexString(*calltoAction.color))
+                                          : std::nullopt;
+    auto banner = TargetCarrierAlertView::make(calltoAction.itemTitle, calltoAction.itemText, std::nullopt, color);
+    std::weak_ptr<AccountLandingPresenter> weak = presenter_;
+    banner->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+        if (auto presenter = weak.lock()) presenter->CTATap();
+    }));
+    screen->setCTAView(banner);
+    if (auto container = screen->CTAContainer()) container->addSubview(banner);
+}
+
 void AccountLandingViewModelBuilder::refreshContent() {
     auto screen = presenter_ ? presenter_->viewController() : nullptr;
     if (!screen) return;
+    if (auto header = screen->subscriberView()) header->resetCell();
     screen->CTAPresentation(AccountLandingViewController::Action::hide, true);
     if (auto initial = screen->initialContractCarouselHeight()) screen->setContractTileCarouselHeight(*initial);
 }
 
-void AccountLandingViewModelBuilder::addAccountSummaryItems(const rizirara::SubscriptionContractEntity&,
-                                                            const std::shared_ptr<rizirara::UpgradeEligibilityEntity>&) {
+void AccountLandingViewModelBuilder::addAccountSummaryItems(
+    const rizirara::SubscriptionContractEntity& contractEntity,
+    const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity) {
     auto screen = presenter_ ? presenter_->viewController() : nullptr;
-    if (!screen) return;
-    if (auto container = screen->contractCarouselContainer()) {
-        const auto previous = container->subviews();
-        for (const auto& view : previous) view->removeFromSuperview();
+    if (screen) {
+        if (auto container = screen->contractCarouselContainer()) {
+            const auto previous = container->subviews();
+            for (const auto& view : previous) view->removeFromSuperview();
+        }
     }
-    // The contract tiles and their carousel are not built yet: the contract
-    // area stays empty at its initial height.
+    const auto tiles = ContractTileBuilder(presenter_, screen).contractTiles(contractEntity, upgradeEntity);
+    auto container = screen ? screen->contractCarouselContainer() : nullptr;
+    auto carousel = container ? ContractCarousel::loadFromNib() : nullptr;
+    if (!carousel) return;
+    carousel->setFrame({0, 0, container->frame().width, container->frame().height});
+    carousel->addContractsToCarousel(tiles);
+    carousel->setDelegate(presenter_);
+    container->addSubview(carousel);
 }
 
 void AccountLandingViewModelBuilder::addNoData(const std::shared_ptr<rizirara::SubscriberEntity>& subscriber) {
@@ -167,6 +226,7 @@ void AccountLandingViewModelBuilder::addActionListItems(
                 passes = accountLandingAnyContract(contractEntity, [](const Contract& c) {
                     return c.contractType == ContractType::zuvaLease && c.canSetPurchaseIntent;
                 });
+                if (passes && presenter_) presenter_->reportDisplayZuvaOwnership();
             } else if (id == "FAQ_ZUVA_LEASE") {
                 passes = accountLandingAnyContract(contractEntity, [](const Contract& c) {
                     return c.contractType == ContractType::fullPrice || c.contractType == ContractType::zuvaLease;

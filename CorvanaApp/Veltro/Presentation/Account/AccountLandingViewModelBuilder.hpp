@@ -39,9 +39,12 @@ public:
         const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity, AccountRoleType role,
         const std::shared_ptr<rizirara::SubscriberEntity>& subscriberEntity,
         const std::optional<rizirara::SubscriberEntityList>& subscriberEntityList);
-    // Puts the page back into its loading look: banner closed, contract area
-    // at its initial height.
+    // Puts the page back into its loading look: header reloading, banner
+    // closed, contract area at its initial height.
     void refreshContent();
+    // Makes the banner in its area from the call to action, or updates the one
+    // there; showing it is the presenter's.
+    void createCTA(const rizirara::ActionListItem& calltoAction);
 
     const std::vector<veltroui::ListRowSection>& accountSection() const { return accountSection_; }
 
@@ -49,6 +52,8 @@ public:
     static bool isItemAllowForRole(const rizirara::ActionListItem& item, AccountRoleType role);
 
 private:
+    // The line's header, installed once per screen; a tap switches lines.
+    void installSubscriberHeader();
     void addAccountSummaryItems(const rizirara::SubscriptionContractEntity& contractEntity,
                                 const std::shared_ptr<rizirara::UpgradeEligibilityEntity>& upgradeEntity);
     void addNoData(const std::shared_ptr<rizirara::SubscriberEntity>& subscriber);

@@ -7,25 +7,27 @@
 namespace platform {
 class Button;
 class Label;
-} // namespace platform
+}
 
 namespace veltro {
 
-// A page header: a title with a button at its trailing side. Interface file
-// "LabelButtonView" (registered by registerNib()).
+// A header row of the Dashboard page: a title with a button at its end, from
+// the nib "LabelButtonView". It has no behaviour of its own: its user fills
+// the title, titles the button, gives it its action and shows or hides it.
 class LabelButtonView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "LabelButtonView";
-    static void registerNib();
 
     LabelButtonView();
+    // Registers the nib (again: replaces it).
+    static void registerNib();
 
-    std::shared_ptr<platform::Label> title() const { return title_; }
-    std::shared_ptr<platform::Button> button() const { return button_; }
+    std::shared_ptr<platform::Label> title() const { return title_.lock(); }
+    std::shared_ptr<platform::Button> button() const { return button_.lock(); }
 
 private:
-    std::shared_ptr<platform::Label> title_;
-    std::shared_ptr<platform::Button> button_;
+    std::weak_ptr<platform::Label> title_;
+    std::weak_ptr<platform::Button> button_;
 };
 
 } // namespace veltro

@@ -376,6 +376,17 @@ TEST_F(BillingCardManagerTest, WithoutItsScreenThePayActionsShowAndReportNothing
     EXPECT_EQ(topScreen(), screen);
     EXPECT_FALSE(shownAlert());
     EXPECT_TRUE(analytics->events.empty());
+
+    // A screen outside a navigation stack: nothing is pushed, but the express
+    // payment's page view is still reported.
+    auto loose = std::make_shared<AppBaseViewController>();
+    alone->setViewController(loose);
+    alone->setIsApplePayEligible(false);
+    alone->makePayment();
+    alone->showPaymentMethodVC();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(pagesNamed("Express Pay Make A Payment").size(), 1u);
 }
 
 } // namespace billing_card_manager_tests
