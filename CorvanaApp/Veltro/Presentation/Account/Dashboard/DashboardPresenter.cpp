@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -176,6 +177,7 @@ void DashboardPresenter::getLumoraStatus(platform::DispatchGroup group, LoadPass
 }
 
 void DashboardPresenter::callApi(LoadPass pass) {
+    getCTA(pass);
     platform::DispatchGroup group;
     getBillingCard(group, pass);
     if (loadedAllDevices_) {
@@ -190,6 +192,62 @@ void DashboardPresenter::callApi(LoadPass pass) {
     group.notify(platform::DispatchQueue::main(), [presenter, pass] {
         presenter->indicateNotLoading([presenter, pass] { presenter->pageLoaded(pass); });
     });
+}
+
+void DashboardPresenter::getCTA(LoadPass pass) {
+    platform::DispatchGroup group;
+    getAemCTA(group, pass);
+    getTargetCTA(group, pass);
+    std::weak_ptr<DashboardPresenter> weak = self();
+    group.notify(platform::DispatchQueue::main(), [weak, pass] {
+        auto presenter = weak.lock();
+        if (!presenter || !presenter->isCurrentLoadPass(pass) || !presenter->ctaAccountEntity_) return;
+        DashboardViewBuilder(presenter).createCTA(*presenter->ctaAccountEntity_, presenter->ctaComponent_);
+    });
+}
+
+void DashboardPresenter::getAemCTA(platform::DispatchGroup group, LoadPass pass) {
+    group.enter();
+    std::weak_ptr<DashboardPresenter> weak = self();
+    const auto leave = [group]() mutable { group.leave(); };
+    auto interactor = ctaInteractor();
+    CallToActionBanner::requestCallToAction(
+        *interactor,
+        answerFor<std::shared_ptr<rizirara::ActionListItem>>(
+            pass,
+            [weak](std::shared_ptr<rizirara::ActionListItem> item) {
+                auto presenter = weak.lock();
+                if (!presenter) return;
+                presenter->ctaAccountEntity_ = std::move(item);
+                presenter->reportCTAViewedAnalytics();
+            },
+            leave),
+        answerFor<std::shared_ptr<ErrorEntity>>(
+            pass,
+            [weak](std::shared_ptr<ErrorEntity> error) {
+                auto presenter = weak.lock();
+                if (!presenter) return;
+                presenter->ctaAccountEntity_.reset();
+                DashboardViewBuilder(presenter).removeCTA();
+                if (CallToActionBanner::reportsFailure(error)) {
+                    presenter->reportErrorAnalytics(
+                        std::string(AnalyticsConstants::AccountPreferencesConstants::PAGE_NAME_CTA_ACCOUNT), error);
+                }
+            },
+            leave));
+}
+
+void DashboardPresenter::getTargetCTA(platform::DispatchGroup group, LoadPass pass) {
+    group.enter();
+    std::weak_ptr<DashboardPresenter> weak = self();
+    CallToActionBanner::requestComponents(
+        ABTestName::ctaTestName,
+        answerFor<CallToActionBanner::Document>(
+            pass,
+            [weak](CallToActionBanner::Document document) {
+                if (auto presenter = weak.lock()) presenter->ctaComponent_ = CallToActionBanner::upgradeCTAComponent(document);
+            },
+            [group]() mutable { group.leave(); }));
 }
 
 void DashboardPresenter::pageLoaded(LoadPass pass) {
@@ -418,18 +476,7 @@ void DashboardPresenter::allCardsLoaded(LoadPass pass) {
 
 void DashboardPresenter::CTATap() {
     if (!ctaAccountEntity_) return;
-    const auto& cta = *ctaAccountEntity_;
-    auto item = ListRowAlertViewItem::make({.id = cta.id,
-                                            .title = cta.itemTitle,
-                                            .subTitle = cta.itemText,
-                                            .action = cta.itemAction,
-                                            .actionURI = cta.itemActionUri,
-                                            .color = cta.color,
-                                            .analyticsId = cta.analyticsId,
-                                            .extra = cta.itemActionUriExtra,
-                                            .type = cta.itemType,
-                                            .rolesAllowed = cta.userRoles,
-                                            .minAppVersion = cta.minAppVersion});
+    auto item = CallToActionBanner::tapItem(*ctaAccountEntity_);
     reportAccountCTAAnalytics();
     if (auto screen = viewController()) ActionHandler::execute(item, screen);
 }

@@ -126,6 +126,11 @@ private:
     void resetCTA();
     void checkLumoraStatus();
     void callApi(LoadPass pass);
+    // The call-to-action card: the Account tab's call to action and its A/B
+    // look, in a group of their own beside the page's.
+    void getCTA(LoadPass pass);
+    void getAemCTA(platform::DispatchGroup group, LoadPass pass);
+    void getTargetCTA(platform::DispatchGroup group, LoadPass pass);
     void pageLoaded(LoadPass pass);
     void allCardsLoaded(LoadPass pass);
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewBuilder.hpp"
+#include "Rizirara/Domain/CTA/CTAInteractor.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
@@ -28,12 +31,14 @@ protected:
         answerCards("bill", {"line"});
         analytics->events.clear();
     }
+public:
     static std::shared_ptr<rizirara::ActionListItem> callToAction() {
         const nlohmann::json item = {{"id", "CTA-1"},          {"title", "Upgrade today"}, {"subtitle", "New phones"},
                                      {"actionType", "internal"}, {"actionUri", "/shop"},     {"icon", "cta.png"},
                                      {"analyticsId", "abc"},     {"color", "#112233"}};
         return std::make_shared<rizirara::ActionListItem>(Decoder(item));
     }
+protected:
     void build() {
         DashboardViewBuilder(presenter).build();
         loop->runUntilIdle();
@@ -126,6 +131,88 @@ TEST_F(DashboardCallToActionTest, RemovingKeepsTheStackForTheNextBuild) {
     ASSERT_TRUE(presenter->ctaView());
     EXPECT_NE(presenter->ctaView(), stack);
     EXPECT_EQ(screen->stackView()->arrangedSubviews().front(), presenter->ctaView());
+}
+
+// The call-to-action service: each request waits until the test answers it.
+class HeldCallToAction : public rizirara::CTAInteractor {
+public:
+    void getCTA(TabTypes, rizirara::CTABlock success, rizirara::FailureBlock failure) override {
+        pending.push_back({std::move(success), std::move(failure)});
+    }
+    void answer(std::size_t request, std::shared_ptr<rizirara::ActionListItem> item,
+                std::shared_ptr<ErrorEntity> error = nullptr) {
+        auto [success, failure] = pending.at(request);
+        if (item) success(std::move(item));
+        if (error) failure(std::move(error));
+    }
+    std::vector<std::pair<rizirara::CTABlock, rizirara::FailureBlock>> pending;
+};
+
+// The page loads its call to action beside its own loads: the card goes on
+// top with the A/B look; a failed request takes it away again, reporting the
+// failure unless the answer was no call to action; the answer of an older
+// load never shows.
+class DashboardCallToActionLoadTest : public DashboardScreenTest {
+protected:
+    void SetUp() override {
+        DashboardScreenTest::SetUp();
+        CallToActionBanner::setComponentSource([this](ABTestName, std::function<void(CallToActionBanner::Document)> done) {
+            done(components);
+        });
+        answerLines(1);
+        answerContent({});
+    }
+    void TearDown() override {
+        CallToActionBanner::setComponentSource(nullptr);
+        DashboardScreenTest::TearDown();
+    }
+    void load() {
+        presenter->presentScene();
+        loop->runUntilIdle();
+        answerCards("bill", {"line"});
+    }
+    int pageViewsOf(const std::string& page) const {
+        int count = 0;
+        for (const auto& event : analytics->events) count += event.kind == "page" && event.name.ends_with(page);
+        return count;
+    }
+    const nlohmann::json document = {
+        {"ctaComponent", {{{"id", "OTHER"}, {"title", "Other"}}, {{"id", "UPGRADE"}, {"title", "Targeted"}}}}};
+    std::shared_ptr<ABTestEntity> components = std::make_shared<ABTestEntity>(Decoder(document));
+    std::shared_ptr<HeldCallToAction> service = std::make_shared<HeldCallToAction>();
+};
+
+TEST_F(DashboardCallToActionLoadTest, TheCallToActionComesBesideThePageAndGoesWhenItFails) {
+    open();
+    presenter->setCtaInteractor(service);
+    analytics->events.clear();
+    load();
+    ASSERT_EQ(service->pending.size(), 1u);
+    service->answer(0, DashboardCallToActionTest::callToAction());
+    loop->runUntilIdle();
+    EXPECT_EQ(page().front(), "<call to action>");
+    ASSERT_TRUE(presenter->ctaComponent());
+    EXPECT_EQ(presenter->ctaComponent()->title(), std::optional<std::string>("Targeted"));
+    bool viewed = false;
+    for (const auto& event : analytics->events) viewed |= event.name.ends_with(": Viewed abc");
+    EXPECT_TRUE(viewed);
+
+    // An answer that is no call to action: the card goes, nothing is reported.
+    load();
+    service->answer(1, nullptr, std::make_shared<ErrorEntity>(ErrorConstants::error_PARSER));
+    loop->runUntilIdle();
+    EXPECT_NE(page().front(), "<call to action>");
+    EXPECT_EQ(pageViewsOf("Account CTA"), 0);
+
+    // A newer load started: the older answer shows nothing; a failure of the newer one is reported.
+    load();
+    load();
+    service->answer(2, DashboardCallToActionTest::callToAction());
+    service->answer(3, nullptr, std::make_shared<ErrorEntity>(ErrorConstants::error_SYSTEM));
+    loop->runUntilIdle();
+    EXPECT_FALSE(presenter->ctaAccountEntity());
+    EXPECT_NE(page().front(), "<call to action>");
+    EXPECT_EQ(pageViewsOf("Account CTA"), 1);
 }
 
 // A screen whose view has not loaded, and no screen at all: building adds
