@@ -28,7 +28,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Rizirara/Domain/Authentication/AuthenticationInteractorImpl.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"

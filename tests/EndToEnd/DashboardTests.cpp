@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ class DashboardTest : public DeviceSessionEndToEnd {
 protected:
     void SetUp() override {
         DeviceSessionEndToEnd::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         platform::Storyboard::unregisterAll();
         AppStoryboards::registerAll();
         // The Sandbox's campaign was seen at an earlier launch: nothing covers the tabs.
@@ -171,9 +176,7 @@ TEST_F(DashboardTest, AnOwnerSignsInSeesTheirBillAndLoadsEveryLine) {
     // The title takes the first name from the account record once it is cached: show the tab again.
     screen->viewWillAppear(false);
     waitForPage(1);
-    std::string greeting = getLocalizedString("Dashboard.AOPersonalizedTitle");
-    greeting.replace(greeting.find("%@"), 2, "Alex");
-    EXPECT_EQ(screen->navigationItem().title(), greeting);
+    EXPECT_EQ(screen->personalizedTitle(), "Hi, Alex");
 
     auto bill = presenter->billingCard();
     EXPECT_TRUE(shows(bill, getLocalizedString("Billing.Summary.YourTotalDue")));
