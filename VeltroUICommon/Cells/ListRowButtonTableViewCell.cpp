@@ -36,4 +36,17 @@ void ListRowButtonTableViewCell::configure(const std::shared_ptr<ListRowItem>& i
     ListRowTableViewCell::configure(item);
 }
 
+void ListRowButtonTableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item) {
+    ListRowTableViewCell::decorateCell(item);
+    if (pinnedToTop_) pinButtonToTop();
+}
+
+void ListRowButtonTableViewCell::pinButtonToTop() {
+    pinnedToTop_ = true;
+    auto margins = stack()->layoutHints().margins;
+    margins.top = 0;
+    margins.bottom = 0;
+    stack()->setLayoutMargins(margins);
+}
+
 } // namespace veltroui

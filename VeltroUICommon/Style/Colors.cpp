@@ -15,6 +15,7 @@ platform::Color Colors::appWhiteColor() { return rgb(0xFF, 0xFF, 0xFF); }
 platform::Color Colors::appBlueColor() { return rgb(0x00, 0x5C, 0xB9); }
 platform::Color Colors::appRedColor() { return rgb(0xD0, 0x21, 0x2A); }
 platform::Color Colors::appGreenColor() { return rgb(0x1E, 0x8E, 0x3E); }
+platform::Color Colors::appPurpleColor() { return rgb(0x6E, 0x32, 0xA0); }
 platform::Color Colors::appYellowColor() { return rgb(0xFF, 0xC7, 0x2C); }
 platform::Color Colors::appYellowColor2() { return rgb(0xFF, 0xE0, 0x8A); }
 platform::Color Colors::appBackgroundColor() { return rgb(0xF4, 0xF5, 0xF7); }

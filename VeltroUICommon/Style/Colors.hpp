@@ -14,6 +14,7 @@ public:
     static platform::Color appBlueColor();
     static platform::Color appRedColor();
     static platform::Color appGreenColor();
+    static platform::Color appPurpleColor();
     static platform::Color appYellowColor();
     static platform::Color appYellowColor2();
     static platform::Color appBackgroundColor();

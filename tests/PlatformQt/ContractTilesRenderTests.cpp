@@ -74,7 +74,7 @@ TEST_F(ContractTilesRenderTest, ALeaseWithAPendingAgreementShowsTwoPages) {
     auto carousel = carouselOf(*screen);
     ASSERT_TRUE(carousel);
     EXPECT_EQ(carousel->pageControl()->numberOfPages(), 2);
-    EXPECT_TRUE(qttest::showsLabel(root(), "Zuva lease details"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Zuva lease"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Lines and devices"));
     EXPECT_GT(qttest::saveGrab(root(), "account-landing-lease-tile"), 0u);
 

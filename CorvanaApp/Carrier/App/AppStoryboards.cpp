@@ -12,7 +12,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelButtonView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
@@ -137,8 +140,17 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         UpgradeEligibilityViewController::kStoryboard, UpgradeEligibilityViewController::kScene,
         [] { return UpgradeEligibilityViewController::makeScene(); }, true);
+    // The sheet in which the user picks the kind of device to add, and the grid it shows.
+    Storyboard::registerScene(
+        AddNewDeviceViewController::kStoryboard, AddNewDeviceViewController::kStoryboard,
+        [] { return AddNewDeviceViewController::makeScene(); }, true);
+    AddNewDeviceCollectionView::registerNibs();
     // The label-with-image row of the Dashboard's cards.
     LabelWithImageView::registerNib();
+    // The current line's plan and services under the line selector.
+    Storyboard::registerScene(
+        PlansAndServicesViewController::kStoryboard, PlansAndServicesViewController::kStoryboard,
+        [] { return PlansAndServicesViewController::makeScene(); }, true);
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
     Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
         return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");

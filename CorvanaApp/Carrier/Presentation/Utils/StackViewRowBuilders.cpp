@@ -106,6 +106,7 @@ std::shared_ptr<veltroui::ListRowButtonTableViewCell> StackViewRowBuilders::addB
     if (!cell) return nullptr;
     cell->contentView()->setFixedHeight(veltroui::VeltroUIConstants::SINGLE_BUTTON_HEIGHT);
     cell->button()->setFixedHeight(veltroui::VeltroUIConstants::SINGLE_BUTTON_HEIGHT);
+    cell->pinButtonToTop();
     if (index) {
         stack.insertArrangedSubview(cell->contentView(), *index);
     } else {

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraSubscriberCardManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraUtils.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -72,7 +73,8 @@ std::shared_ptr<BillingCardManager> DashboardPresenter::makeBillingCardManager()
     return std::make_shared<BillingCardManager>();
 }
 
-std::shared_ptr<SubscriberCardsManager> DashboardPresenter::makeSubscriberCardsManager(bool) {
+std::shared_ptr<SubscriberCardsManager> DashboardPresenter::makeSubscriberCardsManager(bool reservationLive) {
+    if (reservationLive) return std::make_shared<LumoraSubscriberCardManager>();
     return std::make_shared<SubscriberCardsManager>();
 }
 

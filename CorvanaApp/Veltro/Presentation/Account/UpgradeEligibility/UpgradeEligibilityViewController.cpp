@@ -17,8 +17,9 @@ namespace veltro {
 namespace {
 
 // A caption on the left and its amount on the right.
-std::shared_ptr<platform::StackView> upgradeEligibilityAmountRow(const std::shared_ptr<ornamentable::StyledLabel>& caption,
-                                                                 const std::shared_ptr<ornamentable::StyledLabel>& amount) {
+std::shared_ptr<platform::StackView> upgradeEligibilityAmountRow(
+    const std::shared_ptr<ornamentable::StyledLabel>& caption,
+    const std::shared_ptr<ornamentable::StyledLabel>& amount) {
     auto row = std::make_shared<platform::StackView>();
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setSpacing(12);
@@ -46,6 +47,7 @@ UpgradeEligibilityViewController::UpgradeEligibilityViewController()
     thirdLabelStack_->setHidden(true);
     optionsTextView_->setEditable(false);
     optionsTextView_->setScrollEnabled(false);
+    optionsTextView_->setFixedHeight(kOptionsTextHeight);
 }
 
 std::shared_ptr<UpgradeEligibilityViewController> UpgradeEligibilityViewController::makeScene() {
@@ -69,7 +71,13 @@ void UpgradeEligibilityViewController::viewDidLoad() {
         stack->addArrangedSubview(part);
     }
     view()->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
+    optionsTextView_->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
     view()->addSubview(stack);
+    // The scene is drawn at a fixed height: the sheet sizes its row when the
+    // screen is added, before any text is filled in.
+    auto frame = view()->frame();
+    frame.height = kSceneHeight;
+    view()->setFrame(frame);
 }
 
 void UpgradeEligibilityViewController::viewWillAppear(bool animated) {
@@ -86,9 +94,10 @@ void UpgradeEligibilityViewController::viewDidAppear(bool animated) {
 void UpgradeEligibilityViewController::reportAnalytics() {
     auto reporter = presenter();
     if (!reporter) return;
-    reporter->trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
-                        std::string(AnalyticsConstants::AccountPreferencesConstants::
-                                        ID_ACCOUNT_PREFERENCES_PAGENAME_UPGRADE_ELIGIBILITY));
+    reporter->trackPage(
+        std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT),
+        std::string(
+            AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_PAGENAME_UPGRADE_ELIGIBILITY));
 }
 
 std::shared_ptr<platform::View> UpgradeEligibilityViewController::setUpAccessibleElement(

@@ -13,7 +13,7 @@ class StyledLabel;
 namespace platform {
 class StackView;
 class View;
-}
+} // namespace platform
 
 namespace veltro {
 
@@ -29,6 +29,8 @@ class UpgradeEligibilityViewController : public PopupViewController {
 public:
     static constexpr const char* kStoryboard = "UpgradeEligibility";
     static constexpr const char* kScene = "UpgradeEligibilityViewController";
+    static constexpr double kSceneHeight = 300.0;
+    static constexpr double kOptionsTextHeight = 130.0;
 
     UpgradeEligibilityViewController();
 

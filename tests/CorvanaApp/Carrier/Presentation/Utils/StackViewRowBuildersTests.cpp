@@ -19,6 +19,7 @@
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
@@ -116,6 +117,24 @@ TEST(StackViewRowBuilders, AButtonRowIsAppendedOrPutInPlace) {
     EXPECT_EQ(stack->arrangedSubviews().front(), first->contentView());
     EXPECT_EQ(stack->arrangedSubviews().back(), last->contentView());
     EXPECT_EQ(last->contentView()->layoutHints().height, veltroui::VeltroUIConstants::SINGLE_BUTTON_HEIGHT);
+}
+
+// A button row is exactly as tall as its button: the button starts at the
+// row's top, so none of it is cut off, also after an item restyles the row.
+TEST(StackViewRowBuilders, AButtonRowShowsItsWholeButtonWhateverItsItem) {
+    auto loop = platform::TestRunLoop::install();
+    auto stack = page();
+    auto row = StackViewRowBuilders::addButtonView(*stack);
+    ASSERT_TRUE(row);
+    for (auto style : {std::optional<veltroui::ListRowStyle>{}, std::optional(veltroui::ListRowStyle::style2)}) {
+        row->configure(veltroui::ListRowButtonItem::make({.id = "pay", .buttonTitle = "Pay", .style = style}));
+        // The renderer places the button inside the row's margins.
+        const auto rowHints = row->contentView()->layoutHints();
+        const auto button = row->button()->layoutHints();
+        ASSERT_TRUE(rowHints.height && button.height);
+        EXPECT_LE(*button.height + rowHints.margins.top + rowHints.margins.bottom, *rowHints.height);
+        EXPECT_EQ(*button.height, veltroui::VeltroUIConstants::SINGLE_BUTTON_HEIGHT);
+    }
 }
 
 TEST(StackViewRowBuilders, ARowWhoseInterfaceFileIsMissingAddsNothing) {

@@ -8,7 +8,7 @@
 
 namespace veltro {
 
-using Kind = LabelWithImageView::LayoutConstraint::Kind;
+using LabelWithImageViewTie = LabelWithImageView::LayoutConstraint::Kind;
 
 LabelWithImageView::LabelWithImageView()
     : row_(std::make_shared<platform::StackView>()),
@@ -21,20 +21,20 @@ LabelWithImageView::LabelWithImageView()
     row_->addArrangedSubview(titleLabel_);
     row_->addArrangedSubview(imageView_);
     addSubview(row_);
-    leadingSpaceConstraint_ = addConstraint(Kind::leadingSpace, kNibLeadingSpace, kNibLeadingPriority);
-    topSpaceConstraint_ = addConstraint(Kind::topSpace, kNibVerticalSpace);
-    bottomSpaceConstraint_ = addConstraint(Kind::bottomSpace, kNibVerticalSpace);
-    imageViewAlignment_ = addConstraint(Kind::imageTop, 0);
+    leadingSpaceConstraint_ = addConstraint(LabelWithImageViewTie::leadingSpace, kNibLeadingSpace, kNibLeadingPriority);
+    topSpaceConstraint_ = addConstraint(LabelWithImageViewTie::topSpace, kNibVerticalSpace);
+    bottomSpaceConstraint_ = addConstraint(LabelWithImageViewTie::bottomSpace, kNibVerticalSpace);
+    imageViewAlignment_ = addConstraint(LabelWithImageViewTie::imageTop, 0);
     applyConstraints();
 }
 
 void LabelWithImageView::registerNib() {
-    platform::Nib::registerNib(kNibName, [] {
-        return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelWithImageView>()};
-    });
+    platform::Nib::registerNib(
+        kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{std::make_shared<LabelWithImageView>()}; });
 }
 
-std::shared_ptr<LabelWithImageView::LayoutConstraint> LabelWithImageView::addConstraint(Kind kind, double constant,
+std::shared_ptr<LabelWithImageView::LayoutConstraint> LabelWithImageView::addConstraint(LabelWithImageViewTie kind,
+                                                                                        double constant,
                                                                                         double priority) {
     auto constraint = std::make_shared<LayoutConstraint>(LayoutConstraint{kind, constant, priority});
     activate(*constraint);
@@ -56,12 +56,12 @@ void LabelWithImageView::setImageAlignment(ImageAlignment alignment) {
         break;
     case ImageAlignment::center:
         if (nibTie) nibTie->isActive = false;
-        addConstraint(Kind::imageCenterY, 0);
+        addConstraint(LabelWithImageViewTie::imageCenterY, 0);
         titleLabel_->setNumberOfLines(1);
         break;
     case ImageAlignment::bottom:
         if (nibTie) nibTie->isActive = false;
-        addConstraint(Kind::imageBottom, 0);
+        addConstraint(LabelWithImageViewTie::imageBottom, 0);
         break;
     }
     applyConstraints();
@@ -101,7 +101,9 @@ void LabelWithImageView::setCustomAccessibility() {
     setAccessibilityTraits(platform::AccessibilityTraits::button);
 }
 
-void LabelWithImageView::layoutSubviews() { applyConstraints(); }
+void LabelWithImageView::layoutSubviews() {
+    applyConstraints();
+}
 
 void LabelWithImageView::applyConstraints() {
     platform::EdgeInsets margins;
@@ -109,14 +111,14 @@ void LabelWithImageView::applyConstraints() {
     for (const auto& constraint : constraints_) {
         if (!constraint->isActive) continue;
         switch (constraint->kind) {
-        case Kind::leadingSpace:
+        case LabelWithImageViewTie::leadingSpace:
             // A leading space that is not required gives way: the row starts at the edge.
             if (constraint->priority >= LayoutConstraint::required) margins.left = constraint->constant;
             break;
-        case Kind::topSpace:
+        case LabelWithImageViewTie::topSpace:
             margins.top = constraint->constant;
             break;
-        case Kind::bottomSpace:
+        case LabelWithImageViewTie::bottomSpace:
             margins.bottom = constraint->constant;
             break;
         default:
@@ -126,10 +128,10 @@ void LabelWithImageView::applyConstraints() {
     }
     row_->setLayoutMargins(margins);
     using Alignment = platform::StackView::Alignment;
-    if (!tie || tie->kind == Kind::imageTop) {
+    if (!tie || tie->kind == LabelWithImageViewTie::imageTop) {
         row_->setAlignment(Alignment::leading);
     } else {
-        row_->setAlignment(tie->kind == Kind::imageCenterY ? Alignment::center : Alignment::trailing);
+        row_->setAlignment(tie->kind == LabelWithImageViewTie::imageCenterY ? Alignment::center : Alignment::trailing);
     }
 }
 

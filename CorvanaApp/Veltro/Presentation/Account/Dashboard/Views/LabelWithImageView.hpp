@@ -12,7 +12,7 @@ class StyledLabel;
 namespace platform {
 class ImageView;
 class StackView;
-}
+} // namespace platform
 
 namespace veltro {
 

@@ -354,5 +354,20 @@ TEST_F(DashboardPresenterTest, ThePageViewWithoutBillDataOrContracts) {
     EXPECT_EQ(data.count("app.timeRemainingInMonths"), 0u);
 }
 
+// While the reservation programme applies to the account, the line cards
+// come from the reservation manager; the next load asks again.
+TEST_F(DashboardPresenterTest, TheReservationProgrammePicksTheLineCardManagerAtEveryLoad) {
+    answerLines(1);
+    answerContent({});
+    ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
+    open();
+    EXPECT_EQ(presenter->reservationLive, (std::vector<bool>{false, true}));
+    answerCards("bill", {"line"});
+    ConfigManager::setConfigurationDict(nlohmann::json::object());
+    presenter->presentScene();
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter->reservationLive, (std::vector<bool>{false, true, false}));
+}
+
 } // namespace dashboard_presenter_tests
 } // namespace veltro::testing

@@ -34,7 +34,8 @@ std::shared_ptr<rizirara::SubscribersCardViewModel> line(const std::string& ptn,
     const json lineBody = {{"id", "S-" + ptn}, {"ptn", ptn}, {"nickName", "Sam"}, {"itemId", "I-1"}};
     auto subscriber = std::make_shared<rizirara::SubscriberEntity>(veltro::Decoder(lineBody));
     std::shared_ptr<rizirara::UpgradeEligibilityEntity> record;
-    if (!eligibility.is_null()) record = std::make_shared<rizirara::UpgradeEligibilityEntity>(veltro::Decoder(eligibility));
+    if (!eligibility.is_null())
+        record = std::make_shared<rizirara::UpgradeEligibilityEntity>(veltro::Decoder(eligibility));
     return std::make_shared<rizirara::SubscribersCardViewModel>(nullptr, subscriber, record, nullptr);
 }
 
@@ -54,10 +55,10 @@ protected:
 
     // Opens the explanation of `chosen` as a line card does: inside a new
     // sheet with an upgrade action beneath it.
-    std::shared_ptr<UpgradeEligibilityViewController> open(
-        std::shared_ptr<rizirara::SubscribersCardViewModel> chosen) {
+    std::shared_ptr<UpgradeEligibilityViewController> open(std::shared_ptr<rizirara::SubscribersCardViewModel> chosen) {
         auto screen = std::dynamic_pointer_cast<UpgradeEligibilityViewController>(
-            platform::Storyboard::named("UpgradeEligibility")->instantiateViewController("UpgradeEligibilityViewController"));
+            platform::Storyboard::named("UpgradeEligibility")
+                ->instantiateViewController("UpgradeEligibilityViewController"));
         EXPECT_TRUE(screen);
         if (!screen) return nullptr;
         auto sheet = veltro::ActionController::make(std::nullopt, "Cancel");
@@ -93,14 +94,27 @@ TEST_F(UpgradeEligibilityTest, TheRowsFollowTheLinesEligibilityRecord) {
         std::string buyOut;
     };
     const std::vector<Case> cases = {
-        {"turn-in allowed with an amount", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 150.5}, {"buyoutAmount", 610}},
-         true, "$150.50", "$610.00"},
-        {"turn-in allowed without an amount", {{"turnInOrGiveBackEligible", true}, {"buyoutAmount", 610}}, false, "", "$610.00"},
-        {"turn-in refused", {{"turnInOrGiveBackEligible", false}, {"turnInOrGiveBackAmount", 150.5}, {"buyoutAmount", 610}},
-         false, "", "$610.00"},
+        {"turn-in allowed with an amount",
+         {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 150.5}, {"buyoutAmount", 610}},
+         true,
+         "$150.50",
+         "$610.00"},
+        {"turn-in allowed without an amount",
+         {{"turnInOrGiveBackEligible", true}, {"buyoutAmount", 610}},
+         false,
+         "",
+         "$610.00"},
+        {"turn-in refused",
+         {{"turnInOrGiveBackEligible", false}, {"turnInOrGiveBackAmount", 150.5}, {"buyoutAmount", 610}},
+         false,
+         "",
+         "$610.00"},
         {"turn-in not said", {{"turnInOrGiveBackAmount", 150.5}, {"buyoutAmount", 1234.5}}, false, "", "$1,234.50"},
-        {"a buy-out of zero", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 20}, {"buyoutAmount", 0}},
-         true, "$20.00", "$0.00"},
+        {"a buy-out of zero",
+         {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 20}, {"buyoutAmount", 0}},
+         true,
+         "$20.00",
+         "$0.00"},
         {"no buy-out amount", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 20}}, true, "$20.00", ""},
         {"no eligibility record", nullptr, false, "", ""},
     };
@@ -152,7 +166,8 @@ TEST_F(UpgradeEligibilityTest, EveryAppearanceFillsTheSheetRunsItsShowCallbackAn
 }
 
 TEST_F(UpgradeEligibilityTest, VoiceOverReadsTheHeadingEachShownRowAsOneElementThenTheOptions) {
-    auto screen = open(line("4255550101", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 150}, {"buyoutAmount", 610}}));
+    auto screen = open(line(
+        "4255550101", {{"turnInOrGiveBackEligible", true}, {"turnInOrGiveBackAmount", 150}, {"buyoutAmount", 610}}));
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->view()->accessibilityTranscript(),
               (std::vector<std::string>{"Early upgrade for 425-555-0101", "Turn in, $150.00", "Buy out, $610.00",

@@ -60,12 +60,9 @@ TEST_F(LabelWithImageViewTest, EachPaddingChangesOnlyTheSpacesItNames) {
     const double nibLeading = LabelWithImageView::kNibLeadingSpace;
     const double weak = LabelWithImageView::kNibLeadingPriority;
     const std::vector<Step> steps = {
-        {Padding::topbottom, nibLeading, weak, 15, 15},
-        {Padding::none, nibLeading, weak, 0, 0},
-        {Padding::left, nibLeading, 1000, 0, 0},
-        {Padding::topbottom, nibLeading, 1000, 15, 15},
-        {Padding::leftAlign, 0, 1000, 15, 15},
-        {Padding::leftAlign, 0, 1000, 15, 15},
+        {Padding::topbottom, nibLeading, weak, 15, 15}, {Padding::none, nibLeading, weak, 0, 0},
+        {Padding::left, nibLeading, 1000, 0, 0},        {Padding::topbottom, nibLeading, 1000, 15, 15},
+        {Padding::leftAlign, 0, 1000, 15, 15},          {Padding::leftAlign, 0, 1000, 15, 15},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
