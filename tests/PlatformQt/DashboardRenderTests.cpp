@@ -15,6 +15,7 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/Window.hpp"
@@ -89,6 +90,10 @@ TEST_F(DashboardRender, TheOwnersPageWithEveryLine) {
     waitFor([&] { return presenter->loadedAllDevices(); });
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "dashboard-owner-all-lines"), 0u);
+    // Further down the page: the other lines' cards.
+    screen_->scrollView()->setContentOffset({0, 700});
+    draw();
+    EXPECT_GT(qttest::saveGrab(root(), "dashboard-owner-all-lines-below"), 0u);
 }
 
 TEST_F(DashboardRender, TheDeviceUsersExpressPayCard) {

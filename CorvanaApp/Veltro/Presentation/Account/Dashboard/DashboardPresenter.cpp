@@ -7,6 +7,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
@@ -413,7 +415,9 @@ void DashboardPresenter::addNewDeviceTapped() {
     auto screen = viewController();
     if (!screen) return;
     if (!LumoraUtils::shared().isQuorvelLive()) {
-        Utils::presentActionSheet("AddNewDevice", screen);
+        auto sheet = std::dynamic_pointer_cast<AddNewDeviceViewController>(
+            Utils::presentActionSheet(AddNewDeviceViewController::kStoryboard, screen));
+        if (sheet) sheet->setDelegate(self());
         return;
     }
     rizirara::ShoppingEntity::shared()->setDeviceType(std::nullopt);
@@ -439,6 +443,27 @@ void DashboardPresenter::addNewDeviceTapped() {
                 done();
             });
     });
+}
+
+void DashboardPresenter::newDeviceSelected(const std::shared_ptr<const AddDeviceViewModel>& deviceModel) {
+    if (!deviceModel) return;
+    showDebugMessage("DeviceModel: " + deviceModel->imageTitle);
+    std::weak_ptr<DashboardPresenter> weak = self();
+    Utils::getAEMListRowItem(
+        std::string(VeltroIdentifiers::ActionItemIdentifiers::Dashboard::ADD_A_LINE),
+        [weak, deviceModel](std::shared_ptr<veltroui::ListRowItem> item) {
+            auto presenter = weak.lock();
+            auto screen = presenter ? presenter->viewController() : nullptr;
+            if (!screen) return;
+            rizirara::ShoppingEntity::shared()->setDeviceType(deviceModel->key);
+            ActionHandler::execute(item, screen);
+        },
+        [weak] {
+            if (auto presenter = weak.lock()) {
+                presenter->handleError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
+                                       presenter->viewController(), true);
+            }
+        });
 }
 
 void DashboardPresenter::loadMoreDevicesTapped() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceDelegate.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/UI/AttributedString.hpp"
@@ -42,7 +43,7 @@ class SubscriberCardsManager;
 // Every load is a load pass of the base, the load-more of the line cards
 // included: once a newer load started (the tab shown again, a line switch),
 // no answer of an older one reaches the page.
-class DashboardPresenter : public BaseLandingPresenter {
+class DashboardPresenter : public BaseLandingPresenter, public AddNewDeviceDelegate {
 public:
     DashboardPresenter();
     ~DashboardPresenter() override;
@@ -68,6 +69,9 @@ public:
     // The add-a-device button and the add-a-family-line card: the reservation
     // flow's item while the programme is live, else the add-a-device sheet.
     virtual void addNewDeviceTapped();
+    // The kind picked in the add-a-device sheet: the add-a-line item runs
+    // with the shop filtered to that kind.
+    void newDeviceSelected(const std::shared_ptr<const AddDeviceViewModel>& deviceModel) override;
     // Loads every line's card; on success the page is built again with all of
     // them, on failure the load-more card says so and may be tapped again.
     virtual void loadMoreDevicesTapped();

@@ -195,7 +195,6 @@ void DashboardViewBuilder::createCTA(const rizirara::ActionListItem& calltoActio
                                      const std::optional<CTAComponent>& ctaComponent) {
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setDistribution(platform::StackView::Distribution::equalSpacing);
     veltroui::StackViews::addSpacerView(*stack, platform::Color::clear(), kDashboardCTASpacer);
     buildCTA(calltoAction, stack, ctaComponent);
 }

@@ -54,11 +54,10 @@ std::optional<std::string> DashboardViewController::navigationTitle() {
 void DashboardViewController::layoutPage() {
     auto stack = stackView();
     if (!scrollView_ || !stack) return;
+    // The page scrolls within the screen; the window lays the column out.
     const auto bounds = platform::Screen::main()->bounds();
     scrollView_->setFrame({0, 0, bounds.width, bounds.height});
-    const double height = stack->fittingHeight(bounds.width);
-    stack->setFrame({0, 0, bounds.width, height});
-    scrollView_->setContentSize({bounds.width, height});
+    scrollView_->setContentSize({bounds.width, stack->fittingHeight(bounds.width)});
 }
 
 } // namespace veltro

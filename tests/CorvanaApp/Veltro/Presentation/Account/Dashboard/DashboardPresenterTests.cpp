@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddDeviceViewModel.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -367,6 +369,48 @@ TEST_F(DashboardPresenterTest, TheReservationProgrammePicksTheLineCardManagerAtE
     presenter->presentScene();
     loop->runUntilIdle();
     EXPECT_EQ(presenter->reservationLive, (std::vector<bool>{false, true, false}));
+}
+
+// Outside the reservation programme add-a-device opens the sheet; the kind
+// picked there runs the add-a-line item with the shop filtered to that kind,
+// the same item for every kind; without the item an error shows.
+TEST_F(DashboardPresenterTest, AddADeviceOpensTheSheetAndThePickRunsTheAddALineItem) {
+    answerLines(1);
+    nlohmann::json addALine = contentItem("AAL", "Add a line", {"ACCOUNT_OWNER"});
+    addALine["actionUri"] = "AddLineTarget";
+    answerContent({addALine});
+    platform::Storyboard::registerScene(
+        "AddLineTarget", "AddLineTarget",
+        [] {
+            auto target = std::make_shared<AppBaseViewController>();
+            target->setTitle(std::string("AddLineTarget"));
+            return target;
+        },
+        true);
+    open();
+    answerCards("bill", {"line"});
+
+    presenter->addNewDeviceTapped();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ActionController>(screen->presentedViewController())) << "the sheet";
+    screen->dismiss(false);
+    loop->runUntilIdle();
+
+    for (auto kind : {rizirara::ShoppingEntity::DeviceType::tablets, rizirara::ShoppingEntity::DeviceType::watch}) {
+        presenter->newDeviceSelected(std::make_shared<AddDeviceViewModel>("/icon.png", "Kind", kind));
+        loop->runUntilIdle();
+        EXPECT_EQ(selectedStack()->topViewController()->title(), "AddLineTarget");
+        EXPECT_EQ(rizirara::ShoppingEntity::shared()->deviceType(), kind);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+
+    forgetCachedAnswers();
+    answerContent({});
+    presenter->newDeviceSelected(
+        std::make_shared<AddDeviceViewModel>("/icon.png", "Kind", rizirara::ShoppingEntity::DeviceType::phones));
+    loop->runUntilIdle();
+    EXPECT_TRUE(shownAlert()) << "the add-a-line item could not be found";
 }
 
 } // namespace dashboard_presenter_tests
