@@ -32,6 +32,8 @@
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Domain/Cache/CacheManager.hpp"
+#include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
@@ -74,6 +76,12 @@ class DashboardBench {
 public:
     explicit DashboardBench(int lines) {
         loop_ = platform::TestRunLoop::install();
+        // Nothing cached by a run of another size: a fresh application folder.
+        std::filesystem::remove_all(platform::AppContainer::root());
+        std::filesystem::create_directories(platform::AppContainer::root());
+        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+        veltro::MemoryCache::clearLoginCache();
+        veltro::MemoryCache::clearMagCache();
         const auto& settings = veltro::BuildSettings::current();
         auto framework = veltro::VeltroCommon::shared();
         framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
@@ -122,6 +130,16 @@ public:
         renderer_->update();
         return true;
     }
+    // What the page holds when a load did not finish.
+    std::string state() const {
+        auto presenter = screen_->presenter();
+        const auto& all = presenter->subscriberCards();
+        std::string text = "cards " + std::to_string(all ? all->size() : 0);
+        if (presenter->subscriberCardsError()) text += ", line cards failed";
+        if (presenter->errorEntity()) text += ", page failed";
+        if (presenter->billingCardError()) text += ", bill failed";
+        return text;
+    }
     std::size_t requests() const {
         std::size_t total = 0;
         for (const auto& [name, count] : sandbox_->counters()) total += count;
@@ -159,7 +177,7 @@ void BM_DashboardFromCachedAnswers(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         if (!bench.loadAndDraw()) {
-            state.SkipWithError("the page was not built in time");
+            state.SkipWithError(("the page was not built in time: " + bench.state()).c_str());
             return;
         }
         total += benchsupport::nanosSince(start);
@@ -175,6 +193,8 @@ BENCHMARK(BM_DashboardFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(20)->Unit(
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The application's folder is the benchmark's own, emptied for each size.
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("dashboard-home").c_str(), 1);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
