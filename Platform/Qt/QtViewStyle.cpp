@@ -43,6 +43,7 @@ QFont QtViewStyle::font(const Font& font) {
         case FontWeight::medium: f.setWeight(QFont::Medium); break;
         case FontWeight::semibold: f.setWeight(QFont::DemiBold); break;
         case FontWeight::bold: f.setWeight(QFont::Bold); break;
+        case FontWeight::thin: f.setWeight(QFont::Thin); break;
     }
     f.setItalic(font.italic);
     return f;

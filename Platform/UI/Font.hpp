@@ -4,7 +4,7 @@
 
 namespace platform {
 
-enum class FontWeight { light, regular, medium, semibold, bold };
+enum class FontWeight { light, regular, medium, semibold, bold, thin };
 
 // A font face at a point size. Rendering belongs to the UI layer; here a font is
 // its face name, size and weight.

@@ -3,6 +3,7 @@
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
@@ -89,6 +90,9 @@ public:
                 s += (c ? " / " : "") + picker->title(picker->selectedRow(c), c);
             }
             return line(depth, "{" + s + "}");
+        }
+        if (auto document = std::dynamic_pointer_cast<DocumentPreviewView>(v)) {
+            return line(depth, "[document " + document->name() + ": " + document->file().filename().string() + "]");
         }
         if (std::dynamic_pointer_cast<ImageView>(v)) return;
         if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(v)) {

@@ -42,6 +42,7 @@ const char* weightName(FontWeight weight) {
         case FontWeight::medium: return "500";
         case FontWeight::semibold: return "600";
         case FontWeight::bold: return "700";
+        case FontWeight::thin: return "100";
     }
     return "400";
 }

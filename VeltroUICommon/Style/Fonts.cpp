@@ -13,5 +13,8 @@ platform::Font Fonts::lightXXXLarge() { return {Fonts::face, 40, FontWeight::lig
 platform::Font Fonts::lightXXLarge() { return {Fonts::face, 32, FontWeight::light}; }
 platform::Font Fonts::lightLarge() { return {Fonts::face, 20, FontWeight::light}; }
 platform::Font Fonts::lightRegular() { return {Fonts::face, 15, FontWeight::light}; }
+platform::Font Fonts::regularXXLarge() { return {Fonts::face, 32, FontWeight::regular}; }
+platform::Font Fonts::thinXXLarge() { return {Fonts::face, 32, FontWeight::thin}; }
+platform::Font Fonts::thinRegular() { return {Fonts::face, 15, FontWeight::thin}; }
 
 } // namespace veltroui

@@ -17,6 +17,9 @@ public:
     static platform::Font lightXXLarge();
     static platform::Font lightLarge();
     static platform::Font lightRegular();
+    static platform::Font regularXXLarge();
+    static platform::Font thinXXLarge();
+    static platform::Font thinRegular();
 };
 
 } // namespace veltroui

@@ -19,7 +19,12 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -114,6 +119,13 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);
+    // The Billing tab's bill as a PDF and its payment history.
+    Storyboard::registerScene(
+        DownloadBillPDFViewController::kStoryboard, DownloadBillPDFViewController::kStoryboard,
+        [] { return DownloadBillPDFViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        PaymentActivityViewController::kStoryboard, PaymentActivityViewController::kStoryboard,
+        [] { return PaymentActivityViewController::makeScene(); }, true);
 
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.
@@ -122,7 +134,7 @@ void AppStoryboards::registerAll() {
         [] { return DashboardViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "BillingLanding", "BillingLanding",
-        [] { return PlaceholderScreen<BillingLandingViewController>::make("Tab.Billing"); }, true);
+        [] { return BillingLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
         true);
@@ -165,6 +177,26 @@ void AppStoryboards::registerAll() {
         [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
     // The Dashboard page's section header row.
     LabelButtonView::registerNib();
+    // The automatic-payment and wallet screens the Billing tab opens; each
+    // shows its title until its own screen exists.
+    Storyboard::registerScene(
+        "Autopay", "Autopay", [] { return PlaceholderScreen<AutopayViewController>::make("Autopay.Title"); }, true);
+    Storyboard::registerScene(
+        "AutoPaySelectPayment", "AutoPaySelectPayment",
+        [] {
+            auto screen = PlaceholderScreen<SelectPaymentViewController>::make("Autopay.SelectPayment.Title");
+            screen->setPresenterObject(std::make_shared<SelectPaymentPresenter>());
+            return screen;
+        },
+        true);
+    Storyboard::registerScene(
+        "AddPaymentMethod", "AddPaymentMethod",
+        [] {
+            auto screen = PlaceholderScreen<AddPaymentMethodViewController>::make("AddPaymentMethod.Title");
+            screen->setPresenterObject(std::make_shared<AddPaymentMethodPresenter>());
+            return screen;
+        },
+        true);
 }
 
 } // namespace veltro

@@ -22,6 +22,7 @@
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtToolbarAdapter.hpp"
 #include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtDocumentPreviewAdapter.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CheckBox.hpp"
@@ -41,6 +42,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/WebView.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
 
 #include <memory>
 #include <typeindex>
@@ -87,6 +89,7 @@ const std::vector<Kind>& kinds() {
         k->push_back(kind<RatingControl, QtRatingAdapter>());
         k->push_back(kind<CheckBox, QtCheckBoxAdapter>());
         k->push_back(kind<WebView, QtWebViewAdapter>());
+        k->push_back(kind<DocumentPreviewView, QtDocumentPreviewAdapter>());
         k->push_back(kind<TableView, QtTableViewAdapter>());
         k->push_back(kind<CollectionView, QtCollectionViewAdapter>());
         k->push_back(kind<ScrollView, QtScrollViewAdapter>());

@@ -11,16 +11,21 @@ using veltro::FileUtils;
 
 void DocumentDownload::run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send,
                            FileBlock success, FailureBlock failure, const ShowStatusBlock& showStatusBlock,
-                           ErrorReader errors) {
+                           ErrorReader errors, Body body) {
     if (!platform::AppContainer::isPlainFileName(keyPrefix + std::string(veltro::rawValue(fileName)))) {
         if (failure) failure(RepositoryErrors::external());
         return;
     }
     FileUtils::deleteFile(fileName, keyPrefix);
-    runThroughStatusBlock(showStatusBlock, [send, fileName, keyPrefix, success, failure, errors] {
+    runThroughStatusBlock(showStatusBlock, [send, fileName, keyPrefix, success, failure, errors, body] {
         send(
-            [fileName, keyPrefix, success, failure](std::shared_ptr<veltro::ConnectionResponse> response) {
-                auto file = FileUtils::saveFile(response ? response->data : std::string(), fileName, keyPrefix);
+            [fileName, keyPrefix, success, failure, body](std::shared_ptr<veltro::ConnectionResponse> response) {
+                const std::string& data = response ? response->data : std::string();
+                if (body == Body::pdf && !data.starts_with("%PDF")) {
+                    if (failure) failure(RepositoryErrors::external());
+                    return;
+                }
+                auto file = FileUtils::saveFile(data, fileName, keyPrefix);
                 if (!file) {
                     if (failure) failure(RepositoryErrors::external());
                     return;

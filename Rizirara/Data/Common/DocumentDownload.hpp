@@ -20,13 +20,16 @@ namespace rizirara {
 //    2xx body is written unchanged (owner-only) and `success` gets the file's
 //    path; a failed write is error_EXTERNAL, a failed request the error read
 //    by `errors` (gateway envelope or sales error body).
+// 4. With Body::pdf a 2xx body that is no PDF document (it does not start
+//    with "%PDF") is error_EXTERNAL too, and no file is written.
 struct DocumentDownload {
+    enum class Body { any, pdf };
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
     using FileBlock = std::function<void(std::filesystem::path)>;
 
     static void run(veltro::FileNames fileName, const std::string& keyPrefix, const Send& send, FileBlock success,
                     FailureBlock failure, const ShowStatusBlock& showStatusBlock = nullptr,
-                    ErrorReader errors = ErrorReader::gateway);
+                    ErrorReader errors = ErrorReader::gateway, Body body = Body::any);
 };
 
 } // namespace rizirara

@@ -55,6 +55,8 @@ std::shared_ptr<veltroui::CardView> TabLandingViewController::createCTA(const ri
                                                                        std::function<void()> tapAction) {
     auto cell = populateCTAView(ctaItem, ctaItem.itemImage);
     if (!cell) return nullptr;
+    // The card's colour shows through the view: its white texts stand on that colour.
+    cell->setBackgroundColor(std::nullopt);
     auto card = veltroui::StackViews::getCardView(cell, true);
     if (!card) return nullptr;
     if (auto background = card->backgroundView()) {

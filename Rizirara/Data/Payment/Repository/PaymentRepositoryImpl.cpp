@@ -250,7 +250,7 @@ void PaymentRepositoryImpl::downloadBillPDF(FileBlock success, FailureBlock fail
                                                        ConnectionManager::FailureBlock failed) {
             store->downloadBillPDF(accountId, subscriptionId, std::move(sent), std::move(failed));
         },
-        std::move(success), std::move(failure), showStatusBlock);
+        std::move(success), std::move(failure), showStatusBlock, ErrorReader::gateway, DocumentDownload::Body::pdf);
 }
 
 void PaymentRepositoryImpl::getEphemeralToken(const std::string& cardNumber, TokenBlock success, FailureBlock failure) {

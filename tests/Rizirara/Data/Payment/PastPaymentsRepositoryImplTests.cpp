@@ -60,6 +60,23 @@ TEST_F(PastPaymentsTest, EmptyHistoriesAreCachedPerAccountAndObjectsDoNotDecode)
     EXPECT_EQ(fake->requestCount(), 2u);
 }
 
+// A kind of payment this version does not know (the server added one) is
+// read as no kind: the payment keeps its place and the rest keep theirs.
+TEST_F(PastPaymentsTest, APaymentOfAnUnknownKindKeepsTheWholeHistory) {
+    const json history = json::array({{{"amount", 10}, {"type", "CASH"}},
+                                      {{"amount", 20}, {"type", "GIFT_CARD"}, {"nickname", "Store credit"}},
+                                      {{"amount", 30}, {"type", "CHECK"}}});
+    fake->script(url(), Answer::respond(200, history.dump()));
+    auto outcome = read();
+    ASSERT_TRUE(outcome->value);
+    ASSERT_EQ(outcome->value->size(), 3u);
+    EXPECT_EQ((*outcome->value)[0]->type, PaymentType::Cash);
+    EXPECT_FALSE((*outcome->value)[1]->type);
+    EXPECT_EQ((*outcome->value)[1]->nickname, "Store credit");
+    EXPECT_DOUBLE_EQ((*outcome->value)[1]->amount, 20.0);
+    EXPECT_EQ((*outcome->value)[2]->type, PaymentType::Check);
+}
+
 TEST_F(PastPaymentsTest, WorkThatIsNeverRunAnswersNothing) {
     auto outcome = std::make_shared<Outcome<Payments>>();
     PastPaymentsInteractorImpl().getPastPayments(succeedInto(outcome), failInto(outcome),

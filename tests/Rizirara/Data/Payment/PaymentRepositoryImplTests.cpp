@@ -43,6 +43,13 @@ protected:
     std::string futureURL(const std::string& account = kAccount) const {
         return gateway("/api/digital/pay/accounts/" + account + "/future-payments");
     }
+    std::shared_ptr<Outcome<std::filesystem::path>> downloadBill() {
+        auto outcome = std::make_shared<Outcome<std::filesystem::path>>();
+        PaymentInteractorImpl().downloadBillPDF(succeedInto(outcome), failInto(outcome), countingStatusBlock());
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->calls, 1);
+        return outcome;
+    }
     std::string billURL(const std::string& account = kAccount) const {
         return gateway("/api/digital/mobile/v1/invoice/accounts/" + account + "/subscriptions/SUB-1/view-bill-pdf");
     }
@@ -342,14 +349,7 @@ TEST_F(PaymentRepositoryTest, FuturePaymentsAreCachedPerAccount) {
 TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedDownloadLeavesNone) {
     fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
                              Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"None"}]})")});
-    auto download = [&] {
-        auto outcome = std::make_shared<Outcome<std::filesystem::path>>();
-        PaymentInteractorImpl().downloadBillPDF(succeedInto(outcome), failInto(outcome), countingStatusBlock());
-        loop->runUntilIdle();
-        EXPECT_EQ(outcome->calls, 1);
-        return outcome;
-    };
-    auto saved = download();
+    auto saved = downloadBill();
     ASSERT_TRUE(saved->value);
     const auto file = *saved->value;
     EXPECT_EQ(file.filename(), "100000001bill.pdf");
@@ -357,14 +357,32 @@ TEST_F(PaymentRepositoryTest, TheBillIsStoredOwnerOnlyUnderTheAccountAndAFailedD
     EXPECT_EQ((std::filesystem::status(file).permissions() & std::filesystem::perms::all),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    EXPECT_EQ(download()->code(), "NO_BILL");
+    EXPECT_EQ(downloadBill()->code(), "NO_BILL");
     EXPECT_FALSE(std::filesystem::exists(file));
 
     // An account id that would lead out of the folder: nothing is deleted or sent.
     useAccount("../100000001");
     fake->clearRequests();
-    EXPECT_EQ(download()->category(), ErrorConstants::error_EXTERNAL);
+    EXPECT_EQ(downloadBill()->category(), ErrorConstants::error_EXTERNAL);
     EXPECT_EQ(fake->requestCount(), 0u);
+}
+
+// A gateway that answers with a page instead of the document (an outage page
+// behind a proxy): the bill is not reported as saved and no file is left.
+TEST_F(PaymentRepositoryTest, ABillBodyThatIsNoPDFIsRefusedAndLeavesNoFile) {
+    fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 bill"),
+                             Answer::respond(200, "<html><body>Service unavailable</body></html>"),
+                             Answer::respond(200, "")});
+    auto saved = downloadBill();
+    ASSERT_TRUE(saved->value);
+    const auto file = *saved->value;
+    for (const char* body : {"an HTML page", "an empty body"}) {
+        SCOPED_TRACE(body);
+        auto refused = downloadBill();
+        EXPECT_FALSE(refused->value);
+        EXPECT_EQ(refused->category(), ErrorConstants::error_EXTERNAL);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 TEST_F(PaymentRepositoryTest, NoCardOrBankNumberReachesTheDebugLog) {

@@ -24,6 +24,9 @@
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 
 namespace veltro {
 
@@ -60,6 +63,9 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
         registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
         registry.registerCell(I::LIST_ROW_ALERT_VIEW, applicationCellFactory<ListRowAlertViewTableViewCell>());
+        registry.registerCell(I::LIST_ROW_CIRCLE_01, applicationCellFactory<ListRowCircleViewLabel01Cell>());
+        registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());
+        registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
@@ -79,7 +85,8 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         TwoButtonsTableViewCell::kNibName, ButtonCollectionViewCell::kNibName,      ListRowView08::kNibName,
         SwitcherView::kNibName,           ListRowTableViewCell11::kNibName,         ListRowDisclaimerCell::kNibName,
         ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
-        ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName};
+        ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName, ListRow30TableViewCell::kNibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName};
     return names;
 }
 

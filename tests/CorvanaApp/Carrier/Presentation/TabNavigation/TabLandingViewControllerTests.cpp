@@ -95,6 +95,7 @@ TEST_F(TabLandingTest, ACallToActionCardTakesTheItemsColourOrBlackAndRunsItsTap)
     auto cell = std::dynamic_pointer_cast<veltroui::CTACell>(content);
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->imageHolder()->isHidden()) << "an item without a picture";
+    EXPECT_FALSE(cell->backgroundColor()) << "the card's colour shows behind the white texts";
 
     int taps = 0;
     auto coloured = landing->createCTA(*ctaItem("", std::string("#1A2B3C")), [&taps] { ++taps; });

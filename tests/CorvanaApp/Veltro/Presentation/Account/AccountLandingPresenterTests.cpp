@@ -92,10 +92,11 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         rizirara::SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-1");
-        CallToActionBanner::setComponentSource([this](ABTestName test, std::function<void(CallToActionBanner::Document)> done) {
-            ++componentRequests[test];
-            done(components);
-        });
+        CallToActionBanner::setComponentSource(
+            [source = source_](ABTestName test, std::function<void(CallToActionBanner::Document)> done) {
+                ++source->requests[test];
+                done(source->document);
+            });
         answerPage();
     }
     void TearDown() override {
@@ -162,8 +163,15 @@ protected:
     }
 
     std::shared_ptr<ScriptedCallToAction> cta = std::make_shared<ScriptedCallToAction>();
-    std::shared_ptr<ABTestEntity> components = document(json::object());
-    std::map<ABTestName, int> componentRequests;
+    // What the A/B source answers and how often each test was asked for; the
+    // source installed for the run shares it.
+    struct ComponentSource {
+        std::shared_ptr<ABTestEntity> document;
+        std::map<ABTestName, int> requests;
+    };
+    std::shared_ptr<ComponentSource> source_ = std::make_shared<ComponentSource>(ComponentSource{document(json::object()), {}});
+    std::shared_ptr<ABTestEntity>& components = source_->document;
+    std::map<ABTestName, int>& componentRequests = source_->requests;
     std::shared_ptr<AccountLandingViewController> screen;
 };
 

@@ -33,6 +33,8 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowThreeTextItem.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,9 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
         {ListRowTableViewCell14::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell14*>(&v); }},
         {ListRowDisclaimerCell::kNibName, [](auto& v) { return dynamic_cast<const ListRowDisclaimerCell*>(&v); }},
         {SubscriberTableViewCell::kNibName, [](auto& v) { return dynamic_cast<const SubscriberTableViewCell*>(&v); }},
+        {ListRow30TableViewCell::kNibName, [](auto& v) { return dynamic_cast<const ListRow30TableViewCell*>(&v); }},
+        {I::LIST_ROW_CIRCLE_01.nibName,
+         [](auto& v) { return dynamic_cast<const ListRowCircleViewLabel01Cell*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -280,7 +285,7 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
     for (const auto* cell : {&I::LIST_ROW_CELL_02, &I::LIST_ROW_CELL_03, &I::LIST_ROW_CELL_04, &I::LIST_ROW_CELL_05,
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
                              &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
-                             &I::LIST_ROW_DISCLAIMER}) {
+                             &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";

@@ -66,7 +66,7 @@ protected:
         screen->setActionController(sheet);
         screen->setSelectedSubscriber(std::move(chosen));
         screen->setParentUIViewController(opener);
-        screen->setShowCallback([this] { ++shown; });
+        screen->setShowCallback([shows = shows_] { ++*shows; });
         sheet->addActionWithTitle("Upgrade now");
         sheet->showInViewController(opener);
         loop->runUntilIdle();
@@ -82,7 +82,8 @@ protected:
     }
 
     std::shared_ptr<veltro::testing::PlainScreen> opener;
-    int shown = 0;
+    std::shared_ptr<int> shows_ = std::make_shared<int>(0);
+    int& shown = *shows_;
 };
 
 TEST_F(UpgradeEligibilityTest, TheRowsFollowTheLinesEligibilityRecord) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
+
+#include <memory>
+
+namespace veltro {
+
+// The screen that adds a card or bank account to the wallet; the first screen
+// of the storyboard "AddPaymentMethod".
+class AddPaymentMethodViewController : public AppBaseViewController {
+public:
+    std::shared_ptr<AddPaymentMethodPresenter> presenter() const {
+        return std::dynamic_pointer_cast<AddPaymentMethodPresenter>(presenterObject());
+    }
+};
+
+} // namespace veltro

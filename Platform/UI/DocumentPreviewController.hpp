@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/UI/ViewController.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class DocumentPreviewView;
+
+// The screen of a document preview: the document under its name, as the
+// title too. It says once that it has ended when it leaves its navigation
+// stack, or when the stack it was presented in is dismissed.
+class DocumentPreviewController : public ViewController {
+public:
+    DocumentPreviewController(std::filesystem::path file, std::string name, std::function<void()> onEnd);
+
+    const std::filesystem::path& file() const { return file_; }
+    const std::string& name() const { return name_; }
+    std::shared_ptr<DocumentPreviewView> documentView();
+    bool hasEnded() const { return ended_; }
+
+    void didMoveToParent(const std::shared_ptr<ViewController>& parent) override;
+    void viewDidDisappear(bool animated) override;
+
+protected:
+    void loadView() override;
+
+private:
+    void end();
+
+    std::filesystem::path file_;
+    std::string name_;
+    std::function<void()> onEnd_;
+    bool ended_ = false;
+};
+
+} // namespace platform

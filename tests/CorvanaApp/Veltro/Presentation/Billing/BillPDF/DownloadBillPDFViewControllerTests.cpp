@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadPDFPresenter.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/DocumentPreviewController.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+namespace veltro::testing {
+namespace download_bill_pdf_view_controller_tests {
+
+using rizirara::testing::Answer;
+
+class DownloadBillPDFTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
+        landing = topScreen();
+    }
+    std::string billURL() const {
+        return gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
+                       "/subscriptions/SUB-1/view-bill-pdf");
+    }
+    std::shared_ptr<DownloadBillPDFViewController> open() {
+        auto screen = std::dynamic_pointer_cast<DownloadBillPDFViewController>(
+            Utils::getStoryboardInitialViewController("BillPDF"));
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        push(screen);
+        loop->runUntilIdle();
+        return screen;
+    }
+    // The bill files of the account in the documents' folder.
+    static std::vector<std::string> billFiles() {
+        std::vector<std::string> names;
+        const auto folder = FileUtils::getDirectoryPath();
+        if (!folder || !std::filesystem::exists(*folder)) return names;
+        for (const auto& entry : std::filesystem::directory_iterator(*folder)) {
+            const auto name = entry.path().filename().string();
+            if (name.ends_with("bill.pdf")) names.push_back(name);
+        }
+        return names;
+    }
+    void answerAlert() {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_FALSE(alertTitles(alert).empty());
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert)[0]).ok());
+        loop->runUntilIdle();
+    }
+
+    std::shared_ptr<platform::ViewController> landing;
+};
+
+// The bill downloads when the screen opens and shows in the preview, pushed
+// on the same stack under the bill's title with an untitled back button;
+// closing the preview leaves the bill screen too. A second opening replaces
+// the file: one file for the account.
+TEST_F(DownloadBillPDFTest, TheBillShowsInThePreviewAndClosingItLeavesTheScreen) {
+    fake->script(billURL(), {Answer::respond(200, "%PDF-1.4 first"), Answer::respond(200, "%PDF-1.4 second")});
+    const auto title = getLocalizedString("Download.PDF.Title");
+    for (const char* body : {"%PDF-1.4 first", "%PDF-1.4 second"}) {
+        SCOPED_TRACE(body);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->navigationItem().title(), title);
+        auto preview = std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen());
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->file().filename(), std::string(kAccount) + "bill.pdf");
+        EXPECT_EQ(preview->name(), title);
+        EXPECT_EQ(preview->title(), title);
+        std::ifstream in(preview->file());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), body);
+        ASSERT_TRUE(screen->navigationItem().backBarButtonItem());
+        EXPECT_EQ(screen->navigationItem().backBarButtonItem()->title(), "");
+        EXPECT_EQ(selectedStack()->backButtonTitle(), "");
+
+        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), landing);
+        EXPECT_EQ(billFiles(), std::vector<std::string>{std::string(kAccount) + "bill.pdf"});
+    }
+}
+
+// A download that fails, or whose answer is no PDF, is shown; the screen
+// stays and says the bill could not be downloaded; no bill file is left.
+TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
+    fake->script(billURL(), {Answer::respond(404, R"({"errors":[{"code":"NO_BILL","message":"No bill"}]})"),
+                             Answer::respond(200, "<html>Service unavailable</html>")});
+    for (const char* answer : {"a gateway error", "a body that is no PDF"}) {
+        SCOPED_TRACE(answer);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        answerAlert();
+        EXPECT_EQ(topScreen(), screen);
+        ASSERT_TRUE(screen->failureLabel());
+        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString("Download.PDF.Failed")));
+        EXPECT_FALSE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen()));
+        EXPECT_TRUE(billFiles().empty());
+        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+        loop->runUntilIdle();
+    }
+}
+
+// A file gone before the preview: an error is shown and the screen closes after it.
+TEST_F(DownloadBillPDFTest, AMissingFileIsAnErrorThatClosesTheScreen) {
+    fake->script(billURL(), Answer::hold());
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    screen->showPDF(FileUtils::getDirectoryPath().value_or("/nonexistent") + "/gone.pdf");
+    loop->runUntilIdle();
+    answerAlert();
+    EXPECT_EQ(topScreen(), landing);
+}
+
+// The base screen with the base presenter downloads nothing; without a title
+// of its own the screen has the base title and the preview no name.
+TEST_F(DownloadBillPDFTest, TheBaseScreenDownloadsNothingAndHasNoNameOfItsOwn) {
+    auto screen = AppBaseViewController::fromInterfaceFile<DownloadPDFViewController>();
+    screen->setPresenterObject(std::make_shared<DownloadPDFPresenter>());
+    push(screen);
+    EXPECT_EQ(requestsTo(gateway("/api/digital/mobile/v1/invoice/")), 0);
+    EXPECT_EQ(screen->navigationItem().title(), VeltroCommonUtils::getApplicationName());
+
+    const auto file = std::filesystem::path(FileUtils::getDirectoryPath().value_or("/tmp")) / "plain.pdf";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "%PDF-1.4";
+    screen->presenter()->showPDF(file);
+    loop->runUntilIdle();
+    auto preview = std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->name(), "");
+    EXPECT_EQ(preview->file(), file);
+}
+
+} // namespace download_bill_pdf_view_controller_tests
+} // namespace veltro::testing
