@@ -15,6 +15,7 @@
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -146,8 +147,7 @@ protected:
     bool dashboardShown() const {
         auto bar = tabs();
         if (!bar || bar->selectedIndex() != TabViewController::INDEX_ACCOUNT) return false;
-        auto dashboard = std::dynamic_pointer_cast<PlaceholderScreen<TabLandingViewController>>(steps_->screenOnTop());
-        return dashboard && dashboard->titleKey() == "Tab.Dashboard" && UIDriver::findText(window_, "Dashboard");
+        return static_cast<bool>(std::dynamic_pointer_cast<DashboardViewController>(steps_->screenOnTop()));
     }
 
     std::shared_ptr<AppDelegate> delegate_;

@@ -86,7 +86,7 @@ protected:
     QWidget* root() const { return renderer_->widget(); }
     bool tabsShown() const {
         auto tabs = delegate_->getTabController();
-        return tabs && showsLabel(root(), "Dashboard");
+        return tabs && (shownButton("Dashboard") || showsLabel(root(), "Dashboard"));
     }
     std::shared_ptr<veltro::WelcomeViewController> welcome() const {
         return std::dynamic_pointer_cast<veltro::WelcomeViewController>(delegate_->rootViewController()->current());

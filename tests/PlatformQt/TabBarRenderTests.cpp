@@ -1,6 +1,7 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
@@ -48,12 +49,13 @@ TEST_F(TabBarRenderTest, TheTabBarShowsItsFiveTabsAndTheDashboardsOverflowMenu) 
     renderer.update();
     qttest::settle();
 
-    const std::string dashboard = veltro::getLocalizedString("Tab.Dashboard");
     EXPECT_EQ(tabs->selectedIndex(), veltro::TabViewController::INDEX_ACCOUNT);
     for (const char* key : {"Tab.Dashboard", "Tab.Billing", "Tab.Shop", "Tab.Usage", "Tab.Support"}) {
         EXPECT_TRUE(showsButton(root, QString::fromStdString(veltro::getLocalizedString(key)))) << key;
     }
-    EXPECT_TRUE(qttest::showsLabel(root, QString::fromStdString(dashboard))) << "the placeholder's title";
+    auto selected = std::dynamic_pointer_cast<NavigationController>(tabs->selectedViewController());
+    EXPECT_TRUE(selected && std::dynamic_pointer_cast<veltro::DashboardViewController>(selected->topViewController()))
+        << "the Dashboard's own page";
     EXPECT_GT(qttest::saveGrab(root, "tab-bar-dashboard"), 0u);
 
     auto stack = std::dynamic_pointer_cast<NavigationController>(tabs->selectedViewController());

@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelButtonView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AddNewDevice/AddNewDeviceViewController.hpp"
@@ -129,8 +130,8 @@ void AppStoryboards::registerAll() {
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.
     Storyboard::registerScene(
-        "Dashboard", "Dashboard", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Dashboard"); },
-        true);
+        DashboardViewController::kStoryboard, DashboardViewController::kStoryboard,
+        [] { return DashboardViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "BillingLanding", "BillingLanding",
         [] { return BillingLandingViewController::makeScene(); }, true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/TabNavigation/TabShellTest.hpp"
@@ -34,7 +35,8 @@ TEST_F(TabViewControllerTest, LaunchShowsFiveTabsWithTheDashboardSelectedAndItsT
         ASSERT_TRUE(stack) << i;
         EXPECT_TRUE(std::dynamic_pointer_cast<TabLandingViewController>(stack->viewControllers().front())) << i;
     }
-    EXPECT_TRUE(UIDriver::findText(window, "Tab.Dashboard", platform::TextMatch::exact));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardViewController>(stackAt(TabViewController::INDEX_ACCOUNT)->topViewController()))
+        << "the Account tab starts on the Dashboard";
     ASSERT_TRUE(UIDriver::tapTab(shell, TabViewController::INDEX_USAGE));
     loop->runUntilIdle();
     EXPECT_TRUE(UIDriver::findText(window, "Tab.Usage", platform::TextMatch::exact));

@@ -9,6 +9,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
@@ -84,6 +86,10 @@ protected:
         startDeviceSession();
         cta = std::make_shared<ScriptedBillingCTA>();
         actionList = std::make_shared<ScriptedBillingActionList>();
+        // The first tab's root stays quiet: the bill requests and pages counted here are the Billing tab's.
+        platform::Storyboard::registerScene(
+            "Dashboard", "Dashboard",
+            [] { return veltro::PlaceholderScreen<veltro::TabLandingViewController>::make("Tab.Dashboard"); }, true);
     }
 
     std::string summaryURL() const { return gateway("/api/digital/accounts/100000001/financial-status"); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class ScrollView;
+class StackView;
+} // namespace platform
+
+namespace veltro {
+
+class DashboardPresenter;
+
+// The Dashboard tab's first screen: a scrolling column (the stack the page
+// builder fills) under the title the presenter personalises. Every time the
+// tab is about to show, the presenter loads the whole page again.
+class DashboardViewController : public TabLandingViewController {
+public:
+    static constexpr const char* kStoryboard = "Dashboard";
+
+    // The storyboard's scene: the screen with its presenter.
+    static std::shared_ptr<DashboardViewController> makeScene();
+
+    // The page's column; none until the view has loaded.
+    std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
+    std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
+    const std::optional<std::string>& personalizedTitle() const { return personalizedTitle_; }
+    void setPersonalizedTitle(std::optional<std::string> title) { personalizedTitle_ = std::move(title); }
+
+    std::shared_ptr<DashboardPresenter> presenter() const;
+
+    void loadView() override;
+    void viewWillAppear(bool animated) override;
+    // A tap on the tab while it shows: back to the top at once.
+    void tabSelected() override;
+    // The personalised title once the presenter set one; the application's name before.
+    std::optional<std::string> navigationTitle() override;
+    // Sizes the column to the page after the builder changed it.
+    void layoutPage();
+
+private:
+    std::shared_ptr<platform::ScrollView> scrollView_;
+    std::weak_ptr<platform::StackView> stackView_;
+    std::optional<std::string> personalizedTitle_;
+};
+
+} // namespace veltro
