@@ -22,6 +22,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -187,6 +189,10 @@ void AppStoryboards::registerAll() {
             return screen;
         },
         true);
+    // Paperless billing: enrolment or management, and its confirmation.
+    Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "ConfirmationEBill", "ConfirmationEBill", [] { return ConfirmationEBillViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
