@@ -183,6 +183,8 @@ private:
         }
         if (eBill && byText && !isText(body, "phoneNumber")) return RouteAnswers::badRequest();
         ledger.change(account, [&](json& document) {
+            // Every change taken, as sent, for a test to read back; no route serves it.
+            document["ebillChanges"].push_back(body);
             auto& settings = document["ebill"];
             settings["billFormatType"] = format;
             if (body.contains("billLanguage")) settings["billLanguage"] = body["billLanguage"];

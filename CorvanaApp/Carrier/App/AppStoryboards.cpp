@@ -25,6 +25,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -197,6 +199,10 @@ void AppStoryboards::registerAll() {
             return screen;
         },
         true);
+    // Paperless billing: enrolment or management, and its confirmation.
+    Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "ConfirmationEBill", "ConfirmationEBill", [] { return ConfirmationEBillViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
