@@ -1,5 +1,9 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace veltroui {
 
 namespace {
@@ -11,7 +15,28 @@ Wallet& wallet() {
     static Wallet w;
     return w;
 }
+// The names under which the wallet knows the card networks.
+constexpr std::array<std::pair<platform::PKPaymentNetwork, std::string_view>, 4> kWalletNetworkNames{{
+    {platform::PKPaymentNetwork::amex, "AmEx"},
+    {platform::PKPaymentNetwork::discover, "Discover"},
+    {platform::PKPaymentNetwork::masterCard, "MasterCard"},
+    {platform::PKPaymentNetwork::visa, "Visa"},
+}};
 } // namespace
+
+std::vector<std::string> ApplePayManager::walletNetworkNames(const std::vector<platform::PKPaymentNetwork>& networks) {
+    std::vector<std::string> names;
+    for (auto network : networks) {
+        for (const auto& [known, name] : kWalletNetworkNames) {
+            if (known == network) names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+bool ApplePayManager::canMakePayments(const std::vector<platform::PKPaymentNetwork>& networks) {
+    return canMakePayments(walletNetworkNames(networks));
+}
 
 bool ApplePayManager::canMakePayments(const std::vector<std::string>& networks) {
     for (const auto& network : networks) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PassKit/PKPaymentNetwork.hpp"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ public:
 
     // True when the wallet holds a card of one of the networks.
     static bool canMakePayments(const std::vector<std::string>& networks);
+    static bool canMakePayments(const std::vector<platform::PKPaymentNetwork>& networks);
+    // The names under which the wallet knows the networks, in the given order.
+    static std::vector<std::string> walletNetworkNames(const std::vector<platform::PKPaymentNetwork>& networks);
     static PaymentRequest paymentRequest(const std::vector<std::string>& networks);
     static void setWalletNetworks(std::set<std::string> networks);
     static void setMerchantIdentifier(std::string identifier);

@@ -22,6 +22,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
@@ -191,6 +192,14 @@ void AppStoryboards::registerAll() {
             return screen;
         },
         true);
+    // The single-choice list of payment methods a payment opens, and the
+    // confirmation that ends every payment.
+    Storyboard::registerScene(
+        SelectPaymentViewController::kStoryboard, SelectPaymentViewController::kStoryboard,
+        [] { return SelectPaymentViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        PaymentConfirmationViewController::kStoryboard, PaymentConfirmationViewController::kStoryboard,
+        [] { return PaymentConfirmationViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "AddPaymentMethod", "AddPaymentMethod",
         [] {

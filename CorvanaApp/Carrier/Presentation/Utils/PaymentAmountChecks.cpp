@@ -41,17 +41,6 @@ std::string refusalText(const std::string& key, double limit) {
     return format.substr(0, at) + value + format.substr(at + 2);
 }
 
-// The last four digits of a number (fewer when it has fewer).
-std::string lastFourDigits(const std::string& number) {
-    std::string digits;
-    for (char c : number) {
-        if (c >= '0' && c <= '9') {
-            digits.push_back(c);
-        }
-    }
-    return digits.size() <= 4 ? digits : digits.substr(digits.size() - 4);
-}
-
 } // namespace
 
 double PaymentAmountChecks::minimumAmount() {
@@ -100,6 +89,16 @@ std::string PaymentAmountChecks::maskString(const std::string& str) {
     std::string out = characters[0] + characters[1];
     out.append(characters.size() - 4, '*');
     return out + characters[characters.size() - 2] + characters[characters.size() - 1];
+}
+
+std::string PaymentAmountChecks::lastFourDigits(const std::string& number) {
+    std::string digits;
+    for (char c : number) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    return digits.size() <= 4 ? digits : digits.substr(digits.size() - 4);
 }
 
 std::string PaymentAmountChecks::getNickName(rizirara::PaymentType paymentType, const std::string& number) {

@@ -32,6 +32,8 @@ public:
     static std::string getNickName(rizirara::PaymentType paymentType, const std::string& number);
     // "<sales brand>-*1234".
     static std::string getSalesCardNickname(const std::string& cardNumber);
+    // The last four digits of a number (fewer when it has fewer); other characters are skipped.
+    static std::string lastFourDigits(const std::string& number);
 
     static double minimumAmount();
     static double maximumAmount();

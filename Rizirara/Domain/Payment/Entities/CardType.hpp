@@ -62,6 +62,8 @@ public:
     std::string salesCardString() const;
     // The icon's image among the application's image resources ("<name>.png"); none when missing.
     std::optional<std::filesystem::path> iconImage() const;
+    // The icon's name among the application's images ("visa", "checking"...).
+    std::string_view iconImageName() const;
     // The payload has the brand's full length and prefix and passes the Luhn
     // check, or is kKnownGoodCard(); always false for unknown.
     bool isValid() const;
@@ -69,7 +71,6 @@ public:
     bool operator==(const CardType& other) const = default;
 
 private:
-    std::string_view iconImageName() const;
     std::string_view validationPattern() const;
     bool validate(const std::string& number) const;
 

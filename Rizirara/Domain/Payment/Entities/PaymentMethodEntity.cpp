@@ -30,19 +30,21 @@ PaymentMethodEntity::PaymentMethodEntity(const veltro::Decoder& decoder) {
     isCardAOOwned = container.decodeIfPresentOptional<CardAOOwned>("isCardAOOwned").value_or(CardAOOwned::undefined);
 }
 
-std::optional<std::filesystem::path> PaymentMethodEntity::getCardImage() const {
+CardType PaymentMethodEntity::getCardType() const {
     if (type == PaymentType::Checking) {
-        return CardType(CardType::Case::checking, kKnownGoodCard()).iconImage();
+        return CardType(CardType::Case::checking, kKnownGoodCard());
     }
     if (!creditCardType) {
-        return CardType::fromNumber(number.value_or(std::string())).iconImage();
+        return CardType::fromNumber(number.value_or(std::string()));
     }
     std::string code(veltro::rawValue(*creditCardType));
     for (char& c : code) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return CardType::fromCardName(code).iconImage();
+    return CardType::fromCardName(code);
 }
+
+std::optional<std::filesystem::path> PaymentMethodEntity::getCardImage() const { return getCardType().iconImage(); }
 
 bool PaymentMethodEntity::isExpired() const {
     const auto clock = platform::Clock::current();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethods.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
@@ -22,6 +23,8 @@ public:
     // The brand icon: "checking" for a checking account, else the icon of the
     // brand code, else of the brand the number starts with.
     std::optional<std::filesystem::path> getCardImage() const;
+    // The brand whose icon that is.
+    CardType getCardType() const;
     // Whether the card's expiry month ("MM/yy", device calendar and time zone)
     // has passed; an absent or unreadable expiry is not expired.
     bool isExpired() const;

@@ -9,7 +9,10 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -17,6 +20,7 @@
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/support/UtcTime.hpp"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -196,6 +200,54 @@ TEST_F(SharedScreensRenderTest, TheCallToActionBannerAndAlertRow) {
     EXPECT_TRUE(showsText("Your upgrade is waiting"));
     EXPECT_TRUE(showsText("Your bill is ready"));
     EXPECT_TRUE(grab("call-to-action-banner"));
+}
+
+// The payment-method choice of a payment: two stored methods (the second
+// preset as the chosen one, the first expired), the wallet and the add row.
+TEST_F(SharedScreensRenderTest, ThePaymentMethodChoice) {
+    loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
+    startDeviceSession();
+    json methods = json::array();
+    methods.push_back({{"id", "PM-1"}, {"type", "CREDIT_CARD"}, {"expDate", "01/26"}, {"nickname", "Travel card"},
+                       {"number", "4111111111114242"}});
+    methods.push_back({{"id", "PM-2"}, {"type", "CHECKING_ACCOUNT"}, {"nickname", "Household checking"},
+                       {"number", "****6789"}});
+    fake->script(gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true"),
+                 Answer::respond(200, json{{"paymentMethods", methods}}.dump()));
+    fake->script(gateway("/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP"),
+                 Answer::respond(200, json{{"minMaxAmounts",
+                                            {{{"non-wallet", {{"allowedPaymentMethods", {"APPLEPAY", "VISA"}}}}}}}}
+                                          .dump()));
+    veltroui::ApplePayManager::setWalletNetworks({"Visa"});
+    auto list = std::dynamic_pointer_cast<veltro::SelectPaymentViewController>(
+        veltro::Utils::getStoryboardInitialViewController("SelectPayment"));
+    ASSERT_TRUE(list);
+    list->selectPaymentPresenter()->setSelectedId("PM-2");
+    push(list);
+    settle();
+    EXPECT_TRUE(showsText("Household checking"));
+    EXPECT_TRUE(showsText("\u2022\u2022\u2022\u20224242"));
+    EXPECT_FALSE(showsText("4111111111114242"));
+    EXPECT_TRUE(grab("payment-method-choice"));
+    veltroui::ApplePayManager::setWalletNetworks({});
+}
+
+// The confirmation of a bill payment.
+TEST_F(SharedScreensRenderTest, ThePaymentConfirmation) {
+    auto screen = std::dynamic_pointer_cast<veltro::PaymentConfirmationViewController>(
+        veltro::Utils::getStoryboardInitialViewController("PaymentConfirmation"));
+    ASSERT_TRUE(screen);
+    screen->setType(veltro::PaymentConfirmationViewController::PaymentConfirmationType::billPay);
+    screen->setConfirmationData(veltro::ConfirmationViewModel{.amount = 80.0,
+                                                              .date = "3/3/26",
+                                                              .confirmation = "4021-778",
+                                                              .paymentMethodNickName = "Visa-*4242",
+                                                              .type = rizirara::PaymentType::CreditCard});
+    push(screen);
+    settle();
+    EXPECT_TRUE(showsText("#4021-778"));
+    EXPECT_TRUE(showsText("Visa-*4242"));
+    EXPECT_TRUE(grab("payment-confirmation"));
 }
 
 } // namespace shared_screens_render_tests

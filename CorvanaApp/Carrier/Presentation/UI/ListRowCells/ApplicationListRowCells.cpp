@@ -27,6 +27,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/TableViewCells/SelectPaymentTableViewCell.hpp"
 
 namespace veltro {
 
@@ -66,12 +68,15 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_CIRCLE_01, applicationCellFactory<ListRowCircleViewLabel01Cell>());
         registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());
         registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
+        registry.registerCell(I::LIST_ROW_SELECT_PAYMENT, applicationCellFactory<SelectPaymentTableViewCell>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
         registerApplicationViewNib<SubscriberTableViewCell>(SubscriberTableViewCell::kNibName);
         registerApplicationViewNib<ListRowLabelWithCircleViewCell>(ListRowLabelWithCircleViewCell::kNibName);
         registerApplicationViewNib<CurrentDeviceView>(CurrentDeviceView::kNibName);
+        registerApplicationViewNib<ListRowTermsAndConditionsTableViewCell>(
+            ListRowTermsAndConditionsTableViewCell::kNibName);
         return true;
     }();
     (void)registered;
@@ -86,7 +91,8 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         SwitcherView::kNibName,           ListRowTableViewCell11::kNibName,         ListRowDisclaimerCell::kNibName,
         ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
         ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName, ListRow30TableViewCell::kNibName,
-        veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName};
+        veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName, SelectPaymentTableViewCell::kNibName,
+        ListRowTermsAndConditionsTableViewCell::kNibName};
     return names;
 }
 

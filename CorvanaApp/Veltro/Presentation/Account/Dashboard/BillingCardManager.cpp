@@ -27,24 +27,6 @@ namespace veltro {
 
 namespace {
 
-// The names under which the wallet knows the card networks.
-constexpr std::array<std::pair<platform::PKPaymentNetwork, std::string_view>, 4> kWalletNetworkNames{{
-    {platform::PKPaymentNetwork::amex, "AmEx"},
-    {platform::PKPaymentNetwork::discover, "Discover"},
-    {platform::PKPaymentNetwork::masterCard, "MasterCard"},
-    {platform::PKPaymentNetwork::visa, "Visa"},
-}};
-
-std::vector<std::string> walletNetworkNames(const std::vector<platform::PKPaymentNetwork>& networks) {
-    std::vector<std::string> names;
-    for (auto network : networks) {
-        for (const auto& [known, name] : kWalletNetworkNames) {
-            if (known == network) names.emplace_back(name);
-        }
-    }
-    return names;
-}
-
 constexpr const char* kMakePaymentStoryboard = "MakePayment";
 constexpr const char* kExpressPayStoryboard = "ExpressPay";
 constexpr const char* kExpressPayPaymentMethodScene = "ExpressPayPaymentMethodViewControllerID";
@@ -130,7 +112,7 @@ void BillingCardManager::getAllowedPaymentNetworks(platform::DispatchGroup group
         [self = shared_from_this(), group](std::vector<platform::PKPaymentNetwork> networks, bool eligible) mutable {
             self->allowedNetworks_ = std::move(networks);
             self->isApplePayEligible_ =
-                eligible && veltroui::ApplePayManager::canMakePayments(walletNetworkNames(self->allowedNetworks_));
+                eligible && veltroui::ApplePayManager::canMakePayments(self->allowedNetworks_);
             group.leave();
         },
         std::move(showStatusBlock));

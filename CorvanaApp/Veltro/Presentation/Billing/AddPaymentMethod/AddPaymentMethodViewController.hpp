@@ -14,6 +14,12 @@ public:
     std::shared_ptr<AddPaymentMethodPresenter> presenter() const {
         return std::dynamic_pointer_cast<AddPaymentMethodPresenter>(presenterObject());
     }
+    // Opened to pay with the new method (a payment's method choice).
+    bool addCardFromMakePayment() const { return addCardFromMakePayment_; }
+    void setAddCardFromMakePayment(bool value) { addCardFromMakePayment_ = value; }
+
+private:
+    bool addCardFromMakePayment_ = false;
 };
 
 } // namespace veltro

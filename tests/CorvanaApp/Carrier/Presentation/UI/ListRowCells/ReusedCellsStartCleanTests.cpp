@@ -35,6 +35,8 @@
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/TableViewCells/SelectPaymentTableViewCell.hpp"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,10 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
         {ListRow30TableViewCell::kNibName, [](auto& v) { return dynamic_cast<const ListRow30TableViewCell*>(&v); }},
         {I::LIST_ROW_CIRCLE_01.nibName,
          [](auto& v) { return dynamic_cast<const ListRowCircleViewLabel01Cell*>(&v); }},
+        {SelectPaymentTableViewCell::kNibName,
+         [](auto& v) { return dynamic_cast<const SelectPaymentTableViewCell*>(&v); }},
+        {ListRowTermsAndConditionsTableViewCell::kNibName,
+         [](auto& v) { return dynamic_cast<const ListRowTermsAndConditionsTableViewCell*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -285,7 +291,7 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
     for (const auto* cell : {&I::LIST_ROW_CELL_02, &I::LIST_ROW_CELL_03, &I::LIST_ROW_CELL_04, &I::LIST_ROW_CELL_05,
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
                              &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
-                             &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01}) {
+                             &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01, &I::LIST_ROW_SELECT_PAYMENT}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";

@@ -1,0 +1,38 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/AutoPaymentConfirmationViewEntityBuilder.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewEntityBuilder.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+
+namespace veltro {
+
+std::vector<veltroui::ListRowSection> AutoPaymentConfirmationViewEntityBuilder::build(
+    const AutoPayInfo& autoPayInfo, std::function<void()> dismissViewBlock) {
+    using Rows = PaymentConfirmationViewEntityBuilder;
+    const auto gap = Rows::spacer();
+    auto ok = Rows::okButton(std::move(dismissViewBlock));
+    const auto& method = autoPayInfo.selectedPaymentMethod;
+    if (!method || !method->nickname) {
+        showDebugMessage("Error in autopay confirmation " + autoPayInfo.description());
+        return Rows::section({ok});
+    }
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{Rows::header("Autopay.Confirmation.AutoPaySuccess"), gap,
+                                                             Rows::detail("Payment.Confirmation.PaymentMethod",
+                                                                          *method->nickname),
+                                                             gap};
+    // Without a next due date the day of the next automatic payment is not
+    // known: the row is left out rather than showing a day that is not it.
+    const auto& status = autoPayInfo.financialStatus;
+    if (status && status->nextDueDate) {
+        const auto day = toDate(*status->nextDueDate);
+        rows.push_back(Rows::detail("Billing.QuickPay.NextPaymentDate", day ? toPaymentDateFormat(*day) : ""));
+        rows.push_back(gap);
+    }
+    rows.push_back(ok);
+    rows.push_back(Rows::note("Autopay.Comments.AutoPayConfirmation"));
+    return Rows::section(std::move(rows));
+}
+
+} // namespace veltro

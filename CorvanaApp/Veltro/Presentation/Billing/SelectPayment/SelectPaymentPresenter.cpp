@@ -1,0 +1,295 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentPresenter.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSelectPaymentDetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/PassKit/PKPaymentNetwork.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
+#include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+namespace {
+
+constexpr const char* kSelectPaymentMethodStoryboard = "AddPaymentMethod";
+constexpr const char* kSelectPaymentWalletAction = "PAYMENT_METHOD_MANAGE";
+
+platform::Image selectPaymentImage(const rizirara::CardType& brand) {
+    return platform::Image::named(std::string(brand.iconImageName()));
+}
+
+} // namespace
+
+std::shared_ptr<SelectPaymentPresenter> SelectPaymentPresenter::self() {
+    return std::static_pointer_cast<SelectPaymentPresenter>(appBaseWeak().lock());
+}
+
+std::shared_ptr<SelectPaymentViewController> SelectPaymentPresenter::selectPaymentViewController() const {
+    return std::dynamic_pointer_cast<SelectPaymentViewController>(viewControllerObject());
+}
+
+std::shared_ptr<rizirara::PaymentMethodInteractor> SelectPaymentPresenter::paymentMethodInteractor() {
+    if (!paymentMethodInteractor_) paymentMethodInteractor_ = std::make_shared<rizirara::PaymentMethodInteractorImpl>();
+    return paymentMethodInteractor_;
+}
+
+rizirara::ShowStatusBlock SelectPaymentPresenter::loadingBlock() {
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    return [weak](std::function<void()> work) {
+        if (auto presenter = weak.lock()) {
+            presenter->indicateLoading({}, false, nullptr, std::move(work));
+        } else if (work) {
+            work();
+        }
+    };
+}
+
+// --- Loading -----------------------------------------------------------------
+
+void SelectPaymentPresenter::reset() {
+    errorEntity_.reset();
+    paymentPolicy_.reset();
+}
+
+void SelectPaymentPresenter::showPaymentMethods() {
+    reset();
+    const LoadPass pass = beginLoadPass();
+    platform::DispatchGroup group;
+    getpaymentMethods(group, pass, loadingBlock());
+    callPaymentPolicy(group, pass, loadingBlock());
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    group.notify(platform::DispatchQueue::main(), [weak, pass] {
+        auto presenter = weak.lock();
+        if (!presenter) return;
+        presenter->indicateNotLoading([weak, pass] {
+            auto presenter = weak.lock();
+            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
+            if (presenter->errorEntity_) {
+                presenter->failLoad(pass, presenter->errorEntity_, true);
+                return;
+            }
+            presenter->loadSucceeded(pass);
+            presenter->populatePaymentMethods(presenter->getOrderedPaymentMethods(presenter->paymentList_));
+        });
+    });
+}
+
+void SelectPaymentPresenter::getpaymentMethods(platform::DispatchGroup group, LoadPass pass,
+                                               rizirara::ShowStatusBlock showStatusBlock) {
+    group.enter();
+    const auto leave = [group]() mutable { group.leave(); };
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    paymentMethodInteractor()->getPaymentMethods(
+        answerFor<MethodList>(
+            pass,
+            [weak](MethodList methods) {
+                if (auto presenter = weak.lock()) presenter->paymentList_ = std::move(methods);
+            },
+            leave),
+        answerFor<std::shared_ptr<ErrorEntity>>(
+            pass,
+            [weak](std::shared_ptr<ErrorEntity> error) {
+                auto presenter = weak.lock();
+                if (!presenter) return;
+                presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+                presenter->reportErrorAnalytics(
+                    std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_BILLING_SUMMARY),
+                    presenter->errorEntity_);
+            },
+            leave),
+        std::move(showStatusBlock));
+}
+
+void SelectPaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, LoadPass pass,
+                                               rizirara::ShowStatusBlock showStatusBlock) {
+    group.enter();
+    const auto leave = [group]() mutable { group.leave(); };
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    rizirara::PaymentInteractorImpl().getPaymentPolicy(
+        answerFor<std::shared_ptr<rizirara::PaymentPolicyEntity>>(
+            pass,
+            [weak](std::shared_ptr<rizirara::PaymentPolicyEntity> policy) {
+                if (auto presenter = weak.lock()) presenter->paymentPolicy_ = std::move(policy);
+            },
+            leave),
+        // A missing policy only leaves the rows as they are.
+        answerFor<std::shared_ptr<ErrorEntity>>(pass, {}, leave), std::move(showStatusBlock));
+}
+
+// --- Rows ----------------------------------------------------------------------
+
+SelectPaymentPresenter::MethodList SelectPaymentPresenter::getOrderedPaymentMethods(MethodList methods) {
+    return methods;
+}
+
+void SelectPaymentPresenter::populatePaymentMethods(const MethodList& methods) {
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{veltroui::ListRowSpacerItem::create(20)};
+    for (const auto& method : methods) {
+        if (!method) continue;
+        rows.push_back(getPaymentListRowItem(*method));
+        rows.push_back(veltroui::ListRowDividerItem::create());
+    }
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    rizirara::PaymentInteractorImpl().getApplePayNetworksAndEligibility(
+        false,
+        [weak, methods, rows](std::vector<platform::PKPaymentNetwork> networks, bool isEligible) mutable {
+            auto presenter = weak.lock();
+            if (!presenter) return;
+            presenter->indicateNotLoading([weak, methods, rows, networks, isEligible]() mutable {
+                auto presenter = weak.lock();
+                if (!presenter) return;
+                if (isEligible && veltroui::ApplePayManager::canMakePayments(networks)) {
+                    if (methods.empty()) presenter->selectedId_ = APPLE_PAY_ID;
+                    rows.push_back(presenter->applePayOption());
+                    rows.push_back(veltroui::ListRowDividerItem::create());
+                }
+                for (auto& row : presenter->populateCustomItems(methods)) rows.push_back(std::move(row));
+                presenter->showRows(std::move(rows));
+            });
+        },
+        loadingBlock());
+}
+
+void SelectPaymentPresenter::showRows(std::vector<std::shared_ptr<veltroui::ListRowItem>> rows) {
+    auto screen = selectPaymentViewController();
+    if (!screen) return;
+    displayedSections_ = {veltroui::ListRowSection("", std::move(rows), true)};
+    screen->displayRowItems(displayedSections_);
+}
+
+std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::applePayOption() {
+    const bool chosen = selectedId_ == APPLE_PAY_ID;
+    return ListRowSelectPaymentDetailItem::make({
+        .id = APPLE_PAY_ID,
+        .paymentImage = selectPaymentImage(rizirara::CardType::fromSalesCardName("ApplePay")),
+        .isExpired = false,
+        .action = rizirara::Action::SELF,
+        .style = chosen ? veltroui::ListRowStyle::style4 : veltroui::ListRowStyle::style6,
+        .attributedTitle = StyledText::getAttributedText(getLocalizedString("ApplePay.Title"),
+                                                         ornamentable::FontStyle::CellTitle),
+    });
+}
+
+std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getPaymentListRowItem(
+    const rizirara::PaymentMethodEntity& method) {
+    const bool expired = method.isExpired();
+    std::optional<platform::AttributedString> title;
+    if (method.nickname) title = StyledText::getAttributedText(*method.nickname, ornamentable::FontStyle::CellTitle);
+    // Only the last four digits of a number are ever shown.
+    std::optional<platform::AttributedString> number;
+    if (method.number) {
+        const auto masked = PaymentMethodViewModel::maskedNumber(*method.number);
+        if (!masked.empty()) number = StyledText::getAttributedText(masked, ornamentable::FontStyle::Body1);
+    }
+    std::optional<platform::AttributedString> expiredLine;
+    if (expired) {
+        expiredLine = StyledText::getAttributedText(getLocalizedString("PaymentMethod.Expired"),
+                                                    ornamentable::FontStyle::Body1, veltroui::Colors::appRedColor());
+    }
+    return ListRowSelectPaymentDetailItem::make({
+        .id = expired ? PAYMENT_METHOD_EXPIRED_ID : PAYMENT_METHOD_ID,
+        .paymentImage = selectPaymentImage(method.getCardType()),
+        .isExpired = expired,
+        .action = rizirara::Action::NAV,
+        .actionURI = kSelectPaymentWalletAction,
+        .style = selectedId_ == method.id ? veltroui::ListRowStyle::style4 : veltroui::ListRowStyle::style6,
+        .extra = method.id,
+        .attributedTitle = std::move(title),
+        .attributedSubTitle = std::move(number),
+        .attributedSubsubTitle = std::move(expiredLine),
+    });
+}
+
+std::vector<std::shared_ptr<veltroui::ListRowItem>> SelectPaymentPresenter::populateCustomItems(
+    const std::optional<MethodList>&) {
+    auto add = veltroui::ListRowItem::make({
+        .id = ADD_PAYMENT_ID,
+        .title = getLocalizedString("ManagePayment.AddPayment.Title"),
+        .action = rizirara::Action::NAV,
+        .actionURI = kSelectPaymentMethodStoryboard,
+        .template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.identifier,
+        .style = veltroui::ListRowStyle::style6,
+    });
+    return {add, veltroui::ListRowDividerItem::create()};
+}
+
+// --- Taps ----------------------------------------------------------------------
+
+void SelectPaymentPresenter::removeListFromStack() {
+    Utils::removeControllerFromStack(selectPaymentViewController(), false);
+}
+
+void SelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (!item) return;
+    selectedId_ = item->id;
+    selectedItem_ = item;
+    auto screen = selectPaymentViewController();
+    if (!screen) return;
+    if (item->id == PAYMENT_METHOD_EXPIRED_ID) {
+        ActionHandler::execute(item, screen);
+        removeListFromStack();
+    } else if (item->id == PAYMENT_METHOD_ID) {
+        if (!item->extra) return;
+        const std::string methodId = *item->extra;
+        if (auto listener = delegate()) listener->selectedPayment(methodId);
+        removeListFromStack();
+        for (const auto& method : paymentList_) {
+            if (method && method->id == methodId) reportCreditCardClick(method->nickname);
+        }
+    } else if (item->id == ADD_PAYMENT_ID) {
+        auto add = getAddPaymentViewController();
+        if (auto navigation = screen->navigationController(); navigation && add) {
+            navigation->pushViewController(add, true);
+        }
+        removeListFromStack();
+    } else if (item->id == APPLE_PAY_ID) {
+        if (auto listener = delegate()) listener->selectedPayment(APPLE_PAY_ID);
+        removeListFromStack();
+    }
+}
+
+std::shared_ptr<platform::ViewController> SelectPaymentPresenter::getAddPaymentViewController() {
+    auto add = std::dynamic_pointer_cast<AddPaymentMethodViewController>(
+        Utils::getStoryboardInitialViewController(kSelectPaymentMethodStoryboard));
+    if (!add) return nullptr;
+    if (auto listener = addPaymentDelegate()) {
+        if (auto addPresenter = add->presenter()) addPresenter->setDelegate(listener);
+        add->setAddCardFromMakePayment(true);
+    }
+    return add;
+}
+
+// --- Analytics -------------------------------------------------------------------
+
+void SelectPaymentPresenter::reportErrorAnalytics(const std::string& pageName,
+                                                  const std::shared_ptr<ErrorEntity>& errorEntity) {
+    trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING), pageName, {},
+              errorEntity);
+}
+
+void SelectPaymentPresenter::reportCreditCardClick(const std::optional<std::string>& cardNickname) {
+    if (!cardNickname) return;
+    trackAction(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
+                StringFormatting::format("Clicked - %@", {*cardNickname}),
+                std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_CHANGE_PAYMENT_METHOD),
+                AnalyticsDictionary{
+                    {std::string(AnalyticsConstants::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
+                     std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT)}});
+}
+
+} // namespace veltro
