@@ -37,8 +37,11 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 #include "bench/BenchSupport.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
+
+#include <iterator>
 
 namespace {
 
@@ -52,8 +55,10 @@ std::filesystem::path fixturesWithLines(int lines) {
     std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
     const auto file = folder / "gateway" / "accounts" / kBenchAccount / "subscriptions.json";
     std::ifstream in(file);
-    const auto shipped = nlohmann::json::parse(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
+    const auto shipped = veltro::JSONParser::parse(text).value_or(nlohmann::json::array());
+    if (shipped.empty()) return folder;
     nlohmann::json all = nlohmann::json::array();
     for (int i = 0; i < lines; ++i) {
         nlohmann::json line = shipped[static_cast<std::size_t>(i) % shipped.size()];
