@@ -9,7 +9,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
-#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillSubScreenTest.hpp"
 
 namespace cancel_ebill_tests {
 
@@ -19,10 +19,10 @@ using veltro::CancelEBillViewController;
 using veltro::ConfirmationEBillViewController;
 using veltroui::ListRowStyle;
 
-class CancelEBillTest : public veltro::testing::EBillScreenTest {
+class CancelEBillTest : public veltro::testing::EBillSubScreenTest {
 protected:
     void SetUp() override {
-        EBillScreenTest::SetUp();
+        EBillSubScreenTest::SetUp();
         std::ofstream(resources / "Localizable_en.json")
             << json{{"AutoPay.EBill.Discount.Warning.Message", "You lose the $%@ discount."}}.dump();
         // The confirmation's own scene when the application has one, else a stand-in.

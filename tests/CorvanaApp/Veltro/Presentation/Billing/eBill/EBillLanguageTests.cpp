@@ -4,7 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillLanguageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "Platform/UI/Button.hpp"
-#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillSubScreenTest.hpp"
 
 namespace ebill_language_tests {
 
@@ -13,7 +13,7 @@ using veltro::EBillLanguageViewController;
 using veltro::SpanishInvoiceViewController;
 using veltroui::ListRowStyle;
 
-class EBillLanguageTest : public veltro::testing::EBillScreenTest {
+class EBillLanguageTest : public veltro::testing::EBillSubScreenTest {
 protected:
     std::shared_ptr<EBillLanguageViewController> openLanguage(std::optional<EBillEntity::Language> current) {
         return open<EBillLanguageViewController>(EBillLanguageViewController::kStoryboard,

@@ -8,7 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "Platform/UI/Button.hpp"
-#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/eBill/EBillSubScreenTest.hpp"
 
 namespace ebill_options_tests {
 
@@ -17,7 +17,7 @@ using veltro::EBillNewEmailViewController;
 using veltro::EBillOptionsViewController;
 using veltroui::ListRowStyle;
 
-class EBillOptionsTest : public veltro::testing::EBillScreenTest {
+class EBillOptionsTest : public veltro::testing::EBillSubScreenTest {
 protected:
     std::shared_ptr<EBillOptionsViewController> openOptions(std::optional<std::string> current) {
         return open<EBillOptionsViewController>(EBillOptionsViewController::kStoryboard,
@@ -146,7 +146,7 @@ TEST_F(EBillOptionsTest, AFailedLoadShowsTheErrorAndCloses) {
     }
 }
 
-class EBillNewEmailTest : public veltro::testing::EBillScreenTest {
+class EBillNewEmailTest : public veltro::testing::EBillSubScreenTest {
 protected:
     std::shared_ptr<EBillNewEmailViewController> openForm() {
         return open<EBillNewEmailViewController>(EBillNewEmailViewController::kStoryboard,

@@ -38,7 +38,7 @@ struct EBillListener : EBillOptionsDelegate, EBillNewEmailDelegate, LanguageDele
 
 // The paperless sub-screens over the scripted gateway of account kAccount:
 // its settings, lines and bill summary, and the settings' one write.
-class EBillScreenTest : public ScreenTest {
+class EBillSubScreenTest : public ScreenTest {
 protected:
     std::string ebillURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount + "/v2/e-bill"); }
     std::string putURL() const { return gateway(std::string("/api/digital/accounts/") + kAccount + "/e-bill"); }
