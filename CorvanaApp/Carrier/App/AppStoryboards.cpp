@@ -27,6 +27,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
@@ -192,6 +194,10 @@ void AppStoryboards::registerAll() {
             return screen;
         },
         true);
+    // Paperless billing: enrolment or management, and its confirmation.
+    Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "ConfirmationEBill", "ConfirmationEBill", [] { return ConfirmationEBillViewController::makeScene(); }, true);
     // The paperless-billing sub-screens: delivery options, a new e-mail
     // address, the bill's language, the Spanish-invoice consent, and the
     // return to a paper bill.

@@ -1,0 +1,21 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillPresenter.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewModelBuilder.hpp"
+
+namespace veltro {
+
+std::shared_ptr<ConfirmationEBillViewController> ConfirmationEBillPresenter::viewController() const {
+    return std::dynamic_pointer_cast<ConfirmationEBillViewController>(viewControllerObject());
+}
+
+void ConfirmationEBillPresenter::presentScene() {
+    auto screen = viewController();
+    if (!screen) return;
+    auto self = std::static_pointer_cast<ConfirmationEBillPresenter>(appBaseWeak().lock());
+    ConfirmationEBillViewModelBuilder builder;
+    screen->displayActionListRow(screen->isCancelConfirmation() == true ? builder.buildCancelConfirmation(self)
+                                                                        : builder.build(self));
+}
+
+} // namespace veltro
