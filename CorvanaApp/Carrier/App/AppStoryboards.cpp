@@ -23,6 +23,11 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillLanguageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillNewEmailViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
@@ -212,6 +217,24 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "ConfirmationEBill", "ConfirmationEBill", [] { return ConfirmationEBillViewController::makeScene(); }, true);
+    // The paperless-billing sub-screens: delivery options, a new e-mail
+    // address, the bill's language, the Spanish-invoice consent, and the
+    // return to a paper bill.
+    Storyboard::registerScene(
+        EBillOptionsViewController::kStoryboard, EBillOptionsViewController::kStoryboard,
+        [] { return EBillOptionsViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EBillNewEmailViewController::kStoryboard, EBillNewEmailViewController::kStoryboard,
+        [] { return EBillNewEmailViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EBillLanguageViewController::kStoryboard, EBillLanguageViewController::kStoryboard,
+        [] { return EBillLanguageViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        SpanishInvoiceViewController::kStoryboard, SpanishInvoiceViewController::kStoryboard,
+        [] { return SpanishInvoiceViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        CancelEBillViewController::kStoryboard, CancelEBillViewController::kStoryboard,
+        [] { return CancelEBillViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -2,9 +2,32 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace veltro {
 
-// The return from paperless billing to a paper bill (storyboard "CancelEBill").
-class CancelEBillViewController : public ListRowViewController {};
+class CancelEBillPresenter;
+class SingleSelectLRTVM;
+
+// The return from paperless billing to a paper bill (storyboard
+// "CancelEBill"): the paper statement or the detailed one, the chosen kind's
+// price, and Save, which stays disabled until a kind is chosen.
+class CancelEBillViewController : public ListRowViewController {
+public:
+    static constexpr const char* kStoryboard = "CancelEBill";
+
+    // The storyboard's scene: the screen, its presenter and its single-choice table manager.
+    static std::shared_ptr<CancelEBillViewController> makeScene();
+
+    std::shared_ptr<CancelEBillPresenter> presenter() const;
+    std::shared_ptr<SingleSelectLRTVM> singleSelectManager() const;
+
+    void viewDidLoad() override;
+    // Loads again at every appearance.
+    void viewWillAppear(bool animated) override;
+    std::optional<std::string> navigationTitle() override;
+};
 
 } // namespace veltro

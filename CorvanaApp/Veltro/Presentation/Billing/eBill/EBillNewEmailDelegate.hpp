@@ -5,7 +5,8 @@
 
 namespace veltro {
 
-// Hears the new e-mail address typed for the paperless bill.
+// A new e-mail address for the paperless bill, exactly as typed.
+// The paperless-billing screen listens; the screens hold it weakly.
 class EBillNewEmailDelegate {
 public:
     virtual ~EBillNewEmailDelegate() = default;

@@ -5,7 +5,8 @@
 
 namespace veltro {
 
-// Hears the delivery target chosen on the delivery options screen.
+// The delivery target picked on the delivery options: a formatted number or an e-mail address.
+// The paperless-billing screen listens; the screens hold it weakly.
 class EBillOptionsDelegate {
 public:
     virtual ~EBillOptionsDelegate() = default;

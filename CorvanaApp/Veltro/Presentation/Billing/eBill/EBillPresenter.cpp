@@ -8,6 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillLanguageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewModelBuilder.hpp"

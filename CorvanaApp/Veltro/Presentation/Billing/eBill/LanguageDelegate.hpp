@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace veltro {
 
-// Hears that English was chosen as the bill language.
+// English was chosen as the bill's language.
+// The paperless-billing screen listens; the screens hold it weakly.
 class LanguageDelegate {
 public:
     virtual ~LanguageDelegate() = default;

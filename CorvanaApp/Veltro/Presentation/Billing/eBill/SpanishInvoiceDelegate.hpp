@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace veltro {
 
-// Hears that the Spanish invoice was agreed to.
+// The user agreed to Spanish bills.
+// The paperless-billing screen listens; the screens hold it weakly.
 class SpanishInvoiceDelegate {
 public:
     virtual ~SpanishInvoiceDelegate() = default;

@@ -12,6 +12,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillLanguageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
