@@ -14,6 +14,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
@@ -55,14 +56,6 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         platform::Storyboard::unregisterAll();
         AppStoryboards::registerAll();
-        platform::Storyboard::registerScene(
-            "EBillOptions", "EBillOptions",
-            [] {
-                auto screen = AppBaseViewController::fromInterfaceFile<EBillOptionsViewController>();
-                screen->setPresenterObject(std::make_shared<EBillOptionsPresenter>());
-                return screen;
-            },
-            true);
         platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
                                                       "spring-upgrade-2026");
         window_ = std::make_shared<platform::Window>();
