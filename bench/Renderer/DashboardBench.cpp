@@ -50,6 +50,8 @@ constexpr const char* kBenchAccount = "100000001";
 constexpr double kBenchWaitSeconds = 60;
 
 // The Sandbox's fixtures with the account's lines repeated up to `lines`.
+// A repeated line is a new line with the same device: it keeps the device's
+// item id, so its device content is the one the shop already answered.
 std::filesystem::path fixturesWithLines(int lines) {
     const auto folder = benchsupport::scratchFolder(("dashboard-fixtures-" + std::to_string(lines)).c_str());
     std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
@@ -65,7 +67,6 @@ std::filesystem::path fixturesWithLines(int lines) {
         if (i >= static_cast<int>(shipped.size())) {
             const std::string suffix = std::to_string(100 + i);
             line["id"] = "SUB-" + std::string(kBenchAccount) + "-" + suffix;
-            line["itemId"] = "ITEM-" + std::string(kBenchAccount) + "-" + suffix;
             line["ptn"] = "5555551" + suffix;
             line["primary"] = false;
         }
