@@ -18,6 +18,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
@@ -180,13 +181,9 @@ void AppStoryboards::registerAll() {
         },
         true);
     Storyboard::registerScene(
-        "AddPaymentMethod", "AddPaymentMethod",
-        [] {
-            auto screen = PlaceholderScreen<AddPaymentMethodViewController>::make("AddPaymentMethod.Title");
-            screen->setPresenterObject(std::make_shared<AddPaymentMethodPresenter>());
-            return screen;
-        },
-        true);
+        "AddPaymentMethod", "AddPaymentMethod", [] { return AddPaymentMethodViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AddPaymentAlert", "AddPaymentAlert", [] { return AddPaymentAlertViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
