@@ -393,6 +393,56 @@ void AddPaymentMethodPresenter::saveFailed(const std::shared_ptr<ErrorEntity>& e
     reportErrorAnalytics(pageName, error);
 }
 
+AddPaymentMethodPresenter::SaveAnswers AddPaymentMethodPresenter::walletSaveAnswers(bool card,
+                                                                                    std::function<void()> done) {
+    auto keep = self();
+    const std::string page(card ? BillingNames::PAGE_NAME_ADD_PAYMENT_CC : BillingNames::PAGE_NAME_ADD_PAYMENT_ACH);
+    SaveAnswers answers;
+    answers.saved = [keep, done, card](std::string id) {
+        keep->convertStatusControllerToTranscient([keep, id, card] {
+            if (auto listener = keep->delegate()) listener->payment(id);
+            keep->reloadViewController();
+            if (card) keep->reportPaymentChangeConfirmation();
+        });
+        done();
+    };
+    answers.failed = [keep, done, page](std::shared_ptr<ErrorEntity> error) {
+        keep->saveFailed(error, page);
+        done();
+    };
+    answers.showStatus = [keep](std::function<void()> work) {
+        keep->indicateLoading(getLocalizedString("Loading.Saving.Title"), true, nullptr, std::move(work));
+    };
+    return answers;
+}
+
+AddPaymentMethodPresenter::SaveAnswers AddPaymentMethodPresenter::oneTimeAnswers(bool card,
+                                                                                 std::function<void()> handBack,
+                                                                                 std::function<void()> done) {
+    auto keep = self();
+    const std::string page(card ? BillingNames::PAGE_NAME_ADD_PAYMENT_CC : BillingNames::PAGE_NAME_ADD_PAYMENT_ACH);
+    // A refused card is an internal error, a refused bank account an external one.
+    const auto refusal = card ? ErrorConstants::error_INTERNAL : ErrorConstants::error_EXTERNAL;
+    SaveAnswers answers;
+    answers.checked = [keep, done, handBack, refusal](bool isValid) {
+        keep->indicateNotLoading([keep, isValid, handBack, refusal] {
+            if (!isValid) {
+                keep->localFailure(refusal, "Invalid details");
+                return;
+            }
+            handBack();
+            keep->reloadViewController();
+        });
+        done();
+    };
+    answers.failed = [keep, done, page](std::shared_ptr<ErrorEntity> error) {
+        keep->saveFailed(error, page);
+        done();
+    };
+    answers.showStatus = [keep](std::function<void()> work) { keep->indicateLoading({}, true, nullptr, std::move(work)); };
+    return answers;
+}
+
 void AddPaymentMethodPresenter::submitNewCardDetails(std::function<void()> done) {
     auto ownership = viewManager()->creditCardOwnershipView();
     auto owner = ownership ? ownership->isAccountOwner() : std::nullopt;
@@ -405,24 +455,8 @@ void AddPaymentMethodPresenter::submitNewCardDetails(std::function<void()> done)
     auto request = std::make_shared<rizirara::PaymentMethodCreditRequestEntity>(
         rizirara::PaymentType::CreditCard, cardNumberField->text(), expirationDateField->text(), nameField->text(),
         nickname, false, primarySwitch && primarySwitch->isOn(), zipcodeField->text(), cvvField->text(), *owner);
-    auto keep = self();
-    paymentMethodInteractor_->submitPaymentMethod(
-        request,
-        [keep, done](std::string id) {
-            keep->convertStatusControllerToTranscient([keep, id] {
-                if (auto listener = keep->delegate()) listener->payment(id);
-                keep->reloadViewController();
-                keep->reportPaymentChangeConfirmation();
-            });
-            done();
-        },
-        [keep, done](std::shared_ptr<ErrorEntity> error) {
-            keep->saveFailed(error, std::string(BillingNames::PAGE_NAME_ADD_PAYMENT_CC));
-            done();
-        },
-        [keep](std::function<void()> work) {
-            keep->indicateLoading(getLocalizedString("Loading.Saving.Title"), true, nullptr, std::move(work));
-        });
+    auto answers = walletSaveAnswers(true, std::move(done));
+    paymentMethodInteractor_->submitPaymentMethod(request, answers.saved, answers.failed, answers.showStatus);
 }
 
 void AddPaymentMethodPresenter::submitCheckingAccount(std::function<void()> done) {
@@ -435,23 +469,8 @@ void AddPaymentMethodPresenter::submitCheckingAccount(std::function<void()> done
     auto request = std::make_shared<rizirara::PaymentMethodCheckingRequestEntity>(
         rizirara::PaymentType::Checking, routingNumberField->text(), accountNumberField->text(), nickname, false,
         primarySwitch && primarySwitch->isOn());
-    auto keep = self();
-    paymentMethodInteractor_->submitPaymentMethod(
-        request,
-        [keep, done](std::string id) {
-            keep->convertStatusControllerToTranscient([keep, id] {
-                if (auto listener = keep->delegate()) listener->payment(id);
-                keep->reloadViewController();
-            });
-            done();
-        },
-        [keep, done](std::shared_ptr<ErrorEntity> error) {
-            keep->saveFailed(error, std::string(BillingNames::PAGE_NAME_ADD_PAYMENT_ACH));
-            done();
-        },
-        [keep](std::function<void()> work) {
-            keep->indicateLoading(getLocalizedString("Loading.Saving.Title"), true, nullptr, std::move(work));
-        });
+    auto answers = walletSaveAnswers(false, std::move(done));
+    paymentMethodInteractor_->submitPaymentMethod(request, answers.saved, answers.failed, answers.showStatus);
 }
 
 std::string AddPaymentMethodPresenter::oneTimeNickname(rizirara::PaymentType type, const std::string& number) const {
@@ -474,29 +493,20 @@ void AddPaymentMethodPresenter::storeCardDetails(std::function<void()> done) {
     const auto zip = zipcodeField->text();
     auto request = std::make_shared<rizirara::PaymentMethodValidationRequestEntity>(
         rizirara::PaymentType::CreditCard, number, std::nullopt, expiry, zip, securityCode);
-    auto keep = self();
+    std::weak_ptr<AddPaymentMethodPresenter> weak = self();
     const bool isOwner = *owner;
-    paymentMethodInteractor_->validatePaymentMethod(
-        request,
-        [keep, done, number, securityCode, expiry, name, zip, isOwner](bool isValid) {
-            keep->indicateNotLoading([keep, isValid, number, securityCode, expiry, name, zip, isOwner] {
-                if (!isValid) {
-                    keep->localFailure(ErrorConstants::error_INTERNAL, "Invalid details");
-                    return;
-                }
-                const auto nickname = keep->oneTimeNickname(rizirara::PaymentType::CreditCard, number);
-                if (auto listener = keep->delegate()) {
-                    listener->localSavedCredit(number, securityCode, expiry, name, zip, isOwner, nickname);
-                }
-                keep->reloadViewController();
-            });
-            done();
+    auto answers = oneTimeAnswers(
+        true,
+        [weak, number, securityCode, expiry, name, zip, isOwner] {
+            auto me = weak.lock();
+            if (!me) return;
+            const auto nickname = me->oneTimeNickname(rizirara::PaymentType::CreditCard, number);
+            if (auto listener = me->delegate()) {
+                listener->localSavedCredit(number, securityCode, expiry, name, zip, isOwner, nickname);
+            }
         },
-        [keep, done](std::shared_ptr<ErrorEntity> error) {
-            keep->saveFailed(error, std::string(BillingNames::PAGE_NAME_ADD_PAYMENT_CC));
-            done();
-        },
-        [keep](std::function<void()> work) { keep->indicateLoading({}, true, nullptr, std::move(work)); });
+        std::move(done));
+    paymentMethodInteractor_->validatePaymentMethod(request, answers.checked, answers.failed, answers.showStatus);
 }
 
 void AddPaymentMethodPresenter::storeCheckingAccount(std::function<void()> done) {
@@ -505,26 +515,17 @@ void AddPaymentMethodPresenter::storeCheckingAccount(std::function<void()> done)
     const auto routing = routingNumberField->text();
     auto request = std::make_shared<rizirara::PaymentMethodValidationRequestEntity>(rizirara::PaymentType::Checking,
                                                                                      account, routing);
-    auto keep = self();
-    paymentMethodInteractor_->validatePaymentMethod(
-        request,
-        [keep, done, account, routing](bool isValid) {
-            keep->indicateNotLoading([keep, isValid, account, routing] {
-                if (!isValid) {
-                    keep->localFailure(ErrorConstants::error_EXTERNAL, "Invalid details");
-                    return;
-                }
-                const auto nickname = keep->oneTimeNickname(rizirara::PaymentType::Checking, account);
-                if (auto listener = keep->delegate()) listener->localSavedChecking(account, routing, nickname);
-                keep->reloadViewController();
-            });
-            done();
+    std::weak_ptr<AddPaymentMethodPresenter> weak = self();
+    auto answers = oneTimeAnswers(
+        false,
+        [weak, account, routing] {
+            auto me = weak.lock();
+            if (!me) return;
+            const auto nickname = me->oneTimeNickname(rizirara::PaymentType::Checking, account);
+            if (auto listener = me->delegate()) listener->localSavedChecking(account, routing, nickname);
         },
-        [keep, done](std::shared_ptr<ErrorEntity> error) {
-            keep->saveFailed(error, std::string(BillingNames::PAGE_NAME_ADD_PAYMENT_ACH));
-            done();
-        },
-        [keep](std::function<void()> work) { keep->indicateLoading({}, true, nullptr, std::move(work)); });
+        std::move(done));
+    paymentMethodInteractor_->validatePaymentMethod(request, answers.checked, answers.failed, answers.showStatus);
 }
 
 void AddPaymentMethodPresenter::reloadViewController() {

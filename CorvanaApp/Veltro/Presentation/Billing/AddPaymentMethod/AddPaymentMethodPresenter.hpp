@@ -132,6 +132,16 @@ private:
     void submitCheckingAccount(std::function<void()> done);
     void storeCardDetails(std::function<void()> done);
     void storeCheckingAccount(std::function<void()> done);
+    // The answers of a save request: `saved` for the wallet, `checked` for the validator.
+    struct SaveAnswers {
+        std::function<void(std::string)> saved;
+        std::function<void(bool)> checked;
+        rizirara::FailureBlock failed;
+        rizirara::ShowStatusBlock showStatus;
+    };
+    SaveAnswers walletSaveAnswers(bool card, std::function<void()> done);
+    // `handBack` runs once the validator accepted the number, before the screen leaves.
+    SaveAnswers oneTimeAnswers(bool card, std::function<void()> handBack, std::function<void()> done);
     void saveFailed(const std::shared_ptr<ErrorEntity>& error, const std::string& pageName);
     void localFailure(ErrorConstants constant, const std::string& debugLine, bool pop = true);
     std::string oneTimeNickname(rizirara::PaymentType type, const std::string& number) const;
