@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "Platform/System/CaptureDevice.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -20,6 +21,7 @@
 #include "Platform/UI/Window.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
 
 namespace veltro::testing {
@@ -43,6 +45,9 @@ protected:
         DeviceSessionEndToEnd::SetUp();
         platform::Storyboard::unregisterAll();
         AppStoryboards::registerAll();
+        // The Sandbox's campaign has been seen already: nothing covers the form.
+        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
         platform::CaptureDevice::reset();
         platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::notDetermined);
         platform::CardScannerView::setFixtureCard(platform::CardScanResult{kScannedAmex, std::string("7/2031")});
@@ -103,7 +108,12 @@ TEST_F(AddPaymentMethodEndToEnd, ACardAddedByScanIsStoredInTheWalletWithoutLeavi
     ASSERT_TRUE(presenter->saveButton->isEnabled());
 
     ASSERT_TRUE(UIDriver::tapButton(presenter->saveButton).ok()) << UIDriver::lastResult().reason();
-    waitFor([&] { return !saved_->ids.empty(); });
+    // The saved notice shows for two seconds on the screen's clock before the screen hands the id back.
+    for (int turn = 0; turn < 80 && saved_->ids.empty(); ++turn) {
+        loop_->runUntil([&] { return !saved_->ids.empty(); }, 0.25);
+        loop_->advance(0.5);
+    }
+    ASSERT_EQ(saved_->ids.size(), 1u);
     waitFor([&] { return stack_->topViewController() != adding_; });
 
     Outcome<std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>> methods;
