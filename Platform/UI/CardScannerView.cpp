@@ -12,4 +12,21 @@ bool CardScannerView::simulateScan(const CardScanResult& result) {
     return true;
 }
 
+namespace {
+std::optional<CardScanResult>& scannerFixtureCard() {
+    static std::optional<CardScanResult> card;
+    return card;
+}
+} // namespace
+
+bool CardScannerView::scan() {
+    auto card = fixtureCard();
+    if (!card) return false;
+    return simulateScan(*card);
+}
+
+void CardScannerView::setFixtureCard(std::optional<CardScanResult> card) { scannerFixtureCard() = std::move(card); }
+
+std::optional<CardScanResult> CardScannerView::fixtureCard() { return scannerFixtureCard(); }
+
 } // namespace platform

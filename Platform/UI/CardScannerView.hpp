@@ -29,6 +29,13 @@ public:
     void setScanHandler(ScanHandler handler) { handler_ = std::move(handler); }
     // Hands a scan to the handler, as the camera would; false without one.
     bool simulateScan(const CardScanResult& result);
+    // The scan button of the panel: hands the fixture card (a platform
+    // setting) to the handler; false without a handler or a fixture card.
+    bool scan();
+
+    // The card every scanner panel reads on "scan"; none by default.
+    static void setFixtureCard(std::optional<CardScanResult> card);
+    static std::optional<CardScanResult> fixtureCard();
 
 private:
     bool hideLogo_ = false;

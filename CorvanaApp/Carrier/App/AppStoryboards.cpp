@@ -19,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
@@ -205,14 +206,6 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         PaymentConfirmationViewController::kStoryboard, PaymentConfirmationViewController::kStoryboard,
         [] { return PaymentConfirmationViewController::makeScene(); }, true);
-    Storyboard::registerScene(
-        "AddPaymentMethod", "AddPaymentMethod",
-        [] {
-            auto screen = PlaceholderScreen<AddPaymentMethodViewController>::make("AddPaymentMethod.Title");
-            screen->setPresenterObject(std::make_shared<AddPaymentMethodPresenter>());
-            return screen;
-        },
-        true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(
@@ -235,6 +228,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         CancelEBillViewController::kStoryboard, CancelEBillViewController::kStoryboard,
         [] { return CancelEBillViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AddPaymentMethod", "AddPaymentMethod", [] { return AddPaymentMethodViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        "AddPaymentAlert", "AddPaymentAlert", [] { return AddPaymentAlertViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -4,22 +4,53 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class ScrollView;
+class SegmentedControl;
+class StackView;
+}
 
 namespace veltro {
 
-// The screen that adds a card or bank account to the wallet; the first screen
-// of the storyboard "AddPaymentMethod".
+// The screen that adds a card or checking account: a card / checking
+// segmented control above a scrolling stack that the presenter's row builder
+// fills. The first screen of the storyboard "AddPaymentMethod"; the opener
+// sets at most one of the three origin flags (and the presenter's delegate).
 class AddPaymentMethodViewController : public AppBaseViewController {
 public:
+    AddPaymentMethodViewController();
+    // The storyboard's scene: the screen with its presenter.
+    static std::shared_ptr<AddPaymentMethodViewController> makeScene();
+
     std::shared_ptr<AddPaymentMethodPresenter> presenter() const {
         return std::dynamic_pointer_cast<AddPaymentMethodPresenter>(presenterObject());
     }
-    // Opened to pay with the new method (a payment's method choice).
-    bool addCardFromMakePayment() const { return addCardFromMakePayment_; }
-    void setAddCardFromMakePayment(bool value) { addCardFromMakePayment_ = value; }
+    std::shared_ptr<platform::SegmentedControl> paymentTypeSelectionSegment() const { return segment_; }
+    std::shared_ptr<platform::StackView> stackView() const { return stackView_; }
+    std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
+
+    bool addCardFromMakePayment = false;
+    bool addCardFromManagePayment = false;
+    bool addCardFromAutoPay = false;
+
+    std::optional<std::string> navigationTitle() override;
+    // Titles the segments, then has the presenter build the card form.
+    void viewDidLoad() override;
+    // The segmented control's action: the presenter rebuilds the picked form.
+    void AccountType();
+    void changeSegment();
+    void setCustomAccessibility();
 
 private:
-    bool addCardFromMakePayment_ = false;
+    void setupInitialTitles();
+    void setContentScrollView();
+
+    std::shared_ptr<platform::SegmentedControl> segment_;
+    std::shared_ptr<platform::StackView> stackView_;
+    std::shared_ptr<platform::ScrollView> scrollView_;
 };
 
 } // namespace veltro

@@ -269,7 +269,7 @@ std::shared_ptr<platform::ViewController> SelectPaymentPresenter::getAddPaymentV
     if (!add) return nullptr;
     if (auto listener = addPaymentDelegate()) {
         if (auto addPresenter = add->presenter()) addPresenter->setDelegate(listener);
-        add->setAddCardFromMakePayment(true);
+        add->addCardFromMakePayment = true;
     }
     return add;
 }

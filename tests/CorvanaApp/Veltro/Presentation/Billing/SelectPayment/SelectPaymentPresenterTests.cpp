@@ -248,7 +248,7 @@ TEST_F(SelectPaymentTest, TheAddRowOpensTheAddScreenForThePaymentOnTheOpener) {
     tapRow("ADD_PAYMENT");
     auto add = std::dynamic_pointer_cast<veltro::AddPaymentMethodViewController>(topScreen());
     ASSERT_TRUE(add);
-    EXPECT_TRUE(add->addCardFromMakePayment());
+    EXPECT_TRUE(add->addCardFromMakePayment);
     ASSERT_TRUE(add->presenter());
     EXPECT_EQ(add->presenter()->delegate(), std::static_pointer_cast<veltro::AddPaymentDelegate>(opener));
     EXPECT_FALSE(listInStack());

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertPresenter.hpp"
+#include "Platform/UI/CardScannerView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
+
+namespace add_payment_method_presenter_tests {
+
+using veltro::testing::AddPaymentMethodTest;
+using json = nlohmann::json;
+
+// ---- The Save rule ---------------------------------------------------------
+
+TEST_F(AddPaymentMethodTest, SaveIsEnabledOnlyForACompleteCardWithTheBrandsCodeLengthAndAnAnswer) {
+    struct Case {
+        const char* number;
+        const char* code;
+        std::optional<bool> owner;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kVisa, "123", true, true},      {kVisa, "1234", true, false},  {kAmex, "1234", false, true},
+        {kAmex, "123", true, false},     {kVisa, "123", std::nullopt, false},
+        {"4111111111111112", "123", true, false},  // fails the Luhn check
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " / " + c.code);
+        open();
+        fillCard(c.number, c.code);
+        if (c.owner) answerOwnership(*c.owner);
+        EXPECT_EQ(saveEnabled(), c.enabled);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(AddPaymentMethodTest, ANumberChangedToAmexRejectsTheThreeDigitCodeAlreadyTyped) {
+    open();
+    fillCard(kVisa, "123");
+    answerOwnership(true);
+    ASSERT_TRUE(saveEnabled());
+    type(presenter->cardNumberField, kAmex);
+    EXPECT_FALSE(saveEnabled());
+    auto cell = presenter->cvvField->parentView();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->errorLabelHolder());
+    EXPECT_FALSE(cell->errorLabelHolder()->text().empty());
+}
+
+TEST_F(AddPaymentMethodTest, TheCheckingFormNeedsAValidRoutingChecksumAndFiveToSeventeenDigits) {
+    struct Case {
+        const char* routing;
+        const char* account;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kRouting, "12345", true},
+        {kRouting, "12345678901234567", true},
+        {kRouting, "1234", false},
+        {"021000022", "12345", false},
+    };
+    open();
+    selectChecking();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.routing) + " / " + c.account);
+        type(presenter->routingNumberField, c.routing);
+        type(presenter->accountNumberField, c.account);
+        EXPECT_EQ(saveEnabled(), c.enabled);
+    }
+}
+
+TEST_F(AddPaymentMethodTest, EditsWhileTheFormIsSwitchingLeaveSaveAlone) {
+    open();
+    fillCard();
+    answerOwnership(true);
+    ASSERT_TRUE(saveEnabled());
+    presenter->segmentInTransition = true;
+    type(presenter->cvvField, "1");
+    EXPECT_TRUE(saveEnabled());
+}
+
+// ---- Scanning ----------------------------------------------------------------
+
+TEST_F(AddPaymentMethodTest, AScanFillsTheNumberAndAnUnexpiredExpiryInTheFieldsOwnForm) {
+    struct Case {
+        std::optional<std::string> scanned;
+        std::string expiry;
+    };
+    // The scanner reads four-digit years: a passed date must be seen as passed
+    // and a valid one written as the field and the server expect it.
+    const Case cases[] = {
+        {"3/2030", "03/30"}, {"12/2030", "12/30"}, {"1/2020", ""}, {"2/2026", ""}, {std::nullopt, ""}, {"0/0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scanned.value_or("no expiry"));
+        open();
+        auto expandable = presenter->expandableView;
+        ASSERT_TRUE(expandable);
+        expandable->toggle();
+        ASSERT_TRUE(expandable->isExpanded());
+        auto scanner = presenter->viewManager()->cardScannerView();
+        ASSERT_TRUE(scanner->simulateScan({kAmex, c.scanned}));
+        loop->runUntilIdle();
+        EXPECT_EQ(presenter->cardNumberField->text(), kAmex);
+        EXPECT_TRUE(presenter->cardNumberField->valid());
+        EXPECT_EQ(presenter->expirationDateField->text(), c.expiry);
+        EXPECT_FALSE(expandable->isExpanded());
+        EXPECT_EQ(scanner->superview(), nullptr);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(AddPaymentMethodTest, AScanThatCompletesTheFormEnablesSaveAtOnceAndAnAmexNeedsAFourDigitCode) {
+    platform::CardScannerView::setFixtureCard(platform::CardScanResult{kAmex, std::string("4/2031")});
+    open();
+    type(presenter->nameField, "Ana Gomez");
+    type(presenter->zipcodeField, "98101");
+    type(presenter->cvvField, "1234");
+    answerOwnership(true);
+    presenter->expandableView->toggle();
+    ASSERT_TRUE(presenter->viewManager()->cardScannerView()->scan());
+    loop->runUntilIdle();
+    platform::CardScannerView::setFixtureCard(std::nullopt);
+    EXPECT_EQ(presenter->expirationDateField->text(), "04/31");
+    EXPECT_TRUE(saveEnabled()) << "the scanned expiry completed the form";
+    type(presenter->cvvField, "123");
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(AddPaymentMethodTest, TheCameraQuestionDecidesBetweenScannerAndDeniedMessage) {
+    struct Case {
+        platform::CaptureDevice::AuthorizationStatus status;
+        bool promptGrants;
+        bool scans;
+        int prompts;
+    };
+    using Status = platform::CaptureDevice::AuthorizationStatus;
+    const Case cases[] = {
+        {Status::authorized, false, true, 0},
+        {Status::notDetermined, true, true, 1},
+        {Status::notDetermined, false, false, 1},
+        {Status::denied, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        platform::CaptureDevice::reset();
+        platform::CaptureDevice::setAuthorizationStatus(c.status);
+        platform::CaptureDevice::setPromptAnswer(c.promptGrants);
+        analytics->events.clear();
+        open();
+        EXPECT_EQ(platform::CaptureDevice::promptCount(), c.prompts);
+        auto expandable = presenter->expandableView;
+        expandable->toggle();
+        loop->runUntilIdle();
+        auto scanner = presenter->viewManager()->cardScannerView();
+        auto denied = presenter->viewManager()->cameraAccessDeniedView();
+        EXPECT_EQ(scanner->superview() != nullptr, c.scans);
+        EXPECT_EQ(denied->contentView()->superview().get() == expandable->bodyStackView().get(), !c.scans);
+        auto names = pageNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "action:Clicked - Skanvo Capture"), c.scans ? 1 : 0);
+        expandable->toggle();
+        EXPECT_EQ(scanner->superview(), nullptr);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// ---- Switches, brands, forms ------------------------------------------------------
+
+TEST_F(AddPaymentMethodTest, TheSwitchesFollowTheOpenerAndWhetherAMethodIsStored) {
+    struct Case {
+        bool stored;
+        bool fromPayment, fromWallet, fromAutoPay;
+        bool saveOn, saveEnabled, primaryOn, primaryEnabled;
+        const char* button;
+    };
+    const Case cases[] = {
+        {false, true, false, false, true, true, true, true, "Save"},
+        {false, false, true, false, true, false, true, false, "Save"},
+        {false, false, false, false, true, false, true, false, "Save"},
+        {true, true, false, false, true, true, false, true, "Save"},
+        {true, false, false, true, true, false, false, true, "Save"},
+        {true, false, false, false, false, true, false, true, "Continue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stored << c.fromPayment << c.fromWallet << c.fromAutoPay);
+        forgetCachedAnswers();
+        answerMethods(c.stored ? json::array({storedCard("m1")}) : json::array());
+        open(c.fromPayment, c.fromWallet, c.fromAutoPay);
+        EXPECT_EQ(presenter->saveSwitch->isOn(), c.saveOn);
+        EXPECT_EQ(presenter->saveSwitch->isEnabled(), c.saveEnabled);
+        EXPECT_EQ(presenter->primarySwitch->isOn(), c.primaryOn);
+        EXPECT_EQ(presenter->primarySwitch->isEnabled(), c.primaryEnabled);
+        EXPECT_EQ(presenter->saveButton->title(platform::ControlState::normal).value_or(""), std::string(c.button));
+        EXPECT_FALSE(presenter->saveButton->isEnabled());
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(AddPaymentMethodTest, TheSaveSwitchMovesPrimaryBrandsAndTheButtonTitle) {
+    open();
+    auto brands = presenter->acceptedBrands;
+    ASSERT_TRUE(brands);
+    EXPECT_EQ(brands->accessibilityTexts(), (std::vector<std::string>{"checking", "Visa", "Mastercard", "Amex"}));
+    ASSERT_TRUE(platform::UIDriver::toggle(presenter->saveSwitch).ok());
+    EXPECT_FALSE(presenter->primarySwitch->isOn());
+    EXPECT_FALSE(presenter->primarySwitch->isEnabled());
+    EXPECT_EQ(brands->accessibilityTexts(), (std::vector<std::string>{"checking", "Visa"}));
+    EXPECT_EQ(presenter->saveButton->title(platform::ControlState::normal).value_or(""), "Continue");
+    ASSERT_TRUE(platform::UIDriver::toggle(presenter->saveSwitch).ok());
+    EXPECT_TRUE(presenter->primarySwitch->isEnabled());
+    EXPECT_FALSE(presenter->primarySwitch->isOn());
+    EXPECT_EQ(presenter->saveButton->title(platform::ControlState::normal).value_or(""), "Save");
+}
+
+TEST_F(AddPaymentMethodTest, AllowedBrandsComeFromTheFirstBillPayEntryEachOnce) {
+    fake->script(policyURL(),
+                 platform::FakeTransport::Answer::respond(
+                     200, json{{"minMaxAmounts",
+                                {{{"transactionType", "ACTIVATION"},
+                                  {"wallet", {{"allowedPaymentMethods", {"DISCOVER"}}}}},
+                                 {{"transactionType", "BILL_PAY"},
+                                  {"wallet", {{"allowedPaymentMethods", {"VISA", "AMEX", "VISA", "CHECKING", "SAVINGS"}}}}},
+                                 {{"transactionType", "BILL_PAY"},
+                                  {"wallet", {{"allowedPaymentMethods", {"MASTERCARD"}}}},
+                                  {"non-wallet", {{"allowedPaymentMethods", {"MASTERCARD"}}}}}}}}
+                              .dump()));
+    open();
+    std::vector<std::string> wallet;
+    for (const auto& brand : presenter->getallowedPaymentMethods(true)) wallet.push_back(brand.stringRepresentation());
+    EXPECT_EQ(wallet, (std::vector<std::string>{"Visa", "Amex", "checking"}));
+    EXPECT_TRUE(presenter->getallowedPaymentMethods(false).empty());
+}
+
+TEST_F(AddPaymentMethodTest, WithoutAPolicyTheFormHasNoBrandsRowAndTheCheckingFormNeverHasOne) {
+    fake->script(policyURL(), platform::FakeTransport::Answer::respond(500, "{}"));
+    open();
+    EXPECT_TRUE(presenter->viewManager()->twoButtonView());
+    EXPECT_FALSE(presenter->acceptedBrands);
+    forgetCachedAnswers();
+    answerMethods(json::array({storedCard("m1")}));
+    answerPolicy({"VISA"}, {"VISA"});
+    selectChecking();
+    EXPECT_FALSE(presenter->acceptedBrands);
+    EXPECT_TRUE(presenter->routingNumberField);
+}
+
+TEST_F(AddPaymentMethodTest, SwitchingFormsKeepsTheCardNumberOnlyAndReportsEachForm) {
+    open();
+    fillCard();
+    selectChecking();
+    ASSERT_TRUE(platform::UIDriver::selectSegment(screen->paymentTypeSelectionSegment(), 0).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter->cardNumberField->text(), kVisa);
+    EXPECT_EQ(presenter->nameField->text(), "");
+    EXPECT_EQ(presenter->cvvField->text(), "");
+    EXPECT_EQ(configuration->loads, 3);
+    auto names = pageNames();
+    const std::vector<std::string> expected{"page:POOF Displayed", "page:Add Payment Method - CC",
+                                            "page:Add Payment Method - ACH", "page:POOF Displayed",
+                                            "page:Add Payment Method - CC"};
+    std::vector<std::string> forms;
+    for (const auto& name : names) {
+        if (name.find("Add Payment Method") != std::string::npos || name.find("POOF") != std::string::npos) {
+            forms.push_back(name);
+        }
+    }
+    EXPECT_EQ(forms, expected);
+}
+
+TEST_F(AddPaymentMethodTest, MissingOwnershipTextsOrAFailedMethodsLoadShowAnErrorAndBuildNothing) {
+    configuration->strings.erase("POOF_Disclaimer");
+    open();
+    EXPECT_FALSE(presenter->saveButton);
+    EXPECT_TRUE(presenter->errorEntity());
+    EXPECT_EQ(topScreen(), screen);
+
+    configuration->strings["POOF_Disclaimer"] = "text";
+    forgetCachedAnswers();
+    fake->script(methodsURL(), platform::FakeTransport::Answer::respond(500, "{}"));
+    analytics->events.clear();
+    presenter->presentScene();
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter->isFirstPayment(), true);
+    EXPECT_FALSE(presenter->saveButton);
+    auto names = pageNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "page:Add Payment Method"), names.end());
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+TEST_F(AddPaymentMethodTest, ACardSavedToTheWalletSendsItsTokenAndHandsBackTheNewId) {
+    fake->script(tokenizerURL(), platform::FakeTransport::Answer::respond(200, json{{"token", "TOKEN-9"}}.dump()));
+    fake->script(addURL(), platform::FakeTransport::Answer::respond(200, json{{"id", "pm-77"}}.dump()), "POST");
+    open();
+    fillCard();
+    answerOwnership(false);
+    tapSave();
+    loop->advance(3.0);
+    loop->runUntilIdle();
+    auto adds = requestsTo(addURL());
+    ASSERT_EQ(adds.size(), 1u);
+    const auto body = bodyOf(adds[0]);
+    EXPECT_EQ(body["number"], "TOKEN-9");
+    EXPECT_EQ(body["expDate"], "09/30");
+    EXPECT_EQ(body["isCardAOOwned"], false);
+    EXPECT_EQ(body["isPrimary"], false);
+    EXPECT_EQ(body["nickname"], "");
+    EXPECT_EQ(listener->ids, (std::vector<std::string>{"pm-77"}));
+    EXPECT_NE(topScreen(), screen);
+    auto names = pageNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "page:Payment Method Change Confirmation"), names.end());
+}
+
+TEST_F(AddPaymentMethodTest, OneTimeMethodsAreCheckedByTheValidatorThenHandedBackWithTheirNickname) {
+    fake->script(validatorURL(), platform::FakeTransport::Answer::respond(200, json{{"isValid", true}}.dump()));
+    forgetCachedAnswers();
+    answerMethods(json::array({storedCard("m1")}));
+    open(false);  // stored methods, no opener flag: save switch off
+    fillCard(kOtherVisa, "321");
+    answerOwnership(true);
+    type(presenter->nicknameField, "  ");
+    tapSave();
+    ASSERT_EQ(listener->credits.size(), 1u);
+    EXPECT_EQ(listener->credits[0],
+              (std::vector<std::string>{kOtherVisa, "321", "09/30", "Ana Gomez", "98101", "owner", "Visa-*1881"}));
+    auto checks = requestsTo(validatorURL());
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(bodyOf(checks[0])["type"], "CREDIT_CARD");
+    EXPECT_TRUE(requestsTo(addURL()).empty());
+    EXPECT_NE(topScreen(), screen);
+
+    open(false);
+    selectChecking();
+    type(presenter->routingNumberField, kRouting);
+    type(presenter->accountNumberField, "9876543210");
+    type(presenter->nicknameField, "Rent");
+    tapSave();
+    ASSERT_EQ(listener->checkings.size(), 1u);
+    EXPECT_EQ(listener->checkings[0], (std::vector<std::string>{"9876543210", kRouting, "Rent"}));
+}
+
+TEST_F(AddPaymentMethodTest, ARefusedNumberOrAServerErrorIsShownAndOnlyTheServerErrorKeepsTheForm) {
+    struct Case {
+        platform::FakeTransport::Answer answer;
+        bool staysOnForm;
+    };
+    const Case cases[] = {
+        {platform::FakeTransport::Answer::respond(200, json{{"isValid", false}}.dump()), false},
+        {platform::FakeTransport::Answer::respond(200, "{}"), false},
+        {platform::FakeTransport::Answer::respond(500, R"({"errors":[{"code":"X","message":"down"}]})"), true},
+    };
+    forgetCachedAnswers();
+    answerMethods(json::array({storedCard("m1")}));
+    for (const auto& c : cases) {
+        fake->script(validatorURL(), c.answer);
+        open(false);
+        fillCard();
+        answerOwnership(true);
+        tapSave();
+        if (auto alert = shownAlert()) {
+            ASSERT_FALSE(alert->actions().empty());
+            platform::UIDriver::tapAlertAction(alert, alert->actions().front()->title());
+            loop->runUntilIdle();
+        }
+        EXPECT_TRUE(listener->credits.empty());
+        EXPECT_EQ(topScreen() == screen, c.staysOnForm);
+        if (c.staysOnForm) {
+            EXPECT_EQ(presenter->cardNumberField->text(), kVisa);
+            EXPECT_TRUE(saveEnabled());
+        }
+        while (selectedStack()->viewControllers().size() > 1) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(AddPaymentMethodTest, ASecondTapWhileSavingSendsNothingMore) {
+    fake->script(validatorURL(), platform::FakeTransport::Answer::hold());
+    forgetCachedAnswers();
+    answerMethods(json::array({storedCard("m1")}));
+    open(false);
+    fillCard();
+    answerOwnership(true);
+    tapSave();
+    presenter->saveButtonTapped();
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsTo(validatorURL()).size(), 1u);
+    EXPECT_FALSE(presenter->saveButton->isEnabled());
+}
+
+// ---- Help pages and Cancel ------------------------------------------------------------------
+
+TEST_F(AddPaymentMethodTest, TheInfoButtonsOpenTheirHelpPageAndCancelLeavesWithoutAnswer) {
+    open();
+    presenter->cvvInfoButtonTapped();
+    loop->runUntilIdle();
+    auto help = std::dynamic_pointer_cast<veltro::AddPaymentAlertViewController>(topScreen());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->accountType, "CREDITCARD");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    selectChecking();
+    presenter->accountNumberInfoButtonTapped();
+    loop->runUntilIdle();
+    help = std::dynamic_pointer_cast<veltro::AddPaymentAlertViewController>(topScreen());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->accountType, "CHECKINGS");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    presenter->cancelButtonTapped();
+    loop->runUntilIdle();
+    EXPECT_NE(topScreen(), screen);
+    EXPECT_TRUE(listener->ids.empty());
+    EXPECT_TRUE(listener->credits.empty());
+}
+
+} // namespace add_payment_method_presenter_tests
+
+namespace add_payment_alert_presenter_tests {
+
+using veltro::testing::AddPaymentMethodTest;
+using veltro::getLocalizedString;
+
+TEST_F(AddPaymentMethodTest, HelpPagesHoldTheirPicturesThenOKAndReportTheirPageOnce) {
+    struct Case {
+        std::optional<std::string> type;
+        std::vector<std::size_t> rows;
+        std::vector<std::string> names;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {"CREDITCARD", {6, 1}, {getLocalizedString("Cvv.Title"), ""}, {"page:Security Code Details"}},
+        {"CHECKINGS", {2, 1}, {getLocalizedString("Checking.Account.Details.Title"), ""}, {"page:Checking Account Details"}},
+        {"creditcard", {1}, {""}, {}},
+        {std::nullopt, {1}, {""}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.value_or("none"));
+        auto page = veltro::AddPaymentAlertViewController::makeScene();
+        page->accountType = c.type;
+        push(page);
+        analytics->events.clear();
+        auto sections = page->alertPresenter()->sections(c.type);
+        std::vector<std::size_t> rows;
+        std::vector<std::string> names;
+        for (const auto& section : sections) {
+            rows.push_back(section.listRowItems.size());
+            names.push_back(section.sectionName);
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(pageNames(), c.pages);
+        const auto depth = selectedStack()->viewControllers().size();
+        auto ok = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(sections.back().listRowItems.front());
+        ASSERT_TRUE(ok);
+        ok->buttonTapEventBlock();
+        loop->runUntilIdle();
+        EXPECT_EQ(selectedStack()->viewControllers().size(), depth - 1);
+    }
+}
+
+} // namespace add_payment_alert_presenter_tests
