@@ -116,7 +116,9 @@ TEST_F(LumoraSubscriberCardManagerTest, EachLineGetsTheProgrammeCardItsActionAnd
         }
         auto button = upgradeButton(card);
         ASSERT_EQ(static_cast<bool>(button), c.button.has_value());
-        if (button) EXPECT_EQ(button->title(platform::ControlState::normal), c.button);
+        if (button) {
+            EXPECT_EQ(button->title(platform::ControlState::normal), c.button);
+        }
     }
 }
 

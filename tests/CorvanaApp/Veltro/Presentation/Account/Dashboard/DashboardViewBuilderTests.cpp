@@ -156,9 +156,8 @@ class DashboardCallToActionLoadTest : public DashboardScreenTest {
 protected:
     void SetUp() override {
         DashboardScreenTest::SetUp();
-        CallToActionBanner::setComponentSource([this](ABTestName, std::function<void(CallToActionBanner::Document)> done) {
-            done(components);
-        });
+        CallToActionBanner::setComponentSource(
+            [document = components](ABTestName, std::function<void(CallToActionBanner::Document)> done) { done(document); });
         answerLines(1);
         answerContent({});
     }
