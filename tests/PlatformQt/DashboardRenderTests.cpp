@@ -34,8 +34,10 @@ protected:
         qtTestApplication();
         DeviceSessionEndToEnd::SetUp();
         const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* texts : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
+            std::filesystem::copy_file(shipped / texts, resources_ / texts,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         std::filesystem::copy(shipped / "Images", resources_ / "Images", std::filesystem::copy_options::recursive |
                                                                             std::filesystem::copy_options::skip_existing);
         platform::UserDefaults::standard()->setString(std::string(veltro::UserDefaultsConstants::campaignKey),
