@@ -158,6 +158,23 @@ protected:
         return false;
     }
 
+    // The action titles of a line card's "More" sheet; the sheet is closed again.
+    std::vector<std::string> moreSheetTitles(const std::shared_ptr<veltroui::CardView>& card) {
+        std::vector<std::string> titles;
+        EXPECT_TRUE(card && UIDriver::tap(card->overflowButton()));
+        loop_->runUntilIdle();
+        auto sheet = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+        EXPECT_TRUE(sheet);
+        if (!sheet) return titles;
+        for (const auto& action : sheet->actions()) titles.push_back(action->title());
+        EXPECT_TRUE(UIDriver::tapAlertAction(sheet, "Cancel"));
+        loop_->runUntilIdle();
+        return titles;
+    }
+    static bool offers(const std::vector<std::string>& titles, const std::string& title) {
+        return std::find(titles.begin(), titles.end(), title) != titles.end();
+    }
+
     std::shared_ptr<platform::Window> window_;
     std::shared_ptr<RootViewController> root_;
     std::shared_ptr<TabViewController> tabs_;
@@ -197,6 +214,26 @@ TEST_F(DashboardTest, AnOwnerSignsInSeesTheirBillAndLoadsEveryLine) {
     const auto all = lineCardsShown();
     EXPECT_EQ(all, *presenter->subscriberCards()) << "every line's card in the manager's order";
     EXPECT_TRUE(shows(all.front(), "Alex's phone"));
+}
+
+// The "More" sheet of the owner's line with a lease offers the agreement rows.
+TEST_F(DashboardTest, TheOwnersMoreSheetOffersTheAgreementRows) {
+    signInThroughTheMenu("owner1", "test-owner1-pass");
+    waitForPage(1);
+    const auto titles = moreSheetTitles(lineCardsShown().front());
+    EXPECT_TRUE(offers(titles, "Zuva lease agreements")) << "the owner's leased line";
+    EXPECT_TRUE(offers(titles, "Lines and devices"));
+    EXPECT_TRUE(offers(titles, "Profile"));
+}
+
+// A device user's "More" sheet offers none of the owner-only rows.
+TEST_F(DashboardTest, ADeviceUsersMoreSheetOffersNoOwnerOnlyRow) {
+    signInThroughTheMenu("device1", "test-device1-pass");
+    waitForPage(1);
+    const auto titles = moreSheetTitles(lineCardsShown().front());
+    EXPECT_TRUE(offers(titles, "Profile")) << "a row every role may see";
+    EXPECT_FALSE(offers(titles, "Zuva lease agreements"));
+    EXPECT_FALSE(offers(titles, "Lines and devices"));
 }
 
 // A device user sees the express-pay card and no load-more card.
