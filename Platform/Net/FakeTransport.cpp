@@ -278,4 +278,13 @@ std::size_t FakeTransport::releaseAll() {
     return count;
 }
 
+std::size_t FakeTransport::dropAll() {
+    std::vector<Held> all;
+    {
+        std::lock_guard lock(mutex_);
+        all.swap(held_);
+    }
+    return all.size();
+}
+
 } // namespace platform

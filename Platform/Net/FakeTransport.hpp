@@ -87,6 +87,9 @@ public:
     bool fail(HttpTaskId task, HttpError error);
     // Releases every held task, oldest first; returns how many.
     std::size_t releaseAll();
+    // Forgets every held task without answering it, with what its completion
+    // holds (a test that ends with requests in flight); returns how many.
+    std::size_t dropAll();
 
 private:
     struct Route {

@@ -28,6 +28,8 @@ protected:
     }
 
     void TearDown() override {
+        // Requests a test leaves in flight would keep their callers alive.
+        fake->dropAll();
         platform::Console::setSink(nullptr);
         platform::SystemLog::setSink(nullptr);
         veltro::VeltroCommon::shared()->setIsQAMode(false);

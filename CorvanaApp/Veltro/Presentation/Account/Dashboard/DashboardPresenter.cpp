@@ -162,9 +162,12 @@ void DashboardPresenter::checkLumoraStatus() {
     platform::DispatchGroup group;
     reset();
     getLumoraStatus(group, pass);
-    auto presenter = self();
-    group.notify(platform::DispatchQueue::main(), [presenter, pass] {
-        if (presenter->isCurrentLoadPass(pass)) presenter->callApi(pass);
+    // A load that never completes must not keep the page alive: the group's
+    // waiting block holds the presenter weakly.
+    std::weak_ptr<DashboardPresenter> weak = self();
+    group.notify(platform::DispatchQueue::main(), [weak, pass] {
+        auto presenter = weak.lock();
+        if (presenter && presenter->isCurrentLoadPass(pass)) presenter->callApi(pass);
     });
 }
 
@@ -192,9 +195,13 @@ void DashboardPresenter::callApi(LoadPass pass) {
     getSubscribers(group, pass, loadingBlock());
     getActionListContent(group, pass, loadingBlock());
     getConfigurationFile(group, pass, loadingBlock());
-    auto presenter = self();
-    group.notify(platform::DispatchQueue::main(), [presenter, pass] {
-        presenter->indicateNotLoading([presenter, pass] { presenter->pageLoaded(pass); });
+    std::weak_ptr<DashboardPresenter> weak = self();
+    group.notify(platform::DispatchQueue::main(), [weak, pass] {
+        auto presenter = weak.lock();
+        if (!presenter) return;
+        presenter->indicateNotLoading([weak, pass] {
+            if (auto page = weak.lock()) page->pageLoaded(pass);
+        });
     });
 }
 
@@ -479,9 +486,14 @@ void DashboardPresenter::loadMoreDevicesTapped() {
         platform::DispatchGroup group;
         presenter->getAllSubscriberCards(group, pass);
         presenter->loadMoreDeviceTrackAction();
-        group.notify(platform::DispatchQueue::main(), [presenter, pass, done] {
-            presenter->indicateNotLoading([presenter, pass, done] {
-                presenter->allCardsLoaded(pass);
+        group.notify(platform::DispatchQueue::main(), [weak, pass, done] {
+            auto page = weak.lock();
+            if (!page) {
+                done();
+                return;
+            }
+            page->indicateNotLoading([weak, pass, done] {
+                if (auto shown = weak.lock()) shown->allCardsLoaded(pass);
                 done();
             });
         });
