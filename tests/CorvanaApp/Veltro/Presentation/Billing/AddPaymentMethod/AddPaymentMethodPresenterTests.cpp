@@ -398,6 +398,9 @@ TEST_F(AddPaymentMethodTest, ASecondTapWhileSavingSendsNothingMore) {
     loop->runUntilIdle();
     EXPECT_EQ(requestsTo(validatorURL()).size(), 1u);
     EXPECT_FALSE(presenter->saveButton->isEnabled());
+    // The held check answers, so the save ends before the test does.
+    fake->releaseAll();
+    loop->runUntilIdle();
 }
 
 // ---- Help pages and Cancel ------------------------------------------------------------------

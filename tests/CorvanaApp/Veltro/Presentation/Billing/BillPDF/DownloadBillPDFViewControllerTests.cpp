@@ -125,6 +125,9 @@ TEST_F(DownloadBillPDFTest, AMissingFileIsAnErrorThatClosesTheScreen) {
     loop->runUntilIdle();
     answerAlert();
     EXPECT_EQ(topScreen(), landing);
+    // The held download answers, so nothing is in flight when the test ends.
+    fake->releaseAll();
+    loop->runUntilIdle();
 }
 
 // The base screen with the base presenter downloads nothing; without a title
