@@ -86,7 +86,7 @@ void MakePaymentViewManager::addExpandableView(
     auto screen = owner ? owner->makePaymentViewController() : nullptr;
     auto stack = screen ? screen->stackview() : nullptr;
     if (!stack) return;
-    auto card = std::make_shared<veltroui::ExpandableView>();
+    auto card = veltroui::ExpandableView::make();
     // Header: the total due with its date, the amount, the past-due amount.
     const auto dueDate = toDate(financialStatus.dueDate);
     const std::string dueBy = dueDate ? StringFormatting::format(getLocalizedString("Billing.Summary.TotalDueBy"),

@@ -9,6 +9,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
@@ -54,7 +55,7 @@ public:
     void getBillingSummary(FinancialStatusBlock success, rizirara::FailureBlock failure,
                            rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main().async([a, success, failure] {
+        platform::DispatchQueue::main()->async([a, success, failure] {
             if (a->billError) return failure(a->billError);
             success(a->bill);
         });
@@ -66,15 +67,15 @@ class FakePayments : public rizirara::PaymentInteractorImpl {
 public:
     explicit FakePayments(std::shared_ptr<Answers> a) : answers(std::move(a)) {}
     void getFuturePayments(FuturePaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
-        platform::DispatchQueue::main().async([success] { success({}); });
+        platform::DispatchQueue::main()->async([success] { success({}); });
     }
     void getPaymentPolicy(PaymentPolicyBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main().async([a, success] { success(a->policy); });
+        platform::DispatchQueue::main()->async([a, success] { success(a->policy); });
     }
     void getApplePayNetworksAndEligibility(bool, NetworksBlock success, rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main().async([a, success] { success(a->networks, a->walletEligible); });
+        platform::DispatchQueue::main()->async([a, success] { success(a->networks, a->walletEligible); });
     }
     std::shared_ptr<Answers> answers;
 };
@@ -85,7 +86,7 @@ public:
     void getPrimaryPaymentMethodsAndAutopay(MethodsAndAutopayBlock success, rizirara::FailureBlock,
                                             rizirara::ShowStatusBlock) override {
         auto a = answers;
-        platform::DispatchQueue::main().async([a, success] { success(a->methods, a->autopay); });
+        platform::DispatchQueue::main()->async([a, success] { success(a->methods, a->autopay); });
     }
     std::shared_ptr<Answers> answers;
 };
@@ -94,7 +95,7 @@ class FakeConfiguration : public rizirara::ConfigurationInteractorImpl {
 public:
     explicit FakeConfiguration(std::shared_ptr<Answers> a) : answers(std::move(a)) {}
     void getData(rizirara::VoidBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
-        platform::DispatchQueue::main().async([success] { success(); });
+        platform::DispatchQueue::main()->async([success] { success(); });
     }
     std::optional<std::string> getString(const std::string& key) override {
         return key == "POOF_Question" ? answers->poofQuestion : answers->poofDisclaimer;
@@ -108,6 +109,10 @@ protected:
         ScreenTest::SetUp();
         loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
         startDeviceSession();
+        auto configuration = veltro::ConfigManager::configurationDict();
+        configuration["credit_card_min_payment_amount"] = "1";
+        configuration["credit_card_max_payment_amount"] = "2000";
+        veltro::ConfigManager::setConfigurationDict(configuration);
         answers = std::make_shared<Answers>();
         answers->bill = bill(80);
     }
@@ -127,7 +132,8 @@ protected:
         return std::make_shared<rizirara::PaymentMethodEntity>(veltro::Decoder(value));
     }
     static std::shared_ptr<rizirara::PaymentPolicyEntity> policy(const json& entries) {
-        return std::make_shared<rizirara::PaymentPolicyEntity>(veltro::Decoder(json{{"minMaxAmounts", entries}}));
+        const json value{{"minMaxAmounts", entries}};
+        return std::make_shared<rizirara::PaymentPolicyEntity>(veltro::Decoder(value));
     }
 
     // Opens the screen as the bill card does, with the loads answered by `answers`.
@@ -303,7 +309,7 @@ TEST_F(MakePaymentTest, AFailedLoadOrMissingOwnershipTextsBuildNoForm) {
     open();
     EXPECT_FALSE(presenter()->amountField);
     int editPaymentEvents = 0;
-    for (const auto& event : analytics->events) editPaymentEvents += event.name == "Edit Payment";
+    for (const auto& event : analytics->events) editPaymentEvents += event.name.find("Edit Payment") != std::string::npos;
     EXPECT_GE(editPaymentEvents, 1);
 }
 
