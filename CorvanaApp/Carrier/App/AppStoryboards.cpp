@@ -29,6 +29,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillNewEmailViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
@@ -182,8 +183,7 @@ void AppStoryboards::registerAll() {
         return PlaceholderScreen<ExpressPayPaymentMethodViewController>::make("ExpressPay.Title");
     });
     Storyboard::registerScene(
-        "MakePayment", "MakePayment",
-        [] { return PlaceholderScreen<AppBaseViewController>::make("Billing.Summary.MakePayment"); }, true);
+        "MakePayment", "MakePayment", [] { return MakePaymentViewController::makeScene(); }, true);
     // The Dashboard page's section header row.
     LabelButtonView::registerNib();
     // The automatic-payment and wallet screens the Billing tab opens; each

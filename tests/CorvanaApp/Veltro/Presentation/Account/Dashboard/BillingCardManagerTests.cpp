@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardManager.hpp"
@@ -309,9 +310,8 @@ TEST_F(BillingCardManagerTest, TheFullCardsPayButtonPushesTheOneTimePaymentScree
     analytics->events.clear();
     pay->sendActions(platform::ControlEvent::touchUpInside);
     loop->runUntilIdle();
-    auto payment = std::dynamic_pointer_cast<PlaceholderScreen<AppBaseViewController>>(topScreen());
+    auto payment = std::dynamic_pointer_cast<veltro::MakePaymentViewController>(topScreen());
     ASSERT_TRUE(payment) << "the one-time payment screen is on top";
-    EXPECT_EQ(payment->titleKey(), "Billing.Summary.MakePayment");
     EXPECT_TRUE(pagesNamed("Express Pay").empty());
 }
 

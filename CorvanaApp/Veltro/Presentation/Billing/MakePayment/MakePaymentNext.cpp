@@ -1,0 +1,8 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
+
+namespace veltro {
+
+// Review and submission of the payment start here.
+void MakePaymentPresenter::nextClicked() {}
+
+} // namespace veltro

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/ConfirmationViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
+#include "Platform/PassKit/PKPaymentNetwork.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rizirara {
+class BillingSummaryInteractor;
+class ConfigurationInteractor;
+class PaymentInteractor;
+class PaymentMethodInteractor;
+class FinancialStatus;
+class FuturePayment;
+class PaymentMethodEntity;
+class PaymentPolicyEntity;
+class OneTimePaymentRequestEntity;
+class OneTimePaymentCheckingRequestEntity;
+} // namespace rizirara
+
+namespace platform {
+class Button;
+}
+
+namespace veltro {
+
+class MakePaymentViewController;
+class MakePaymentViewManager;
+class ValidatingField;
+
+// The presenter of the one-time bill payment screen. Every appearance runs one
+// loading pass (bill summary, future payments, stored methods, the card
+// ownership texts, the wallet networks, the payment policy); when it ends
+// without error the default amount and method are chosen and the form is
+// built. The user's own choices (typed amount, chosen method, a card or
+// account held for this payment only) survive the passes. Numbers of held
+// methods are only ever shown through their last four digits.
+class MakePaymentPresenter : public AppBasePresenter,
+                             public TextFieldValidationDelegate,
+                             public AddPaymentDelegate,
+                             public SelectPaymentDelegate,
+                             public CreditCardOwnershipDelegate {
+public:
+    static constexpr const char* kApplePayId = "APPLE_PAY";
+    using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
+    using FuturePayments = std::vector<std::shared_ptr<rizirara::FuturePayment>>;
+
+    std::shared_ptr<MakePaymentViewController> makePaymentViewController() const;
+
+    // Appearance: one loading pass.
+    void presentScene() override;
+    void callAPI();
+
+    // --- Defaults ---
+    // The accepted brands of the bill-payment policy, in policy order, without repeats.
+    std::vector<rizirara::CardType> getallowedPaymentMethods() const;
+    // The payment-method row: its text, and whether a method is there (a tap
+    // then opens the chooser; otherwise the add-method screen).
+    std::pair<std::string, bool> getDefaultPaymentMethod();
+
+    // --- Form controls (replaced at every build) ---
+    std::shared_ptr<ValidatingField> amountField;
+    std::shared_ptr<ValidatingField> expirydateField;
+    std::shared_ptr<platform::Button> nextButton;
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
+    std::shared_ptr<MakePaymentViewManager> viewManager();
+
+    void carrierTextFieldDidBeginEditing(platform::TextField& field) override;
+    void carrierTextFieldChanged(platform::TextField& field) override;
+    void carrierTextFieldDidEndEditing(platform::TextField& field) override;
+    void carrierTextFieldShouldReturn(platform::TextField& field) override;
+    // Shows or hides the error under the amount field.
+    void checkAmountField();
+
+    // --- Amount entry ---
+    // The amount field starts editing: the display form becomes the editing form.
+    static std::string amountEditingText(const std::string& text);
+    // The amount field changed: the cash-register form of the text (digits
+    // enter at the cents end), which is also stored as the amount.
+    std::string amountChanged(const std::string& text);
+    // The amount field stopped editing: the display form, stored and checked.
+    std::string amountEndedEditing(const std::string& text);
+    void expiryDateChanged(const std::string& text);
+    // The error text under the amount field for `text`; none when it is valid.
+    std::optional<std::string> checkAmount(const std::string& text) const;
+    std::string setInvalidAmountFieldString(const std::string& text) const;
+
+    // --- Method choice ---
+    void paymentMethodClicked();
+    void addPaymentMethodClicked();
+    void selectedPayment(const std::string& id) override;
+    void payment(const std::string& id) override;
+    void localSavedCredit(const std::string& number, const std::string& securityCode, const std::string& expDate,
+                          const std::string& name, const std::string& zip, bool isCardAOOwned,
+                          const std::string& nickName) override;
+    void localSavedChecking(const std::string& number, const std::string& routingNumber,
+                            const std::string& nickName) override;
+    // The card-ownership answer changed: the form's own question is read.
+    void optionSelected(CreditCardOwnershipView& view) override;
+
+    // --- Screen actions ---
+    // The Next-button rule; re-run after every change of the form.
+    bool isNextEnabled() const;
+    void manageRightButton();
+    void nextClicked();  // review and submission
+    void dateFieldClicked();
+    void cancelClicked();
+    void showTermsAndConditions();
+
+    void reportPageAnalytics();
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+    void reportPOOFAnalytics();
+
+    // --- State ---
+    const std::shared_ptr<rizirara::FinancialStatus>& financialStatus() const { return financialStatus_; }
+    const std::optional<FuturePayments>& futurePaymentsEntity() const { return futurePaymentsEntity_; }
+    const std::optional<MethodList>& paymentMethods() const { return paymentMethods_; }
+    std::optional<bool> autopay() const { return autopay_; }
+    const std::shared_ptr<rizirara::PaymentPolicyEntity>& paymentPolicy() const { return paymentPolicy_; }
+    std::optional<double> postPaymentAmount() const { return postPaymentAmount_; }
+    const std::optional<std::string>& paymentMethodId() const { return paymentMethodId_; }
+    const std::shared_ptr<rizirara::PaymentMethodEntity>& paymentMethodEntity() const { return paymentMethodEntity_; }
+    const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& oneTimeCredit() const { return oneTimeCredit_; }
+    const std::shared_ptr<rizirara::OneTimePaymentCheckingRequestEntity>& oneTimeChecking() const {
+        return oneTimeChecking_;
+    }
+    void clearOneTimeCredit() { oneTimeCredit_.reset(); }
+    void clearOneTimeChecking() { oneTimeChecking_.reset(); }
+    const std::optional<std::string>& paymentMethodNickName() const { return paymentMethodNickName_; }
+    std::optional<bool> isAOOwned() const { return isAOOwned_; }
+    const std::optional<std::string>& expiryDate() const { return expiryDate_; }
+    const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
+    bool isApplePaySupported() const { return isApplePaySupported_; }
+    const std::optional<PaymentMethodViewModel>& paymentModel() const { return paymentModel_; }
+    const std::optional<std::string>& poofQuestion() const { return poofQuestion_; }
+    const std::optional<std::string>& poofDisclaimer() const { return poofDisclaimer_; }
+    const std::optional<ConfirmationViewModel>& confirmationViewModel() const { return confirmationViewModel_; }
+    void setConfirmationViewModel(std::optional<ConfirmationViewModel> model) {
+        confirmationViewModel_ = std::move(model);
+    }
+    const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+
+    // The interactors (made on first use; tests hand in their own).
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor();
+    void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
+    void setBillingSummaryInteractor(std::shared_ptr<rizirara::BillingSummaryInteractor> interactor);
+    void setPaymentMethodInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor);
+    void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor);
+
+private:
+    std::shared_ptr<MakePaymentPresenter> self();
+    rizirara::ShowStatusBlock loadingBlock();
+    void reset();
+    void callBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void callFuturePayments(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void callPrimaryPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getAllowedNetworks(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void loadingEnded(LoadPass pass);
+    void setValues();
+    void setPaymentInfo(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
+    bool isAmountAcceptable() const;
+    std::optional<double> totalDue() const;
+
+    std::shared_ptr<rizirara::BillingSummaryInteractor> billingSummaryInteractor_;
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;
+    std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+
+    std::shared_ptr<rizirara::FinancialStatus> financialStatus_;
+    std::optional<MethodList> paymentMethods_;
+    std::optional<bool> autopay_;
+    std::optional<FuturePayments> futurePaymentsEntity_;
+    std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
+    std::shared_ptr<ErrorEntity> errorEntity_;
+    std::optional<double> postPaymentAmount_;
+    std::optional<std::string> expiryDate_;
+    std::optional<bool> isAOOwned_;
+    std::shared_ptr<rizirara::OneTimePaymentRequestEntity> oneTimeCredit_;
+    std::shared_ptr<rizirara::OneTimePaymentCheckingRequestEntity> oneTimeChecking_;
+    std::shared_ptr<rizirara::PaymentMethodEntity> paymentMethodEntity_;
+    std::optional<std::string> poofQuestion_;
+    std::optional<std::string> poofDisclaimer_;
+    std::vector<platform::PKPaymentNetwork> allowedNetworks_;
+    bool isApplePaySupported_ = false;
+    std::optional<std::string> paymentMethodId_;
+    std::optional<ConfirmationViewModel> confirmationViewModel_;
+    std::optional<PaymentMethodViewModel> paymentModel_;
+    std::optional<std::string> paymentMethodNickName_;
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
+    std::shared_ptr<MakePaymentViewManager> viewManager_;
+};
+
+} // namespace veltro

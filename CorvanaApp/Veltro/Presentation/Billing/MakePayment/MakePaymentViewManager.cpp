@@ -1,0 +1,264 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewManager.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/CollectionHelpers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
+#include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Formatters.hpp"
+#include "VeltroUICommon/Views/ExpandableView.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+namespace veltro {
+
+namespace {
+
+using ornamentable::FontStyle;
+using veltroui::StackViews;
+
+std::shared_ptr<veltroui::ListRowTableViewCell09> makePaymentTwoLabelRow(const std::string& first,
+                                                                        const std::string& second,
+                                                                        FontStyle secondStyle = FontStyle::CellTitle) {
+    auto row = std::make_shared<veltroui::ListRowTableViewCell09>();
+    row->titleLabel()->setAttributedText(StyledText::getAttributedText(first, FontStyle::Body1));
+    row->subTitleLabel()->setAttributedText(StyledText::getAttributedText(second, secondStyle));
+    return row;
+}
+
+std::shared_ptr<veltroui::ListRowTableViewCell10> makePaymentOneLabelRow(const std::string& text, FontStyle style) {
+    auto row = std::make_shared<veltroui::ListRowTableViewCell10>();
+    row->titleLabel()->setAttributedText(
+        StyledText::getAttributedText(text, style, veltroui::Colors::appBlackColor()));
+    return row;
+}
+
+std::string makePaymentFuturePhrase(rizirara::FuturePayment::FuturePaymentType type) {
+    using Type = rizirara::FuturePayment::FuturePaymentType;
+    if (type == Type::Arrangement) return getLocalizedString("Billing.Payment.Arrangement.On");
+    if (type == Type::Scheduled) return getLocalizedString("Billing.Payment.Scheduled.For");
+    return "";
+}
+
+} // namespace
+
+MakePaymentViewManager::MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter)
+    : presenter_(presenter) {}
+
+void MakePaymentViewManager::build() {
+    auto owner = presenter();
+    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto stack = screen ? screen->stackview() : nullptr;
+    if (!stack || !owner->financialStatus()) return;
+    StackViews::clearStack(*stack);
+    StackViews::addHeader(*stack, getLocalizedString("Billing.Summary.MakePayment"));
+    addExpandableView(*owner->financialStatus(), owner->autopay().value_or(false), owner->futurePaymentsEntity());
+    addPaymentDetails();
+}
+
+void MakePaymentViewManager::addExpandableView(
+    const rizirara::FinancialStatus& financialStatus, bool isAutopay,
+    const std::optional<std::vector<std::shared_ptr<rizirara::FuturePayment>>>& futurePayments) {
+    auto owner = presenter();
+    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto stack = screen ? screen->stackview() : nullptr;
+    if (!stack) return;
+    auto card = veltroui::ExpandableView::make();
+    // Header: the total due with its date, the amount, the past-due amount.
+    const auto dueDate = toDate(financialStatus.dueDate);
+    const std::string dueBy = dueDate ? StringFormatting::format(getLocalizedString("Billing.Summary.TotalDueBy"),
+                                                                 {toPaymentDateFormat(*dueDate)})
+                                      : getLocalizedString("Billing.Summary.TotalDue", "Total due");
+    StackViews::addSpacerView(*card->headerStackView());
+    card->addHeaderView(makePaymentOneLabelRow(dueBy, FontStyle::H3)->contentView());
+    card->addHeaderView(makePaymentOneLabelRow(veltroui::Formatters::formatForCurrencyDisplay(financialStatus.totalDue),
+                                               FontStyle::H1)
+                            ->contentView());
+    if (financialStatus.pastDueAmount && *financialStatus.pastDueAmount > 0) {
+        StackViews::addSpacerView(*card->headerStackView());
+        card->addHeaderView(makePaymentTwoLabelRow(getLocalizedString("Billing.Summary.PastDueAmount"),
+                                                   veltroui::Formatters::formatForCurrencyDisplay(
+                                                       *financialStatus.pastDueAmount))
+                                ->contentView());
+    }
+    StackViews::addSpacerView(*card->headerStackView());
+    // Body: the next automatic payment, the spending limit, future payments.
+    auto& body = *card->bodyStackView();
+    if (isAutopay) {
+        StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
+        const auto next = financialStatus.nextDueDate ? toDate(*financialStatus.nextDueDate) : std::nullopt;
+        if (next) {
+            card->addBodyView(makePaymentOneLabelRow(
+                                  getLocalizedString("EditPayment.AutoPayScheduledFor") + " " + toPaymentDateFormat(*next),
+                                  FontStyle::Body1)
+                                  ->contentView());
+        }
+    }
+    if (financialStatus.aslNetBalance && financialStatus.aslSpendingLimit) {
+        StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
+        StackViews::addSpacerView(body, platform::Color::clear(), 5);
+        card->addBodyView(makePaymentTwoLabelRow(getLocalizedString("Billing.Summary.SpendingLimit") + ": " +
+                                                     CollectionHelpers::toCurrency(*financialStatus.aslNetBalance) +
+                                                     " of " +
+                                                     CollectionHelpers::toCurrency(*financialStatus.aslSpendingLimit),
+                                                 "")
+                              ->contentView());
+        StackViews::addSpacerView(body, platform::Color::clear(), 5);
+    }
+    if (futurePayments && !futurePayments->empty()) {
+        StackViews::addSpacerView(body, platform::Color::clear(), 5);
+        if (!body.arrangedSubviews().empty()) StackViews::addDividerView(body, veltroui::DividerStyle::sectionBreak);
+        using Type = rizirara::FuturePayment::FuturePaymentType;
+        for (const auto& payment : *futurePayments) {
+            if (!payment || !payment->paymentType || *payment->paymentType == Type::AutoPay) continue;
+            if (!payment->amount || !payment->date) continue;
+            const auto date = toDate(*payment->date);
+            if (!date) continue;
+            card->addBodyView(
+                makePaymentOneLabelRow(veltroui::Formatters::formatForCurrencyDisplay(*payment->amount) + " " +
+                                           makePaymentFuturePhrase(*payment->paymentType) + " " +
+                                           toPaymentDateFormat(*date),
+                                       FontStyle::Body1)
+                    ->contentView());
+        }
+    }
+    StackViews::addOptionalArrangedSubview(*stack, card, true);
+}
+
+void MakePaymentViewManager::addPaymentDetails() {
+    auto owner = presenter();
+    auto screen = owner ? owner->makePaymentViewController() : nullptr;
+    auto stack = screen ? screen->stackview() : nullptr;
+    if (!stack) return;
+    std::weak_ptr<MakePaymentPresenter> weak = owner;
+
+    // The amount, in its display form.
+    auto amountRow = StackViewRowBuilders::addTextFieldView(*stack, false);
+    owner->amountField = amountRow ? amountRow->textboxEntry() : nullptr;
+    if (owner->amountField) {
+        owner->amountField->setPlaceholder(getLocalizedString("EditPayment.Amount"));
+        owner->amountField->decorateAmount();
+        owner->amountField->set(amountRow, owner->carrierTextFieldDelegate());
+        owner->amountField->setText(owner->postPaymentAmount()
+                                        ? veltroui::Formatters::formatForCurrencyDisplay(*owner->postPaymentAmount())
+                                        : std::string());
+    }
+    // Today's date: a tap explains that only today can be chosen.
+    auto dateRow = makePaymentTwoLabelRow(getLocalizedString("EditPayment.Date"),
+                                          toPaymentDateFormat(platform::Clock::current()->now()));
+    dateRow->contentView()->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
+        if (auto target = weak.lock()) target->dateFieldClicked();
+    }));
+    StackViews::addOptionalArrangedSubview(*stack, dateRow->contentView());
+    StackViews::addDividerView(*stack, veltroui::DividerStyle::inset);
+
+    // The payment method row: the chooser when a method is there, else the add screen.
+    const auto [methodText, hasMethod] = owner->getDefaultPaymentMethod();
+    auto methodRow = makePaymentTwoLabelRow(getLocalizedString("EditPayment.PaymentMethod"), methodText);
+    const bool opensChooser = hasMethod;
+    methodRow->contentView()->addGestureRecognizer(
+        std::make_shared<platform::TapGestureRecognizer>([weak, opensChooser](auto&) {
+            auto target = weak.lock();
+            if (!target) return;
+            if (opensChooser) {
+                target->paymentMethodClicked();
+            } else {
+                target->addPaymentMethodClicked();
+            }
+        }));
+    StackViews::addOptionalArrangedSubview(*stack, methodRow->contentView());
+
+    // An expired stored card asks for its new expiry date.
+    const auto& entity = owner->paymentMethodEntity();
+    owner->expirydateField = nullptr;
+    if (!owner->oneTimeCredit() && !owner->oneTimeChecking() && entity && entity->expDate &&
+        hasExpirationDateExpired(*entity->expDate)) {
+        StackViews::addDividerView(*stack, veltroui::DividerStyle::inset);
+        auto expiryRow = StackViewRowBuilders::addTextFieldView(*stack, false);
+        owner->expirydateField = expiryRow ? expiryRow->textboxEntry() : nullptr;
+        if (owner->expirydateField) {
+            owner->expirydateField->setPlaceholder(getLocalizedString("EditPayment.ExpirationDate"));
+            owner->expirydateField->decorateExpDate();
+            owner->expirydateField->setReturnKeyType(platform::ReturnKeyType::done);
+            owner->expirydateField->set(expiryRow, owner->carrierTextFieldDelegate());
+            owner->expirydateField->setText(owner->expiryDate().value_or(*entity->expDate));
+            owner->expirydateField->setTextColor(veltroui::Colors::appRedColor());
+        }
+    }
+
+    // A checking account shows its terms; a stored card of unknown ownership asks.
+    const bool checking =
+        owner->oneTimeChecking() || (!owner->oneTimeCredit() && entity && entity->type == rizirara::PaymentType::Checking);
+    creditCardOwnershipView_ = nullptr;
+    if (checking) {
+        auto terms = std::make_shared<ListRowTermsAndConditionsTableViewCell>();
+        terms->setTernsAndConditionsTapEventBlock([weak] {
+            if (auto target = weak.lock()) target->showTermsAndConditions();
+        });
+        veltroui::ListRowItem::Params termsText;
+        termsText.title = getLocalizedString("EditPayment.CheckingAccountTermsAndConditions");
+        termsText.subTitle = getLocalizedString("Billing.QuickPay.TermsAndConditions");
+        auto item = veltroui::ListRowItem::make(std::move(termsText));
+        terms->configure(item);
+        StackViews::addOptionalArrangedSubview(*stack, terms->contentView());
+    } else if (!owner->oneTimeCredit() && entity && entity->isCardAOOwned == rizirara::CardAOOwned::undefined) {
+        creditCardOwnershipView_ = CreditCardOwnershipView::make();
+        creditCardOwnershipView_->legalText()->setAttributedText(
+            StyledText::getAttributedText(owner->poofDisclaimer().value_or(""), FontStyle::Legal));
+        creditCardOwnershipView_->title()->setAttributedText(
+            StyledText::getAttributedText(owner->poofQuestion().value_or(""), FontStyle::Body1));
+        creditCardOwnershipView_->setDelegate(owner);
+        creditCardOwnershipView_->setInitialSelectorState(std::nullopt);
+        StackViews::addOptionalArrangedSubview(*stack, creditCardOwnershipView_);
+        owner->reportPOOFAnalytics();
+    }
+
+    // The brands the policy accepts.
+    const auto brands = owner->getallowedPaymentMethods();
+    if (!brands.empty()) {
+        auto accepted = AcceptedBrandsTableViewCell::make();
+        accepted->setCards(brands);
+        StackViews::addOptionalArrangedSubview(*stack, accepted->contentView());
+    }
+
+    // Cancel and Next.
+    auto buttons = StackViewRowBuilders::addTwoButtonView(*stack);
+    owner->nextButton = buttons ? buttons->rightButton() : nullptr;
+    if (buttons) {
+        buttons->leftButton()->setTitle(getLocalizedString("Cancel", "Cancel"));
+        buttons->rightButton()->setTitle(getLocalizedString("Next", "Next"));
+        buttons->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
+            if (auto target = weak.lock()) target->cancelClicked();
+        });
+        buttons->rightButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
+            if (auto target = weak.lock()) target->nextClicked();
+        });
+    }
+    owner->manageRightButton();
+    owner->checkAmountField();
+}
+
+} // namespace veltro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class View;
+}
+namespace rizirara {
+class FinancialStatus;
+class FuturePayment;
+} // namespace rizirara
+
+namespace veltro {
+
+class CreditCardOwnershipView;
+class MakePaymentPresenter;
+
+// Fills the make-payment screen's stack: the bill summary card, the payment
+// method row, the amount and date fields, the expiry field of an expired
+// stored card, the checking-account terms or the card-ownership question, the
+// accepted brands and the Cancel / Next buttons. Every build clears the stack
+// and adds everything again; the controls go to the presenter.
+class MakePaymentViewManager {
+public:
+    explicit MakePaymentViewManager(const std::shared_ptr<MakePaymentPresenter>& presenter);
+
+    // Builds the form from the presenter's loaded data.
+    void build();
+    // The bill summary card: total due, past due, next automatic payment,
+    // spending limit and the future payments already arranged.
+    void addExpandableView(const rizirara::FinancialStatus& financialStatus, bool isAutopay,
+                           const std::optional<std::vector<std::shared_ptr<rizirara::FuturePayment>>>& futurePayments);
+    std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView() const { return creditCardOwnershipView_; }
+
+private:
+    void addPaymentDetails();
+    std::shared_ptr<MakePaymentPresenter> presenter() const { return presenter_.lock(); }
+
+    std::weak_ptr<MakePaymentPresenter> presenter_;
+    std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView_;
+};
+
+} // namespace veltro
