@@ -1,4 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/ScriptedPaymentInteractor.hpp"
 
 #include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentCheckingRequestEntity.hpp"
@@ -24,59 +25,6 @@ using Outcome = MakePaymentSubmission::Outcome;
 using rizirara::FailureBlock;
 using rizirara::ShowStatusBlock;
 
-// Records every post's body and holds its answer until the test gives it.
-class ScriptedPayments : public rizirara::PaymentInteractor {
-public:
-    void postPayment(std::shared_ptr<rizirara::WalletPaymentRequestEntity> body, PaymentBlock success,
-                     FailureBlock failure, ShowStatusBlock status) override {
-        hold("wallet", body->encode(), std::move(success), std::move(failure), std::move(status));
-    }
-    void postPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body, PaymentBlock success,
-                     FailureBlock failure, ShowStatusBlock status) override {
-        hold("card", body->encode(), std::move(success), std::move(failure), std::move(status));
-    }
-    void postPayment(std::shared_ptr<rizirara::OneTimePaymentCheckingRequestEntity> body, PaymentBlock success,
-                     FailureBlock failure, ShowStatusBlock status) override {
-        hold("checking", body->encode(), std::move(success), std::move(failure), std::move(status));
-    }
-    void postPayment(std::shared_ptr<rizirara::ApplePayRequestEntity>, PaymentBlock, FailureBlock) override {}
-    void getFuturePayments(FuturePaymentsBlock success, FailureBlock, ShowStatusBlock) override {
-        ++futureRefreshes;
-        if (success) success({});
-    }
-    void postPayoff(bool, std::shared_ptr<rizirara::WalletPayoffRequestEntity>, PayOffBlock, FailureBlock,
-                    ShowStatusBlock) override {}
-    void postPayoff(bool, std::shared_ptr<rizirara::OneTimePayoffRequestEntity>, PayOffBlock, FailureBlock,
-                    ShowStatusBlock) override {}
-    void postPayoff(bool, std::shared_ptr<rizirara::OneTimePayoffCheckingRequestEntity>, PayOffBlock, FailureBlock,
-                    ShowStatusBlock) override {}
-    void postPayoff(bool, std::shared_ptr<rizirara::ApplePayPayoffRequestEntity>, PayOffBlock, FailureBlock,
-                    ShowStatusBlock) override {}
-    void downloadBillPDF(FileBlock, FailureBlock, ShowStatusBlock) override {}
-    void getPaymentPolicy(PaymentPolicyBlock, FailureBlock, ShowStatusBlock) override {}
-    void getApplePayNetworksAndEligibility(bool, NetworksBlock, ShowStatusBlock) override {}
-
-    void hold(std::string kind, nlohmann::json body, PaymentBlock success, FailureBlock failure,
-              ShowStatusBlock status) {
-        kinds.push_back(std::move(kind));
-        bodies.push_back(std::move(body));
-        pendingSuccess = std::move(success);
-        pendingFailure = std::move(failure);
-        statusGiven = static_cast<bool>(status);
-    }
-    void accept(std::string confirmation) {
-        const nlohmann::json answer{{"confirmation", confirmation}, {"paymentId", "P-1"}};
-        pendingSuccess(std::make_shared<rizirara::PaymentEntity>(veltro::Decoder(answer)));
-    }
-
-    std::vector<std::string> kinds;
-    std::vector<nlohmann::json> bodies;
-    PaymentBlock pendingSuccess;
-    FailureBlock pendingFailure;
-    bool statusGiven = false;
-    int futureRefreshes = 0;
-};
-
 class MakePaymentSubmissionTest : public ::testing::Test {
 protected:
     std::shared_ptr<MakePaymentSubmission> submission() {
@@ -99,7 +47,7 @@ protected:
                          [this](const MakePaymentSubmission::Result& r) { results.push_back(r); });
     }
 
-    std::shared_ptr<ScriptedPayments> payments = std::make_shared<ScriptedPayments>();
+    std::shared_ptr<veltro::testing::ScriptedPaymentInteractor> payments = std::make_shared<veltro::testing::ScriptedPaymentInteractor>();
     std::vector<MakePaymentSubmission::Result> results;
     int historyRefreshes = 0;
     std::function<void()> pendingHistory;
