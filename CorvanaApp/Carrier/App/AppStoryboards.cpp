@@ -17,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
@@ -162,6 +163,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         UpgradeEligibilityViewController::kStoryboard, UpgradeEligibilityViewController::kScene,
         [] { return UpgradeEligibilityViewController::makeScene(); }, true);
+    // The card on top of the payment review sheet.
+    Storyboard::registerScene(
+        ReviewPaymentViewController::kStoryboard, ReviewPaymentViewController::kScene,
+        [] { return ReviewPaymentViewController::makeScene(); }, true);
     // The sheet in which the user picks the kind of device to add, and the grid it shows.
     Storyboard::registerScene(
         AddNewDeviceViewController::kStoryboard, AddNewDeviceViewController::kStoryboard,

@@ -1,0 +1,138 @@
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct WalletSettings {
+    bool available = false;
+    std::vector<PKPaymentNetwork> networks;
+};
+
+WalletSettings& walletSettings() {
+    static WalletSettings settings;
+    return settings;
+}
+
+bool walletHolds(PKPaymentNetwork network) {
+    const auto& held = walletSettings().networks;
+    return std::find(held.begin(), held.end(), network) != held.end();
+}
+
+} // namespace
+
+bool PaymentAuthorizationViewController::canMakePayments() { return walletSettings().available; }
+
+bool PaymentAuthorizationViewController::canMakePayments(const std::vector<PKPaymentNetwork>& networks) {
+    return canMakePayments() && std::any_of(networks.begin(), networks.end(), walletHolds);
+}
+
+void PaymentAuthorizationViewController::setWalletAvailable(bool available) { walletSettings().available = available; }
+
+void PaymentAuthorizationViewController::setWalletNetworks(std::vector<PKPaymentNetwork> networks) {
+    walletSettings().networks = std::move(networks);
+}
+
+std::string PaymentAuthorizationViewController::networkName(PKPaymentNetwork network) {
+    switch (network) {
+    case PKPaymentNetwork::amex: return "Amex";
+    case PKPaymentNetwork::discover: return "Discover";
+    case PKPaymentNetwork::masterCard: return "MasterCard";
+    case PKPaymentNetwork::visa: return "Visa";
+    }
+    return "";
+}
+
+Payment PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork network, PaymentMethodType type) {
+    const std::string name = networkName(network);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    Payment payment;
+    payment.token.paymentData = R"({"version":"fixture","data":"wallet-token-)" + lower + R"("})";
+    payment.token.transactionIdentifier = "fixture-transaction-" + lower;
+    payment.token.paymentMethod = {name + " 0042", name, type};
+    return payment;
+}
+
+std::shared_ptr<PaymentAuthorizationViewController> PaymentAuthorizationViewController::make(PaymentRequest request) {
+    if (!canMakePayments(request.supportedNetworks)) return nullptr;
+    return std::make_shared<PaymentAuthorizationViewController>(std::move(request));
+}
+
+PaymentAuthorizationViewController::PaymentAuthorizationViewController(PaymentRequest request)
+    : request_(std::move(request)) {
+    setModalPresentationStyle(ModalPresentationStyle::pageSheet);
+}
+
+void PaymentAuthorizationViewController::loadView() {
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    stack->setAccessibilityIdentifier("walletSheet");
+    for (const auto& item : request_.paymentSummaryItems) {
+        auto label = std::make_shared<Label>();
+        label->setText(item.label + "  " + item.amount);
+        stack->addArrangedSubview(label);
+        summaryLabels_.push_back(label);
+    }
+    statusLabel_ = std::make_shared<Label>();
+    statusLabel_->setAccessibilityIdentifier("walletSheetStatus");
+    stack->addArrangedSubview(statusLabel_);
+    setView(stack);
+    showState();
+}
+
+void PaymentAuthorizationViewController::showState() {
+    if (!statusLabel_) return;
+    switch (state_) {
+    case State::shown: statusLabel_->setText("Confirm with the wallet"); break;
+    case State::authorising: statusLabel_->setText("Processing"); break;
+    case State::succeeded: statusLabel_->setText("Done"); break;
+    case State::failed: statusLabel_->setText("Payment not completed"); break;
+    }
+}
+
+bool PaymentAuthorizationViewController::authorize(PKPaymentNetwork network) {
+    const auto& asked = request_.supportedNetworks;
+    if (std::find(asked.begin(), asked.end(), network) == asked.end() || !walletHolds(network)) return false;
+    return authorize(fixturePayment(network));
+}
+
+bool PaymentAuthorizationViewController::authorize(const Payment& payment) {
+    if (state_ == State::authorising || state_ == State::succeeded) return false;
+    auto delegate = delegate_.lock();
+    if (!delegate) return false;
+    state_ = State::authorising;
+    showState();
+    const unsigned attempt = ++attempt_;
+    std::weak_ptr<ViewController> weakSheet = shared_from_this();
+    // Only the first answer of this attempt counts; a sheet already gone ignores it.
+    auto handler = [weakSheet, attempt](PaymentAuthorizationResult result) {
+        auto sheet = std::static_pointer_cast<PaymentAuthorizationViewController>(weakSheet.lock());
+        if (!sheet || sheet->attempt_ != attempt || sheet->state_ != State::authorising) return;
+        sheet->answered(result);
+    };
+    auto keep = shared_from_this();
+    delegate->paymentAuthorizationViewControllerDidAuthorizePayment(*this, payment, std::move(handler));
+    return true;
+}
+
+void PaymentAuthorizationViewController::answered(PaymentAuthorizationResult result) {
+    state_ = result.status == PaymentAuthorizationStatus::success ? State::succeeded : State::failed;
+    showState();
+}
+
+bool PaymentAuthorizationViewController::close() {
+    if (state_ == State::authorising) return false;
+    auto delegate = delegate_.lock();
+    if (!delegate) return false;
+    auto keep = shared_from_this();
+    delegate->paymentAuthorizationViewControllerDidFinish(*this);
+    return true;
+}
+
+} // namespace platform

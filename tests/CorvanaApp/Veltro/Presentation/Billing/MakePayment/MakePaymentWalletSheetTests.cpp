@@ -1,0 +1,116 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
+
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/ScriptedPaymentInteractor.hpp"
+
+#include <gtest/gtest.h>
+
+namespace make_payment_wallet_sheet_tests {
+
+using platform::PaymentAuthorizationViewController;
+using platform::PKPaymentNetwork;
+using veltro::MakePaymentWalletSheet;
+using Outcome = MakePaymentWalletSheet::Outcome;
+
+class MakePaymentWalletSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PaymentAuthorizationViewController::setWalletAvailable(true);
+        PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa, PKPaymentNetwork::amex});
+        merchant = std::make_shared<MakePaymentWalletSheet>(
+            payments, 45.5, [this](const MakePaymentWalletSheet::Result& r) { results.push_back(r); });
+        sheet = PaymentAuthorizationViewController::make(
+            MakePaymentWalletSheet::paymentRequest(45.5, {PKPaymentNetwork::visa, PKPaymentNetwork::amex}));
+        sheet->setDelegate(merchant);
+    }
+    void TearDown() override {
+        PaymentAuthorizationViewController::setWalletAvailable(false);
+        PaymentAuthorizationViewController::setWalletNetworks({});
+    }
+    std::shared_ptr<veltro::testing::ScriptedPaymentInteractor> payments =
+        std::make_shared<veltro::testing::ScriptedPaymentInteractor>();
+    std::shared_ptr<MakePaymentWalletSheet> merchant;
+    std::shared_ptr<PaymentAuthorizationViewController> sheet;
+    std::vector<MakePaymentWalletSheet::Result> results;
+};
+
+TEST_F(MakePaymentWalletSheetTest, TheSheetShowsOneItemWithThePlainDecimalAmount) {
+    const auto& items = sheet->request().paymentSummaryItems;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].label, "Veltro");
+    EXPECT_EQ(items[0].amount, "45.5");
+    EXPECT_EQ(MakePaymentWalletSheet::decimalText(100), "100");
+    EXPECT_EQ(MakePaymentWalletSheet::decimalText(0.05), "0.05");
+}
+
+TEST_F(MakePaymentWalletSheetTest, AFixtureTokenPostsItsNetworkAndKindAndAFailedTryCanBeRetried) {
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::amex));
+    ASSERT_EQ(payments->kinds.size(), 1u);
+    const auto& body = payments->bodies[0];
+    EXPECT_NE(body.dump().find("AMEX"), std::string::npos);
+    EXPECT_NE(body.dump().find("CREDIT"), std::string::npos);
+    EXPECT_NE(body.dump().find("wallet-token-amex"), std::string::npos);
+    payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "DECLINED"));
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
+
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    payments->accept("W-77");
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
+    ASSERT_TRUE(sheet->close());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, Outcome::paid);
+    EXPECT_EQ(results[0].confirmation, "W-77");
+    EXPECT_FALSE(results[0].error);
+}
+
+TEST_F(MakePaymentWalletSheetTest, UnreadableTokensAreRefusedWithoutAPost) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string network;
+    };
+    const Case cases[] = {
+        {"a network the gateway does not know", "{}", "Wampum"},
+        {"token data that is not text", std::string("\xff\xfe", 2), "Visa"},
+        {"a cut multi-byte character", std::string("ok\xc3", 3), "Visa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Payment odd;
+        odd.token.paymentData = c.data;
+        odd.token.paymentMethod.network = c.network;
+        ASSERT_TRUE(sheet->authorize(odd));
+        EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
+    }
+    EXPECT_TRUE(payments->kinds.empty());
+    ASSERT_TRUE(sheet->close());
+    EXPECT_EQ(results.back().outcome, Outcome::cancelled);
+}
+
+TEST_F(MakePaymentWalletSheetTest, CloseReportsHowTheLastTryEnded) {
+    struct Case {
+        const char* what;
+        veltro::ErrorConstants error;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"declined", veltro::ErrorConstants::error_EXTERNAL, Outcome::refused},
+        {"timed out", veltro::ErrorConstants::error_NETWORK_TIMEOUT, Outcome::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+        payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(c.error));
+        ASSERT_TRUE(sheet->close());
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].outcome, c.outcome);
+        ASSERT_TRUE(results[0].error);
+        results.clear();
+    }
+    SetUp();
+    ASSERT_TRUE(sheet->close()); // cancelled before authorising
+    EXPECT_EQ(results.back().outcome, Outcome::cancelled);
+}
+
+} // namespace make_payment_wallet_sheet_tests

@@ -1,0 +1,137 @@
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace review_payment_view_controller_tests {
+
+using veltro::ActionController;
+using veltro::ReviewPaymentViewController;
+using veltro::ReviewPaymentViewModel;
+
+class ReviewPaymentTest : public veltro::testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        std::ofstream(resources / "Localizable_en.json") << nlohmann::json{
+            {"Billing.QuickPay.Title", "Check it"},
+            {"Billing.QuickPay.Amount", "How much"},
+            {"Billing.QuickPay.PaymentMethod", "Paid with"},
+            {"Billing.QuickPay.Date", "On"},
+            {"Billing.QuickPay.Authorize", "Pay now"},
+            {"Billing.QuickPay.Edit", "Change"},
+            {"Usage.Processing", "Wait"},
+            {"Cancel", "Not now"}}.dump();
+        opener = push(std::make_shared<veltro::testing::PlainScreen>());
+    }
+
+    std::shared_ptr<ReviewPaymentViewController> open(std::shared_ptr<ReviewPaymentViewModel> model) {
+        ReviewPaymentViewController::openSheet(std::move(model), opener, [this] {
+            // The sheet is gone before the payment is posted.
+            sheetShownAtAuthorize = opener->presentedViewController() != nullptr;
+            ++authorized;
+        });
+        loop->runUntilIdle();
+        sheet = std::dynamic_pointer_cast<ActionController>(opener->presentedViewController());
+        if (!sheet) return nullptr;
+        for (const auto& child : sheet->children()) {
+            if (auto card = std::dynamic_pointer_cast<ReviewPaymentViewController>(child)) return card;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<veltro::testing::PlainScreen> opener;
+    std::shared_ptr<ActionController> sheet;
+    int authorized = 0;
+    bool sheetShownAtAuthorize = true;
+};
+
+TEST(ReviewPaymentViewModelTest, DefaultsAreEmptyTextsAndRawValuesMatchExactly) {
+    ReviewPaymentViewModel model;
+    EXPECT_EQ(model.amount, std::optional<std::string>(""));
+    EXPECT_EQ(model.paymentMethod, std::optional<std::string>(""));
+    EXPECT_EQ(model.date, std::optional<std::string>(""));
+    EXPECT_EQ(model.expiryDate, std::optional<std::string>(""));
+    EXPECT_EQ(model.type, ReviewPaymentViewModel::PaymentType::makePayment);
+    EXPECT_EQ(ReviewPaymentViewModel::paymentType("buyout"), ReviewPaymentViewModel::PaymentType::buyout);
+    EXPECT_EQ(ReviewPaymentViewModel::paymentType("makePayment"), ReviewPaymentViewModel::PaymentType::makePayment);
+    EXPECT_EQ(ReviewPaymentViewModel::paymentType("Buyout"), std::nullopt);
+    EXPECT_EQ(ReviewPaymentViewModel::rawValue(ReviewPaymentViewModel::PaymentType::buyout), "buyout");
+}
+
+TEST_F(ReviewPaymentTest, CardShowsTheTitlesAndTheOpenersTextsVerbatim) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<ReviewPaymentViewModel> model;
+        std::string amount, method, date;
+    };
+    const Case cases[] = {
+        {"a bill payment",
+         std::make_shared<ReviewPaymentViewModel>("$45.50", "Blue card", "12/18/26", std::nullopt),
+         "$45.50", "Blue card", "12/18/26"},
+        {"a buyout shows the same way",
+         std::make_shared<ReviewPaymentViewModel>("$610.00", "Checking", "1/2/27", std::nullopt,
+                                                  ReviewPaymentViewModel::PaymentType::buyout),
+         "$610.00", "Checking", "1/2/27"},
+        {"a model of no arguments", std::make_shared<ReviewPaymentViewModel>(), "", "", ""},
+        {"absent texts clear their labels",
+         std::make_shared<ReviewPaymentViewModel>(std::nullopt, std::nullopt, std::nullopt), "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto card = open(c.model);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->mainTitle()->text(), "Check it");
+        EXPECT_EQ(card->paymentAmountTitle()->text(), "How much");
+        EXPECT_EQ(card->paymentMethodTitle()->text(), "Paid with");
+        EXPECT_EQ(card->paymentDateTitle()->text(), "On");
+        EXPECT_EQ(card->paymentAmountValue()->text(), c.amount);
+        EXPECT_EQ(card->paymentMethodValue()->text(), c.method);
+        EXPECT_EQ(card->paymentDateValue()->text(), c.date);
+        EXPECT_EQ(card->viewModel(), c.model);
+        EXPECT_TRUE(card->reviewPaymentPresenter());
+        EXPECT_EQ(card->reviewPaymentPresenter()->reviewPaymentViewController(), card);
+        ASSERT_TRUE(platform::UIDriver::tapText(window, "Not now"));
+        loop->runUntilIdle();
+        EXPECT_FALSE(opener->presentedViewController());
+    }
+    EXPECT_EQ(authorized, 0);
+}
+
+TEST_F(ReviewPaymentTest, WithoutAModelTheSheetStillShowsWithItsTitles) {
+    auto card = open(nullptr);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->mainTitle()->text(), "Check it");
+    EXPECT_EQ(card->paymentAmountValue()->text(), "");
+    EXPECT_FALSE(card->viewModel());
+}
+
+TEST_F(ReviewPaymentTest, RowsCloseTheSheetAndOnlyAuthorizeRunsTheOpenersBlock) {
+    struct Case {
+        const char* row;
+        int authorizedAfter;
+    };
+    const Case cases[] = {{"Change", 0}, {"Not now", 0}, {"Pay now", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        authorized = 0;
+        ASSERT_TRUE(open(std::make_shared<ReviewPaymentViewModel>("$1.00", "Card", "1/1/27")));
+        ASSERT_TRUE(platform::UIDriver::tapText(window, c.row));
+        loop->runUntilIdle();
+        EXPECT_FALSE(opener->presentedViewController());
+        EXPECT_EQ(authorized, c.authorizedAfter);
+    }
+    EXPECT_FALSE(sheetShownAtAuthorize);
+}
+
+} // namespace review_payment_view_controller_tests

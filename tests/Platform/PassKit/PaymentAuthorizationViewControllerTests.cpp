@@ -1,0 +1,151 @@
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+
+#include "Platform/UI/Label.hpp"
+
+#include <gtest/gtest.h>
+
+namespace payment_authorization_view_controller_tests {
+
+using namespace platform;
+
+class RecordingMerchant : public PaymentAuthorizationViewControllerDelegate {
+public:
+    void paymentAuthorizationViewControllerDidAuthorizePayment(PaymentAuthorizationViewController&,
+                                                               const Payment& payment,
+                                                               ResultHandler handler) override {
+        payments.push_back(payment);
+        pending = std::move(handler);
+    }
+    void paymentAuthorizationViewControllerDidFinish(PaymentAuthorizationViewController&) override { ++finished; }
+
+    std::vector<Payment> payments;
+    ResultHandler pending;
+    int finished = 0;
+};
+
+class PaymentAuthorizationViewControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PaymentAuthorizationViewController::setWalletAvailable(true);
+        PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa, PKPaymentNetwork::amex});
+    }
+    void TearDown() override {
+        PaymentAuthorizationViewController::setWalletAvailable(false);
+        PaymentAuthorizationViewController::setWalletNetworks({});
+    }
+    static PaymentRequest request(std::vector<PKPaymentNetwork> networks) {
+        PaymentRequest r;
+        r.supportedNetworks = std::move(networks);
+        r.paymentSummaryItems = {{"Veltro", "45.5"}};
+        return r;
+    }
+    std::shared_ptr<PaymentAuthorizationViewController> shownSheet() {
+        auto sheet = PaymentAuthorizationViewController::make(request({PKPaymentNetwork::visa,
+                                                                       PKPaymentNetwork::masterCard}));
+        sheet->setDelegate(merchant);
+        sheet->loadViewIfNeeded();
+        return sheet;
+    }
+    std::shared_ptr<RecordingMerchant> merchant = std::make_shared<RecordingMerchant>();
+};
+
+TEST_F(PaymentAuthorizationViewControllerTest, SheetExistsOnlyWhenTheWalletHoldsANetworkTheRequestTakes) {
+    struct Case {
+        const char* name;
+        bool available;
+        std::vector<PKPaymentNetwork> wallet;
+        std::vector<PKPaymentNetwork> asked;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"wallet holds one asked network", true, {PKPaymentNetwork::visa}, {PKPaymentNetwork::amex, PKPaymentNetwork::visa}, true},
+        {"no wallet at all", false, {PKPaymentNetwork::visa}, {PKPaymentNetwork::visa}, false},
+        {"wallet without the asked networks", true, {PKPaymentNetwork::discover}, {PKPaymentNetwork::visa}, false},
+        {"request takes no network", true, {PKPaymentNetwork::visa}, {}, false},
+    };
+    for (const auto& c : cases) {
+        PaymentAuthorizationViewController::setWalletAvailable(c.available);
+        PaymentAuthorizationViewController::setWalletNetworks(c.wallet);
+        EXPECT_EQ(PaymentAuthorizationViewController::make(request(c.asked)) != nullptr, c.expected) << c.name;
+        EXPECT_EQ(PaymentAuthorizationViewController::canMakePayments(c.asked), c.expected) << c.name;
+    }
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, SheetShowsTheSummaryItems) {
+    auto sheet = shownSheet();
+    ASSERT_EQ(sheet->summaryLabels().size(), 1u);
+    EXPECT_EQ(sheet->summaryLabels()[0]->text(), "Veltro  45.5");
+    EXPECT_EQ(sheet->modalPresentationStyle(), ViewController::ModalPresentationStyle::pageSheet);
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, FixtureTokensDifferPerNetworkAndNameTheNetwork) {
+    auto visa = PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa);
+    auto amex = PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::amex, PaymentMethodType::debit);
+    EXPECT_NE(visa.token.paymentData, amex.token.paymentData);
+    EXPECT_EQ(visa.token.paymentMethod.network, "Visa");
+    EXPECT_EQ(amex.token.paymentMethod.network, "Amex");
+    EXPECT_EQ(amex.token.paymentMethod.type, PaymentMethodType::debit);
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, AuthorizeRefusesNetworksTheRequestOrWalletLacks) {
+    auto sheet = shownSheet();
+    EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::amex));       // in the wallet, not asked
+    EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::masterCard)); // asked, not in the wallet
+    EXPECT_TRUE(merchant->payments.empty());
+    EXPECT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    ASSERT_EQ(merchant->payments.size(), 1u);
+    EXPECT_EQ(merchant->payments[0].token.paymentMethod.network, "Visa");
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, OneAuthorisationAtATimeAndNoCloseWhileAwaitingTheAnswer) {
+    auto sheet = shownSheet();
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::authorising);
+    EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::visa));
+    EXPECT_FALSE(sheet->close());
+    EXPECT_EQ(merchant->payments.size(), 1u);
+    EXPECT_EQ(merchant->finished, 0);
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, FailureAllowsARetryAndOnlyTheFirstAnswerCounts) {
+    auto sheet = shownSheet();
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    auto first = merchant->pending;
+    first({PaymentAuthorizationStatus::failure});
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
+    EXPECT_EQ(sheet->statusLabel()->text(), "Payment not completed");
+
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    first({PaymentAuthorizationStatus::success}); // a stale answer of the failed attempt
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::authorising);
+    merchant->pending({PaymentAuthorizationStatus::success});
+    merchant->pending({PaymentAuthorizationStatus::failure});
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
+    EXPECT_FALSE(sheet->authorize(PKPaymentNetwork::visa));
+    EXPECT_TRUE(sheet->close());
+    EXPECT_EQ(merchant->finished, 1);
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, AnyPaymentCanBeAuthorisedAndCancelPostsNothing) {
+    auto sheet = shownSheet();
+    Payment odd;
+    odd.token.paymentData = std::string("\xff\xfe", 2);
+    odd.token.paymentMethod.network = "Maestro";
+    EXPECT_TRUE(sheet->authorize(odd));
+    EXPECT_EQ(merchant->payments.back().token.paymentMethod.network, "Maestro");
+
+    auto other = shownSheet();
+    EXPECT_TRUE(other->close());
+    EXPECT_EQ(merchant->payments.size(), 1u);
+    EXPECT_EQ(merchant->finished, 1);
+}
+
+TEST_F(PaymentAuthorizationViewControllerTest, AnAnswerAfterTheSheetIsGoneIsIgnored) {
+    auto sheet = shownSheet();
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    auto handler = merchant->pending;
+    sheet.reset();
+    handler({PaymentAuthorizationStatus::success}); // must not crash
+}
+
+} // namespace payment_authorization_view_controller_tests
