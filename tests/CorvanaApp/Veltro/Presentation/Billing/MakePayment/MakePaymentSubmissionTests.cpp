@@ -28,9 +28,9 @@ using rizirara::ShowStatusBlock;
 class MakePaymentSubmissionTest : public ::testing::Test {
 protected:
     std::shared_ptr<MakePaymentSubmission> submission() {
-        return std::make_shared<MakePaymentSubmission>(payments, [this](std::function<void()> done) {
-            ++historyRefreshes;
-            pendingHistory = std::move(done);
+        return std::make_shared<MakePaymentSubmission>(payments, [record = record_](std::function<void()> done) {
+            ++record->historyRefreshes;
+            record->pendingHistory = std::move(done);
         });
     }
     static MakePaymentSubmission::Choice stored() {
@@ -44,13 +44,20 @@ protected:
     }
     bool submit(const std::shared_ptr<MakePaymentSubmission>& s, const MakePaymentSubmission::Choice& choice) {
         return s->submit(choice, [](std::function<void()> work) { work(); },
-                         [this](const MakePaymentSubmission::Result& r) { results.push_back(r); });
+                         [record = record_](const MakePaymentSubmission::Result& r) { record->results.push_back(r); });
     }
 
     std::shared_ptr<veltro::testing::ScriptedPaymentInteractor> payments = std::make_shared<veltro::testing::ScriptedPaymentInteractor>();
-    std::vector<MakePaymentSubmission::Result> results;
-    int historyRefreshes = 0;
-    std::function<void()> pendingHistory;
+    // What the submission hands back, shared with the blocks it keeps.
+    struct Record {
+        std::vector<MakePaymentSubmission::Result> results;
+        int historyRefreshes = 0;
+        std::function<void()> pendingHistory;
+    };
+    std::shared_ptr<Record> record_ = std::make_shared<Record>();
+    std::vector<MakePaymentSubmission::Result>& results = record_->results;
+    int& historyRefreshes = record_->historyRefreshes;
+    std::function<void()>& pendingHistory = record_->pendingHistory;
 };
 
 TEST_F(MakePaymentSubmissionTest, EachKindOfChoicePostsItsOwnBody) {

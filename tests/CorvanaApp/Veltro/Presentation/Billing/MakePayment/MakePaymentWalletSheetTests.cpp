@@ -18,7 +18,7 @@ protected:
         PaymentAuthorizationViewController::setWalletAvailable(true);
         PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa, PKPaymentNetwork::amex});
         merchant = std::make_shared<MakePaymentWalletSheet>(
-            payments, 45.5, [this](const MakePaymentWalletSheet::Result& r) { results.push_back(r); });
+            payments, 45.5, [record = results_](const MakePaymentWalletSheet::Result& r) { record->push_back(r); });
         sheet = PaymentAuthorizationViewController::make(
             MakePaymentWalletSheet::paymentRequest(45.5, {PKPaymentNetwork::visa, PKPaymentNetwork::amex}));
         sheet->setDelegate(merchant);
@@ -31,7 +31,9 @@ protected:
         std::make_shared<veltro::testing::ScriptedPaymentInteractor>();
     std::shared_ptr<MakePaymentWalletSheet> merchant;
     std::shared_ptr<PaymentAuthorizationViewController> sheet;
-    std::vector<MakePaymentWalletSheet::Result> results;
+    std::shared_ptr<std::vector<MakePaymentWalletSheet::Result>> results_ =
+        std::make_shared<std::vector<MakePaymentWalletSheet::Result>>();
+    std::vector<MakePaymentWalletSheet::Result>& results = *results_;
 };
 
 TEST_F(MakePaymentWalletSheetTest, TheSheetShowsOneItemWithThePlainDecimalAmount) {

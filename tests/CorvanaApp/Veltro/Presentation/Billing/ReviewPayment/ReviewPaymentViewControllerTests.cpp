@@ -36,10 +36,11 @@ protected:
     }
 
     std::shared_ptr<ReviewPaymentViewController> open(std::shared_ptr<ReviewPaymentViewModel> model) {
-        ReviewPaymentViewController::openSheet(std::move(model), opener, [this] {
+        ReviewPaymentViewController::openSheet(std::move(model), opener, [record = record_, weakOpener = std::weak_ptr<platform::ViewController>(opener)] {
             // The sheet is gone before the payment is posted.
-            sheetShownAtAuthorize = opener->presentedViewController() != nullptr;
-            ++authorized;
+            auto shown = weakOpener.lock();
+            record->sheetShownAtAuthorize = shown && shown->presentedViewController() != nullptr;
+            ++record->authorized;
         });
         loop->runUntilIdle();
         sheet = std::dynamic_pointer_cast<ActionController>(opener->presentedViewController());
@@ -52,8 +53,14 @@ protected:
 
     std::shared_ptr<veltro::testing::PlainScreen> opener;
     std::shared_ptr<ActionController> sheet;
-    int authorized = 0;
-    bool sheetShownAtAuthorize = true;
+    // What the sheet's Authorize block saw, shared with the block.
+    struct Record {
+        int authorized = 0;
+        bool sheetShownAtAuthorize = true;
+    };
+    std::shared_ptr<Record> record_ = std::make_shared<Record>();
+    int& authorized = record_->authorized;
+    bool& sheetShownAtAuthorize = record_->sheetShownAtAuthorize;
 };
 
 TEST(ReviewPaymentViewModelTest, DefaultsAreEmptyTextsAndRawValuesMatchExactly) {
