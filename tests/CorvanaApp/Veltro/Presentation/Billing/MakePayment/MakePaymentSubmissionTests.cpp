@@ -27,6 +27,11 @@ using rizirara::ShowStatusBlock;
 
 class MakePaymentSubmissionTest : public ::testing::Test {
 protected:
+    void TearDown() override {
+        // Answers a case left unanswered would keep the submission alive.
+        payments->forget();
+        record_->pendingHistory = nullptr;
+    }
     std::shared_ptr<MakePaymentSubmission> submission() {
         return std::make_shared<MakePaymentSubmission>(payments, [record = record_](std::function<void()> done) {
             ++record->historyRefreshes;

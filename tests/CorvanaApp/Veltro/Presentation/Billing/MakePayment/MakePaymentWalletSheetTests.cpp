@@ -24,6 +24,7 @@ protected:
         sheet->setDelegate(merchant);
     }
     void TearDown() override {
+        payments->forget();
         PaymentAuthorizationViewController::setWalletAvailable(false);
         PaymentAuthorizationViewController::setWalletNetworks({});
     }

@@ -66,6 +66,12 @@ public:
         pendingSuccess(std::make_shared<rizirara::PaymentEntity>(veltro::Decoder(answer)));
     }
 
+    // Lets go of an answer a test never gave, with what its blocks hold.
+    void forget() {
+        pendingSuccess = nullptr;
+        pendingFailure = nullptr;
+    }
+
     std::vector<std::string> kinds;
     std::vector<nlohmann::json> bodies;
     PaymentBlock pendingSuccess;
