@@ -117,8 +117,8 @@ protected:
         DeviceSessionEndToEnd::SetUp();
         recorder_ = std::make_shared<RecordingTransport>(platform::HttpTransport::shared());
         platform::HttpTransport::setShared(recorder_);
-        platform::SystemLog::setSink([this](std::string_view line) { logged_ += std::string(line) + "\n"; });
-        platform::Console::setSink([this](std::string_view line) { logged_ += std::string(line) + "\n"; });
+        platform::SystemLog::setSink([log = log_](std::string_view line) { *log += std::string(line) + "\n"; });
+        platform::Console::setSink([log = log_](std::string_view line) { *log += std::string(line) + "\n"; });
         BiometricDevice::simulate(platform::BiometryType::none);
         platform::Storyboard::unregisterAll();
         AppStoryboards::registerAll();
@@ -290,7 +290,9 @@ protected:
     }
 
     std::shared_ptr<RecordingTransport> recorder_;
-    std::string logged_;
+    // The sinks share the log, so neither holds the fixture.
+    std::shared_ptr<std::string> log_ = std::make_shared<std::string>();
+    std::string& logged_ = *log_;
     std::shared_ptr<platform::Window> window_;
     std::shared_ptr<RootViewController> root_;
     std::shared_ptr<TabViewController> tabs_;

@@ -50,8 +50,8 @@ protected:
             "Welcome", "Welcome", [] { return std::make_shared<WelcomeStandIn>(); }, true);
         analytics = std::make_shared<ScreenAnalytics>();
         AnalyticsDataManager::sharedInstance().addConsumer(analytics);
-        platform::Console::setSink([this](std::string_view line) { console.emplace_back(line); });
-        platform::SystemLog::setSink([this](std::string_view line) { systemLog.emplace_back(line); });
+        platform::Console::setSink([lines = consoleLines_](std::string_view line) { lines->emplace_back(line); });
+        platform::SystemLog::setSink([lines = systemLogLines_](std::string_view line) { lines->emplace_back(line); });
     }
 
     void TearDown() override {
@@ -119,8 +119,11 @@ protected:
 
     std::shared_ptr<platform::FakeUserNotificationCenter> notices;
     std::shared_ptr<ScreenAnalytics> analytics;
-    std::vector<std::string> console;
-    std::vector<std::string> systemLog;
+    // The sinks share the captured lines, so neither holds the fixture.
+    std::shared_ptr<std::vector<std::string>> consoleLines_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> systemLogLines_ = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& console = *consoleLines_;
+    std::vector<std::string>& systemLog = *systemLogLines_;
 };
 
 } // namespace veltro::testing
