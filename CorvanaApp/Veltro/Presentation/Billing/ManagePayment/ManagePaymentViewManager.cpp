@@ -72,6 +72,7 @@ void ManagePaymentViewManager::build(const MethodList& managePaymentEntity) {
     auto& stack = *screen->stackView();
     StackViews::clearStack(stack);
     validatingViewHolder_.clear();
+    buttonCells_.clear();
     StackViews::addSpacerView(stack);
     StackViews::addDividerView(stack, DividerStyle::sectionBreak);
     for (const auto& method : managePaymentEntity) {
@@ -217,6 +218,7 @@ void ManagePaymentViewManager::addTwoButtonView(veltroui::ExpandableView& expand
     cell->leftButton()->setTitle(getLocalizedString("ManagePayment.Delete.Title"));
     cell->rightButton()->setTitle(getLocalizedString("Save"));
     cell->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    buttonCells_.push_back(cell);
     managePaymentView.saveButton = cell->rightButton();
     cell->rightButton()->setEnabled(false);
     std::weak_ptr<ManagePaymentPresenter> weak = presenter_;

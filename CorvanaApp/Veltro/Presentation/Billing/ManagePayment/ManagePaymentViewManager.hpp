@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class TableViewCell;
+}
 namespace rizirara {
 class PaymentMethodEntity;
 }
@@ -62,6 +65,8 @@ private:
 
     std::weak_ptr<ManagePaymentPresenter> presenter_;
     std::vector<std::shared_ptr<ListRowTextField01TableViewCell>> validatingViewHolder_;
+    // The button cells of the current build: their buttons reach them weakly.
+    std::vector<std::shared_ptr<platform::TableViewCell>> buttonCells_;
 };
 
 } // namespace veltro
