@@ -24,6 +24,7 @@ public:
     std::shared_ptr<ValidatingField> nickname;
     std::shared_ptr<platform::Switch> primarySwitch;
     std::shared_ptr<platform::Button> saveButton;
+    std::shared_ptr<platform::Button> removeButton;
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView;
     // Why the row cannot be saved, shown above its buttons; hidden otherwise.
     std::shared_ptr<platform::Label> saveNotice;

@@ -220,6 +220,7 @@ void ManagePaymentViewManager::addTwoButtonView(veltroui::ExpandableView& expand
     cell->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     buttonCells_.push_back(cell);
     managePaymentView.saveButton = cell->rightButton();
+    managePaymentView.removeButton = cell->leftButton();
     cell->rightButton()->setEnabled(false);
     std::weak_ptr<ManagePaymentPresenter> weak = presenter_;
     cell->leftBtnTapEventBlock = [weak] {
