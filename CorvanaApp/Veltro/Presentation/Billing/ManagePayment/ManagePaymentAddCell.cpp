@@ -22,9 +22,9 @@ ManagePaymentAddCell::ManagePaymentAddCell() {
     addButton_ = std::make_shared<platform::Button>();
     addButton_->setTitle("+");
     addButton_->setTitleColor(veltroui::Colors::appBlueColor());
-    addButton_->setTitleFont(veltroui::Fonts::lightXXLarge());
-    addButton_->setFixedWidth(28);
-    addButton_->setFixedHeight(28);
+    addButton_->setTitleFont(veltroui::Fonts::regularXXLarge());
+    addButton_->setFixedWidth(44);
+    addButton_->setFixedHeight(44);
     row->addArrangedSubview(titleLabel_);
     row->addArrangedSubview(addButton_);
     stack_->addArrangedSubview(row);

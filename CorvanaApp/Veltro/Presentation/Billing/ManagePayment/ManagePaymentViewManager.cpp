@@ -112,7 +112,7 @@ void ManagePaymentViewManager::setupView(const std::shared_ptr<rizirara::Payment
         cell->setExpiryLineShown(false);
     }
 
-    if (auto image = method->getCardImage()) cell->cardImage()->setImageNamed(image->string());
+    cell->cardImage()->setImageNamed(std::string(method->getCardType().iconImageName()));
     cell->cardLastFourLabel()->setText(CreditCardTableViewCell::shownNumber(method->number));
     cell->cardLastFourLabel()->setFont(veltroui::Fonts::lightLarge());
     cell->cardLastFourLabel()->setTextColor(Colors::appBlackColor());
