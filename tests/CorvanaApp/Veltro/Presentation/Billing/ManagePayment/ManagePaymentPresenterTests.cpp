@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentPresenter.hpp"
@@ -371,6 +373,48 @@ TEST_F(ManagePaymentTest, BackWithUnsavedEditsAsksAndContinueLeaves) {
     EXPECT_NE(topScreen(), screen);
 }
 
+TEST_F(ManagePaymentTest, TheAddAndPaymentRowsOpenTheirScreensAfterAskingAboutUnsavedEdits) {
+    answers->methods = {stored(card("PM-1", "First"))};
+    open();
+    const auto tapRow = [&](const std::string& key) {
+        ASSERT_TRUE(UIDriver::tapText(window, veltro::getLocalizedString(key)).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    };
+    tapHeader("PM-1");
+    type(record("PM-1")->nickname, "Edited");
+    tapRow("ManagePayment.AddPayment.Title");
+    tapAlert(veltro::getLocalizedString("Cancel"));
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(record("PM-1")->nickname->text(), "Edited");
+    tapRow("ManagePayment.AddPayment.Title");
+    tapAlert(veltro::getLocalizedString("Continue"));
+    auto adding = std::dynamic_pointer_cast<veltro::AddPaymentMethodViewController>(topScreen());
+    ASSERT_TRUE(adding);
+    EXPECT_TRUE(adding->addCardFromManagePayment);
+
+    // Back on the wallet (past the add screen's own load error, which the
+    // test's gateway does not answer) the page is loaded again, without the edits.
+    if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alert->actions().front()->title());
+    selectedStack()->popToViewController(screen, false);
+    loop->runUntilIdle();
+    EXPECT_TRUE(presenter()->canProceed());
+    EXPECT_EQ(record("PM-1")->nickname->text(), "First");
+    tapRow("Billing.Summary.MakePayment");
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::MakePaymentViewController>(topScreen())) << "no edits: at once";
+}
+
+TEST_F(ManagePaymentTest, ReturnMovesFromTheExpiryToTheZipCodeToTheNickname) {
+    answers->methods = {stored(card("PM-1", "First"))};
+    open();
+    tapHeader("PM-1");
+    auto fields = record("PM-1");
+    presenter()->carrierTextFieldShouldReturn(*fields->expirationDate);
+    EXPECT_TRUE(fields->zipCode->isFirstResponder());
+    ASSERT_TRUE(UIDriver::pressReturn(fields->zipCode).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(fields->nickname->isFirstResponder());
+}
+
 // --- Saving -----------------------------------------------------------------------------
 
 TEST_F(ManagePaymentTest, ACardIsSavedWhenItsFieldsAreValidAndChanged) {
@@ -416,6 +460,7 @@ TEST_F(ManagePaymentTest, TypingTheStoredValueBackDisablesSaveAndAFailedSaveKeep
     EXPECT_TRUE(shownAlert()) << "the error shows";
     EXPECT_EQ(record("PM-1")->nickname->text(), "Other");
     EXPECT_TRUE(row("PM-1")->isExpanded());
+    EXPECT_TRUE(saveEnabled("PM-1")) << "it can be tried again";
 }
 
 // A debit card or savings account either sends its body or says why it cannot be saved.
