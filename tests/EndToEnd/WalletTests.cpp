@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
@@ -35,6 +38,7 @@
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
@@ -85,7 +89,9 @@ protected:
         platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
                                                       "spring-upgrade-2026");
         window_ = std::make_shared<platform::Window>();
-        stack_ = platform::NavigationController::make(std::make_shared<platform::ViewController>());
+        opener_ = std::make_shared<AppBaseViewController>();
+        opener_->setPresenterObject(std::make_shared<AppBasePresenter>());
+        stack_ = platform::NavigationController::make(opener_);
         window_->setRootViewController(stack_);
         window_->makeKeyAndVisible();
     }
@@ -96,12 +102,14 @@ protected:
         SandboxEndToEnd::TearDown();
     }
 
-    // The wallet as the Billing tab opens it, once its rows are built.
+    // The wallet as a row of the Billing tab opens it, once its rows are built.
     void openWallet() {
-        wallet_ = std::dynamic_pointer_cast<ManagePaymentViewController>(
-            Utils::getStoryboardInitialViewController("ManagePayment"));
+        auto row = veltroui::ListRowItem::make(
+            {.id = "PAYMENT_METHOD_MANAGE", .action = rizirara::Action::NAV, .actionURI = "PAYMENT_METHOD_MANAGE"});
+        ASSERT_TRUE(ActionHandler::execute(row, opener_));
+        loop_->runUntilIdle();
+        wallet_ = std::dynamic_pointer_cast<ManagePaymentViewController>(stack_->topViewController());
         ASSERT_TRUE(wallet_);
-        stack_->pushViewController(wallet_, false);
         waitFor([&] { return !rowIds().empty(); });
     }
     std::shared_ptr<ManagePaymentPresenter> presenter() const { return wallet_->presenter(); }
@@ -167,6 +175,7 @@ protected:
     }
 
     std::shared_ptr<platform::Window> window_;
+    std::shared_ptr<AppBaseViewController> opener_;
     std::shared_ptr<platform::NavigationController> stack_;
     std::shared_ptr<ManagePaymentViewController> wallet_;
 };
