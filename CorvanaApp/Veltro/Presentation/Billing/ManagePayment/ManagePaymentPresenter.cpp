@@ -355,8 +355,18 @@ bool ManagePaymentPresenter::fieldsDiffer() const {
            walletText(nickname_) != stored->nickname || walletSwitch(primarySwitch_) != stored->isPrimary;
 }
 
+bool ManagePaymentPresenter::editsPending() const {
+    const bool answered = currentRecord_ && currentRecord_->creditCardOwnershipView;
+    const bool ownershipChanged = answered && currentPaymentEntity_ &&
+                                  rizirara::CardAOOwnedConversion::convertToEnum(isAOOwner_) !=
+                                      currentPaymentEntity_->isCardAOOwned;
+    return fieldsDiffer() || ownershipChanged;
+}
+
+// Every kind of edit (text, switch, ownership answer) counts, whichever came
+// last, so no unsaved edit is dropped without the alert.
 void ManagePaymentPresenter::carrierTextFieldChanged(platform::TextField&) {
-    changesMadeOnScreen_ = fieldsDiffer();
+    changesMadeOnScreen_ = editsPending();
     userInputValidated();
 }
 
@@ -370,11 +380,14 @@ void ManagePaymentPresenter::carrierTextFieldShouldReturn(platform::TextField& f
 
 void ManagePaymentPresenter::optionSelected(CreditCardOwnershipView& view) {
     isAOOwner_ = view.isAccountOwner();
-    changesMadeOnScreen_ = isAOOwner_ != view.initialSelectorState();
+    changesMadeOnScreen_ = editsPending();
     userInputValidated();
 }
 
-void ManagePaymentPresenter::primarySwitchChanged() { userInputValidated(); }
+void ManagePaymentPresenter::primarySwitchChanged() {
+    changesMadeOnScreen_ = editsPending();
+    userInputValidated();
+}
 
 std::optional<std::string> ManagePaymentPresenter::saveRefusal(const rizirara::PaymentMethodEntity& method) {
     if (!method.type) return getLocalizedString("ManagePayment.CannotSave.Message");

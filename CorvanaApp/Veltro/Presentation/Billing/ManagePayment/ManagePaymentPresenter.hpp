@@ -141,6 +141,8 @@ private:
     void failed(const std::shared_ptr<ErrorEntity>& error, bool report);
     // The open row's fields as they stand differ from the stored method.
     bool fieldsDiffer() const;
+    // Any control of the open row differs from the stored method.
+    bool editsPending() const;
     void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
     void submitCreditPayment(std::shared_ptr<rizirara::UpdateCreditPaymentMethodEntity> creditEntity);
     void submitCheckingPayment(std::shared_ptr<rizirara::UpdateCheckingPaymentMethodEntity> checkingEntity);

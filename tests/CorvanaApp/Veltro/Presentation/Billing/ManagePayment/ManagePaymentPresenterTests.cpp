@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -356,6 +357,42 @@ TEST_F(ManagePaymentTest, OneRowIsOpenAtATimeAndEditsAskBeforeTheyAreLost) {
     EXPECT_FALSE(row("PM-2")->isExpanded());
     EXPECT_TRUE(row("PM-1")->isExpanded());
     EXPECT_TRUE(presenter()->canProceed());
+}
+
+// Whichever edit came last, an unsaved one is never dropped without the alert.
+TEST_F(ManagePaymentTest, EveryKindOfUnsavedEditAsksBeforeAnotherRowOpens) {
+    json undefinedOwner = card("PM-1", "First");
+    undefinedOwner["isCardAOOwned"] = "undefined";
+    answers->methods = {stored(undefinedOwner), stored(card("PM-2", "Second"))};
+    open();
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const std::vector<Case> cases{
+        {"a text, then the ownership answer",
+         [&] {
+             type(record("PM-1")->nickname, "Edited");
+             answerOwnership("PM-1", true);
+         }},
+        {"the primary switch alone", [&] { ASSERT_TRUE(UIDriver::toggle(record("PM-1")->primarySwitch).ok()); }},
+        {"the ownership answer, then a text typed back", [&] {
+             answerOwnership("PM-1", false);
+             type(record("PM-1")->nickname, "First");
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!row("PM-1")->isExpanded()) tapHeader("PM-1");
+        c.edit();
+        loop->runUntilIdle();
+        EXPECT_FALSE(presenter()->canProceed());
+        tapHeader("PM-2");
+        ASSERT_TRUE(shownAlert());
+        tapAlert(veltro::getLocalizedString("Continue"));
+        EXPECT_TRUE(row("PM-2")->isExpanded());
+        EXPECT_EQ(record("PM-1")->nickname->text(), "First");
+        EXPECT_FALSE(record("PM-1")->primarySwitch->isOn());
+    }
 }
 
 TEST_F(ManagePaymentTest, BackWithUnsavedEditsAsksAndContinueLeaves) {
