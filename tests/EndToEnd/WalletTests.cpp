@@ -252,8 +252,12 @@ TEST_F(WalletEndToEnd, ACardWithAScheduledPaymentIsKeptUntilThePaymentIsMadeThen
     }));
     // The stored list of payments to come has run out meanwhile.
     DiskCache().clean();
+    const auto before = rows().front();
     wallet_->viewWillAppear(false);
-    waitFor([&] { return presenter()->futurePayments() && presenter()->futurePayments()->size() == 1u && !rows().empty(); });
+    // The page is built again once every load has answered.
+    waitFor([&] { return !rows().empty() && rows().front() != before; });
+    ASSERT_TRUE(presenter()->futurePayments());
+    EXPECT_EQ(presenter()->futurePayments()->size(), 1u);
     open(travel);
     ASSERT_TRUE(UIDriver::tapButton(fields(travel)->removeButton).ok()) << UIDriver::lastResult().reason();
     loop_->runUntilIdle();
