@@ -31,6 +31,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
@@ -237,6 +238,10 @@ void AppStoryboards::registerAll() {
         "AddPaymentMethod", "AddPaymentMethod", [] { return AddPaymentMethodViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "AddPaymentAlert", "AddPaymentAlert", [] { return AddPaymentAlertViewController::makeScene(); }, true);
+    // The wallet: the stored payment methods, each opened in place to edit or remove it.
+    Storyboard::registerScene(
+        ManagePaymentViewController::kStoryboard, ManagePaymentViewController::kStoryboard,
+        [] { return ManagePaymentViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
