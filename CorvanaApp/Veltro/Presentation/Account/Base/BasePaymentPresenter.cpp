@@ -1,8 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Base/BasePaymentPresenter.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/WalletPaymentInfo.hpp"
@@ -46,6 +43,18 @@ std::shared_ptr<ErrorEntity> basePaymentInternalError() {
 
 std::string basePaymentToday() { return toPaymentDateFormat(platform::Clock::current()->now()); }
 
+// The status block of a request: the loading indicator over the screen while
+// there is network work (blocking the screen when asked).
+rizirara::ShowStatusBlock basePaymentStatus(std::weak_ptr<BasePaymentPresenter> weak, bool blockUI) {
+    return [weak, blockUI](std::function<void()> work) {
+        if (auto presenter = weak.lock()) {
+            presenter->indicateLoading({}, blockUI, nullptr, std::move(work));
+        } else if (work) {
+            work();
+        }
+    };
+}
+
 } // namespace
 
 BasePaymentPresenter::BasePaymentPresenter() = default;
@@ -73,26 +82,19 @@ void BasePaymentPresenter::setConfigurationInteractor(std::shared_ptr<rizirara::
     configurationInteractor_ = std::move(interactor);
 }
 
-rizirara::ShowStatusBlock BasePaymentPresenter::loadingBlock() {
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
+rizirara::ShowStatusBlock BasePaymentPresenter::loadingBlock() { return basePaymentStatus(basePaymentSelf(), false); }
 
-rizirara::ShowStatusBlock BasePaymentPresenter::blockingBlock() {
+rizirara::ShowStatusBlock BasePaymentPresenter::blockingBlock() { return basePaymentStatus(basePaymentSelf(), true); }
+
+std::function<void(std::shared_ptr<ErrorEntity>)> BasePaymentPresenter::keepLoadError(LoadPass pass,
+                                                                                     std::function<void()> leave) {
     std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, true, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
+    return answerFor<std::shared_ptr<ErrorEntity>>(
+        pass,
+        [weak](std::shared_ptr<ErrorEntity> error) {
+            if (auto p = weak.lock()) p->apiError_ = error ? error : basePaymentInternalError();
+        },
+        std::move(leave));
 }
 
 void BasePaymentPresenter::resetBasePayment() {
@@ -121,12 +123,7 @@ void BasePaymentPresenter::getPaymentMethods(platform::DispatchGroup group, Load
         answerFor<MethodList>(
             pass, [weak](MethodList methods) { if (auto p = weak.lock()) p->paymentMethods_ = std::move(methods); },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) p->apiError_ = error ? error : basePaymentInternalError();
-            },
-            leave),
+        keepLoadError(pass, leave),
         std::move(status));
 }
 
@@ -187,32 +184,14 @@ void BasePaymentPresenter::getDynamicContent(platform::DispatchGroup group, Load
                 }
             },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) p->apiError_ = error ? error : basePaymentInternalError();
-            },
-            leave),
+        keepLoadError(pass, leave),
         std::move(status));
 }
 
 // --- The form ------------------------------------------------------------------
 
 std::vector<rizirara::CardType> BasePaymentPresenter::getallowedPaymentMethods() const {
-    std::vector<rizirara::CardType> brands;
-    if (!paymentPolicy_ || !paymentPolicy_->minMaxAmounts) return brands;
-    const auto& entries = *paymentPolicy_->minMaxAmounts;
-    const auto billPay = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry.transactionType == rizirara::PaymentPolicyEntity::TransactionType::billPay;
-    });
-    if (billPay == entries.end() || !billPay->nonWallet || !billPay->nonWallet->allowedPaymentMethods) return brands;
-    for (const auto& method : *billPay->nonWallet->allowedPaymentMethods) {
-        std::string name(rawValue(method));
-        for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        auto brand = rizirara::CardType::fromCardName(name);
-        if (std::find(brands.begin(), brands.end(), brand) == brands.end()) brands.push_back(std::move(brand));
-    }
-    return brands;
+    return PaymentAmountChecks::acceptedBrands(paymentPolicy_.get());
 }
 
 bool BasePaymentPresenter::isValidPayment() const {

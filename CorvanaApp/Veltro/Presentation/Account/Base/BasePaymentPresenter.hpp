@@ -149,6 +149,8 @@ public:
 
 protected:
     std::shared_ptr<BasePaymentPresenter> basePaymentSelf();
+    // The failure answer of a load of `pass`: the error is kept for the end of the pass.
+    std::function<void(std::shared_ptr<ErrorEntity>)> keepLoadError(LoadPass pass, std::function<void()> leave);
     // Clears the stored method and the kept error before a new loading pass.
     void resetBasePayment();
 

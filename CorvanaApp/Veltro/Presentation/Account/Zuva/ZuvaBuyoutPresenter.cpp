@@ -94,13 +94,7 @@ void ZuvaBuyoutPresenter::getContractInfo(platform::DispatchGroup group, LoadPas
         answerFor<std::shared_ptr<rizirara::SubscriptionContractEntity>>(
             pass, [weak](auto contracts) { if (auto p = weak.lock()) p->subscriptionContractEntity_ = std::move(contracts); },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock())
-                    p->setApiError(error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
-            },
-            leave),
+        keepLoadError(pass, leave),
         std::move(status));
 }
 
@@ -125,13 +119,7 @@ void ZuvaBuyoutPresenter::getBuyoutInfo(platform::DispatchGroup group, LoadPass 
         *screen->sequenceNumber(),
         answerFor<std::shared_ptr<rizirara::BuyoutInfoEntity>>(
             pass, [weak](auto figures) { if (auto p = weak.lock()) p->buyoutInfoEntity_ = std::move(figures); }, leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock())
-                    p->setApiError(error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
-            },
-            leave),
+        keepLoadError(pass, leave),
         std::move(status));
 }
 
