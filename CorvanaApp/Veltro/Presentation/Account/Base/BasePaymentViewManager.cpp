@@ -58,7 +58,7 @@ std::shared_ptr<platform::View> BasePaymentViewManager::applePayView() {
         auto cell = UpgradePaymentInformationCell::make();
         cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
         cell->titleLabel()->setAttributedText(
-            StyledText::getAttributedText(getLocalizedString("Billing.PaymentMethod.Label", "Payment method"), FontStyle::H3));
+            StyledText::getAttributedText(getLocalizedString("Billing.PaymentMethod.Label"), FontStyle::H3));
         cell->cardImage()->setImageNamed(
             std::string(rizirara::CardType::fromSalesCardName("ApplePay").iconImageName()));
         cell->cardLabel()->setText(getLocalizedString("ApplePay.Title"));
@@ -122,7 +122,6 @@ std::shared_ptr<platform::View> BasePaymentViewManager::getPaymentMethodCard() {
     if (!presenter) return nullptr;
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setDistribution(platform::StackView::Distribution::equalSpacing);
     bool opensList = true;
     const auto& model = presenter->paymentMethodViewmodel();
     if (presenter->paymentMethodId() == BasePaymentPresenter::kApplePayId ||
@@ -160,7 +159,7 @@ std::shared_ptr<platform::View> BasePaymentViewManager::getPaymentMethodCard() {
 std::shared_ptr<platform::View> BasePaymentViewManager::getCreditCardView(const PaymentMethodViewModel& paymentMethod) {
     auto cell = PaymentMethodCell::make();
     cell->paymentMethodLabel()->setAttributedText(StyledText::getAttributedText(
-        getLocalizedString("Billing.PaymentMethod.Label", "Payment method"), FontStyle::H3,
+        getLocalizedString("Billing.PaymentMethod.Label"), FontStyle::H3,
         veltroui::Colors::appBlackColor()));
     auto expires = cell->expiresLabel();
     expires->setTag(200);

@@ -45,8 +45,8 @@ void ZuvaBuyoutViewManager::setButtons(std::shared_ptr<TwoButtonsTableViewCell> 
     buttons_ = std::move(cell);
     auto owner = presenter();
     if (!buttons_ || !owner) return;
-    buttons_->leftButton()->setTitle(getLocalizedString("Cancel", "Cancel"));
-    buttons_->rightButton()->setTitle(getLocalizedString("Continue", "Continue"));
+    buttons_->leftButton()->setTitle(getLocalizedString("Cancel"));
+    buttons_->rightButton()->setTitle(getLocalizedString("Continue"));
     buttons_->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     std::weak_ptr<ZuvaBuyoutPresenter> weak = owner;
     buttons_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
