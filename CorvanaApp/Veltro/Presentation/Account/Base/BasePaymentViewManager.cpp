@@ -29,8 +29,10 @@
 
 namespace veltro {
 
+namespace {
 using ornamentable::FontStyle;
 using veltroui::StackViews;
+} // namespace
 
 BasePaymentViewManager::BasePaymentViewManager(const std::shared_ptr<BasePaymentPresenter>& presenter)
     : basePresenter_(presenter) {

@@ -96,4 +96,34 @@ TEST_F(PaymentCardTest, ATapOnTheCardOpensTheListOrTheAddScreen) {
     }
 }
 
+// The accepted brands show only when the policy names some for bill payments.
+TEST_F(PaymentCardTest, TheAcceptedBrandsRowFollowsThePolicy) {
+    struct Case {
+        const char* what;
+        json policy;
+        bool shown;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"bill payment brands",
+              {{"minMaxAmounts",
+                {{{"transactionType", "BILL_PAY"}, {"non-wallet", {{"allowedPaymentMethods", {"VISA", "CHECKING"}}}}}}}},
+              true},
+             {"activation brands only",
+              {{"minMaxAmounts",
+                {{{"transactionType", "ACTIVATION"}, {"non-wallet", {{"allowedPaymentMethods", {"VISA"}}}}}}}},
+              false},
+             {"no policy", nullptr, false}}) {
+        SCOPED_TRACE(c.what);
+        answers->methods = {method("PM-1")};
+        answers->policy = c.policy.is_null()
+                              ? nullptr
+                              : std::make_shared<rizirara::PaymentPolicyEntity>(veltro::Decoder(c.policy));
+        open();
+        EXPECT_EQ(static_cast<bool>(presenter()->viewManager()->acceptedBrands()), c.shown);
+        EXPECT_EQ(shows("AcceptedBrands.Title"), c.shown);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 } // namespace base_payment_view_manager_tests
