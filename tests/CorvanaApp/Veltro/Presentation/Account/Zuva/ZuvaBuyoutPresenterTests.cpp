@@ -318,6 +318,51 @@ TEST_F(ZuvaBuyoutScreen, TheWalletSheetShowsOnlyItsOwnFailure) {
     EXPECT_FALSE(screenInStack());
 }
 
+// What the screen shows, and whether Continue may pay, for the lease's
+// contract, its figures and the stored method.
+TEST_F(ZuvaBuyoutScreen, TheFiguresAndContinueFollowTheLeaseAndTheMethod) {
+    struct Case {
+        const char* what;
+        json contracts;
+        json figures;
+        json method;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+        bool built;
+        bool canPay;
+    };
+    const json figures{{"amtFromCustToPurchase", 210}, {"unbilledTaxAmount", 17.33}, {"totalPayoffAmount", 227.33}};
+    const std::vector<Case> cases{
+        {"the first of two contracts of the lease",
+         json::array({lease(3, "Testtab 10"), lease(3, "Other tab")}), figures, json::object(),
+         {"Testtab 10", "$227.33"}, {"Other tab"}, true, true},
+        {"a contract without a device name",
+         json::array({{{"contractType", "LEASE"}, {"contractTermInMonths", 18}, {"durationInMonths", 5},
+                       {"leaseSequenceNumber", 3}}}),
+         figures, json::object(), {"$210.00", "$227.33"}, {}, true, true},
+        {"nothing left to pay", json::array({lease(3, "Testtab 10")}),
+         {{"amtFromCustToPurchase", 0}, {"unbilledTaxAmount", 0}, {"totalPayoffAmount", 0}}, json::object(),
+         {"$0.00"}, {}, true, false},
+        {"an expired card", json::array({lease(3, "Testtab 10")}), figures, {{"expDate", "01/20"}},
+         {"Expired 01/20"}, {}, true, false},
+        {"no contract of the lease on the line", json::array({lease(4, "Testpen")}), figures, json::object(),
+         {"Own it now"}, {"Testpen", "$227.33"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers->contracts = c.contracts;
+        answers->figures = c.figures;
+        answers->methods = {method("PM-1", c.method)};
+        open();
+        for (const auto& text : c.shown) EXPECT_TRUE(shows(text)) << text;
+        for (const auto& text : c.hidden) EXPECT_FALSE(shows(text)) << text;
+        EXPECT_EQ(static_cast<bool>(presenter()->authorizeButton), c.built);
+        EXPECT_EQ(continueEnabled(), c.canPay);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 TEST_F(ZuvaBuyoutScreen, CancelLeavesWithoutPaying) {
     answers->methods = {method("PM-1")};
     open();
