@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,7 +26,18 @@ json readBuyoutFixture(const std::filesystem::path& relative) {
 // The buyout of lease 3 on the Sandbox's tablet line of account 100000001:
 // its contracts, figures, stored methods and payment policy as the Sandbox
 // holds them. The grab is left in the build folder for a person to look at.
-class LeaseBuyoutRenderTest : public veltro::testing::ScreenRenderTest {};
+class LeaseBuyoutRenderTest : public veltro::testing::ScreenRenderTest {
+protected:
+    void SetUp() override {
+        ScreenRenderTest::SetUp();
+        // The shipped images too: the card's brand.
+        const std::string testResources = std::getenv("VELTRO_RESOURCES");
+        ::unsetenv("VELTRO_RESOURCES");
+        const auto shipped = platform::AppContainer::resourcesDirectory();
+        ::setenv("VELTRO_RESOURCES", testResources.c_str(), 1);
+        std::filesystem::create_directory_symlink(shipped / "Images", resources / "Images");
+    }
+};
 
 TEST_F(LeaseBuyoutRenderTest, TheBuyoutShowsTheFiguresThePrimaryCardAndTheButtons) {
     startDeviceSession();

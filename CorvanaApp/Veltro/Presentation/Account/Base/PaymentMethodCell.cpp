@@ -14,7 +14,6 @@ PaymentMethodCell::PaymentMethodCell()
     cardImage_->setFixedHeight(24);
     auto card = std::make_shared<platform::StackView>();
     card->setAxis(platform::StackView::Axis::horizontal);
-    card->setAlignment(platform::StackView::Alignment::center);
     card->setSpacing(12);
     card->addArrangedSubview(cardImage_);
     card->addArrangedSubview(cardLastFourLabel_);
