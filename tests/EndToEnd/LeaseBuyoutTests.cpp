@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -166,25 +168,44 @@ TEST_F(LeaseBuyoutEndToEnd, TheBuyoutOfALeaseIsPaidThroughTheWallet) {
     EXPECT_DOUBLE_EQ(leftToPay(3), 227.33);
 }
 
-// A card entered for this payoff only: paid through the tokenizer, and no file
-// the run left holds its number or code.
-TEST_F(LeaseBuyoutEndToEnd, AOneTimeCardPaysTheBuyoutWithoutLeavingItsNumberBehind) {
-    constexpr const char* kCardNumber = "4111111111111111";
-    openBuyout(3);
-    presenter()->localSavedCredit(kCardNumber, "737", "09/30", "ALEX RIVERA", "62701", true, "Travel card");
-    buyout_->viewDidAppear(false);
-    waitFor([&] { return presenter()->authorizeButton && presenter()->authorizeButton->isEnabled(); });
-    EXPECT_FALSE(shows(kCardNumber));
-    ASSERT_TRUE(UIDriver::tapButton(presenter()->authorizeButton).ok()) << UIDriver::lastResult().reason();
-    loop_->runUntilIdle();
-    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok()) << UIDriver::lastResult().reason();
-    waitForConfirmation();
-    ASSERT_TRUE(confirmation()->confirmationData());
-    EXPECT_EQ(confirmation()->confirmationData()->paymentMethodNickName, "Travel card");
-    EXPECT_DOUBLE_EQ(leftToPay(3), 0.0);
-    EXPECT_FALSE(presenter()->oneTimeCredit()) << "the card is let go once paid";
-    expectNoFileHolds(kCardNumber);
-    expectNoFileHolds("\"737\"");
+// A card or a bank account entered for this payoff only: paid (the card
+// through the tokenizer), let go once paid, and no file the run left holds
+// its number or code.
+TEST_F(LeaseBuyoutEndToEnd, OneTimeEntriesPayTheBuyoutWithoutLeavingTheirNumbersBehind) {
+    struct Case {
+        const char* what;
+        int lease;
+        std::function<void(ZuvaBuyoutPresenter&)> enter;
+        std::string name;
+        std::vector<std::string> secrets;
+    };
+    const std::vector<Case> cases{
+        {"card", 3,
+         [](auto& p) { p.localSavedCredit("4111111111111111", "737", "09/30", "ALEX RIVERA", "62701", true, "Travel card"); },
+         "Travel card", {"4111111111111111", "\"737\""}},
+        {"bank account", 4, [](auto& p) { p.localSavedChecking("987654321", "021000021", "Savings pot"); },
+         "Savings pot", {"987654321"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openBuyout(c.lease);
+        c.enter(*presenter());
+        buyout_->viewDidAppear(false);
+        waitFor([&] { return presenter()->authorizeButton && presenter()->authorizeButton->isEnabled(); });
+        EXPECT_FALSE(shows(c.secrets.front()));
+        ASSERT_TRUE(UIDriver::tapButton(presenter()->authorizeButton).ok()) << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
+            << UIDriver::lastResult().reason();
+        waitForConfirmation();
+        ASSERT_TRUE(confirmation()->confirmationData());
+        EXPECT_EQ(confirmation()->confirmationData()->paymentMethodNickName, c.name);
+        EXPECT_DOUBLE_EQ(leftToPay(c.lease), 0.0);
+        EXPECT_FALSE(presenter()->oneTimeCredit() || presenter()->oneTimeChecking()) << "let go once paid";
+        for (const auto& secret : c.secrets) expectNoFileHolds(secret);
+        stack_->popToRootViewController(false);
+        loop_->runUntilIdle();
+    }
 }
 
 } // namespace lease_buyout_end_to_end_tests
