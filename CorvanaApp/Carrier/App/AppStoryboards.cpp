@@ -49,6 +49,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
@@ -242,6 +243,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ManagePaymentViewController::kStoryboard, ManagePaymentViewController::kStoryboard,
         [] { return ManagePaymentViewController::makeScene(); }, true);
+    // The lease buyout: its opener sets the lease's sequence number before pushing it.
+    Storyboard::registerScene(
+        ZuvaBuyoutViewController::kStoryboard, ZuvaBuyoutViewController::kStoryboard,
+        [] { return ZuvaBuyoutViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
