@@ -25,6 +25,13 @@ TEST(AcceptedBrandsTableViewCell, ShowsTheLatestBrandsInTheFixedOrderAtTheFixedI
         EXPECT_EQ(icon->layoutHints().width, AcceptedBrandsTableViewCell::kImageWidth);
         EXPECT_EQ(icon->layoutHints().height, AcceptedBrandsTableViewCell::kImageHeight);
     }
+    // Each icon is the application's image of its brand.
+    std::vector<std::string> names;
+    for (const auto& icon : icons) {
+        auto image = std::dynamic_pointer_cast<platform::ImageView>(icon);
+        names.push_back(image && image->image() ? image->image()->name : "");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"checking", "visa", "amex"}));
     cell->setCards({});
     EXPECT_TRUE(cell->imageStackView()->arrangedSubviews().empty());
     EXPECT_EQ(cell->contentView()->accessibilityValue(), "");
