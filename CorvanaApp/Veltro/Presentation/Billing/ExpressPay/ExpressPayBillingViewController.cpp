@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -20,6 +21,7 @@ std::shared_ptr<ExpressPayBillingPresenter> ExpressPayBillingViewController::pre
 
 void ExpressPayBillingViewController::viewDidLoad() {
     ListRowViewController::viewDidLoad();
+    ApplicationListRowCells::registerAll();
     if (auto table = tableView()) table->setBackgroundColor(veltroui::Colors::appWhiteColor());
     view()->setBackgroundColor(veltroui::Colors::appWhiteColor());
 }
