@@ -19,6 +19,8 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/System/CaptureDevice.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
@@ -363,6 +365,36 @@ TEST_F(ExpressPayFormTest, AWalletSheetClosedWithoutPayingLeavesTheForm) {
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_EQ(selectedStack()->topViewController(), screen);
     EXPECT_TRUE(payments->kinds.empty());
+}
+
+} // namespace express_pay_payment_method_presenter_tests
+
+namespace express_pay_payment_method_presenter_tests {
+
+// The camera question is asked once when nobody answered it yet; a refusal
+// puts the notice in the panel and no scanner; building the form again
+// leaves one copy of every row and hands the new fields over.
+TEST_F(ExpressPayFormTest, ARefusedCameraShowsTheNoticeAndARebuildKeepsOneCopyOfEachRow) {
+    platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::notDetermined);
+    platform::CaptureDevice::setPromptAnswer(false);
+    open(false);
+    EXPECT_EQ(platform::CaptureDevice::promptCount(), 1);
+    auto panel = presenter()->expandableView;
+    ASSERT_TRUE(panel);
+    auto denied = presenter()->viewManager()->cameraAccessDenied();
+    ASSERT_TRUE(denied);
+    EXPECT_EQ(denied->contentView()->superview(), panel->bodyStackView());
+    panel->toggle();
+    loop->runUntilIdle();
+    EXPECT_FALSE(presenter()->viewManager()->cardScannerView()->superview()) << "no scanner without the camera";
+
+    const auto rows = screen->stackView()->arrangedSubviews().size();
+    auto firstAmount = presenter()->amountField;
+    presenter()->viewManager()->setUpBuilderView();
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rows);
+    EXPECT_NE(presenter()->amountField, firstAmount);
+    EXPECT_FALSE(continueEnabled());
 }
 
 } // namespace express_pay_payment_method_presenter_tests
