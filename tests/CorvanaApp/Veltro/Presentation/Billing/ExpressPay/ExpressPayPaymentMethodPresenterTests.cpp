@@ -18,6 +18,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/System/CaptureDevice.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
@@ -395,6 +396,35 @@ TEST_F(ExpressPayFormTest, ARefusedCameraShowsTheNoticeAndARebuildKeepsOneCopyOf
     EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rows);
     EXPECT_NE(presenter()->amountField, firstAmount);
     EXPECT_FALSE(continueEnabled());
+}
+
+} // namespace express_pay_payment_method_presenter_tests
+
+namespace express_pay_payment_method_presenter_tests {
+
+// A refused wallet payment shows its error once the sheet has gone, and no
+// confirmation follows.
+TEST_F(ExpressPayFormTest, ARefusedWalletPaymentShowsItsErrorAfterTheSheetCloses) {
+    PaymentAuthorizationViewController::setWalletAvailable(true);
+    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
+    payments->networks = {PKPaymentNetwork::visa};
+    open(true);
+    typeAmount("1000");
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+    loop->runUntilIdle();
+    auto sheet = std::dynamic_pointer_cast<PaymentAuthorizationViewController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "DECLINED"));
+    EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
+    ASSERT_TRUE(sheet->close());
+    loop->runUntilIdle();
+    EXPECT_FALSE(std::dynamic_pointer_cast<PaymentAuthorizationViewController>(screen->presentedViewController()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::AlertController>(screen->presentedViewController()))
+        << "the refusal is told";
+    EXPECT_FALSE(confirmation());
+    EXPECT_FALSE(presenter()->errorEntity()) << "the error is cleared once shown";
+    EXPECT_FALSE(presenter()->isApplePaymentSuccess());
 }
 
 } // namespace express_pay_payment_method_presenter_tests
