@@ -40,6 +40,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
@@ -181,14 +183,17 @@ void AppStoryboards::registerAll() {
         PlansAndServicesViewController::kStoryboard, PlansAndServicesViewController::kStoryboard,
         [] { return PlansAndServicesViewController::makeScene(); }, true);
     // The express payment screen that the Billing tab puts above its landing screen for a device user.
-    Storyboard::registerScene("ExpressPay", "ExpressPayBillingViewControllerID", [] {
-        return PlaceholderScreen<ExpressPayBillingViewController>::make("ExpressPay.Title");
-    });
-    // The bill card's ways to pay: the express payment's payment-method screen
+    Storyboard::registerScene(ExpressPayBillingViewController::kStoryboard, ExpressPayBillingViewController::kScene,
+                              [] { return ExpressPayBillingViewController::makeScene(); });
+    // The bill card's ways to pay: the express payment form (card or wallet)
     // and the one-time payment screen.
-    Storyboard::registerScene("ExpressPay", "ExpressPayPaymentMethodViewControllerID", [] {
-        return PlaceholderScreen<ExpressPayPaymentMethodViewController>::make("ExpressPay.Title");
-    });
+    Storyboard::registerScene(ExpressPayPaymentMethodViewController::kStoryboard,
+                              ExpressPayPaymentMethodViewController::kScene,
+                              [] { return ExpressPayPaymentMethodViewController::makeScene(); });
+    // The centred text button row and the checkout summary's payment row,
+    // which the payment forms load by nib name.
+    CenteredTextButtonTableViewCell::registerNib();
+    UpgradePaymentInformationCell::registerNib();
     Storyboard::registerScene(
         "MakePayment", "MakePayment", [] { return MakePaymentViewController::makeScene(); }, true);
     // The Dashboard page's section header row.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
+#include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Graphemes.hpp"
@@ -120,6 +122,26 @@ std::string StringFormatting::format(const std::string& format, const std::vecto
         at = end + 1;
     }
     return out;
+}
+
+std::optional<std::string> StringFormatting::scannedExpiry(const std::optional<std::string>& expiry) {
+    if (!expiry) return std::nullopt;
+    auto slash = expiry->find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    auto digitsOf = [](std::string_view text) -> std::optional<unsigned long> {
+        if (text.empty() || text.size() > 4) return std::nullopt;
+        unsigned long value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + static_cast<unsigned long>(c - '0');
+        }
+        return value;
+    };
+    auto month = digitsOf(std::string_view(*expiry).substr(0, slash));
+    auto year = digitsOf(std::string_view(*expiry).substr(slash + 1));
+    if (!month || !year || *year == 0) return std::nullopt;
+    const auto written = std::to_string(*month) + "/" + std::to_string(*year);
+    return TextFieldValidationType(TextFieldValidationType::Kind::ExpDate).normalizedValue(written);
 }
 
 std::string StringFormatting::toSalesDateFormat(const std::string& text) { return convertDate(text, "MM-yy", "MM/yy"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // directive whose argument is missing or of another kind stays as written;
     // arguments are never read as formats.
     static std::string format(const std::string& format, const std::vector<FormatArgument>& arguments);
+    // A card scanner's expiry ("3/2026": month and year as read) in the expiry
+    // field's "MM/yy" form; none without a year or for text that is no date.
+    static std::optional<std::string> scannedExpiry(const std::optional<std::string>& expiry);
     // "MM-yy" to "MM/yy"; other text unchanged.
     static std::string toSalesDateFormat(const std::string& text);
     // "E, dd MMM yyyy HH:mm:ss 'GMT'" to "MM/yy"; other text unchanged.

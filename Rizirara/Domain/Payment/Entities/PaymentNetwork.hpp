@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -55,3 +57,20 @@ struct RawValues<rizirara::PaymentNetwork> {
     }};
 };
 } // namespace veltro
+
+namespace rizirara {
+// The network a wallet names, whatever the case of its letters ("Visa",
+// "MasterCard", "QuicPay"); none for a name of no known network.
+inline std::optional<PaymentNetwork> paymentNetworkNamed(std::string_view name) {
+    for (const auto& [network, raw] : veltro::RawValues<PaymentNetwork>::table) {
+        if (raw.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < raw.size() && same; ++i) {
+            const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+            same = upper(raw[i]) == upper(name[i]);
+        }
+        if (same) return network;
+    }
+    return std::nullopt;
+}
+} // namespace rizirara

@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
@@ -45,27 +46,6 @@ std::string addPaymentBillingSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING);
 }
 
-// A scanned expiry ("3/2026", month and year as the scanner read them) in the
-// field's "MM/yy" form; nothing without a year or for a text that is no date.
-std::optional<std::string> addPaymentScannedExpiry(const std::optional<std::string>& expiry) {
-    if (!expiry) return std::nullopt;
-    auto slash = expiry->find('/');
-    if (slash == std::string::npos) return std::nullopt;
-    auto digitsOf = [](std::string_view text) -> std::optional<unsigned long> {
-        if (text.empty() || text.size() > 4) return std::nullopt;
-        unsigned long value = 0;
-        for (char c : text) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-            value = value * 10 + static_cast<unsigned long>(c - '0');
-        }
-        return value;
-    };
-    auto month = digitsOf(std::string_view(*expiry).substr(0, slash));
-    auto year = digitsOf(std::string_view(*expiry).substr(slash + 1));
-    if (!month || !year || *year == 0) return std::nullopt;
-    const auto written = std::to_string(*month) + "/" + std::to_string(*year);
-    return TextFieldValidationType(TextFieldValidationType::Kind::ExpDate).normalizedValue(written);
-}
 } // namespace
 
 AddPaymentMethodPresenter::AddPaymentMethodPresenter()
@@ -311,7 +291,7 @@ void AddPaymentMethodPresenter::cardScannerView(const std::optional<platform::Ca
     // The scanner reads the year in four digits: the expiry is put in the
     // field's own form first, so that the check below and the request judge
     // the text the field will hold.
-    if (auto expiry = addPaymentScannedExpiry(result->expiry); expiry && !hasExpirationDateExpired(*expiry)) {
+    if (auto expiry = StringFormatting::scannedExpiry(result->expiry); expiry && !hasExpirationDateExpired(*expiry)) {
         if (expirationDateField) expirationDateField->setValue(*expiry);
         userInputValidated();
     }

@@ -69,10 +69,7 @@ void MakePaymentWalletSheet::paymentAuthorizationViewControllerDidAuthorizePayme
     platform::PaymentAuthorizationViewController&, const platform::Payment& payment, ResultHandler handler) {
     const auto failed = [handler] { handler({platform::PaymentAuthorizationStatus::failure}); };
     const auto& token = payment.token;
-    std::string networkName = token.paymentMethod.network;
-    std::transform(networkName.begin(), networkName.end(), networkName.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    const auto network = fromRawValue<rizirara::PaymentNetwork>(networkName);
+    const auto network = rizirara::paymentNetworkNamed(token.paymentMethod.network);
     // A token the gateway could not read is refused here; nothing is posted.
     if (!network || !walletSheetIsUtf8(token.paymentData)) return failed();
     const std::string displayName =

@@ -2,7 +2,10 @@
 
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 
 namespace veltro {
 
@@ -11,17 +14,49 @@ CenteredTextButtonTableViewCell::CenteredTextButtonTableViewCell()
     auto row = std::make_shared<platform::StackView>();
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setAlignment(platform::StackView::Alignment::center);
-    row->setSpacing(8);
+    row->setSpacing(4);
     row->addArrangedSubview(actionButton_);
     row->addArrangedSubview(accessoryImage_);
     stack_->setAlignment(platform::StackView::Alignment::center);
     stack_->addArrangedSubview(row);
+    actionButton_->setTitleColor(veltroui::Colors::appBlueColor(), platform::ControlState::normal);
+    accessoryImage_->setHidden(true);
+}
+
+void CenteredTextButtonTableViewCell::awakeFromNib() {
+    veltroui::ListRowTableViewCell::awakeFromNib();
+    if (wired_) return;
+    wired_ = true;
+    // The button may outlive the cell in a screen's layout: the tap holds the cell weakly.
+    std::weak_ptr<CenteredTextButtonTableViewCell> weak =
+        std::static_pointer_cast<CenteredTextButtonTableViewCell>(shared_from_this());
+    actionButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto cell = weak.lock()) cell->buttonTapped();
+    });
 }
 
 std::shared_ptr<CenteredTextButtonTableViewCell> CenteredTextButtonTableViewCell::make() {
     auto cell = std::make_shared<CenteredTextButtonTableViewCell>();
     cell->awakeFromNib();
     return cell;
+}
+
+void CenteredTextButtonTableViewCell::registerNib() {
+    platform::Nib::registerNib(kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{make()}; });
+}
+
+void CenteredTextButtonTableViewCell::buttonTapped() {
+    if (buttonTapEventBlock) buttonTapEventBlock();
+}
+
+void CenteredTextButtonTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(item);
+    if (!button) return;
+    actionButton_->setTitle(button->title.value_or(""), platform::ControlState::normal);
+    if (button->action == rizirara::Action::NONE) disableSelection();
+    buttonTapEventBlock = button->buttonTapEventBlock;
+    decorateCell(item);
+    veltroui::ListRowTableViewCell::configure(item);
 }
 
 } // namespace veltro

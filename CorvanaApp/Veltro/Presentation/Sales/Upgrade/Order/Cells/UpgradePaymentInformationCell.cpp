@@ -1,46 +1,47 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ErrorSpacingView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Nib.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 
 namespace veltro {
 
+namespace {
+std::shared_ptr<platform::StackView> upgradePaymentRow(std::vector<std::shared_ptr<platform::View>> views) {
+    auto row = std::make_shared<platform::StackView>();
+    row->setAxis(platform::StackView::Axis::horizontal);
+    row->setAlignment(platform::StackView::Alignment::center);
+    row->setSpacing(8);
+    for (auto& view : views) row->addArrangedSubview(view);
+    return row;
+}
+} // namespace
+
 UpgradePaymentInformationCell::UpgradePaymentInformationCell()
-    : titleLabel_(makeLabel(ornamentable::FontStyle::H3)), cardImage_(std::make_shared<platform::ImageView>()),
-      cardLabel_(makeLabel(ornamentable::FontStyle::Body1)), dotImage_(std::make_shared<platform::ImageView>()),
-      incompleteLabel_(makeLabel(ornamentable::FontStyle::Body1)),
-      expiresLabel_(makeLabel(ornamentable::FontStyle::Body1)), expiresValue_(makeLabel(ornamentable::FontStyle::Body1)),
-      cvvLabel_(makeLabel(ornamentable::FontStyle::Body1)), cvvValue_(std::make_shared<ValidatingField>()),
-      address_(makeLabel(ornamentable::FontStyle::Body1)), chevronImage_(std::make_shared<platform::ImageView>()) {
-    cardImage_->setFixedWidth(38);
-    cardImage_->setFixedHeight(24);
-    auto card = std::make_shared<platform::StackView>();
-    card->setAxis(platform::StackView::Axis::horizontal);
-    card->setAlignment(platform::StackView::Alignment::center);
-    card->setSpacing(12);
-    card->addArrangedSubview(dotImage_);
-    card->addArrangedSubview(cardImage_);
-    card->addArrangedSubview(cardLabel_);
-    card->addArrangedSubview(chevronImage_);
-    auto expiry = std::make_shared<platform::StackView>();
-    expiry->setAxis(platform::StackView::Axis::horizontal);
-    expiry->setSpacing(8);
-    expiry->addArrangedSubview(expiresLabel_);
-    expiry->addArrangedSubview(expiresValue_);
-    auto securityCode = std::make_shared<platform::StackView>();
-    securityCode->setAxis(platform::StackView::Axis::horizontal);
-    securityCode->setSpacing(8);
-    securityCode->addArrangedSubview(cvvLabel_);
-    securityCode->addArrangedSubview(cvvValue_);
-    stack_->setSpacing(8);
+    : titleLabel_(makeLabel(ornamentable::FontStyle::Body1)), cardLabel_(makeLabel(ornamentable::FontStyle::CellTitle)),
+      expiresLabel_(makeLabel(ornamentable::FontStyle::Legal)), expiresValue_(makeLabel(ornamentable::FontStyle::Legal)),
+      cvvLabel_(makeLabel(ornamentable::FontStyle::Legal)), cvvValue_(ValidatingField::make()),
+      cardImage_(std::make_shared<platform::ImageView>()), address_(makeLabel(ornamentable::FontStyle::Legal)),
+      dotImage_(std::make_shared<platform::ImageView>()), incompleteLabel_(ornamentable::StyledLabel::make()),
+      chevronImage_(std::make_shared<platform::ImageView>()), errorLabel_(std::make_shared<platform::Label>()),
+      errorSpacing_(std::make_shared<ErrorSpacingView>(kErrorSpacing)) {
+    chevronImage_->setImageNamed("CTA-Arrow");
+    stack_->setLayoutMargins({12, 16, 12, 16});
+    stack_->setSpacing(4);
     stack_->addArrangedSubview(titleLabel_);
-    stack_->addArrangedSubview(card);
-    stack_->addArrangedSubview(incompleteLabel_);
-    stack_->addArrangedSubview(expiry);
-    stack_->addArrangedSubview(securityCode);
+    stack_->addArrangedSubview(upgradePaymentRow({cardImage_, cardLabel_, chevronImage_}));
+    stack_->addArrangedSubview(upgradePaymentRow({dotImage_, incompleteLabel_}));
+    stack_->addArrangedSubview(upgradePaymentRow({expiresLabel_, expiresValue_}));
     stack_->addArrangedSubview(address_);
+    stack_->addArrangedSubview(upgradePaymentRow({cvvLabel_, cvvValue_}));
+    stack_->addArrangedSubview(errorLabel_);
+    stack_->addArrangedSubview(errorSpacing_);
 }
 
 std::shared_ptr<UpgradePaymentInformationCell> UpgradePaymentInformationCell::make() {
@@ -49,15 +50,26 @@ std::shared_ptr<UpgradePaymentInformationCell> UpgradePaymentInformationCell::ma
     return cell;
 }
 
+void UpgradePaymentInformationCell::registerNib() {
+    platform::Nib::registerNib(kNibName, [] { return std::vector<std::shared_ptr<platform::View>>{make()}; });
+}
+
+void UpgradePaymentInformationCell::awakeFromNib() {
+    ListRowTextFieldTableViewCell::awakeFromNib();
+    dotImage_->setCornerRadius(5);
+    if (!markAwake()) return;
+    bindFieldViews(cvvValue_, errorLabel_, nullptr, errorSpacing_);
+}
+
 void UpgradePaymentInformationCell::applePayUI() {
     cardImage_->setHidden(false);
     cardLabel_->setHidden(false);
-    for (const std::shared_ptr<platform::View>& part :
-         std::initializer_list<std::shared_ptr<platform::View>>{dotImage_, incompleteLabel_, expiresLabel_, expiresValue_,
-                                                                cvvLabel_, cvvValue_, address_, chevronImage_}) {
-        part->setHidden(true);
+    for (const std::shared_ptr<platform::View>& view :
+         std::vector<std::shared_ptr<platform::View>>{dotImage_, incompleteLabel_, expiresLabel_, expiresValue_, cvvLabel_,
+                                                      cvvValue_, address_, chevronImage_}) {
+        view->setHidden(true);
     }
-    incompleteLabelBottom_ = 0;
+    incompleteBottom_ = 0;
 }
 
 } // namespace veltro

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 
 #include <memory>
 
+namespace ornamentable {
+class StyledLabel;
+}
 namespace platform {
 class ImageView;
 class Label;
@@ -11,47 +14,57 @@ class Label;
 
 namespace veltro {
 
+class ErrorSpacingView;
 class ValidatingField;
 
-// The payment row of an order summary: a title over the card (brand image
-// and name), with the card's expiry, its security code, the billing address
-// and a chevron when the card needs more, or a dot and a notice when the
-// payment is incomplete. The wallet form shows only the card image and name.
-class UpgradePaymentInformationCell : public veltroui::ListRowTableViewCell {
+// The payment row of the checkout summary (nib "UpgradePaymentInformationCell"):
+// the card's name and image, its expiry, billing address and security-code
+// entry, or a notice that the payment is incomplete. The screens write the
+// texts and images themselves; the wallet presentation shows only the name
+// and image.
+class UpgradePaymentInformationCell : public ListRowTextFieldTableViewCell {
 public:
+    static constexpr const char* kNibName = "UpgradePaymentInformationCell";
+
     UpgradePaymentInformationCell();
     static std::shared_ptr<UpgradePaymentInformationCell> make();
+    // Makes the nib loadable by name (Utils::getViewFromNib).
+    static void registerNib();
 
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
-    std::shared_ptr<platform::ImageView> cardImage() const { return cardImage_; }
     std::shared_ptr<platform::Label> cardLabel() const { return cardLabel_; }
-    std::shared_ptr<platform::ImageView> dotImage() const { return dotImage_; }
-    std::shared_ptr<platform::Label> incompleteLabel() const { return incompleteLabel_; }
     std::shared_ptr<platform::Label> expiresLabel() const { return expiresLabel_; }
     std::shared_ptr<platform::Label> expiresValue() const { return expiresValue_; }
     std::shared_ptr<platform::Label> cvvLabel() const { return cvvLabel_; }
     std::shared_ptr<ValidatingField> cvvValue() const { return cvvValue_; }
+    std::shared_ptr<platform::ImageView> cardImage() const { return cardImage_; }
     std::shared_ptr<platform::Label> address() const { return address_; }
+    std::shared_ptr<platform::ImageView> dotImage() const { return dotImage_; }
+    std::shared_ptr<ornamentable::StyledLabel> incompleteLabel() const { return incompleteLabel_; }
     std::shared_ptr<platform::ImageView> chevronImage() const { return chevronImage_; }
-    // The space under the incomplete notice; none once the notice is gone.
-    double incompleteLabelBottom() const { return incompleteLabelBottom_; }
+    // The space under the incomplete notice.
+    double incompleteBottom() const { return incompleteBottom_; }
 
-    // A wallet payment: the card image and name only.
+    void awakeFromNib() override;
+    // The wallet presentation: the name and image the caller wrote, nothing of
+    // the card's expiry, address, security code or incomplete notice, no chevron.
     void applePayUI();
 
 private:
     std::shared_ptr<platform::Label> titleLabel_;
-    std::shared_ptr<platform::ImageView> cardImage_;
     std::shared_ptr<platform::Label> cardLabel_;
-    std::shared_ptr<platform::ImageView> dotImage_;
-    std::shared_ptr<platform::Label> incompleteLabel_;
     std::shared_ptr<platform::Label> expiresLabel_;
     std::shared_ptr<platform::Label> expiresValue_;
     std::shared_ptr<platform::Label> cvvLabel_;
     std::shared_ptr<ValidatingField> cvvValue_;
+    std::shared_ptr<platform::ImageView> cardImage_;
     std::shared_ptr<platform::Label> address_;
+    std::shared_ptr<platform::ImageView> dotImage_;
+    std::shared_ptr<ornamentable::StyledLabel> incompleteLabel_;
     std::shared_ptr<platform::ImageView> chevronImage_;
-    double incompleteLabelBottom_ = 8;
+    std::shared_ptr<platform::Label> errorLabel_;
+    std::shared_ptr<ErrorSpacingView> errorSpacing_;
+    double incompleteBottom_ = 40;
 };
 
 } // namespace veltro

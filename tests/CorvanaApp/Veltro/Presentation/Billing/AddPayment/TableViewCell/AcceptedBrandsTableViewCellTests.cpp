@@ -30,6 +30,13 @@ TEST(AcceptedBrandsTableViewCell, ShowsTheLatestBrandsInTheFixedOrderAtTheFixedI
         ASSERT_TRUE(image) << images[i];
         EXPECT_EQ(image->name, images[i]);
     }
+    // Each icon is the application's image of its brand.
+    std::vector<std::string> names;
+    for (const auto& icon : icons) {
+        auto image = std::dynamic_pointer_cast<platform::ImageView>(icon);
+        names.push_back(image && image->image() ? image->image()->name : "");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"checking", "visa", "amex"}));
     cell->setCards({});
     EXPECT_TRUE(cell->imageStackView()->arrangedSubviews().empty());
     EXPECT_EQ(cell->contentView()->accessibilityValue(), "");

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "Platform/PassKit/PKPaymentNetwork.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class AlertAction;
+}
+namespace rizirara {
+class PaymentInteractor;
+}
+
+namespace veltro {
+
+class ExpressPayBillingViewController;
+
+// The presenter of the express payment entry. Every appearance asks the
+// Billing tab whether the user is a device user; for one it loads whether the
+// wallet may pay under the policy's guest limits and builds the list. The pay
+// button opens the express payment form for a card at once, or, when the
+// wallet may pay, asks first: card, wallet or cancel.
+class ExpressPayBillingPresenter : public AppBasePresenter {
+public:
+    std::shared_ptr<ExpressPayBillingViewController> viewController() const;
+
+    void presentScene() override;
+    // The pay button.
+    void showPaymentMethodVC();
+
+    bool isApplePayEligible() const { return isApplePayEligible_; }
+    const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
+
+    void reportAnalytics();
+    void reportDUMakeAPaymentAnalytics();
+
+    // The payment service (made on first use; tests hand in their own).
+    void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
+
+private:
+    std::shared_ptr<ExpressPayBillingPresenter> self();
+    rizirara::ShowStatusBlock loadingBlock();
+    void callAPi();
+    void getAllowedPaymentNetworks(platform::DispatchGroup group, rizirara::ShowStatusBlock status);
+    void createExpressPayScreen();
+    void showExpressPay(bool isApplePay);
+    std::shared_ptr<platform::AlertAction> buildPaywithCreditDebit();
+    std::shared_ptr<platform::AlertAction> buildPaywithApplePay();
+    std::shared_ptr<platform::AlertAction> buildCancelButton();
+
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    bool isApplePayEligible_ = false;
+    std::vector<platform::PKPaymentNetwork> allowedNetworks_;
+};
+
+} // namespace veltro

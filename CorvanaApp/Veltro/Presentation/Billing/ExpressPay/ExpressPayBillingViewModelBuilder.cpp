@@ -1,0 +1,70 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewModelBuilder.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+namespace {
+std::shared_ptr<veltroui::ListRowItem> expressPaySpacer(double height) {
+    return veltroui::ListRowSpacerItem::create(height, veltroui::Colors::appWhiteColor(), false);
+}
+} // namespace
+
+std::vector<veltroui::ListRowSection> ExpressPayBillingViewModelBuilder::setUpBuilder() {
+    createCells();
+    return accountSection_;
+}
+
+bool ExpressPayBillingViewModelBuilder::isSupportedDeviceUser() const {
+    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    return screen && screen->isSupportedDeviceUser();
+}
+
+void ExpressPayBillingViewModelBuilder::createCells() {
+    using veltroui::ListRowCellIdentifier;
+    const bool supported = isSupportedDeviceUser();
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
+    rows.push_back(expressPaySpacer(50));
+    rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro Fan-Sign in",
+                                                .action = rizirara::Action::NONE,
+                                                .template_ = ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier}));
+    rows.push_back(expressPaySpacer(50));
+    rows.push_back(veltroui::ListRowItem::make(
+        {.id = "3",
+         .action = rizirara::Action::NONE,
+         .template_ = ListRowCellIdentifier::LIST_ROW_CELL_10.identifier,
+         .style = veltroui::ListRowStyle::style0,
+         .attributedTitle = StyledText::getAttributedText(
+             getLocalizedString(supported ? "ExpressPay.OneTimePayment.Description" : "User.Not.Supported.Atst"),
+             ornamentable::FontStyle::CellTitle)}));
+    if (!supported) {
+        rows.push_back(expressPaySpacer(370));
+    } else {
+        rows.push_back(expressPaySpacer(10));
+        veltroui::ListRowButtonItem::ButtonParams pay;
+        pay.id = "MakeAPaymentButton";
+        pay.title = getLocalizedString("Billing.Title");
+        pay.action = rizirara::Action::NAV;
+        pay.actionURI = "";
+        pay.template_ = ListRowCellIdentifier::LIST_ROW_CELL_BUTTON.identifier;
+        pay.style = veltroui::ListRowStyle::style0;
+        pay.buttonStyle = veltroui::ButtonStyle::primary;
+        std::weak_ptr<ExpressPayBillingPresenter> weak = presenter_;
+        pay.buttonTapEventBlock = [weak] {
+            if (auto presenter = weak.lock()) presenter->showPaymentMethodVC();
+        };
+        rows.push_back(veltroui::ListRowButtonItem::make(std::move(pay)));
+        rows.push_back(expressPaySpacer(290));
+    }
+    accountSection_.push_back(veltroui::ListRowSection("", std::move(rows)));
+}
+
+} // namespace veltro

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "Platform/System/CaptureDevice.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CardScannerView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Session/MDNRepository.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+
+namespace veltro::testing {
+namespace express_pay_end_to_end_tests {
+
+using platform::UIDriver;
+
+constexpr const char* kCard = "5555555555554444";
+constexpr const char* kCode = "846";
+
+// The application's shell over the Sandbox: a device user signs in through
+// the menu and opens the Billing tab, where the express payment entry sits
+// above the billing landing screen. The camera is allowed and the scanner
+// reads a fixture Mastercard.
+class ExpressPayEndToEnd : public DeviceSessionEndToEnd {
+protected:
+    void SetUp() override {
+        DeviceSessionEndToEnd::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        platform::Storyboard::unregisterAll();
+        AppStoryboards::registerAll();
+        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
+        platform::CaptureDevice::reset();
+        platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::authorized);
+        platform::CardScannerView::setFixtureCard(platform::CardScanResult{kCard, std::string("10/2030")});
+        window_ = std::make_shared<platform::Window>();
+        root_ = std::make_shared<RootViewController>();
+        tabs_ = std::make_shared<TabViewController>();
+        tabs_->setTabsMaker({});
+        tabs_->resetAllControllers();
+        window_->setRootViewController(root_);
+        window_->makeKeyAndVisible();
+        root_->switchToViewController(tabs_);
+        delegate_ = std::make_shared<AppDelegate>();
+        delegate_->setWindow(window_);
+        AppDelegate::setShared(delegate_);
+        loop_->runUntilIdle();
+    }
+    void TearDown() override {
+        platform::CardScannerView::setFixtureCard(std::nullopt);
+        platform::CaptureDevice::reset();
+        AppDelegate::setShared(nullptr);
+        platform::Storyboard::unregisterAll();
+        DeviceSessionEndToEnd::TearDown();
+    }
+
+    std::shared_ptr<platform::NavigationController> selectedStack() const {
+        return std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
+    }
+    // What shows on top of the selected tab, through presentations.
+    std::shared_ptr<platform::ViewController> topMost() const {
+        std::shared_ptr<platform::ViewController> top = selectedStack();
+        while (true) {
+            if (auto presented = top->presentedViewController()) {
+                top = presented;
+            } else if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(top);
+                       nav && nav->topViewController() && nav->topViewController()->presentedViewController()) {
+                top = nav->topViewController()->presentedViewController();
+            } else if (nav && nav->topViewController()) {
+                return nav->topViewController();
+            } else {
+                return top;
+            }
+        }
+    }
+    void signInThroughTheMenu(const std::string& user, const std::string& password) {
+        auto landing = std::dynamic_pointer_cast<DashboardViewController>(selectedStack()->viewControllers().front());
+        ASSERT_TRUE(landing);
+        std::shared_ptr<platform::BarButtonItem> icon;
+        waitFor([&] {
+            const auto& items = landing->navigationItem().rightBarButtonItems();
+            icon = items.empty() ? nullptr : items.front();
+            return static_cast<bool>(icon);
+        });
+        ASSERT_TRUE(UIDriver::tapBarButton(icon, landing));
+        loop_->runUntilIdle();
+        auto menu = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(UIDriver::tapAlertAction(menu, getLocalizedString("Overflow.Login")));
+        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
+        auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
+        const int resets = tabs_->resets();
+        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
+        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
+        loop_->advance(LoginVC::kButtonCheckDelay);
+        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+        waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
+        ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
+    }
+    // The Billing tab, until the express payment entry shows its rows.
+    std::shared_ptr<ExpressPayBillingViewController> openBillingTab() {
+        EXPECT_TRUE(UIDriver::tapTab(tabs_, TabViewController::INDEX_BILLING));
+        std::shared_ptr<ExpressPayBillingViewController> entry;
+        waitFor([&] {
+            entry = std::dynamic_pointer_cast<ExpressPayBillingViewController>(selectedStack()->topViewController());
+            return entry && entry->tableViewManager() && !entry->tableViewManager()->data().empty();
+        });
+        return entry;
+    }
+    static std::vector<std::string> rowTitles(const std::shared_ptr<ExpressPayBillingViewController>& entry) {
+        std::vector<std::string> titles;
+        for (const auto& section : entry->tableViewManager()->data())
+            for (const auto& row : section.listRowItems)
+                if (!row->displayTitle().empty()) titles.push_back(row->displayTitle());
+        return titles;
+    }
+    static std::shared_ptr<veltroui::ListRowButtonItem> payButton(
+        const std::shared_ptr<ExpressPayBillingViewController>& entry) {
+        for (const auto& section : entry->tableViewManager()->data())
+            for (const auto& row : section.listRowItems)
+                if (auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(row)) return button;
+        return nullptr;
+    }
+    void type(const std::shared_ptr<ValidatingField>& field, const std::string& text) {
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(UIDriver::replaceText(field, text).ok()) << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
+    }
+
+    std::shared_ptr<platform::Window> window_;
+    std::shared_ptr<RootViewController> root_;
+    std::shared_ptr<TabViewController> tabs_;
+    std::shared_ptr<AppDelegate> delegate_;
+};
+
+// A device user pays $30.00 by a scanned card: entry, form, review, post,
+// confirmation, and OK returns to the entry; the account's history holds
+// the payment and no file holds the card's number or code.
+TEST_F(ExpressPayEndToEnd, ADeviceUserPaysByCardAndComesBackToTheEntry) {
+    signInThroughTheMenu("device1", "test-device1-pass");
+    auto entry = openBillingTab();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 2u) << "the entry sits above the billing landing screen";
+    EXPECT_TRUE(entry->isSupportedDeviceUser());
+    auto button = payButton(entry);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->displayTitle(), getLocalizedString("Billing.Title"));
+    button->buttonTapEventBlock();
+
+    std::shared_ptr<ExpressPayPaymentMethodViewController> form;
+    waitFor([&] {
+        form = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(selectedStack()->topViewController());
+        return form && form->presenter()->continueButton != nullptr;
+    });
+    EXPECT_FALSE(form->isApplePayPayment()) << "no wallet on this device: straight to the card form";
+    auto presenter = form->presenter();
+    EXPECT_TRUE(presenter->acceptedBrands) << "the guest limits name the accepted brands";
+
+    auto amount = presenter->amountField;
+    ASSERT_TRUE(UIDriver::replaceText(amount, "").ok());
+    for (char key : std::string("3000")) ASSERT_TRUE(UIDriver::typeText(amount, std::string(1, key)).ok());
+    ASSERT_TRUE(UIDriver::endEditing(amount).ok());
+    type(presenter->nameField, "Riley Park");
+    presenter->expandableView->toggle();
+    loop_->runUntilIdle();
+    ASSERT_TRUE(presenter->viewManager()->cardScannerView()->scan());
+    loop_->runUntilIdle();
+    EXPECT_EQ(presenter->expirationDateField->text(), "10/30");
+    type(presenter->zipCodeField, "98101");
+    type(presenter->cvvField, kCode);
+    ASSERT_TRUE(presenter->continueButton->isEnabled());
+
+    ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton).ok());
+    loop_->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
+        << UIDriver::lastResult().reason();
+    std::shared_ptr<PaymentConfirmationViewController> confirmation;
+    waitFor([&] {
+        confirmation =
+            std::dynamic_pointer_cast<PaymentConfirmationViewController>(selectedStack()->topViewController());
+        return static_cast<bool>(confirmation);
+    });
+    ASSERT_TRUE(confirmation->confirmationData());
+    EXPECT_FALSE(confirmation->confirmationData()->confirmation.empty());
+    EXPECT_DOUBLE_EQ(confirmation->confirmationData()->amount, 30.0);
+    EXPECT_NE(confirmation->confirmationData()->paymentMethodNickName.find("4444"), std::string::npos);
+    EXPECT_EQ(confirmation->confirmationData()->paymentMethodNickName.find(kCard), std::string::npos);
+
+    confirmation->dismissPaymentConfirmationView();
+    waitFor([&] { return selectedStack()->topViewController() == entry; });
+    EXPECT_TRUE(payButton(entry)) << "the entry shows again, reloaded";
+
+    Outcome<std::vector<std::shared_ptr<rizirara::PastPaymentEntity>>> history;
+    rizirara::PastPaymentsInteractorImpl().getPastPayments(history.receive(), history.fail(), nullptr);
+    waitFor(history);
+    ASSERT_TRUE(history.value);
+    ASSERT_FALSE(history.value->empty());
+    EXPECT_EQ(history.value->front()->confirmationNumber, confirmation->confirmationData()->confirmation);
+    expectNoFileHolds(kCard);
+}
+
+// A device user of an account kind the app does not support (the sign-in
+// refuses such a user, the device session of the phone does not) gets the
+// notice and no pay button.
+TEST_F(ExpressPayEndToEnd, AnUnsupportedDeviceUserGetsTheNoticeAndNoButton) {
+    MDNRepository::sharedInstance()->setCurrentMDN("5555550601");
+    Outcome<> session;
+    rizirara::AuthenticationInteractorImpl().magLogin(session.succeed(), session.fail(), nullptr);
+    waitFor(session);
+    ASSERT_TRUE(session.value) << session.code();
+    tabs_->resetAllControllers();
+    loop_->runUntilIdle();
+    auto entry = openBillingTab();
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->isSupportedDeviceUser());
+    const auto titles = rowTitles(entry);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), getLocalizedString("User.Not.Supported.Atst")), titles.end());
+    EXPECT_FALSE(payButton(entry));
+}
+
+} // namespace express_pay_end_to_end_tests
+} // namespace veltro::testing
