@@ -152,7 +152,9 @@ public:
     // Waits until every entry written so far is in the file (the marker has
     // come through), at most a few seconds.
     void flush() {
-        if (fd_ < 0) return;
+        // Entries sent to the standard error instead never reach the socket.
+        const char* toStandardError = std::getenv("VELTRO_LOG_STDERR");
+        if (fd_ < 0 || (toStandardError != nullptr && std::string(toStandardError) == "1")) return;
         const std::string marker = "left-files-check: end of test " + std::to_string(++markers_);
         {
             std::lock_guard lock(mutex_);

@@ -146,6 +146,7 @@ protected:
         selectedStack()->pushViewController(screen, false);
         draw();
         ASSERT_TRUE(presenter->nextButton);
+        EXPECT_GT(qttest::saveGrab(root(), account->withMethods ? "make-payment-form" : "make-payment-form-wallet"), 0u);
         ASSERT_TRUE(UIDriver::tapButton(presenter->nextButton).ok()) << UIDriver::lastResult().reason();
         draw();
     }
