@@ -234,14 +234,12 @@ private:
 
 } // namespace left_files_check
 
-using namespace left_files_check;
-
 bool LeftFilesCheck::passesLuhn(std::string_view digits) {
     if (digits.empty()) return false;
     int sum = 0;
     bool twice = false;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (!isDigit(*it)) return false;
+        if (!left_files_check::isDigit(*it)) return false;
         int d = *it - '0';
         if (twice) {
             d *= 2;
@@ -267,13 +265,13 @@ std::vector<std::string> LeftFilesCheck::findingsIn(std::string_view bytes, cons
     std::vector<std::string> findings;
     for (const auto& secret : secrets) {
         if (!secret.empty() && bytes.find(secret) != std::string_view::npos) {
-            findings.push_back("a fixture secret " + lastFour(secret));
+            findings.push_back("a fixture secret " + left_files_check::lastFour(secret));
         }
     }
-    for (const auto& run : digitRuns(bytes)) {
-        if (looksLikeCardNumber(run)) findings.push_back("a card number " + lastFour(run));
+    for (const auto& run : left_files_check::digitRuns(bytes)) {
+        if (looksLikeCardNumber(run)) findings.push_back("a card number " + left_files_check::lastFour(run));
     }
-    keyedFindings(bytes, findings);
+    left_files_check::keyedFindings(bytes, findings);
     return findings;
 }
 
@@ -283,7 +281,7 @@ std::vector<LeftFilesCheck::Finding> LeftFilesCheck::scan(const fs::path& root,
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_directory() && isFixtureTree(it->path())) {
+        if (it->is_directory() && left_files_check::isFixtureTree(it->path())) {
             it.disable_recursion_pending();
             continue;
         }
@@ -313,13 +311,13 @@ std::vector<std::string> LeftFilesCheck::fixtureSecrets(const fs::path& paymentC
 }
 
 void LeftFilesCheck::addSecret(std::string secret) {
-    std::lock_guard lock(addedMutex());
-    added().push_back(std::move(secret));
+    std::lock_guard lock(left_files_check::addedMutex());
+    left_files_check::added().push_back(std::move(secret));
 }
 
 std::vector<std::string> LeftFilesCheck::addedSecrets() {
-    std::lock_guard lock(addedMutex());
-    return added();
+    std::lock_guard lock(left_files_check::addedMutex());
+    return left_files_check::added();
 }
 
 } // namespace veltro::testing
