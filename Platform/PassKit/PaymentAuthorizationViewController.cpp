@@ -1,5 +1,7 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -72,15 +74,25 @@ PaymentAuthorizationViewController::PaymentAuthorizationViewController(PaymentRe
 void PaymentAuthorizationViewController::loadView() {
     auto stack = std::make_shared<StackView>();
     stack->setAxis(StackView::Axis::vertical);
+    stack->setSpacing(10);
+    stack->setLayoutMargins({18, 20, 28, 20});
+    stack->setBackgroundColor(Color::white());
     stack->setAccessibilityIdentifier("walletSheet");
+    auto heading = std::make_shared<Label>();
+    heading->setText("Wallet");
+    heading->setFont(Font::boldSystemFont(20));
+    stack->addArrangedSubview(heading);
     for (const auto& item : request_.paymentSummaryItems) {
         auto label = std::make_shared<Label>();
         label->setText(item.label + "  " + item.amount);
+        label->setFont(Font::systemFont(17, FontWeight::semibold));
         stack->addArrangedSubview(label);
         summaryLabels_.push_back(label);
     }
     statusLabel_ = std::make_shared<Label>();
     statusLabel_->setAccessibilityIdentifier("walletSheetStatus");
+    statusLabel_->setFont(Font::systemFont(15));
+    statusLabel_->setTextColor(Color::gray());
     stack->addArrangedSubview(statusLabel_);
     setView(stack);
     showState();

@@ -98,6 +98,19 @@ private:
                            [&](const json& entry) { return entry.is_object() && entry.value("id", "") == line; });
     }
 
+    // The wallet stand-in's tokens: {"data": "wallet-token-<network>"} for the
+    // network the body names ("VISA" pays with "wallet-token-visa").
+    static bool isWalletFixtureToken(const json& info) {
+        if (!isText(info, "paymentData") || !isText(info, "paymentNetwork")) return false;
+        const auto token = RouteAnswers::jsonObject(info["paymentData"].get<std::string>());
+        if (!token || !isText(*token, "data")) return false;
+        std::string network = info["paymentNetwork"].get<std::string>();
+        if (network.empty()) return false;
+        std::transform(network.begin(), network.end(), network.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return (*token)["data"].get<std::string>() == "wallet-token-" + network;
+    }
+
     // The method the body pays with: a stored method, a card token, a bank
     // account or a wallet payment.
     static std::optional<SandboxResponse> payer(BillingLedger& ledger, const RouteCall& call, const json& body,
@@ -133,8 +146,10 @@ private:
             found = {type, "Bank account " + number.substr(number.size() - 4)};
             return std::nullopt;
         }
-        if (body.contains("applePayInfo") && body["applePayInfo"].is_object() &&
-            isText(body["applePayInfo"], "paymentData")) {
+        if (body.contains("applePayInfo") && body["applePayInfo"].is_object()) {
+            if (!isWalletFixtureToken(body["applePayInfo"])) {
+                return RouteAnswers::error(400, "WALLET_TOKEN_REFUSED", "The wallet payment could not be read.");
+            }
             found = {"APPLE_PAY", "Wallet"};
             return std::nullopt;
         }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
@@ -83,6 +85,23 @@ protected:
 
     // The Sandbox's options; a test that needs other fixtures says so here.
     virtual sandbox::SandboxOptions sandboxOptions() const { return {}; }
+    // The Sandbox's fixtures copied into the container as `folder`, with the
+    // JSON document at `document` (relative to the fixtures) changed.
+    static sandbox::SandboxOptions changedFixtures(const std::string& folder, const std::filesystem::path& document,
+                                                   const std::function<void(nlohmann::json&)>& change) {
+        sandbox::SandboxOptions options;
+        const auto copy = platform::AppContainer::root() / folder;
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(options.fixturesDir, copy, std::filesystem::copy_options::recursive);
+        std::ifstream in(copy / document);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        auto value = nlohmann::json::parse(text);
+        change(value);
+        std::ofstream(copy / document) << value.dump(2);
+        options.fixturesDir = copy;
+        return options;
+    }
 
     void TearDown() override {
         sandbox_->stop();

@@ -132,6 +132,43 @@ TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
     EXPECT_EQ(answer("GET", std::string(kPay) + "/past-payments", 200).size(), 6u);
 }
 
+// The wallet stand-in's fixture token pays for the network it names; any
+// other token is refused and nothing is paid.
+TEST_F(PaymentRoutes, AWalletPaymentNeedsTheFixtureTokenOfItsNetwork) {
+    const auto wallet = [](const std::string& data, const std::string& network) {
+        return json{{"type", "APPLE_PAY"},
+                    {"applePayInfo",
+                     {{"displayName", "Visa 0042"}, {"paymentType", "CREDIT"},
+                      {"paymentData", json{{"version", "fixture"}, {"data", data}}.dump()},
+                      {"transactionIdentifier", "fixture-transaction"}, {"paymentNetwork", network}}}};
+    };
+    auto paid = answer("POST", payURL(), 200, payment(20, wallet("wallet-token-visa", "VISA")).dump());
+    EXPECT_FALSE(paid["confirmation"].get<std::string>().empty());
+    auto history = answer("GET", std::string(kPay) + "/past-payments", 200);
+    EXPECT_EQ(history[0]["type"], "APPLE_PAY");
+    EXPECT_EQ(status()["totalDue"], 162.45);
+
+    struct Refused {
+        const char* name;
+        json body;
+    };
+    json notJson = wallet("", "VISA");
+    notJson["applePayInfo"]["paymentData"] = "wallet-token-visa";
+    json noNetwork = wallet("wallet-token-visa", "VISA");
+    noNetwork["applePayInfo"].erase("paymentNetwork");
+    const Refused refused[] = {
+        {"another network's token", wallet("wallet-token-amex", "VISA")},
+        {"no fixture token", wallet("stolen", "AMEX")},
+        {"token data that is no JSON", notJson},
+        {"no network", noNetwork},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(errorCodeOf(answer("POST", payURL(), 400, payment(5, r.body).dump())), "WALLET_TOKEN_REFUSED");
+    }
+    EXPECT_EQ(status()["totalDue"], 162.45);
+}
+
 TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
     const std::string line = std::string(kPay) + "/subscriptions/SUB-100000001-01";
     const std::string buyout =

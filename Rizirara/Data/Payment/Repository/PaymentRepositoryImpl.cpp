@@ -125,7 +125,17 @@ void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, boo
             }
             if (success) success(payment);
         },
-        GatewayWrite::failureFromGateway(failure));
+        [accountId, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+            // No answer came back (timed out, or the exchange broke): the
+            // gateway may have taken the payment, so the balance and the
+            // payments are read afresh. A refusal changed nothing.
+            if (!error || !error->connectionResponse) {
+                GatewayCache::clear(CacheNames::financialStatus, accountId);
+                GatewayCache::clear(CacheNames::pastPayments, accountId);
+                GatewayCache::clear(CacheNames::futurePayments, accountId);
+            }
+            GatewayWrite::failureFromGateway(failure)(std::move(error));
+        });
 }
 
 // ---- Policy and future payments

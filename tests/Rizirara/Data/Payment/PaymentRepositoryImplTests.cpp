@@ -242,6 +242,31 @@ TEST_F(PaymentRepositoryTest, ARefusedPaymentChangesNothing) {
     EXPECT_FALSE(realTime());
 }
 
+// Without an answer nobody knows whether the gateway took the payment: the
+// balance, the history and the payments to come are read afresh.
+TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPaymentsReadAfresh) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        ErrorConstants category;
+    };
+    const Case cases[] = {
+        {"timed out", Answer::timeout(), ErrorConstants::error_NETWORK_TIMEOUT},
+        {"connection lost", Answer::failure(platform::HttpError::networkConnectionLost), ErrorConstants::error_SYSTEM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cacheWhatAPaymentChanges();
+        GatewayCache::saveBody(CacheNames::futurePayments, kAccount, "[]");
+        fake->script(paymentURL(), c.answer);
+        EXPECT_EQ(pay(wallet())->category(), c.category);
+        EXPECT_FALSE(cached(CacheNames::financialStatus));
+        EXPECT_FALSE(cached(CacheNames::pastPayments));
+        EXPECT_FALSE(cached(CacheNames::futurePayments));
+        EXPECT_TRUE(cached(CacheNames::paymentMethods));
+    }
+}
+
 TEST_F(PaymentRepositoryTest, WalletPaymentsStartAtOnceAndAWalletPayoffNeverCallsItsStatusBlock) {
     const ApplePayInfo info("Visa 1111", "CREDIT", "data", "TX-1", "VISA");
     fake->script(paymentURL(), Answer::respond(200, confirmation()));

@@ -318,9 +318,9 @@ void MakePaymentPresenter::setPaymentInfo(const std::shared_ptr<rizirara::Paymen
 std::pair<std::string, bool> MakePaymentPresenter::getDefaultPaymentMethod() {
     if (paymentModel_ && paymentModel_->nickName) return {*paymentModel_->nickName, true};
     if (paymentModel_) return {PaymentAmountChecks::getNickName(paymentModel_->type, paymentModel_->number), true};
-    if (!isApplePaySupported_) return {getLocalizedString("AddPayment.title", "Add payment method"), false};
+    if (!isApplePaySupported_) return {getLocalizedString("AddPayment.title"), false};
     paymentMethodId_ = kApplePayId;
-    return {getLocalizedString("ApplePay.Title", ""), true};
+    return {getLocalizedString("ApplePay.Title"), true};
 }
 
 // --- Amount entry --------------------------------------------------------------

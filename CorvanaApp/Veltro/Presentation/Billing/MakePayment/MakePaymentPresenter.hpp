@@ -3,6 +3,9 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AmountType.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/ConfirmationViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
@@ -21,6 +24,7 @@ class BillingSummaryInteractor;
 class ConfigurationInteractor;
 class PaymentInteractor;
 class PaymentMethodInteractor;
+class PastPaymentsInteractor;
 class FinancialStatus;
 class FuturePayment;
 class PaymentMethodEntity;
@@ -31,12 +35,14 @@ class OneTimePaymentCheckingRequestEntity;
 
 namespace platform {
 class Button;
-}
+class PaymentAuthorizationViewController;
+} // namespace platform
 
 namespace veltro {
 
 class MakePaymentViewController;
 class MakePaymentViewManager;
+class ReviewPaymentViewModel;
 class ValidatingField;
 
 // The presenter of the one-time bill payment screen. Every appearance runs one
@@ -113,7 +119,10 @@ public:
     // The Next-button rule; re-run after every change of the form.
     bool isNextEnabled() const;
     void manageRightButton();
-    void nextClicked();  // review and submission
+    // Next: the wallet sheet for a wallet payment; otherwise a warning when
+    // the amount is above the total due or a partial payment, then the review
+    // sheet, whose Authorize posts the payment.
+    void nextClicked();
     void dateFieldClicked();
     void cancelClicked();
     void showTermsAndConditions();
@@ -121,6 +130,24 @@ public:
     void reportPageAnalytics();
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportPOOFAnalytics();
+
+    // --- Review and submission ---
+    // The warning before a payment above the total due or below it (a partial
+    // one); its Continue goes on to the review or the wallet sheet.
+    void displayPaymentErrorMessage(AmountType type);
+    // The review sheet's texts; none (and the internal error shown) without an amount.
+    std::shared_ptr<ReviewPaymentViewModel> getReviewModel();
+    void launchReviewPayment();
+    // Authorize: posts with the method chosen last. One payment at a time: the
+    // screen is blocked while it is under way and a second post is refused.
+    void postPayment();
+    bool isSubmitting() const;
+    void payUsingApplePay();
+    // Shows the wallet sheet for the amount and the allowed networks.
+    void launchApplePay();
+    std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheet() const { return walletSheetView_; }
+    void reportOverPaymentAnalytics();
+    void reportReviewPaymentAnalytics();
 
     // --- State ---
     const std::shared_ptr<rizirara::FinancialStatus>& financialStatus() const { return financialStatus_; }
@@ -157,6 +184,8 @@ public:
     void setBillingSummaryInteractor(std::shared_ptr<rizirara::BillingSummaryInteractor> interactor);
     void setPaymentMethodInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor);
     void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor);
+    // The history reloaded after a payment of unknown fate.
+    void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor);
 
 private:
     std::shared_ptr<MakePaymentPresenter> self();
@@ -173,11 +202,23 @@ private:
     void setPaymentInfo(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
     bool isAmountAcceptable() const;
     std::optional<double> totalDue() const;
+    // Needs an amount and the bill: the warning the amount calls for, if any.
+    std::optional<AmountType> totalDueWarning() const;
+    // The method's nickname, or a generic name when it has none.
+    std::string methodDisplayName() const;
+    MakePaymentSubmission::Refresh historyRefresh();
+    std::shared_ptr<MakePaymentSubmission> submission();
+    void submissionEnded(const MakePaymentSubmission::Result& result);
+    void walletSheetFinished(const MakePaymentWalletSheet::Result& result);
 
     std::shared_ptr<rizirara::BillingSummaryInteractor> billingSummaryInteractor_;
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
     std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;
     std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+    std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
+    std::shared_ptr<MakePaymentSubmission> submission_;
+    std::shared_ptr<MakePaymentWalletSheet> walletSheet_;
+    std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheetView_;
 
     std::shared_ptr<rizirara::FinancialStatus> financialStatus_;
     std::optional<MethodList> paymentMethods_;

@@ -105,19 +105,24 @@ void MakePaymentSubmission::finish(Result result, const Done& done) {
     // Another try is allowed only once the account's payments are reloaded:
     // the screen then shows whether the payment went through.
     auto self = shared_from_this();
-    auto afterFuture = [self, result, done] {
-        auto report = [self, result, done] {
-            self->inFlight_ = false;
-            if (done) done(result);
-        };
-        if (self->refreshHistory_) {
-            self->refreshHistory_(report);
-        } else {
-            report();
+    refreshPayments(interactor_, refreshHistory_, [self, result, done] {
+        self->inFlight_ = false;
+        if (done) done(result);
+    });
+}
+
+void MakePaymentSubmission::refreshPayments(const std::shared_ptr<rizirara::PaymentInteractor>& interactor,
+                                            const Refresh& refreshHistory, std::function<void()> done) {
+    auto afterFuture = [refreshHistory, done] {
+        if (refreshHistory) {
+            refreshHistory(done);
+        } else if (done) {
+            done();
         }
     };
-    interactor_->getFuturePayments([afterFuture](auto) { afterFuture(); },
-                                   [afterFuture](std::shared_ptr<ErrorEntity>) { afterFuture(); }, {});
+    if (!interactor) return afterFuture();
+    interactor->getFuturePayments([afterFuture](auto) { afterFuture(); },
+                                  [afterFuture](std::shared_ptr<ErrorEntity>) { afterFuture(); }, {});
 }
 
 } // namespace veltro

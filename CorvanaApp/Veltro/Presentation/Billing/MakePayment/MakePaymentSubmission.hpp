@@ -66,6 +66,10 @@ public:
     static Kind kindOf(const Choice& choice);
     // A post whose fate the app cannot know: it timed out or its answer was lost on the way.
     static bool isOutcomeUnknown(const ErrorEntity& error);
+    // Reloads the payments to come, then the history, then calls `done`
+    // (also when a reload fails): what a payment of unknown fate may have changed.
+    static void refreshPayments(const std::shared_ptr<rizirara::PaymentInteractor>& interactor,
+                                const Refresh& refreshHistory, std::function<void()> done);
 
     // Sends the payment; `done` gets the one result. False (nothing sent,
     // `done` not called) while another submission runs.

@@ -91,7 +91,7 @@ void MakePaymentViewManager::addExpandableView(
     const auto dueDate = toDate(financialStatus.dueDate);
     const std::string dueBy = dueDate ? StringFormatting::format(getLocalizedString("Billing.Summary.TotalDueBy"),
                                                                  {toPaymentDateFormat(*dueDate)})
-                                      : getLocalizedString("Billing.Summary.TotalDue", "Total due");
+                                      : getLocalizedString("Billing.Summary.TotalDue");
     StackViews::addSpacerView(*card->headerStackView());
     card->addHeaderView(makePaymentOneLabelRow(dueBy, FontStyle::H3)->contentView());
     card->addHeaderView(makePaymentOneLabelRow(veltroui::Formatters::formatForCurrencyDisplay(financialStatus.totalDue),
@@ -248,8 +248,8 @@ void MakePaymentViewManager::addPaymentDetails() {
     auto buttons = StackViewRowBuilders::addTwoButtonView(*stack);
     owner->nextButton = buttons ? buttons->rightButton() : nullptr;
     if (buttons) {
-        buttons->leftButton()->setTitle(getLocalizedString("Cancel", "Cancel"));
-        buttons->rightButton()->setTitle(getLocalizedString("Next", "Next"));
+        buttons->leftButton()->setTitle(getLocalizedString("Cancel"));
+        buttons->rightButton()->setTitle(getLocalizedString("Next"));
         buttons->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
             if (auto target = weak.lock()) target->cancelClicked();
         });

@@ -48,8 +48,10 @@ void ListRowTableViewCell03::decorateCell(const std::shared_ptr<veltroui::ListRo
     switch (*item->style) {
         case S::style0: titleLabel_->setTextColor(veltroui::Colors::appBlackColor()); break;
         case S::style2:
+            // A success banner: large white text on green.
             titleLabel_->setStyle(ornamentable::FontStyle::H3);
             titleLabel_->setTextColor(platform::Color::white());
+            setBackgroundColor(veltroui::Colors::appGreenColor());
             break;
         case S::style3: {
             titleLabel_->setTextColor(veltroui::Colors::appBlueColor());

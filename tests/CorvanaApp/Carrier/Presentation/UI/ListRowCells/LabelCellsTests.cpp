@@ -131,6 +131,7 @@ const std::vector<StyleCase> kStyleCases{
      [](platform::TableViewCell& cell) {
          auto& c = dynamic_cast<ListRowTableViewCell03&>(cell);
          EXPECT_EQ(c.titleLabel()->style(), ornamentable::FontStyle::H3);
+         EXPECT_EQ(cell.backgroundColor(), Colors::appGreenColor()) << "white text needs a dark ground";
      }},
     {"Cell03Style3IsABlueActionOnGrey", I::LIST_ROW_CELL_03, ListRowStyle::style3, Colors::appBlueColor(),
      std::nullopt,

@@ -1,0 +1,323 @@
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/SystemLog.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+
+namespace veltro::testing {
+
+namespace fs = std::filesystem;
+
+namespace left_files_check {
+
+std::mutex& addedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<std::string>& added() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
+std::string lastFour(std::string_view digits) {
+    return "ending " + std::string(digits.substr(digits.size() > 4 ? digits.size() - 4 : 0));
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Runs of digits where single spaces or dashes may separate groups ("4111 1111 …").
+std::vector<std::string> digitRuns(std::string_view bytes) {
+    std::vector<std::string> runs;
+    std::string run;
+    const auto close = [&] {
+        if (!run.empty()) runs.push_back(run);
+        run.clear();
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (isDigit(c)) {
+            run.push_back(c);
+        } else if ((c == ' ' || c == '-') && !run.empty() && i + 1 < bytes.size() && isDigit(bytes[i + 1])) {
+            continue;
+        } else {
+            close();
+        }
+    }
+    close();
+    return runs;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view key) {
+    if (at + key.size() > text.size()) return false;
+    for (std::size_t k = 0; k < key.size(); ++k) {
+        if (std::tolower(static_cast<unsigned char>(text[at + k])) != key[k]) return false;
+    }
+    return true;
+}
+
+struct KeyedRule {
+    std::string_view key;  // lower case
+    std::size_t minDigits;
+    std::size_t maxDigits;
+    const char* what;
+};
+
+constexpr std::array<KeyedRule, 8> kKeyedRules{{
+    {"securitycode", 3, 4, "a security code"},
+    {"security_code", 3, 4, "a security code"},
+    {"cvv", 3, 4, "a security code"},
+    {"cvc", 3, 4, "a security code"},
+    {"cardcode", 3, 4, "a security code"},
+    {"accountnumber", 4, 17, "a bank account number"},
+    {"account_number", 4, 17, "a bank account number"},
+    {"bankaccount", 4, 17, "a bank account number"},
+}};
+
+// A value of digits right after the key: up to six quote, colon, equals or
+// space characters between (a letter or digit of the key's name, "cvv2", too).
+void keyedFindings(std::string_view bytes, std::vector<std::string>& findings) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const auto& rule : kKeyedRules) {
+            if (!startsWithIgnoringCase(bytes, at, rule.key)) continue;
+            std::size_t i = at + rule.key.size();
+            if (i < bytes.size() && isDigit(bytes[i]) && bytes[i] == '2') ++i;  // cvv2, cvc2
+            std::size_t gap = 0;
+            while (i < bytes.size() && gap < 6 && std::strchr("\"': =\\", bytes[i]) != nullptr) {
+                ++i;
+                ++gap;
+            }
+            if (gap == 0) continue;
+            std::size_t digits = 0;
+            while (i + digits < bytes.size() && isDigit(bytes[i + digits])) ++digits;
+            if (digits >= rule.minDigits && digits <= rule.maxDigits) {
+                findings.push_back(std::string(rule.what) + " after \"" + std::string(rule.key) + "\"");
+            }
+        }
+    }
+}
+
+bool isFixtureTree(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "payment-cards.json", ec) && fs::is_regular_file(dir / "accounts.json", ec);
+}
+
+// Copies what the system log receives into a file of the container: a
+// datagram socket the log is pointed at and a thread appending each entry.
+class QALogCopy {
+public:
+    bool start(const fs::path& folder) {
+        fs::create_directories(folder);
+        socketPath_ = (folder / "qa-log.sock").string();
+        logPath_ = folder / "qa.log";
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socketPath_.size() >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, socketPath_.data(), socketPath_.size());
+        fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (fd_ < 0) return false;
+        ::unlink(socketPath_.c_str());
+        if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            return false;
+        }
+        // The reader lives as long as the test's process: a log entry sent
+        // late never waits on a socket nobody reads.
+        std::thread([this] { read(); }).detach();
+        platform::SystemLog::setSocketPath(socketPath_);
+        return true;
+    }
+
+    // Waits until every entry written so far is in the file (the marker has
+    // come through), at most a few seconds.
+    void flush() {
+        // Entries sent to the standard error instead never reach the socket.
+        const char* toStandardError = std::getenv("VELTRO_LOG_STDERR");
+        if (fd_ < 0 || (toStandardError != nullptr && std::string(toStandardError) == "1")) return;
+        const std::string marker = "left-files-check: end of test " + std::to_string(++markers_);
+        {
+            std::lock_guard lock(mutex_);
+            awaited_ = marker;
+            seen_ = false;
+        }
+        platform::SystemLog::write(marker);
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return seen_; });
+    }
+
+private:
+    void read() {
+        std::vector<char> buffer(64 * 1024);
+        while (true) {
+            const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            std::string entry(buffer.data(), static_cast<std::size_t>(n));
+            {
+                std::ofstream out(logPath_, std::ios::app | std::ios::binary);
+                out << entry << '\n';
+            }
+            std::lock_guard lock(mutex_);
+            if (!awaited_.empty() && entry.find(awaited_) != std::string::npos) {
+                seen_ = true;
+                arrived_.notify_all();
+            }
+        }
+    }
+
+    std::string socketPath_;
+    fs::path logPath_;
+    int fd_ = -1;
+    int markers_ = 0;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::string awaited_;
+    bool seen_ = false;
+};
+
+class LeftFilesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        root_ = platform::AppContainer::root();
+        const auto temporary = root_ / "tmp";
+        fs::create_directories(temporary);
+        ::setenv("TMPDIR", temporary.c_str(), 1);
+        copying_ = qaLog_.start(root_ / "Logs");
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(copying_) << "the QA log could not be copied into the container";
+        platform::UserDefaults::synchronizeAll();
+        qaLog_.flush();
+        auto secrets = LeftFilesCheck::fixtureSecrets(sandbox::SandboxOptions::defaultFixturesDir() /
+                                                      "payment-cards.json");
+        EXPECT_FALSE(secrets.empty()) << "the Sandbox's payment fixtures could not be read";
+        for (auto& secret : LeftFilesCheck::addedSecrets()) secrets.push_back(std::move(secret));
+        for (const auto& finding : LeftFilesCheck::scan(root_, secrets)) {
+            ADD_FAILURE() << "a file the test left holds " << finding.what << ": "
+                          << fs::relative(finding.file, root_).string();
+        }
+        std::lock_guard lock(addedMutex());
+        added().clear();
+    }
+
+private:
+    fs::path root_;
+    QALogCopy qaLog_;
+    bool copying_ = false;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new LeftFilesEnvironment);
+
+} // namespace left_files_check
+
+bool LeftFilesCheck::passesLuhn(std::string_view digits) {
+    if (digits.empty()) return false;
+    int sum = 0;
+    bool twice = false;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (!left_files_check::isDigit(*it)) return false;
+        int d = *it - '0';
+        if (twice) {
+            d *= 2;
+            if (d > 9) d -= 9;
+        }
+        sum += d;
+        twice = !twice;
+    }
+    return sum % 10 == 0;
+}
+
+bool LeftFilesCheck::looksLikeCardNumber(std::string_view digits) {
+    if (digits.size() < 13 || digits.size() > 19) return false;
+    const auto leading = [&](std::size_t n) { return std::stoi(std::string(digits.substr(0, n))); };
+    const int two = leading(2), three = leading(3), four = leading(4);
+    const bool brand = digits[0] == '4' || (two >= 51 && two <= 55) || (four >= 2221 && four <= 2720) ||
+                       two == 34 || two == 37 || four == 6011 || (three >= 644 && three <= 649) || two == 65 ||
+                       (three >= 300 && three <= 305) || two == 36 || two == 38;
+    return brand && passesLuhn(digits);
+}
+
+std::vector<std::string> LeftFilesCheck::findingsIn(std::string_view bytes, const std::vector<std::string>& secrets) {
+    std::vector<std::string> findings;
+    for (const auto& secret : secrets) {
+        if (!secret.empty() && bytes.find(secret) != std::string_view::npos) {
+            findings.push_back("a fixture secret " + left_files_check::lastFour(secret));
+        }
+    }
+    for (const auto& run : left_files_check::digitRuns(bytes)) {
+        if (looksLikeCardNumber(run)) findings.push_back("a card number " + left_files_check::lastFour(run));
+    }
+    left_files_check::keyedFindings(bytes, findings);
+    return findings;
+}
+
+std::vector<LeftFilesCheck::Finding> LeftFilesCheck::scan(const fs::path& root,
+                                                          const std::vector<std::string>& secrets) {
+    std::vector<Finding> findings;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory() && left_files_check::isFixtureTree(it->path())) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto& what : findingsIn(bytes, secrets)) findings.push_back({it->path(), std::move(what)});
+    }
+    return findings;
+}
+
+std::vector<std::string> LeftFilesCheck::fixtureSecrets(const fs::path& paymentCardsFile) {
+    std::ifstream in(paymentCardsFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto document = JSONParser::parse(text);
+    std::vector<std::string> secrets;
+    if (!document || !document->is_object()) return secrets;
+    const auto take = [&](const nlohmann::json& holder, const char* key) {
+        if (holder.is_object() && holder.contains(key) && holder[key].is_string()) {
+            secrets.push_back(holder[key].get<std::string>());
+        }
+    };
+    for (const auto& card : document->value("cards", nlohmann::json::array())) take(card, "number");
+    take(document->value("declinedCard", nlohmann::json::object()), "number");
+    take(document->value("bankAccount", nlohmann::json::object()), "accountNumber");
+    return secrets;
+}
+
+void LeftFilesCheck::addSecret(std::string secret) {
+    std::lock_guard lock(left_files_check::addedMutex());
+    left_files_check::added().push_back(std::move(secret));
+}
+
+std::vector<std::string> LeftFilesCheck::addedSecrets() {
+    std::lock_guard lock(left_files_check::addedMutex());
+    return left_files_check::added();
+}
+
+} // namespace veltro::testing

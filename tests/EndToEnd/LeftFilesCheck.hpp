@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltro::testing {
+
+// What every end-to-end test leaves behind is checked for payment secrets.
+//
+// The test runner gives each test a fresh application container; around each
+// test a global environment points the temporary folder into that container
+// and copies the system (QA) log into <container>/Logs/qa.log. When the test
+// has ended, every regular file under the container is read as bytes and must
+// not hold:
+//   - a card number, bank account number or other secret of the Sandbox's
+//     payment fixtures, or one a test registered with addSecret();
+//   - a run of 13 to 19 digits (single spaces or dashes between groups allowed)
+//     that starts like a card brand and passes the Luhn check;
+//   - a security code (3 or 4 digits) or a bank account number (4 to 17
+//     digits) written after a key that names it ("securityCode", "cvv",
+//     "accountNumber"…).
+// Copies of the Sandbox's fixture tree that a test put in the container are
+// the server's files and are skipped. A finding fails the test that left it;
+// it names the file and the rule, and shows at most the last four digits.
+class LeftFilesCheck {
+public:
+    struct Finding {
+        std::filesystem::path file;
+        std::string what;
+    };
+
+    // What the bytes of one file hold that they must not, one line per finding.
+    static std::vector<std::string> findingsIn(std::string_view bytes, const std::vector<std::string>& secrets);
+    // Every regular file below `root`, fixture trees skipped.
+    static std::vector<Finding> scan(const std::filesystem::path& root, const std::vector<std::string>& secrets);
+    // The card numbers (the declined card's too) and the bank account number of
+    // the Sandbox's payment-cards.json; none when the file cannot be read.
+    static std::vector<std::string> fixtureSecrets(const std::filesystem::path& paymentCardsFile);
+
+    // A secret a test types that the fixtures do not hold (a bank account
+    // number, a code); checked at the end of the current test.
+    static void addSecret(std::string secret);
+    static std::vector<std::string> addedSecrets();
+
+    static bool passesLuhn(std::string_view digits);
+    // 13 to 19 digits starting like Visa, Mastercard, Amex, Discover or Diners.
+    static bool looksLikeCardNumber(std::string_view digits);
+};
+
+} // namespace veltro::testing

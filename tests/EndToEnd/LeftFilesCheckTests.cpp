@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/System/AppContainer.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
+
+namespace veltro::testing {
+namespace left_files_check_tests {
+
+namespace fs = std::filesystem;
+
+// What a file may hold after a run and what it may not.
+TEST(LeftFilesCheck, FindsCardNumbersCodesAndBankNumbersButNotMaskedOrOrdinaryDigits) {
+    const std::vector<std::string> secrets{"987654321"};
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string finding;  // empty: nothing may be found
+    };
+    const Case cases[] = {
+        {"a card number in a log line", "posting card 4111111111111111 now", "a card number ending 1111"},
+        {"a card number in groups", "number: 3782 822463 10005", "a card number ending 0005"},
+        {"a card number in a JSON body", R"({"number":"6011111111111117"})", "a card number ending 1117"},
+        {"a security code after its key", R"({"securityCode":"737"})", "a security code"},
+        {"a code written as a setting", "cvv2=4821\n", "a security code"},
+        {"a bank account number after its key", R"({"accountNumber": "000123456789"})", "a bank account number"},
+        {"a fixture bank number anywhere", "paid from 987654321 today", "a fixture secret ending 4321"},
+        {"a masked card number", R"({"number":"************1111"})", ""},
+        {"a masked bank number", R"({"accountNumber":"*****4321"})", ""},
+        {"a time stamp in milliseconds", "at 1766039528000 ms", ""},
+        {"digits failing the check", "order 4111111111111112", ""},
+        {"a phone number", "5555550100", ""},
+        {"a field name alone", "cvvField accountNumberField", ""},
+        {"a date", "2026-03-15 12:00", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto found = LeftFilesCheck::findingsIn(c.bytes, secrets);
+        if (c.finding.empty()) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().rfind(c.finding, 0), 0u) << found.front();
+    }
+}
+
+// The scan walks every folder but the Sandbox's fixture copies, and the
+// fixtures' own numbers are among the secrets.
+TEST(LeftFilesCheck, ScansEveryFileButTheSandboxFixtureCopies) {
+    const auto root = platform::AppContainer::root() / "left-files-check";
+    fs::create_directories(root / "Library" / "Caches");
+    std::ofstream(root / "Library" / "Caches" / "answer.json") << R"({"pan":"5555555555554444"})";
+    std::ofstream(root / "plain.txt") << "nothing to see";
+    const auto fixtures = root / "copied-fixtures";
+    fs::create_directories(fixtures);
+    std::ofstream(fixtures / "accounts.json") << "{}";
+    std::ofstream(fixtures / "payment-cards.json") << R"({"cards":[{"number":"4111111111111111"}]})";
+
+    const auto secrets =
+        LeftFilesCheck::fixtureSecrets(sandbox::SandboxOptions::defaultFixturesDir() / "payment-cards.json");
+    EXPECT_NE(std::find(secrets.begin(), secrets.end(), "378282246310005"), secrets.end());
+    EXPECT_NE(std::find(secrets.begin(), secrets.end(), "987654321"), secrets.end());
+
+    const auto findings = LeftFilesCheck::scan(root, secrets);
+    ASSERT_FALSE(findings.empty());
+    for (const auto& finding : findings) {
+        EXPECT_EQ(finding.file.filename(), "answer.json") << finding.what;
+        EXPECT_EQ(finding.what.find("5555555555554444"), std::string::npos) << "only the last digits are named";
+    }
+    // The environment checks the container after this test: nothing is left.
+    fs::remove_all(root);
+}
+
+} // namespace left_files_check_tests
+} // namespace veltro::testing
