@@ -36,6 +36,13 @@ json* findMethod(json& document, const std::string& id) {
     return nullptr;
 }
 
+// Requests carry the card-ownership answer as a Boolean; stored methods
+// carry it as the text "true", "false" or "undefined".
+json methodsRouteOwnershipText(const json& answer) {
+    if (answer.is_boolean()) return answer.get<bool>() ? "true" : "false";
+    return answer;
+}
+
 void makePrimary(json& document, const std::string& id) {
     for (auto& method : document["paymentMethods"]) method["isPrimary"] = method.value("id", "") == id;
 }
@@ -138,7 +145,7 @@ private:
             method["creditCardType"] = BillingLedger::brandOf(card);
             method["number"] = BillingLedger::masked(card);
             for (const char* key : {"expDate", "name", "zip"}) method[key] = body[key];
-            method["isCardAOOwned"] = body.contains("isCardAOOwned") ? body["isCardAOOwned"] : json("undefined");
+            method["isCardAOOwned"] = body.contains("isCardAOOwned") ? methodsRouteOwnershipText(body["isCardAOOwned"]) : json("undefined");
         } else if (isBankType(type)) {
             if (!isText(body, "routingNumber") ||
                 !BillingLedger::isBankAccount(body["routingNumber"].get<std::string>(),
@@ -176,7 +183,7 @@ private:
             for (const char* key : {"expDate", "nickname", "zip"}) {
                 if (isText(body, key)) (*method)[key] = body[key];
             }
-            if (body.contains("isCardAOOwned")) (*method)["isCardAOOwned"] = body["isCardAOOwned"];
+            if (body.contains("isCardAOOwned")) (*method)["isCardAOOwned"] = methodsRouteOwnershipText(body["isCardAOOwned"]);
             if (flag(body, "isPrimary")) makePrimary(document, id);
             if (body.contains("isAutopay") && body["isAutopay"].is_boolean()) {
                 const bool wasAutopay = findMethod(document, id)->value("isAutopay", false);
