@@ -30,20 +30,12 @@
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
-#include <cstdio>
-
 namespace veltro {
 
 namespace {
 
 using ornamentable::FontStyle;
 using veltroui::StackViews;
-
-std::string autopayAmountText(float amount) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-    return text;
-}
 
 } // namespace
 
@@ -126,7 +118,7 @@ void AutopayViewManager::build() {
     }
     if (const auto discount = owner->availableMacDiscount(); discount && *discount > 0) {
         addNotice(StringFormatting::format(getLocalizedString("AutoPay.Enroll.Discount.Message"),
-                                           {autopayAmountText(*discount)}));
+                                           {StringFormatting::format("%.2f", {static_cast<double>(*discount)})}));
     }
     buttons_ = StackViewRowBuilders::addTwoButtonView(*stack);
     fillButtons();

@@ -25,19 +25,11 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 
-#include <cstdio>
-
 namespace veltro {
 
 namespace {
 
 constexpr const char* kAutoPayCancelTap = "AutoPaySelectPayment.Cancel";
-
-std::string autoPayDiscountText(float amount) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-    return text;
-}
 
 std::shared_ptr<veltroui::ListRowItem> autoPayPlainRow(const std::string& id, const std::string& text,
                                                        ornamentable::FontStyle style, rizirara::Action action,
@@ -243,7 +235,7 @@ void AutoPaySelectPaymentPresenter::getAutoPaymentDiscount(platform::DispatchGro
 std::string AutoPaySelectPaymentPresenter::setCancelAutopayAlertMessage() const {
     // A discount that is not a number, zero or below counts as none.
     const bool hasDiscount = currentDiscount_ > 0;
-    const std::string amount = autoPayDiscountText(currentDiscount_);
+    const std::string amount = StringFormatting::format("%.2f", {static_cast<double>(currentDiscount_)});
     const auto aslValue = [] { return ConfigManager().getStringValueForKey(WebURLKeys::ASLValue); };
     if (isASLCustomer_ && hasDiscount) {
         return StringFormatting::format(getLocalizedString("AutoPay.ASL.Only.Current.Discount.Warning.Message"),
