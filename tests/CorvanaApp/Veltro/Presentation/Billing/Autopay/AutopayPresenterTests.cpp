@@ -282,7 +282,9 @@ TEST_F(AutopayTest, AReloadAsksTheOwnershipQuestionAgain) {
     ASSERT_TRUE(UIDriver::selectSegment(question()->optionSelector(), 0).ok());
     loop->runUntilIdle();
     EXPECT_TRUE(authorizeEnabled());
+    const auto rowsBefore = screen->stackView()->arrangedSubviews().size();
     reappear();
+    EXPECT_EQ(screen->stackView()->arrangedSubviews().size(), rowsBefore) << "one copy of every row";
     ASSERT_TRUE(question());
     EXPECT_FALSE(question()->isAccountOwner());
     EXPECT_LT(question()->optionSelector()->selectedSegmentIndex(), 0);
@@ -353,9 +355,8 @@ TEST_F(AutopayTest, AnEarlierLoadThatEndsLateNeverBuildsThePage) {
 }
 
 // A failed load of the methods or the bill, or a missing ownership text,
-// shows the error and closes the page; a failed discount only leaves the
-// discount out.
-TEST_F(AutopayTest, AFailedLoadClosesThePageAFailedDiscountDoesNot) {
+// shows the error and closes the page, with nothing built.
+TEST_F(AutopayTest, AFailedLoadShowsTheErrorAndClosesThePage) {
     struct Case {
         std::string name;
         std::function<void()> fault;
