@@ -36,11 +36,12 @@ json* findMethod(json& document, const std::string& id) {
     return nullptr;
 }
 
-// Requests carry the card-ownership answer as a Boolean; stored methods
-// carry it as the text "true", "false" or "undefined".
-json methodsRouteOwnershipText(const json& answer) {
+// A stored method keeps the ownership answer as text: "true", "false" or
+// "undefined"; request bodies carry a Boolean.
+json ownershipText(const json& answer) {
     if (answer.is_boolean()) return answer.get<bool>() ? "true" : "false";
-    return answer;
+    if (answer.is_string()) return answer;
+    return "undefined";
 }
 
 void makePrimary(json& document, const std::string& id) {
@@ -145,7 +146,7 @@ private:
             method["creditCardType"] = BillingLedger::brandOf(card);
             method["number"] = BillingLedger::masked(card);
             for (const char* key : {"expDate", "name", "zip"}) method[key] = body[key];
-            method["isCardAOOwned"] = body.contains("isCardAOOwned") ? methodsRouteOwnershipText(body["isCardAOOwned"]) : json("undefined");
+            method["isCardAOOwned"] = ownershipText(body.value("isCardAOOwned", json()));
         } else if (isBankType(type)) {
             if (!isText(body, "routingNumber") ||
                 !BillingLedger::isBankAccount(body["routingNumber"].get<std::string>(),
@@ -183,7 +184,7 @@ private:
             for (const char* key : {"expDate", "nickname", "zip"}) {
                 if (isText(body, key)) (*method)[key] = body[key];
             }
-            if (body.contains("isCardAOOwned")) (*method)["isCardAOOwned"] = methodsRouteOwnershipText(body["isCardAOOwned"]);
+            if (body.contains("isCardAOOwned")) (*method)["isCardAOOwned"] = ownershipText(body["isCardAOOwned"]);
             if (flag(body, "isPrimary")) makePrimary(document, id);
             if (body.contains("isAutopay") && body["isAutopay"].is_boolean()) {
                 const bool wasAutopay = findMethod(document, id)->value("isAutopay", false);

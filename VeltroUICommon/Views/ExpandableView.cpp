@@ -27,7 +27,7 @@ void ExpandableView::build() {
     headerRow->addArrangedSubview(arrow_);
     std::weak_ptr<platform::View> weak = weak_from_this();
     headerRow->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
-        if (auto self = std::static_pointer_cast<ExpandableView>(weak.lock())) self->toggle();
+        if (auto self = std::static_pointer_cast<ExpandableView>(weak.lock())) self->headerTapped();
     }));
     headerRow->setAccessibilityTraits(platform::AccessibilityTraits::button);
     body_ = std::make_shared<platform::StackView>();
@@ -58,6 +58,15 @@ void ExpandableView::setExpanded(bool expanded) {
 void ExpandableView::toggle() {
     auto self = shared_from_this();
     setExpanded(!expanded_);
+    if (auto d = delegate()) d->selectedExpandableView(id_, *this);
+}
+
+void ExpandableView::headerTapped() {
+    if (!delegateDecides_) {
+        toggle();
+        return;
+    }
+    auto self = shared_from_this();
     if (auto d = delegate()) d->selectedExpandableView(id_, *this);
 }
 

@@ -41,8 +41,13 @@ public:
 
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
-    // What a tap on the header does: toggles, then tells the delegate.
+    // Toggles, then tells the delegate.
     void toggle();
+    // What a tap on the header does: toggle(), or, while the delegate decides,
+    // only the delegate is told and the view stays as it is.
+    void headerTapped();
+    bool delegateDecides() const { return delegateDecides_; }
+    void setDelegateDecides(bool decides) { delegateDecides_ = decides; }
 
     std::shared_ptr<ExpandableViewDelegate> delegate() const { return delegate_.lock(); }
     // Held weakly.
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<platform::StackView> body_;
     std::shared_ptr<platform::ImageView> arrow_;
     bool expanded_ = false;
+    bool delegateDecides_ = false;
     std::weak_ptr<ExpandableViewDelegate> delegate_;
 };
 

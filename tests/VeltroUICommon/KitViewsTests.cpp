@@ -78,6 +78,24 @@ TEST(KitViewsTest, ExpandableViewOpensOnHeaderTapAndTellsItsWeakDelegate) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST(KitViewsTest, AnExpandableViewWhoseDelegateDecidesStaysAsItIsOnAHeaderTap) {
+    auto loop = platform::TestRunLoop::install();
+    auto view = ExpandableView::make("card-2");
+    auto header = std::make_shared<platform::View>();
+    view->addHeaderView(header);
+    view->addBodyView(std::make_shared<platform::View>());
+    auto delegate = std::make_shared<ExpandRecorder>();
+    view->setDelegate(delegate);
+    view->setDelegateDecides(true);
+    testsupport::ShownScreen shown{view};
+    EXPECT_TRUE(platform::UIDriver::tap(header));
+    EXPECT_FALSE(view->isExpanded());
+    EXPECT_EQ(delegate->calls, std::vector<std::string>{"card-2:closed"});
+    view->setExpanded(true);
+    EXPECT_TRUE(platform::UIDriver::tap(header));
+    EXPECT_TRUE(view->isExpanded());
+}
+
 TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {
     auto loop = platform::TestRunLoop::install();
     auto card = StackViews::getCardView(std::make_shared<platform::View>());

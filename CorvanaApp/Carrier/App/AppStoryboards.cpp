@@ -33,6 +33,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
@@ -50,6 +51,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
@@ -238,6 +240,14 @@ void AppStoryboards::registerAll() {
         "AddPaymentMethod", "AddPaymentMethod", [] { return AddPaymentMethodViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "AddPaymentAlert", "AddPaymentAlert", [] { return AddPaymentAlertViewController::makeScene(); }, true);
+    // The wallet: the stored payment methods, each opened in place to edit or remove it.
+    Storyboard::registerScene(
+        ManagePaymentViewController::kStoryboard, ManagePaymentViewController::kStoryboard,
+        [] { return ManagePaymentViewController::makeScene(); }, true);
+    // The lease buyout: its opener sets the lease's sequence number before pushing it.
+    Storyboard::registerScene(
+        ZuvaBuyoutViewController::kStoryboard, ZuvaBuyoutViewController::kStoryboard,
+        [] { return ZuvaBuyoutViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -1,11 +1,14 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "Platform/Text/Graphemes.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
@@ -115,6 +118,23 @@ std::string PaymentAmountChecks::getNickName(rizirara::PaymentType paymentType, 
 
 std::string PaymentAmountChecks::getSalesCardNickname(const std::string& cardNumber) {
     return rizirara::CardType::fromNumber(cardNumber).salesStringRepresentation() + "-*" + lastFourDigits(cardNumber);
+}
+
+std::vector<rizirara::CardType> PaymentAmountChecks::acceptedBrands(const rizirara::PaymentPolicyEntity* policy) {
+    std::vector<rizirara::CardType> brands;
+    if (!policy || !policy->minMaxAmounts) return brands;
+    const auto& entries = *policy->minMaxAmounts;
+    const auto billPay = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.transactionType == rizirara::PaymentPolicyEntity::TransactionType::billPay;
+    });
+    if (billPay == entries.end() || !billPay->nonWallet || !billPay->nonWallet->allowedPaymentMethods) return brands;
+    for (const auto& method : *billPay->nonWallet->allowedPaymentMethods) {
+        std::string name(rawValue(method));
+        for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto brand = rizirara::CardType::fromCardName(name);
+        if (std::find(brands.begin(), brands.end(), brand) == brands.end()) brands.push_back(std::move(brand));
+    }
+    return brands;
 }
 
 } // namespace veltro

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Billing/AmountType.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+
+namespace rizirara {
+class PaymentPolicyEntity;
+}
 
 namespace veltro {
 
@@ -34,6 +40,11 @@ public:
     static std::string getSalesCardNickname(const std::string& cardNumber);
     // The last four digits of a number (fewer when it has fewer); other characters are skipped.
     static std::string lastFourDigits(const std::string& number);
+
+    // The brands a payment form accepts: those of the first bill-payment
+    // entry's non-wallet limits, in the policy's order, each once (savings and
+    // checking are one brand). None without a policy or such an entry.
+    static std::vector<rizirara::CardType> acceptedBrands(const rizirara::PaymentPolicyEntity* policy);
 
     static double minimumAmount();
     static double maximumAmount();

@@ -272,20 +272,7 @@ void MakePaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, Load
 // --- Defaults ------------------------------------------------------------------
 
 std::vector<rizirara::CardType> MakePaymentPresenter::getallowedPaymentMethods() const {
-    std::vector<rizirara::CardType> brands;
-    if (!paymentPolicy_ || !paymentPolicy_->minMaxAmounts) return brands;
-    for (const auto& entry : *paymentPolicy_->minMaxAmounts) {
-        if (entry.transactionType != rizirara::PaymentPolicyEntity::TransactionType::billPay) continue;
-        if (!entry.nonWallet || !entry.nonWallet->allowedPaymentMethods) return brands;
-        for (const auto& method : *entry.nonWallet->allowedPaymentMethods) {
-            std::string name(rawValue(method));
-            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            auto brand = rizirara::CardType::fromCardName(name);
-            if (std::find(brands.begin(), brands.end(), brand) == brands.end()) brands.push_back(std::move(brand));
-        }
-        return brands;
-    }
-    return brands;
+    return PaymentAmountChecks::acceptedBrands(paymentPolicy_.get());
 }
 
 void MakePaymentPresenter::setValues() {

@@ -78,7 +78,7 @@ void AcceptedBrandsTableViewCell::setCards(const std::vector<rizirara::CardType>
     });
     for (const auto& brand : ordered) {
         auto icon = std::make_shared<platform::ImageView>();
-        if (auto path = brand.iconImage()) icon->setImageNamed(path->stem().string());
+        icon->setImageNamed(std::string(brand.iconImageName()));
         icon->setFixedWidth(kImageWidth);
         icon->setFixedHeight(kImageHeight);
         imageStack_->addArrangedSubview(icon);

@@ -21,9 +21,14 @@ TEST(AcceptedBrandsTableViewCell, ShowsTheLatestBrandsInTheFixedOrderAtTheFixedI
     EXPECT_EQ(cell->contentView()->accessibilityValue(), "checking,Visa,Amex");
     const auto& icons = cell->imageStackView()->arrangedSubviews();
     ASSERT_EQ(icons.size(), 3u);
-    for (const auto& icon : icons) {
-        EXPECT_EQ(icon->layoutHints().width, AcceptedBrandsTableViewCell::kImageWidth);
-        EXPECT_EQ(icon->layoutHints().height, AcceptedBrandsTableViewCell::kImageHeight);
+    const std::vector<std::string> images{"checking", "visa", "amex"};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->layoutHints().width, AcceptedBrandsTableViewCell::kImageWidth);
+        EXPECT_EQ(icons[i]->layoutHints().height, AcceptedBrandsTableViewCell::kImageHeight);
+        // Each icon is the brand's image among the application's images.
+        auto image = std::dynamic_pointer_cast<platform::ImageView>(icons[i])->image();
+        ASSERT_TRUE(image) << images[i];
+        EXPECT_EQ(image->name, images[i]);
     }
     cell->setCards({});
     EXPECT_TRUE(cell->imageStackView()->arrangedSubviews().empty());

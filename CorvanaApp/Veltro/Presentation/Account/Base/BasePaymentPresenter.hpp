@@ -1,0 +1,205 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/ConfirmationViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rizirara {
+class ConfigurationInteractor;
+class OneTimePayoffCheckingRequestEntity;
+class OneTimePayoffRequestEntity;
+class PayOffEntity;
+class PaymentInteractor;
+class PaymentMethodEntity;
+class PaymentMethodInteractor;
+class PaymentPolicyEntity;
+} // namespace rizirara
+
+namespace platform {
+class Button;
+}
+
+namespace veltro {
+
+class BasePaymentViewController;
+class ReviewPaymentViewModel;
+
+// The base of the device-payoff screens: it loads what the payment form needs
+// (stored methods, the wallet's networks, the payment policy, the card
+// ownership texts), chooses the method shown, tells whether the payoff may be
+// authorised, lets the user change the method or enter one for this payment
+// only, reviews, and posts the payoff once with a stored method, a one-time
+// card, a one-time bank account or the wallet. The subclass loads its own
+// figures beside these, sets the amount and builds the screen.
+//
+// One payoff at a time: from Authorize (or the wallet sheet) until its answer
+// has been shown, Continue is disabled and further authorisations are refused.
+// Numbers of cards and accounts entered for this payment are held only to be
+// posted; the screen shows their last four digits, and nothing logs them.
+class BasePaymentPresenter : public AppBasePresenter,
+                             public SelectPaymentDelegate,
+                             public CreditCardOwnershipDelegate,
+                             public AddPaymentDelegate,
+                             public platform::PaymentAuthorizationViewControllerDelegate {
+public:
+    static constexpr const char* kApplePayId = "APPLE_PAY";
+    using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
+
+    BasePaymentPresenter();
+    ~BasePaymentPresenter() override;
+
+    // The screen, when it is a payoff screen.
+    virtual std::shared_ptr<BasePaymentViewController> viewController() const;
+
+    // --- Loading ---
+    // Starts the four loads of `pass`; each enters `group` once and leaves it
+    // once its answer (or failure) is stored. A failure of the methods or the
+    // ownership texts is kept in apiError(); a failed policy only leaves the
+    // accepted brands empty.
+    void callBasePaymentApis(platform::DispatchGroup group, LoadPass pass);
+    // The status block of a load: the loading indicator while there is network work.
+    rizirara::ShowStatusBlock loadingBlock();
+
+    // --- The form ---
+    // The brands of the bill-payment policy's non-wallet limits, in policy order, without repeats.
+    std::vector<rizirara::CardType> getallowedPaymentMethods() const;
+    // Whether Continue may authorise the payoff.
+    bool isValidPayment() const;
+    // Chooses the method shown: the wallet, a one-time entry, the chosen
+    // stored method, else the primary (or first) stored method.
+    void setValues();
+    // The method's name in the review, the confirmation and the wallet's
+    // absence of one: its nickname, else its brand and last four digits,
+    // else a generic name. Never empty.
+    std::string paymentMethodName() const;
+    // Re-evaluates the Continue button (a subclass that keeps its own button
+    // overrides this). Disabled while a payoff is under way.
+    virtual void manageRightButton();
+
+    // --- Taps ---
+    void changePaymentMethodTapped();
+    void goToAddPayment();
+    // Authorise: the wallet sheet, or the review sheet whose Authorize posts.
+    // Refused while a payoff is under way.
+    void proceedWithPayment(bool isPartialPayoff = false);
+
+    // --- Answers of other screens ---
+    void selectedPayment(const std::string& id) override;
+    // A method just saved to the wallet is the one paid with, in place of any
+    // card or account held for this payment only.
+    void payment(const std::string& id) override;
+    void localSavedCredit(const std::string& number, const std::string& securityCode, const std::string& expDate,
+                          const std::string& name, const std::string& zip, bool isCardAOOwned,
+                          const std::string& nickName) override;
+    void localSavedChecking(const std::string& number, const std::string& routingNumber,
+                            const std::string& nickName) override;
+    void optionSelected(CreditCardOwnershipView& view) override;
+
+    // --- The wallet sheet ---
+    void paymentAuthorizationViewControllerDidAuthorizePayment(platform::PaymentAuthorizationViewController& sheet,
+                                                               const platform::Payment& payment,
+                                                               ResultHandler handler) override;
+    void paymentAuthorizationViewControllerDidFinish(platform::PaymentAuthorizationViewController& sheet) override;
+
+    // --- State ---
+    bool isPartialPayoff() const { return isPartialPayoff_; }
+    const std::optional<std::string>& paymentMethodId() const { return paymentMethodId_; }
+    void setPaymentMethodId(std::optional<std::string> id) { paymentMethodId_ = std::move(id); }
+    const std::optional<std::string>& paymentMethodNickName() const { return paymentMethodNickName_; }
+    std::optional<bool> isAOOwned() const { return isAOOwned_; }
+    const std::shared_ptr<rizirara::PaymentMethodEntity>& paymentMethodEntity() const { return paymentMethodEntity_; }
+    const std::optional<PaymentMethodViewModel>& paymentMethodViewmodel() const { return paymentMethodViewmodel_; }
+    const std::shared_ptr<rizirara::OneTimePayoffCheckingRequestEntity>& oneTimeChecking() const {
+        return oneTimeChecking_;
+    }
+    const std::shared_ptr<rizirara::OneTimePayoffRequestEntity>& oneTimeCredit() const { return oneTimeCredit_; }
+    const std::optional<MethodList>& paymentMethods() const { return paymentMethods_; }
+    const std::shared_ptr<rizirara::PaymentPolicyEntity>& paymentPolicy() const { return paymentPolicy_; }
+    bool isApplePaySupported() const { return isApplePaySupported_; }
+    const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
+    bool isApplePaySuccessful() const { return isApplePaySuccessful_; }
+    const std::optional<std::string>& poofDisclaimer() const { return poofDisclaimer_; }
+    const std::optional<std::string>& poofQuestion() const { return poofQuestion_; }
+    const std::optional<ConfirmationViewModel>& confirmationData() const { return confirmationData_; }
+    std::optional<double> postPaymentAmount() const { return postPaymentAmount_; }
+    void setPostPaymentAmount(std::optional<double> amount) { postPaymentAmount_ = amount; }
+    const std::shared_ptr<ErrorEntity>& apiError() const { return apiError_; }
+    void setApiError(std::shared_ptr<ErrorEntity> error) { apiError_ = std::move(error); }
+    // A payoff is posted and its answer not yet shown.
+    bool isPayoffInFlight() const { return payoffInFlight_; }
+    // A button whose enabled state follows isValidPayment().
+    std::shared_ptr<platform::Button> continueButton;
+
+    // The interactors (made on first use; tests hand in their own).
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor();
+    void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
+    void setPaymentMethodInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor);
+    void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor);
+
+protected:
+    std::shared_ptr<BasePaymentPresenter> basePaymentSelf();
+    // The failure answer of a load of `pass`: the error is kept for the end of the pass.
+    std::function<void(std::shared_ptr<ErrorEntity>)> keepLoadError(LoadPass pass, std::function<void()> leave);
+    // Clears the stored method and the kept error before a new loading pass.
+    void resetBasePayment();
+
+private:
+    using PayOffBlock = std::function<void(std::shared_ptr<rizirara::PayOffEntity>)>;
+    using FailureBlock = std::function<void(std::shared_ptr<ErrorEntity>)>;
+
+    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getAllowedNetworks(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void setPaymentInfo(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
+    void launchApplePay();
+    std::shared_ptr<ReviewPaymentViewModel> getReviewModel();
+    void postPayment();
+    void postOneTimeCheckingPayOff();
+    void postOneTimePayOff();
+    void postPayoffWallet();
+    // A value the post needs is missing: the internal error, nothing posted.
+    void invalidPayment();
+    // Marks the payoff under way; gives its answer closures. `clearHeld`
+    // drops the one-time entry that was posted once it has been accepted.
+    std::pair<PayOffBlock, FailureBlock> payoffAnswers(double amount, rizirara::PaymentType type,
+                                                       std::function<void(BasePaymentPresenter&)> clearHeld);
+    rizirara::ShowStatusBlock blockingBlock();
+
+    bool isPartialPayoff_ = false;
+    std::optional<std::string> paymentMethodId_;
+    std::optional<std::string> paymentMethodNickName_;
+    std::optional<bool> isAOOwned_;
+    std::shared_ptr<rizirara::PaymentMethodEntity> paymentMethodEntity_;
+    std::optional<PaymentMethodViewModel> paymentMethodViewmodel_;
+    std::shared_ptr<rizirara::OneTimePayoffCheckingRequestEntity> oneTimeChecking_;
+    std::shared_ptr<rizirara::OneTimePayoffRequestEntity> oneTimeCredit_;
+    std::optional<MethodList> paymentMethods_;
+    std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
+    bool isApplePaySupported_ = false;
+    std::vector<platform::PKPaymentNetwork> allowedNetworks_;
+    bool isApplePaySuccessful_ = false;
+    std::optional<std::string> poofDisclaimer_;
+    std::optional<std::string> poofQuestion_;
+    std::optional<ConfirmationViewModel> confirmationData_;
+    std::optional<double> postPaymentAmount_;
+    std::shared_ptr<ErrorEntity> apiError_;
+    bool payoffInFlight_ = false;
+
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;
+    std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+};
+
+} // namespace veltro
