@@ -22,7 +22,9 @@
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/CancelEBillViewController.hpp"
@@ -198,18 +200,17 @@ void AppStoryboards::registerAll() {
         "MakePayment", "MakePayment", [] { return MakePaymentViewController::makeScene(); }, true);
     // The Dashboard page's section header row.
     LabelButtonView::registerNib();
-    // The automatic-payment and wallet screens the Billing tab opens; each
-    // shows its title until its own screen exists.
+    // Automatic payment: the enrolment page, its terms, and the list of
+    // stored methods it (or the Billing tab) opens.
     Storyboard::registerScene(
-        "Autopay", "Autopay", [] { return PlaceholderScreen<AutopayViewController>::make("Autopay.Title"); }, true);
+        AutopayViewController::kStoryboard, AutopayViewController::kStoryboard,
+        [] { return AutopayViewController::makeScene(); }, true);
     Storyboard::registerScene(
-        "AutoPaySelectPayment", "AutoPaySelectPayment",
-        [] {
-            auto screen = PlaceholderScreen<SelectPaymentViewController>::make("Autopay.SelectPayment.Title");
-            screen->setPresenterObject(std::make_shared<SelectPaymentPresenter>());
-            return screen;
-        },
-        true);
+        AutoPayTermsViewController::kStoryboard, AutoPayTermsViewController::kStoryboard,
+        [] { return AutoPayTermsViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        AutoPaySelectPaymentViewController::kStoryboard, AutoPaySelectPaymentViewController::kStoryboard,
+        [] { return AutoPaySelectPaymentViewController::makeScene(); }, true);
     // The single-choice list of payment methods a payment opens, and the
     // confirmation that ends every payment.
     Storyboard::registerScene(

@@ -82,11 +82,14 @@ public:
     // The sections last handed to the screen.
     const std::vector<veltroui::ListRowSection>& displayedSections() const { return displayedSections_; }
 
+protected:
+    // Hands the screen one section of the rows (nothing without a screen).
+    void showRows(std::vector<std::shared_ptr<veltroui::ListRowItem>> rows);
+
 private:
     void reset();
     void getpaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void showRows(std::vector<std::shared_ptr<veltroui::ListRowItem>> rows);
     rizirara::ShowStatusBlock loadingBlock();
     std::shared_ptr<SelectPaymentPresenter> self();
     void removeListFromStack();

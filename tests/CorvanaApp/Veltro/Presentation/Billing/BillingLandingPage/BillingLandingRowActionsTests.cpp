@@ -56,6 +56,9 @@ protected:
         answerRows({{"Payments", {"AUTOPAY_ENROLL", "AUTOPAY_MANAGE", "SCHEDULED_PAYMENTS", "SERVICE_CREDIT", "LOST"}}});
         platform::Storyboard::registerScene("ManagePayment", "ManagePayment",
                                             [] { return std::make_shared<BillingRowsTargetScreen>(); }, true);
+        // The enrolment page without its presenter: it loads nothing over the gate's answers.
+        platform::Storyboard::registerScene("Autopay", "Autopay",
+                                            [] { return std::make_shared<veltro::AutopayViewController>(); }, true);
         platform::Storyboard::registerScene("SCHEDULED_PAYMENTS", "SCHEDULED_PAYMENTS",
                                             [] { return std::make_shared<BillingRowsTargetScreen>(); }, true);
     }

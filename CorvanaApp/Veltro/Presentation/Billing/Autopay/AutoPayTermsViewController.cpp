@@ -1,0 +1,72 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsPresenter.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+AutoPayTermsViewController::AutoPayTermsViewController()
+    : scrollView_(std::make_shared<platform::ScrollView>()),
+      autoPayTextView_(std::make_shared<platform::TextView>()),
+      okButton_(std::make_shared<platform::Button>()) {}
+
+std::shared_ptr<AutoPayTermsViewController> AutoPayTermsViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<AutoPayTermsViewController>();
+    screen->setPresenterObject(std::make_shared<AutoPayTermsPresenter>());
+    return screen;
+}
+
+std::shared_ptr<AutoPayTermsPresenter> AutoPayTermsViewController::presenter() const {
+    return std::dynamic_pointer_cast<AutoPayTermsPresenter>(presenterObject());
+}
+
+std::optional<std::string> AutoPayTermsViewController::navigationTitle() {
+    return getLocalizedString("Billing.QuickPay.TermsAndConditionsTitle");
+}
+
+void AutoPayTermsViewController::viewDidLoad() {
+    AppBaseViewController::viewDidLoad();
+    view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    autoPayTextView_->setEditable(false);
+    autoPayTextView_->setText(getLocalizedString("Billing.QuickPay.TermsAndConditionsBody"));
+    okButton_->setTitle(getLocalizedString("OK", "OK"));
+    std::weak_ptr<AutoPayTermsViewController> weak =
+        std::static_pointer_cast<AutoPayTermsViewController>(shared_from_this());
+    okButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->okButtonClick();
+    });
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    stack->addArrangedSubview(autoPayTextView_);
+    stack->addArrangedSubview(okButton_);
+    scrollView_->addSubview(stack);
+    view()->addSubview(scrollView_);
+}
+
+void AutoPayTermsViewController::viewWillAppear(bool animated) {
+    AppBaseViewController::viewWillAppear(animated);
+    // The terms always show from their beginning.
+    scrollView_->setContentOffset({0, 0}, false);
+}
+
+void AutoPayTermsViewController::okButtonClick() {
+    if (auto listener = delegate()) listener->termsAcknowledged();
+    if (auto navigation = navigationController()) navigation->popViewController(true);
+}
+
+void AutoPayTermsViewController::reportAnalytics() {
+    AppBaseViewController::reportAnalytics();
+    if (auto owner = presenter()) {
+        owner->trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING),
+                         std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_AUTOPAY_TERMS_CONDITIONS));
+    }
+}
+
+} // namespace veltro

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+}
+namespace rizirara {
+class ConfigurationInteractor;
+class FinancialStatus;
+class PaymentMethodEntity;
+} // namespace rizirara
+
+namespace veltro {
+
+class AutoPayTermsDelegate;
+class AutopayViewController;
+class AutopayViewManager;
+
+// The presenter of the automatic-payment page. Every appearance runs one
+// loading pass (stored methods, then the automatic-payment discount; the bill
+// summary; the card-ownership texts); when it ends without error the method
+// to charge is chosen and the page is built. A method named by the user or
+// the opener wins; one that names no stored method falls back, as no name
+// does, to the method paying automatically now, else the primary one, else
+// the first. Without any stored method the page says so and offers the add
+// screen. Authorize puts the chosen method on automatic payment (the same
+// request for a first enrolment and for a change) and opens the confirmation.
+class AutopayPresenter : public AppBasePresenter,
+                         public CreditCardOwnershipDelegate,
+                         public SelectPaymentDelegate,
+                         public AddPaymentDelegate {
+public:
+    using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
+
+    std::shared_ptr<AutopayViewController> viewController() const;
+    std::shared_ptr<AutopayViewManager> viewManager();
+
+    // Appearance: one loading pass, then the page.
+    void presentScene() override;
+
+    // --- Actions of the page ---
+    void showTermsAndConditions();
+    void cancelClicked();
+    // Puts the chosen method on automatic payment; one request at a time.
+    void authorizeClicked();
+    void goToSelectPayment();
+    // The add row of a page without stored methods.
+    void addPaymentMethodClicked();
+    // Enables Authorize by its rule: a checking account always; any other
+    // method while it has not expired and its ownership is known. Without a
+    // chosen method it stays disabled.
+    void manageRightButton();
+
+    // --- Listeners ---
+    void optionSelected(CreditCardOwnershipView& view) override;
+    void selectedPayment(const std::string& id) override;
+    void payment(const std::string& id) override;
+
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+    void reportPOOFAnalytics();
+
+    // --- State ---
+    std::shared_ptr<AutoPayTermsDelegate> autoPayDelegate() const { return autoPayDelegate_.lock(); }
+    void setAutoPayDelegate(const std::shared_ptr<AutoPayTermsDelegate>& delegate) { autoPayDelegate_ = delegate; }
+    const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
+    const std::optional<std::string>& poofQuestion() const { return poofQuestion_; }
+    const std::optional<std::string>& poofDisclaimer() const { return poofDisclaimer_; }
+    // Placed by the view manager at every build.
+    std::shared_ptr<platform::Button> authorizeButton;
+    std::optional<bool> isAOOwned() const { return isAOOwned_; }
+    const std::optional<MethodList>& paymentMethods() const { return paymentMethods_; }
+    const std::shared_ptr<rizirara::PaymentMethodEntity>& autoPayMethod() const { return autoPayMethod_; }
+    std::optional<float> availableMacDiscount() const { return availableMacDiscount_; }
+    const std::shared_ptr<rizirara::FinancialStatus>& financialStatus() const { return financialStatus_; }
+    const std::optional<std::string>& selectedPaymentId() const { return selectedPaymentId_; }
+    const std::shared_ptr<rizirara::PaymentMethodEntity>& selectedPaymentEntity() const {
+        return selectedPaymentEntity_;
+    }
+    bool isCardExpired() const { return isCardExpired_; }
+
+    // The configuration texts' source (made on first use; tests hand in their own).
+    void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor) {
+        configurationInteractor_ = std::move(interactor);
+    }
+
+private:
+    std::shared_ptr<AutopayPresenter> self();
+    rizirara::ShowStatusBlock loadingBlock(bool blockUI = false);
+    void reset();
+    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getAutopayDiscount(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void loadingEnded(LoadPass pass);
+    void buildPage();
+    // Chooses the method to charge from the loaded methods.
+    void getSelectPayment();
+    void authorized(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
+
+    std::weak_ptr<AutoPayTermsDelegate> autoPayDelegate_;
+    std::shared_ptr<ErrorEntity> errorEntity_;
+    std::optional<std::string> poofDisclaimer_;
+    std::optional<std::string> poofQuestion_;
+    std::optional<bool> isAOOwned_;
+    std::optional<MethodList> paymentMethods_;
+    std::shared_ptr<rizirara::PaymentMethodEntity> autoPayMethod_;
+    std::optional<float> availableMacDiscount_;
+    std::shared_ptr<rizirara::FinancialStatus> financialStatus_;
+    std::optional<std::string> selectedPaymentId_;
+    std::shared_ptr<rizirara::PaymentMethodEntity> selectedPaymentEntity_;
+    bool isCardExpired_ = false;
+    std::shared_ptr<AutopayViewManager> viewManager_;
+    std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+};
+
+} // namespace veltro
