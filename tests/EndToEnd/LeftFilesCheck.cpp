@@ -47,24 +47,51 @@ std::string lastFour(std::string_view digits) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Runs of digits where single spaces or dashes may separate groups ("4111 1111 …").
+// Whether digit groups split by spaces or dashes are written the way card
+// numbers are: fours with a shorter or equal last group, or 4-6-5 / 4-6-4.
+// Other groupings (identifiers such as 8-4-4-4-12) are not joined.
+bool isCardGrouping(const std::vector<std::size_t>& sizes) {
+    if (sizes.size() < 2) return false;
+    if (sizes.size() == 3 && sizes[0] == 4 && sizes[1] == 6 && (sizes[2] == 5 || sizes[2] == 4)) return true;
+    for (std::size_t k = 0; k + 1 < sizes.size(); ++k) {
+        if (sizes[k] != 4) return false;
+    }
+    return sizes.back() >= 1 && sizes.back() <= 4;
+}
+
+// Every unbroken run of digits, and every stretch of neighbouring groups
+// (split by one space or dash) that is grouped like a card number, joined.
 std::vector<std::string> digitRuns(std::string_view bytes) {
     std::vector<std::string> runs;
-    std::string run;
-    const auto close = [&] {
-        if (!run.empty()) runs.push_back(run);
-        run.clear();
+    std::vector<std::string> groups;
+    const auto closeSequence = [&] {
+        for (const auto& group : groups) runs.push_back(group);
+        for (std::size_t first = 0; first < groups.size(); ++first) {
+            std::vector<std::size_t> sizes;
+            std::string joined;
+            for (std::size_t last = first; last < groups.size(); ++last) {
+                sizes.push_back(groups[last].size());
+                joined += groups[last];
+                if (isCardGrouping(sizes)) runs.push_back(joined);
+            }
+        }
+        groups.clear();
     };
+    std::string group;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (isDigit(c)) {
-            run.push_back(c);
-        } else if ((c == ' ' || c == '-') && !run.empty() && i + 1 < bytes.size() && isDigit(bytes[i + 1])) {
+            group.push_back(c);
             continue;
-        } else {
-            close();
         }
+        if (!group.empty()) groups.push_back(std::move(group));
+        group.clear();
+        const bool separator = (c == ' ' || c == '-') && !groups.empty() && i > 0 && isDigit(bytes[i - 1]) &&
+                               i + 1 < bytes.size() && isDigit(bytes[i + 1]);
+        if (!separator) closeSequence();
     }
-    close();
+    if (!group.empty()) groups.push_back(std::move(group));
+    closeSequence();
     return runs;
 }
 

@@ -38,6 +38,9 @@ TEST(LeftFilesCheck, FindsCardNumbersCodesAndBankNumbersButNotMaskedOrOrdinaryDi
         {"a phone number", "5555550100", ""},
         {"a field name alone", "cvvField accountNumberField", ""},
         {"a date", "2026-03-15 12:00", ""},
+        {"a card number in dashed fours", "card 4111-1111-1111-1111 saved", "a card number ending 1111"},
+        {"an identifier whose digit groups would join into a card-like number",
+         "vendor 9f1c2e7a-b3dc-4123-8123-45678900a2bc", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
