@@ -32,7 +32,7 @@
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "tests/EndToEnd/SandboxEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace autopay_end_to_end_tests {
@@ -47,14 +47,8 @@ class AutopayEndToEnd : public SandboxEndToEnd {
 protected:
     void SetUp() override {
         SandboxEndToEnd::SetUp();
-        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        // The Sandbox's campaign has been seen already: nothing covers the page.
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        registerAppScreens();
         VeltroCommon::shared()->setIsDebugMode(true);
         std::filesystem::create_directories(platform::AppContainer::documentsDirectory());
         logFile_ = platform::AppContainer::documentsDirectory() / "qa-autopay.log";
@@ -73,20 +67,8 @@ protected:
     }
 
     void signIn(const std::string& user) {
-        Outcome<> device;
-        rizirara::AuthenticationInteractorImpl().magLogin(device.succeed(), device.fail(), nullptr);
-        waitFor(device);
-        ASSERT_TRUE(device.value) << device.code();
-        Outcome<> signedIn;
-        rizirara::AuthenticationInteractorImpl().login(
-            user, "test-" + user + "-pass",
-            [&signedIn](std::shared_ptr<rizirara::UserEntity>) {
-                ++signedIn.calls;
-                signedIn.value = true;
-            },
-            signedIn.fail(), nullptr);
-        waitFor(signedIn);
-        ASSERT_TRUE(signedIn.value) << signedIn.code();
+        signInDevice();
+        if (!HasFatalFailure()) signInUser(user);
     }
     void openPage() {
         window_->setRootViewController(stack_);

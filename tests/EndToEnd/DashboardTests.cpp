@@ -30,7 +30,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace dashboard_tests {
@@ -40,85 +40,17 @@ using platform::UIDriver;
 // The application's shell over the Sandbox with the device session of
 // account 100000001 (four lines, the owner Alex): the shipped tabs, whose
 // first root is the Dashboard. Sign-ins go through the sign-in screen.
-class DashboardTest : public DeviceSessionEndToEnd {
+class DashboardTest : public AppShellEndToEnd {
 protected:
     void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
-        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        // The Sandbox's campaign was seen at an earlier launch: nothing covers the tabs.
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
-        window_ = std::make_shared<platform::Window>();
-        root_ = std::make_shared<RootViewController>();
-        tabs_ = std::make_shared<TabViewController>();
-        tabs_->setTabsMaker({});
-        tabs_->resetAllControllers();
-        window_->setRootViewController(root_);
-        window_->makeKeyAndVisible();
-        root_->switchToViewController(tabs_);
-        delegate_ = std::make_shared<AppDelegate>();
-        delegate_->setWindow(window_);
-        AppDelegate::setShared(delegate_);
-        loop_->runUntilIdle();
-    }
-    void TearDown() override {
-        AppDelegate::setShared(nullptr);
-        platform::Storyboard::unregisterAll();
-        DeviceSessionEndToEnd::TearDown();
+        AppShellEndToEnd::SetUp();
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        registerAppScreens();
+        openShell();
     }
 
-    std::shared_ptr<platform::NavigationController> selectedStack() const {
-        return std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
-    }
     std::shared_ptr<DashboardViewController> dashboard() const {
         return std::dynamic_pointer_cast<DashboardViewController>(selectedStack()->viewControllers().front());
-    }
-    // What shows on top of the selected tab, through presentations.
-    std::shared_ptr<platform::ViewController> topMost() const {
-        std::shared_ptr<platform::ViewController> top = selectedStack();
-        while (true) {
-            if (auto presented = top->presentedViewController()) {
-                top = presented;
-            } else if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(top);
-                       nav && nav->topViewController() && nav->topViewController()->presentedViewController()) {
-                top = nav->topViewController()->presentedViewController();
-            } else if (nav && nav->topViewController()) {
-                return nav->topViewController();
-            } else {
-                return top;
-            }
-        }
-    }
-    // The profile icon's menu, "sign in", the user name and password typed,
-    // "Sign in" tapped: the tabs are rebuilt for the signed-in user.
-    void signInThroughTheMenu(const std::string& user, const std::string& password) {
-        auto landing = dashboard();
-        ASSERT_TRUE(landing);
-        std::shared_ptr<platform::BarButtonItem> icon;
-        waitFor([&] {
-            const auto& items = landing->navigationItem().rightBarButtonItems();
-            icon = items.empty() ? nullptr : items.front();
-            return static_cast<bool>(icon);
-        });
-        const auto tapped = UIDriver::tapBarButton(icon, landing);
-        ASSERT_TRUE(tapped) << tapped.reason();
-        loop_->runUntilIdle();
-        auto menu = std::dynamic_pointer_cast<platform::AlertController>(topMost());
-        ASSERT_TRUE(menu);
-        ASSERT_TRUE(UIDriver::tapAlertAction(menu, getLocalizedString("Overflow.Login")));
-        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
-        auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
-        const int resets = tabs_->resets();
-        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
-        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
-        loop_->advance(LoginVC::kButtonCheckDelay);
-        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
-        waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
-        ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
     }
     // Waits until the Dashboard's page holds a bill card and the cards asked for.
     void waitForPage(std::size_t lineCards) {
@@ -174,11 +106,6 @@ protected:
     static bool offers(const std::vector<std::string>& titles, const std::string& title) {
         return std::find(titles.begin(), titles.end(), title) != titles.end();
     }
-
-    std::shared_ptr<platform::Window> window_;
-    std::shared_ptr<RootViewController> root_;
-    std::shared_ptr<TabViewController> tabs_;
-    std::shared_ptr<AppDelegate> delegate_;
 };
 
 // The owner signs in: the Dashboard greets them by first name, the bill card

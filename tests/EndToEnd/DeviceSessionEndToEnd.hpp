@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
 namespace veltro::testing {
@@ -11,10 +10,7 @@ class DeviceSessionEndToEnd : public SandboxEndToEnd {
 protected:
     void SetUp() override {
         SandboxEndToEnd::SetUp();
-        Outcome<> signedIn;
-        rizirara::AuthenticationInteractorImpl().magLogin(signedIn.succeed(), signedIn.fail(), nullptr);
-        waitFor(signedIn);
-        ASSERT_TRUE(signedIn.value) << signedIn.code();
+        signInDevice();
     }
 };
 

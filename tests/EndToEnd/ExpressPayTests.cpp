@@ -36,7 +36,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace express_pay_end_to_end_tests {
@@ -50,84 +50,23 @@ constexpr const char* kCode = "846";
 // the menu and opens the Billing tab, where the express payment entry sits
 // above the billing landing screen. The camera is allowed and the scanner
 // reads a fixture Mastercard.
-class ExpressPayEndToEnd : public DeviceSessionEndToEnd {
+class ExpressPayEndToEnd : public AppShellEndToEnd {
 protected:
     void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
-        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        AppShellEndToEnd::SetUp();
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        registerAppScreens();
         platform::CaptureDevice::reset();
         platform::CaptureDevice::setAuthorizationStatus(platform::CaptureDevice::AuthorizationStatus::authorized);
         platform::CardScannerView::setFixtureCard(platform::CardScanResult{kCard, std::string("10/2030")});
-        window_ = std::make_shared<platform::Window>();
-        root_ = std::make_shared<RootViewController>();
-        tabs_ = std::make_shared<TabViewController>();
-        tabs_->setTabsMaker({});
-        tabs_->resetAllControllers();
-        window_->setRootViewController(root_);
-        window_->makeKeyAndVisible();
-        root_->switchToViewController(tabs_);
-        delegate_ = std::make_shared<AppDelegate>();
-        delegate_->setWindow(window_);
-        AppDelegate::setShared(delegate_);
-        loop_->runUntilIdle();
+        openShell();
     }
     void TearDown() override {
         platform::CardScannerView::setFixtureCard(std::nullopt);
         platform::CaptureDevice::reset();
-        AppDelegate::setShared(nullptr);
-        platform::Storyboard::unregisterAll();
-        DeviceSessionEndToEnd::TearDown();
+        AppShellEndToEnd::TearDown();
     }
 
-    std::shared_ptr<platform::NavigationController> selectedStack() const {
-        return std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
-    }
-    // What shows on top of the selected tab, through presentations.
-    std::shared_ptr<platform::ViewController> topMost() const {
-        std::shared_ptr<platform::ViewController> top = selectedStack();
-        while (true) {
-            if (auto presented = top->presentedViewController()) {
-                top = presented;
-            } else if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(top);
-                       nav && nav->topViewController() && nav->topViewController()->presentedViewController()) {
-                top = nav->topViewController()->presentedViewController();
-            } else if (nav && nav->topViewController()) {
-                return nav->topViewController();
-            } else {
-                return top;
-            }
-        }
-    }
-    void signInThroughTheMenu(const std::string& user, const std::string& password) {
-        auto landing = std::dynamic_pointer_cast<DashboardViewController>(selectedStack()->viewControllers().front());
-        ASSERT_TRUE(landing);
-        std::shared_ptr<platform::BarButtonItem> icon;
-        waitFor([&] {
-            const auto& items = landing->navigationItem().rightBarButtonItems();
-            icon = items.empty() ? nullptr : items.front();
-            return static_cast<bool>(icon);
-        });
-        ASSERT_TRUE(UIDriver::tapBarButton(icon, landing));
-        loop_->runUntilIdle();
-        auto menu = std::dynamic_pointer_cast<platform::AlertController>(topMost());
-        ASSERT_TRUE(menu);
-        ASSERT_TRUE(UIDriver::tapAlertAction(menu, getLocalizedString("Overflow.Login")));
-        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
-        auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
-        const int resets = tabs_->resets();
-        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
-        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
-        loop_->advance(LoginVC::kButtonCheckDelay);
-        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
-        waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
-        ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
-    }
     // The Billing tab, until the express payment entry shows its rows.
     std::shared_ptr<ExpressPayBillingViewController> openBillingTab() {
         EXPECT_TRUE(UIDriver::tapTab(tabs_, TabViewController::INDEX_BILLING));
@@ -158,10 +97,6 @@ protected:
         loop_->runUntilIdle();
     }
 
-    std::shared_ptr<platform::Window> window_;
-    std::shared_ptr<RootViewController> root_;
-    std::shared_ptr<TabViewController> tabs_;
-    std::shared_ptr<AppDelegate> delegate_;
 };
 
 // A device user pays $30.00 by a scanned card: entry, form, review, post,

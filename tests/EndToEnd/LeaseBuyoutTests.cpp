@@ -23,7 +23,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace lease_buyout_end_to_end_tests {
@@ -41,21 +41,10 @@ class LeaseBuyoutEndToEnd : public DeviceSessionEndToEnd {
 protected:
     void SetUp() override {
         DeviceSessionEndToEnd::SetUp();
-        Outcome<> signedIn;
-        rizirara::AuthenticationInteractorImpl().login(
-            "owner1", "test-owner1-pass",
-            [&](std::shared_ptr<rizirara::UserEntity>) {
-                ++signedIn.calls;
-                signedIn.value = true;
-            },
-            signedIn.fail(), nullptr);
-        waitFor(signedIn);
-        ASSERT_TRUE(signedIn.value) << signedIn.code();
+        signInUser("owner1");
+        if (HasFatalFailure()) return;
         rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kTablet, "5555550101", "ITEM-100000001-02");
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        registerAppScreens();
         window_ = std::make_shared<platform::Window>();
         stack_ = platform::NavigationController::make(std::make_shared<platform::ViewController>());
         window_->setRootViewController(stack_);

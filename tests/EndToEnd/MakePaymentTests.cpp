@@ -45,7 +45,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace make_payment_end_to_end_tests {
@@ -86,13 +86,8 @@ class MakePaymentEndToEnd : public DeviceSessionEndToEnd {
 protected:
     void SetUp() override {
         DeviceSessionEndToEnd::SetUp();
-        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        registerAppScreens();
         // The payment limits (5 to 2500) come with the remote configuration.
         Outcome<> configured;
         ConfigManager().setConfigData(configured.succeed(), configured.fail(),

@@ -24,7 +24,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace paperless_billing_tests {
@@ -40,24 +40,10 @@ protected:
     void SetUp() override {
         DeviceSessionEndToEnd::SetUp();
         // The paperless rows need the owner signed in.
-        Outcome<> signedIn;
-        rizirara::AuthenticationInteractorImpl().login(
-            "owner1", "test-owner1-pass",
-            [&](std::shared_ptr<rizirara::UserEntity>) {
-                ++signedIn.calls;
-                signedIn.value = true;
-            },
-            signedIn.fail(), nullptr);
-        waitFor(signedIn);
-        ASSERT_TRUE(signedIn.value) << signedIn.code();
-        // The shipped texts, so the rows read as a person sees them.
-        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
-        std::filesystem::copy_file(shipped / "Localizable_en.json", resources_ / "Localizable_en.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        signInUser("owner1");
+        if (HasFatalFailure()) return;
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        registerAppScreens();
         window_ = std::make_shared<platform::Window>();
         landing_ = std::dynamic_pointer_cast<BillingLandingViewController>(
             Utils::getStoryboardInitialViewController("BillingLanding"));

@@ -16,6 +16,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
@@ -132,6 +133,26 @@ protected:
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             EXPECT_EQ(bytes.find(secret), std::string::npos) << it->path() << " holds " << secret;
         }
+    }
+    // The device session of the default MDN (account 100000001).
+    void signInDevice() {
+        Outcome<> device;
+        rizirara::AuthenticationInteractorImpl().magLogin(device.succeed(), device.fail(), nullptr);
+        waitFor(device);
+        ASSERT_TRUE(device.value) << device.code();
+    }
+    // A Sandbox user signs in with the fixtures' password for them ("test-<user>-pass").
+    void signInUser(const std::string& user) {
+        Outcome<> signedIn;
+        rizirara::AuthenticationInteractorImpl().login(
+            user, "test-" + user + "-pass",
+            [&signedIn](std::shared_ptr<rizirara::UserEntity>) {
+                ++signedIn.calls;
+                signedIn.value = true;
+            },
+            signedIn.fail(), nullptr);
+        waitFor(signedIn);
+        ASSERT_TRUE(signedIn.value) << signedIn.code();
     }
     static void useLanguage(const std::string& language) {
         auto info = platform::DeviceInfo::current();

@@ -51,7 +51,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
-#include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace sign_in_screen_tests {
@@ -90,7 +90,7 @@ private:
 // The application's shell over a Sandbox with a device session: a window
 // whose root shows five tabs, the application delegate and the registered
 // storyboards. Sign-ins go through the sign-in screen as a person makes them.
-class SignInScreenTest : public DeviceSessionEndToEnd {
+class SignInScreenTest : public AppShellEndToEnd {
 protected:
     // The Sandbox's accounts with one more user whose sign-ins lack step-up.
     sandbox::SandboxOptions sandboxOptions() const override {
@@ -114,41 +114,26 @@ protected:
     }
 
     void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
+        AppShellEndToEnd::SetUp();
         recorder_ = std::make_shared<RecordingTransport>(platform::HttpTransport::shared());
         platform::HttpTransport::setShared(recorder_);
         platform::SystemLog::setSink([log = log_](std::string_view line) { *log += std::string(line) + "\n"; });
         platform::Console::setSink([log = log_](std::string_view line) { *log += std::string(line) + "\n"; });
         BiometricDevice::simulate(platform::BiometryType::none);
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
+        registerAppScreens();
         platform::Storyboard::registerScene("RowScreen", "RowScreen", [] { return std::make_shared<RowScreen>(); },
                                             true);
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
-        window_ = std::make_shared<platform::Window>();
-        root_ = std::make_shared<RootViewController>();
-        tabs_ = std::make_shared<TabViewController>();
-        tabs_->setTabsMaker([] {
+        openShell([] {
             std::vector<std::shared_ptr<platform::ViewController>> stacks;
             for (int i = 0; i < 5; ++i) {
                 stacks.push_back(platform::NavigationController::make(std::make_shared<TabLandingViewController>()));
             }
             return stacks;
         });
-        tabs_->resetAllControllers();
-        window_->setRootViewController(root_);
-        window_->makeKeyAndVisible();
-        root_->switchToViewController(tabs_);
-        delegate_ = std::make_shared<AppDelegate>();
-        delegate_->setWindow(window_);
-        AppDelegate::setShared(delegate_);
-        loop_->runUntilIdle();
     }
 
     void TearDown() override {
-        AppDelegate::setShared(nullptr);
-        platform::Storyboard::unregisterAll();
+        closeShell();
         platform::SystemLog::setSink(nullptr);
         platform::Console::setSink(nullptr);
         BiometricDevice::reset();
@@ -156,26 +141,7 @@ protected:
         DeviceSessionEndToEnd::TearDown();
     }
 
-    std::shared_ptr<platform::NavigationController> selectedStack() const {
-        return std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
-    }
     std::shared_ptr<platform::ViewController> topScreen() const { return selectedStack()->topViewController(); }
-    // What shows on top of the selected tab, through presentations.
-    std::shared_ptr<platform::ViewController> topMost() const {
-        std::shared_ptr<platform::ViewController> top = selectedStack();
-        while (true) {
-            if (auto presented = top->presentedViewController()) {
-                top = presented;
-            } else if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(top);
-                       nav && nav->topViewController() && nav->topViewController()->presentedViewController()) {
-                top = nav->topViewController()->presentedViewController();
-            } else if (nav && nav->topViewController()) {
-                return nav->topViewController();
-            } else {
-                return top;
-            }
-        }
-    }
     std::shared_ptr<platform::AlertController> shownAlert() const {
         return std::dynamic_pointer_cast<platform::AlertController>(topMost());
     }
@@ -293,10 +259,6 @@ protected:
     // The sinks share the log, so neither holds the fixture.
     std::shared_ptr<std::string> log_ = std::make_shared<std::string>();
     std::string& logged_ = *log_;
-    std::shared_ptr<platform::Window> window_;
-    std::shared_ptr<RootViewController> root_;
-    std::shared_ptr<TabViewController> tabs_;
-    std::shared_ptr<AppDelegate> delegate_;
 };
 
 TEST_F(SignInScreenTest, ThePresentedSignInRunsItsCompletionAndRebuildsTheTabs) {

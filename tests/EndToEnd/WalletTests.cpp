@@ -40,7 +40,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
-#include "tests/EndToEnd/SandboxEndToEnd.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
 
 namespace veltro::testing {
 namespace wallet_end_to_end_tests {
@@ -68,26 +68,12 @@ protected:
         platform::Console::setSink(append);
         platform::SystemLog::setSink(append);
 
-        Outcome<> device;
-        rizirara::AuthenticationInteractorImpl().magLogin(device.succeed(), device.fail(), nullptr);
-        waitFor(device);
-        ASSERT_TRUE(device.value) << device.code();
-        Outcome<> signedIn;
-        rizirara::AuthenticationInteractorImpl().login(
-            "wallet1", "test-wallet1-pass",
-            [&signedIn](std::shared_ptr<rizirara::UserEntity>) {
-                ++signedIn.calls;
-                signedIn.value = true;
-            },
-            signedIn.fail(), nullptr);
-        waitFor(signedIn);
-        ASSERT_TRUE(signedIn.value) << signedIn.code();
+        signInDevice();
+        if (HasFatalFailure()) return;
+        signInUser("wallet1");
+        if (HasFatalFailure()) return;
 
-        platform::Storyboard::unregisterAll();
-        AppStoryboards::registerAll();
-        // The Sandbox's campaign has been seen already: nothing covers the wallet.
-        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
-                                                      "spring-upgrade-2026");
+        registerAppScreens();
         window_ = std::make_shared<platform::Window>();
         opener_ = std::make_shared<AppBaseViewController>();
         opener_->setPresenterObject(std::make_shared<AppBasePresenter>());

@@ -4,21 +4,10 @@
 #include "Platform/Text/Unicode.hpp"
 #include "Rizirara/Domain/Payment/ApplePayPaymentType.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace veltro {
 
 std::optional<rizirara::PaymentNetwork> WalletPaymentInfo::network(const std::string& walletName) {
-    const auto sameLetters = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-               });
-    };
-    for (const auto& [value, raw] : veltro::RawValues<rizirara::PaymentNetwork>::table) {
-        if (sameLetters(raw, walletName)) return value;
-    }
-    return std::nullopt;
+    return rizirara::paymentNetworkNamed(walletName);
 }
 
 std::optional<rizirara::ApplePayInfo> WalletPaymentInfo::read(const platform::Payment& payment) {

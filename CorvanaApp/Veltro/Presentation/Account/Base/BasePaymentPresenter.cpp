@@ -6,6 +6,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Base/BasePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/StoredMethodChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
@@ -15,7 +17,6 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
-#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "Rizirara/Domain/Payment/Entities/ApplePayPayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePayoffCheckingRequestEntity.hpp"
@@ -30,7 +31,6 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 
 namespace veltro {
@@ -42,18 +42,6 @@ std::shared_ptr<ErrorEntity> basePaymentInternalError() {
 }
 
 std::string basePaymentToday() { return toPaymentDateFormat(platform::Clock::current()->now()); }
-
-// The status block of a request: the loading indicator over the screen while
-// there is network work (blocking the screen when asked).
-rizirara::ShowStatusBlock basePaymentStatus(std::weak_ptr<BasePaymentPresenter> weak, bool blockUI) {
-    return [weak, blockUI](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, blockUI, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
 
 } // namespace
 
@@ -82,9 +70,11 @@ void BasePaymentPresenter::setConfigurationInteractor(std::shared_ptr<rizirara::
     configurationInteractor_ = std::move(interactor);
 }
 
-rizirara::ShowStatusBlock BasePaymentPresenter::loadingBlock() { return basePaymentStatus(basePaymentSelf(), false); }
+rizirara::ShowStatusBlock BasePaymentPresenter::loadingBlock() { return PaymentFormLoads::loadingBlock(appBaseWeak()); }
 
-rizirara::ShowStatusBlock BasePaymentPresenter::blockingBlock() { return basePaymentStatus(basePaymentSelf(), true); }
+rizirara::ShowStatusBlock BasePaymentPresenter::blockingBlock() {
+    return PaymentFormLoads::loadingBlock(appBaseWeak(), true);
+}
 
 std::function<void(std::shared_ptr<ErrorEntity>)> BasePaymentPresenter::keepLoadError(LoadPass pass,
                                                                                      std::function<void()> leave) {
@@ -107,85 +97,35 @@ void BasePaymentPresenter::resetBasePayment() {
 // --- Loading -------------------------------------------------------------------
 
 void BasePaymentPresenter::callBasePaymentApis(platform::DispatchGroup group, LoadPass pass) {
-    getPaymentMethods(group, pass, loadingBlock());
-    getAllowedNetworks(group, pass, loadingBlock());
-    callPaymentPolicy(group, pass, loadingBlock());
-    getDynamicContent(group, pass, loadingBlock());
-}
-
-void BasePaymentPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass pass,
-                                             rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
+    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
+    const auto kept = [weak](std::shared_ptr<ErrorEntity> error) {
+        if (auto p = weak.lock()) p->apiError_ = std::move(error);
+    };
     if (!paymentMethodInteractor_) paymentMethodInteractor_ = std::make_shared<rizirara::PaymentMethodInteractorImpl>();
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    paymentMethodInteractor_->getPaymentMethods(
-        answerFor<MethodList>(
-            pass, [weak](MethodList methods) { if (auto p = weak.lock()) p->paymentMethods_ = std::move(methods); },
-            leave),
-        keepLoadError(pass, leave),
-        std::move(status));
-}
-
-void BasePaymentPresenter::getAllowedNetworks(platform::DispatchGroup group, LoadPass pass,
-                                              rizirara::ShowStatusBlock status) {
-    group.enter();
-    // The group is left on the first answer only.
-    auto left = std::make_shared<bool>(false);
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    paymentInteractor()->getApplePayNetworksAndEligibility(
-        false,
-        answerFor<std::vector<platform::PKPaymentNetwork>, bool>(
-            pass,
-            [weak](std::vector<platform::PKPaymentNetwork> networks, bool eligible) {
-                auto p = weak.lock();
-                if (!p) return;
-                p->isApplePaySupported_ = eligible && veltroui::ApplePayManager::canMakePayments(networks);
-                p->allowedNetworks_ = std::move(networks);
-            },
-            [group, left]() mutable {
-                if (*left) return;
-                *left = true;
-                group.leave();
-            }),
-        std::move(status));
-}
-
-void BasePaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, LoadPass pass,
-                                             rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    paymentInteractor()->getPaymentPolicy(
-        answerFor<std::shared_ptr<rizirara::PaymentPolicyEntity>>(
-            pass, [weak](auto policy) { if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy); }, leave),
-        // A policy that does not load only leaves the accepted brands empty.
-        answerFor<std::shared_ptr<ErrorEntity>>(pass, {}, leave), std::move(status));
-}
-
-void BasePaymentPresenter::getDynamicContent(platform::DispatchGroup group, LoadPass pass,
-                                             rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
+    PaymentFormLoads::storedMethods(
+        load, paymentMethodInteractor_,
+        [weak](MethodList methods) { if (auto p = weak.lock()) p->paymentMethods_ = std::move(methods); }, kept);
+    PaymentFormLoads::walletNetworks(load, paymentInteractor(), false, [weak](auto networks, bool supported) {
+        if (auto p = weak.lock()) {
+            p->isApplePaySupported_ = supported;
+            p->allowedNetworks_ = std::move(networks);
+        }
+    });
+    // A policy that does not load only leaves the accepted brands empty.
+    PaymentFormLoads::paymentPolicy(load, paymentInteractor(), [weak](auto policy) {
+        if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy);
+    });
     if (!configurationInteractor_) configurationInteractor_ = std::make_shared<rizirara::ConfigurationInteractorImpl>();
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    configurationInteractor_->getData(
-        answerFor<>(
-            pass,
-            [weak] {
-                auto p = weak.lock();
-                if (!p) return;
-                p->poofQuestion_ = p->configurationInteractor_->getString(std::string(rizirara::ConstantKeys::POOFQuestion));
-                p->poofDisclaimer_ =
-                    p->configurationInteractor_->getString(std::string(rizirara::ConstantKeys::POOFDisclaimer));
-                if (!p->poofQuestion_ || !p->poofDisclaimer_) {
-                    p->apiError_ = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt,
-                                                                 "AEM Content recieved nil", 999);
-                }
-            },
-            leave),
-        keepLoadError(pass, leave),
-        std::move(status));
+    PaymentFormLoads::ownershipTexts(
+        load, configurationInteractor_,
+        [weak](PaymentFormLoads::OwnershipTexts texts) {
+            if (auto p = weak.lock()) {
+                p->poofQuestion_ = std::move(texts.question);
+                p->poofDisclaimer_ = std::move(texts.disclaimer);
+            }
+        },
+        kept, kept);
 }
 
 // --- The form ------------------------------------------------------------------
@@ -212,23 +152,12 @@ void BasePaymentPresenter::setValues() {
     if (paymentMethodId_ == kApplePayId) return;
     if (oneTimeChecking_ || oneTimeCredit_) return;
     if (paymentMethodId_ && paymentMethods_) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->id == *paymentMethodId_) {
-                setPaymentInfo(method);
-                return;
-            }
+        if (auto named = StoredMethodChoice::withId(*paymentMethods_, *paymentMethodId_)) {
+            setPaymentInfo(named);
+            return;
         }
     }
-    std::shared_ptr<rizirara::PaymentMethodEntity> chosen;
-    if (paymentMethods_) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->isPrimary.value_or(false)) {
-                chosen = method;
-                break;
-            }
-        }
-        if (!chosen && !paymentMethods_->empty()) chosen = paymentMethods_->front();
-    }
+    auto chosen = paymentMethods_ ? StoredMethodChoice::primaryOrFirst(*paymentMethods_) : nullptr;
     paymentMethodEntity_ = chosen;
     if (chosen) setPaymentInfo(chosen);
 }

@@ -158,10 +158,6 @@ private:
     using PayOffBlock = std::function<void(std::shared_ptr<rizirara::PayOffEntity>)>;
     using FailureBlock = std::function<void(std::shared_ptr<ErrorEntity>)>;
 
-    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getAllowedNetworks(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void setPaymentInfo(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
     void launchApplePay();
     std::shared_ptr<ReviewPaymentViewModel> getReviewModel();

@@ -4,17 +4,16 @@
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/BillingCardViewBuilder.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayChoiceSheet.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingCardInteractor.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -28,9 +27,6 @@ namespace veltro {
 namespace {
 
 constexpr const char* kMakePaymentStoryboard = "MakePayment";
-constexpr const char* kExpressPayStoryboard = "ExpressPay";
-constexpr const char* kExpressPayPaymentMethodScene = "ExpressPayPaymentMethodViewControllerID";
-constexpr const char* kApplePayImage = "apple_pay";
 
 } // namespace
 
@@ -190,45 +186,14 @@ void BillingCardManager::showPaymentMethodVC() {
         showExpressPay(false);
         return;
     }
-    auto sheet = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
-                                                     platform::AlertController::Style::actionSheet);
-    sheet->addAction(buildPaywithCreditDebit());
-    if (auto applePay = buildPaywithApplePay()) sheet->addAction(applePay);
-    sheet->addAction(buildCancelButton());
+    auto sheet = ExpressPayChoiceSheet::make([weak = weak_from_this()](bool isApplePay) {
+        if (auto self = weak.lock()) self->showExpressPay(isApplePay);
+    });
     if (auto screen = viewController()) screen->present(sheet, true);
 }
 
-std::shared_ptr<platform::AlertAction> BillingCardManager::buildPaywithCreditDebit() {
-    return platform::AlertAction::make(getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
-                                       platform::AlertAction::Style::standard,
-                                       [weak = weak_from_this()](platform::AlertAction&) {
-                                           if (auto self = weak.lock()) self->showExpressPay(false);
-                                       });
-}
-
-std::shared_ptr<platform::AlertAction> BillingCardManager::buildPaywithApplePay() {
-    // The wallet's row carries its mark instead of a caption.
-    auto action = platform::AlertAction::make("", platform::AlertAction::Style::standard,
-                                              [weak = weak_from_this()](platform::AlertAction&) {
-                                                  if (auto self = weak.lock()) self->showExpressPay(true);
-                                              });
-    action->setAccessibilityIdentifier(kApplePayImage);
-    return action;
-}
-
-std::shared_ptr<platform::AlertAction> BillingCardManager::buildCancelButton() {
-    return platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel);
-}
-
 void BillingCardManager::showExpressPay(bool isApplePay) {
-    auto storyboard = platform::Storyboard::named(kExpressPayStoryboard);
-    auto expressPay = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(
-        storyboard ? storyboard->instantiateViewController(kExpressPayPaymentMethodScene) : nullptr);
-    auto screen = viewController();
-    if (!expressPay || !screen) return;
-    expressPay->setIsApplePayPayment(isApplePay);
-    if (auto navigation = screen->navigationController()) navigation->pushViewController(expressPay, true);
-    reportDUMakeAPaymentAnalytics();
+    if (ExpressPayChoiceSheet::openForm(viewController(), isApplePay)) reportDUMakeAPaymentAnalytics();
 }
 
 void BillingCardManager::reportDUMakeAPaymentAnalytics() {

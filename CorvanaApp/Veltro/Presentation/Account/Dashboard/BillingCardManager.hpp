@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace platform {
-class AlertAction;
 class StackView;
 class ViewController;
 }
@@ -106,9 +105,6 @@ private:
     void complete(Result result);
     Result cardResult() const;
 
-    std::shared_ptr<platform::AlertAction> buildPaywithCreditDebit();
-    std::shared_ptr<platform::AlertAction> buildPaywithApplePay();
-    std::shared_ptr<platform::AlertAction> buildCancelButton();
     void showExpressPay(bool isApplePay);
     void reportDUMakeAPaymentAnalytics();
 

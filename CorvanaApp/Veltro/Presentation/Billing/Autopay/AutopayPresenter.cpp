@@ -8,16 +8,16 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/StoredMethodChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentViewController.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
-#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/UpdatePaymentMethodForAutoPayEntity.hpp"
@@ -45,14 +45,7 @@ std::shared_ptr<AutopayViewManager> AutopayPresenter::viewManager() {
 }
 
 rizirara::ShowStatusBlock AutopayPresenter::loadingBlock(bool blockUI) {
-    std::weak_ptr<AutopayPresenter> weak = self();
-    return [weak, blockUI](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, blockUI, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
+    return PaymentFormLoads::loadingBlock(appBaseWeak(), blockUI);
 }
 
 // --- Loading -------------------------------------------------------------------
@@ -67,27 +60,32 @@ void AutopayPresenter::presentScene() {
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
     getPaymentMethods(group, pass, loadingBlock());
-    getBillingSummary(group, pass, loadingBlock());
-    getDynamicContent(group, pass, loadingBlock());
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
     std::weak_ptr<AutopayPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        if (auto presenter = weak.lock()) presenter->loadingEnded(pass);
-    });
-}
-
-void AutopayPresenter::loadingEnded(LoadPass pass) {
-    std::weak_ptr<AutopayPresenter> weak = self();
-    indicateNotLoading([weak, pass] {
-        auto presenter = weak.lock();
-        // An answer of an older pass never builds the page over a newer one.
-        if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
-        if (presenter->errorEntity_) {
-            presenter->failLoad(pass, presenter->errorEntity_, true);
-            return;
-        }
-        presenter->loadSucceeded(pass);
-        presenter->buildPage();
-    });
+    const auto failed = [weak](std::shared_ptr<ErrorEntity> error) {
+        if (auto presenter = weak.lock()) presenter->errorEntity_ = std::move(error);
+    };
+    PaymentFormLoads::billingSummary(
+        load, std::make_shared<rizirara::BillingSummaryInteractorImpl>(),
+        [weak](std::shared_ptr<rizirara::FinancialStatus> summary) {
+            if (auto presenter = weak.lock()) presenter->financialStatus_ = std::move(summary);
+        },
+        failed);
+    if (!configurationInteractor_) configurationInteractor_ = std::make_shared<rizirara::ConfigurationInteractorImpl>();
+    PaymentFormLoads::ownershipTexts(
+        load, configurationInteractor_,
+        [weak](PaymentFormLoads::OwnershipTexts texts) {
+            if (auto presenter = weak.lock()) {
+                presenter->poofQuestion_ = std::move(texts.question);
+                presenter->poofDisclaimer_ = std::move(texts.disclaimer);
+            }
+        },
+        failed, failed);
+    PaymentFormLoads::whenLoaded(
+        load, [weak] { auto presenter = weak.lock(); return presenter ? presenter->errorEntity_ : nullptr; },
+        [weak] {
+            if (auto presenter = weak.lock()) presenter->buildPage();
+        });
 }
 
 void AutopayPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass pass,
@@ -120,9 +118,7 @@ void AutopayPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass
         answerFor<std::shared_ptr<ErrorEntity>>(
             pass,
             [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto presenter = weak.lock()) {
-                    presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                }
+                if (auto presenter = weak.lock()) presenter->errorEntity_ = error ? error : PaymentFormLoads::internalError();
             },
             [group]() mutable { group.leave(); }),
         std::move(status));
@@ -145,62 +141,6 @@ void AutopayPresenter::getAutopayDiscount(platform::DispatchGroup group, LoadPas
         std::move(status));
 }
 
-void AutopayPresenter::getBillingSummary(platform::DispatchGroup group, LoadPass pass,
-                                         rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<AutopayPresenter> weak = self();
-    rizirara::BillingSummaryInteractorImpl().getBillingSummary(
-        answerFor<std::shared_ptr<rizirara::FinancialStatus>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::FinancialStatus> summary) {
-                if (auto presenter = weak.lock()) presenter->financialStatus_ = std::move(summary);
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto presenter = weak.lock()) {
-                    presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                }
-            },
-            leave),
-        std::move(status));
-}
-
-void AutopayPresenter::getDynamicContent(platform::DispatchGroup group, LoadPass pass,
-                                         rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    if (!configurationInteractor_) configurationInteractor_ = std::make_shared<rizirara::ConfigurationInteractorImpl>();
-    auto configuration = configurationInteractor_;
-    std::weak_ptr<AutopayPresenter> weak = self();
-    configuration->getData(
-        answerFor<>(
-            pass,
-            [weak, configuration] {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->poofQuestion_ = configuration->getString(std::string(rizirara::ConstantKeys::POOFQuestion));
-                presenter->poofDisclaimer_ =
-                    configuration->getString(std::string(rizirara::ConstantKeys::POOFDisclaimer));
-                if (!presenter->poofQuestion_ || !presenter->poofDisclaimer_) {
-                    presenter->errorEntity_ = std::make_shared<ErrorEntity>(
-                        ErrorConstants::error_INTERNAL, std::nullopt, "AEM Content recieved nil", 999);
-                }
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto presenter = weak.lock()) {
-                    presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                }
-            },
-            leave),
-        std::move(status));
-}
-
 void AutopayPresenter::buildPage() {
     auto screen = viewController();
     if (!selectedPaymentId_ && screen && screen->selectedPaymentId()) selectedPaymentId_ = screen->selectedPaymentId();
@@ -215,23 +155,14 @@ void AutopayPresenter::getSelectPayment() {
     selectedPaymentEntity_.reset();
     if (!paymentMethods_ || paymentMethods_->empty()) return;
     if (selectedPaymentId_) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->id == *selectedPaymentId_) {
-                selectedPaymentEntity_ = method;
-                return;
-            }
+        if (auto named = StoredMethodChoice::withId(*paymentMethods_, *selectedPaymentId_)) {
+            selectedPaymentEntity_ = named;
+            return;
         }
         // The named method is gone (removed meanwhile): the default choice.
     }
     std::shared_ptr<rizirara::PaymentMethodEntity> chosen = autoPayMethod_;
-    if (!chosen) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->isPrimary.value_or(false)) {
-                chosen = method;
-                break;
-            }
-        }
-    }
+    if (!chosen) chosen = StoredMethodChoice::primary(*paymentMethods_);
     if (!chosen) {
         for (const auto& method : *paymentMethods_) {
             if (method) {

@@ -98,9 +98,6 @@ private:
     void reset();
     void getPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getAutopayDiscount(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void loadingEnded(LoadPass pass);
     void buildPage();
     // Chooses the method to charge from the loaded methods.
     void getSelectPayment();

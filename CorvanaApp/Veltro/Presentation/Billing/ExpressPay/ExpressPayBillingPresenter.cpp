@@ -2,23 +2,19 @@
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewModelBuilder.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayChoiceSheet.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
-#include "VeltroUICommon/Style/ApplePayManager.hpp"
 
 namespace veltro {
 
 namespace {
-constexpr const char* kExpressPayWalletImage = "apple_pay";
-
 std::string expressPayEntrySubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING);
 }
@@ -37,14 +33,7 @@ void ExpressPayBillingPresenter::setPaymentInteractor(std::shared_ptr<rizirara::
 }
 
 rizirara::ShowStatusBlock ExpressPayBillingPresenter::loadingBlock() {
-    std::weak_ptr<ExpressPayBillingPresenter> weak = self();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
+    return PaymentFormLoads::loadingBlock(appBaseWeak());
 }
 
 void ExpressPayBillingPresenter::presentScene() {
@@ -78,8 +67,15 @@ void ExpressPayBillingPresenter::presentScene() {
 
 void ExpressPayBillingPresenter::callAPi() {
     platform::DispatchGroup group;
-    getAllowedPaymentNetworks(group, loadingBlock());
     std::weak_ptr<ExpressPayBillingPresenter> weak = self();
+    if (!paymentInteractor_) paymentInteractor_ = std::make_shared<rizirara::PaymentInteractorImpl>();
+    PaymentFormLoads::walletNetworks({appBaseWeak(), group, std::nullopt, loadingBlock()}, paymentInteractor_, true,
+                                     [weak](auto networks, bool supported) {
+                                         if (auto presenter = weak.lock()) {
+                                             presenter->isApplePayEligible_ = supported;
+                                             presenter->allowedNetworks_ = std::move(networks);
+                                         }
+                                     });
     group.notify(platform::DispatchQueue::main(), [weak] {
         auto presenter = weak.lock();
         if (!presenter) return;
@@ -87,27 +83,6 @@ void ExpressPayBillingPresenter::callAPi() {
         presenter->createExpressPayScreen();
         presenter->reportAnalytics();
     });
-}
-
-void ExpressPayBillingPresenter::getAllowedPaymentNetworks(platform::DispatchGroup group,
-                                                           rizirara::ShowStatusBlock status) {
-    group.enter();
-    if (!paymentInteractor_) paymentInteractor_ = std::make_shared<rizirara::PaymentInteractorImpl>();
-    // The group is left on the first answer only.
-    auto left = std::make_shared<bool>(false);
-    std::weak_ptr<ExpressPayBillingPresenter> weak = self();
-    paymentInteractor_->getApplePayNetworksAndEligibility(
-        true,
-        [weak, group, left](std::vector<platform::PKPaymentNetwork> networks, bool eligible) mutable {
-            if (auto presenter = weak.lock()) {
-                presenter->isApplePayEligible_ = eligible && veltroui::ApplePayManager::canMakePayments(networks);
-                presenter->allowedNetworks_ = std::move(networks);
-            }
-            if (*left) return;
-            *left = true;
-            group.leave();
-        },
-        std::move(status));
 }
 
 void ExpressPayBillingPresenter::createExpressPayScreen() {
@@ -121,46 +96,15 @@ void ExpressPayBillingPresenter::showPaymentMethodVC() {
         showExpressPay(false);
         return;
     }
-    auto sheet = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
-                                                     platform::AlertController::Style::actionSheet);
-    sheet->addAction(buildPaywithCreditDebit());
-    if (auto wallet = buildPaywithApplePay()) sheet->addAction(wallet);
-    sheet->addAction(buildCancelButton());
+    std::weak_ptr<ExpressPayBillingPresenter> weak = self();
+    auto sheet = ExpressPayChoiceSheet::make([weak](bool isApplePay) {
+        if (auto presenter = weak.lock()) presenter->showExpressPay(isApplePay);
+    });
     if (auto screen = viewController()) screen->present(sheet, true);
 }
 
-std::shared_ptr<platform::AlertAction> ExpressPayBillingPresenter::buildPaywithCreditDebit() {
-    std::weak_ptr<ExpressPayBillingPresenter> weak = self();
-    return platform::AlertAction::make(getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
-                                       platform::AlertAction::Style::standard, [weak](platform::AlertAction&) {
-                                           if (auto presenter = weak.lock()) presenter->showExpressPay(false);
-                                       });
-}
-
-std::shared_ptr<platform::AlertAction> ExpressPayBillingPresenter::buildPaywithApplePay() {
-    std::weak_ptr<ExpressPayBillingPresenter> weak = self();
-    // The wallet's row carries its mark instead of a caption.
-    auto action = platform::AlertAction::make("", platform::AlertAction::Style::standard,
-                                              [weak](platform::AlertAction&) {
-                                                  if (auto presenter = weak.lock()) presenter->showExpressPay(true);
-                                              });
-    action->setAccessibilityIdentifier(kExpressPayWalletImage);
-    return action;
-}
-
-std::shared_ptr<platform::AlertAction> ExpressPayBillingPresenter::buildCancelButton() {
-    return platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel);
-}
-
 void ExpressPayBillingPresenter::showExpressPay(bool isApplePay) {
-    auto storyboard = platform::Storyboard::named(ExpressPayPaymentMethodViewController::kStoryboard);
-    auto form = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(
-        storyboard ? storyboard->instantiateViewController(ExpressPayPaymentMethodViewController::kScene) : nullptr);
-    auto screen = viewController();
-    if (!form || !screen) return;
-    form->setIsApplePayPayment(isApplePay);
-    if (auto navigation = screen->navigationController()) navigation->pushViewController(form, true);
-    reportDUMakeAPaymentAnalytics();
+    if (ExpressPayChoiceSheet::openForm(viewController(), isApplePay)) reportDUMakeAPaymentAnalytics();
 }
 
 void ExpressPayBillingPresenter::reportAnalytics() {

@@ -6,9 +6,6 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-class AlertAction;
-}
 namespace rizirara {
 class PaymentInteractor;
 }
@@ -43,12 +40,8 @@ private:
     std::shared_ptr<ExpressPayBillingPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
     void callAPi();
-    void getAllowedPaymentNetworks(platform::DispatchGroup group, rizirara::ShowStatusBlock status);
     void createExpressPayScreen();
     void showExpressPay(bool isApplePay);
-    std::shared_ptr<platform::AlertAction> buildPaywithCreditDebit();
-    std::shared_ptr<platform::AlertAction> buildPaywithApplePay();
-    std::shared_ptr<platform::AlertAction> buildCancelButton();
 
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
     bool isApplePayEligible_ = false;

@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
@@ -16,7 +17,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
 #include "Platform/Dispatch/Clock.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CardScannerView.hpp"
@@ -74,14 +74,7 @@ void ExpressPayPaymentMethodPresenter::setPaymentInteractor(std::shared_ptr<rizi
 }
 
 rizirara::ShowStatusBlock ExpressPayPaymentMethodPresenter::loadingBlock(bool blockUI) {
-    std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
-    return [weak, blockUI](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, blockUI, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
+    return PaymentFormLoads::loadingBlock(appBaseWeak(), blockUI);
 }
 
 // --- Loading -----------------------------------------------------------------
@@ -94,52 +87,24 @@ void ExpressPayPaymentMethodPresenter::reset() {
 void ExpressPayPaymentMethodPresenter::presentScene() {
     reset();
     platform::DispatchGroup group;
-    callPaymentPolicy(group, loadingBlock());
-    getAllowedPaymentNetworks(group, loadingBlock());
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, std::nullopt, loadingBlock()};
     std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak] {
-        auto presenter = weak.lock();
-        if (!presenter) return;
-        presenter->indicateNotLoading([weak] {
-            auto loaded = weak.lock();
-            if (!loaded) return;
-            if (auto screen = loaded->viewController()) {
-                loaded->carrierTextFieldDelegate_ = CarrierTextFieldDelegate::make(screen);
-                loaded->carrierTextFieldDelegate_->setTextFieldValidationDelegate(loaded);
-            }
-            loaded->viewManager()->setUpBuilderView();
-        });
+    // A policy that does not load shows no accepted brands.
+    PaymentFormLoads::paymentPolicy(load, paymentInteractor(), [weak](std::shared_ptr<rizirara::PaymentPolicyEntity> policy) {
+        if (auto presenter = weak.lock()) presenter->paymentPolicy_ = std::move(policy);
     });
-}
-
-void ExpressPayPaymentMethodPresenter::callPaymentPolicy(platform::DispatchGroup group,
-                                                         rizirara::ShowStatusBlock status) {
-    group.enter();
-    std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
-    paymentInteractor()->getPaymentPolicy(
-        [weak, group](std::shared_ptr<rizirara::PaymentPolicyEntity> policy) mutable {
-            if (auto presenter = weak.lock()) presenter->paymentPolicy_ = std::move(policy);
-            group.leave();
-        },
-        // A policy that does not load shows no accepted brands.
-        [group](std::shared_ptr<ErrorEntity>) mutable { group.leave(); }, std::move(status));
-}
-
-void ExpressPayPaymentMethodPresenter::getAllowedPaymentNetworks(platform::DispatchGroup group,
-                                                                 rizirara::ShowStatusBlock status) {
-    group.enter();
-    // The group is left on the first answer only.
-    auto left = std::make_shared<bool>(false);
-    std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
-    paymentInteractor()->getApplePayNetworksAndEligibility(
-        true,
-        [weak, group, left](std::vector<platform::PKPaymentNetwork> networks, bool) mutable {
-            if (auto presenter = weak.lock()) presenter->allowedPaymentNetworks_ = std::move(networks);
-            if (*left) return;
-            *left = true;
-            group.leave();
-        },
-        std::move(status));
+    PaymentFormLoads::walletNetworks(load, paymentInteractor(), true, [weak](auto networks, bool) {
+        if (auto presenter = weak.lock()) presenter->allowedPaymentNetworks_ = std::move(networks);
+    });
+    PaymentFormLoads::whenLoaded(load, {}, [weak] {
+        auto loaded = weak.lock();
+        if (!loaded) return;
+        if (auto screen = loaded->viewController()) {
+            loaded->carrierTextFieldDelegate_ = CarrierTextFieldDelegate::make(screen);
+            loaded->carrierTextFieldDelegate_->setTextFieldValidationDelegate(loaded);
+        }
+        loaded->viewManager()->setUpBuilderView();
+    });
 }
 
 std::vector<rizirara::CardType> ExpressPayPaymentMethodPresenter::getallowedPaymentMethods() const {

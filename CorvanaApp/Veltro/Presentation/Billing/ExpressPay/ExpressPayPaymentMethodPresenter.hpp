@@ -103,8 +103,6 @@ private:
     std::shared_ptr<ExpressPayPaymentMethodPresenter> self();
     rizirara::ShowStatusBlock loadingBlock(bool blockUI = false);
     void reset();
-    void callPaymentPolicy(platform::DispatchGroup group, rizirara::ShowStatusBlock status);
-    void getAllowedPaymentNetworks(platform::DispatchGroup group, rizirara::ShowStatusBlock status);
     void makeAPayment();
     void launchReviewPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body);
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);

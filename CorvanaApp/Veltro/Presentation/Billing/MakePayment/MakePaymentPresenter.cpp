@@ -11,6 +11,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/StoredMethodChoice.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ListRowTextFieldTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
@@ -18,12 +20,10 @@
 #include "Platform/UI/Button.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
-#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentCheckingRequestEntity.hpp"
@@ -35,7 +35,6 @@
 #include "Rizirara/Domain/Payment/PaymentUtils.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
 
 namespace veltro {
@@ -67,16 +66,7 @@ void MakePaymentPresenter::setConfigurationInteractor(std::shared_ptr<rizirara::
     configurationInteractor_ = std::move(interactor);
 }
 
-rizirara::ShowStatusBlock MakePaymentPresenter::loadingBlock() {
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
+rizirara::ShowStatusBlock MakePaymentPresenter::loadingBlock() { return PaymentFormLoads::loadingBlock(appBaseWeak()); }
 
 // --- Loading -------------------------------------------------------------------
 
@@ -102,171 +92,65 @@ void MakePaymentPresenter::callAPI() {
     reset();
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
-    callBillingSummary(group, pass, loadingBlock());
-    callFuturePayments(group, pass, loadingBlock());
-    callPrimaryPaymentMethods(group, pass, loadingBlock());
-    getDynamicContent(group, pass, loadingBlock());
-    getAllowedNetworks(group, pass, loadingBlock());
-    callPaymentPolicy(group, pass, loadingBlock());
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
     std::weak_ptr<MakePaymentPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        if (auto presenter = weak.lock()) presenter->loadingEnded(pass);
-    });
-}
-
-void MakePaymentPresenter::loadingEnded(LoadPass pass) {
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    indicateNotLoading([weak, pass] {
-        auto presenter = weak.lock();
-        if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
-        if (presenter->errorEntity_) {
-            presenter->failLoad(pass, presenter->errorEntity_, true);
-            return;
+    const auto failedAndReported = [weak](std::shared_ptr<ErrorEntity> error) {
+        if (auto p = weak.lock()) {
+            p->errorEntity_ = std::move(error);
+            p->reportErrorAnalytics(p->errorEntity_);
         }
-        presenter->loadSucceeded(pass);
-        if (!presenter->financialStatus_ || !presenter->autopay_) return;
-        presenter->setValues();
-        presenter->reportPageAnalytics();
-        presenter->viewManager()->build();
-    });
-}
-
-void MakePaymentPresenter::callBillingSummary(platform::DispatchGroup group, LoadPass pass,
-                                              rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
+    };
+    const auto failed = [weak](std::shared_ptr<ErrorEntity> error) {
+        if (auto p = weak.lock()) p->errorEntity_ = std::move(error);
+    };
     if (!billingSummaryInteractor_) billingSummaryInteractor_ = std::make_shared<rizirara::BillingSummaryInteractorImpl>();
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    billingSummaryInteractor_->getBillingSummary(
-        answerFor<std::shared_ptr<rizirara::FinancialStatus>>(
-            pass, [weak](auto status) { if (auto p = weak.lock()) p->financialStatus_ = std::move(status); }, leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) {
-                    p->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                    p->reportErrorAnalytics(p->errorEntity_);
-                }
-            },
-            leave),
-        std::move(status));
-}
-
-void MakePaymentPresenter::callFuturePayments(platform::DispatchGroup group, LoadPass pass,
-                                              rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    paymentInteractor()->getFuturePayments(
-        answerFor<FuturePayments>(
-            pass, [weak](FuturePayments list) { if (auto p = weak.lock()) p->futurePaymentsEntity_ = std::move(list); },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) {
-                    p->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                    p->reportErrorAnalytics(p->errorEntity_);
-                }
-            },
-            leave),
-        std::move(status));
-}
-
-void MakePaymentPresenter::callPrimaryPaymentMethods(platform::DispatchGroup group, LoadPass pass,
-                                                     rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
+    PaymentFormLoads::billingSummary(
+        load, billingSummaryInteractor_,
+        [weak](auto status) { if (auto p = weak.lock()) p->financialStatus_ = std::move(status); }, failedAndReported);
+    PaymentFormLoads::futurePayments(
+        load, paymentInteractor(),
+        [weak](FuturePayments list) { if (auto p = weak.lock()) p->futurePaymentsEntity_ = std::move(list); },
+        failedAndReported);
     if (!paymentMethodInteractor_) paymentMethodInteractor_ = std::make_shared<rizirara::PaymentMethodInteractorImpl>();
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    paymentMethodInteractor_->getPrimaryPaymentMethodsAndAutopay(
-        answerFor<MethodList, bool>(
-            pass,
-            [weak](MethodList methods, bool hasAutopay) {
-                if (auto p = weak.lock()) {
-                    p->paymentMethods_ = std::move(methods);
-                    p->autopay_ = hasAutopay;
-                }
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) {
-                    p->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                    p->reportErrorAnalytics(p->errorEntity_);
-                }
-            },
-            leave),
-        std::move(status));
-}
-
-void MakePaymentPresenter::getDynamicContent(platform::DispatchGroup group, LoadPass pass,
-                                             rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
+    PaymentFormLoads::primaryMethodsAndAutopay(
+        load, paymentMethodInteractor_,
+        [weak](MethodList methods, bool hasAutopay) {
+            if (auto p = weak.lock()) {
+                p->paymentMethods_ = std::move(methods);
+                p->autopay_ = hasAutopay;
+            }
+        },
+        failedAndReported);
     if (!configurationInteractor_) configurationInteractor_ = std::make_shared<rizirara::ConfigurationInteractorImpl>();
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    configurationInteractor_->getData(
-        answerFor<>(
-            pass,
-            [weak] {
-                auto p = weak.lock();
-                if (!p) return;
-                p->poofQuestion_ = p->configurationInteractor_->getString(std::string(rizirara::ConstantKeys::POOFQuestion));
-                p->poofDisclaimer_ =
-                    p->configurationInteractor_->getString(std::string(rizirara::ConstantKeys::POOFDisclaimer));
-                if (!p->poofQuestion_ || !p->poofDisclaimer_) {
-                    p->errorEntity_ = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt,
-                                                                    "AEM Content recieved nil", 999);
-                }
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock())
-                    p->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-            },
-            leave),
-        std::move(status));
-}
-
-void MakePaymentPresenter::getAllowedNetworks(platform::DispatchGroup group, LoadPass pass,
-                                              rizirara::ShowStatusBlock status) {
-    group.enter();
-    // The group is left on the first answer only; later answers of the pass
-    // only overwrite the networks.
-    auto left = std::make_shared<bool>(false);
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    paymentInteractor()->getApplePayNetworksAndEligibility(
-        false,
-        answerFor<std::vector<platform::PKPaymentNetwork>, bool>(
-            pass,
-            [weak](std::vector<platform::PKPaymentNetwork> networks, bool eligible) {
-                auto p = weak.lock();
-                if (!p) return;
-                p->isApplePaySupported_ = eligible && veltroui::ApplePayManager::canMakePayments(networks);
-                p->allowedNetworks_ = std::move(networks);
-            },
-            [group, left]() mutable {
-                if (*left) return;
-                *left = true;
-                group.leave();
-            }),
-        std::move(status));
-}
-
-void MakePaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, LoadPass pass,
-                                             rizirara::ShowStatusBlock status) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<MakePaymentPresenter> weak = self();
-    paymentInteractor()->getPaymentPolicy(
-        answerFor<std::shared_ptr<rizirara::PaymentPolicyEntity>>(
-            pass, [weak](auto policy) { if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy); }, leave),
-        // A policy that does not load leaves the brands as they were.
-        answerFor<std::shared_ptr<ErrorEntity>>(pass, {}, leave), std::move(status));
+    PaymentFormLoads::ownershipTexts(
+        load, configurationInteractor_,
+        [weak](PaymentFormLoads::OwnershipTexts texts) {
+            if (auto p = weak.lock()) {
+                p->poofQuestion_ = std::move(texts.question);
+                p->poofDisclaimer_ = std::move(texts.disclaimer);
+            }
+        },
+        failed, failed);
+    // Later answers of the networks only overwrite them.
+    PaymentFormLoads::walletNetworks(load, paymentInteractor(), false, [weak](auto networks, bool supported) {
+        if (auto p = weak.lock()) {
+            p->isApplePaySupported_ = supported;
+            p->allowedNetworks_ = std::move(networks);
+        }
+    });
+    // A policy that does not load leaves the brands as they were.
+    PaymentFormLoads::paymentPolicy(load, paymentInteractor(), [weak](auto policy) {
+        if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy);
+    });
+    PaymentFormLoads::whenLoaded(
+        load, [weak] { auto p = weak.lock(); return p ? p->errorEntity_ : nullptr; },
+        [weak] {
+            auto p = weak.lock();
+            if (!p || !p->financialStatus_ || !p->autopay_) return;
+            p->setValues();
+            p->reportPageAnalytics();
+            p->viewManager()->build();
+        });
 }
 
 // --- Defaults ------------------------------------------------------------------
@@ -280,23 +164,12 @@ void MakePaymentPresenter::setValues() {
     if (!postPaymentAmount_ && financialStatus_) postPaymentAmount_ = financialStatus_->totalDue;
     if (oneTimeCredit_ || oneTimeChecking_) return;
     if (paymentMethodId_ && paymentMethods_) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->id == *paymentMethodId_) {
-                setPaymentInfo(method);
-                return;
-            }
+        if (auto named = StoredMethodChoice::withId(*paymentMethods_, *paymentMethodId_)) {
+            setPaymentInfo(named);
+            return;
         }
     }
-    std::shared_ptr<rizirara::PaymentMethodEntity> chosen;
-    if (paymentMethods_) {
-        for (const auto& method : *paymentMethods_) {
-            if (method && method->isPrimary.value_or(false)) {
-                chosen = method;
-                break;
-            }
-        }
-        if (!chosen && !paymentMethods_->empty()) chosen = paymentMethods_->front();
-    }
+    auto chosen = paymentMethods_ ? StoredMethodChoice::primaryOrFirst(*paymentMethods_) : nullptr;
     paymentMethodEntity_ = chosen;
     if (chosen) setPaymentInfo(chosen);
 }

@@ -191,13 +191,6 @@ private:
     std::shared_ptr<MakePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
     void reset();
-    void callBillingSummary(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void callFuturePayments(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void callPrimaryPaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getDynamicContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void getAllowedNetworks(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
-    void loadingEnded(LoadPass pass);
     void setValues();
     void setPaymentInfo(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
     bool isAmountAcceptable() const;

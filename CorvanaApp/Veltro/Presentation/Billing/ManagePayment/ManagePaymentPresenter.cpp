@@ -6,17 +6,16 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/SurveyManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewManager.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
-#include "Rizirara/Domain/Configuration/ConstantKeys.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/DeletePaymentMethodRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
@@ -117,16 +116,7 @@ std::shared_ptr<ManagePaymentView> ManagePaymentPresenter::recordFor(const std::
 
 // --- Loading ---------------------------------------------------------------------
 
-rizirara::ShowStatusBlock ManagePaymentPresenter::loadingBlock() {
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
+rizirara::ShowStatusBlock ManagePaymentPresenter::loadingBlock() { return PaymentFormLoads::loadingBlock(appBaseWeak()); }
 
 void ManagePaymentPresenter::resetForRefresh() {
     sortedPaymentMethods_ = {};
@@ -142,105 +132,49 @@ void ManagePaymentPresenter::presentScene() {
     currentPaymentEntity_.reset();
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
-    getAemContent(group, pass);
-    getPaymentMethods(group, pass);
-    callFuturePayments(group, pass);
-    callPaymentPolicy(group, pass);
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
     std::weak_ptr<ManagePaymentPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        if (auto presenter = weak.lock()) presenter->loadingEnded(pass);
+    PaymentFormLoads::ownershipTexts(
+        load, configurationInteractor(),
+        [weak](PaymentFormLoads::OwnershipTexts texts) {
+            if (auto p = weak.lock()) {
+                p->poofQuestion_ = std::move(texts.question);
+                p->poofDisclaimer_ = std::move(texts.disclaimer);
+            }
+        },
+        [weak](std::shared_ptr<ErrorEntity> error) { if (auto p = weak.lock()) p->failed(error, false); },
+        [weak](std::shared_ptr<ErrorEntity> error) { if (auto p = weak.lock()) p->failed(error, true); });
+    PaymentFormLoads::storedMethods(
+        load, paymentMethodInteractor(),
+        [weak](MethodList methods) { if (auto p = weak.lock()) p->paymentMethodEntities_ = std::move(methods); },
+        [weak](std::shared_ptr<ErrorEntity> error) { if (auto p = weak.lock()) p->failed(error, true); });
+    PaymentFormLoads::futurePayments(
+        load, paymentInteractor(),
+        [weak](FuturePayments payments) { if (auto p = weak.lock()) p->futurePayments_ = std::move(payments); },
+        [weak](std::shared_ptr<ErrorEntity> error) {
+            if (auto p = weak.lock()) {
+                p->failed(error, true);
+                p->futurePayments_.reset();
+            }
+        });
+    // The page does not depend on the policy.
+    PaymentFormLoads::paymentPolicy(load, paymentInteractor(), [weak](auto policy) {
+        if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy);
     });
+    PaymentFormLoads::whenLoaded(
+        load, [weak] { auto p = weak.lock(); return p ? p->errorEntity_ : nullptr; },
+        [weak] {
+            auto p = weak.lock();
+            if (!p) return;
+            p->sortedPaymentMethods_ = sortPaymentMethods(p->paymentMethodEntities_);
+            p->viewManager()->build(p->sortedPaymentMethods_);
+            p->reportAnalytics();
+        });
 }
 
 void ManagePaymentPresenter::failed(const std::shared_ptr<ErrorEntity>& error, bool report) {
-    errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+    errorEntity_ = error ? error : PaymentFormLoads::internalError();
     if (report) reportErrorAnalytics(errorEntity_);
-}
-
-void ManagePaymentPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    configurationInteractor()->getData(
-        answerFor<>(
-            pass,
-            [weak] {
-                auto p = weak.lock();
-                if (!p) return;
-                auto configuration = p->configurationInteractor();
-                p->poofQuestion_ = configuration->getString(std::string(rizirara::ConstantKeys::POOFQuestion));
-                p->poofDisclaimer_ = configuration->getString(std::string(rizirara::ConstantKeys::POOFDisclaimer));
-                if (!p->poofQuestion_ || !p->poofDisclaimer_) {
-                    p->errorEntity_ = std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt,
-                                                                    "AEM Content recieved nil", 999);
-                }
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass, [weak](std::shared_ptr<ErrorEntity> error) { if (auto p = weak.lock()) p->failed(error, true); },
-            leave),
-        loadingBlock());
-}
-
-void ManagePaymentPresenter::getPaymentMethods(platform::DispatchGroup group, LoadPass pass) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    paymentMethodInteractor()->getPaymentMethods(
-        answerFor<MethodList>(
-            pass, [weak](MethodList methods) { if (auto p = weak.lock()) p->paymentMethodEntities_ = std::move(methods); },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass, [weak](std::shared_ptr<ErrorEntity> error) { if (auto p = weak.lock()) p->failed(error, true); },
-            leave),
-        loadingBlock());
-}
-
-void ManagePaymentPresenter::callFuturePayments(platform::DispatchGroup group, LoadPass pass) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    paymentInteractor()->getFuturePayments(
-        answerFor<FuturePayments>(
-            pass, [weak](FuturePayments payments) { if (auto p = weak.lock()) p->futurePayments_ = std::move(payments); },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                if (auto p = weak.lock()) {
-                    p->failed(error, true);
-                    p->futurePayments_.reset();
-                }
-            },
-            leave),
-        loadingBlock());
-}
-
-void ManagePaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, LoadPass pass) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    paymentInteractor()->getPaymentPolicy(
-        answerFor<std::shared_ptr<rizirara::PaymentPolicyEntity>>(
-            pass, [weak](auto policy) { if (auto p = weak.lock()) p->paymentPolicy_ = std::move(policy); }, leave),
-        // The page does not depend on the policy.
-        answerFor<std::shared_ptr<ErrorEntity>>(pass, {}, leave), loadingBlock());
-}
-
-void ManagePaymentPresenter::loadingEnded(LoadPass pass) {
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    indicateNotLoading([weak, pass] {
-        auto presenter = weak.lock();
-        if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
-        if (presenter->errorEntity_) {
-            presenter->failLoad(pass, presenter->errorEntity_, true);
-            return;
-        }
-        presenter->loadSucceeded(pass);
-        presenter->sortedPaymentMethods_ = sortPaymentMethods(presenter->paymentMethodEntities_);
-        presenter->viewManager()->build(presenter->sortedPaymentMethods_);
-        presenter->reportAnalytics();
-    });
 }
 
 ManagePaymentPresenter::MethodList ManagePaymentPresenter::sortPaymentMethods(const MethodList& paymentMethodEntities) {
@@ -425,7 +359,7 @@ void ManagePaymentPresenter::saveButtonTapped() {
     const bool isPrimary = walletSwitch(primarySwitch_).value_or(false);
     const auto nickname = walletText(nickname_);
     if (walletSavesAsBank(*stored->type)) {
-        submitCheckingPayment(std::make_shared<rizirara::UpdateCheckingPaymentMethodEntity>(*stored->type, nickname, isPrimary));
+        submitUpdate(std::make_shared<rizirara::UpdateCheckingPaymentMethodEntity>(*stored->type, nickname, isPrimary));
         return;
     }
     const bool owned =
@@ -434,46 +368,25 @@ void ManagePaymentPresenter::saveButtonTapped() {
     const auto expDate = expirationDate_ ? walletText(expirationDate_) : stored->expDate;
     const auto zip = zipCode_ ? walletText(zipCode_) : stored->zip;
     if (!expDate || !zip) return;
-    submitCreditPayment(std::make_shared<rizirara::UpdateCreditPaymentMethodEntity>(*stored->type, *expDate, nickname, *zip,
+    submitUpdate(std::make_shared<rizirara::UpdateCreditPaymentMethodEntity>(*stored->type, *expDate, nickname, *zip,
                                                                                    isPrimary, owned));
 }
 
-void ManagePaymentPresenter::submitCreditPayment(std::shared_ptr<rizirara::UpdateCreditPaymentMethodEntity> creditEntity) {
+// Sends the open row's changes, one save at a time.
+template <typename Body>
+void ManagePaymentPresenter::submitUpdate(std::shared_ptr<Body> body) {
     if (!currentPaymentEntity_) return;
     const std::string id = currentPaymentEntity_->id;
     std::weak_ptr<ManagePaymentPresenter> weak = self();
     runGuardedTap(
         kWalletSaveAction,
-        [weak, id, creditEntity](std::function<void()> done) {
+        [weak, id, body](std::function<void()> done) {
             auto presenter = weak.lock();
             if (!presenter) return done();
             presenter->paymentMethodInteractor()->updatePaymentMethod(
-                id, creditEntity, [weak, id, done] { if (auto p = weak.lock()) p->submitted(id, done, nullptr); else done(); },
+                id, body, [weak, id, done] { if (auto p = weak.lock()) p->submitted(id, done, nullptr); else done(); },
                 [weak, id, done](std::shared_ptr<ErrorEntity> error) {
-                    if (auto p = weak.lock()) p->submitted(id, done, error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL)); else done();
-                },
-                [weak](std::function<void()> work) {
-                    if (auto p = weak.lock()) p->indicateLoading(getLocalizedString("Loading.Saving.Title"), true, nullptr, std::move(work));
-                    else if (work) work();
-                });
-        },
-        saveButton_);
-}
-
-void ManagePaymentPresenter::submitCheckingPayment(
-    std::shared_ptr<rizirara::UpdateCheckingPaymentMethodEntity> checkingEntity) {
-    if (!currentPaymentEntity_) return;
-    const std::string id = currentPaymentEntity_->id;
-    std::weak_ptr<ManagePaymentPresenter> weak = self();
-    runGuardedTap(
-        kWalletSaveAction,
-        [weak, id, checkingEntity](std::function<void()> done) {
-            auto presenter = weak.lock();
-            if (!presenter) return done();
-            presenter->paymentMethodInteractor()->updatePaymentMethod(
-                id, checkingEntity, [weak, id, done] { if (auto p = weak.lock()) p->submitted(id, done, nullptr); else done(); },
-                [weak, id, done](std::shared_ptr<ErrorEntity> error) {
-                    if (auto p = weak.lock()) p->submitted(id, done, error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL)); else done();
+                    if (auto p = weak.lock()) p->submitted(id, done, error ? error : PaymentFormLoads::internalError()); else done();
                 },
                 [weak](std::function<void()> work) {
                     if (auto p = weak.lock()) p->indicateLoading(getLocalizedString("Loading.Saving.Title"), true, nullptr, std::move(work));

@@ -133,19 +133,15 @@ public:
 private:
     std::shared_ptr<ManagePaymentPresenter> self();
     rizirara::ShowStatusBlock loadingBlock();
-    void getAemContent(platform::DispatchGroup group, LoadPass pass);
-    void getPaymentMethods(platform::DispatchGroup group, LoadPass pass);
-    void callFuturePayments(platform::DispatchGroup group, LoadPass pass);
-    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass);
-    void loadingEnded(LoadPass pass);
     void failed(const std::shared_ptr<ErrorEntity>& error, bool report);
     // The open row's fields as they stand differ from the stored method.
     bool fieldsDiffer() const;
     // Any control of the open row differs from the stored method.
     bool editsPending() const;
     void pushScreen(const std::shared_ptr<platform::ViewController>& screen);
-    void submitCreditPayment(std::shared_ptr<rizirara::UpdateCreditPaymentMethodEntity> creditEntity);
-    void submitCheckingPayment(std::shared_ptr<rizirara::UpdateCheckingPaymentMethodEntity> checkingEntity);
+    // The card or bank-account body of the open row's changes.
+    template <typename Body>
+    void submitUpdate(std::shared_ptr<Body> body);
     void submitted(const std::string& paymentMethodId, std::function<void()> done,
                    const std::shared_ptr<ErrorEntity>& error);
     void submitPaymentMethodSuccess(const std::string& paymentMethodId);

@@ -7,9 +7,9 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
-#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/PassKit/PKPaymentNetwork.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
@@ -48,16 +48,7 @@ std::shared_ptr<rizirara::PaymentMethodInteractor> SelectPaymentPresenter::payme
     return paymentMethodInteractor_;
 }
 
-rizirara::ShowStatusBlock SelectPaymentPresenter::loadingBlock() {
-    std::weak_ptr<SelectPaymentPresenter> weak = self();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
+rizirara::ShowStatusBlock SelectPaymentPresenter::loadingBlock() { return PaymentFormLoads::loadingBlock(appBaseWeak()); }
 
 // --- Loading -----------------------------------------------------------------
 
@@ -70,65 +61,31 @@ void SelectPaymentPresenter::showPaymentMethods() {
     reset();
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
-    getpaymentMethods(group, pass, loadingBlock());
-    callPaymentPolicy(group, pass, loadingBlock());
+    const PaymentFormLoads::Pass load{appBaseWeak(), group, pass, loadingBlock()};
     std::weak_ptr<SelectPaymentPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        auto presenter = weak.lock();
-        if (!presenter) return;
-        presenter->indicateNotLoading([weak, pass] {
+    PaymentFormLoads::storedMethods(
+        load, paymentMethodInteractor(),
+        [weak](MethodList methods) {
+            if (auto presenter = weak.lock()) presenter->paymentList_ = std::move(methods);
+        },
+        [weak](std::shared_ptr<ErrorEntity> error) {
             auto presenter = weak.lock();
-            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
-            if (presenter->errorEntity_) {
-                presenter->failLoad(pass, presenter->errorEntity_, true);
-                return;
-            }
-            presenter->loadSucceeded(pass);
-            presenter->populatePaymentMethods(presenter->getOrderedPaymentMethods(presenter->paymentList_));
+            if (!presenter) return;
+            presenter->errorEntity_ = std::move(error);
+            presenter->reportErrorAnalytics(std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_BILLING_SUMMARY),
+                                            presenter->errorEntity_);
         });
-    });
-}
-
-void SelectPaymentPresenter::getpaymentMethods(platform::DispatchGroup group, LoadPass pass,
-                                               rizirara::ShowStatusBlock showStatusBlock) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<SelectPaymentPresenter> weak = self();
-    paymentMethodInteractor()->getPaymentMethods(
-        answerFor<MethodList>(
-            pass,
-            [weak](MethodList methods) {
-                if (auto presenter = weak.lock()) presenter->paymentList_ = std::move(methods);
-            },
-            leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](std::shared_ptr<ErrorEntity> error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->errorEntity_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                presenter->reportErrorAnalytics(
-                    std::string(AnalyticsConstants::BillingConstants::PAGE_NAME_BILLING_SUMMARY),
-                    presenter->errorEntity_);
-            },
-            leave),
-        std::move(showStatusBlock));
-}
-
-void SelectPaymentPresenter::callPaymentPolicy(platform::DispatchGroup group, LoadPass pass,
-                                               rizirara::ShowStatusBlock showStatusBlock) {
-    group.enter();
-    const auto leave = [group]() mutable { group.leave(); };
-    std::weak_ptr<SelectPaymentPresenter> weak = self();
-    rizirara::PaymentInteractorImpl().getPaymentPolicy(
-        answerFor<std::shared_ptr<rizirara::PaymentPolicyEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::PaymentPolicyEntity> policy) {
-                if (auto presenter = weak.lock()) presenter->paymentPolicy_ = std::move(policy);
-            },
-            leave),
-        // A missing policy only leaves the rows as they are.
-        answerFor<std::shared_ptr<ErrorEntity>>(pass, {}, leave), std::move(showStatusBlock));
+    // A missing policy only leaves the rows as they are.
+    PaymentFormLoads::paymentPolicy(load, std::make_shared<rizirara::PaymentInteractorImpl>(),
+                                    [weak](std::shared_ptr<rizirara::PaymentPolicyEntity> policy) {
+                                        if (auto presenter = weak.lock()) presenter->paymentPolicy_ = std::move(policy);
+                                    });
+    PaymentFormLoads::whenLoaded(
+        load, [weak] { auto presenter = weak.lock(); return presenter ? presenter->errorEntity_ : nullptr; },
+        [weak] {
+            if (auto presenter = weak.lock())
+                presenter->populatePaymentMethods(presenter->getOrderedPaymentMethods(presenter->paymentList_));
+        });
 }
 
 // --- Rows ----------------------------------------------------------------------

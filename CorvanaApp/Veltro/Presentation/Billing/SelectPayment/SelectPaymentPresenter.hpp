@@ -88,8 +88,6 @@ protected:
 
 private:
     void reset();
-    void getpaymentMethods(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
-    void callPaymentPolicy(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     rizirara::ShowStatusBlock loadingBlock();
     std::shared_ptr<SelectPaymentPresenter> self();
     void removeListFromStack();

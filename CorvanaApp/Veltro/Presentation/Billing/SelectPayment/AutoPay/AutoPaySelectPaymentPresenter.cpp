@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -51,14 +52,7 @@ std::shared_ptr<AutoPaySelectPaymentPresenter> AutoPaySelectPaymentPresenter::au
 }
 
 rizirara::ShowStatusBlock AutoPaySelectPaymentPresenter::statusBlock(bool blockUI) {
-    std::weak_ptr<AutoPaySelectPaymentPresenter> weak = autoPaySelf();
-    return [weak, blockUI](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, blockUI, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
+    return PaymentFormLoads::loadingBlock(appBaseWeak(), blockUI);
 }
 
 // --- Rows --------------------------------------------------------------------------

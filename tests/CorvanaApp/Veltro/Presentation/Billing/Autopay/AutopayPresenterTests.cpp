@@ -27,6 +27,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
 
 namespace autopay_presenter_tests {
 
@@ -39,10 +40,10 @@ using veltro::AutopayViewController;
 // The automatic-payment page pushed on the Billing tab, with the stored
 // methods, the discount and the bill answered over the gateway and the
 // ownership texts through a scripted configuration.
-class AutopayTest : public veltro::testing::ScreenTest {
+class AutopayTest : public veltro::testing::PaymentScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        PaymentScreenTest::SetUp();
         // A day of March 2026: a card of 02/26 has expired, one of 03/26 has not.
         loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
         startDeviceSession();
@@ -50,13 +51,6 @@ protected:
         answerBill(false, "2026-04-05");
     }
 
-    std::string methodsURL() const {
-        return gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true");
-    }
-    std::string summaryURL() const { return gateway("/api/digital/accounts/100000001/financial-status"); }
-    std::string updateURL(const std::string& id) const {
-        return gateway("/api/digital/pay/accounts/100000001/payment-methods/" + id + "?isCheckAutoPayDiscount=true");
-    }
     static json card(const std::string& id, const std::string& owned = "true", const std::string& expiry = "08/39") {
         return {{"id", id},         {"type", "CREDIT_CARD"}, {"expDate", expiry},  {"nickname", id + " card"},
                 {"number", "************1111"}, {"isCardAOOwned", owned}};
@@ -116,19 +110,6 @@ protected:
             if (request.url == updateURL(id) && request.method == "PUT") bodies.push_back(json::parse(request.body.value_or("{}")));
         }
         return bodies;
-    }
-    int pageEvents(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : analytics->events) {
-            if (event.kind != "page") continue;
-            // A page reported with an error is the error page, naming the page it was on.
-            bool named = event.name.find(name) != std::string::npos;
-            if (auto shown = event.data.find("app.pageWithMessage"); shown != event.data.end()) {
-                named = named || shown->second.find(name) != std::string::npos;
-            }
-            if (named) ++count;
-        }
-        return count;
     }
     // The place of the page's row that holds the view.
     long stackIndex(std::shared_ptr<platform::View> view) const {

@@ -111,6 +111,20 @@ protected:
         ASSERT_TRUE(UIDriver::endEditing(field).ok());
         loop->runUntilIdle();
     }
+    // The form for the wallet, on a device whose wallet takes Visa, which the server allows.
+    void openForWallet() {
+        PaymentAuthorizationViewController::setWalletAvailable(true);
+        PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
+        payments->networks = {PKPaymentNetwork::visa};
+        open(true);
+    }
+    // $10.00 typed and Continue tapped: the wallet sheet the form shows (none when it shows none).
+    std::shared_ptr<PaymentAuthorizationViewController> continueToWalletSheet() {
+        typeAmount("1000");
+        EXPECT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+        loop->runUntilIdle();
+        return std::dynamic_pointer_cast<PaymentAuthorizationViewController>(screen->presentedViewController());
+    }
     // A complete card: $25.00 on a Visa with its three-digit code.
     void fillCard() {
         typeAmount("2500");
@@ -316,10 +330,7 @@ TEST_F(ExpressPayFormTest, TheAmountIsTypedAtTheCentsEndAndCheckedAgainstTheLimi
 // The wallet form has the amount, the date and the buttons only; Continue
 // follows the amount, and a network the wallet names in any case is paid.
 TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheNetwork) {
-    PaymentAuthorizationViewController::setWalletAvailable(true);
-    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
-    payments->networks = {PKPaymentNetwork::visa};
-    open(true);
+    openForWallet();
     EXPECT_FALSE(presenter()->cardNumberField);
     EXPECT_FALSE(presenter()->cvvField);
     EXPECT_FALSE(presenter()->expandableView);
@@ -352,14 +363,8 @@ TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheN
 
 // A wallet sheet closed before paying leaves the form as it was.
 TEST_F(ExpressPayFormTest, AWalletSheetClosedWithoutPayingLeavesTheForm) {
-    PaymentAuthorizationViewController::setWalletAvailable(true);
-    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
-    payments->networks = {PKPaymentNetwork::visa};
-    open(true);
-    typeAmount("1000");
-    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
-    loop->runUntilIdle();
-    auto sheet = std::dynamic_pointer_cast<PaymentAuthorizationViewController>(screen->presentedViewController());
+    openForWallet();
+    auto sheet = continueToWalletSheet();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->close());
     loop->runUntilIdle();
@@ -405,14 +410,8 @@ namespace express_pay_payment_method_presenter_tests {
 // A refused wallet payment shows its error once the sheet has gone, and no
 // confirmation follows.
 TEST_F(ExpressPayFormTest, ARefusedWalletPaymentShowsItsErrorAfterTheSheetCloses) {
-    PaymentAuthorizationViewController::setWalletAvailable(true);
-    PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa});
-    payments->networks = {PKPaymentNetwork::visa};
-    open(true);
-    typeAmount("1000");
-    ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
-    loop->runUntilIdle();
-    auto sheet = std::dynamic_pointer_cast<PaymentAuthorizationViewController>(screen->presentedViewController());
+    openForWallet();
+    auto sheet = continueToWalletSheet();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
     payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "DECLINED"));

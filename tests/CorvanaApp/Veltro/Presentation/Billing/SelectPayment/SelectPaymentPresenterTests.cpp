@@ -21,7 +21,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "Platform/UI/ViewFinder.hpp"
-#include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace select_payment_presenter_tests {
@@ -44,10 +44,10 @@ public:
 // The wallet as the expired method's row opens it.
 class WalletStandIn : public veltro::AppBaseViewController {};
 
-class SelectPaymentTest : public veltro::testing::ScreenTest {
+class SelectPaymentTest : public veltro::testing::PaymentScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        PaymentScreenTest::SetUp();
         // A day of March 2026: a card of 02/26 has expired, one of 03/26 has not.
         loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
         startDeviceSession();
@@ -58,12 +58,9 @@ protected:
     }
     void TearDown() override {
         veltroui::ApplePayManager::setWalletNetworks({});
-        ScreenTest::TearDown();
+        PaymentScreenTest::TearDown();
     }
 
-    std::string methodsURL() const {
-        return gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true");
-    }
     std::string policyURL() const { return gateway("/api/digital/pay/payment-channel-policy?actorId=APP&actorChannel=APP"); }
     static json method(const std::string& id, const std::string& type, const std::string& expiry,
                        const std::string& number = "4111111111111111") {
@@ -81,18 +78,11 @@ protected:
     }
     // Opens the list over the opener, as a payment screen does.
     void openList(std::optional<std::string> selectedId = std::nullopt) {
-        list = std::dynamic_pointer_cast<SelectPaymentViewController>(
-            veltro::Utils::getStoryboardInitialViewController("SelectPayment"));
+        list = pushMethodList("SelectPayment", opener, std::move(selectedId));
         ASSERT_TRUE(list);
-        presenter()->setDelegate(opener);
-        presenter()->setAddPaymentDelegate(opener);
-        presenter()->setSelectedId(std::move(selectedId));
-        push(list);
     }
     std::shared_ptr<SelectPaymentPresenter> presenter() const { return list->selectPaymentPresenter(); }
-    const std::vector<std::shared_ptr<veltroui::ListRowItem>>& rows() const {
-        return presenter()->displayedSections().at(0).listRowItems;
-    }
+    const std::vector<std::shared_ptr<veltroui::ListRowItem>>& rows() const { return listRows(*list); }
     // The rows as "id" (spacers and dividers as "-"), a chosen one marked "*".
     std::vector<std::string> shape() const {
         std::vector<std::string> shown;
@@ -113,17 +103,9 @@ protected:
     }
     // A person's tap on the row.
     void tapRow(const std::string& id, const std::optional<std::string>& extra = std::nullopt) {
-        const int index = rowIndex(id, extra);
-        ASSERT_GE(index, 0) << id;
-        ASSERT_TRUE(UIDriver::selectRow(list->tableView(), {0, index}).ok()) << UIDriver::lastResult().reason();
-        loop->runUntilIdle();
+        tapListRow(*list, rowIndex(id, extra), id);
     }
-    bool listInStack() const {
-        for (const auto& screen : selectedStack()->viewControllers()) {
-            if (screen == list) return true;
-        }
-        return false;
-    }
+    bool listInStack() const { return onSelectedStack(list); }
 
     std::shared_ptr<ChoiceOpener> opener;
     std::shared_ptr<SelectPaymentViewController> list;

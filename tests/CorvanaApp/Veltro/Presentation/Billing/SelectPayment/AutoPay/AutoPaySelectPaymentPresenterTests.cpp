@@ -20,7 +20,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace auto_pay_select_payment_presenter_tests {
@@ -41,23 +41,16 @@ public:
     std::vector<std::string> chosen;
 };
 
-class AutoPaySelectPaymentTest : public veltro::testing::ScreenTest {
+class AutoPaySelectPaymentTest : public veltro::testing::PaymentScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        PaymentScreenTest::SetUp();
         loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
         startDeviceSession();
         page = push(std::make_shared<AutopayPageStandIn>());
         answerBill(false);
     }
 
-    std::string methodsURL() const {
-        return gateway("/api/digital/pay/v1/accounts/100000001/payment-methods?isCheckAutoPayDiscount=true");
-    }
-    std::string summaryURL() const { return gateway("/api/digital/accounts/100000001/financial-status"); }
-    std::string updateURL(const std::string& id) const {
-        return gateway("/api/digital/pay/accounts/100000001/payment-methods/" + id + "?isCheckAutoPayDiscount=true");
-    }
     static json method(const std::string& id, bool autopay = false, bool primary = false,
                        const std::string& expiry = "08/39", const std::string& owned = "undefined") {
         json value = {{"id", id},         {"type", "CREDIT_CARD"}, {"expDate", expiry}, {"nickname", id + " card"},
@@ -86,17 +79,11 @@ protected:
     }
     void openList(std::optional<std::string> selectedId = std::nullopt) {
         list = std::dynamic_pointer_cast<AutoPaySelectPaymentViewController>(
-            veltro::Utils::getStoryboardInitialViewController("AutoPaySelectPayment"));
+            pushMethodList("AutoPaySelectPayment", page, std::move(selectedId)));
         ASSERT_TRUE(list);
-        presenter()->setDelegate(page);
-        presenter()->setAddPaymentDelegate(page);
-        presenter()->setSelectedId(std::move(selectedId));
-        push(list);
     }
     std::shared_ptr<AutoPaySelectPaymentPresenter> presenter() const { return list->autoPayPresenter(); }
-    const std::vector<std::shared_ptr<veltroui::ListRowItem>>& rows() const {
-        return presenter()->displayedSections().at(0).listRowItems;
-    }
+    const std::vector<std::shared_ptr<veltroui::ListRowItem>>& rows() const { return listRows(*list); }
     // The rows as "id" (a method row as its method's id, dividers as "-"), a chosen one marked "*".
     std::vector<std::string> shape() const {
         std::vector<std::string> shown;
@@ -116,31 +103,8 @@ protected:
         }
         return -1;
     }
-    void tapRow(const std::string& name) {
-        const int index = rowIndex(name);
-        ASSERT_GE(index, 0) << name;
-        ASSERT_TRUE(UIDriver::selectRow(list->tableView(), {0, index}).ok()) << UIDriver::lastResult().reason();
-        loop->runUntilIdle();
-    }
-    bool listInStack() const {
-        for (const auto& screen : selectedStack()->viewControllers()) {
-            if (screen == list) return true;
-        }
-        return false;
-    }
-    int pageEvents(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : analytics->events) {
-            if (event.kind != "page") continue;
-            // A page reported with an error is the error page, naming the page it was on.
-            bool named = event.name.find(name) != std::string::npos;
-            if (auto shown = event.data.find("app.pageWithMessage"); shown != event.data.end()) {
-                named = named || shown->second.find(name) != std::string::npos;
-            }
-            if (named) ++count;
-        }
-        return count;
-    }
+    void tapRow(const std::string& name) { tapListRow(*list, rowIndex(name), name); }
+    bool listInStack() const { return onSelectedStack(list); }
     int requestsTo(const std::string& url, const std::string& method = "GET") const {
         int count = 0;
         for (const auto& request : fake->requests()) {

@@ -1,0 +1,40 @@
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayChoiceSheet.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+
+namespace veltro {
+
+std::shared_ptr<platform::AlertController> ExpressPayChoiceSheet::make(std::function<void(bool isApplePay)> choose) {
+    auto sheet = veltroui::BaseAlertController::make(std::nullopt, std::nullopt,
+                                                     platform::AlertController::Style::actionSheet);
+    sheet->addAction(platform::AlertAction::make(getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
+                                                 platform::AlertAction::Style::standard,
+                                                 [choose](platform::AlertAction&) {
+                                                     if (choose) choose(false);
+                                                 }));
+    auto wallet = platform::AlertAction::make("", platform::AlertAction::Style::standard,
+                                              [choose](platform::AlertAction&) {
+                                                  if (choose) choose(true);
+                                              });
+    wallet->setAccessibilityIdentifier(kWalletImage);
+    sheet->addAction(wallet);
+    sheet->addAction(platform::AlertAction::make(getLocalizedString("Cancel"), platform::AlertAction::Style::cancel));
+    return sheet;
+}
+
+bool ExpressPayChoiceSheet::openForm(const std::shared_ptr<platform::ViewController>& screen, bool isApplePay) {
+    auto storyboard = platform::Storyboard::named(ExpressPayPaymentMethodViewController::kStoryboard);
+    auto form = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(
+        storyboard ? storyboard->instantiateViewController(ExpressPayPaymentMethodViewController::kScene) : nullptr);
+    if (!form || !screen) return false;
+    form->setIsApplePayPayment(isApplePay);
+    if (auto navigation = screen->navigationController()) navigation->pushViewController(form, true);
+    return true;
+}
+
+} // namespace veltro
