@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 
+#include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -42,11 +43,23 @@ QWidget* QtScrollViewAdapter::create(QtRenderContext&, const std::shared_ptr<Vie
     return box;
 }
 
-void QtScrollViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+bool QtScrollViewAdapter::fillsScreen(const View& view) {
+    // Tables and collections are scroll views of their own kinds, sized their own ways.
+    const auto* scroll = dynamic_cast<const ScrollView*>(&view);
+    if (!scroll || !dynamic_cast<const QtScrollViewAdapter*>(&QtViewAdapters::forView(view)) || scroll->isPagingEnabled() || view.layoutHints().height || view.frame().height > 0) return false;
+    auto superview = view.superview();
+    return superview && superview->owningViewController();
+}
+
+void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto scroll = std::static_pointer_cast<ScrollView>(view);
     auto* box = static_cast<QtScrollBox*>(widget);
     const auto frame = scroll->frame();
     if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 ? QtViewStyle::px(frame.height) : 0);
+    if (const bool fills = fillsScreen(*view); fills != box->fillsRoom()) {
+        box->setFillsRoom(fills);
+        context.placeAgain(*view);
+    }
     box->setPaging(scroll->isPagingEnabled(), QSize(QtViewStyle::px(frame.width), QtViewStyle::px(frame.height)));
     box->setScrollable(scroll->isScrollEnabled());
     const auto& m = view->layoutHints().margins;
@@ -74,6 +87,8 @@ void QtScrollViewAdapter::syncChildren(QtRenderContext& context, const std::shar
             column->addWidget(widgets[i]);
             context.placed(*kids[i], widgets[i]);
         }
+        // Content shorter than the room a screen gives keeps its own height, at the top.
+        if (box->fillsRoom()) column->addStretch(1);
     }
     box->updateGeometry();
     auto scroll = std::static_pointer_cast<ScrollView>(view);
