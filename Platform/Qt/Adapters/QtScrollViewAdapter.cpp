@@ -4,12 +4,15 @@
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
 
 #include <QBoxLayout>
 #include <QFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -46,17 +49,27 @@ QWidget* QtScrollViewAdapter::create(QtRenderContext&, const std::shared_ptr<Vie
 bool QtScrollViewAdapter::fillsScreen(const View& view) {
     // Tables and collections are scroll views of their own kinds, sized their own ways.
     const auto* scroll = dynamic_cast<const ScrollView*>(&view);
-    if (!scroll || !dynamic_cast<const QtScrollViewAdapter*>(&QtViewAdapters::forView(view)) || scroll->isPagingEnabled() || view.layoutHints().height || view.frame().height > 0) return false;
+    if (!scroll || !dynamic_cast<const QtScrollViewAdapter*>(&QtViewAdapters::forView(view)) ||
+        scroll->isPagingEnabled() || view.layoutHints().height) {
+        return false;
+    }
     auto superview = view.superview();
-    return superview && superview->owningViewController();
+    if (!superview || !superview->owningViewController()) return false;
+    // No height of its own, or a frame as tall as the whole screen: the room the window has is what it gets.
+    const Rect frame = view.frame();
+    if (frame.height <= 0) return true;
+    double screenHeight = Screen::main()->bounds().height;
+    if (const auto window = view.window()) screenHeight = std::min(screenHeight, window->frame().height);
+    return frame.y <= 0 && frame.height >= screenHeight;
 }
 
 void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto scroll = std::static_pointer_cast<ScrollView>(view);
     auto* box = static_cast<QtScrollBox*>(widget);
     const auto frame = scroll->frame();
-    if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 ? QtViewStyle::px(frame.height) : 0);
-    if (const bool fills = fillsScreen(*view); fills != box->fillsRoom()) {
+    const bool fills = fillsScreen(*view);
+    if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 && !fills ? QtViewStyle::px(frame.height) : 0);
+    if (fills != box->fillsRoom()) {
         box->setFillsRoom(fills);
         context.placeAgain(*view);
     }

@@ -233,7 +233,8 @@ TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
 }
 
 // A screen's scrolling content (a scroll view without a height of its own, as
-// a form's) fills the screen down to the window's bottom, or to the tab bar
+// a form's, or framed as the whole screen, as a landing page's) fills the
+// screen down to the window's bottom, or to the tab bar
 // when one shows, whether its content is shorter or taller than that room. It
 // scrolls itself to its last row, and its wrapped rows keep their own heights.
 TEST_F(QtScrollViewAdapterTest, AScreensScrollingContentFillsTheScreenDownToTheBottom) {
@@ -241,14 +242,16 @@ TEST_F(QtScrollViewAdapterTest, AScreensScrollingContentFillsTheScreenDownToTheB
         const char* name;
         bool tabs;
         int rows;
+        Rect frame;
     };
-    for (const Case& c : {Case{"under a navigation bar, taller than the room", false, 30},
-                          Case{"under a navigation bar, shorter than the room", false, 2},
-                          Case{"above a tab bar, taller than the room", true, 30}}) {
+    for (const Case& c : {Case{"under a navigation bar, taller than the room", false, 30, {}},
+                          Case{"under a navigation bar, shorter than the room", false, 2, {}},
+                          Case{"above a tab bar, taller than the room", true, 30, {}},
+                          Case{"with the whole screen's frame, above a tab bar", true, 30, {0, 0, 390, 700}}}) {
         SCOPED_TRACE(c.name);
         auto screen = std::make_shared<ViewController>();
         screen->setTitle("Form");
-        auto scroll = std::make_shared<ScrollView>();
+        auto scroll = std::make_shared<ScrollView>(c.frame);
         auto column = std::make_shared<StackView>();
         column->setAxis(StackView::Axis::vertical);
         std::vector<std::shared_ptr<Label>> rows;
