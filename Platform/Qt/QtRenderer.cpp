@@ -509,7 +509,14 @@ struct QtRenderer::Impl final : QtRenderContext {
             scroll->setWidget(page);
             layout->addWidget(scroll, 1);
         } else if (c && scrollsItself(*c->view())) {
-            layout->addWidget(embed(c->view(), holder), 1);
+            // The window's room is what the screen gets: what its views ask for
+            // never makes the window taller.
+            auto* page = new QWidget(holder);
+            page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+            auto* pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->addWidget(embed(c->view(), page));
+            layout->addWidget(page, 1);
         } else if (c) {
             // The screen scrolls when its content is taller than the window.
             auto* scroll = new QScrollArea(holder);
