@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtRenderer.hpp"
 
+#include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
@@ -473,6 +474,14 @@ struct QtRenderer::Impl final : QtRenderContext {
         layout->addWidget(tabBar);
     }
 
+    // A screen whose scrolling content fills it (a scroll view that takes the
+    // room left) scrolls there, not as a whole.
+    static bool scrollsItself(const View& screenView) {
+        const auto& subviews = screenView.subviews();
+        return std::any_of(subviews.begin(), subviews.end(),
+                           [](const auto& v) { return QtScrollViewAdapter::fillsScreen(*v); });
+    }
+
     // A screen with its bars. In a sheet (`fitting`) the screen is as tall as its content.
     QWidget* controllerWidget(const std::shared_ptr<ViewController>& c, QWidget* parent, bool fitting = false) {
         auto* holder = new QWidget(parent);
@@ -499,6 +508,15 @@ struct QtRenderer::Impl final : QtRenderContext {
             pageLayout->addWidget(embed(c->view(), page));
             scroll->setWidget(page);
             layout->addWidget(scroll, 1);
+        } else if (c && scrollsItself(*c->view())) {
+            // The window's room is what the screen gets: what its views ask for
+            // never makes the window taller.
+            auto* page = new QWidget(holder);
+            page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+            auto* pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->addWidget(embed(c->view(), page));
+            layout->addWidget(page, 1);
         } else if (c) {
             // The screen scrolls when its content is taller than the window.
             auto* scroll = new QScrollArea(holder);

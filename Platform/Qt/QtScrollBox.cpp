@@ -43,6 +43,14 @@ void QtScrollBox::setOwnHeight(int height) {
     updateGeometry();
 }
 
+void QtScrollBox::setFillsRoom(bool fills) {
+    if (fills == fillsRoom_) return;
+    fillsRoom_ = fills;
+    // Its content's height is only what it would like: a container may give it less, or more.
+    setSizePolicy(QSizePolicy::Preferred, fills ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    updateGeometry();
+}
+
 void QtScrollBox::setPaging(bool paging, QSize page) {
     paging_ = paging;
     page_ = page;
@@ -87,7 +95,7 @@ int QtScrollBox::contentHeightFor(int width) const {
     return content->hasHeightForWidth() ? content->heightForWidth(laidOutWidth) : content->sizeHint().height();
 }
 
-bool QtScrollBox::hasHeightForWidth() const { return ownHeight_ <= 0; }
+bool QtScrollBox::hasHeightForWidth() const { return ownHeight_ <= 0 && !fillsRoom_; }
 
 int QtScrollBox::heightForWidth(int width) const {
     if (ownHeight_ > 0) return ownHeight_;

@@ -8,7 +8,9 @@ namespace platform {
 
 // The scrolling of scroll views, collections and sheets. Without a height of
 // its own it asks to be as tall as its content (the screen around it scrolls)
-// and scrolls down only when given less; with one it scrolls both ways. A
+// and scrolls down only when given less; with one it scrolls both ways. One
+// that fills the room (a screen's scrolling content) takes all the height its
+// container gives it, more or less than its content, and scrolls itself. A
 // paged box moves a whole page per wheel notch or key and shows no bars (its
 // page dots show where it is). What a person scrolls to is handed on; what
 // the view layer says is shown without being handed back.
@@ -18,6 +20,9 @@ public:
 
     // 0: as tall as the content.
     void setOwnHeight(int height);
+    // Without a height of its own: as tall as the room given, not the content.
+    void setFillsRoom(bool fills);
+    bool fillsRoom() const { return fillsRoom_; }
     // An empty page is the box's own size.
     void setPaging(bool paging, QSize page);
     void setScrollable(bool scrollable) { scrollable_ = scrollable; }
@@ -48,6 +53,7 @@ private:
     int contentHeightFor(int width) const;
 
     int ownHeight_ = 0;
+    bool fillsRoom_ = false;
     bool paging_ = false;
     bool scrollable_ = true;
     QSize page_;

@@ -92,10 +92,16 @@ QSize QtStyledLabel::sizeHint() const {
 QSize QtStyledLabel::minimumSizeHint() const {
     if (!document_) return QLabel::minimumSizeHint();
     if (!wordWrap()) return sizeHint();
+    // As QLabel: the widest word wide and one unbroken line tall. Its height
+    // at a width is its height for that width; a minimum measured at the widest
+    // word would stand for a column of one word a line, and a scroll area
+    // would make its content that tall.
     const QMargins m = contentsMargins();
     document_->setTextWidth(0);  // every break taken: the widest word
     const int width = static_cast<int>(std::ceil(document_->idealWidth())) + m.left() + m.right();
-    return QSize(width, heightForWidth(width));
+    document_->setTextWidth(-1);
+    const int oneLine = static_cast<int>(std::ceil(document_->size().height())) + m.top() + m.bottom();
+    return QSize(width, std::min(oneLine, sizeHint().height()));
 }
 
 bool QtStyledLabel::hasHeightForWidth() const { return document_ ? wordWrap() : QLabel::hasHeightForWidth(); }

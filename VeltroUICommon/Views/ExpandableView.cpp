@@ -51,8 +51,18 @@ void ExpandableView::setExpanded(bool expanded) {
     if (!header_) build();
     expanded_ = expanded;
     body_->setHidden(!expanded);
-    arrow_->setImageNamed(expanded ? kArrowUpImage : kArrowDownImage);
+    showExpandControl();
     setAccessibilityValue(expanded ? "expanded" : "collapsed");
+}
+
+void ExpandableView::setIconName(std::string name) {
+    if (!header_) build();
+    iconName_ = std::move(name);
+    showExpandControl();
+}
+
+void ExpandableView::showExpandControl() {
+    arrow_->setImageNamed(!iconName_.empty() ? iconName_ : expanded_ ? kArrowUpImage : kArrowDownImage);
 }
 
 void ExpandableView::toggle() {

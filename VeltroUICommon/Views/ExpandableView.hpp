@@ -38,6 +38,11 @@ public:
     void addBodyView(const std::shared_ptr<platform::View>& view);
     std::shared_ptr<platform::StackView> headerStackView() const { return header_; }
     std::shared_ptr<platform::StackView> bodyStackView() const { return body_; }
+    // The image the section shows as its expand control, beside the header, in
+    // place of the arrows (empty: the arrows, up while open and down while closed).
+    const std::string& iconName() const { return iconName_; }
+    void setIconName(std::string name);
+    std::shared_ptr<platform::ImageView> expandControl() const { return arrow_; }
 
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
@@ -55,10 +60,12 @@ public:
 
 private:
     void build();
+    void showExpandControl();
     std::string id_;
     std::shared_ptr<platform::StackView> header_;
     std::shared_ptr<platform::StackView> body_;
     std::shared_ptr<platform::ImageView> arrow_;
+    std::string iconName_;
     bool expanded_ = false;
     bool delegateDecides_ = false;
     std::weak_ptr<ExpandableViewDelegate> delegate_;

@@ -7,6 +7,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,10 @@ TEST_F(ActionSheetRenderTest, TheSheetShowsItsTitleRowsAndCancelButtonOverTheScr
     EXPECT_TRUE(qttest::findShown<QPushButton>(panel, "Cancel"));
     EXPECT_TRUE(qttest::showsLabel(root, "Amount due $42.50")) << "the screen below stays in sight";
     EXPECT_GT(qttest::saveGrab(root, "action-sheet"), 0u);
+    // A row's own content reads on the sheet's dark rows.
+    auto* noteLabel = qttest::findShown<QLabel>(panel, "Payments made today post tomorrow");
+    ASSERT_TRUE(noteLabel);
+    EXPECT_GE(qttest::textContrast(root, noteLabel), 4.5);
 
     EXPECT_FALSE(UIDriver::tapText(window, "Pay later")) << "a disabled row";
     ASSERT_TRUE(UIDriver::tapText(window, "Pay now"));

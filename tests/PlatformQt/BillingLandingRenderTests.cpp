@@ -69,6 +69,7 @@ TEST_F(BillingLandingRenderTest, TheBillingTabShowsTheCallToActionTheBillAndTheA
     EXPECT_TRUE(qttest::showsLabel(root(), "Set up automatic payment"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Payment activity"));
     EXPECT_GT(qttest::saveGrab(root(), "billing-landing"), 0u);
+    EXPECT_EQ(root()->height(), 760) << "no screen shown on the way makes the window taller";
 }
 
 } // namespace billing_landing_render_tests

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
@@ -87,6 +88,21 @@ TEST_F(DashboardRender, TheOwnersPageWithEveryLine) {
     EXPECT_TRUE(showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Dashboard.Yourbill"))));
     EXPECT_TRUE(showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Billing.Summary.YourTotalDue"))));
     EXPECT_GT(qttest::saveGrab(root(), "dashboard-owner"), 0u);
+    // The page's sections and the spacers between them keep their own heights:
+    // the window gives none of them room of its own.
+    int spacers = 0;
+    for (const auto& section : screen_->stackView()->arrangedSubviews()) {
+        const QWidget* w = renderer_->widgetFor(*section);
+        if (!w || !w->isVisibleTo(root())) continue;
+        if (const auto fixed = section->layoutHints().height) {
+            EXPECT_EQ(w->height(), static_cast<int>(*fixed)) << "a spacer";
+            ++spacers;
+        } else {
+            const int own = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+            EXPECT_EQ(w->height(), own) << typeid(*section).name();
+        }
+    }
+    EXPECT_GE(spacers, 2);
     auto presenter = screen_->presenter();
     presenter->loadMoreDevicesTapped();
     waitFor([&] { return presenter->loadedAllDevices(); });

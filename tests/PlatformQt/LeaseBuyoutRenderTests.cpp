@@ -6,6 +6,8 @@
 #include "Sandbox/SandboxOptions.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Zuva/BuyoutScreenTest.hpp"
 
+#include <QAbstractScrollArea>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,6 +71,10 @@ TEST_F(LeaseBuyoutRenderTest, TheBuyoutShowsTheFiguresThePrimaryCardAndTheButton
         EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
     }
     EXPECT_GT(qttest::saveGrab(root(), "lease-buyout"), 0u);
+    // The form's scrolling fills the window down to its bottom.
+    auto* box = dynamic_cast<QAbstractScrollArea*>(renderer->widgetFor(*screen->scrollView()));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(qttest::placeIn(box->viewport(), root()).y() + box->viewport()->height(), root()->height());
     ASSERT_TRUE(platform::UIDriver::scroll(screen->scrollView(), {0, 2000}).ok());
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "lease-buyout-bottom"), 0u);

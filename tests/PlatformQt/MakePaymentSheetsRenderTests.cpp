@@ -163,6 +163,11 @@ TEST_F(MakePaymentSheetsRenderTest, TheReviewSheetThenTheConfirmationOfAStoredCa
     EXPECT_TRUE(qttest::showsLabel(root(), "Everyday card"));
     EXPECT_TRUE(qttest::showsLabel(root(), "3/3/26"));
     EXPECT_GT(qttest::saveGrab(root(), "make-payment-review"), 0u);
+    for (const auto& key : {"Billing.QuickPay.Title", "Billing.QuickPay.Amount", "Billing.QuickPay.Date"}) {
+        auto* label = qttest::findShown<QLabel>(root(), text(key));
+        ASSERT_TRUE(label) << key;
+        EXPECT_GE(qttest::textContrast(root(), label), 4.5) << key << " reads on the sheet";
+    }
 
     ASSERT_TRUE(UIDriver::tapText(window, veltro::getLocalizedString("Billing.QuickPay.Authorize")).ok())
         << UIDriver::lastResult().reason();

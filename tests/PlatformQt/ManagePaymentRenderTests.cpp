@@ -97,6 +97,13 @@ TEST_F(ManagePaymentRenderTest, TheWalletShowsItsRowsClosedAndWithOneOpen) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Autopay checking"));
     EXPECT_TRUE(qttest::showsLabel(root(), "••••1881"));
     EXPECT_GT(qttest::saveGrab(root(), "wallet-closed"), 0u);
+    // A row's title is a line beside its card's image, not a heading that wraps.
+    for (const char* title : {"Autopay checking", "Everyday card", "Travel card", "Spare card"}) {
+        auto* label = qttest::findShown<QLabel>(root(), title);
+        ASSERT_TRUE(label) << title;
+        EXPECT_LT(label->height(), label->fontMetrics().lineSpacing() * 3 / 2) << title << " on one line";
+        EXPECT_LE(label->fontInfo().pixelSize(), 24) << title;
+    }
 
     for (const auto& view : screen->stackView()->arrangedSubviews()) {
         auto row = std::dynamic_pointer_cast<veltroui::ExpandableView>(view);

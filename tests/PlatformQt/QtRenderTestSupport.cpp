@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace qttest {
@@ -41,6 +43,18 @@ QImage pixels(QWidget* widget) {
 bool alike(QColor a, QColor b, int tolerance) {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+double textContrast(QWidget* root, const QLabel* label) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const QImage shown = pixels(root);
+    const QPoint behind = label->mapTo(root, QPoint(label->width() - 2, 2));
+    const double a = luminance(shown.pixelColor(behind));
+    const double b = luminance(label->palette().color(label->foregroundRole()));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QPoint placeIn(const QWidget* widget, const QWidget* root) { return widget->mapTo(root, QPoint(0, 0)); }

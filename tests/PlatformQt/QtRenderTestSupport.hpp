@@ -87,6 +87,9 @@ std::uintmax_t saveGrab(QWidget* window, const std::string& name);
 QImage pixels(QWidget* widget);
 // Whether two colours are alike, each channel within `tolerance`.
 bool alike(QColor a, QColor b, int tolerance = 40);
+// The contrast ratio (1 to 21) between a shown label's text colour and the
+// colour the window shows behind it (at the label's right end, past a short text).
+double textContrast(QWidget* root, const QLabel* label);
 // The widget's top-left corner in `root`'s coordinates.
 QPoint placeIn(const QWidget* widget, const QWidget* root);
 

@@ -12,6 +12,7 @@
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
@@ -94,6 +95,30 @@ TEST(KitViewsTest, AnExpandableViewWhoseDelegateDecidesStaysAsItIsOnAHeaderTap) 
     view->setExpanded(true);
     EXPECT_TRUE(platform::UIDriver::tap(header));
     EXPECT_TRUE(view->isExpanded());
+}
+
+std::string shownImage(const ExpandableView& view) {
+    const auto& image = view.expandControl()->image();
+    return image ? image->name : std::string();
+}
+
+// The expand control beside the header shows the arrows of the state, or the
+// section's icon in both states once it has one; it is not a header view.
+TEST(KitViewsTest, AnExpandableViewShowsItsIconAsItsExpandControl) {
+    auto loop = platform::TestRunLoop::install();
+    auto view = ExpandableView::make("card-3");
+    view->addHeaderView(std::make_shared<platform::View>());
+    EXPECT_EQ(shownImage(*view), ExpandableView::kArrowDownImage);
+    view->setExpanded(true);
+    EXPECT_EQ(shownImage(*view), ExpandableView::kArrowUpImage);
+    view->setIconName("icon-camera");
+    for (bool expanded : {true, false}) {
+        view->setExpanded(expanded);
+        EXPECT_EQ(shownImage(*view), "icon-camera") << expanded;
+    }
+    EXPECT_EQ(view->headerStackView()->arrangedSubviews().size(), 1u);
+    view->setIconName("");
+    EXPECT_EQ(shownImage(*view), ExpandableView::kArrowDownImage);
 }
 
 TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {

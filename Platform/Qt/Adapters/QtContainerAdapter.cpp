@@ -1,6 +1,7 @@
 #include "Platform/Qt/Adapters/QtContainerAdapter.hpp"
 
 #include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -179,8 +180,13 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     while (auto* item = layout->takeAt(0)) delete item;
     arrange(*layout, stack, arranged);
     for (std::size_t i = 0; i < kids.size(); ++i) context.placed(*kids[i], widgets[i]);
-    // A screen's own view fills the screen; the room below its content stays empty.
-    if (view->owningViewController() && layout->direction() == QBoxLayout::TopToBottom) layout->addStretch(1);
+    // A screen's own view fills the screen; the room below its content stays
+    // empty, unless a view in it grows to take that room (its scrolling content).
+    const bool grows = std::any_of(arranged.begin(), arranged.end(), [](const QWidget* w) {
+        const auto* box = dynamic_cast<const QtScrollBox*>(w);
+        return box && box->fillsRoom();
+    });
+    if (view->owningViewController() && layout->direction() == QBoxLayout::TopToBottom && !grows) layout->addStretch(1);
 }
 
 } // namespace platform

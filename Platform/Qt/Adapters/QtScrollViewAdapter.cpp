@@ -1,14 +1,18 @@
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 
+#include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
 
 #include <QBoxLayout>
 #include <QFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -42,11 +46,33 @@ QWidget* QtScrollViewAdapter::create(QtRenderContext&, const std::shared_ptr<Vie
     return box;
 }
 
-void QtScrollViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+bool QtScrollViewAdapter::fillsScreen(const View& view) {
+    // Tables and collections are scroll views of their own kinds, sized their own ways.
+    const auto* scroll = dynamic_cast<const ScrollView*>(&view);
+    if (!scroll || !dynamic_cast<const QtScrollViewAdapter*>(&QtViewAdapters::forView(view)) ||
+        scroll->isPagingEnabled() || view.layoutHints().height) {
+        return false;
+    }
+    auto superview = view.superview();
+    if (!superview || !superview->owningViewController()) return false;
+    // No height of its own, or a frame as tall as the whole screen: the room the window has is what it gets.
+    const Rect frame = view.frame();
+    if (frame.height <= 0) return true;
+    double screenHeight = Screen::main()->bounds().height;
+    if (const auto window = view.window()) screenHeight = std::min(screenHeight, window->frame().height);
+    return frame.y <= 0 && frame.height >= screenHeight;
+}
+
+void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto scroll = std::static_pointer_cast<ScrollView>(view);
     auto* box = static_cast<QtScrollBox*>(widget);
     const auto frame = scroll->frame();
-    if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 ? QtViewStyle::px(frame.height) : 0);
+    const bool fills = fillsScreen(*view);
+    if (!view->layoutHints().height) box->setOwnHeight(frame.height > 0 && !fills ? QtViewStyle::px(frame.height) : 0);
+    if (fills != box->fillsRoom()) {
+        box->setFillsRoom(fills);
+        context.placeAgain(*view);
+    }
     box->setPaging(scroll->isPagingEnabled(), QSize(QtViewStyle::px(frame.width), QtViewStyle::px(frame.height)));
     box->setScrollable(scroll->isScrollEnabled());
     const auto& m = view->layoutHints().margins;
@@ -74,6 +100,8 @@ void QtScrollViewAdapter::syncChildren(QtRenderContext& context, const std::shar
             column->addWidget(widgets[i]);
             context.placed(*kids[i], widgets[i]);
         }
+        // Content shorter than the room a screen gives keeps its own height, at the top.
+        if (box->fillsRoom()) column->addStretch(1);
     }
     box->updateGeometry();
     auto scroll = std::static_pointer_cast<ScrollView>(view);

@@ -16,6 +16,12 @@ public:
     std::vector<std::shared_ptr<View>> children(const std::shared_ptr<View>& view) const override;
     void syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
     bool reusable() const override { return false; }
+
+    // A scroll view without a height of its own (or with the whole screen's)
+    // that is a screen's own view's subview (its scrolling content) fills the
+    // room the screen leaves it and scrolls itself, so the screen needs no
+    // scrolling of its own.
+    static bool fillsScreen(const View& view);
 };
 
 } // namespace platform

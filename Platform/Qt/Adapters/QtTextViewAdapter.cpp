@@ -7,6 +7,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QApplication>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -53,6 +55,12 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
     edit->setFont(QtViewStyle::font(text->font()));
+    // The view's own colours: its text, and its background where it has one.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QtViewStyle::color(text->textColor()));
+    palette.setColor(QPalette::Base, view->backgroundColor() ? QtViewStyle::color(*view->backgroundColor())
+                                                             : QApplication::palette(edit).color(QPalette::Base));
+    edit->setPalette(palette);
     if (text->attributedText()) {
         const QSignalBlocker quiet(edit);
         QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(),

@@ -7,12 +7,16 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -226,6 +230,85 @@ TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
         previousRight = cell->x() + cell->width();
     }
     EXPECT_GT(qttest::saveGrab(root, "pills-widened"), 0u);
+}
+
+// A screen's scrolling content (a scroll view without a height of its own, as
+// a form's, or framed as the whole screen, as a landing page's) fills the
+// screen down to the window's bottom, or to the tab bar
+// when one shows, whether its content is shorter or taller than that room. It
+// scrolls itself to its last row, and its wrapped rows keep their own heights.
+TEST_F(QtScrollViewAdapterTest, AScreensScrollingContentFillsTheScreenDownToTheBottom) {
+    struct Case {
+        const char* name;
+        bool tabs;
+        int rows;
+        Rect frame;
+    };
+    for (const Case& c : {Case{"under a navigation bar, taller than the room", false, 30, {}},
+                          Case{"under a navigation bar, shorter than the room", false, 2, {}},
+                          Case{"above a tab bar, taller than the room", true, 30, {}},
+                          Case{"with the whole screen's frame, above a tab bar", true, 30, {0, 0, 390, 700}}}) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_shared<ViewController>();
+        screen->setTitle("Form");
+        auto scroll = std::make_shared<ScrollView>(c.frame);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        std::vector<std::shared_ptr<Label>> rows;
+        for (int i = 0; i < c.rows; ++i) {
+            auto row = std::make_shared<Label>();
+            row->setNumberOfLines(0);
+            row->setAttributedText(AttributedString("Field " + std::to_string(i) +
+                                                    ": a hint long enough to wrap onto a second line of the form"));
+            column->addArrangedSubview(row);
+            rows.push_back(row);
+        }
+        scroll->addSubview(column);
+        screen->view()->addSubview(scroll);
+        auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        if (c.tabs) {
+            auto form = NavigationController::make(screen);
+            form->tabBarItem().title = "Billing";
+            auto other = NavigationController::make(std::make_shared<ViewController>());
+            other->tabBarItem().title = "Account";
+            auto tabs = std::make_shared<TabBarController>();
+            tabs->setViewControllers({form, other});
+            window->setRootViewController(tabs);
+        } else {
+            window->setRootViewController(NavigationController::make(screen));
+        }
+        window->makeKeyAndVisible();
+        QtRenderer renderer(window);
+        QWidget* root = renderer.widget();
+        root->resize(390, 700);
+        root->show();
+        qttest::settle();
+
+        auto* box = dynamic_cast<QAbstractScrollArea*>(renderer.widgetFor(*scroll));
+        ASSERT_TRUE(box);
+        int bottom = root->height();
+        if (c.tabs) {
+            auto* tab = qttest::findShown<QPushButton>(root, "Billing");
+            ASSERT_TRUE(tab);
+            bottom = qttest::placeIn(tab->parentWidget(), root).y();
+        }
+        const QWidget* viewport = box->viewport();
+        EXPECT_EQ(qttest::placeIn(viewport, root).y() + viewport->height(), bottom);
+        for (const auto& row : rows) {
+            const QWidget* w = renderer.widgetFor(*row);
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->height(), w->heightForWidth(w->width())) << "a row at its own height";
+        }
+        if (c.rows > 2) {
+            ASSERT_TRUE(UIDriver::scroll(scroll, {0, 100000}).ok());
+            renderer.update();
+            qttest::settle();
+            const QWidget* last = renderer.widgetFor(*rows.back());
+            const int lastBottom = qttest::placeIn(last, root).y() + last->height();
+            EXPECT_LE(lastBottom, bottom) << "the last row scrolled into sight";
+            EXPECT_GT(lastBottom, bottom - last->height() - 4);
+        }
+    }
 }
 
 } // namespace qt_scroll_view_adapter_tests

@@ -91,4 +91,26 @@ TEST_F(QtTextViewAdapterTest, TypingReachesTheViewAndTheNextChangeKeepsIt) {
     EXPECT_EQ(fixture.note->text(), "Ring twice");
 }
 
+// A text view shows its own colours: light text on its dark background, and
+// the usual field look again when the background is taken away.
+TEST_F(QtTextViewAdapterTest, ATextViewShowsItsOwnTextAndBackgroundColours) {
+    NoteScreen fixture;
+    fixture.note->setText("Leave it at the door");
+    fixture.note->setBackgroundColor(qttest::rgb(0x33, 0x33, 0x33));
+    fixture.note->setTextColor(Color::white());
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    const QImage shown = qttest::pixels(edit->viewport());
+    EXPECT_TRUE(qttest::alike(shown.pixelColor(shown.width() - 4, shown.height() - 4), QColor(0x33, 0x33, 0x33), 8));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::white));
+
+    fixture.note->setBackgroundColor(std::nullopt);
+    renderer.update();
+    const QImage plain = qttest::pixels(edit->viewport());
+    EXPECT_TRUE(qttest::alike(plain.pixelColor(plain.width() - 4, plain.height() - 4), QColor(Qt::white), 8));
+}
+
 } // namespace qt_text_view_adapter_tests

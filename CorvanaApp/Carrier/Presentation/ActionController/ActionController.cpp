@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionCustomViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -14,9 +15,11 @@
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltro {
@@ -52,6 +55,29 @@ double keyboardHeightOf(const platform::Notification& notification) {
         }
     }
     return keyboardHeight;
+}
+
+// Body text (dark and without hue) that would vanish on the sheet's dark rows;
+// coloured text (links, amounts in a brand colour) keeps its colour.
+bool isDarkBodyText(const platform::Color& c) {
+    const double luminance = 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue;
+    const double hue = std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue});
+    return luminance < 0.5 && hue < 0.2;
+}
+
+// The texts of a row's own content read light on the sheet's dark rows, as
+// the sheet's title does; a styled label keeps the colour across text-size changes.
+void readLightOnActionSheet(platform::View& view) {
+    if (auto* styled = dynamic_cast<ornamentable::StyledLabel*>(&view)) {
+        if (!styled->overrideTextColor() && isDarkBodyText(styled->textColor())) {
+            styled->setOverrideTextColor(platform::Color::white());
+            styled->refresh();
+        }
+    } else if (auto* text = dynamic_cast<platform::TextControl*>(&view);
+               text && !dynamic_cast<platform::TextField*>(&view) && isDarkBodyText(text->textColor())) {
+        text->setTextColor(platform::Color::white());
+    }
+    for (const auto& child : view.subviews()) readLightOnActionSheet(*child);
 }
 
 } // namespace
@@ -392,6 +418,7 @@ std::shared_ptr<platform::TableViewCell> ActionController::cellForRowAt(platform
         content->setBackgroundColor(ACTION_CONTROLLER_BG_COLOR());
         content->setFrame({0, 0, width, item.cellHt});
     }
+    if (content) readLightOnActionSheet(*content);
     cell->showContent(content);
     if (content) cell->pinBackgroundInsideSides();
     cell->setBgColor(ACTION_CONTROLLER_BG_COLOR());

@@ -279,12 +279,11 @@ void AddPaymentMethodViewModelBuilder::addExpandableView() {
     expandableView_ = StackViewRowBuilders::addExpandableView(*stack);
     owner->expandableView = expandableView_;
     if (!expandableView_) return;
-    auto camera = std::make_shared<platform::ImageView>();
-    camera->setImageNamed("icon-camera");
-    camera->setIsAccessibilityElement(true);
-    camera->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.ScanCardCameraBtn.Name", "arrow btn label"));
+    expandableView_->setIconName("icon-camera");
+    auto control = expandableView_->expandControl();
+    control->setIsAccessibilityElement(true);
+    control->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.ScanCardCameraBtn.Name", "arrow btn label"));
     if (auto row = creditCardView()) expandableView_->addHeaderView(row->contentView());
-    expandableView_->addHeaderView(camera);
     expandableView_->setDelegate(shared_from_this());
     if (platform::CaptureDevice::authorizationStatus() == platform::CaptureDevice::AuthorizationStatus::authorized) {
         addCardScannerView(expandableView_);

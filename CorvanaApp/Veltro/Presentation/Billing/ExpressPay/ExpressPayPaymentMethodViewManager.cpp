@@ -217,9 +217,7 @@ void ExpressPayPaymentMethodViewManager::addExpandableView() {
         row->contentView()->removeFromSuperview();
         expandableView_->addHeaderView(row->contentView());
     }
-    auto camera = std::make_shared<platform::ImageView>();
-    camera->setImageNamed("icon-camera");
-    expandableView_->addHeaderView(camera);
+    expandableView_->setIconName("icon-camera");
     expandableView_->setDelegate(shared_from_this());
     if (platform::CaptureDevice::authorizationStatus() == platform::CaptureDevice::AuthorizationStatus::authorized) {
         addCardScannerView(expandableView_);

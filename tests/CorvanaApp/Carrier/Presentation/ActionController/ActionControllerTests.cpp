@@ -11,6 +11,7 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionCustomViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Keyboard.hpp"
 #include "Platform/UI/Label.hpp"
@@ -434,6 +435,40 @@ TEST_F(ActionSheetTest, ACustomRowWithoutContentIsAnEmptyRoundedRow) {
     EXPECT_EQ(cell->bgView()->backgroundColor(), ActionController::ACTION_CONTROLLER_BG_COLOR());
     EXPECT_DOUBLE_EQ(cell->bgView()->cornerRadius(), ActionController::ACTION_CONTROLLER_CORNER_RADIUS);
     EXPECT_DOUBLE_EQ(sheet->actionsTableView()->rectForRow({0, 0})->height, 20.0);
+}
+
+// The sheet's rows are dark: a custom row's body text reads light and keeps
+// doing so when a styled label takes a new text size; text in a colour of its
+// own, a styled label's chosen colour and a field (drawn in its own box) keep theirs.
+TEST_F(ActionSheetTest, ACustomRowsDarkTextReadsLightAndColouredTextKeepsItsColour) {
+    const platform::Color brandBlue{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
+    const platform::Color chosenRed{0.8, 0.1, 0.1, 1.0};
+    auto content = box(120);
+    auto plain = std::make_shared<platform::Label>();
+    auto styled = ornamentable::StyledLabel::make();
+    styled->setStyle(ornamentable::FontStyle::H3);
+    auto link = std::make_shared<platform::Label>();
+    link->setTextColor(brandBlue);
+    auto chosen = ornamentable::StyledLabel::make();
+    chosen->setOverrideTextColor(chosenRed);
+    chosen->setStyle(ornamentable::FontStyle::Body1);
+    auto field = std::make_shared<platform::TextField>();
+    auto nested = std::make_shared<platform::View>();
+    nested->addSubview(styled);
+    for (const auto& v : std::vector<std::shared_ptr<platform::View>>{plain, nested, link, chosen, field}) {
+        content->addSubview(v);
+    }
+    auto sheet = ActionController::make(std::string("Review"), std::string("Cancel"));
+    sheet->addCustomViewAction(content);
+    show(sheet);
+
+    EXPECT_EQ(plain->textColor(), platform::Color::white());
+    EXPECT_EQ(styled->textColor(), platform::Color::white());
+    styled->refresh();
+    EXPECT_EQ(styled->textColor(), platform::Color::white()) << "after a new text size";
+    EXPECT_EQ(link->textColor(), brandBlue);
+    EXPECT_EQ(chosen->textColor(), chosenRed);
+    EXPECT_EQ(field->textColor(), platform::Color::black());
 }
 
 // A screen embedded in a sheet that counts how often it is moved into one.
