@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
+#include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ namespace {
 
 // Room left above the tallest sheet, so the screen below still shows.
 constexpr int kTopGap = 40;
+constexpr int kCornerRadius = 12;
 
 class SheetLayer final : public QWidget {
 public:
@@ -22,8 +25,11 @@ public:
         sheet = new QFrame(this);
         sheet->setObjectName("sheet");
         sheet->setStyleSheet("#sheet{background:white; border-top-left-radius:12px; border-top-right-radius:12px;}");
+        // The content starts at the top edge: a screen with a background of its
+        // own paints it there, and no band of the white backing shows above it.
+        // The sheet's outline clips it to the rounded top corners.
         auto* column = new QVBoxLayout(sheet);
-        column->setContentsMargins(0, 12, 0, 0);
+        column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
     }
     QFrame* sheet = nullptr;
@@ -42,6 +48,9 @@ private:
         const int wanted = sheet->hasHeightForWidth() ? sheet->heightForWidth(w) : sheet->sizeHint().height();
         const int h = std::clamp(wanted, 0, std::max(0, height() - kTopGap));
         sheet->setGeometry(0, height() - h, w, h);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(0, 0, w, h + kCornerRadius), kCornerRadius, kCornerRadius);
+        sheet->setMask(QRegion(outline.toFillPolygon().toPolygon()));
     }
 };
 

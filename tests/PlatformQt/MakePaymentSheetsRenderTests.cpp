@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -167,6 +169,25 @@ TEST_F(MakePaymentSheetsRenderTest, TheReviewSheetThenTheConfirmationOfAStoredCa
         auto* label = qttest::findShown<QLabel>(root(), text(key));
         ASSERT_TRUE(label) << key;
         EXPECT_GE(qttest::textContrast(root(), label), 4.5) << key << " reads on the sheet";
+    }
+    // The sheet's rows draw in the fonts their styles ask for, at the test
+    // device's text size (a tenth larger): a semibold title, captions in body
+    // text, semibold values a step larger.
+    struct Asked {
+        QString text;
+        int pixelSize;
+        QFont::Weight weight;
+    };
+    QWidget* sheet = root()->findChild<QWidget*>("sheet");
+    ASSERT_TRUE(sheet);
+    for (const auto& [shown, pixelSize, weight] :
+         {Asked{text("Billing.QuickPay.Title"), 22, QFont::DemiBold},
+          Asked{text("Billing.QuickPay.Amount"), 17, QFont::Normal}, Asked{"$182.45", 19, QFont::DemiBold},
+          Asked{text("Billing.QuickPay.Date"), 17, QFont::Normal}, Asked{"Everyday card", 19, QFont::DemiBold}}) {
+        auto* label = qttest::findShown<QLabel>(sheet, shown);
+        ASSERT_TRUE(label) << shown.toStdString();
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), pixelSize) << shown.toStdString();
+        EXPECT_EQ(label->font().weight(), weight) << shown.toStdString();
     }
 
     ASSERT_TRUE(UIDriver::tapText(window, veltro::getLocalizedString("Billing.QuickPay.Authorize")).ok())

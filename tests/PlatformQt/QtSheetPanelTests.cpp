@@ -85,4 +85,42 @@ TEST_F(QtSheetPanelTest, ASheetRisesFromTheBottomOverTheScreenBelow) {
     EXPECT_TRUE(qttest::showsLabel(root, "Your current plan"));
 }
 
+// A sheet whose screen paints its own dark background shows that colour up to
+// the panel's top edge: no band of the panel's white backing above it.
+TEST_F(QtSheetPanelTest, ASheetsOwnBackgroundReachesThePanelsTopEdge) {
+    const Color dark{0.2, 0.2, 0.2, 1.0};
+    auto sheet = std::make_shared<ViewController>();
+    sheet->setModalPresentationStyle(Style::overCurrentContext);
+    sheet->view()->setBackgroundColor(dark);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setLayoutMargins({16, 16, 16, 16});
+    column->addArrangedSubview(label("Review your payment"));
+    sheet->view()->addSubview(column);
+    auto below = std::make_shared<ViewController>();
+    below->view()->addSubview(label("Your bill"));
+    auto nav = NavigationController::make(below);
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    below->present(sheet, false);
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+
+    QWidget* panel = root->findChild<QWidget*>("sheet");
+    ASSERT_TRUE(panel);
+    const QPoint top = qttest::placeIn(panel, root);
+    const QImage image = qttest::pixels(root);
+    const QColor expected = QColor::fromRgbF(0.2, 0.2, 0.2);
+    for (const int dy : {1, 6, 11}) {
+        const QColor shown = image.pixelColor(root->width() / 2, top.y() + dy);
+        EXPECT_NEAR(shown.red(), expected.red(), 2) << dy << " px below the panel's top edge";
+        EXPECT_NEAR(shown.green(), expected.green(), 2) << dy << " px below the panel's top edge";
+    }
+    EXPECT_GT(qttest::saveGrab(root, "bottom-sheet-dark"), 0u);
+}
+
 } // namespace qt_sheet_panel_tests

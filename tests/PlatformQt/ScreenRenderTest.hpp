@@ -2,8 +2,10 @@
 
 #include "QtRenderTestSupport.hpp"
 
+#include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "VeltroUICommon/Style/FontStyles.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 #include <cstdlib>
@@ -13,11 +15,14 @@
 namespace veltro::testing {
 
 // The headless application of ScreenTest drawn in a phone-sized window, with
-// the application's own English texts, as a person reads them.
+// the application's own English texts and the font styles its launch gives
+// the styled labels, as a person reads them.
 class ScreenRenderTest : public ScreenTest {
 protected:
     void SetUp() override {
         qtTestApplication();
+        ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
+            [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
         ScreenTest::SetUp();
         unsetenv("VELTRO_RESOURCES");
         const auto bundled = platform::AppContainer::resourcesDirectory();
@@ -33,6 +38,7 @@ protected:
     void TearDown() override {
         renderer.reset();
         ScreenTest::TearDown();
+        ornamentable::FontDefinerProvider::setSharedInstance(nullptr);
     }
     void draw() {
         loop->runUntilIdle();
