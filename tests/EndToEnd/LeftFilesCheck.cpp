@@ -232,13 +232,13 @@ public:
         const auto temporary = root_ / "tmp";
         fs::create_directories(temporary);
         ::setenv("TMPDIR", temporary.c_str(), 1);
-        copying_ = qaLog_.start(root_ / "Logs");
+        copying_ = qaLog().start(root_ / "Logs");
     }
 
     void TearDown() override {
         EXPECT_TRUE(copying_) << "the QA log could not be copied into the container";
         platform::UserDefaults::synchronizeAll();
-        qaLog_.flush();
+        qaLog().flush();
         auto secrets = LeftFilesCheck::fixtureSecrets(sandbox::SandboxOptions::defaultFixturesDir() /
                                                       "payment-cards.json");
         EXPECT_FALSE(secrets.empty()) << "the Sandbox's payment fixtures could not be read";
@@ -253,7 +253,12 @@ public:
 
 private:
     fs::path root_;
-    QALogCopy qaLog_;
+    // The copy's reader thread runs until the process ends, so the copy is
+    // never destroyed: the environment goes before the process does.
+    static QALogCopy& qaLog() {
+        static auto* copy = new QALogCopy;
+        return *copy;
+    }
     bool copying_ = false;
 };
 
