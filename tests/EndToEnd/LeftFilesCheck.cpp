@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <memory>
 #include <thread>
 
 #include "Platform/System/AppContainer.hpp"
@@ -151,7 +152,7 @@ bool isFixtureTree(const fs::path& dir) {
 
 // Copies what the system log receives into a file of the container: a
 // datagram socket the log is pointed at and a thread appending each entry.
-class QALogCopy {
+class QALogCopy : public std::enable_shared_from_this<QALogCopy> {
 public:
     bool start(const fs::path& folder) {
         fs::create_directories(folder);
@@ -171,7 +172,7 @@ public:
         }
         // The reader lives as long as the test's process: a log entry sent
         // late never waits on a socket nobody reads.
-        std::thread([this] { read(); }).detach();
+        std::thread([self = shared_from_this()] { self->read(); }).detach();
         platform::SystemLog::setSocketPath(socketPath_);
         return true;
     }
@@ -256,8 +257,8 @@ private:
     // The copy's reader thread runs until the process ends, so the copy is
     // never destroyed: the environment goes before the process does.
     static QALogCopy& qaLog() {
-        static auto* copy = new QALogCopy;
-        return *copy;
+        static auto* copy = new std::shared_ptr<QALogCopy>(std::make_shared<QALogCopy>());
+        return **copy;
     }
     bool copying_ = false;
 };
