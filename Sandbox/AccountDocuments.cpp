@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Dispatch/Clock.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace sandbox {
@@ -14,10 +15,27 @@ bool isPlainName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+std::optional<nlohmann::json> readJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return veltro::JSONParser::parse(text.str());
+}
+
+// The dates of the fixture tree's documents in a run starting now.
+FixtureDates datesOf(const std::filesystem::path& fixturesDir) {
+    const auto population = readJson(fixturesDir / "accounts.json");
+    if (!population || !population->is_object()) return {};
+    const auto writtenOn = population->find("documentsWrittenOn");
+    if (writtenOn == population->end() || !writtenOn->is_string()) return {};
+    return FixtureDates(writtenOn->get<std::string>(), platform::Clock::current()->now());
+}
+
 } // namespace
 
 AccountDocuments::AccountDocuments(std::filesystem::path fixturesDir)
-    : root_(std::move(fixturesDir) / "gateway" / "accounts") {}
+    : root_(fixturesDir / "gateway" / "accounts"), dates_(datesOf(fixturesDir)) {}
 
 const nlohmann::json* AccountDocuments::load(const std::string& accountId, const std::string& name) const {
     if (!isPlainName(accountId) || !isPlainName(name)) {
@@ -26,13 +44,9 @@ const nlohmann::json* AccountDocuments::load(const std::string& accountId, const
     auto key = std::make_pair(accountId, name);
     auto it = documents_.find(key);
     if (it == documents_.end()) {
-        nlohmann::json document;  // null: no such document
-        std::ifstream in(root_ / accountId / (name + ".json"), std::ios::binary);
-        if (in) {
-            std::ostringstream text;
-            text << in.rdbuf();
-            document = veltro::JSONParser::parse(text.str()).value_or(nullptr);
-        }
+        // null: no such document
+        nlohmann::json document = readJson(root_ / accountId / (name + ".json")).value_or(nullptr);
+        dates_.shiftAll(document);
         it = documents_.emplace(std::move(key), std::move(document)).first;
     }
     return it->second.is_null() ? nullptr : &it->second;

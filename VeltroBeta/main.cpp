@@ -1,10 +1,13 @@
 // The application program. It starts the application through its application
 // object and delegate and shows the window's screens: in a window when a
 // display can show one, else (or with `--text`) as a text outline of the
-// screen on top after each step. `--open <entry>` hands a link, a quick action
+// screen on top after each step. When standard input is a terminal (or with
+// `--interactive`) the text mode numbers what a person can do on the screen and
+// takes the numbers from standard input. `--open <entry>` hands a link, a quick action
 // or a push payload to the application: to the instance already running when
 // there is one (which takes it through its local socket), else to this one
-// once it has launched.
+// once it has launched. A second start on the data folder of a running one
+// ends without starting.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,8 +22,12 @@
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
+#include "CorvanaApp/Carrier/App/TerminalSession.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Dispatch/Timer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/DataFolderLock.hpp"
 #include "Platform/System/InstanceChannel.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
@@ -37,25 +44,50 @@ namespace {
 // that waits for the user).
 constexpr double kSettledSeconds = 4.0;
 
-// Where the program's own lines go: the standard output it was started with.
-// (A QA build without a terminal sends the application's log to a file in its
-// documents folder; the steps and outlines stay with whoever started it.)
+// The file of the data folder whose lock the running program holds.
+constexpr const char* kDataFolderLockName = "veltro-beta.lock";
+
+// Where the program's own lines go: the standard output and error it was
+// started with, and where its answers come from: the standard input. (A QA
+// build sends the application's own output, its debug log, to a file in its
+// documents folder; the steps, outlines, warnings and answers stay with whoever
+// started the program.)
+FILE* programStream(int descriptor, FILE* fallback) {
+    const int copy = ::dup(descriptor);
+    FILE* file = copy >= 0 ? ::fdopen(copy, "w") : nullptr;
+    return file ? file : fallback;
+}
+
 FILE* programOutput() {
-    static FILE* output = [] {
-        const int copy = ::dup(1);
-        FILE* file = copy >= 0 ? ::fdopen(copy, "w") : nullptr;
-        return file ? file : stdout;
-    }();
+    static FILE* output = programStream(1, stdout);
     return output;
 }
 
-void say(const std::string& text) {
-    std::fputs((text + "\n").c_str(), programOutput());
-    std::fflush(programOutput());
+FILE* programErrors() {
+    static FILE* errors = programStream(2, stderr);
+    return errors;
 }
+
+int programInput() {
+    static const int input = [] {
+        const int copy = ::dup(0);
+        return copy >= 0 ? copy : 0;
+    }();
+    return input;
+}
+
+void emit(FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+void say(const std::string& text) { emit(programOutput(), text + "\n"); }
+
+void warn(const std::string& text) { emit(programErrors(), "veltro-beta: " + text + "\n"); }
 
 struct Arguments {
     bool textOnly = false;
+    bool interactive = false;
     std::optional<std::string> entry;
     bool valid = true;
 };
@@ -65,6 +97,9 @@ Arguments readArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--text") == 0) {
             arguments.textOnly = true;
+        } else if (std::strcmp(argv[i], "--interactive") == 0) {
+            arguments.textOnly = true;
+            arguments.interactive = true;
         } else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) {
             arguments.entry = argv[++i];
         } else {
@@ -80,10 +115,13 @@ Arguments readArguments(int argc, char** argv) {
 struct Program {
     std::shared_ptr<veltro::AppDelegate> delegate = std::make_shared<veltro::AppDelegate>();
     std::shared_ptr<veltro::ScreenSteps> steps;
+    std::shared_ptr<veltro::TerminalSession> terminal;
     std::shared_ptr<platform::InstanceChannel> channel;
     std::shared_ptr<platform::Timer> settleTimer;
 
-    void start(const Arguments& arguments, bool printOutlines) {
+    // `printOutlines`: the outline after each step; `interactive`: the numbered
+    // outline once the screen settles, answered from standard input.
+    void start(const Arguments& arguments, bool printOutlines, bool interactive = false) {
         std::string why;
         channel = platform::InstanceChannel::listen(
             platform::InstanceChannel::defaultPath(),
@@ -96,6 +134,17 @@ struct Program {
         if (!channel) std::cerr << "veltro-beta: links from other starts do not reach this one (" << why << ")" << std::endl;
 
         programOutput();
+        programErrors();
+        programInput();
+        // The program keeps its terminal (the copies above) for the screens
+        // and warnings: a QA build sends the application's own output, its
+        // debug log, to the dated log file in its documents folder, as when
+        // it is started without a terminal.
+        delegate->setOutputIsTerminal([] { return false; });
+        if (veltro::BuildFlags::currentKind() == veltro::BuildKind::qa) {
+            warn("the application's log goes to a dated .log file in " +
+                 platform::AppContainer::documentsDirectory().string());
+        }
         veltro::AppStoryboards::registerAll();
         veltro::CarrierUIApplication::start(delegate, arguments.entry);
         steps = std::make_shared<veltro::ScreenSteps>(delegate->window());
@@ -104,7 +153,14 @@ struct Program {
             say("screen: " + veltro::ScreenSteps::nameOf(screen));
             if (printOutlines && window) say(platform::OutlineRenderer::render(*window));
         });
+        if (interactive) {
+            terminal = std::make_shared<veltro::TerminalSession>(
+                window, [](const std::string& text) { emit(programOutput(), text); });
+        }
     }
+
+    // Calls `done` once standard input has ended and the screen has settled.
+    void finishWhenAnswered(std::function<void()> done) { terminal->start(programInput(), std::move(done)); }
 
     // Calls `done` once the screen on top has settled.
     void finishWhenSettled(std::function<void()> done) {
@@ -127,13 +183,29 @@ struct Program {
 int main(int argc, char** argv) {
     const Arguments arguments = readArguments(argc, argv);
     if (!arguments.valid) {
-        std::cerr << "usage: veltro-beta [--text] [--open <link | quickaction:<name> | search:<id> | {push payload}>]"
+        std::cerr << "usage: veltro-beta [--text] [--interactive] [--open <link | quickaction:<name> | search:<id> | {push payload}>]"
                   << std::endl;
         return 2;
     }
-    if (arguments.entry && platform::InstanceChannel::send(platform::InstanceChannel::defaultPath(), *arguments.entry)) {
+    if (arguments.entry && arguments.entry->size() > platform::InstanceChannel::kMaxMessageBytes) {
+        std::cerr << "veltro-beta: the entry is refused: it is longer than "
+                  << platform::InstanceChannel::kMaxMessageBytes / 1024 << " KiB" << std::endl;
+        return 2;
+    }
+    std::string undelivered;
+    if (arguments.entry &&
+        platform::InstanceChannel::send(platform::InstanceChannel::defaultPath(), *arguments.entry, &undelivered)) {
         say("veltro-beta: handed the entry to the running window");
         return 0;
+    }
+    // One application per data folder, whatever became of the entry.
+    std::string why;
+    const auto lock = platform::DataFolderLock::acquire(platform::AppContainer::root() / kDataFolderLockName, &why);
+    if (!lock) {
+        std::cerr << "veltro-beta: not started: " << why;
+        if (arguments.entry) std::cerr << "; the entry did not reach it (" << undelivered << ")";
+        std::cerr << std::endl;
+        return 1;
     }
 
 #ifdef VELTRO_WITH_WINDOW
@@ -153,10 +225,16 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    // Answered from a terminal, or from whatever feeds standard input with `--interactive`.
+    const bool interactive = arguments.interactive || ::isatty(0) == 1;
     auto loop = platform::RunLoop::main();
     Program program;
-    program.start(arguments, true);
-    program.finishWhenSettled([loop] { loop->stop(); });
+    program.start(arguments, !interactive, interactive);
+    if (interactive) {
+        program.finishWhenAnswered([loop] { loop->stop(); });
+    } else {
+        program.finishWhenSettled([loop] { loop->stop(); });
+    }
     loop->run();
     return program.exitStatus();
 }

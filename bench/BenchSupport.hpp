@@ -2,9 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 namespace benchsupport {
 
@@ -12,6 +20,14 @@ using Clock = std::chrono::steady_clock;
 
 inline double nanosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// The CPU time this thread has used, in nanoseconds: unlike the wall clock, it
+// leaves out the time other programs on a busy machine took.
+inline double threadCpuNanos() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 // Time of our way and of the baseline, reported per iteration with their ratio
@@ -28,12 +44,62 @@ struct PairTimer {
     }
 };
 
-// An empty folder of that name in the temporary folder.
-inline std::filesystem::path scratchFolder(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("veltro-bench-") + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+// A folder of one run of a benchmark program in the temporary folder, made
+// anew with a name of its own, so runs at the same time keep apart. The
+// process that made it removes it when the folder object goes (processes
+// forked from it leave it alone).
+class RunFolder {
+public:
+    RunFolder() {
+        auto pattern = (std::filesystem::temp_directory_path() / "veltro-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (::getpid() == owner_ && !path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // An empty folder of that name inside this run's folder.
+    std::filesystem::path scratch(const std::string& name) const {
+        auto dir = path_ / name;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+private:
+    std::filesystem::path path_;
+    pid_t owner_ = ::getpid();
+};
+
+// This program's run folder.
+inline const RunFolder& runFolder() {
+    static const RunFolder folder;
+    return folder;
+}
+
+// An empty folder of that name in this run's folder.
+inline std::filesystem::path scratchFolder(const std::string& name) {
+    return runFolder().scratch(name);
+}
+
+// The bytes the process holds on its heap now (small blocks and mapped large ones).
+inline std::size_t liveHeapBytes() {
+    const auto info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The process's resident memory now, in bytes (0 when it cannot be read).
+inline std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;
+    }
+    return 0;
 }
 
 } // namespace benchsupport

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <thread>
 
 #include "Platform/Dispatch/RunLoop.hpp"
@@ -21,6 +23,7 @@
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Net/HttpTransport.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 #include "VeltroCommon/Data/Connectivity/NetworkActivityIndicator.hpp"
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
@@ -83,10 +86,22 @@ void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_DiskCacheHitVersusPlainRead)->Arg(2 * 1024)->Arg(64 * 1024);
 
+// Why an exchange brought no successful answer; nothing when it did.
+std::optional<std::string> failureOf(const platform::HttpResult& result) {
+    if (const auto* error = std::get_if<platform::HttpError>(&result)) {
+        return "failed (" + std::to_string(error->code) + ": " + error->message + ")";
+    }
+    const auto& response = std::get<platform::HttpResponse>(result);
+    if (response.status != 200) return "was answered " + std::to_string(response.status);
+    return std::nullopt;
+}
+
 // A request through the connection manager against the same exchange sent
 // straight to the fake transport; both answered from the same script. After
 // each exchange virtual time moves on, so the work each request leaves on the
 // main queue for later (the activity indicator's checks) runs and is counted.
+// A request that fails (the manager refuses to send while the machine has no
+// network interface) fails the benchmark: it would be timed as a short one.
 void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
     auto loop = platform::TestRunLoop::install();
     auto fake = std::make_shared<platform::FakeTransport>();
@@ -95,12 +110,19 @@ void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
     platform::HttpTransport::setShared(fake);
 
     PairTimer timer;
+    std::optional<std::string> failure;
     for (auto _ : state) {
         bool done = false;
         auto start = Clock::now();
         auto manager = std::make_shared<veltro::ConnectionManager>();
-        manager->sendRequest(veltro::ConnectionRequest::make(url, veltro::HttpMethod::GET),
-                             [&](auto) { done = true; }, [&](auto) { done = true; });
+        manager->sendRequest(
+            veltro::ConnectionRequest::make(url, veltro::HttpMethod::GET), [&](auto) { done = true; },
+            [&](const std::shared_ptr<veltro::ConnectionErrorResponse>& error) {
+                done = true;
+                failure = "the request through the connection manager failed (error " +
+                          std::to_string(static_cast<int>(error->errorConstants)) +
+                          "); without a network interface, set VELTRO_ASSUME_ONLINE=1";
+            });
         while (!done) loop->runUntilIdle();
         loop->advance(veltro::NetworkActivityIndicator::checkDelaySeconds);
         timer.ours += nanosSince(start);
@@ -110,28 +132,41 @@ void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
         platform::HttpRequest request;
         request.url = url;
         request.timeoutSeconds = 45;
-        fake->send(std::move(request), [&](platform::HttpResult) { done = true; });
+        fake->send(std::move(request), [&](platform::HttpResult result) {
+            done = true;
+            if (auto why = failureOf(result)) failure = "the request to the fake transport " + *why;
+        });
         while (!done) loop->runUntilIdle();
         loop->advance(veltro::NetworkActivityIndicator::checkDelaySeconds);
         timer.baseline += nanosSince(start);
         fake->clearRequests();
+        if (failure) break;
+    }
+    platform::HttpTransport::setShared(nullptr);
+    if (failure) {
+        state.SkipWithError(failure->c_str());
+        return;
     }
     timer.report(state);
     state.counters["left_pending"] = static_cast<double>(loop->pendingCount());
-    platform::HttpTransport::setShared(nullptr);
 }
 BENCHMARK(BM_ConnectionManagerVersusFakeTransport);
 
-size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t keepBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
 
 // A GET through the libcurl transport against a bare libcurl GET of the same
-// loopback URL (one reused easy handle, so both keep their connection).
+// loopback URL (one reused easy handle, so both keep their connection). Either
+// exchange failing (or answering anything but the served answer) fails the benchmark.
 void BM_CurlTransportVersusBareCurl(benchmark::State& state) {
     httplib::Server server;
     // Without it the server's two writes (head, body) meet Nagle and delayed ACKs.
     server.set_tcp_nodelay(true);
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"ok":true})", "application/json");
+    const std::string answer = R"({"ok":true})";
+    server.Get("/ping", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(answer, "application/json");
     });
     int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
@@ -141,31 +176,53 @@ void BM_CurlTransportVersusBareCurl(benchmark::State& state) {
     auto loop = platform::TestRunLoop::install();
     auto transport = std::make_shared<platform::CurlTransport>();
     CURL* easy = curl_easy_init();
+    std::string bareBody;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bareBody);
 
     PairTimer timer;
+    std::optional<std::string> failure;
     for (auto _ : state) {
         bool done = false;
         auto start = Clock::now();
         platform::HttpRequest request;
         request.url = url;
         request.timeoutSeconds = 10;
-        transport->send(std::move(request), [&](platform::HttpResult) { done = true; });
-        loop->runUntil([&] { return done; }, 10.0);
+        transport->send(std::move(request), [&](platform::HttpResult result) {
+            done = true;
+            if (auto why = failureOf(result)) {
+                failure = "the request through the transport " + *why;
+            } else if (std::get<platform::HttpResponse>(result).body != answer) {
+                failure = "the transport's answer was not the one served";
+            }
+        });
+        if (!loop->runUntil([&] { return done; }, 10.0)) failure = "the transport gave no answer within 10 s";
         timer.ours += nanosSince(start);
 
+        bareBody.clear();
         start = Clock::now();
         CURLcode rc = curl_easy_perform(easy);
-        benchmark::DoNotOptimize(rc);
         timer.baseline += nanosSince(start);
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (rc != CURLE_OK) {
+            failure = std::string("the bare exchange failed (") + curl_easy_strerror(rc) + ")";
+        } else if (status != 200 || bareBody != answer) {
+            failure = "the bare exchange was answered " + std::to_string(status);
+        }
+        if (failure) break;
     }
-    timer.report(state);
 
     curl_easy_cleanup(easy);
     transport.reset();
     server.stop();
     serving.join();
+    if (failure) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    timer.report(state);
 }
 BENCHMARK(BM_CurlTransportVersusBareCurl)->UseRealTime();
 

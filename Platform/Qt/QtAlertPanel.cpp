@@ -24,7 +24,8 @@ constexpr int kWidest = 320;
 constexpr int kSheetMargin = 8;
 constexpr int kWidestSheet = 480;
 
-// The box: answers Return and Escape.
+// The box: answers Return (the preferred action, else the last action that
+// is not Cancel) and Escape (Cancel). A focused button takes Return itself.
 class AlertBox final : public QFrame {
 public:
     AlertBox(QWidget* parent, std::weak_ptr<AlertController> alert) : QFrame(parent), alert_(std::move(alert)) {
@@ -36,8 +37,11 @@ protected:
         auto alert = alert_.lock();
         std::shared_ptr<AlertAction> action;
         if (alert && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            // The preferred action, else the last one that is not Cancel.
             action = alert->preferredAction();
-            if (!action && alert->actions().size() == 1) action = alert->actions().front();
+            for (auto a = alert->actions().rbegin(); !action && a != alert->actions().rend(); ++a) {
+                if ((*a)->style() != AlertAction::Style::cancel) action = *a;
+            }
         } else if (alert && event->key() == Qt::Key_Escape) {
             for (const auto& a : alert->actions()) {
                 if (a->style() == AlertAction::Style::cancel) action = a;

@@ -12,7 +12,8 @@ class View;
 
 // An alert or action sheet over the screen: a dimmed layer with a box that
 // keeps the width it is given and takes the height its message needs at that
-// width. Return answers with the preferred action, Escape with the cancel one.
+// width. Return answers with the preferred action (else the last action that
+// is not Cancel), Escape with the cancel one.
 class QtAlertPanel {
 public:
     // Shows a view of the alert (a text field) inside `holder` and returns its widget.

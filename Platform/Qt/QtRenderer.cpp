@@ -5,10 +5,12 @@
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
 #include "Platform/Qt/QtImages.hpp"
+#include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
@@ -17,12 +19,14 @@
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -56,6 +60,8 @@ class TabButton final : public QPushButton {
 public:
     TabButton(const QString& title, QPixmap icon, QWidget* parent) : QPushButton(title, parent), icon_(std::move(icon)) {
         setFlat(true);
+        // The tabs share the window's width, however narrow.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
     QSize sizeHint() const override {
@@ -103,6 +109,26 @@ struct QtRenderer::Impl final : QtRenderContext {
         }
     };
 
+    // Return (or Enter) on a focused push button of the window presses it, as
+    // Space does; a toggle (a switch's check box) keeps Space alone.
+    class ReturnPresses final : public QObject {
+    public:
+        QWidget* root = nullptr;
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() != QEvent::KeyPress) return false;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat()) return false;
+            auto* button = qobject_cast<QAbstractButton*>(object);
+            if (!button || button->isCheckable() || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
+                return false;
+            }
+            button->click();
+            return true;
+        }
+    };
+
     struct Node {
         std::weak_ptr<View> view;
         QPointer<QWidget> widget;
@@ -123,6 +149,7 @@ struct QtRenderer::Impl final : QtRenderContext {
     QWidget* chrome = nullptr;
     QWidget* parking = nullptr;
     TapFilter tapFilter;
+    ReturnPresses returnPresses;
     std::unordered_map<const View*, Node> nodes;
     std::map<Shape, std::vector<Waiting>> waiting;
     // The views the chrome shows (a screen's view, an alert's field, an overlay) and their holders.
@@ -181,10 +208,11 @@ struct QtRenderer::Impl final : QtRenderContext {
         return node;
     }
 
-    // What every kind shares: enabled state, spoken name, sizes the view asks for.
+    // What every kind shares: enabled state, spoken name and value, sizes the view asks for.
     static void applyCommon(const View& view, QWidget* w) {
         w->setEnabled(view.isUserInteractionEnabled());
-        w->setAccessibleName(qs(view.spokenText()));
+        w->setAccessibleName(qs(AccessibleName::of(view)));
+        w->setAccessibleDescription(qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
         if (hints.height) w->setFixedHeight(static_cast<int>(*hints.height));
         else if (hints.minimumHeight) w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
@@ -390,9 +418,25 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     // A bar button: its own view when it has one (a brand image), else its
     // image, else its caption.
+    // What a screen reader says for a bar item: its label, its own view's name, else its caption.
+    static std::string barItemName(const BarButtonItem& item) {
+        if (!item.accessibilityLabel().empty()) return item.accessibilityLabel();
+        if (auto custom = item.customView()) {
+            if (auto name = AccessibleName::of(*custom); !name.empty()) return name;
+        }
+        return item.caption();
+    }
+
     QWidget* barButton(QWidget* parent, const std::shared_ptr<BarButtonItem>& item,
                        const std::shared_ptr<ViewController>& owner) {
-        if (auto custom = item->customView()) return embed(custom, parent);
+        if (auto custom = item->customView()) {
+            // In a holder of its own: the bar may move it into its menu without touching the view's widget.
+            auto* holder = new QWidget(parent);
+            auto* column = new QVBoxLayout(holder);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(embed(custom, holder));
+            return holder;
+        }
         auto* b = new QPushButton(qs(item->caption()), parent);
         b->setFlat(true);
         b->setEnabled(item->isEnabled());
@@ -406,7 +450,7 @@ struct QtRenderer::Impl final : QtRenderContext {
                 b->setToolTip(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
             }
         }
-        b->setAccessibleName(qs(item->accessibilityLabel().empty() ? item->caption() : item->accessibilityLabel()));
+        b->setAccessibleName(qs(barItemName(*item)));
         if (!item->accessibilityIdentifier().empty()) b->setObjectName(qs(item->accessibilityIdentifier()));
         std::weak_ptr<BarButtonItem> weakItem = item;
         std::weak_ptr<ViewController> weakOwner = owner;
@@ -417,29 +461,29 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     void navigationBar(const std::shared_ptr<NavigationController>& nav, QWidget* holder, QVBoxLayout* layout) {
         auto top = nav->topViewController();
-        auto* navBar = bar(holder);
+        auto* navBar = new QtNavigationBar(holder);
+        navBar->setObjectName(QString("bar%1").arg(++nameCounter));
         navBar->setStyleSheet("#" + navBar->objectName() + "{background:#f7f7f7; border-bottom:1px solid #ddd;}");
-        auto* row = static_cast<QHBoxLayout*>(navBar->layout());
         const auto& item = top->navigationItem();
         if (nav->showsBackButton() && (item.leftBarButtonItems().empty() || item.leftItemsSupplementBackButton())) {
-            auto* back = new QPushButton("\u2039 " + qs(nav->backButtonTitle()), navBar);
+            const auto backTitle = nav->backButtonTitle();
+            auto* back = new QPushButton("\u2039 " + qs(backTitle), navBar);
             back->setFlat(true);
             back->setObjectName("backButton");
+            // Said without its arrow.
+            back->setAccessibleName(qs(backTitle.empty() ? "Back" : backTitle));
             std::weak_ptr<NavigationController> weakNav = nav;
             QObject::connect(back, &QPushButton::clicked, [weakNav] { UIDriver::goBack(weakNav.lock()); });
-            row->addWidget(back);
+            navBar->addBack(back);
         }
-        for (const auto& i : item.leftBarButtonItems()) row->addWidget(barButton(navBar, i, top));
-        row->addStretch();
-        auto* title = new QLabel(qs(item.title()), navBar);
-        QFont f = title->font();
-        f.setBold(true);
-        f.setPixelSize(17);
-        title->setFont(f);
-        title->setObjectName("navigationTitle");
-        row->addWidget(title);
-        row->addStretch();
-        for (const auto& i : item.rightBarButtonItems()) row->addWidget(barButton(navBar, i, top));
+        for (const auto& i : item.leftBarButtonItems()) navBar->addLeft(barButton(navBar, i, top));
+        navBar->setTitle(qs(item.title()));
+        for (const auto& i : item.rightBarButtonItems()) {
+            std::weak_ptr<BarButtonItem> weakItem = i;
+            std::weak_ptr<ViewController> weakOwner = top;
+            navBar->addRight(barButton(navBar, i, top), qs(barItemName(*i)),
+                             [weakItem, weakOwner] { UIDriver::tapBarButton(weakItem.lock(), weakOwner.lock()); });
+        }
         layout->addWidget(navBar);
     }
 
@@ -715,12 +759,17 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     const auto frame = impl_->window->frame();
     impl_->root->resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     impl_->rootLayout = new QStackedLayout(impl_->root);
+    // The window's size is the person's: what a screen asks for never widens it.
+    impl_->rootLayout->setSizeConstraint(QLayout::SetNoConstraint);
     impl_->parking = new QWidget(impl_->root);
     impl_->parking->hide();
+    impl_->returnPresses.root = impl_->root;
+    QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
     renderAll();
 }
 
 QtRenderer::~QtRenderer() {
+    QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);
     UIUpdates::setObserver(nullptr);
     delete impl_->root;
 }

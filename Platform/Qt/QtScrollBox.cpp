@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtScrollBox.hpp"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -28,6 +29,26 @@ QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, settle);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, settle);
     updateBars();
+}
+
+void QtScrollBox::watchContent() {
+    if (QWidget* content = widget()) content->installEventFilter(this);
+    reportLayout();
+}
+
+void QtScrollBox::reportLayout() {
+    if (!onLayout || !widget()) return;
+    onLayout(viewport()->size(), widget()->size());
+}
+
+void QtScrollBox::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    reportLayout();
+}
+
+bool QtScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::Resize) reportLayout();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void QtScrollBox::setOwnHeight(int height) {

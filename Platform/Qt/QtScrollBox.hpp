@@ -35,6 +35,12 @@ public:
     std::function<void(QPoint)> onScroll;
     // The offset to show once the content has its size (the view's).
     std::function<QPoint()> offsetWanted;
+    // The room the content shows through and the content's size, whenever either changes.
+    std::function<void(QSize room, QSize content)> onLayout;
+    // Reports the content's changes of size too (call once the content widget is set).
+    void watchContent();
+    // Reports the sizes now (a widget that shows another view tells that view).
+    void reportLayout();
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -43,6 +49,8 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Platform/System/PropertyList.hpp"
 
 #include "Platform/System/XmlPropertyListReader.hpp"
+#include "Platform/Text/Unicode.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,24 +92,6 @@ bool decodeUtf8(std::string_view text, std::u32string& out) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 // ---- binary writer -------------------------------------------------------
@@ -571,13 +554,13 @@ private:
             for (std::uint64_t i = 0; i < len; ++i) {
                 const auto u = static_cast<char32_t>(bigEndian(start + 2 * i, 2));
                 if (u < 0xD800 || u > 0xDFFF) {
-                    appendUtf8(s, u);
+                    Unicode::appendUTF8(s, u);
                     continue;
                 }
                 const auto lo = u <= 0xDBFF && i + 1 < len ? static_cast<char32_t>(bigEndian(start + 2 * (i + 1), 2))
                                                             : char32_t{0};
                 if (lo < 0xDC00 || lo > 0xDFFF) return std::nullopt;
-                appendUtf8(s, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                Unicode::appendUTF8(s, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
                 ++i;
             }
             return PropertyValue(std::move(s));

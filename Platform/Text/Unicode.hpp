@@ -20,6 +20,8 @@ public:
     // Every code point in order; ill-formed bytes come out as invalid entries.
     static std::vector<CodePoint> decode(std::string_view utf8);
     static bool isValidUTF8(std::string_view text);
+    // Appends the UTF-8 bytes of a code point (U+0000 to U+10FFFF, no surrogate).
+    static void appendUTF8(std::string& out, char32_t c);
 
     // General category Zs (space separators: U+0020, U+00A0, U+3000, ...).
     static bool isSpaceSeparator(char32_t c);

@@ -28,9 +28,13 @@ void AttributedString::append(const std::string& text, const TextAttributes& att
     if (text.empty()) {
         return;
     }
-    runs_.push_back({{text_.size(), text.size()}, attributes});
+    // The runs are coalesced already: only the last one can take the text in.
+    if (!runs_.empty() && runs_.back().range.end() == text_.size() && runs_.back().attributes == attributes) {
+        runs_.back().range.length += text.size();
+    } else {
+        runs_.push_back({{text_.size(), text.size()}, attributes});
+    }
     text_ += text;
-    coalesce();
 }
 
 void AttributedString::append(const AttributedString& other) {

@@ -20,17 +20,24 @@ bool DocumentInteractionController::presentPreview(bool animated) {
     if (!delegate) return false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(url_, error)) return false;
+    if (DocumentPreviewView::refusalOfFile(url_)) return false;
     auto place = delegate->documentInteractionControllerViewControllerForPreview(*this);
     if (!place) return false;
 
     std::weak_ptr<DocumentInteractionController> weak = weak_from_this();
-    auto preview = std::make_shared<DocumentPreviewController>(url_, name_, [weak] {
-        DispatchQueue::main()->async([weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (auto told = self->delegate()) told->documentInteractionControllerDidEndPreview(*self);
+    auto preview = std::make_shared<DocumentPreviewController>(
+        url_, name_, [weak](std::optional<DocumentPreviewView::Refusal> refusal) {
+            DispatchQueue::main()->async([weak, refusal] {
+                auto self = weak.lock();
+                auto told = self ? self->delegate() : nullptr;
+                if (!told) return;
+                if (refusal) {
+                    told->documentInteractionControllerDidRefusePreview(*self, *refusal);
+                } else {
+                    told->documentInteractionControllerDidEndPreview(*self);
+                }
+            });
         });
-    });
     preview_ = preview;
     delegate->documentInteractionControllerWillBeginPreview(*this);
     if (auto stack = std::dynamic_pointer_cast<NavigationController>(place)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/DocumentPreviewView.hpp"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +23,10 @@ public:
     virtual void documentInteractionControllerWillBeginPreview(DocumentInteractionController&) {}
     // After the preview has gone, on a later main-queue turn.
     virtual void documentInteractionControllerDidEndPreview(DocumentInteractionController&) {}
+    // After the preview refused the document (beyond its bounds) and left by
+    // itself, on a later main-queue turn; its end is not told then.
+    virtual void documentInteractionControllerDidRefusePreview(DocumentInteractionController&,
+                                                              DocumentPreviewView::Refusal) {}
 };
 
 // Previews a file on the device. The owner keeps the controller for as long
@@ -39,7 +45,8 @@ public:
     void setDelegate(const std::shared_ptr<DocumentInteractionControllerDelegate>& delegate) { delegate_ = delegate; }
 
     // Shows the preview where the delegate says; false (nothing shown) without
-    // a delegate, a place, or a file at the URL.
+    // a delegate, a place, or a file at the URL, and for a file larger than a
+    // preview shows.
     bool presentPreview(bool animated);
     // The preview on screen, until it ends.
     std::shared_ptr<DocumentPreviewController> preview() const { return preview_.lock(); }

@@ -1,22 +1,26 @@
 #pragma once
 
+#include "Platform/UI/DocumentPreviewView.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
 
-class DocumentPreviewView;
-
 // The screen of a document preview: the document under its name, as the
 // title too. It says once that it has ended when it leaves its navigation
-// stack, or when the stack it was presented in is dismissed.
+// stack, or when the stack it was presented in is dismissed. When its view
+// refuses the document, it leaves by itself (popped without animation, or
+// its own stack dismissed) and ends with the refusal.
 class DocumentPreviewController : public ViewController {
 public:
-    DocumentPreviewController(std::filesystem::path file, std::string name, std::function<void()> onEnd);
+    using Refusal = DocumentPreviewView::Refusal;
+    DocumentPreviewController(std::filesystem::path file, std::string name,
+                              std::function<void(std::optional<Refusal>)> onEnd);
 
     const std::filesystem::path& file() const { return file_; }
     const std::string& name() const { return name_; }
@@ -30,11 +34,13 @@ protected:
     void loadView() override;
 
 private:
+    void refused(Refusal refusal);
     void end();
 
     std::filesystem::path file_;
     std::string name_;
-    std::function<void()> onEnd_;
+    std::function<void(std::optional<Refusal>)> onEnd_;
+    std::optional<Refusal> refusal_;
     bool ended_ = false;
 };
 

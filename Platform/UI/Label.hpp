@@ -20,6 +20,7 @@ public:
     void setNumberOfLines(int lines);
 
     void setLinkHandler(LinkHandler handler) { linkHandler_ = std::move(handler); }
+    bool hasLinkHandler() const { return static_cast<bool>(linkHandler_); }
     // Runs the link handler for a link of the styled text; false when the
     // label has no such link or no handler.
     bool activateLink(const std::string& link);

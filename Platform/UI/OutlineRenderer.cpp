@@ -1,12 +1,15 @@
 #include "Platform/UI/OutlineRenderer.hpp"
 
+#include "Platform/Text/Graphemes.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewView.hpp"
 #include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -22,54 +25,186 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/ViewReach.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
+// The accessible name when the view has one, else what it shows.
+std::string nameOf(const View& view, const std::string& shown) {
+    return view.accessibilityLabel().empty() ? shown : view.accessibilityLabel();
+}
+
+// A whole number typed for a choice ("3"), or nothing.
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+DriverResult notANumber(const std::string& text) {
+    return DriverResult::refused(Refusal::outOfRange, "\"" + text + "\" is not a number");
+}
+
+// Each link of styled text with the text that carries it, in reading order.
+std::vector<std::pair<std::string, std::string>> linksOf(const AttributedString& text) {
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const auto& run : text.runs()) {
+        if (!run.attributes.link) continue;
+        const auto shown = text.string().substr(run.range.location, run.range.length);
+        if (!links.empty() && links.back().first == *run.attributes.link) {
+            links.back().second += shown;  // one link over runs of different styles
+        } else {
+            links.emplace_back(*run.attributes.link, shown);
+        }
+    }
+    return links;
+}
+
+// A view a click acts on that no other kind below handles: one with a tap
+// recognizer, or a plain control with actions for a tap.
+bool takesTaps(const View& v) {
+    if (dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v)) return false;
+    if (auto control = dynamic_cast<const Control*>(&v)) {
+        return typeid(*control) == typeid(Control) && control->actionCount(ControlEvent::touchUpInside) > 0;
+    }
+    for (const auto& recognizer : v.gestureRecognizers()) {
+        if (dynamic_cast<const TapGestureRecognizer*>(recognizer.get()) && recognizer->isEnabled()) return true;
+    }
+    return false;
+}
+
+// Writes the outline; with an action list it also numbers what a person can
+// do now (within reach), in reading order, and keeps the acts in the list.
 class Writer {
 public:
+    explicit Writer(std::vector<OutlineAction>* actions = nullptr) : actions_(actions) {}
+
     void line(int depth, const std::string& text) {
         if (text.empty()) return;
-        out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
+        out_ << std::string(static_cast<std::size_t>(depth) * 2, ' ') << pending_ << text << '\n';
+        pending_.clear();
+        ++lines_;
     }
     std::string str() const { return out_.str(); }
 
+    // "4) " for a new numbered action, "" when not numbering.
+    std::string mark(OutlineAction action) {
+        if (!actions_) return "";
+        actions_->push_back(std::move(action));
+        return std::to_string(actions_->size()) + ") ";
+    }
+    bool numbering() const { return actions_ != nullptr; }
+    bool reachable(const View& v) const { return actions_ && ViewReach::check(v).ok(); }
+
     void view(const std::shared_ptr<View>& v, int depth) {
         if (!v || v->isHidden() || v->alpha() < 0.01) return;
-        if (auto label = std::dynamic_pointer_cast<Label>(v)) return line(depth, label->text());
+        // A stack or tab bar held by another screen shows with its bars.
+        if (auto owner = v->owningViewController();
+            owner && owner->viewIfLoaded() == v &&
+            (std::dynamic_pointer_cast<NavigationController>(owner) || std::dynamic_pointer_cast<TabBarController>(owner))) {
+            return controller(owner, depth);
+        }
+        if (numbering() && takesTaps(*v) && reachable(*v)) {
+            // The number goes in front of the first line the view shows.
+            const int before = lines_;
+            pending_ += mark(tapping(v, flat(v)));
+            kind(v, depth);
+            if (lines_ == before) line(depth, "[" + nameOf(*v, "tap") + "]");
+            return;
+        }
+        kind(v, depth);
+    }
+
+    void kind(const std::shared_ptr<View>& v, int depth) {
+        if (auto label = std::dynamic_pointer_cast<Label>(v)) {
+            line(depth, label->text());
+            if (label->hasLinkHandler()) links(label, label->attributedText(), depth);
+            return;
+        }
         if (auto sw = std::dynamic_pointer_cast<Switch>(v)) {
-            return line(depth, "(" + std::string(sw->isOn() ? "on" : "off") + ")" +
-                                   (sw->accessibilityLabel().empty() ? "" : " " + sw->accessibilityLabel()));
+            const std::string shown = "(" + std::string(sw->isOn() ? "on" : "off") + ")" +
+                                      (sw->accessibilityLabel().empty() ? "" : " " + sw->accessibilityLabel());
+            return line(depth, (reachable(*sw) ? mark(tapping(sw, shown)) : "") + shown);
         }
         if (auto button = std::dynamic_pointer_cast<Button>(v)) {
             const auto title = button->currentTitle().empty() ? button->accessibilityLabel() : button->currentTitle();
-            return line(depth, "[" + title + "]" + (button->isEnabled() ? "" : " (disabled)"));
+            const std::string shown = "[" + title + "]";
+            return line(depth, (reachable(*button) ? mark(tapping(button, shown)) : "") + shown +
+                                   (button->isEnabled() ? "" : " (disabled)"));
         }
         if (auto box = std::dynamic_pointer_cast<CheckBox>(v)) {
-            return line(depth, std::string(box->isChecked() ? "[x]" : "[ ]") +
-                                   (box->accessibilityLabel().empty() ? "" : " " + box->accessibilityLabel()));
+            const std::string shown = std::string(box->isChecked() ? "[x]" : "[ ]") +
+                                      (box->accessibilityLabel().empty() ? "" : " " + box->accessibilityLabel());
+            return line(depth, (reachable(*box) ? mark(tapping(box, shown)) : "") + shown);
         }
-        if (auto rating = std::dynamic_pointer_cast<RatingControl>(v)) return line(depth, stars(*rating));
+        if (auto rating = std::dynamic_pointer_cast<RatingControl>(v)) {
+            const auto shown = stars(*rating);
+            if (!rating->editable() || !reachable(*rating)) return line(depth, shown);
+            std::weak_ptr<RatingControl> weak = rating;
+            return line(depth, mark({shown, "Stars (1-" + std::to_string(rating->maxRating()) + ")", false,
+                                     [weak](const std::string& text) {
+                                         const auto stars = wholeNumber(text);
+                                         return stars ? UIDriver::rate(weak.lock(), *stars) : notANumber(text);
+                                     }}) + shown);
+        }
         if (auto refresh = std::dynamic_pointer_cast<RefreshControl>(v)) {
-            return line(depth, refresh->isRefreshing() ? "(refreshing)" : "[Refresh]");
+            if (refresh->isRefreshing()) return line(depth, "(refreshing)");
+            std::weak_ptr<RefreshControl> weak = refresh;
+            return line(depth, (reachable(*refresh) ? mark({"[Refresh]", std::nullopt, false,
+                                                            [weak](const std::string&) {
+                                                                auto control = weak.lock();
+                                                                return UIDriver::pullToRefresh(
+                                                                    std::dynamic_pointer_cast<ScrollView>(
+                                                                        control ? control->superview() : nullptr));
+                                                            }})
+                                                      : "") +
+                                   "[Refresh]");
         }
         if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
-            line(depth, "<" + field->placeholder() + ": " + field->displayText() + ">");
+            const auto name = nameOf(*field, field->placeholder());
+            const std::string shown = "<" + name + ": " + field->displayText() + ">";
+            return line(depth, (reachable(*field) ? mark(typing(field, name, shown)) : "") + shown);
+        }
+        if (auto text = std::dynamic_pointer_cast<TextView>(v)) {
+            if (text->isEditable() && reachable(*text)) {
+                std::weak_ptr<TextView> weak = text;
+                const auto name = nameOf(*text, "the text");
+                line(depth, mark({text->text(), "Text to add to " + name, false,
+                                  [weak](const std::string& typed) { return UIDriver::typeText(weak.lock(), typed); }}) +
+                                "<" + name + ": " + text->text() + ">");
+            } else {
+                line(depth, text->text());
+            }
+            links(text, text->attributedText(), depth);
             return;
         }
-        if (auto text = std::dynamic_pointer_cast<TextView>(v)) return line(depth, text->text());
         if (auto segments = std::dynamic_pointer_cast<SegmentedControl>(v)) {
+            const bool reach = reachable(*segments);
+            std::weak_ptr<SegmentedControl> weak = segments;
             std::string s;
             for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) {
                 const bool on = static_cast<int>(i) == segments->selectedSegmentIndex();
-                s += (i ? " | " : "") + std::string(on ? "*" : "") + segments->titleForSegment(i) + (on ? "*" : "");
+                const auto title = segments->titleForSegment(i);
+                const auto number = reach ? mark({title, std::nullopt, false,
+                                                  [weak, i](const std::string&) {
+                                                      return UIDriver::selectSegment(weak.lock(), static_cast<int>(i));
+                                                  }})
+                                          : "";
+                s += (i ? " | " : "") + number + std::string(on ? "*" : "") + title + (on ? "*" : "");
             }
             return line(depth, "< " + s + " >");
         }
@@ -80,14 +215,29 @@ public:
             return line(depth, spinner->isAnimating() ? "(loading)" : "");
         }
         if (auto page = std::dynamic_pointer_cast<PageControl>(v)) {
+            if (!page->showsDots()) return;
             std::string dots;
             for (int i = 0; i < page->numberOfPages(); ++i) dots += i == page->currentPage() ? "\u25CF" : "\u25CB";
-            return line(depth, page->showsDots() ? dots : "");
+            if (!reachable(*page)) return line(depth, dots);
+            std::weak_ptr<PageControl> weak = page;
+            return line(depth, mark({dots, "Page (1-" + std::to_string(page->numberOfPages()) + ")", false,
+                                     [weak](const std::string& text) {
+                                         const auto page = wholeNumber(text);
+                                         return page ? UIDriver::changePage(weak.lock(), *page - 1) : notANumber(text);
+                                     }}) + dots);
         }
         if (auto picker = std::dynamic_pointer_cast<PickerView>(v)) {
+            const bool reach = reachable(*picker);
+            std::weak_ptr<PickerView> weak = picker;
             std::string s;
             for (int c = 0; c < picker->numberOfComponents(); ++c) {
-                s += (c ? " / " : "") + picker->title(picker->selectedRow(c), c);
+                const auto title = picker->title(picker->selectedRow(c), c);
+                const auto number = reach ? mark({title, "Row (" + rowTitles(*picker, c) + ")", false,
+                                                  [weak, c](const std::string& text) {
+                                                      return UIDriver::pickRow(weak.lock(), text, c);
+                                                  }})
+                                          : "";
+                s += (c ? " / " : "") + number + title;
             }
             return line(depth, "{" + s + "}");
         }
@@ -96,33 +246,61 @@ public:
         }
         if (std::dynamic_pointer_cast<ImageView>(v)) return;
         if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(v)) {
+            const bool reach = reachable(*toolbar);
+            std::weak_ptr<Toolbar> weakToolbar = toolbar;
             std::string s;
             for (const auto& item : toolbar->items()) {
-                if (!item->caption().empty()) s += "[" + item->caption() + "] ";
+                if (item->caption().empty()) continue;
+                std::weak_ptr<BarButtonItem> weakItem = item;
+                const std::string shown = "[" + item->caption() + "]";
+                s += (reach && item->isEnabled() ? mark({shown, std::nullopt, false,
+                                                         [weakToolbar, weakItem](const std::string&) {
+                                                             return UIDriver::tapToolbarItem(weakToolbar.lock(),
+                                                                                             weakItem.lock());
+                                                         }})
+                                                   : "") +
+                     shown + " ";
             }
             return line(depth, s);
         }
-        if (auto table = std::dynamic_pointer_cast<TableView>(v)) return this->table(*table, depth);
+        if (auto table = std::dynamic_pointer_cast<TableView>(v)) return this->table(table, depth);
         if (auto collection = std::dynamic_pointer_cast<CollectionView>(v)) {
-            for (const auto& item : collection->items()) line(depth, "- " + flat(item.cell));
+            std::weak_ptr<CollectionView> weak = collection;
+            for (const auto& item : collection->items()) {
+                const auto shown = flat(item.cell);
+                const auto number =
+                    numbering() && collection->allowsSelection() && reachable(*collection)
+                        ? mark({shown, std::nullopt, false,
+                                [weak, ip = item.indexPath](const std::string&) { return UIDriver::selectItem(weak.lock(), ip); }})
+                        : "";
+                line(depth, "- " + number + (numbering() ? flat(item.cell, actions_) : shown));
+            }
             return;
         }
         for (const auto& child : v->subviews()) view(child, depth);
     }
 
-    void table(TableView& table, int depth) {
-        if (auto control = table.refreshControl()) view(control, depth);
-        for (const auto& item : table.items()) {
+    void table(const std::shared_ptr<TableView>& table, int depth) {
+        if (auto control = table->refreshControl()) view(control, depth);
+        std::weak_ptr<TableView> weak = table;
+        for (const auto& item : table->items()) {
             switch (item.kind) {
                 case TableView::Item::Kind::sectionHeader:
                     if (item.title) line(depth, "# " + *item.title);
-                    else if (item.view) line(depth, "# " + flat(item.view));
+                    else if (item.view) line(depth, "# " + flat(item.view, actions_));
                     break;
                 case TableView::Item::Kind::cell: {
                     auto cell = std::static_pointer_cast<TableViewCell>(item.view);
                     const auto text = flat(cell);
                     if (text.empty()) break;  // spacers and dividers
-                    line(depth, "- " + text + accessoryMark(cell->accessoryType()));
+                    const auto number = table->allowsSelection() && reachable(*cell)
+                                            ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
+                                                    [weak, ip = item.indexPath](const std::string&) {
+                                                        return UIDriver::selectRow(weak.lock(), ip);
+                                                    }})
+                                            : "";
+                    line(depth, "- " + number + (numbering() ? flat(cell, actions_) : text) +
+                                    accessoryMark(cell->accessoryType()));
                     break;
                 }
                 case TableView::Item::Kind::sectionFooter:
@@ -133,6 +311,51 @@ public:
                     break;
             }
         }
+    }
+
+    // Each link of a text a person can tap, on a line of its own below it.
+    template <typename TextKind>
+    void links(const std::shared_ptr<TextKind>& text, const std::optional<AttributedString>& styled, int depth) {
+        if (!styled || !reachable(*text)) return;
+        std::weak_ptr<TextKind> weak = text;
+        for (const auto& [link, shown] : linksOf(*styled)) {
+            line(depth + 1, mark({shown, std::nullopt, false,
+                                  [weak, link = link](const std::string&) { return UIDriver::tapLink(weak.lock(), link); }}) +
+                                "(link) " + shown);
+        }
+    }
+
+    static OutlineAction tapping(const std::shared_ptr<View>& v, const std::string& shown) {
+        std::weak_ptr<View> weak = v;
+        return {shown, std::nullopt, false, [weak](const std::string&) { return UIDriver::tap(weak.lock()); }};
+    }
+
+    // A field takes the text typed for it in place of its own, as a person
+    // deletes and types it, and then leaves it; a field that opens a picker
+    // only takes the tap, and its picker shows below the screen.
+    static OutlineAction typing(const std::shared_ptr<TextField>& field, const std::string& name, const std::string& shown) {
+        std::weak_ptr<TextField> weak = field;
+        if (field->inputView()) return tapping(field, shown);
+        return {shown, "New text for " + (name.empty() ? std::string("the field") : name), field->isSecureTextEntry(),
+                [weak](const std::string& text) {
+                    auto target = weak.lock();
+                    if (auto r = UIDriver::tap(target); !r) return r;
+                    if (const auto count = Graphemes::count(target->text()); count > 0) {
+                        if (auto r = UIDriver::deleteBackward(target, count); !r) return r;
+                    }
+                    if (!text.empty()) {
+                        if (auto r = UIDriver::typeText(target, text); !r) return r;
+                    }
+                    return UIDriver::endEditing(target);
+                }};
+    }
+
+    static std::string rowTitles(PickerView& picker, int component) {
+        std::string titles;
+        for (int row = 0; row < picker.numberOfRows(component); ++row) {
+            titles += (row ? ", " : "") + picker.title(row, component);
+        }
+        return titles;
     }
 
     static std::string accessoryMark(TableViewCell::AccessoryType type) {
@@ -156,9 +379,9 @@ public:
         return s + figure;
     }
 
-    // The texts of a subtree on one line.
-    static std::string flat(const std::shared_ptr<View>& v) {
-        Writer inner;
+    // The texts of a subtree on one line (numbered into `actions` when given).
+    static std::string flat(const std::shared_ptr<View>& v, std::vector<OutlineAction>* actions = nullptr) {
+        Writer inner(actions);
         inner.view(v, 0);
         std::string joined;
         std::istringstream lines(inner.str());
@@ -172,27 +395,26 @@ public:
         if (!c) return;
         if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
             auto top = nav->topViewController();
-            if (top && !nav->isNavigationBarHidden()) {
-                std::string bar;
-                if (nav->showsBackButton() && top->navigationItem().leftBarButtonItems().empty()) {
-                    bar += "< " + nav->backButtonTitle() + "  ";
-                }
-                for (const auto& item : top->navigationItem().leftBarButtonItems()) bar += "[" + item->caption() + "] ";
-                bar += "== " + top->navigationItem().title() + " ==";
-                for (const auto& item : top->navigationItem().rightBarButtonItems()) bar += " [" + item->caption() + "]";
-                line(depth, bar);
-            }
+            if (top && !nav->isNavigationBarHidden()) navigationBar(nav, top, depth);
             controller(top, depth);
             return;
         }
         if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
             controller(tabs->selectedViewController(), depth);
             if (!tabs->isTabBarHidden()) {
+                const bool reach = numbering() && tabs->viewIfLoaded() && reachable(*tabs->viewIfLoaded()) &&
+                                   ViewReach::checkScreen(*tabs).ok();
+                std::weak_ptr<TabBarController> weak = tabs;
                 std::string bar;
                 for (std::size_t i = 0; i < tabs->viewControllers().size(); ++i) {
                     auto tab = tabs->viewControllers()[i];
                     auto title = tab->tabBarItem().title.empty() ? tab->title() : tab->tabBarItem().title;
-                    bar += static_cast<int>(i) == tabs->selectedIndex() ? "*" + title + "* " : title + " ";
+                    const auto number = reach ? mark({title, std::nullopt, false,
+                                                      [weak, i](const std::string&) {
+                                                          return UIDriver::tapTab(weak.lock(), static_cast<int>(i));
+                                                      }})
+                                              : "";
+                    bar += number + (static_cast<int>(i) == tabs->selectedIndex() ? "*" + title + "* " : title + " ");
                 }
                 line(depth, "tabs: " + bar);
             }
@@ -204,16 +426,89 @@ public:
             line(depth + 1, alert->attributedMessage() ? alert->attributedMessage()->string()
                                                        : alert->message().value_or(""));
             for (const auto& field : alert->textFields()) view(field, depth + 1);
+            const bool reach = numbering() && alert->isVisible() && alert->viewIfLoaded() &&
+                               reachable(*alert->viewIfLoaded());
+            std::weak_ptr<AlertController> weak = alert;
             std::string buttons;
-            for (const auto& action : alert->actions()) buttons += "[" + action->title() + "] ";
+            for (const auto& action : alert->actions()) {
+                const std::string shown = "[" + action->title() + "]";
+                buttons += (reach && action->isEnabled() ? mark({shown, std::nullopt, false,
+                                                                 [weak, title = action->title()](const std::string&) {
+                                                                     return UIDriver::tapAlertAction(weak.lock(), title);
+                                                                 }})
+                                                           : "") +
+                           shown + " ";
+            }
             line(depth + 1, buttons);
             return;
         }
         view(c->viewIfLoaded(), depth);
     }
 
+    // "< Back  [Edit] == Title == [Done]": the back button, the bar's buttons and the title.
+    void navigationBar(const std::shared_ptr<NavigationController>& nav, const std::shared_ptr<ViewController>& top,
+                       int depth) {
+        const bool reach = numbering() && top->isVisible() && ViewReach::checkScreen(*top).ok() && nav->viewIfLoaded() &&
+                           reachable(*nav->viewIfLoaded());
+        std::weak_ptr<NavigationController> weakNav = nav;
+        std::weak_ptr<ViewController> weakTop = top;
+        // A button of the bar: its title, else its accessible name, else its caption (a system item's
+        // word, an image's name), else what its own view shows. A view
+        // that takes no tap (a brand's mark) is not a button; without a name it is left out.
+        auto item = [&](const std::shared_ptr<BarButtonItem>& button) -> std::string {
+            const auto custom = button->customView();
+            auto caption = !button->title().empty()                ? button->title()
+                           : !button->accessibilityLabel().empty() ? button->accessibilityLabel()
+                                                                   : button->caption();
+            if (caption.empty() && custom) caption = nameOf(*custom, flat(custom));
+            const bool acts = !custom || takesTaps(*custom) || std::dynamic_pointer_cast<Control>(custom);
+            if (caption.empty() && !acts) return "";
+            const std::string shown = "[" + caption + "]";
+            std::weak_ptr<BarButtonItem> weakItem = button;
+            return (reach && acts && button->isEnabled() ? mark({shown, std::nullopt, false,
+                                                                 [weakItem, weakTop](const std::string&) {
+                                                                     return UIDriver::tapBarButton(weakItem.lock(),
+                                                                                                   weakTop.lock());
+                                                                 }})
+                                                           : "") +
+                   shown;
+        };
+        std::string bar;
+        if (nav->showsBackButton() && top->navigationItem().leftBarButtonItems().empty()) {
+            const bool back = reach && nav->viewControllers().size() > 1;
+            const auto title = nav->backButtonTitle().empty() ? std::string("Back") : nav->backButtonTitle();
+            bar += (back ? mark({"< " + title, std::nullopt, false,
+                                 [weakNav](const std::string&) { return UIDriver::goBack(weakNav.lock()); }})
+                         : "") +
+                   "< " + title + "  ";
+        }
+        for (const auto& button : top->navigationItem().leftBarButtonItems()) {
+            if (auto shown = item(button); !shown.empty()) bar += shown + " ";
+        }
+        bar += "== " + top->navigationItem().title() + " ==";
+        for (const auto& button : top->navigationItem().rightBarButtonItems()) {
+            if (auto shown = item(button); !shown.empty()) bar += " " + shown;
+        }
+        line(depth, bar);
+    }
+
+    // What shows for the view being edited instead of a keyboard (a picker, its Done bar).
+    void inputViews() {
+        auto responder = View::currentFirstResponder();
+        if (!responder) return;
+        auto accessory = responder->inputAccessoryView();
+        auto input = responder->inputView();
+        if (!accessory && !input) return;
+        line(0, "---");
+        view(accessory, 1);
+        view(input, 1);
+    }
+
 private:
+    std::vector<OutlineAction>* actions_;
     std::ostringstream out_;
+    std::string pending_;
+    int lines_ = 0;
 };
 
 void writePresented(Writer& writer, const std::shared_ptr<ViewController>& root) {
@@ -231,10 +526,7 @@ void writePresented(Writer& writer, const std::shared_ptr<ViewController>& root)
     }
 }
 
-} // namespace
-
-std::string OutlineRenderer::render(const Window& window) {
-    Writer writer;
+void writeWindow(Writer& writer, const Window& window) {
     auto root = window.rootViewController();
     writer.controller(root, 0);
     if (root) writePresented(writer, root);
@@ -244,7 +536,23 @@ std::string OutlineRenderer::render(const Window& window) {
         if (overlay->owningViewController()) continue;
         if (!overlay->accessibilityLabel().empty() && !overlay->isHidden()) writer.line(0, "(" + overlay->accessibilityLabel() + ")");
     }
+    writer.inputViews();
+}
+
+} // namespace
+
+std::string OutlineRenderer::render(const Window& window) {
+    Writer writer;
+    writeWindow(writer, window);
     return writer.str();
+}
+
+OutlineRenderer::Numbered OutlineRenderer::renderNumbered(const Window& window) {
+    Numbered numbered;
+    Writer writer(&numbered.actions);
+    writeWindow(writer, window);
+    numbered.text = writer.str();
+    return numbered;
 }
 
 std::string OutlineRenderer::renderController(const std::shared_ptr<ViewController>& controller) {

@@ -6,6 +6,13 @@ namespace platform {
 
 void ScrollView::setContentOffset(Point offset, bool) { assign(contentOffset_, offset); }
 void ScrollView::setContentSize(Size size) { assign(contentSize_, size); }
+Size ScrollView::visibleSize() const {
+    if (visibleSize_) return *visibleSize_;
+    return {frame().width, frame().height};
+}
+
+void ScrollView::setVisibleSize(std::optional<Size> size) { assign(visibleSize_, size); }
+
 void ScrollView::setContentInset(EdgeInsets insets) { assign(contentInset_, insets); }
 void ScrollView::setScrollIndicatorInsets(EdgeInsets insets) { assign(indicatorInsets_, insets); }
 void ScrollView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }

@@ -3,6 +3,7 @@
 #include "Platform/UI/View.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -19,7 +20,9 @@ public:
 };
 
 // A view whose content can be larger than itself. A paged view comes to rest
-// only at whole pages of its own size.
+// only at whole pages of its own size. Whoever lays the content out says how
+// large it is (setContentSize): tables and collections their rows, a window
+// the content it placed (with the room it shows it through, setVisibleSize).
 class ScrollView : public View {
 public:
     explicit ScrollView(Rect frame = {}) : View(frame) {}
@@ -28,6 +31,11 @@ public:
     virtual void setContentOffset(Point offset, bool animated = false);
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
+    // The room the content shows through: what the window that lays the view
+    // out gave it, else the frame's size. Scrolling stops where the content's
+    // end comes into this room.
+    Size visibleSize() const;
+    void setVisibleSize(std::optional<Size> size);
     EdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(EdgeInsets insets);
     EdgeInsets scrollIndicatorInsets() const { return indicatorInsets_; }
@@ -47,6 +55,7 @@ public:
 private:
     Point contentOffset_;
     Size contentSize_;
+    std::optional<Size> visibleSize_;
     EdgeInsets contentInset_;
     EdgeInsets indicatorInsets_;
     bool scrollEnabled_ = true;

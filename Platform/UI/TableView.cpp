@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/Screen.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -100,6 +101,8 @@ void TableView::reloadCounts() {
         rowCounts_[s] = std::max(0, source->numberOfRowsInSection(*this, s));
         slots_[s].assign(rowCounts_[s], RowSlot{estimatedRowHeight_, false});
     }
+    fittedHeights_ = 0.0;
+    fittedRows_ = 0;
 }
 
 void TableView::reloadHeaders() {
@@ -129,8 +132,7 @@ void TableView::reloadHeaders() {
     }
 }
 
-double TableView::resolveRowHeight(const IndexPath& ip) {
-    auto del = delegate();
+double TableView::resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, double estimate) {
     std::optional<double> h = del ? del->heightForRowAt(*this, ip) : std::nullopt;
     const double value = h ? *h : rowHeight_;
     auto& slot = slots_[ip.section][ip.row];
@@ -139,23 +141,47 @@ double TableView::resolveRowHeight(const IndexPath& ip) {
         slot.measured = true;
         slot.fitted = false;
     } else if (!slot.measured) {
-        slot.height = estimatedRowHeight_;
+        slot.height = estimate;
     }
     return slot.height;
 }
 
-void TableView::layoutRows(const std::vector<IndexPath>& forceReload) {
-    const double w = width();
-    const double top = contentOffset().y;
-    const double bottom = frame().height > 0 ? top + frame().height : std::numeric_limits<double>::infinity();
+double TableView::unmeasuredRowHeight() const {
+    return fittedRows_ > 0 ? fittedHeights_ / fittedRows_ : estimatedRowHeight_;
+}
 
-    // Which rows are in view, by the heights known so far.
-    std::set<IndexPath> wanted;
-    double y = tableHeaderView_ ? tableHeaderView_->fittingHeight(w) : 0.0;
+void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHeights) {
+    const double w = width();
+    const auto del = delegate();
+
+    // The heights known so far, and where the content ends by them.
+    const double headerHeight = tableHeaderView_ ? tableHeaderView_->fittingHeight(w) : 0.0;
+    const double footerHeight = tableFooterView_ ? tableFooterView_->fittingHeight(w) : 0.0;
+    const double estimate = unmeasuredRowHeight();
+    double y = headerHeight;
     for (int s = 0; s < numberOfSections(); ++s) {
         y += decor_[s].headerHeight;
         for (int r = 0; r < rowCounts_[s]; ++r) {
-            const double h = resolveRowHeight({s, r});
+            auto& slot = slots_[s][r];
+            if (askHeights) {
+                resolveRowHeight({s, r}, del.get(), estimate);
+            } else if (!slot.measured) {
+                slot.height = estimate;
+            }
+            y += slot.height;
+        }
+        y += decor_[s].footerHeight;
+    }
+    clampRegion(y + footerHeight);
+    const auto [top, bottom] = visibleRegion();
+
+    // Which rows are in sight.
+    std::set<IndexPath> wanted;
+    y = headerHeight;
+    for (int s = 0; s < numberOfSections(); ++s) {
+        y += decor_[s].headerHeight;
+        for (int r = 0; r < rowCounts_[s]; ++r) {
+            const double h = slots_[s][r].height;
             if (y + h > top && y < bottom) {
                 wanted.insert({s, r});
             } else if (h == 0 && y >= top && y < bottom) {
@@ -186,34 +212,46 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload) {
     for (const auto& [ip, cell] : visible_) {
         auto& slot = slots_[ip.section][ip.row];
         if (!slot.measured) {
-            auto del = delegate();
             std::optional<double> h = del ? del->heightForRowAt(*this, ip) : std::nullopt;
             const double value = h ? *h : rowHeight_;
             slot.height = value >= 0 ? value : cell->fittingHeight(w);
             slot.measured = true;
             slot.fitted = value < 0;
+            if (slot.fitted) {
+                fittedHeights_ += slot.height;
+                ++fittedRows_;
+            }
         }
     }
 
-    // Final positions.
+    // Final positions; the rows with cells come in order. The rows measured
+    // just now may have changed what an unmeasured row counts for.
+    const double measuredEstimate = unmeasuredRowHeight();
     items_.clear();
     y = 0.0;
     if (tableHeaderView_) {
-        const double h = tableHeaderView_->fittingHeight(w);
-        items_.push_back({Item::Kind::tableHeader, {}, y, h, tableHeaderView_, std::nullopt, true});
-        y += h;
+        items_.push_back({Item::Kind::tableHeader, {}, y, headerHeight, tableHeaderView_, std::nullopt, true});
+        y += headerHeight;
     }
+    auto shown = visible_.begin();
+    rowTops_.resize(slots_.size());
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto& d = decor_[s];
         if (d.header || d.headerTitle || d.headerHeight > 0) {
             items_.push_back({Item::Kind::sectionHeader, {s, 0}, y, d.headerHeight, d.header, d.headerTitle, false});
         }
         y += d.headerHeight;
+        auto& rows = slots_[s];
+        auto& tops = rowTops_[s];
+        tops.resize(rows.size());
         for (int r = 0; r < rowCounts_[s]; ++r) {
-            const double h = slots_[s][r].height;
-            if (auto it = visible_.find({s, r}); it != visible_.end()) {
-                it->second->setFrame({0, y, w, h});
-                items_.push_back({Item::Kind::cell, {s, r}, y, h, it->second, std::nullopt, slots_[s][r].fitted});
+            if (!rows[r].measured) rows[r].height = measuredEstimate;
+            const double h = rows[r].height;
+            tops[r] = y;
+            if (shown != visible_.end() && shown->first == IndexPath{s, r}) {
+                shown->second->setFrame({0, y, w, h});
+                items_.push_back({Item::Kind::cell, {s, r}, y, h, shown->second, std::nullopt, rows[r].fitted});
+                ++shown;
             }
             y += h;
         }
@@ -223,14 +261,13 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload) {
         y += d.footerHeight;
     }
     if (tableFooterView_) {
-        const double h = tableFooterView_->fittingHeight(w);
-        items_.push_back({Item::Kind::tableFooter, {}, y, h, tableFooterView_, std::nullopt, true});
-        y += h;
+        items_.push_back({Item::Kind::tableFooter, {}, y, footerHeight, tableFooterView_, std::nullopt, true});
+        y += footerHeight;
     }
     totalHeight_ = y;
     setContentSize({w, y});
     setNeedsDisplay();
-    if (auto del = delegate()) {
+    if (del) {
         for (const auto& ip : fresh) {
             if (auto it = visible_.find(ip); it != visible_.end()) {
                 del->willDisplay(*this, *it->second, ip);
@@ -399,13 +436,72 @@ bool TableView::userSelectRow(const IndexPath& indexPath) {
 
 void TableView::scrollToRow(const IndexPath& indexPath, bool animated) {
     auto rect = rectForRow(indexPath);
-    if (!rect || frame().height <= 0) return;
-    const double top = contentOffset().y;
-    if (rect->y < top) {
-        setContentOffset({0, rect->y}, animated);
-    } else if (rect->maxY() > top + frame().height) {
-        setContentOffset({0, rect->maxY() - frame().height}, animated);
+    if (!rect) return;
+    if (frame().height > 0) {
+        const double top = contentOffset().y;
+        if (rect->y < top) {
+            setContentOffset({0, rect->y}, animated);
+        } else if (rect->maxY() > top + frame().height) {
+            setContentOffset({0, rect->maxY() - frame().height}, animated);
+        }
+        return;
     }
+    // Rows coming into sight are measured, so the row may move once they are;
+    // a second move brings it in.
+    for (int attempt = 0; attempt < 2 && rect; ++attempt, rect = rectForRow(indexPath)) {
+        const auto [top, bottom] = visibleRegion();
+        if (rect->y < top) {
+            regionTop_ = rect->y;
+        } else if (rect->maxY() > bottom) {
+            regionTop_ = rect->maxY() - (bottom - top);
+        } else if (cellForRow(indexPath)) {
+            return;
+        }
+        layoutRows({}, false);
+    }
+}
+
+void TableView::setVisibleRegion(double top, double height) {
+    height = std::max(0.0, height);
+    if (top == regionTop_ && regionHeight_ == height) return;
+    regionTop_ = top;
+    regionHeight_ = height;
+    if (frame().height > 0) return;
+    clampRegion(totalHeight_);
+    // A move within the rows that have cells changes nothing else.
+    if (!cellsMatchRegion()) layoutRows({}, false);
+}
+
+bool TableView::cellsMatchRegion() const {
+    if (rowTops_.size() != slots_.size()) return false;
+    const auto [top, bottom] = visibleRegion();
+    auto shown = visible_.begin();
+    for (int s = 0; s < numberOfSections(); ++s) {
+        const auto& tops = rowTops_[s];
+        const auto& rows = slots_[s];
+        if (tops.size() != rows.size()) return false;
+        // Rows are in sight as layoutRows() reckons: the one reaching over the
+        // top, then every one starting above the bottom.
+        auto first = static_cast<std::size_t>(std::lower_bound(tops.begin(), tops.end(), top) - tops.begin());
+        if (first > 0 && tops[first - 1] + rows[first - 1].height > top) --first;
+        for (auto r = first; r < tops.size() && tops[r] < bottom; ++r) {
+            if (shown == visible_.end() || shown->first != IndexPath{s, static_cast<int>(r)}) return false;
+            ++shown;
+        }
+    }
+    return shown == visible_.end();
+}
+
+std::pair<double, double> TableView::visibleRegion() const {
+    if (frame().height > 0) return {contentOffset().y, contentOffset().y + frame().height};
+    const double height = regionHeight_.value_or(Screen::main()->bounds().height);
+    return {regionTop_, regionTop_ + height};
+}
+
+void TableView::clampRegion(double contentHeight) {
+    if (frame().height > 0) return;
+    const double height = regionHeight_.value_or(Screen::main()->bounds().height);
+    regionTop_ = std::clamp(regionTop_, 0.0, std::max(0.0, contentHeight - height));
 }
 
 void TableView::setContentOffset(Point offset, bool animated) {
@@ -413,7 +509,7 @@ void TableView::setContentOffset(Point offset, bool animated) {
     offset.y = std::clamp(offset.y, 0.0, frame().height > 0 ? maxY : 0.0);
     if (offset == contentOffset()) return;
     ScrollView::setContentOffset(offset, animated);
-    layoutRows({});
+    layoutRows({}, false);
 }
 
 void TableView::setFrameHeight(double height) {

@@ -12,13 +12,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 // Sections of rows. Cells come from the data source, which dequeues them by
-// reuse identifier; only the rows inside the visible height have cells (a table
-// of no height shows every row). Reloads run at once.
+// reuse identifier; only the rows in sight have cells. A table with a height
+// of its own sees its content offset and height; a table without one shows in
+// the screen's scrolling, which tells it the part of its content in sight
+// (until then: from its top, as tall as the main screen). Reloads run at once.
 class TableView : public ScrollView {
 public:
     enum class Style { plain, grouped };
@@ -89,6 +92,8 @@ public:
     // --- Metrics ---
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
+    // A row as tall as its cell counts for this until a cell was measured,
+    // then for the mean of the cells measured.
     double estimatedRowHeight() const { return estimatedRowHeight_; }
     void setEstimatedRowHeight(double height);
     std::shared_ptr<View> tableHeaderView() const { return tableHeaderView_; }
@@ -112,8 +117,15 @@ public:
     // when the row is not shown, selection is off or the delegate refused.
     bool userSelectRow(const IndexPath& indexPath);
 
-    // Scrolls so the row is shown.
+    // Scrolls so the row is shown (a table without a height of its own moves
+    // its part in sight as the screen's scrolling would).
     void scrollToRow(const IndexPath& indexPath, bool animated = false);
+    // A table without a height of its own: the part of its content in sight,
+    // from `top` (content coordinates) down `height` points. Rows outside it
+    // give their cells back.
+    void setVisibleRegion(double top, double height);
+    // The part of the content whose rows have cells: [top, bottom).
+    std::pair<double, double> visibleRegion() const;
     void setContentOffset(Point offset, bool animated = false) override;
     void setFrameHeight(double height);
 
@@ -129,12 +141,20 @@ private:
     bool hasRow(const IndexPath& ip) const;
     void reloadCounts();
     void reloadHeaders();
-    double resolveRowHeight(const IndexPath& ip);
+    double resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, double estimate);
+    // What a row as tall as its cell counts for before its cell was measured:
+    // the mean of the cells measured so far (the estimated height until one was).
+    double unmeasuredRowHeight() const;
     void recycle(const std::shared_ptr<TableViewCell>& cell);
     std::shared_ptr<TableViewCell> makeCell(const IndexPath& ip);
     // Recomputes positions, realizes the rows in view and retires the rest.
-    void layoutRows(const std::vector<IndexPath>& forceReload);
+    // Scrolling keeps the rows' heights; anything else asks for them again.
+    void layoutRows(const std::vector<IndexPath>& forceReload, bool askHeights = true);
     double width() const;
+    // Keeps a table's part in sight within its content.
+    void clampRegion(double contentHeight);
+    // Whether the rows with cells are exactly those in sight, by the last layout's positions.
+    bool cellsMatchRegion() const;
 
     Style style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -143,6 +163,7 @@ private:
     std::map<std::string, ViewFactory> headerFactories_;
     std::vector<int> rowCounts_;
     std::vector<std::vector<RowSlot>> slots_;
+    std::vector<std::vector<double>> rowTops_;  // each row's top at the last layout
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     struct SectionDecor {
         std::shared_ptr<View> header;
@@ -163,6 +184,11 @@ private:
     bool allowsMultipleSelection_ = false;
     std::vector<IndexPath> selected_;
     double totalHeight_ = 0.0;
+    double fittedHeights_ = 0.0;  // the cells measured since the rows were counted
+    int fittedRows_ = 0;
+    // The part in sight of a table without a height of its own.
+    double regionTop_ = 0.0;
+    std::optional<double> regionHeight_;
 };
 
 } // namespace platform

@@ -183,19 +183,7 @@ DriverResult refusedKey(const View& view, const std::string& key, const std::str
                                           (typed.empty() ? std::string() : " after " + inQuotes(typed)));
 }
 
-// A screen whose navigation bar a person sees and can touch.
-DriverResult barReach(const ViewController& owner) {
-    if (!owner.isVisible()) return refused(Refusal::screenNotShown, describe(owner) + ": it is not shown");
-    if (auto r = ViewReach::checkScreen(owner); !r) return r;
-    auto nav = owner.navigationController();
-    if (!nav) return refused(Refusal::notFound, describe(owner) + ": it is in no navigation stack, so it has no bar");
-    if (nav->isNavigationBarHidden()) return refused(Refusal::hidden, describe(owner) + ": its navigation bar is hidden");
-    auto chrome = nav->viewIfLoaded();
-    if (!chrome) return refused(Refusal::screenNotShown, describe(*nav) + ": it has no view");
-    return ViewReach::check(*chrome);
-}
-
-// A bar item a person taps: its own view when it has one, else its action.
+// A toolbar item a person taps: its own view when it has one, else its action.
 DriverResult triggerItem(BarButtonItem& item) {
     if (!item.isEnabled()) return refused(Refusal::disabled, "bar button " + inQuotes(item.caption()) + ": it is disabled");
     if (auto custom = item.customView()) {
@@ -204,6 +192,17 @@ DriverResult triggerItem(BarButtonItem& item) {
     }
     if (!item.trigger()) return refused(Refusal::noAction, "bar button " + inQuotes(item.caption()) + ": it does nothing");
     return DriverResult::done();
+}
+
+// A navigation bar's item whose bar is within reach: its own view takes the
+// tap as a click on it in the window does (one reach, one act), else its
+// action runs.
+DriverResult pressBarItem(BarButtonItem& item) {
+    if (!item.isEnabled()) {
+        return record(refused(Refusal::disabled, "bar button " + inQuotes(item.caption()) + ": it is disabled"));
+    }
+    if (auto custom = item.customView()) return UIDriver::tap(custom);
+    return record(triggerItem(item));
 }
 
 bool titled(const BarButtonItem& item, const std::string& title) {
@@ -560,13 +559,14 @@ DriverResult UIDriver::scroll(const std::shared_ptr<ScrollView>& scrollView, Poi
         return record(refused(Refusal::outOfRange, describe(*scrollView) + ": no such offset"));
     }
     const Size frame{scrollView->frame().width, scrollView->frame().height};
+    const Size room = scrollView->visibleSize();
     const Size content = scrollView->contentSize();
     auto keep = [](double value, double extent, double length) {
         value = std::max(0.0, value);
         return extent > 0 && length > 0 ? std::min(value, std::max(0.0, length - extent)) : value;
     };
-    offset.x = keep(offset.x, frame.width, content.width);
-    offset.y = keep(offset.y, frame.height, content.height);
+    offset.x = keep(offset.x, room.width, content.width);
+    offset.y = keep(offset.y, room.height, content.height);
     if (scrollView->isPagingEnabled()) {
         if (frame.width > 0) offset.x = std::round(offset.x / frame.width) * frame.width;
         if (frame.height > 0) offset.y = std::round(offset.y / frame.height) * frame.height;
@@ -607,7 +607,7 @@ DriverResult UIDriver::tapLink(const std::shared_ptr<TextView>& view, const std:
 DriverResult UIDriver::tapBarButton(const std::shared_ptr<BarButtonItem>& item,
                                     const std::shared_ptr<ViewController>& owner) {
     if (!item || !owner) return record(missing(item ? "screen" : "bar button"));
-    if (auto r = barReach(*owner); !r) return record(r);
+    if (auto r = ViewReach::checkBar(*owner); !r) return record(r);
     const auto& navigationItem = owner->navigationItem();
     const auto& left = navigationItem.leftBarButtonItems();
     const auto& right = navigationItem.rightBarButtonItems();
@@ -616,7 +616,7 @@ DriverResult UIDriver::tapBarButton(const std::shared_ptr<BarButtonItem>& item,
         return record(refused(Refusal::notFound,
                               "bar button " + inQuotes(item->caption()) + ": not on the bar of " + describe(*owner)));
     }
-    return record(triggerItem(*item));
+    return pressBarItem(*item);
 }
 
 DriverResult UIDriver::tapBarButton(const std::shared_ptr<Window>& window, const std::string& title) {
@@ -712,10 +712,10 @@ DriverResult UIDriver::goBack(const std::shared_ptr<NavigationController>& navig
     if (!navigation) return record(missing("navigation stack"));
     auto top = navigation->topViewController();
     if (!top) return record(missing("screen"));
-    if (auto r = barReach(*top); !r) return record(r);
+    if (auto r = ViewReach::checkBar(*top); !r) return record(r);
     const auto& item = top->navigationItem();
     if (!item.leftBarButtonItems().empty() && !item.leftItemsSupplementBackButton()) {
-        return record(triggerItem(*item.leftBarButtonItems().front()));
+        return pressBarItem(*item.leftBarButtonItems().front());
     }
     if (navigation->viewControllers().size() < 2) {
         return record(refused(Refusal::notFound, describe(*top) + ": the root of its stack has no back button"));

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 struct State {
     std::uint64_t revision = 0;
+    std::uint64_t changes = 0;
     bool pending = false;
     bool scheduled = false;
     std::shared_ptr<UIUpdates::Observer> observer;
@@ -22,6 +23,7 @@ State& state() {
 
 void UIUpdates::noteChange() {
     State& s = state();
+    ++s.changes;
     s.pending = true;
     if (!s.observer || s.scheduled) {
         return;
@@ -32,6 +34,8 @@ void UIUpdates::noteChange() {
         flush();
     });
 }
+
+std::uint64_t UIUpdates::changeCount() { return state().changes; }
 
 std::uint64_t UIUpdates::nextRevision() { return ++state().revision; }
 

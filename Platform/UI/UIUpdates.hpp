@@ -14,6 +14,8 @@ public:
 
     // Called by every mutation of visible state.
     static void noteChange();
+    // How many changes have been noted so far (a reader that polls compares it).
+    static std::uint64_t changeCount();
     // A fresh, strictly increasing revision number.
     static std::uint64_t nextRevision();
     // Replaces the observer; nullptr removes it.

@@ -1,5 +1,7 @@
 #include "Platform/UI/ViewReach.hpp"
 
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -47,6 +49,26 @@ DriverResult refusedFor(const View& view, Refusal refusal, const std::string& wh
     return DriverResult::refused(refusal, ViewReach::describe(view) + ": " + why);
 }
 
+bool showsOnBar(const ViewController& screen, const View& root) {
+    const auto& item = screen.navigationItem();
+    for (const auto* items : {&item.leftBarButtonItems(), &item.rightBarButtonItems()}) {
+        for (const auto& i : *items) {
+            if (i->customView().get() == &root) return true;
+        }
+    }
+    return false;
+}
+
+// The screen below `screen` (itself, its children and what they present) whose bar holds `root`.
+std::shared_ptr<ViewController> barOwner(const std::shared_ptr<ViewController>& screen, const View& root) {
+    if (!screen) return nullptr;
+    if (showsOnBar(*screen, root)) return screen;
+    for (const auto& child : screen->children()) {
+        if (auto found = barOwner(child, root)) return found;
+    }
+    return barOwner(screen->presentedViewController(), root);
+}
+
 } // namespace
 
 DriverResult ViewReach::checkOwnChain(const View& view) {
@@ -62,6 +84,30 @@ DriverResult ViewReach::checkOwnChain(const View& view) {
         return refusedFor(view, Refusal::disabled, "it is disabled");
     }
     return DriverResult::done();
+}
+
+DriverResult ViewReach::checkBar(const ViewController& owner) {
+    if (!owner.isVisible()) return DriverResult::refused(Refusal::screenNotShown, describe(owner) + ": it is not shown");
+    if (auto r = checkScreen(owner); !r) return r;
+    auto nav = owner.navigationController();
+    if (!nav) {
+        return DriverResult::refused(Refusal::notFound,
+                                     describe(owner) + ": it is in no navigation stack, so it has no bar");
+    }
+    if (nav->isNavigationBarHidden()) {
+        return DriverResult::refused(Refusal::hidden, describe(owner) + ": its navigation bar is hidden");
+    }
+    auto chrome = nav->viewIfLoaded();
+    if (!chrome) return DriverResult::refused(Refusal::screenNotShown, describe(*nav) + ": it has no view");
+    return check(*chrome);
+}
+
+std::shared_ptr<ViewController> ViewReach::barShowing(const View& view) {
+    std::shared_ptr<const View> root = view.shared_from_this();
+    while (auto parent = root->superview()) root = parent;
+    if (std::dynamic_pointer_cast<const Window>(root)) return nullptr;
+    auto window = Application::shared()->keyWindow();
+    return window ? barOwner(window->rootViewController(), *root) : nullptr;
 }
 
 DriverResult ViewReach::checkScreen(const ViewController& controller) {
@@ -107,6 +153,10 @@ DriverResult ViewReach::check(const View& view) {
             if (auto host = check(*field); !host) {
                 return refusedFor(view, host.refusal(), "shown for " + host.reason());
             }
+            return DriverResult::done();
+        }
+        if (auto owner = barShowing(*root)) {
+            if (auto bar = checkBar(*owner); !bar) return refusedFor(view, bar.refusal(), "on the bar of " + bar.reason());
             return DriverResult::done();
         }
         return refusedFor(view, Refusal::notInWindow, "it is in no window");

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Net/ParsedURL.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
 
 namespace platform {
@@ -89,16 +90,9 @@ std::string WebView::schemeOf(const std::string& url) {
 }
 
 std::string WebView::hostOf(const std::string& url) {
-    const auto marker = url.find("://");
-    if (schemeOf(url).empty() || marker == std::string::npos) return {};
-    const auto start = marker + 3;
-    std::string authority = url.substr(start, url.find_first_of("/?#", start) - start);
-    if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-    if (const auto colon = authority.rfind(':'); colon != std::string::npos && authority.find(']') == std::string::npos) {
-        authority.erase(colon);
-    }
-    while (!authority.empty() && authority.back() == '.') authority.pop_back();
-    return webLowercased(authority);
+    const auto parsed = ParsedURL::parse(url);
+    if (!parsed || parsed->hasUserInfo()) return {};
+    return parsed->host();
 }
 
 std::optional<std::string> WebView::url() const {
@@ -206,6 +200,21 @@ void WebView::start(HttpRequest request, bool mainFrame, std::optional<int> hist
             loading_ = false;
             if (delegate) {
                 delegate->didFailProvisionalNavigation(*this, Error{HttpError::unsupportedURL, "unsupported URL", request.url});
+            }
+        }
+        return;
+    }
+    // A link the transport's parser refuses, or one whose user information
+    // could make its host look like another, is not loaded.
+    const auto parsed = ParsedURL::parse(request.url);
+    if (!parsed || parsed->hasUserInfo()) {
+        if (mainFrame) {
+            loading_ = false;
+            if (delegate) {
+                delegate->didFailProvisionalNavigation(
+                    *this, Error{HttpError::badURL,
+                                 parsed ? "the URL carries user information" : "the URL is not a valid address",
+                                 request.url});
             }
         }
         return;

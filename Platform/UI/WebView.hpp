@@ -76,7 +76,9 @@ public:
     void setAllowsLinkPreview(bool allows) { allowsLinkPreview_ = allows; }
 
     // Loads a request in the main frame, with the headers it carries. Each
-    // navigation begins on a later turn of the main queue.
+    // navigation begins on a later turn of the main queue. A link of another
+    // scheme than http(s), one the transport's parser refuses, or one with
+    // user information fails before anything is sent.
     void load(HttpRequest request);
     // The page follows a link in its main frame, or loads a frame inside it.
     void followLink(const std::string& url);
@@ -101,7 +103,9 @@ public:
     const std::vector<ScriptRun>& scriptRuns() const { return scriptRuns_; }
     const std::vector<std::string>& evaluatedScripts() const { return evaluatedScripts_; }
 
-    // Scheme and host of a link ("" when it has none), lower-cased.
+    // Scheme and host of a link ("" when it has none), lower-cased. The host
+    // is the one the transport's parser reads (`ParsedURL`); a link with user
+    // information has none.
     static std::string schemeOf(const std::string& url);
     static std::string hostOf(const std::string& url);
 

@@ -1,5 +1,6 @@
 #include "Sandbox/Routes/BillingLedger.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -131,9 +132,19 @@ std::string BillingLedger::today() {
 }
 
 std::string BillingLedger::confirmation(nlohmann::json& document, const std::string& accountId) {
-    const int next = document.value("nextConfirmation", 1);
+    // The account's numbers go on from the highest of its payment history.
+    const std::string prefix = "CNF-" + accountId + "-";
+    int highest = 0;
+    for (const auto& payment : document.value("pastPayments", nlohmann::json::array())) {
+        const std::string number = payment.is_object() ? payment.value("confirmationNumber", "") : "";
+        if (number.rfind(prefix, 0) != 0) continue;
+        const std::string digits = number.substr(prefix.size());
+        if (digits.size() > 9 || !allDigits(digits)) continue;
+        highest = std::max(highest, std::stoi(digits));
+    }
+    const int next = std::max(document.value("nextConfirmation", 1), highest + 1);
     document["nextConfirmation"] = next + 1;
-    return "CNF-" + accountId + "-P" + std::to_string(next);
+    return prefix + std::to_string(next);
 }
 
 } // namespace sandbox

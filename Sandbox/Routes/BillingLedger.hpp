@@ -61,7 +61,8 @@ public:
     static double cents(double amount);
     // Today's date, "yyyy-MM-dd" (UTC, platform clock).
     static std::string today();
-    // A new confirmation number of the account.
+    // A new confirmation number of the account, "CNF-<account>-<n>", numbered on
+    // from its payment history.
     static std::string confirmation(nlohmann::json& document, const std::string& accountId);
 
 private:

@@ -127,12 +127,13 @@ private:
             const auto status = loan.value("status", "");
             if (status == "CANCELLED") continue;
             const double amount = contract.value("purchaseOptionPrice", 0.0);
+            const auto& dates = server_.documents().dates();
             contract["ppoContractDetails"] = {{"term", 12},
                                               {"loanAmount", amount},
                                               {"installmentAmount", amount / 12},
                                               {"lastInstallmentAmount", amount / 12},
-                                              {"firstInstallmentDueDate", "2026-02-01"},
-                                              {"lastInstallmentDueDate", "2027-01-01"},
+                                              {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
+                                              {"lastInstallmentDueDate", dates.shifted("2027-03-01")},
                                               {"status", status == "PENDING" ? "P" : "U"},
                                               {"loanNumber", loan.value("loanNumber", "")}};
             contract["canSignIBPPO"] = false;

@@ -10,8 +10,9 @@ namespace sandbox {
 
 namespace {
 
-// Every account: security.json {"question": {type, content, answer}, "pin",
-// "billingContact"}. The question catalogue is the carrier's, the same for all.
+// Every account: security.json {"question": {type, content, answer}, "pin"},
+// with the "billingContact" of an account that has no billing document. The
+// question catalogue is the carrier's, the same for all.
 constexpr const char* kSecurity = "security";
 
 const nlohmann::json& questionCatalogue() {
@@ -107,7 +108,15 @@ SandboxResponse change(SandboxServer& server, const RouteCall& call) {
 }
 
 // The profile of one line of the account: the line, the users (never their
-// passwords), the security section, the billing contact and the account.
+// passwords), the security section, the billing contact (the billing
+// document's, as the billing routes change it) and the account.
+nlohmann::json billingContact(const SandboxServer& server, const std::string& accountId,
+                              const nlohmann::json& security) {
+    const auto billing = server.documents().get(accountId, "billing");
+    if (billing && billing->contains("billingContact")) return (*billing)["billingContact"];
+    return security.value("billingContact", nlohmann::json());
+}
+
 SandboxResponse profile(SandboxServer& server, const RouteCall& call) {
     const auto& accountId = call.parameters.at("accountId");
     const auto& subscriptionId = call.parameters.at("subscriptionId");
@@ -137,7 +146,7 @@ SandboxResponse profile(SandboxServer& server, const RouteCall& call) {
     nlohmann::json answer = {{"subscription", *line},
                              {"users", userList},
                              {"security", {{"question", (*security)["question"]}, {"pin", (*security)["pin"]}}},
-                             {"billingContact", (*security)["billingContact"]},
+                             {"billingContact", billingContact(server, accountId, *security)},
                              {"account", *account}};
     return RouteAnswers::json(answer);
 }

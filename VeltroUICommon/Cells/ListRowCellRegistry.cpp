@@ -6,6 +6,7 @@
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowSpacer01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell07.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroUICommon/Views/CTACell.hpp"
@@ -27,6 +28,7 @@ ListRowCellRegistry& ListRowCellRegistry::shared() {
 ListRowCellRegistry::ListRowCellRegistry() {
     using I = ListRowCellIdentifier;
     registerCell(I::LIST_ROW_CELL_01, make<ListRowTableViewCell01>());
+    registerCell(I::LIST_ROW_CELL_07, make<ListRowTableViewCell07>());
     registerCell(I::LIST_ROW_CELL_09, make<ListRowTableViewCell09>());
     registerCell(I::LIST_ROW_CELL_10, make<ListRowTableViewCell10>());
     registerCell(I::LIST_ROW_CELL_BUTTON, make<ListRowButtonTableViewCell>());

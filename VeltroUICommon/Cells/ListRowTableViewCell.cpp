@@ -38,9 +38,7 @@ void ListRowTableViewCell::setLabelText(platform::Label& label,
 }
 
 platform::Color ListRowTableViewCell::textColorFor(std::optional<Style> style) {
-    if (style == Style::style3) return Colors::greyColor();
     if (style == Style::style4) return Colors::appBlueColor();
-    if (style == Style::style6) return Colors::appWhiteColor();
     return Colors::appBlackColor();
 }
 
@@ -62,13 +60,17 @@ void ListRowTableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item
             setCornerRadius(VeltroUIConstants::CELL_CORNER_RADIUS);
             setShadow(true);
             break;
-        case Style::style3: setBackgroundColor(Colors::gray5()); break;
-        case Style::style4: break;
+        // The styles of a selection list: the current choice, the other
+        // choices and a row that leads to another screen.
+        case Style::style3:
+            if (item->action != rizirara::Action::NONE) setAccessoryType(AccessoryType::disclosureIndicator);
+            break;
+        case Style::style4: setAccessoryType(AccessoryType::checkmark); break;
         case Style::style5:
             margins = {2, 16, 2, 16};
             setSeparatorInset({0, 10000, 0, 0});
             break;
-        case Style::style6: setBackgroundColor(Colors::charcoalColor()); break;
+        case Style::style6: setAccessoryType(AccessoryType::none); break;
     }
     stack_->setLayoutMargins(margins);
 }

@@ -35,9 +35,8 @@ void ListRowTableViewCell09::configure(const std::shared_ptr<ListRowItem>& item)
 
 void ListRowTableViewCell09::decorateCell(const std::shared_ptr<ListRowItem>& item) {
     ListRowTableViewCell::decorateCell(item);
-    const auto style = item ? item->style : std::nullopt;
-    title_->setTextColor(textColorFor(style));
-    subTitle_->setTextColor(style == Style::style6 ? Colors::appWhiteColor() : Colors::greyColor());
+    title_->setTextColor(textColorFor(item ? item->style : std::nullopt));
+    subTitle_->setTextColor(Colors::greyColor());
 }
 
 } // namespace veltroui

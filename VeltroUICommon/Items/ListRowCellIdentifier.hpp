@@ -22,7 +22,7 @@ struct ListRowCellIdentifier {
     static inline const ListRowCell LIST_ROW_CELL_04{"LIST_ROW_CELL_04", "ListRowTableViewCell04", "icon, title and subtitle with an arrow"};
     static inline const ListRowCell LIST_ROW_CELL_05{"LIST_ROW_CELL_05", "ListRowTableViewCell05", "title and a subtitle ending in a full stop"};
     static inline const ListRowCell LIST_ROW_CELL_06{"LIST_ROW_CELL_06", "ListRowTableViewCell06", "title and subtitle"};
-    static inline const ListRowCell LIST_ROW_CELL_07{"LIST_ROW_CELL_07", "ListRowTableViewCell07", "title with a tooltip button"};
+    static inline const ListRowCell LIST_ROW_CELL_07{"LIST_ROW_CELL_07", "ListRowTableViewCell07", "a choice of a title, a subtitle and a third line"};
     static inline const ListRowCell LIST_ROW_CELL_08{"LIST_ROW_CELL_08", "ListRowTableViewCell08", "title and detail with an edit button"};
     static inline const ListRowCell LIST_ROW_CELL_09{"LIST_ROW_CELL_09", "ListRowTableViewCell09", "a styled title and an optional styled subtitle"};
     static inline const ListRowCell LIST_ROW_CELL_10{"LIST_ROW_CELL_10", "ListRowTableViewCell10", "title, subtitle and a right-hand value"};

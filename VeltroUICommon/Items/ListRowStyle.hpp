@@ -10,10 +10,10 @@ enum class ListRowStyle {
     style0,  // plain: white row
     style1,  // page: the application background
     style2,  // card: white with rounded corners and a shadow
-    style3,  // muted: grey background, secondary text
-    style4,  // emphasis: bold title in the brand colour
+    style3,  // leads on: a row that opens another screen (a disclosure indicator when it acts)
+    style4,  // chosen: the current choice of a list, title in the brand colour and a check mark
     style5,  // compact: no separator, tight margins
-    style6,  // inverse: dark background, white text
+    style6,  // another choice of a list: a plain row without a mark
 };
 
 // The style at a position (0 to 6); nothing for any other number.

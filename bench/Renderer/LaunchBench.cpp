@@ -1,6 +1,8 @@
 // A cold launch of the application to the first frame of its tab bar, offscreen,
 // against a bare Qt Widgets window's first frame, both against the Sandbox, in
-// one run; reports both and their ratio (launch / bare window) as counters.
+// one run; reports both and their ratio (launch / bare window) as counters,
+// with the resident memory of each at that frame (and the launch's before its
+// first screen was made).
 //
 // Each launch runs in a process of its own, forked from this one, with a fresh
 // application folder: no device session, no configuration, no cached answer.
@@ -20,6 +22,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,12 +36,14 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -69,30 +74,49 @@ std::filesystem::path resourcesFor(const std::string& sandboxBase) {
     return folder;
 }
 
-// Runs `work` in a forked process with a fresh application folder; its answer
-// (nanoseconds, or a negative number when it failed) comes back through a pipe.
-double inChild(const std::function<double()>& work) {
+// What one start in a child process came to.
+struct Outcome {
+    double nanos = -1;                  // to the first frame; negative when it never came
+    double residentBytes = 0;           // resident memory at that frame
+    double residentBeforeScreens = 0;   // the launch's: Qt started, no screen made yet
+    char failure[160] = {};             // why it never came
+};
+
+void describeFailure(Outcome& outcome, const std::string& why) {
+    std::snprintf(outcome.failure, sizeof outcome.failure, "%s", why.c_str());
+}
+
+// Runs `work` in a forked process with a fresh application folder; its outcome
+// comes back through a pipe.
+Outcome inChild(const std::function<Outcome()>& work) {
+    Outcome outcome;
     int fds[2];
-    if (::pipe(fds) != 0) return -1;
+    if (::pipe(fds) != 0) {
+        describeFailure(outcome, "no pipe to a child process");
+        return outcome;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
-        const auto home = std::filesystem::temp_directory_path() / ("veltro-bench-home-" + std::to_string(::getpid()));
+        const auto home = benchsupport::runFolder().path() / ("home-" + std::to_string(::getpid()));
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home);
         ::setenv("VELTRO_HOME", home.c_str(), 1);
-        const double result = work();
+        const Outcome result = work();
         [[maybe_unused]] auto written = ::write(fds[1], &result, sizeof(result));
+        if (getenv("LAUNCH_DEBUG") && result.nanos < 0) std::filesystem::copy(home, "/tmp/launch-home-debug", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove_all(home);
         std::_Exit(0);
     }
     ::close(fds[1]);
-    double result = -1;
-    if (::read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
+    if (child < 0 || ::read(fds[0], &outcome, sizeof(outcome)) != sizeof(outcome)) {
+        outcome = Outcome{};
+        describeFailure(outcome, "the child process ended without an answer");
+    }
     ::close(fds[0]);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    return result;
+    if (child > 0) ::waitpid(child, &status, 0);
+    return outcome;
 }
 
 char* programName() {
@@ -101,46 +125,58 @@ char* programName() {
 }
 
 // The application, from nothing to the first frame of the tab bar.
-double coldLaunch() {
+Outcome coldLaunch() {
     // Answered at an earlier launch: the location question and the what's-new page.
     platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::locationSDKPreference),
                                                 false);
     veltro::Utils::isWhatsNewNeeded();
 
+    Outcome outcome;
     const auto start = Clock::now();
     int argc = 1;
     char* argv[] = {programName(), nullptr};
     platform::QtWindowSession session(argc, argv);
+    outcome.residentBeforeScreens = static_cast<double>(benchsupport::residentBytes());
     veltro::AppStoryboards::registerAll();
     auto delegate = std::make_shared<veltro::AppDelegate>();
     veltro::CarrierUIApplication::start(delegate);
     session.show(delegate->window());
-    double elapsed = -1;
+    auto steps = std::make_shared<veltro::ScreenSteps>(delegate->window());
     auto watch = platform::Timer::scheduled(0.002, true, [&](platform::Timer& timer) {
         if (benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
+            describeFailure(outcome, "the launch did not reach the tab bar (on top: " +
+                                         veltro::ScreenSteps::nameOf(steps->screenOnTop()) + ")");
+            if (getenv("LAUNCH_DEBUG")) fprintf(stderr, "OUTLINE\n%s\n", platform::OutlineRenderer::render(*delegate->window()).c_str());
             timer.invalidate();
             session.finish();
             return;
         }
         if (!delegate->getTabController()) return;
         if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
-        elapsed = benchsupport::nanosSince(start);
+        outcome.nanos = benchsupport::nanosSince(start);
+        outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
+        if (const char* dump = getenv("LAUNCH_SMAPS")) std::ofstream(dump) << std::ifstream("/proc/self/smaps").rdbuf();
         timer.invalidate();
         session.finish();
     });
     session.run();
-    return elapsed;
+    return outcome;
 }
 
 // A bare Qt Widgets window that waits for `answers` answers from the Sandbox first.
-double bareWindow(const std::string& sandboxBase, int answers) {
+Outcome bareWindow(const std::string& sandboxBase, int answers) {
+    Outcome outcome;
     const auto start = Clock::now();
     int argc = 1;
     char* argv[] = {programName(), nullptr};
     QApplication application(argc, argv);
+    outcome.residentBeforeScreens = static_cast<double>(benchsupport::residentBytes());
     httplib::Client client(sandboxBase);
     for (int i = 0; i < answers; ++i) {
-        if (!client.Get(kConfigPath)) return -1;
+        if (!client.Get(kConfigPath)) {
+            describeFailure(outcome, "the bare window did not reach the Sandbox");
+            return outcome;
+        }
     }
     QWidget window;
     window.resize(390, 844);
@@ -148,7 +184,9 @@ double bareWindow(const std::string& sandboxBase, int answers) {
     layout->addWidget(new QLabel("Account"));
     window.show();
     window.grab();
-    return benchsupport::nanosSince(start);
+    outcome.nanos = benchsupport::nanosSince(start);
+    outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
+    return outcome;
 }
 
 int carrierRequests(const sandbox::SandboxServer& server) {
@@ -168,30 +206,44 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     ::setenv("VELTRO_RESOURCES", resources.c_str(), 1);
     benchsupport::PairTimer timer;
     double requests = 0;
+    double resident = 0;
+    double residentBefore = 0;
+    double baselineResident = 0;
     for (auto _ : state) {
         const int before = carrierRequests(server);
-        const double ours = inChild(coldLaunch);
+        const Outcome ours = inChild(coldLaunch);
         const int asked = carrierRequests(server) - before;
-        if (ours < 0) {
-            state.SkipWithError("the launch did not reach the tab bar");
+        if (ours.nanos < 0) {
+            if (getenv("LAUNCH_DEBUG")) for (const auto& [name, count] : server.counters()) fprintf(stderr, "%s %d\n", name.c_str(), count);
+            state.SkipWithError(ours.failure);
             break;
         }
         const std::string base = server.baseUrl();
-        const double baseline = inChild([&] { return bareWindow(base, asked); });
-        if (baseline < 0) {
-            state.SkipWithError("the bare window did not reach the Sandbox");
+        const Outcome baseline = inChild([&] { return bareWindow(base, asked); });
+        if (baseline.nanos < 0) {
+            state.SkipWithError(baseline.failure);
             break;
         }
-        timer.ours += ours;
-        timer.baseline += baseline;
+        timer.ours += ours.nanos;
+        timer.baseline += baseline.nanos;
         requests += asked;
+        resident += ours.residentBytes;
+        residentBefore += ours.residentBeforeScreens;
+        baselineResident += baseline.residentBytes;
     }
     timer.report(state);
+    const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     // The road's designed waits inside the launch figure: the welcome screen's
     // pause before its success path and the cross-dissolve to the tab bar.
     state.counters["designed_waits_ns"] =
         (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
-    state.counters["sandbox_requests"] = requests / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["sandbox_requests"] = requests / n;
+    // Resident memory at the first frame of the tab bar, before the first screen
+    // was made, and the bare window's at its first frame.
+    state.counters["ours_rss_mb"] = resident / n / 1e6;
+    state.counters["ours_rss_before_screens_mb"] = residentBefore / n / 1e6;
+    state.counters["baseline_rss_mb"] = baselineResident / n / 1e6;
+    state.counters["rss_ratio"] = baselineResident > 0 ? resident / baselineResident : 0;
     server.stop();
     std::filesystem::remove_all(resources);
 }

@@ -261,7 +261,7 @@ TEST_F(AccountLandingTest, TheUpgradePopUpExplainsTheCurrentLine) {
     ASSERT_TRUE(line->upgradeEligibilityEntity);
     EXPECT_EQ(line->upgradeEligibilityEntity->turnInOrGiveBackEligible, std::optional<bool>(true));
     EXPECT_EQ(line->upgradeEligibilityEntity->turnInOrGiveBackAmount, std::optional<double>(120.5));
-    EXPECT_EQ(line->upgradeEligibilityEntity->buyoutAmount, std::optional<double>(480));
+    EXPECT_EQ(line->upgradeEligibilityEntity->buyoutAmount, std::optional<double>(480.5));
 }
 
 // A tap on a server row is reported with the row's title and runs it; the

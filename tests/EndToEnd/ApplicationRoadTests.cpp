@@ -26,6 +26,8 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
+#include "Platform/System/Console.hpp"
+#include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -163,6 +165,11 @@ TEST_F(ApplicationRoad, AColdStartGoesThroughTheOneTimeScreensToTheDashboardWith
     slow.path = "/content/app/i18n/veltro/ios/config/en_us.json";
     slow.delayMs = 400;
     sandbox_->addFault(slow);
+    // What the debug log says on the way (the console in a debug run, else the system log).
+    std::vector<std::string> logged;
+    const auto keep = [&logged](std::string_view line) { logged.emplace_back(line); };
+    platform::Console::setSink(keep);
+    platform::SystemLog::setSink(keep);
     launch();
     ASSERT_TRUE(onTop<WelcomeViewController>());
 
@@ -186,6 +193,10 @@ TEST_F(ApplicationRoad, AColdStartGoesThroughTheOneTimeScreensToTheDashboardWith
     settle();
     EXPECT_EQ(launchClickReports(), 1);
     EXPECT_EQ(requests(kMagSignIn), 1);
+    platform::Console::setSink(nullptr);
+    platform::SystemLog::setSink(nullptr);
+    ASSERT_FALSE(logged.empty()) << "a QA build writes its debug log";
+    for (const auto& line : logged) EXPECT_EQ(line.find("FATAL"), std::string::npos) << "a normal launch: " << line;
 
     // Starting the road again (a link of the own scheme) asks neither question again.
     ASSERT_TRUE(CarrierUIApplication::deliver("veltro://app/account"));

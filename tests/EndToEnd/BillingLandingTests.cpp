@@ -127,8 +127,8 @@ TEST_F(BillingLandingEndToEnd, TheBillingTabShowsTheBillCardTheCallToActionAndTh
     EXPECT_EQ(stack_->topViewController(), landing_) << "no express payment for the owner";
 }
 
-// A single stored card that expired in January 2018 (its month written with one
-// digit): enrolment stops at the expired-card alert.
+// A single stored card that expired in January 2018: enrolment stops at the
+// expired-card alert.
 class SingleExpiredCardEndToEnd : public BillingLandingEndToEnd {
 protected:
     std::optional<nlohmann::json> paymentMethods() const override {
@@ -136,7 +136,7 @@ protected:
                                        {"type", "CREDIT_CARD"},
                                        {"creditCardType", "VISA"},
                                        {"number", "************1111"},
-                                       {"expDate", "1/18"},
+                                       {"expDate", "01/18"},
                                        {"nickname", "Old card"},
                                        {"isAutopay", false},
                                        {"isPrimary", true}}});

@@ -15,6 +15,7 @@
 #include "Rizirara/Domain/Subscribers/SubscribersCardInteractor.hpp"
 #include "Rizirara/Domain/UserPreferences/UserPreferenceInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
+#include "Sandbox/Routes/BillingLedger.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 
@@ -166,7 +167,10 @@ TEST_F(DashboardAndCare, TheBillingCallToActionShowsAPaymentInRealTime) {
     EXPECT_EQ(allRequests(), requests);
 
     // What the payment services do after a bill payment.
-    sandbox_->documents().put(kAccount, "payments", nlohmann::json::array({{{"amount", 42.5}, {"date", "Apr 3"}}}));
+    sandbox_->documents().update(kAccount, "billing", [](nlohmann::json& billing) {
+        auto& history = billing["pastPayments"];
+        history.insert(history.begin(), nlohmann::json{{"amount", 42.5}, {"date", sandbox::BillingLedger::today()}});
+    });
     platform::UserDefaults::standard()->setBool("realTimeInd", true);
     CacheManager().getCacheSystem(CacheSystem::disk)->clearEntity(
         CacheNames::CTA, rizirara::CTARepositoryImpl::keySuffix(TabTypes::Billing, kAccount, kPrimaryLine));

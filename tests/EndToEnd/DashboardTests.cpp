@@ -26,6 +26,9 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
+#include "VeltroCommon/Domain/Session/MDNRepository.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -107,6 +110,38 @@ protected:
         return std::find(titles.begin(), titles.end(), title) != titles.end();
     }
 };
+
+// Before any sign-in the Dashboard is that of the device's user: on the
+// owner's phone (the default line) the owner's greeting and bill card, on the
+// phone of the account's device user "My account" and the express-pay card.
+TEST_F(DashboardTest, TheDeviceSessionShowsTheDashboardOfThePhonesUser) {
+    struct Case {
+        const char* mdn;
+        const char* title;
+        bool expressPay;
+    };
+    for (const Case& c : {Case{"5555550100", "Hi, Alex", false}, Case{"5555550103", "My account", true}}) {
+        SCOPED_TRACE(c.mdn);
+        closeShell();
+        // The phone's first start: no device session and nothing kept of another phone's.
+        SessionRepository::sharedInstance()->invalidateSession(std::string(AUTH_MAG));
+        MemoryCache::clearMagCache();
+        MDNRepository::sharedInstance()->setCurrentMDN(MDN(c.mdn));
+        signInDevice();
+        registerAppScreens();
+        openShell();
+        ASSERT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+        waitForPage(1);
+        auto screen = dashboard();
+        // The title takes the first name from the account record once it is cached: show the tab again.
+        screen->viewWillAppear(false);
+        waitForPage(1);
+        EXPECT_EQ(screen->personalizedTitle(), c.title);
+        auto bill = screen->presenter()->billingCard();
+        EXPECT_EQ(shows(bill, getLocalizedString("BillingCard.Expresspay")), c.expressPay);
+        EXPECT_EQ(shows(bill, getLocalizedString("Billing.Summary.YourTotalDue")), !c.expressPay);
+    }
+}
 
 // The owner signs in: the Dashboard greets them by first name, the bill card
 // shows the total due with its amount and due date, the current line's card

@@ -1,5 +1,7 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 
+#include "Platform/System/Reachability.hpp"
+#include "Platform/System/SystemReachability.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Data/Notification/XRK/XRKDataStoreNetwork.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
@@ -71,6 +73,16 @@ TEST_F(DomainSignIn, TheDeviceSessionLoadsItsAccountDataAndStartsTheWaitingWork)
     EXPECT_EQ(MDNRepository::sharedInstance()->getStoredMDNNumber(), "5555550100");
     EXPECT_EQ(rizirara::SubmitQueue::sharedInstance()->startRequests(), queueStarts + 1);
     waitFor([&] { return registrations() == 1; });
+}
+
+// On a machine whose only network is the loopback (the interface scan finds
+// no other interface) the device still signs in against the Sandbox.
+TEST_F(DomainSignIn, TheDeviceSignsInWhereTheLoopbackIsTheOnlyNetwork) {
+    platform::Reachability::setShared(std::make_shared<platform::SystemReachability>([] { return false; }));
+    auto outcome = magLogin();
+    platform::Reachability::setShared(nullptr);
+    EXPECT_TRUE(outcome.value) << outcome.code();
+    EXPECT_TRUE(SessionRepository::sharedInstance()->getMagAccountData().has_value());
 }
 
 TEST_F(DomainSignIn, ASignedInUserKeepsTheCurrentLineOnlyOnTheDeviceSessionsAccount) {

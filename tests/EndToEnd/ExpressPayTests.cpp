@@ -37,6 +37,7 @@
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "tests/EndToEnd/ShortPostTimeOut.hpp"
 
 namespace veltro::testing {
 namespace express_pay_end_to_end_tests {
@@ -62,6 +63,7 @@ protected:
         openShell();
     }
     void TearDown() override {
+        if (transport_) platform::HttpTransport::setShared(transport_);
         platform::CardScannerView::setFixtureCard(std::nullopt);
         platform::CaptureDevice::reset();
         AppShellEndToEnd::TearDown();
@@ -96,7 +98,45 @@ protected:
         ASSERT_TRUE(UIDriver::replaceText(field, text).ok()) << UIDriver::lastResult().reason();
         loop_->runUntilIdle();
     }
+    // The entry's pay button opens the card form, filled for $30.00 with the
+    // scanned card; none when a step fails.
+    std::shared_ptr<ExpressPayPaymentMethodViewController> fillCardForm(
+        const std::shared_ptr<ExpressPayBillingViewController>& entry) {
+        auto button = payButton(entry);
+        if (!button) return nullptr;
+        button->buttonTapEventBlock();
+        std::shared_ptr<ExpressPayPaymentMethodViewController> form;
+        waitFor([&] {
+            form = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(selectedStack()->topViewController());
+            return form && form->presenter()->continueButton != nullptr;
+        });
+        auto presenter = form->presenter();
+        auto amount = presenter->amountField;
+        EXPECT_TRUE(UIDriver::replaceText(amount, "").ok());
+        for (char key : std::string("3000")) EXPECT_TRUE(UIDriver::typeText(amount, std::string(1, key)).ok());
+        EXPECT_TRUE(UIDriver::endEditing(amount).ok());
+        type(presenter->nameField, "Riley Park");
+        presenter->expandableView->toggle();
+        loop_->runUntilIdle();
+        EXPECT_TRUE(presenter->viewManager()->cardScannerView()->scan());
+        loop_->runUntilIdle();
+        type(presenter->zipCodeField, "98101");
+        type(presenter->cvvField, kCode);
+        EXPECT_TRUE(presenter->continueButton->isEnabled());
+        return form;
+    }
+    // Continue, then Authorize on the review sheet.
+    void authorize(const std::shared_ptr<ExpressPayPaymentMethodViewController>& form) {
+        ASSERT_TRUE(UIDriver::tapButton(form->presenter()->continueButton).ok());
+        loop_->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
+            << UIDriver::lastResult().reason();
+    }
+    int requestsTo(const std::string& method, const std::string& path) const {
+        return sandbox_->requestCount(method, path);
+    }
 
+    std::shared_ptr<platform::HttpTransport> transport_;
 };
 
 // A device user pays $30.00 by a scanned card: entry, form, review, post,
@@ -111,35 +151,13 @@ TEST_F(ExpressPayEndToEnd, ADeviceUserPaysByCardAndComesBackToTheEntry) {
     auto button = payButton(entry);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->displayTitle(), getLocalizedString("Billing.Title"));
-    button->buttonTapEventBlock();
-
-    std::shared_ptr<ExpressPayPaymentMethodViewController> form;
-    waitFor([&] {
-        form = std::dynamic_pointer_cast<ExpressPayPaymentMethodViewController>(selectedStack()->topViewController());
-        return form && form->presenter()->continueButton != nullptr;
-    });
+    auto form = fillCardForm(entry);
+    ASSERT_TRUE(form);
     EXPECT_FALSE(form->isApplePayPayment()) << "no wallet on this device: straight to the card form";
     auto presenter = form->presenter();
     EXPECT_TRUE(presenter->acceptedBrands) << "the guest limits name the accepted brands";
-
-    auto amount = presenter->amountField;
-    ASSERT_TRUE(UIDriver::replaceText(amount, "").ok());
-    for (char key : std::string("3000")) ASSERT_TRUE(UIDriver::typeText(amount, std::string(1, key)).ok());
-    ASSERT_TRUE(UIDriver::endEditing(amount).ok());
-    type(presenter->nameField, "Riley Park");
-    presenter->expandableView->toggle();
-    loop_->runUntilIdle();
-    ASSERT_TRUE(presenter->viewManager()->cardScannerView()->scan());
-    loop_->runUntilIdle();
     EXPECT_EQ(presenter->expirationDateField->text(), "10/30");
-    type(presenter->zipCodeField, "98101");
-    type(presenter->cvvField, kCode);
-    ASSERT_TRUE(presenter->continueButton->isEnabled());
-
-    ASSERT_TRUE(UIDriver::tapButton(presenter->continueButton).ok());
-    loop_->runUntilIdle();
-    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
-        << UIDriver::lastResult().reason();
+    authorize(form);
     std::shared_ptr<PaymentConfirmationViewController> confirmation;
     waitFor([&] {
         confirmation =
@@ -163,6 +181,43 @@ TEST_F(ExpressPayEndToEnd, ADeviceUserPaysByCardAndComesBackToTheEntry) {
     ASSERT_FALSE(history.value->empty());
     EXPECT_EQ(history.value->front()->confirmationNumber, confirmation->confirmationData()->confirmation);
     expectNoFileHolds(kCard);
+}
+
+// The card payment's post times out, so nobody knows whether the money
+// moved: the payments to come and the history are read afresh from the
+// Sandbox, the form says so without a retry, posts nothing more and closes.
+TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTriedAgain) {
+    constexpr const char* kPayments = "/api/digital/pay/accounts/100000001";
+    transport_ = ShortPostTimeOut::install("/payment?", 0.4);
+    sandbox::Fault slow;
+    slow.method = "POST";
+    slow.path = std::string(kPayments) + "/payment";
+    slow.delayMs = 2500;
+    slow.times = 1;
+    sandbox_->addFault(slow);
+    signInThroughTheMenu("device1", "test-device1-pass");
+    auto entry = openBillingTab();
+    ASSERT_TRUE(entry);
+    auto form = fillCardForm(entry);
+    ASSERT_TRUE(form);
+    const int future = requestsTo("GET", std::string(kPayments) + "/future-payments");
+    const int history = requestsTo("GET", std::string(kPayments) + "/past-payments");
+    authorize(form);
+
+    std::shared_ptr<platform::AlertController> alert;
+    waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(
+                                               form->presentedViewController())); });
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alert->actions().size(), 1u) << "no retry is offered";
+    EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/future-payments"), future + 1);
+    EXPECT_EQ(requestsTo("GET", std::string(kPayments) + "/past-payments"), history + 1);
+    EXPECT_FALSE(form->presenter()->continueButton->isEnabled());
+    form->presenter()->continueButtonTapped();
+    loop_->runUntilIdle();
+    EXPECT_EQ(requestsTo("POST", std::string(kPayments) + "/payment"), 1) << "nothing is posted again";
+
+    ASSERT_TRUE(UIDriver::tapAlertButton(window_, alert->actions().front()->title()).ok());
+    waitFor([&] { return selectedStack()->topViewController() == entry; });
 }
 
 // A device user of an account kind the app does not support (the sign-in

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -24,6 +25,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "tests/EndToEnd/ShortPostTimeOut.hpp"
 
 namespace veltro::testing {
 namespace lease_buyout_end_to_end_tests {
@@ -51,6 +53,7 @@ protected:
         window_->makeKeyAndVisible();
     }
     void TearDown() override {
+        if (transport_) platform::HttpTransport::setShared(transport_);
         platform::PaymentAuthorizationViewController::setWalletAvailable(false);
         platform::PaymentAuthorizationViewController::setWalletNetworks({});
         veltroui::ApplePayManager::setWalletNetworks({});
@@ -88,6 +91,7 @@ protected:
     std::shared_ptr<platform::Window> window_;
     std::shared_ptr<platform::NavigationController> stack_;
     std::shared_ptr<ZuvaBuyoutViewController> buyout_;
+    std::shared_ptr<platform::HttpTransport> transport_;
 };
 
 // Lease 3: its figures, the primary stored card, one payoff post of the
@@ -117,6 +121,42 @@ TEST_F(LeaseBuyoutEndToEnd, TheBuyoutOfALeaseIsPaidWithTheStoredCardAndConfirmed
     EXPECT_EQ(sandbox_->requestCount("POST", payoffPath()), 1);
     EXPECT_DOUBLE_EQ(leftToPay(3), 0.0) << "lease 3 is paid off";
     EXPECT_DOUBLE_EQ(leftToPay(4), 162.38) << "lease 4 is untouched";
+}
+
+// The payoff's post times out, so nobody knows whether the lease was paid
+// off: the payments to come and the history are read afresh from the
+// Sandbox, the screen says so without a retry, posts nothing more and closes.
+TEST_F(LeaseBuyoutEndToEnd, APayoffThatTimesOutReloadsThePaymentsAndIsNotTriedAgain) {
+    const std::string payments = std::string("/api/digital/pay/accounts/") + kAccount;
+    transport_ = ShortPostTimeOut::install("/payoff", 0.4);
+    sandbox::Fault slow;
+    slow.method = "POST";
+    slow.path = payoffPath();
+    slow.delayMs = 2500;
+    slow.times = 1;
+    sandbox_->addFault(slow);
+    openBuyout(3);
+    const int future = sandbox_->requestCount("GET", payments + "/future-payments");
+    const int history = sandbox_->requestCount("GET", payments + "/past-payments");
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->authorizeButton).ok()) << UIDriver::lastResult().reason();
+    loop_->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
+        << UIDriver::lastResult().reason();
+
+    std::shared_ptr<platform::AlertController> alert;
+    waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(
+                                               buyout_->presentedViewController())); });
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_EQ(alert->actions().size(), 1u) << "no retry is offered";
+    EXPECT_EQ(sandbox_->requestCount("GET", payments + "/future-payments"), future + 1);
+    EXPECT_EQ(sandbox_->requestCount("GET", payments + "/past-payments"), history + 1);
+    EXPECT_FALSE(presenter()->authorizeButton->isEnabled());
+    EXPECT_FALSE(confirmation());
+
+    ASSERT_TRUE(UIDriver::tapAlertButton(window_, alert->actions().front()->title()).ok());
+    waitFor([&] { return stack_->topViewController() != buyout_; });
+    EXPECT_FALSE(confirmation());
+    EXPECT_EQ(sandbox_->requestCount("POST", payoffPath()), 1) << "nothing is posted again";
 }
 
 // Lease 4 through the wallet: chosen in the method list, authorised in the

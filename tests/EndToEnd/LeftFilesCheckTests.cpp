@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/System/AppContainer.hpp"
 #include "Sandbox/SandboxOptions.hpp"
+#include "tests/EndToEnd/ChildProcess.hpp"
 #include "tests/EndToEnd/LeftFilesCheck.hpp"
 
 namespace veltro::testing {
@@ -79,6 +82,37 @@ TEST(LeftFilesCheck, ScansEveryFileButTheSandboxFixtureCopies) {
     }
     // The environment checks the container after this test: nothing is left.
     fs::remove_all(root);
+}
+
+// Run only by the next test, in a second run of this program: it passes by
+// itself but leaves a card number in the application's folder.
+TEST(LeftFilesCheckPlanted, DISABLED_LeavesACardNumberBehind) {
+    const auto folder = platform::AppContainer::root() / "Documents";
+    fs::create_directories(folder);
+    std::ofstream(folder / "planted-note.txt") << "paid with 5105 1051 0510 5100\n";
+}
+
+// The end-to-end environment fails a test that left a card number in its
+// folder, naming the file, although the test itself passed.
+TEST(LeftFilesCheck, ATestThatLeavesACardNumberEndsFailedNamingTheFile) {
+    // The second run gives the planted test a process of its own, as the suites run.
+    const char* forking = std::getenv("VELTRO_TEST_FORK");
+    const std::optional<std::string> previous = forking ? std::optional<std::string>(forking) : std::nullopt;
+    ::setenv("VELTRO_TEST_FORK", "1", 1);
+    const auto run = runChild({"/proc/self/exe", "--gtest_filter=LeftFilesCheckPlanted.*",
+                               "--gtest_also_run_disabled_tests"});
+    if (previous) {
+        ::setenv("VELTRO_TEST_FORK", previous->c_str(), 1);
+    } else {
+        ::unsetenv("VELTRO_TEST_FORK");
+    }
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("a file the test left holds a card number ending 5100: Documents/planted-note.txt"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("[  FAILED  ] LeftFilesCheckPlanted.DISABLED_LeavesACardNumberBehind"),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace left_files_check_tests

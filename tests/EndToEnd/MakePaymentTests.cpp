@@ -46,6 +46,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "tests/EndToEnd/ShortPostTimeOut.hpp"
 
 namespace veltro::testing {
 namespace make_payment_end_to_end_tests {
@@ -58,26 +59,6 @@ constexpr const char* kPayPath = "/api/digital/pay/accounts/100000001/payment";
 constexpr const char* kMastercard = "5555555555554444";
 constexpr const char* kMastercardCode = "846";
 constexpr const char* kScannedAmex = "378282246310005";
-
-// Lets payment posts give up after a short silence, so that a slow Sandbox
-// times them out; everything else travels as it would.
-class ShortPaymentTimeOut : public platform::HttpTransport {
-public:
-    ShortPaymentTimeOut(std::shared_ptr<platform::HttpTransport> inner, double seconds)
-        : inner_(std::move(inner)), seconds_(seconds) {}
-    platform::HttpTaskId send(platform::HttpRequest request, platform::HttpCompletion completion,
-                              std::shared_ptr<platform::DispatchQueue> queue) override {
-        if (request.method == "POST" && request.url.find("/payment?") != std::string::npos) {
-            request.timeoutSeconds = seconds_;
-        }
-        return inner_->send(std::move(request), std::move(completion), std::move(queue));
-    }
-    void cancel(platform::HttpTaskId task) override { inner_->cancel(task); }
-
-private:
-    std::shared_ptr<platform::HttpTransport> inner_;
-    double seconds_;
-};
 
 // Account 100000001 (total due 182.45, a primary Visa "Everyday card" and a
 // checking account) paying through the screens over the Sandbox, in a window
@@ -434,8 +415,7 @@ TEST_F(MakePaymentEndToEnd, WhileAPaymentIsUnderWayASecondAuthorizeIsImpossible)
 // The post times out: the fate of the payment is unknown. The payments are
 // reloaded, the screen says so and closes; it offers no retry.
 TEST_F(MakePaymentEndToEnd, APaymentThatTimesOutIsReportedAsUnknownAfterTheHistoryIsReloaded) {
-    transport_ = platform::HttpTransport::shared();
-    platform::HttpTransport::setShared(std::make_shared<ShortPaymentTimeOut>(transport_, 0.4));
+    transport_ = ShortPostTimeOut::install("/payment?", 0.4);
     openForm();
     slowPayments(2500, 1);
     const int historyBefore = sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/past-payments");

@@ -112,7 +112,7 @@ TEST_F(BillingScreensTest, PaymentActivityShowsTheFirstThirteenOfTwentyPayments)
         "Store credit", "Everyday debit", "Savings", "Autopay card", "", "Household checking"};
     EXPECT_EQ(methods, expectedMethods);
     const std::vector<std::string> expectedConfirmations = {
-        "CNF-100000004-2", "CNF-100000004-1", "N/A", "N/A", "CNF-100000004-16", "N/A", "N/A",
+        "CNF-100000004-20", "CNF-100000004-19", "N/A", "N/A", "CNF-100000004-16", "N/A", "N/A",
         "CNF-100000004-13", "CNF-100000004-12", "CNF-100000004-11", "CNF-100000004-10", "-", "CNF-100000004-8"};
     EXPECT_EQ(confirmations, expectedConfirmations);
     // What a person finds by scrolling: the cash payment's row and its "N/A".

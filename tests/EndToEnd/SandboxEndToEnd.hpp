@@ -73,6 +73,9 @@ protected:
 
         sandbox_ = std::make_unique<sandbox::SandboxServer>(sandboxOptions());
         ASSERT_GT(sandbox_->start(0), 0);
+        // The Sandbox on the loopback is reachable also where the loopback is
+        // the only network, as scripts/run says to the application.
+        setenv("VELTRO_ASSUME_ONLINE", "1", 1);
 
         resources_ = platform::AppContainer::root() / "e2e-resources";
         std::filesystem::create_directories(resources_);
@@ -106,6 +109,7 @@ protected:
 
     void TearDown() override {
         sandbox_->stop();
+        unsetenv("VELTRO_ASSUME_ONLINE");
         unsetenv("VELTRO_RESOURCES");
         platform::DeviceInfo::reset();
     }

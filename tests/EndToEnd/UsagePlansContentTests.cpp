@@ -60,7 +60,8 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     ASSERT_EQ(usageAnswer.subscriberList.size(), 1u);
     const auto& line = *usageAnswer.subscriberList[0];
     EXPECT_EQ(line.subscriberId, "SUB-100000001-01");
-    EXPECT_EQ(line.billPeriod->end, "2025-02-04");
+    // The period ends 17 days after the day the test runs as (the virtual clock's 2019-02-12).
+    EXPECT_EQ(line.billPeriod->end, "2019-03-01");
     EXPECT_EQ(keys(line.individualBuckets), (std::vector<std::string>{"data", "mobile hotspot", "talk", "text"}));
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "12");
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList.back()->usageCategoryCode, "CA");  // it expires

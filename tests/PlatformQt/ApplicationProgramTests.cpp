@@ -1,6 +1,6 @@
 // The program veltro-beta itself against a Sandbox in this process: its text
-// outline after each step, its arguments, and one running instance taking the
-// link of a second start.
+// outline after each step, its text mode answered from standard input, its
+// arguments, and one running instance taking the link of a second start.
 #include "ChildProgram.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -42,20 +43,51 @@ protected:
             }
             std::ofstream(resources_ / list, std::ios::trunc) << content;
         }
-        socket_ = folder_ / "instance.sock";
+        // The program makes the socket's folder for the user.
+        socket_ = folder_ / "channel" / "instance.sock";
     }
     void TearDown() override { sandbox_.stop(); }
 
-    // The program with its own application folder (`home`), as a person starts it.
-    qttest::ChildRun run(const std::string& home, std::vector<std::string> arguments, bool window = false) {
+    // The environment of a start with its own application folder (`home`).
+    std::map<std::string, std::optional<std::string>> environment(const std::string& home,
+                                                                  std::optional<std::filesystem::path> socket = std::nullopt) {
         std::filesystem::create_directories(folder_ / home);
-        std::map<std::string, std::optional<std::string>> env{
+        return {
             {"VELTRO_HOME", (folder_ / home).string()},
             {"VELTRO_RESOURCES", resources_.string()},
-            {"VELTRO_INSTANCE_SOCKET", socket_.string()},
+            {"VELTRO_INSTANCE_SOCKET", socket.value_or(socket_).string()},
+            // The Sandbox on the loopback counts as the network, as scripts/run says.
+            {"VELTRO_ASSUME_ONLINE", "1"},
         };
+    }
+    // The program with its own application folder (`home`), as a person starts it.
+    qttest::ChildRun run(const std::string& home, std::vector<std::string> arguments, bool window = false,
+                         std::optional<std::filesystem::path> socket = std::nullopt) {
+        auto env = environment(home, socket);
         if (window) env["QT_QPA_PLATFORM"] = "offscreen";
         return qttest::runProgram(VELTRO_BETA, env, std::chrono::seconds(60), std::move(arguments));
+    }
+    // What the application's log files in the documents folder of `home` hold.
+    std::string logFiles(const std::string& home) const {
+        std::string logs;
+        const auto documents = folder_ / home / "Documents";
+        if (!std::filesystem::exists(documents)) return logs;
+        for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+            if (entry.path().extension() != ".log") continue;
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            logs += text.str();
+        }
+        return logs;
+    }
+
+    // Waits for the running start's socket, as a second process starting up would.
+    bool waitUntilListening() const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(socket_) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return std::filesystem::exists(socket_);
     }
 
     sandbox::SandboxServer sandbox_;
@@ -79,14 +111,56 @@ TEST_F(ApplicationProgram, TextModePrintsTheOutlineOfTheScreenAfterEachStep) {
     EXPECT_NE(wrong.err.find("usage: veltro-beta"), std::string::npos) << wrong.err;
 }
 
+// A first start without a display, answered as a person reads the screens:
+// the number of "Continue" on each one-time screen, and the end of the input
+// once the tab bar shows the Dashboard.
+TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard) {
+    struct Case {
+        const char* name;
+        qttest::Streams streams;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases = {
+        {"from a terminal", qttest::Streams::terminal, {}},
+        {"through a pipe with --interactive", qttest::Streams::pipes, {"--interactive"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string home = "answered" + std::to_string(i);
+        auto env = environment(home);
+        env["DISPLAY"] = std::nullopt;
+        env["WAYLAND_DISPLAY"] = std::nullopt;
+        env["QT_QPA_PLATFORM"] = std::nullopt;  // no display at all
+        int answered = 0;
+        const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
+            if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+            if (since.find("*Dashboard*") != std::string::npos) return qttest::Reply{"", true};
+            static const std::regex goOn(R"((\d+)\) \[Continue\])");
+            std::smatch number;
+            if (!std::regex_search(since, number, goOn)) return std::nullopt;
+            ++answered;
+            return qttest::Reply{number[1].str() + "\n"};
+        };
+        const auto run = qttest::runDialog(VELTRO_BETA, env, c.arguments, c.streams, replies, std::chrono::seconds(90));
+        ASSERT_TRUE(run.ended) << run.out << run.err;
+        EXPECT_FALSE(run.signalled) << run.err;
+        EXPECT_EQ(run.status, 0) << "the tab bar was reached\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("screen: LocationPreferenceViewController"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("screen: DashboardViewController"), std::string::npos) << run.out;
+        EXPECT_GE(answered, 2) << "the location question and what's new";
+        // The screens and warnings go to the terminal, the debug log with its request dumps to the log file.
+        EXPECT_NE(run.out.find("Type the number of what to do"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("HTTP Request"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err.find("HTTP Request"), std::string::npos) << run.err;
+        EXPECT_NE(logFiles(home).find("HTTP Request"), std::string::npos);
+    }
+}
+
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {
     qttest::ChildRun first;
     std::thread running([&] { first = run("first", {}, true); });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(socket_) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a second process starting up
-    }
-    ASSERT_TRUE(std::filesystem::exists(socket_)) << "the first start listens";
+    ASSERT_TRUE(waitUntilListening()) << "the first start listens";
     const auto second = run("second", {"--open", "https://www.veltro.example/myaccount/billing"});
     running.join();
 
@@ -99,6 +173,34 @@ TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {
     EXPECT_EQ(first.out.find("www.veltro.example/myaccount/billing"), std::string::npos)
         << "the link itself is not printed";
     EXPECT_FALSE(std::filesystem::exists(socket_)) << "an instance that ends removes its socket";
+}
+
+// Whatever became of its entry, a second start never runs a second
+// application on the data folder of a running one.
+TEST_F(ApplicationProgram, ASecondStartOnTheDataFolderOfARunningOneEndsWithoutStarting) {
+    qttest::ChildRun first;
+    std::thread running([&] { first = run("shared", {}, true); });
+    ASSERT_TRUE(waitUntilListening()) << "the first start listens";
+    const auto second = run("shared", {});
+    // An entry that cannot reach the running window (its socket is elsewhere).
+    const auto third = run("shared", {"--open", "veltro://app/usage"}, false, folder_ / "other" / "instance.sock");
+    running.join();
+
+    for (const auto* start : {&second, &third}) {
+        EXPECT_EQ(start->status, 1) << start->err;
+        EXPECT_NE(start->err.find("another instance runs on the data folder"), std::string::npos) << start->err;
+        EXPECT_EQ(start->out.find("screen:"), std::string::npos) << start->out;
+    }
+    EXPECT_NE(third.err.find("the entry did not reach it (no instance listens"), std::string::npos) << third.err;
+    ASSERT_TRUE(first.ended) << first.err;
+    EXPECT_EQ(count(first.out, "screen: WelcomeViewController"), 1) << first.out;
+}
+
+TEST_F(ApplicationProgram, AnEntryOverTheLimitIsRefusedWithAMessage) {
+    const auto refused = run("big", {"--open", "https://www.veltro.example/?campaign=" + std::string(70 * 1024, 'a')});
+    EXPECT_EQ(refused.status, 2) << refused.err;
+    EXPECT_NE(refused.err.find("the entry is refused: it is longer than 64 KiB"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("screen:"), std::string::npos) << refused.out;
 }
 
 } // namespace application_program_tests

@@ -1,6 +1,9 @@
+#include "PdfDocuments.hpp"
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -66,6 +69,30 @@ TEST_F(BillingScreensRenderTest, TheBillShowsItsPagesInThePreview) {
     EXPECT_EQ(document->property("pageCount").toInt(), 1);
     EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Download.PDF.Title"))));
     EXPECT_GT(qttest::saveGrab(root(), "bill-pdf-preview"), 0u);
+}
+
+// The bills that held the window: a page 14,400 points tall and ten thousand
+// pages. The preview refuses each and goes; the bill screen stays, shows its
+// error and says the bill could not be downloaded.
+TEST_F(BillingScreensRenderTest, ABillBeyondThePreviewsBoundsShowsTheScreensError) {
+    rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
+    fake->script(gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
+                         "/subscriptions/SUB-1/view-bill-pdf"),
+                 {Answer::respond(200, qttest::pdfDocument(1, 3, 14400)),
+                  Answer::respond(200, qttest::pdfDocument(10000, 612, 792))});
+    for (const char* bill : {"bill-pdf-tall-page-refused", "bill-pdf-ten-thousand-pages-refused"}) {
+        SCOPED_TRACE(bill);
+        open("BillPDF");
+        draw();
+        EXPECT_TRUE(std::dynamic_pointer_cast<veltro::DownloadBillPDFViewController>(topScreen()));
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Download.PDF.Failed"))));
+        EXPECT_GT(qttest::saveGrab(root(), bill), 0u);
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert)[0]).ok());
+        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+        draw();
+    }
 }
 
 } // namespace billing_screens_render_tests

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,12 +28,8 @@ struct ChildRun {
     std::string err;
 };
 
-// Runs the program (with `arguments`) with this process's environment changed
-// as told (a value of nothing unsets the name); a program still running after
-// `deadline` is killed and reported as not ended.
-inline ChildRun runProgram(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
-                           std::chrono::seconds deadline = std::chrono::seconds(60),
-                           std::vector<std::string> arguments = {}) {
+// This process's environment changed as told (a value of nothing unsets the name).
+inline std::vector<std::string> childEnvironment(const std::map<std::string, std::optional<std::string>>& changes) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -43,37 +42,95 @@ inline ChildRun runProgram(const std::string& program, const std::map<std::strin
     }
     std::vector<std::string> entries;
     for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (auto& entry : entries) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    return entries;
+}
+
+inline std::vector<char*> childPointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (auto& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// How a dialog's program is connected: a pipe for each standard stream, or
+// one terminal (a pseudo-terminal) for all three, as a shell starts it.
+enum class Streams { pipes, terminal };
+
+// What a dialog types once the program has printed `since` (everything since
+// the last reply): text, the end of the input (Ctrl-D on a terminal, a closed
+// pipe), or nothing yet.
+struct Reply {
+    std::string typed;
+    bool endInput = false;
+};
+using Replier = std::function<std::optional<Reply>(const std::string& since)>;
+
+// Runs the program (with `arguments`) with this process's environment changed
+// as told (a value of nothing unsets the name); `reply` answers on its standard
+// input (without one the input is empty). On a terminal, standard output and
+// error both arrive in `out`. A program still running after `deadline` is
+// killed and reported as not ended.
+inline ChildRun runDialog(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
+                          std::vector<std::string> arguments, Streams streams, const Replier& reply,
+                          std::chrono::seconds deadline = std::chrono::seconds(60)) {
+    auto entries = childEnvironment(changes);
+    auto envp = childPointers(entries);
+    arguments.insert(arguments.begin(), program);
+    auto argv = childPointers(arguments);
 
     ChildRun run;
-    int out[2];
-    int err[2];
-    if (::pipe(out) != 0 || ::pipe(err) != 0) return run;
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (streams == Streams::terminal) {
+        // out[0]: the terminal's side the test reads and types on; out[1]: the program's.
+        if (::openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0) return run;
+        for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            posix_spawn_file_actions_adddup2(&actions, out[1], stream);
+        }
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        in[1] = ::dup(out[0]);
+    } else {
+        if (::pipe(out) != 0 || ::pipe(err) != 0) return run;
+        if (reply) {
+            if (::pipe(in) != 0) return run;
+            posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+            posix_spawn_file_actions_addclose(&actions, in[1]);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        }
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, err[0]);
+    }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(err[1]);
+    posix_spawnattr_destroy(&attributes);
+    for (int fd : {in[0], out[1], err[1]}) {
+        if (fd >= 0) ::close(fd);
+    }
+    auto closeInput = [&] {
+        if (in[1] >= 0) ::close(in[1]);
+        in[1] = -1;
+    };
     if (spawned != 0) {
-        ::close(out[0]);
-        ::close(err[0]);
+        closeInput();
+        for (int fd : {out[0], err[0]}) {
+            if (fd >= 0) ::close(fd);
+        }
         return run;
     }
     const auto end = std::chrono::steady_clock::now() + deadline;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
-    int open = 2;
+    int open = err[0] >= 0 ? 2 : 1;
+    std::size_t replied = 0;
     bool killed = false;
     while (open > 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -84,18 +141,32 @@ inline ChildRun runProgram(const std::string& program, const std::map<std::strin
         }
         if (::poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char buffer[4096];
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
                 sinks[i]->append(buffer, static_cast<std::size_t>(n));
             } else {
+                // A terminal whose program has gone answers EIO.
                 ::close(fds[i].fd);
                 fds[i].fd = -1;
                 --open;
             }
         }
+        if (!reply || in[1] < 0) continue;
+        if (auto answer = reply(run.out.substr(replied))) {
+            replied = run.out.size();
+            std::string typed = answer->typed;
+            if (answer->endInput && streams == Streams::terminal) typed += "\x04";  // Ctrl-D at the start of a line
+            for (std::size_t sent = 0; sent < typed.size();) {
+                const ssize_t n = ::write(in[1], typed.data() + sent, typed.size() - sent);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
+            if (answer->endInput) closeInput();
+        }
     }
+    closeInput();
     for (auto& fd : fds) {
         if (fd.fd >= 0) ::close(fd.fd);
     }
@@ -105,6 +176,13 @@ inline ChildRun runProgram(const std::string& program, const std::map<std::strin
     run.signalled = WIFSIGNALED(status);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// runDialog with pipes and nothing on the program's standard input.
+inline ChildRun runProgram(const std::string& program, const std::map<std::string, std::optional<std::string>>& changes,
+                           std::chrono::seconds deadline = std::chrono::seconds(60),
+                           std::vector<std::string> arguments = {}) {
+    return runDialog(program, changes, std::move(arguments), Streams::pipes, {}, deadline);
 }
 
 } // namespace qttest

@@ -7,6 +7,7 @@
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/RenderGrabs.hpp"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +41,7 @@ TEST(DisplayRowsShowcaseTest, TheWindowShowsEveryDisplayRowAndItsViews) {
     root->resize(430, 1500);
     root->show();
 
-    const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
+    const auto dir = testsupport::grabFolder(VELTRO_RENDER_OUTPUT_DIR);
 
     ASSERT_TRUE(UIDriver::tapTab(window, "Display rows").ok());
     loop->runUntilIdle();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +77,13 @@ TEST_F(LeaseBuyoutRenderTest, TheBuyoutShowsTheFiguresThePrimaryCardAndTheButton
     auto* box = dynamic_cast<QAbstractScrollArea*>(renderer->widgetFor(*screen->scrollView()));
     ASSERT_TRUE(box);
     EXPECT_EQ(qttest::placeIn(box->viewport(), root()).y() + box->viewport()->height(), root()->height());
-    ASSERT_TRUE(platform::UIDriver::scroll(screen->scrollView(), {0, 2000}).ok());
+    // A scroll far down stops where the content the window laid out ends; the
+    // form fits a phone's window, so there a person has nothing to scroll.
+    auto scrollView = screen->scrollView();
+    ASSERT_GT(scrollView->contentSize().height, 0.0);
+    const double end = std::max(0.0, scrollView->contentSize().height - scrollView->visibleSize().height);
+    EXPECT_EQ(platform::UIDriver::scroll(scrollView, {0, 2000}).ok(), end > 0);
+    EXPECT_EQ(scrollView->contentOffset().y, end);
     draw();
     EXPECT_GT(qttest::saveGrab(root(), "lease-buyout-bottom"), 0u);
 }

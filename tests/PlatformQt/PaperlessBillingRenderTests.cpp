@@ -2,7 +2,12 @@
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace paperless_billing_render_tests {
@@ -58,6 +64,52 @@ TEST_F(PaperlessBillingRenderTest, TheEnrolmentPageAndItsConfirmation) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Your bill will come by text."));
     EXPECT_GT(qttest::saveGrab(root(), "paperless-confirmation"), 0u);
+}
+
+// The delivery page with the owner's line chosen and an address on file: each
+// line shows its name, number and device; the chosen line carries the check
+// mark and every other choice looks alike, unmarked.
+TEST_F(PaperlessBillingRenderTest, TheDeliveryPageMarksTheChosenLine) {
+    answerFromSandbox();
+    auto ebill = readPaperlessFixture("gateway/accounts/100000001/billing.json").at("ebill");
+    ebill["eBillOptions"] = {{"eBillDeliveryMethod", "Email"}, {"emailId", "alex.rivera@example.com"}};
+    using rizirara::testing::Answer;
+    fake->script(gateway("/api/digital/accounts/100000001/v2/e-bill"), Answer::respond(200, ebill.dump()));
+    auto delivery = std::dynamic_pointer_cast<veltro::EBillOptionsViewController>(
+        veltro::Utils::getStoryboardInitialViewController(veltro::EBillOptionsViewController::kStoryboard));
+    ASSERT_TRUE(delivery);
+    delivery->setCurrentEnrolledMethod("555-555-0100");
+    push(delivery);
+    draw();
+    for (const char* text : {"Alex's phone", "555-555-0100", "Testphone 12", "Jordan's phone", "555-555-0103",
+                             "alex.rivera@example.com"}) {
+        EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "paperless-delivery"), 0u);
+
+    using Accessory = platform::TableViewCell::AccessoryType;
+    auto table = delivery->tableView();
+    ASSERT_TRUE(table);
+    std::optional<platform::Color> otherBackground;
+    int chosen = 0;
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        for (int row = 0; row < table->numberOfRows(section); ++row) {
+            auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell>(table->cellForRow({section, row}));
+            auto item = cell ? cell->item() : nullptr;
+            if (!item || (item->id != "PHONE_NUM_FIELD" && item->id != "EMAIL_FIELD")) continue;
+            SCOPED_TRACE(item->title.value_or(""));
+            if (item->subTitle == "555-555-0100") {
+                ++chosen;
+                EXPECT_EQ(cell->accessoryType(), Accessory::checkmark);
+                continue;
+            }
+            EXPECT_EQ(cell->accessoryType(), Accessory::none);
+            if (!otherBackground) otherBackground = cell->backgroundColor();
+            EXPECT_EQ(cell->backgroundColor(), *otherBackground);
+            EXPECT_EQ(cell->backgroundColor(), veltroui::Colors::appWhiteColor()) << "the other choices are plain rows";
+        }
+    }
+    EXPECT_EQ(chosen, 1);
 }
 
 } // namespace paperless_billing_render_tests

@@ -101,4 +101,44 @@ TEST_F(QtAlertPanelTest, ReturnAndEscapeAnswerTheAlert) {
     }
 }
 
+// Return answers the alert without a preferred action too: with its last
+// action that is not Cancel, whichever order the actions came in; a focused
+// button of the alert takes Return itself.
+TEST_F(QtAlertPanelTest, ReturnAnswersAnAlertWithoutAPreferredAction) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, AlertAction::Style>> actions;
+        const char* focused;  // the button with the focus, if any
+        const char* answer;
+    };
+    using Style = AlertAction::Style;
+    for (const auto& c : {Case{"cancel first", {{"Not now", Style::cancel}, {"Remove", Style::destructive}}, nullptr, "Remove"},
+                          Case{"cancel last", {{"Keep", Style::standard}, {"Close", Style::cancel}}, nullptr, "Keep"},
+                          Case{"two answers", {{"Call", Style::standard}, {"Chat", Style::standard}}, nullptr, "Chat"},
+                          Case{"a focused button", {{"Call", Style::standard}, {"Chat", Style::standard}}, "Call", "Call"}}) {
+        SCOPED_TRACE(c.name);
+        AlertScreen fixture;
+        auto alert = AlertController::make("Reach us", "Which way?");
+        for (const auto& [title, style] : c.actions) {
+            alert->addAction(AlertAction::make(title, style, [&fixture, title = std::string(title)](AlertAction&) {
+                fixture.answers.push_back(title);
+            }));
+        }
+        fixture.screen->present(alert, false);
+        loop->runUntilIdle();
+        QtRenderer renderer(fixture.window);
+        QWidget* root = renderer.widget();
+        root->show();
+        qttest::settle();
+        QWidget* target = root->findChild<QWidget*>("alert");
+        if (c.focused) target = qttest::findShown<QPushButton>(root, c.focused);
+        ASSERT_TRUE(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        loop->runUntilIdle();
+        EXPECT_EQ(fixture.answers, std::vector<std::string>{c.answer});
+        EXPECT_FALSE(fixture.screen->presentedViewController());
+    }
+}
+
 } // namespace qt_alert_panel_tests

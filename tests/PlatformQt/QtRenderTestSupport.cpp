@@ -2,6 +2,7 @@
 
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/RenderGrabs.hpp"
 
 #include <QImage>
 #include <QPixmap>
@@ -23,13 +24,11 @@ std::shared_ptr<platform::Window> windowShowing(const std::shared_ptr<platform::
     return window;
 }
 
-std::filesystem::path renderOutputDirectory() { return VELTRO_RENDER_OUTPUT_DIR; }
+std::filesystem::path renderOutputDirectory() { return testsupport::grabFolder(VELTRO_RENDER_OUTPUT_DIR); }
 
 std::uintmax_t saveGrab(QWidget* window, const std::string& name) {
     settle();
-    const auto dir = renderOutputDirectory();
-    std::filesystem::create_directories(dir);
-    const auto png = dir / (name + ".png");
+    const auto png = renderOutputDirectory() / (name + ".png");
     std::filesystem::remove(png);
     if (!window->grab().save(QString::fromStdString(png.string()), "PNG")) return 0;
     return std::filesystem::file_size(png);

@@ -77,7 +77,8 @@ protected:
 std::shared_ptr<platform::Window> windowShowing(const std::shared_ptr<platform::View>& content,
                                                 const std::string& title = {});
 
-// Where the renderer tests leave their grabs (the build folder's renderer/).
+// Where the renderer tests of this run leave their grabs (a folder of the run in
+// the build folder's renderer/).
 std::filesystem::path renderOutputDirectory();
 
 // Settles and saves a grab of the window as `<name>.png` there; the file's size (0: not written).

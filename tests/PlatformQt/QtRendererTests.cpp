@@ -6,6 +6,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -14,6 +15,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Base/BaseViewController.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
@@ -22,6 +24,7 @@
 #include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+#include "tests/support/RenderGrabs.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -151,9 +154,7 @@ TEST_F(QtRendererTest, FixtureScreenRendersItsTextsAndAGrabIsSaved) {
     EXPECT_TRUE(showsLabel(root, "Call us any time."));
     ASSERT_TRUE(findWidget<QPushButton>(root, "Close"));
 
-    const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    const auto png = dir / "fixture-screen.png";
+    const auto png = testsupport::grabFile(VELTRO_RENDER_OUTPUT_DIR, "fixture-screen");
     std::filesystem::remove(png);
     ASSERT_TRUE(renderer.saveImage(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
@@ -195,10 +196,74 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     EXPECT_EQ(fixture.payTaps, 1);
 }
 
+// A focused button is pressed by Return and Enter as by Space, in the screen
+// and in the navigation bar.
+TEST_F(QtRendererTest, ReturnPressesTheFocusedButton) {
+    FixtureScreen fixture;
+    int edits = 0;
+    fixture.screen->navigationItem().setRightBarButtonItem(BarButtonItem::withTitle("Edit", [&edits] { ++edits; }));
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        const int before = fixture.payTaps;
+        auto* pay = findWidget<QPushButton>(root, "Pay bill");
+        ASSERT_TRUE(pay);
+        pay->setFocus();
+        QTest::keyClick(pay, key);
+        loop->runUntilIdle();
+        EXPECT_EQ(fixture.payTaps, before + 1);
+        const int editsBefore = edits;
+        auto* edit = findWidget<QPushButton>(root, "Edit");
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        loop->runUntilIdle();
+        EXPECT_EQ(edits, editsBefore + 1);
+    }
+}
+
+// A bar button with a view of its own (an icon button) answers a click on its
+// widget as tapBarButton() answers: the same road, refused the same way when
+// the screen is not on top.
+TEST_F(QtRendererTest, ABarButtonsOwnViewAnswersAClickInTheWindow) {
+    FixtureScreen fixture;
+    int opened = 0;
+    auto icon = std::make_shared<Button>();
+    icon->setAccessibilityLabel("Cart");
+    icon->addAction(ControlEvent::touchUpInside, [&opened] { ++opened; });
+    auto item = BarButtonItem::withCustomView(icon);
+    fixture.screen->navigationItem().setRightBarButtonItem(item);
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    auto* widget = qobject_cast<QPushButton*>(renderer.widgetFor(*icon));
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_EQ(opened, 1) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(UIDriver::tapBarButton(item, fixture.screen).ok());
+    EXPECT_EQ(opened, 2);
+    // Under an alert neither road reaches it.
+    fixture.screen->present(AlertController::make("Wait", "A moment."), false);
+    loop->runUntilIdle();
+    renderer.update();
+    EXPECT_FALSE(UIDriver::tap(icon).ok());
+    EXPECT_FALSE(UIDriver::tapBarButton(item, fixture.screen).ok());
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     FixtureScreen fixture;
     QtRenderer renderer(fixture.window);
     QWidget* root = renderer.widget();
+    // Shown at a phone's width: the bar gives its title the room the window laid out.
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
     const auto before = renderer.stats();
     renderer.update();
     EXPECT_EQ(renderer.stats().widgetsRefreshed, before.widgetsRefreshed) << "nothing changed, nothing refreshed";
@@ -217,6 +282,7 @@ TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     detail->setTitle("Payment details");
     fixture.nav->pushViewController(detail, false);
     renderer.update();
+    qttest::settle();
     EXPECT_TRUE(showsLabel(root, "Payment details"));
     auto* back = root->findChild<QPushButton*>("backButton");
     ASSERT_TRUE(back);

@@ -14,34 +14,36 @@
 
 namespace veltro::testing {
 
-// The headless application of ScreenTest drawn in a phone-sized window, with
-// the application's own English texts and the font styles its launch gives
-// the styled labels, as a person reads them.
-class ScreenRenderTest : public ScreenTest {
+// The headless application of a screen test (`Base`: ScreenTest or one of its
+// kind) drawn in a phone-sized window, with the application's own English
+// texts and the font styles its launch gives the styled labels, as a person
+// reads them.
+template <typename Base>
+class RenderedScreenTest : public Base {
 protected:
     void SetUp() override {
         qtTestApplication();
         ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
             [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
-        ScreenTest::SetUp();
+        Base::SetUp();
         unsetenv("VELTRO_RESOURCES");
         const auto bundled = platform::AppContainer::resourcesDirectory();
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        setenv("VELTRO_RESOURCES", this->resources.c_str(), 1);
         for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
-            std::filesystem::copy_file(bundled / table, resources / table,
+            std::filesystem::copy_file(bundled / table, this->resources / table,
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        renderer = std::make_unique<platform::QtRenderer>(window);
+        renderer = std::make_unique<platform::QtRenderer>(this->window);
         renderer->widget()->resize(390, 760);
         renderer->widget()->show();
     }
     void TearDown() override {
         renderer.reset();
-        ScreenTest::TearDown();
+        Base::TearDown();
         ornamentable::FontDefinerProvider::setSharedInstance(nullptr);
     }
     void draw() {
-        loop->runUntilIdle();
+        this->loop->runUntilIdle();
         renderer->update();
         qttest::settle();
     }
@@ -49,5 +51,7 @@ protected:
 
     std::unique_ptr<platform::QtRenderer> renderer;
 };
+
+class ScreenRenderTest : public RenderedScreenTest<ScreenTest> {};
 
 } // namespace veltro::testing

@@ -13,13 +13,17 @@
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/LAError.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -130,6 +134,35 @@ TEST_F(SignInRenderTest, TheSignInScreenTypedIntoHidesThePasswordAndKeepsTheClip
     ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
     ASSERT_EQ(presenter->logins.size(), 1u);
     EXPECT_EQ(presenter->logins[0], (std::pair<std::string, std::string>{"owner1", "hunter22"}));
+}
+
+// What a screen reader says for the sign-in screen's controls in the window:
+// the show-password switch by its caption (not its state), the back button by
+// a word (not its arrow), and the two recovery links as what they do, not as
+// the fields they would be taken for.
+TEST_F(SignInRenderTest, TheSignInScreensControlsAreNamedForAScreenReader) {
+    // The screen below hides the back button's title, as the application's screens do.
+    auto first = std::make_shared<ViewController>();
+    first->navigationItem().setBackBarButtonItem(std::make_shared<BarButtonItem>(""));
+    auto login = veltro::AppBaseViewController::fromInterfaceFile<veltro::LoginVC>();
+    login->setPresenterObject(std::make_shared<KeptLogin>());
+    QWidget* root = show(first, 760);
+    std::dynamic_pointer_cast<NavigationController>(window_->rootViewController())->pushViewController(login, false);
+    loop->advance(0.2);
+    renderer_->update();
+    qttest::settle();
+    const auto name = [&](const std::shared_ptr<View>& view) {
+        QWidget* widget = renderer_->widgetFor(*view);
+        return widget ? widget->accessibleName().toStdString() : std::string("(not drawn)");
+    };
+    EXPECT_EQ(name(login->switchPasswordVisibility()), veltro::getLocalizedString("Login.Password.Visibility.Label"));
+    EXPECT_EQ(name(login->usernameButton()), veltro::getLocalizedString("Account.ForgotUsername.Title"));
+    EXPECT_EQ(name(login->passwordButton()), veltro::getLocalizedString("Account.ForgotPassword.Title"));
+    EXPECT_NE(name(login->usernameButton()), name(login->usernameField()));
+    EXPECT_NE(name(login->passwordButton()), name(login->passwordField()));
+    auto* back = root->findChild<QPushButton*>("backButton");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->accessibleName(), "Back");
 }
 
 // The sign-in screen in the window after a wrong password was typed and sent:

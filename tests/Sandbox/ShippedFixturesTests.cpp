@@ -1,9 +1,50 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "Sandbox/FixtureDates.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
 namespace shipped_fixtures_tests {
+
+using nlohmann::json;
+using sandbox::FixtureDates;
+
+// The day `months` calendar months after the "yyyy-MM-dd" text.
+std::string monthsAfter(const std::string& date, int months) {
+    const auto day = FixtureDates::dayNumber(date);
+    if (!day) return "not a date: " + date;
+    const std::chrono::year_month_day start{std::chrono::sys_days(std::chrono::days(*day))};
+    const std::chrono::year_month_day later = start + std::chrono::months(months);
+    return FixtureDates::dateText(static_cast<int>(std::chrono::sys_days(later).time_since_epoch().count()));
+}
+
+// Whether `date` is within three days of `months` calendar months after
+// `from`: a month moved to the run's day by a number of days may be a day or
+// three shorter or longer than the one written.
+bool aboutMonthsAfter(const std::string& date, const std::string& from, int months) {
+    const auto expected = FixtureDates::dayNumber(monthsAfter(from, months));
+    const auto actual = FixtureDates::dayNumber(date);
+    return expected && actual && std::abs(*expected - *actual) <= 3;
+}
+
+std::string upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+const json* lineWithId(const json& lines, const std::string& id) {
+    for (const auto& line : lines) {
+        if (line.value("id", "") == id) return &line;
+    }
+    return nullptr;
+}
 
 // The shipped fixture folder and the build settings' keys: the launch road's
 // calls answer for every test account that can sign in.
@@ -70,6 +111,135 @@ TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
         auto res = get(std::string("/content/dam/veltro/images/") + name);
         ASSERT_TRUE(res) << name;
         EXPECT_EQ(res->status, 404) << name;
+    }
+}
+
+// The documents of each account tell one story, counted from the day the
+// Sandbox runs as (the virtual clock's day): the bill's dates, payments and
+// contact, the users' lines, the usage period, the contracts and what the
+// upgrade answer says of them.
+TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
+    const std::string today = FixtureDates::dateText(static_cast<int>(
+        std::chrono::floor<std::chrono::days>(platform::Clock::current()->now()).time_since_epoch().count()));
+    const auto& documents = server().documents();
+    for (const auto& known : server().accounts()->accounts()) {
+        const std::string id = known.accountId;
+        SCOPED_TRACE(id);
+        const auto account = documents.get(id, "account");
+        const auto lines = documents.get(id, "subscriptions");
+        ASSERT_TRUE(account && lines && lines->is_array() && !lines->empty());
+        const json* primary = nullptr;
+        std::set<std::string> addressIds;
+        for (const auto& line : *lines) {
+            if (line.value("primary", false)) primary = &line;
+            EXPECT_TRUE(addressIds.insert(line["address"].value("addressId", "")).second) << line["id"];
+        }
+        ASSERT_NE(primary, nullptr);
+
+        for (const auto& user : documents.get(id, "users").value_or(json::array())) {
+            if (!user.contains("deviceInHandMDN")) continue;
+            SCOPED_TRACE(user.value("id", ""));
+            const std::string mdn = user["deviceInHandMDN"];
+            const json* own = nullptr;
+            for (const auto& line : *lines) {
+                if (line.value("ptn", "") == mdn) own = &line;
+            }
+            if (user["accountSecurityContexts"][0].value("accountId", "") != id) continue;
+            ASSERT_NE(own, nullptr) << "the user's device is a line of the account";
+            EXPECT_EQ(user.value("securedSubscriberID", ""), "SSID-" + (*own)["id"].get<std::string>());
+            EXPECT_EQ(user.value("securedPrimaryPtn", ""), "SPTN-" + (*primary)["ptn"].get<std::string>());
+        }
+
+        const auto billing = documents.get(id, "billing");
+        if (billing) {
+            const json& status = (*billing)["financialStatus"];
+            const auto due = FixtureDates::dayNumber(status.value("dueDate", ""));
+            ASSERT_TRUE(due);
+            EXPECT_EQ(FixtureDates::dateText(*due - status.value("noOfDaysToDueDate", 0)), today) << "days to the due date";
+            EXPECT_TRUE(aboutMonthsAfter(status.value("nextDueDate", ""), status["dueDate"], 1))
+                << status["nextDueDate"] << " is not a month after " << status["dueDate"];
+            const json& history = (*billing)["pastPayments"];
+            EXPECT_EQ(status.value("lastPayment", 0.0), history.empty() ? 0.0 : history[0].value("amount", 0.0));
+            std::string newer = today;
+            std::set<std::string> confirmations;
+            int previousNumber = 1 << 30;
+            for (const auto& payment : history) {
+                const std::string date = payment.value("date", "");
+                EXPECT_LT(date, newer) << "the history runs from the newest payment back, before today";
+                newer = date;
+                if (!payment.contains("confirmationNumber")) continue;
+                const std::string confirmation = payment["confirmationNumber"];
+                const std::string prefix = "CNF-" + id + "-";
+                ASSERT_EQ(confirmation.rfind(prefix, 0), 0u) << confirmation;
+                const int number = std::stoi(confirmation.substr(prefix.size()));
+                EXPECT_LT(number, previousNumber) << confirmation << " is numbered after the payments before it";
+                previousNumber = number;
+            }
+            std::map<std::string, bool> methods;
+            for (const auto& method : (*billing)["paymentMethods"]) methods[method["id"]] = method.value("isAutopay", false);
+            for (const auto& coming : (*billing)["futurePayments"]) {
+                ASSERT_TRUE(methods.count(coming.value("paymentMethodId", ""))) << coming;
+                EXPECT_GE(coming.value("date", ""), today);
+                if (coming.value("paymentType", "") != "AUTOPAY") continue;
+                EXPECT_TRUE(methods[coming["paymentMethodId"]]) << "the automatic payment's method is the one enrolled";
+                EXPECT_EQ(coming["date"], status["dueDate"]);
+                EXPECT_EQ(coming["amount"], status["totalDue"]);
+            }
+            const json& contact = (*billing)["billingContact"];
+            EXPECT_EQ(contact.value("firstName", ""), upper((*account)["firstName"]));
+            EXPECT_EQ(contact.value("lastName", ""), upper((*account)["lastName"]));
+            EXPECT_EQ(contact.value("phoneNumber", ""), (*primary)["ptn"]);
+            for (const char* key : {"address1", "city", "state", "zip"}) {
+                EXPECT_EQ(contact["address"][key], (*primary)["address"][key]) << key;
+            }
+        }
+
+        if (const auto usage = documents.get(id, "usage")) {
+            for (const auto& entry : (*usage)["subscriberList"]) {
+                EXPECT_TRUE(lineWithId(*lines, entry.value("subscriberId", ""))) << entry["subscriberId"];
+                EXPECT_LE(entry["billPeriod"].value("start", ""), today);
+                EXPECT_GE(entry["billPeriod"].value("end", ""), today);
+                if (entry.contains("billSequence") && billing) {
+                    EXPECT_EQ(entry["billSequence"], (*billing)["financialStatus"]["recentBillSequenceNumber"].get<int>() + 1)
+                        << "the usage of the bill after the one to pay";
+                }
+            }
+        }
+
+        const auto contracts = documents.get(id, "contracts");
+        const auto upgrade = documents.get(id, "upgrade-eligibility");
+        if (contracts) {
+            std::map<std::string, int> contractsOfType, agreementsOfType;
+            for (const auto& [lineId, entry] : (*contracts)["lines"].items()) {
+                SCOPED_TRACE(lineId);
+                const json* line = lineWithId(*lines, lineId);
+                ASSERT_TRUE(line);
+                for (const auto& contract : entry["contracts"]) {
+                    SCOPED_TRACE(contract.value("contractId", ""));
+                    ++contractsOfType[contract["contractType"]];
+                    const std::string start = contract["startDate"];
+                    EXPECT_TRUE(aboutMonthsAfter(contract["endDate"], start, contract["contractTermInMonths"]))
+                        << "the term ends " << contract["endDate"];
+                    EXPECT_EQ(contract["durationInMonths"].get<int>() + contract["timeRemainingInMonths"].get<int>(),
+                              contract["contractTermInMonths"].get<int>());
+                    if (contract["timeRemainingInMonths"].get<int>() > 0) {
+                        const int paid = contract["durationInMonths"];
+                        const auto now = *FixtureDates::dayNumber(today);
+                        EXPECT_LE(*FixtureDates::dayNumber(monthsAfter(start, paid)), now + 3) << "payments made so far";
+                        EXPECT_GT(*FixtureDates::dayNumber(monthsAfter(start, paid + 1)), now - 3) << "payments made so far";
+                    }
+                    if (!upgrade || !upgrade->contains(lineId) || contract.value("itemId", "") != (*line)["itemId"]) continue;
+                    const json& answer = (*upgrade)[lineId];
+                    EXPECT_EQ(answer.value("contractType", ""), contract["contractType"]) << "the line's device";
+                    if (contract.contains("purchaseOptionPrice")) {
+                        EXPECT_EQ(answer.value("buyoutAmount", -1.0), contract["purchaseOptionPrice"].get<double>());
+                    }
+                    EXPECT_EQ(answer.value("hasMultipleContracts", false), entry["contracts"].size() > 1);
+                }
+            }
+            for (const auto& agreement : (*contracts)["agreements"]) ++agreementsOfType[agreement["type"]];
+            EXPECT_EQ(agreementsOfType, contractsOfType) << "an agreement per contract";
+        }
     }
 }
 

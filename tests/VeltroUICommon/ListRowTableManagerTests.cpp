@@ -4,6 +4,7 @@
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell07.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell09.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell10.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
@@ -11,6 +12,7 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/support/ShownScreen.hpp"
 
@@ -112,15 +114,54 @@ TEST_F(ListRowManagerTest, ReusedCellsShowOnlyTheirNewItem) {
 TEST_F(ListRowManagerTest, StylesChangeTheLookByPosition) {
     using I = ListRowCellIdentifier;
     manager->displayActionListRow({ListRowSection(
-        "", {row("card", I::LIST_ROW_CELL_01, "Card", {}, ListRowStyle::style2),
-             row("dark", I::LIST_ROW_CELL_01, "Dark", {}, ListRowStyle::style6), row("none", I::LIST_ROW_CELL_01, "None")})});
-    auto card = cellAt<ListRowTableViewCell01>(0, 0);
-    auto dark = cellAt<ListRowTableViewCell01>(0, 1);
-    auto none = cellAt<ListRowTableViewCell01>(0, 2);
-    EXPECT_TRUE(card->hasShadow());
-    EXPECT_FALSE(none->hasShadow());
-    EXPECT_NE(dark->titleLabel()->textColor(), none->titleLabel()->textColor());
-    EXPECT_NE(dark->backgroundColor(), none->backgroundColor());
+        "", {row("card", I::LIST_ROW_CELL_01, "Card", {}, ListRowStyle::style2), row("none", I::LIST_ROW_CELL_01, "None")})});
+    EXPECT_TRUE(cellAt<ListRowTableViewCell01>(0, 0)->hasShadow());
+    EXPECT_FALSE(cellAt<ListRowTableViewCell01>(0, 1)->hasShadow());
+}
+
+// A selection list: the current choice carries the check mark and the brand
+// colour, the other choices are plain rows like an unstyled one, and a row that
+// opens another screen shows the disclosure indicator, in each kit cell.
+TEST_F(ListRowManagerTest, SelectionListsMarkTheChoiceAndTheRowsThatLeadOn) {
+    using I = ListRowCellIdentifier;
+    using Accessory = platform::TableViewCell::AccessoryType;
+    struct Case {
+        const char* name;
+        std::optional<ListRowStyle> style;
+        rizirara::Action action;
+        Accessory accessory;
+        bool brandTitle;
+    };
+    const Case cases[] = {
+        {"the current choice", ListRowStyle::style4, rizirara::Action::SELF, Accessory::checkmark, true},
+        {"another choice", ListRowStyle::style6, rizirara::Action::SELF, Accessory::none, false},
+        {"a row that leads on", ListRowStyle::style3, rizirara::Action::SELF, Accessory::disclosureIndicator, false},
+        {"a leading row that does not act", ListRowStyle::style3, rizirara::Action::NONE, Accessory::none, false},
+        {"no style", std::nullopt, rizirara::Action::SELF, Accessory::none, false},
+    };
+    for (const auto* cell : {&I::LIST_ROW_CELL_01, &I::LIST_ROW_CELL_07, &I::LIST_ROW_CELL_09}) {
+        std::vector<std::shared_ptr<ListRowItem>> rows;
+        for (const auto& c : cases) {
+            rows.push_back(ListRowItem::make({.id = c.name, .title = c.name, .subTitle = "555-555-0100",
+                                              .action = c.action, .template_ = cell->identifier, .style = c.style}));
+        }
+        manager->displayActionListRow({ListRowSection("", rows)});
+        for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+            const auto& c = cases[row];
+            SCOPED_TRACE(cell->identifier + ": " + c.name);
+            auto shown = cellAt<ListRowTableViewCell>(0, row);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->accessoryType(), c.accessory);
+            EXPECT_EQ(shown->backgroundColor(), Colors::appWhiteColor());
+            std::shared_ptr<platform::Label> title;
+            for (const auto& view : shown->stack()->arrangedSubviews()) {
+                auto label = std::dynamic_pointer_cast<platform::Label>(view);
+                if (label && label->text() == c.name) title = label;
+            }
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->textColor(), c.brandTitle ? Colors::appBlueColor() : Colors::appBlackColor());
+        }
+    }
 }
 
 TEST_F(ListRowManagerTest, RecordedHeightsStandInForRowsNotShownAndInsertedRowsShow) {

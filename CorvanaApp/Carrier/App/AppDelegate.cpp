@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -187,6 +189,11 @@ void AppDelegate::saveLogs() {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = (folder / logFileName(std::chrono::system_clock::now())).string();
+    // The log is the user's alone, as every other file of the application.
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (made < 0) return;
+    ::fchmod(made, 0600);
+    ::close(made);
     std::fflush(nullptr);
     [[maybe_unused]] auto* err = std::freopen(path.c_str(), "a+", stderr);
     [[maybe_unused]] auto* in = std::freopen(path.c_str(), "a+", stdin);

@@ -23,6 +23,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/QuickPay/QuickPayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
@@ -211,6 +212,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         AutoPaySelectPaymentViewController::kStoryboard, AutoPaySelectPaymentViewController::kStoryboard,
         [] { return AutoPaySelectPaymentViewController::makeScene(); }, true);
+    // The quick-pay pop-up (no screen opens it).
+    Storyboard::registerScene(
+        QuickPayViewController::kStoryboard, QuickPayViewController::kStoryboard,
+        [] { return QuickPayViewController::makeScene(); }, true);
     // The single-choice list of payment methods a payment opens, and the
     // confirmation that ends every payment.
     Storyboard::registerScene(

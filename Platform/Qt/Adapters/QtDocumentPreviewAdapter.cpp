@@ -2,20 +2,24 @@
 
 #include "Platform/UI/DocumentPreviewView.hpp"
 
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPixmap>
-#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeF>
 #include <QString>
-#include <QVBoxLayout>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,69 +27,177 @@ namespace {
 
 constexpr const char* kDocumentPreviewLoadedFile = "veltroLoadedDocument";
 constexpr int kPageGap = 12;
+constexpr double kMaximumPagePixels = QtDocumentPreviewAdapter::kMaximumPagePixels;
 
-// The document's pages one under the other, each as wide as the view, on a
-// grey ground. The pages are drawn here, on the window's thread, so no
-// rendering thread outlives the view.
+// The sheets of the pages, one under the other on a grey ground; a page
+// drawn so far shows over its sheet as a label named "page-<index>".
+class PageColumn final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    std::vector<QRect> sheets;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(0xe5, 0xe5, 0xea));
+        for (const QRect& sheet : sheets) {
+            if (sheet.intersects(event->rect())) painter.fillRect(sheet, Qt::white);
+        }
+    }
+};
+
+// The document's pages, each fitted to the width at a bounded resolution.
+// The file is read on a later turn than the one that shows it; a document
+// beyond the preview's bounds is refused whole and nothing of it is drawn.
+// Only the pages in sight are drawn, one page per event-loop turn, so the
+// window answers in between; pages far out of sight give their image up.
 class DocumentPages final : public QScrollArea {
 public:
-    explicit DocumentPages(QWidget* parent) : QScrollArea(parent), document_(new QPdfDocument(this)) {
-        setWidgetResizable(true);
+    explicit DocumentPages(QWidget* parent)
+        : QScrollArea(parent), document_(new QPdfDocument(this)), column_(new PageColumn) {
         setFrameShape(QFrame::NoFrame);
-        auto* content = new QWidget;
-        content->setAutoFillBackground(true);
-        QPalette ground = content->palette();
-        ground.setColor(QPalette::Window, QColor(0xe5, 0xe5, 0xea));
-        content->setPalette(ground);
-        column_ = new QVBoxLayout(content);
-        column_->setContentsMargins(kPageGap, kPageGap, kPageGap, kPageGap);
-        column_->setSpacing(kPageGap);
-        column_->addStretch(1);
-        setWidget(content);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(false);
+        setWidget(column_);
     }
 
-    QPdfDocument* document() const { return document_; }
-
-    void load(const QString& file) {
-        document_->load(file);
-        drawnWidth_ = -1;
-        drawPages();
+    void load(const QString& file, const std::shared_ptr<DocumentPreviewView>& view) {
+        file_ = file;
+        view_ = view;
+        document_->close();
+        points_.clear();
+        laidOutWidth_ = -1;
+        layOut();
+        QMetaObject::invokeMethod(this, &DocumentPages::read, Qt::QueuedConnection);
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
-        drawPages();
+    bool viewportEvent(QEvent* event) override {
+        const bool handled = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::Resize) layOut();
+        return handled;
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QScrollArea::scrollContentsBy(dx, dy);
+        scheduleDrawing();
     }
 
 private:
-    void drawPages() {
-        const int width = std::max(1, viewport()->width() - 2 * kPageGap);
-        if (width == drawnWidth_) return;
-        drawnWidth_ = width;
-        while (column_->count() > 1) {
-            QLayoutItem* item = column_->takeAt(0);
-            delete item->widget();
-            delete item;
+    void read() {
+        auto view = view_.lock();
+        if (!view || file_.isEmpty()) return;
+        if (auto refusal = DocumentPreviewView::refusalOfFile(view->file())) {
+            view->refuse(*refusal);
+            return;
         }
-        for (int page = 0; page < document_->pageCount(); ++page) {
+        if (document_->load(file_) != QPdfDocument::Error::None) return;
+        const auto refusal = DocumentPreviewView::refusalOfPages(document_->pageCount(), [this](int page) {
             const QSizeF points = document_->pagePointSize(page);
-            if (points.width() <= 0 || points.height() <= 0) continue;
-            const QSize size(width, static_cast<int>(std::lround(points.height() * width / points.width())));
-            auto* shown = new QLabel;
-            // A page is drawn on white paper: the document leaves its ground clear.
-            QImage paper(size, QImage::Format_ARGB32_Premultiplied);
-            paper.fill(Qt::white);
-            QPainter(&paper).drawImage(0, 0, document_->render(page, size));
-            shown->setPixmap(QPixmap::fromImage(paper));
-            shown->setFixedSize(size);
-            column_->insertWidget(column_->count() - 1, shown);
+            return std::pair<double, double>(points.width(), points.height());
+        });
+        if (refusal) {
+            document_->close();
+            view->refuse(*refusal);
+            return;
+        }
+        for (int page = 0; page < document_->pageCount(); ++page) points_.push_back(document_->pagePointSize(page));
+        laidOutWidth_ = -1;
+        layOut();
+    }
+
+    // Places the sheets at the viewport's width; drawn pages of another
+    // width give their image up.
+    void layOut() {
+        const int width = viewport()->width();
+        if (width != laidOutWidth_) {
+            laidOutWidth_ = width;
+            const int room = std::max(1, width - 2 * kPageGap);
+            const qreal ratio = devicePixelRatioF();
+            column_->sheets.clear();
+            int y = kPageGap;
+            for (const QSizeF& points : points_) {
+                if (points.width() <= 0 || points.height() <= 0) {
+                    column_->sheets.push_back(QRect());
+                    continue;
+                }
+                double scale = room / points.width();
+                const double area = points.width() * points.height();
+                if (area * scale * scale * ratio * ratio > kMaximumPagePixels) {
+                    scale = std::sqrt(kMaximumPagePixels / area) / ratio;
+                }
+                const QSize size(std::max(1, static_cast<int>(std::lround(points.width() * scale))),
+                                 std::max(1, static_cast<int>(std::lround(points.height() * scale))));
+                column_->sheets.push_back(QRect(QPoint((width - size.width()) / 2, y), size));
+                y += size.height() + kPageGap;
+            }
+            for (auto& page : drawn_) delete page;
+            drawn_.assign(column_->sheets.size(), nullptr);
+            contentHeight_ = points_.empty() ? 0 : y;
+            column_->update();
+        }
+        // The ground fills the view below the last page.
+        column_->resize(width, std::max(contentHeight_, viewport()->height()));
+        scheduleDrawing();
+    }
+
+    QRect inSight() const {
+        return QRect(0, verticalScrollBar()->value(), viewport()->width(), viewport()->height());
+    }
+
+    void scheduleDrawing() {
+        if (slicePending_) return;
+        slicePending_ = true;
+        QMetaObject::invokeMethod(this, &DocumentPages::drawNext, Qt::QueuedConnection);
+    }
+
+    // One slice: the first page in sight without an image is drawn; pages
+    // more than a view's height out of sight give their image up.
+    void drawNext() {
+        slicePending_ = false;
+        const QRect sight = inSight();
+        const QRect kept = sight.adjusted(0, -sight.height(), 0, sight.height());
+        for (std::size_t page = 0; page < drawn_.size(); ++page) {
+            if (drawn_[page] && !column_->sheets[page].intersects(kept)) {
+                delete drawn_[page];
+                drawn_[page] = nullptr;
+            }
+        }
+        for (std::size_t page = 0; page < drawn_.size(); ++page) {
+            const QRect& sheet = column_->sheets[page];
+            if (drawn_[page] || sheet.isEmpty() || !sheet.intersects(sight)) continue;
+            drawn_[page] = drawPage(static_cast<int>(page), sheet);
+            scheduleDrawing();
+            return;
         }
     }
 
+    QLabel* drawPage(int page, const QRect& sheet) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels(std::max(1, static_cast<int>(std::lround(sheet.width() * ratio))),
+                           std::max(1, static_cast<int>(std::lround(sheet.height() * ratio))));
+        // A page is drawn on white paper: the document leaves its ground clear.
+        QImage paper(pixels, QImage::Format_ARGB32_Premultiplied);
+        paper.fill(Qt::white);
+        QPainter(&paper).drawImage(0, 0, document_->render(page, pixels));
+        paper.setDevicePixelRatio(ratio);
+        auto* shown = new QLabel(column_);
+        shown->setObjectName(QStringLiteral("page-%1").arg(page));
+        shown->setPixmap(QPixmap::fromImage(paper));
+        shown->setGeometry(sheet);
+        shown->show();
+        return shown;
+    }
+
     QPdfDocument* document_;
-    QVBoxLayout* column_ = nullptr;
-    int drawnWidth_ = -1;
+    PageColumn* column_;
+    QString file_;
+    std::weak_ptr<DocumentPreviewView> view_;
+    std::vector<QSizeF> points_;
+    std::vector<QLabel*> drawn_;
+    int laidOutWidth_ = -1;
+    int contentHeight_ = 0;
+    bool slicePending_ = false;
 };
 
 } // namespace
@@ -103,7 +215,7 @@ void QtDocumentPreviewAdapter::apply(QtRenderContext&, const std::shared_ptr<Vie
     const QString file = QString::fromStdString(document->file().string());
     if (pages->property(kDocumentPreviewLoadedFile).toString() == file) return;
     pages->setProperty(kDocumentPreviewLoadedFile, file);
-    pages->load(file);
+    pages->load(file, document);
     pages->setAccessibleName(QString::fromStdString(document->name()));
 }
 

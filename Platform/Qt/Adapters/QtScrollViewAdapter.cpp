@@ -43,6 +43,14 @@ QWidget* QtScrollViewAdapter::create(QtRenderContext&, const std::shared_ptr<Vie
         auto view = bound<ScrollView>(box);
         return view ? QPoint(QtViewStyle::px(view->contentOffset().x), QtViewStyle::px(view->contentOffset().y)) : box->offset();
     };
+    // What the window laid out is the view's content and room: scrolling stops at the content's real end.
+    box->onLayout = [box](QSize room, QSize content) {
+        auto view = bound<ScrollView>(box);
+        if (!view) return;
+        view->setVisibleSize(Size{static_cast<double>(room.width()), static_cast<double>(room.height())});
+        view->setContentSize({static_cast<double>(content.width()), static_cast<double>(content.height())});
+    };
+    box->watchContent();
     return box;
 }
 
@@ -79,6 +87,7 @@ void QtScrollViewAdapter::apply(QtRenderContext& context, const std::shared_ptr<
     contentOf(box)->layout()->setContentsMargins(QtViewStyle::px(m.left), QtViewStyle::px(m.top), QtViewStyle::px(m.right), QtViewStyle::px(m.bottom));
     QtViewStyle::styleBox(box, *view, {});
     box->showOffset(QPoint(QtViewStyle::px(scroll->contentOffset().x), QtViewStyle::px(scroll->contentOffset().y)));
+    box->reportLayout();
 }
 
 std::vector<std::shared_ptr<View>> QtScrollViewAdapter::children(const std::shared_ptr<View>& view) const {

@@ -13,10 +13,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,6 +112,7 @@ public:
         do {
             again_ = false;
             followOuterScrolling();
+            followSight(*table);
             placeRows(*table);
         } while (again_);
         realizing_ = false;
@@ -147,6 +151,12 @@ private:
         const View* key;
         std::weak_ptr<View> view;
     };
+    struct Measured {
+        const QWidget* widget = nullptr;
+        std::uint64_t revision = 0;
+        int width = -1;
+        int height = 0;
+    };
 
     void placeRows(const TableView& table) {
         const QRect sight = sightOnCanvas();
@@ -167,7 +177,7 @@ private:
                 QWidget* w = context_.sync(item.view, canvas_);
                 const bool line = lines && item.kind == TableView::Item::Kind::cell;
                 if (settled && item.fitsContent) {
-                    const int needed = neededHeight(w, width) + (line ? 1 : 0);
+                    const int needed = measuredHeight(*item.view, w, width) + (line ? 1 : 0);
                     if (needed > height) {
                         taller += needed - height;
                         height = needed;
@@ -188,6 +198,7 @@ private:
         for (const auto& old : shown_) {
             const bool stays = std::any_of(now.begin(), now.end(), [&](const Shown& s) { return s.key == old.key; });
             if (stays) continue;
+            measured_.erase(old.key);
             auto view = old.view.lock();
             // Rows out of sight lend their widgets to the rows coming in; a cell the
             // table took back keeps its widget for when the table hands it out again.
@@ -200,6 +211,44 @@ private:
             fit(table);
         }
         canvas_->update();
+    }
+
+    // A table without a height of its own hands out cells only for the part of
+    // it the screen's scrolling shows (rows above that came out taller than the
+    // table measured them push the canvas down by up to `taller_`).
+    // A sight that only got smaller waits for the event loop's next turn: while
+    // the window lays itself out the sight shrinks for a moment, and rows given
+    // back then would be made again at once.
+    void followSight(TableView& table) {
+        if (table.frame().height > 0) return;
+        const QRect sight = sightOnCanvas();
+        if (sight.isEmpty()) return;
+        const double top = sight.top() - taller_;
+        const double height = sight.height() + taller_;
+        const auto [shownTop, shownBottom] = table.visibleRegion();
+        if (!shrinkDue_ && std::max(0.0, top) >= shownTop && top + height <= shownBottom) {
+            if (!shrinkPending_) {
+                shrinkPending_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    shrinkPending_ = false;
+                    shrinkDue_ = true;
+                    realize();
+                    shrinkDue_ = false;
+                });
+            }
+            return;
+        }
+        table.setVisibleRegion(top, height);
+    }
+
+    // The height the row's widget needs, measured again only once the row
+    // changed, its width did or another widget shows it.
+    int measuredHeight(const View& row, const QWidget* widget, int width) {
+        auto& known = measured_[&row];
+        if (known.widget != widget || known.revision != row.subtreeRevision() || known.width != width) {
+            known = {widget, row.subtreeRevision(), width, neededHeight(widget, width)};
+        }
+        return known.height;
     }
 
     // The height a row's widget takes at the row's width: its text wrapped
@@ -251,10 +300,13 @@ private:
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
     std::vector<Shown> shown_;
+    std::unordered_map<const View*, Measured> measured_;  // the rows shown
     int taller_ = 0;
     bool applying_ = false;
     bool realizing_ = false;
     bool again_ = false;
+    bool shrinkPending_ = false;
+    bool shrinkDue_ = false;
 };
 
 } // namespace

@@ -9,7 +9,8 @@ namespace platform {
 // row scrolled away lets its widgets go to show the next row of the same shape.
 // A table with a height of its own scrolls inside that height, and scrolling
 // moves the table's content offset, so the table hands out (and reuses) the
-// cells coming into view. A table without one shows in the screen's scrolling.
+// cells coming into view. A table without one shows in the screen's scrolling,
+// which tells the table the part of it in sight: it makes cells only for those rows.
 class QtTableViewAdapter final : public QtViewAdapter {
 public:
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;

@@ -21,7 +21,7 @@ std::string currentAccountId() {
     if (auto data = veltro::SessionRepository::sharedInstance()->currentAccountData()) {
         return data->accountId();
     }
-    veltro::showDebugMessage("FATAL Error: AccountID is empty");
+    veltro::showDebugMessage("No AccountID: the session holds no account data");
     return "";
 }
 

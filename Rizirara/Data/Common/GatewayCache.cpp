@@ -110,6 +110,12 @@ void GatewayCache::clear(CacheNames name, const std::string& keySuffix) {
     }
 }
 
+void GatewayCache::clearEverySession(CacheNames name, const std::string& keySuffix) {
+    if (auto cache = disk()) {
+        cache->clearEntityOfEverySession(name, keySuffix);
+    }
+}
+
 void GatewayCache::saveSales(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,
                              std::optional<std::string> language) {
     if (auto cache = disk()) {

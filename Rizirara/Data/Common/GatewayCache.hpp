@@ -36,6 +36,8 @@ struct GatewayCache {
                                                  const std::string& body,
                                                  std::optional<std::string> language = std::nullopt);
     static void clear(veltro::CacheNames name, const std::string& keySuffix);
+    // Removes the entry of both session kinds and every language.
+    static void clearEverySession(veltro::CacheNames name, const std::string& keySuffix);
 
     // Stores the answer's body with the sales gateway lifetime; `language` as above.
     static void saveSales(veltro::CacheNames name, const std::string& keySuffix,

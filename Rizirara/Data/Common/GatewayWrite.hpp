@@ -6,6 +6,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 
 namespace rizirara {
@@ -19,13 +20,19 @@ namespace rizirara {
 struct GatewayWrite {
     using Send = std::function<void(veltro::ConnectionManager::SuccessBlock, veltro::ConnectionManager::FailureBlock)>;
 
+    // `whenUnknown`, when given, runs before `failure` on a failure whose
+    // outcome is unknown (`PaymentOutcomeRule`).
     static void run(Send send, std::function<void(std::shared_ptr<veltro::ConnectionResponse>)> success,
                     FailureBlock failure, const ShowStatusBlock& showStatusBlock,
-                    ErrorReader errors = ErrorReader::gateway) {
-        runThroughStatusBlock(showStatusBlock, [send = std::move(send), success, failure, errors] {
+                    ErrorReader errors = ErrorReader::gateway, std::function<void()> whenUnknown = nullptr) {
+        runThroughStatusBlock(showStatusBlock, [send = std::move(send), success, failure, errors, whenUnknown] {
             send([success](std::shared_ptr<veltro::ConnectionResponse> response) { if (success) success(response); },
-                 [failure, errors](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                     if (failure) failure(SalesRepositoryErrors::read(errors, error));
+                 [failure, errors, whenUnknown](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                     auto entity = SalesRepositoryErrors::read(errors, error);
+                     if (whenUnknown && PaymentOutcomeRule::ofFailure(entity) == PaymentOutcomeRule::Outcome::unknown) {
+                         whenUnknown();
+                     }
+                     if (failure) failure(std::move(entity));
                  });
         });
     }
@@ -34,6 +41,21 @@ struct GatewayWrite {
     static veltro::ConnectionManager::FailureBlock failureFromGateway(FailureBlock failure) {
         return [failure = std::move(failure)](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
             if (failure) failure(RepositoryErrors::gateway(error));
+        };
+    }
+
+    // The failure of a request that moves money, read as the screens read
+    // it (`PaymentOutcomeRule`): when its outcome is unknown, `whenUnknown`
+    // first drops what the request may have changed, so the reload the
+    // screen then asks for reads the server.
+    static veltro::ConnectionManager::FailureBlock moneyFailure(FailureBlock failure, std::function<void()> whenUnknown) {
+        return [failure = std::move(failure), whenUnknown = std::move(whenUnknown)](
+                   std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+            auto entity = RepositoryErrors::gateway(error);
+            if (whenUnknown && PaymentOutcomeRule::ofFailure(entity) == PaymentOutcomeRule::Outcome::unknown) {
+                whenUnknown();
+            }
+            if (failure) failure(std::move(entity));
         };
     }
 

@@ -44,7 +44,9 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberID)) {
         return *stored;
     }
-    veltro::showDebugMessage("FATAL Error Current SubscriberID is nil");
+    // Nothing is stored until a line is first made current (a first launch
+    // reports itself before that): no fault, the primary line is current.
+    veltro::showDebugMessage("No current SubscriberID stored: the primary line is current");
     return getPrimarySubscriberId();
 }
 
@@ -60,7 +62,7 @@ std::string SubscriberRepositoryImpl::getCurrentSubscriberItemId() {
     if (auto stored = platform::UserDefaults::standard()->stringForKey(kSubscriberItemID)) {
         return *stored;
     }
-    veltro::showDebugMessage("FATAL Error Current SubscriberID is nil");
+    veltro::showDebugMessage("No current SubscriberItemID stored");
     return std::string();
 }
 
@@ -69,7 +71,8 @@ std::string SubscriberRepositoryImpl::getPrimarySubscriberId() {
     if (accountData && accountData->primarySubscriberId()) {
         return *accountData->primarySubscriberId();
     }
-    veltro::showDebugMessage("FATAL Error Primary SubscriberID is nil");
+    // No fault either before the device session's account data has arrived.
+    veltro::showDebugMessage("No primary SubscriberID: the session holds no account data with one");
     return std::string();
 }
 

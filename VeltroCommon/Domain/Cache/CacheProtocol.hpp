@@ -31,6 +31,9 @@ public:
                                                     std::optional<std::string> origAuthType,
                                                     std::optional<std::string> language = std::nullopt) = 0;
     virtual void clearEntity(CacheNames name, const std::string& keySuffix) = 0;
+    // Removes the entry of every session kind ("LOGIN" and "MAG") and every
+    // language, not only the current session's.
+    virtual void clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) = 0;
     // Entries whose stored key starts with the text.
     virtual void clearCache(const std::string& text) = 0;
     // Entries whose stored key contains the text.

@@ -15,6 +15,7 @@
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/Crypto.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
@@ -178,6 +179,15 @@ void DiskCache::clearEntity(CacheNames name, const std::string& keySuffix) {
     if (auto path = pathForKey(keyFor(VeltroCommonUtils::getAuthType(), name, keySuffix))) {
         removeFileAtPath(*path);
     }
+}
+
+void DiskCache::clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) {
+    // A gateway entry's file is session kind + language + name + MD5 of the suffix.
+    const std::string ending = std::string(rawValue(name)) + platform::hex(platform::md5(keySuffix));
+    removeFiles([&](const std::string& fileName) {
+        if (!fileName.ends_with(ending)) return false;
+        return fileName.starts_with(AUTH_LOGIN) || fileName.starts_with(AUTH_MAG);
+    });
 }
 
 void DiskCache::clearCache(const std::string& text) {

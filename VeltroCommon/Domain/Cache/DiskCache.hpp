@@ -31,6 +31,7 @@ public:
                                             std::optional<std::string> language = std::nullopt) override;
     // Removes the current session's file of the entry, whatever kind it was saved with.
     void clearEntity(CacheNames name, const std::string& keySuffix) override;
+    void clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) override;
     // Files whose name starts with the text.
     void clearCache(const std::string& text) override;
     // Files of the current session kind.

@@ -100,6 +100,14 @@ std::shared_ptr<CacheEntity> MemoryCache::loadEntity(CacheNames name, const std:
 
 void MemoryCache::clearEntity(CacheNames name, const std::string& keySuffix) { removeItem(keyFor(name, keySuffix)); }
 
+void MemoryCache::clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) {
+    const std::string key = keyFor(name, keySuffix);
+    auto& all = tables();
+    std::lock_guard lock(all.mutex);
+    all.login.entries.erase(key);
+    all.mag.entries.erase(key);
+}
+
 void MemoryCache::clearCache() {
     if (signedIn()) {
         clearLoginCache();

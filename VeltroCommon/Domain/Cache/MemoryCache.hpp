@@ -28,6 +28,8 @@ public:
                                             std::optional<std::string> origAuthType = std::nullopt,
                                             std::optional<std::string> language = std::nullopt) override;
     void clearEntity(CacheNames name, const std::string& keySuffix = "") override;
+    // Removes the entry from both tables.
+    void clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) override;
     // Empties the current table; the other one stays.
     void clearCache();
     // As clearCache(); the text is not used.

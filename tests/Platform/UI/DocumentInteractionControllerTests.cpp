@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -32,6 +34,10 @@ public:
         told.push_back("begin");
     }
     void documentInteractionControllerDidEndPreview(DocumentInteractionController&) override { told.push_back("end"); }
+    void documentInteractionControllerDidRefusePreview(DocumentInteractionController&,
+                                                      DocumentPreviewView::Refusal refusal) override {
+        told.push_back(refusal == DocumentPreviewView::Refusal::tooManyPages ? "refused: pages" : "refused: other");
+    }
 
     std::shared_ptr<ViewController> place;
     std::vector<std::string> told;
@@ -112,6 +118,81 @@ TEST_F(DocumentPreviewTest, NoFileNoDelegateOrNoPlaceShowsNothing) {
     EXPECT_FALSE(previewer(file)->presentPreview(false));
     loop->runUntilIdle();
     EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+// A file larger than a preview shows is refused before anything shows.
+TEST_F(DocumentPreviewTest, AFileLargerThanAPreviewShowsIsNotShown) {
+    host->place = stack;
+    std::filesystem::resize_file(file, DocumentPreviewView::kMaximumFileBytes + 1);
+    auto tooLarge = previewer(file);
+    EXPECT_FALSE(tooLarge->presentPreview(false));
+    loop->runUntilIdle();
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+    EXPECT_TRUE(host->told.empty());
+
+    std::filesystem::resize_file(file, DocumentPreviewView::kMaximumFileBytes);
+    auto largest = previewer(file);
+    EXPECT_TRUE(largest->presentPreview(false));
+    loop->runUntilIdle();
+    EXPECT_EQ(stack->viewControllers().size(), 2u);
+}
+
+// A preview whose document is refused leaves by itself, pushed or presented,
+// and the delegate hears of the first refusal (not of an end) once, on a
+// later turn.
+TEST_F(DocumentPreviewTest, ARefusedDocumentTakesThePreviewAwayAndTheDelegateHearsOfIt) {
+    for (const bool pushed : {true, false}) {
+        SCOPED_TRACE(pushed ? "pushed" : "presented");
+        host->told.clear();
+        host->place = pushed ? std::shared_ptr<ViewController>(stack) : stack->topViewController();
+        auto controller = previewer(file);
+        ASSERT_TRUE(controller->presentPreview(false));
+        loop->runUntilIdle();
+        auto preview = controller->preview();
+        ASSERT_TRUE(preview);
+        preview->documentView()->refuse(DocumentPreviewView::Refusal::tooManyPages);
+        preview->documentView()->refuse(DocumentPreviewView::Refusal::pageTooLarge);
+        EXPECT_EQ(preview->documentView()->refusal(), DocumentPreviewView::Refusal::tooManyPages);
+        EXPECT_EQ(host->told.size(), 2u) << "told on a later turn";
+        loop->runUntilIdle();
+        EXPECT_EQ(host->told, (std::vector<std::string>{"where", "begin", "refused: pages"}));
+        EXPECT_TRUE(preview->hasEnded());
+        EXPECT_EQ(stack->viewControllers().size(), 1u);
+        EXPECT_FALSE(stack->topViewController()->presentedViewController());
+    }
+}
+
+// The bounds of a document's pages: their number first (no page is asked
+// then), then each page's sides and area.
+TEST(DocumentPreviewBounds, PagesBeyondTheBoundsAreRefused) {
+    using Refusal = DocumentPreviewView::Refusal;
+    struct Case {
+        const char* what;
+        int pages;
+        double width;
+        double height;
+        std::optional<Refusal> refusal;
+    };
+    const Case cases[] = {
+        {"the most pages, letter size", DocumentPreviewView::kMaximumPages, 612, 792, std::nullopt},
+        {"one page more", DocumentPreviewView::kMaximumPages + 1, 612, 792, Refusal::tooManyPages},
+        {"ten thousand pages", 10000, 612, 792, Refusal::tooManyPages},
+        {"a page 14,400 points tall", 1, 612, 14400, Refusal::pageTooLarge},
+        {"a sliver 14,400 points tall", 1, 3, 14400, Refusal::pageTooLarge},
+        {"the longest side", 1, 1000, DocumentPreviewView::kMaximumPageSide, std::nullopt},
+        {"a side longer", 1, DocumentPreviewView::kMaximumPageSide + 1, 10, Refusal::pageTooLarge},
+        {"the largest area", 1, 2000, 2000, std::nullopt},
+        {"an area larger", 1, 2001, 2000, Refusal::pageTooLarge},
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        const auto refusal = DocumentPreviewView::refusalOfPages(c.pages, [&](int) {
+            ++asked;
+            return std::pair<double, double>(c.width, c.height);
+        });
+        EXPECT_EQ(refusal, c.refusal) << c.what;
+        if (c.pages > DocumentPreviewView::kMaximumPages) EXPECT_EQ(asked, 0) << c.what;
+    }
 }
 
 } // namespace document_interaction_controller_tests

@@ -19,6 +19,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include "tests/support/MonthPicker.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,15 +50,7 @@ private:
     int rows_;
 };
 
-class Months : public PickerViewDataSource, public PickerViewDelegate {
-public:
-    int numberOfComponents(PickerView&) override { return 1; }
-    int numberOfRowsInComponent(PickerView&, int) override { return 3; }
-    std::string titleForRow(PickerView&, int row, int) override { return names[row]; }
-    void didSelectRow(PickerView&, int row, int) override { picked.push_back(names[row]); }
-    std::vector<std::string> names{"January", "February", "March"};
-    std::vector<std::string> picked;
-};
+using Months = testsupport::MonthPicker;
 
 class Squares : public CollectionViewDataSource, public CollectionViewDelegate {
 public:

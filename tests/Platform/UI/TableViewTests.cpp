@@ -1,5 +1,6 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/support/ShownScreen.hpp"
@@ -115,6 +116,43 @@ TEST_F(TableViewTest, OnlyRowsInViewHaveCellsAndScrollingRecycles) {
     EXPECT_LE(table->visibleCells().size() + table->reusePoolSize("row"), made + 1)
         << "scrolling reuses cells instead of making one per row";
     EXPECT_TRUE(table->cellForRow({0, 60})->isCellSelected());
+}
+
+// A table without a height of its own shows in the screen's scrolling: only
+// the rows in the part in sight have cells (from its top, as tall as the main
+// screen, until the screen's scrolling says otherwise), and the drivers reach
+// a row out of sight by moving that part to it.
+TEST_F(TableViewTest, ATableWithoutAHeightHasCellsOnlyForTheRowsInSight) {
+    Screen::main()->setBounds({0, 0, 320, 600});
+    source->sections = {numbered(1000)};
+    source->fixedHeight = 50;
+    table->setDelegate(source);
+    table->setDataSource(source);
+    // A titled header of 28 points, then rows of 50: rows 0 to 11 start above 600.
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 12u);
+    EXPECT_EQ(source->asked.size(), 12u) << "rows out of sight are not asked for";
+    EXPECT_EQ(table->contentSize().height, 28 + 1000 * 50);
+    const auto made = table->visibleCells().size() + table->reusePoolSize("row");
+
+    // The screen scrolled: rows 99 to 105 touch [5000, 5300).
+    table->setVisibleRegion(5000, 300);
+    EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 99}));
+    EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 105}));
+    EXPECT_EQ(textAt({0, 102}), "Row 102");
+    EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
+
+    EXPECT_TRUE(UIDriver::selectRow(table, {0, 700}));
+    EXPECT_EQ(textAt({0, 700}), "Row 700");
+    EXPECT_TRUE(UIDriver::tapText(shown->window, "Row 930"));
+    EXPECT_EQ(source->selected, (std::vector<IndexPath>{{0, 700}, {0, 930}}));
+    EXPECT_EQ(table->cellForRow({0, 102}), nullptr);
+    EXPECT_LE(table->visibleCells().size() + table->reusePoolSize("row"), made)
+        << "rows coming into sight take the cells of rows that left";
+
+    // Fewer rows than the part in sight was scrolled down to: the last ones show.
+    source->sections = {numbered(5)};
+    table->reloadData();
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 5u);
 }
 
 TEST_F(TableViewTest, SelectionAsksWillSelectAndKeepsOneRow) {

@@ -177,10 +177,40 @@ TEST_F(WebEngineTest, ThePagesLinksAreReadFromItsDocument) {
     EXPECT_EQ(view->links(), (std::vector<std::string>{"https://www.site.example/next?x=1", "app://home?reg=abort"}));
 }
 
-TEST(WebEngineURLTest, SchemeAndHostAreReadLowerCasedWithoutPortOrUser) {
-    EXPECT_EQ(WebView::hostOf("HTTPS://user@WWW.Site.Example:8443/a?b#c"), "www.site.example");
+// A link whose host a hand reading would take for the carrier's, while the
+// parser the requests go out with reads another host or none.
+TEST_F(WebEngineTest, ALinkWithUserInformationOrAnEncodedAtIsNeitherLoadedNorSigned) {
+    auto view = makeView({{"document.cookie='t=1; domain=.carrier.example; Path=/;secure;';", true,
+                           std::vector<std::string>{"carrier.example"}}});
+    open(view, "https://www.carrier.example/");
+    ASSERT_EQ(view->requests().size(), 1u);
+    ASSERT_EQ(view->scriptRuns().size(), 1u);
+    for (const std::string url : {"https://foreign.example@www.carrier.example/", "https://:pw@www.carrier.example/",
+                                  "https://foreign.example%40www.carrier.example/"}) {
+        delegate->events.clear();
+        open(view, url);
+        EXPECT_EQ(view->requests().size(), 1u) << url;
+        EXPECT_EQ(delegate->events, (std::vector<std::string>{"start", "fail " + url}));
+        view->loadSubframe(url);
+        loop->runUntilIdle();
+        EXPECT_EQ(view->requests().size(), 1u) << url;
+        EXPECT_EQ(view->scriptRuns().size(), 1u) << url;
+    }
+    EXPECT_EQ(view->url(), "https://www.carrier.example/");
+}
+
+TEST(WebEngineURLTest, SchemeAndHostAreReadLowerCasedWithoutPort) {
+    const std::pair<const char*, const char*> hosts[] = {
+        {"HTTPS://WWW.Site.Example.:8443/a?b#c", "www.site.example"},
+        {"https://[::1]:8443/", "[::1]"},
+        {"https://user@www.site.example/", ""},
+        {"https://foreign.example@www.veltro.example/", ""},
+        {"https://foreign.example%40www.veltro.example/", ""},
+        {"mailto:a@b.example", ""},
+        {"no scheme here", ""},
+    };
+    for (const auto& [url, host] : hosts) EXPECT_EQ(WebView::hostOf(url), host) << url;
     EXPECT_EQ(WebView::schemeOf("HTTPS://www.site.example"), "https");
-    EXPECT_EQ(WebView::hostOf("mailto:a@b.example"), "");
     EXPECT_EQ(WebView::schemeOf("no scheme here"), "");
 }
 

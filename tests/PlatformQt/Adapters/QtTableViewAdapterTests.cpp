@@ -104,8 +104,8 @@ TEST_F(QtTableViewAdapterTest, ATableWithAHeightOfItsOwnScrollsToItsLastRow) {
 }
 
 // A table without a height of its own shows in the screen's scrolling; only
-// the rows in sight have widgets, and rows scrolling in take over the widgets
-// of rows that left.
+// the rows in sight have cells in the view layer and widgets in the window,
+// and rows scrolling in take over the cells and widgets of rows that left.
 TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     auto screen = std::make_shared<veltroui::BaseViewController>();
     screen->setTitle("Payments");
@@ -135,6 +135,10 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     const int firstScreen = shownRows(root, "Payment ");
     EXPECT_GT(firstScreen, 5);
     EXPECT_LT(firstScreen, 30) << "rows out of sight have no widgets";
+    EXPECT_LT(table->visibleCells().size(), 30u) << "rows out of sight have no cells";
+    EXPECT_EQ(table->cellForRow({0, 999}), nullptr);
+    const auto cells = table->visibleCells().size() + table->reusePoolSize(
+                                                          veltroui::ListRowCellIdentifier::LIST_ROW_CELL_09.identifier);
     const auto created = renderer.stats().widgetsCreated;
     EXPECT_LT(root->findChildren<QWidget*>().size(), 400);
 
@@ -147,6 +151,12 @@ TEST_F(QtTableViewAdapterTest, ALongListHasWidgetsOnlyForTheRowsInSight) {
     EXPECT_TRUE(qttest::showsLabel(root, "Payment 999"));
     EXPECT_FALSE(qttest::showsLabel(root, "Payment 0"));
     EXPECT_LT(shownRows(root, "Payment "), 30);
+    EXPECT_TRUE(table->cellForRow({0, 999}));
+    EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
+    EXPECT_LE(table->visibleCells().size() +
+                  table->reusePoolSize(veltroui::ListRowCellIdentifier::LIST_ROW_CELL_09.identifier),
+              cells + 8)
+        << "rows scrolling in take the cells of rows that left";
     EXPECT_GT(renderer.stats().widgetsReused, 0u);
     EXPECT_LT(renderer.stats().widgetsCreated - created, created) << "scrolling reuses what the first screen made";
     EXPECT_LT(root->findChildren<QWidget*>().size(), 800);

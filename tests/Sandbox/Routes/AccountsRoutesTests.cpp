@@ -94,7 +94,8 @@ TEST_F(AccountsRoutes, RefusedTextMessages) {
 TEST_F(AccountsRoutes, UpgradeEligibilityAndServicesArePerLine) {
     const auto first = get(line("100000001", "SUB-100000001-01", "upgrade-eligibility?checkEarlyUpgrade=true"), 200);
     EXPECT_EQ(first["contractType"], "LEASE");
-    EXPECT_EQ(get(line("100000001", "SUB-100000001-02", "upgrade-eligibility"), 200)["contractType"], "LOAN");
+    EXPECT_EQ(first["buyoutAmount"], 480.5);
+    EXPECT_EQ(get(line("100000001", "SUB-100000001-02", "upgrade-eligibility"), 200)["buyoutAmount"], 210);
     // A line of the account without its own answer is not eligible.
     EXPECT_EQ(get(line("100000001", "SUB-100000001-03", "upgrade-eligibility"), 200)["eligible"], false);
 

@@ -24,7 +24,9 @@ protected:
 TEST_F(BillingRoutes, TheAccountsFiguresAndNoOtherAccounts) {
     auto status = answer("GET", std::string(kAccount) + "/financial-status", 200);
     EXPECT_EQ(status["totalDue"], 182.45);
-    EXPECT_EQ(status["dueDate"], "2026-03-15");
+    // Due twelve days after the day the Sandbox runs as (the virtual clock's 2019-02-12).
+    EXPECT_EQ(status["dueDate"], "2019-02-24");
+    EXPECT_EQ(status["noOfDaysToDueDate"], 12);
     for (const char* path : {"/financial-status", "/billing-contact", "/v2/e-bill"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(errorCodeOf(answer("GET", std::string("/api/digital/accounts/100000004") + path, 403)),

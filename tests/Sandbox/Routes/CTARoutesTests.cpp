@@ -19,15 +19,41 @@ protected:
     }
 };
 
-TEST_F(CTARoutes, TheBillingBannerReflectsTheLatestPaymentInRealTimeOnly) {
+// The Billing banner tells each account's own bill, as its bill figures stand
+// (dates moved to the virtual clock's day, 2019-02-12).
+TEST_F(CTARoutes, TheBillingBannerTellsTheAccountsOwnBill) {
+    struct Case {
+        const char* user;
+        const char* account;
+        const char* line;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        {"owner1", "100000001", "SUB-100000001-01", "$182.45 due Feb 24"},
+        {"multi1", "100000004", "SUB-100000004-01", "$95.00 due Mar 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        token_ = login(c.user, std::string("test-") + c.user + "-pass")["access_token"].get<std::string>();
+        const auto bill = answer("GET", std::string("/api/digital/accounts/") + c.account + "/financial-status", 200);
+        const auto banner = answer("GET", cta(c.line, "tab=Billing&realTimeInd=false", c.account), 200);
+        EXPECT_EQ(banner["subtitle"], c.subtitle) << "bill of " << bill["totalDue"] << " due " << bill["dueDate"];
+    }
+}
+
+// In real time the Billing banner thanks for a payment made today, and tells
+// the bill that is left; the payments of the history before today do not count.
+TEST_F(CTARoutes, TheBillingBannerThanksForTodaysPaymentInRealTimeOnly) {
     const std::string line = "SUB-100000001-01";
     EXPECT_EQ(answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200)["id"], "cta-billing");
-    server().documents().put("100000001", "payments",
-                             json::array({{{"amount", 20.0}, {"date", "Apr 1"}}, {{"amount", 42.5}, {"date", "Apr 3"}}}));
+    answer("POST", "/api/digital/pay/accounts/100000001/payment?isGuestPay=false&isUsgBan=false", 200,
+           json{{"amount", 42.5}, {"paymentMethodId", "PM-100000001-1"}}.dump());
     const auto paid = answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200);
     EXPECT_EQ(paid["title"], "Thank you for your payment of $42.50");
-    EXPECT_EQ(paid["subtitle"], "Received Apr 3");
-    EXPECT_EQ(answer("GET", cta(line, "tab=Billing&realTimeInd=false"), 200)["id"], "cta-billing");
+    EXPECT_EQ(paid["subtitle"], "Received Feb 12");
+    const auto bill = answer("GET", cta(line, "tab=Billing&realTimeInd=false"), 200);
+    EXPECT_EQ(bill["id"], "cta-billing");
+    EXPECT_EQ(bill["subtitle"], "$139.95 due Feb 24");
     EXPECT_EQ(answer("GET", cta(line, "tab=Usage&realTimeInd=true"), 200)["id"], "cta-usage");
 }
 

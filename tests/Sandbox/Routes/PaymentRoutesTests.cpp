@@ -77,7 +77,7 @@ TEST_F(PaymentRoutes, AutomaticPaymentCarriesItsDiscountAndItsComingPayment) {
     EXPECT_EQ(list["monthlyAdjustmentCodes"][0]["currentDiscount"], 5.0);
     auto coming = answer("GET", std::string(kPay) + "/future-payments", 200);
     ASSERT_EQ(coming.size(), 2u);
-    EXPECT_EQ(coming[1], (json{{"amount", 182.45}, {"paymentType", "AUTOPAY"}, {"date", "2026-03-15"},
+    EXPECT_EQ(coming[1], (json{{"amount", 182.45}, {"paymentType", "AUTOPAY"}, {"date", "2019-02-24"},
                                {"paymentMethodId", "PM-100000001-1"}}));
 
     // Another method takes it over; switching it off ends it.
@@ -98,7 +98,7 @@ TEST_F(PaymentRoutes, AutomaticPaymentCarriesItsDiscountAndItsComingPayment) {
 
 TEST_F(PaymentRoutes, APaymentLowersTheBalanceAndJoinsTheHistory) {
     auto paid = answer("POST", payURL(), 200, payment(50, {{"paymentMethodId", "PM-100000001-1"}}).dump());
-    EXPECT_FALSE(paid["confirmation"].get<std::string>().empty());
+    EXPECT_EQ(paid["confirmation"], "CNF-100000001-4") << "numbered on from the history's CNF-100000001-3";
     EXPECT_EQ(status()["totalDue"], 132.45);
     auto history = answer("GET", std::string(kPay) + "/past-payments", 200);
     ASSERT_EQ(history.size(), 4u);
@@ -176,13 +176,15 @@ TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
     const json stored = {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}};
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/partial-payment", 400, payment(520.14, stored).dump())),
               "PARTIAL_AMOUNT_TOO_HIGH");
-    answer("POST", line + "/partial-payment", 200, payment(100, stored).dump());
+    // Each payment takes the account's next confirmation number, after its history's CNF-100000001-3.
+    EXPECT_EQ(answer("POST", line + "/partial-payment", 200, payment(100, stored).dump())["confirmation"],
+              "CNF-100000001-4");
     EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 420.14);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 400, payment(520.14, stored).dump())),
               "PAYOFF_AMOUNT_MISMATCH");
     json byCard = card(cardToken());
     byCard["sequenceNumber"] = "1";
-    answer("POST", line + "/payoff", 200, payment(420.14, byCard).dump());
+    EXPECT_EQ(answer("POST", line + "/payoff", 200, payment(420.14, byCard).dump())["confirmation"], "CNF-100000001-5");
     EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 0.0);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 409, payment(1, stored).dump())), "NOTHING_TO_PAY_OFF");
 }

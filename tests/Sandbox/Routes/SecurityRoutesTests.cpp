@@ -47,6 +47,19 @@ TEST_F(SecurityRoutes, TheProfileIsPerLineAndCarriesNoPassword) {
     EXPECT_EQ(errorCodeOf(answer("GET", security("100000002") + "/questions", 403)), "403_FORBIDDEN");
 }
 
+// The profile's billing contact is the account's one: the billing page's,
+// with the changes made there.
+TEST_F(SecurityRoutes, TheProfileShowsTheBillingContactOfTheBillingPage) {
+    const std::string contact = "/api/digital/accounts/100000001/billing-contact";
+    json billing = answer("GET", contact, 200);
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["billingContact"], billing);
+    EXPECT_EQ(billing["firstName"], "ALEX");
+    billing["address"]["address1"] = "200 New Street";
+    answer("PUT", contact, 200, billing.dump());
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["billingContact"]["address"]["address1"],
+              "200 New Street");
+}
+
 TEST_F(SecurityRoutes, TheCatalogue) {
     auto list = answer("GET", security() + "/questions", 200);
     ASSERT_TRUE(list.is_array());

@@ -376,7 +376,7 @@ void AppBasePresenter::showLoginTerminationDialog() {
     dialog->addAction(platform::AlertAction::make(getLocalizedString("Login.Title"),
                                                   platform::AlertAction::Style::standard,
                                                   [self, fromScreen, weakHost](platform::AlertAction&) {
-                                                      rizirara::AuthenticationInteractorImpl().logout();
+                                                      endSignInSession();
                                                       if (fromScreen) {
                                                           self->launchLogin(true);
                                                           return;
@@ -390,8 +390,13 @@ void AppBasePresenter::showLoginTerminationDialog() {
     if (!dialog->presentingViewController()) logOut();
 }
 
-void AppBasePresenter::logOut() {
+void AppBasePresenter::endSignInSession() {
     rizirara::AuthenticationInteractorImpl().logout();
+    if (auto delegate = AppDelegate::shared()) delegate->stopLocationSDK();
+}
+
+void AppBasePresenter::logOut() {
+    endSignInSession();
     resetTabs();
     AnalyticsDataManager::sharedInstance().syncVisitorIdentifier();
     setAccountLandingPage();

@@ -167,6 +167,9 @@ public:
     // "Cancel" signs out and resets the tabs; "Login.Title" signs out and opens the sign-in screen.
     virtual void showLoginTerminationDialog();
     virtual void logOut();
+    // What every sign-out does first: the authentication domain signs the user
+    // out, and the location framework stops and drops what it collected.
+    static void endSignInSession();
     // Opens the sign-in screen (modally, or pushed) on a later main-queue turn.
     virtual void launchLogin(bool isModal, std::function<void()> completionBlock = {});
     // Runs the closure when there is a valid session or a sign-in; otherwise

@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -45,8 +46,14 @@ bool BaseActionHandler::execute(const std::shared_ptr<veltroui::ListRowItem>& it
                 }
                 return true;
             }
-            platform::Application::shared()->open(AnalyticsDataManager::sharedInstance().getAnalyticsURL(link));
-            return true;
+            if (DeepLinkHandler::mayOpenOutside(link)) {
+                platform::Application::shared()->open(AnalyticsDataManager::sharedInstance().getAnalyticsURL(link));
+                return true;
+            }
+            // Any other link stays inside: given to the outside, a link of the
+            // application's own scheme would come back and restart it at the
+            // welcome screen. One that names an action is routed here instead.
+            return DeepLinkHandler::handleDeepLinking(link);
         }
         case rizirara::Action::CALL: {
             if (!item->actionURI) return false;

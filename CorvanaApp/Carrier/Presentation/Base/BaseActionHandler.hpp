@@ -20,9 +20,11 @@ namespace veltro {
 class BaseActionHandler {
 public:
     // WEBVIEW pushes the in-app web page (then runs the completion); APP opens
-    // the link outside (a mail link in the mail composer, or an alert when the
-    // device has no mail account); CALL places the call. False only for an APP
-    // link or CALL number that is unusable, or a call the device cannot place.
+    // a web link outside, a mail link in the mail composer (or an alert when
+    // the device has no mail account), and routes any other link that names an
+    // action inside the tab bar; CALL places the call. False for an APP link
+    // that is unusable, leads nowhere inside or was not routed, or a CALL
+    // number that is unusable or a call the device cannot place.
     static bool execute(const std::shared_ptr<veltroui::ListRowItem>& item,
                         const std::shared_ptr<platform::ViewController>& viewController,
                         std::function<void()> completion = {});

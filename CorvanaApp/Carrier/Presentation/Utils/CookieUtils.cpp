@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Net/ParsedURL.hpp"
 #include "Platform/Text/Unicode.hpp"
-#include "VeltroCommon/Data/Connection/HttpURL.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
@@ -45,15 +45,12 @@ std::string quoted(const std::string& text) {
 
 std::optional<std::string> CookieUtils::cookieDomain(const std::string& url,
                                                      const std::vector<std::string>& allowedDomains) {
-    auto link = HttpURL::parse(url);
-    if (!link || !link->scheme() || platform::Unicode::lowercased(*link->scheme()) != "https" || link->host().empty() ||
-        link->userInfo()) {
+    // The host as the web view and the transport read it.
+    const auto link = platform::ParsedURL::parse(url);
+    if (!link || link->scheme() != "https" || link->hasUserInfo()) {
         return std::nullopt;
     }
-    std::string host = platform::Unicode::lowercased(link->host());
-    while (!host.empty() && host.back() == '.') {
-        host.pop_back();
-    }
+    const std::string& host = link->host();
     for (const auto& entry : allowedDomains) {
         const std::string domain = platform::Unicode::lowercased(entry);
         if (domain.empty()) {

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gumbo.h>
@@ -13,23 +18,173 @@ namespace veltro {
 
 namespace {
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The control characters that are never shown (tab and line breaks are).
+bool isHiddenControl(char32_t c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+}
+
 // Valid UTF-8 with every ill-formed sequence replaced by U+FFFD, and without
-// the control characters that are never shown (tab and line breaks stay).
+// the control characters that are never shown.
 std::string wellFormed(const std::string& text) {
+    if (platform::Unicode::isValidUTF8(text) &&
+        std::none_of(text.begin(), text.end(), [](char c) { return isHiddenControl(static_cast<unsigned char>(c)); })) {
+        return text;
+    }
     std::string out;
     out.reserve(text.size() + 8);
     for (const auto& point : platform::Unicode::decode(text)) {
         if (!point.valid) {
-            out.append("\xEF\xBF\xBD");
+            out.append(kReplacementCharacter);
             continue;
         }
-        const char32_t c = point.value;
-        const bool hiddenControl = (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
-        if (!hiddenControl) {
+        if (!isHiddenControl(point.value)) {
             out.append(text, point.offset, point.length);
         }
     }
     return out;
+}
+
+// A numeric character reference ("&#65;", "&#x41", ...) at `at`: its value
+// (at most 0x110000, so any value beyond Unicode stays beyond it) and its
+// length with the ';' when there is one.
+struct NumericReference {
+    std::uint32_t value = 0;
+    std::size_t length = 0;
+};
+std::optional<NumericReference> numericReferenceAt(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "&#") {
+        return std::nullopt;
+    }
+    const bool hex = at + 2 < text.size() && (text[at + 2] == 'x' || text[at + 2] == 'X');
+    const std::size_t digits = at + (hex ? 3 : 2);
+    std::size_t end = digits;
+    std::uint32_t value = 0;
+    while (end < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[end]))
+                                     : std::isdigit(static_cast<unsigned char>(text[end])))) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[end])));
+        const std::uint32_t digit = c >= 'a' ? static_cast<std::uint32_t>(c - 'a' + 10)
+                                             : static_cast<std::uint32_t>(c - '0');
+        value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
+        ++end;
+    }
+    if (end == digits) {
+        return std::nullopt;
+    }
+    if (end < text.size() && text[end] == ';') {
+        ++end;
+    }
+    return NumericReference{value, end - at};
+}
+
+// Numeric character references beyond U+10FFFF written as U+FFFD, as the
+// HTML rules read them. The parser's own reading of such a number wraps
+// around: it would come out as a single stray byte, or a NUL that cuts the
+// rest of the text off.
+std::string withoutOverflowingReferences(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto reference = text[i] == '&' ? numericReferenceAt(text, i) : std::nullopt;
+        if (reference && reference->value > 0x10FFFF) {
+            out.append(kReplacementCharacter);
+            i += reference->length;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
+bool isHTMLSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool isASCIILetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// One piece of markup as the HTML tokenizer reads it: a start or end tag
+// (its name and how many attributes it has), a comment or a declaration.
+struct Markup {
+    std::size_t end = 0;  // just after it
+    std::string_view name;
+    bool closing = false;
+    std::size_t attributes = 0;
+};
+
+// The markup that starts at `at` (a '<'); nothing when that '<' is text.
+std::optional<Markup> markupAt(std::string_view text, std::size_t at) {
+    const std::size_t size = text.size();
+    if (text.substr(at, 4) == "<!--") {
+        const std::size_t close = text.find("-->", at + 4);
+        return Markup{close == std::string_view::npos ? size : close + 3};
+    }
+    if (at + 1 < size && (text[at + 1] == '!' || text[at + 1] == '?')) {
+        const std::size_t close = text.find('>', at + 2);
+        return Markup{close == std::string_view::npos ? size : close + 1};
+    }
+    Markup markup;
+    std::size_t i = at + 1;
+    if (i < size && text[i] == '/') {
+        markup.closing = true;
+        ++i;
+    }
+    if (i >= size || !isASCIILetter(text[i])) {
+        return std::nullopt;
+    }
+    const std::size_t nameStart = i;
+    while (i < size && !isHTMLSpace(text[i]) && text[i] != '/' && text[i] != '>') {
+        ++i;
+    }
+    markup.name = text.substr(nameStart, i - nameStart);
+    while (true) {
+        while (i < size && (isHTMLSpace(text[i]) || text[i] == '/')) {
+            ++i;
+        }
+        if (i >= size || text[i] == '>') {
+            break;
+        }
+        ++markup.attributes;
+        ++i;  // a name may start with '='
+        while (i < size && !isHTMLSpace(text[i]) && text[i] != '/' && text[i] != '>' && text[i] != '=') {
+            ++i;
+        }
+        while (i < size && isHTMLSpace(text[i])) {
+            ++i;
+        }
+        if (i >= size || text[i] != '=') {
+            continue;
+        }
+        ++i;
+        while (i < size && isHTMLSpace(text[i])) {
+            ++i;
+        }
+        if (i < size && (text[i] == '"' || text[i] == '\'')) {
+            const std::size_t close = text.find(text[i], i + 1);
+            i = close == std::string_view::npos ? size : close + 1;
+        } else {
+            while (i < size && !isHTMLSpace(text[i]) && text[i] != '>') {
+                ++i;
+            }
+        }
+    }
+    markup.end = std::min(i + 1, size);
+    return markup;
+}
+
+// The largest number of attributes one tag of the text carries.
+std::size_t mostAttributesInATag(std::string_view text) {
+    std::size_t most = 0;
+    std::size_t i = 0;
+    while ((i = text.find('<', i)) != std::string_view::npos) {
+        const auto markup = markupAt(text, i);
+        if (!markup) {
+            ++i;
+            continue;
+        }
+        most = std::max(most, markup->attributes);
+        i = markup->end;
+    }
+    return most;
 }
 
 bool isDroppedWithContent(GumboTag tag) {
@@ -126,6 +281,203 @@ std::optional<std::string> allowedLink(const char* href) {
     return std::string(text);
 }
 
+// Elements dropped with their content whose content the tokenizer reads as
+// text up to their own end tag.
+bool hasTextContent(GumboTag tag) {
+    switch (tag) {
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_TEXTAREA:
+    case GUMBO_TAG_TITLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The character reference at `at` (a '&') with its length: numeric ones and
+// the common named ones; a length of 0 when there is none.
+std::pair<std::string, std::size_t> referenceAt(std::string_view text, std::size_t at) {
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", "\xC2\xA0"},
+    };
+    for (const auto& [name, character] : kNamed) {
+        if (text.substr(at, name.size()) == name) {
+            return {std::string(character), name.size()};
+        }
+    }
+    const auto reference = numericReferenceAt(text, at);
+    if (!reference) {
+        return {{}, 0};
+    }
+    const std::uint32_t value = reference->value;
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {std::string(kReplacementCharacter), reference->length};
+    }
+    std::string character;
+    platform::Unicode::appendUTF8(character, value);
+    return {character, reference->length};
+}
+
+// Where the element whose start tag ends at `from` ends: just after its end
+// tag, or the end of the text.
+std::size_t endOfElement(std::string_view text, std::size_t from, std::string_view name) {
+    std::size_t i = from;
+    while ((i = text.find("</", i)) != std::string_view::npos) {
+        const auto markup = markupAt(text, i);
+        if (markup && markup->closing && markup->name.size() == name.size() &&
+            std::equal(name.begin(), name.end(), markup->name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return markup->end;
+        }
+        i += 2;
+    }
+    return text.size();
+}
+
+// The text without its markup, read in one pass: what a document beyond the
+// parser's bounds shows. Tags and comments go, and so does the content of
+// scripts, styles and the other elements never shown; blocks and line breaks
+// start a new line; white space shows as one space; numeric and the common
+// named character references are decoded.
+std::string plainText(std::string_view html) {
+    std::string out;
+    bool space = false;
+    bool line = false;
+    auto put = [&](std::string_view piece) {
+        if (!out.empty() && (line || space)) {
+            out.push_back(line ? '\n' : ' ');
+        }
+        space = false;
+        line = false;
+        out.append(piece);
+    };
+    std::size_t i = 0;
+    while (i < html.size()) {
+        const char c = html[i];
+        if (c == '<') {
+            if (const auto markup = markupAt(html, i)) {
+                i = markup->end;
+                const GumboTag tag = markup->name.empty()
+                                         ? GUMBO_TAG_UNKNOWN
+                                         : gumbo_tagn_enum(markup->name.data(),
+                                                           static_cast<unsigned int>(markup->name.size()));
+                if (tag == GUMBO_TAG_BR || isBlock(tag)) {
+                    line = true;
+                }
+                if (!markup->closing && hasTextContent(tag)) {
+                    i = endOfElement(html, i, markup->name);
+                }
+                continue;
+            }
+        } else if (isHTMLSpace(c)) {
+            space = true;
+            ++i;
+            continue;
+        } else if (c == '&') {
+            const auto [character, length] = referenceAt(html, i);
+            if (length > 0) {
+                put(character);
+                i += length;
+                continue;
+            }
+        }
+        put(html.substr(i, 1));
+        ++i;
+    }
+    return wellFormed(out);
+}
+
+// The parser's memory, drawn from a budget. What the parser does grows with
+// what it allocates (elements and the clones it makes of them, attributes,
+// text), so the budget bounds its work as well as its memory: past the
+// budget the reading stops at once. Everything the parser was given goes
+// with the budget, in one piece.
+class ParserBudget {
+public:
+    ParserBudget() = default;
+    ParserBudget(const ParserBudget&) = delete;
+    ParserBudget& operator=(const ParserBudget&) = delete;
+    ~ParserBudget() {
+        while (chunks_) {
+            Chunk* previous = chunks_->previous;
+            std::free(chunks_);
+            chunks_ = previous;
+        }
+    }
+
+    // The document read, or nothing when reading it goes beyond the budget.
+    GumboOutput* parse(const std::string& input) {
+        options_ = kGumboDefaultOptions;
+        options_.allocator = &ParserBudget::allocate;
+        options_.deallocator = &ParserBudget::release;
+        options_.userdata = this;
+        // Parse errors are never read, and each one copies the stack of open elements.
+        options_.max_errors = 0;
+        // The parser is plain C and holds nothing but memory from this budget,
+        // so leaving it from the allocator skips no clean-up.
+        if (setjmp(exceeded_) != 0) {
+            return nullptr;
+        }
+        return gumbo_parse_with_options(&options_, input.data(), input.size());
+    }
+
+private:
+    struct Chunk {
+        Chunk* previous;
+        std::max_align_t alignment;
+    };
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+
+    static void* allocate(void* userdata, std::size_t size) {
+        auto* budget = static_cast<ParserBudget*>(userdata);
+        budget->allocations_ += 1;
+        budget->bytes_ += std::min(size, HTMLText::kMaximumParserBytes + 1);
+        if (budget->allocations_ > HTMLText::kMaximumParserAllocations ||
+            budget->bytes_ > HTMLText::kMaximumParserBytes) {
+            std::longjmp(budget->exceeded_, 1);
+        }
+        const std::size_t rounded = (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
+        if (rounded > kChunkBytes / 4) {
+            // A large block gets a chunk of its own; the current chunk's room stays.
+            Chunk* own = budget->newChunk(rounded);
+            return reinterpret_cast<char*>(own) + offsetof(Chunk, alignment);
+        }
+        if (rounded > budget->room_) {
+            budget->next_ = reinterpret_cast<char*>(budget->newChunk(kChunkBytes)) + offsetof(Chunk, alignment);
+            budget->room_ = kChunkBytes;
+        }
+        void* block = budget->next_;
+        budget->next_ += rounded;
+        budget->room_ -= rounded;
+        return block;
+    }
+    // Blocks go back all at once, with the budget.
+    static void release(void*, void*) {}
+
+    Chunk* newChunk(std::size_t bytes) {
+        auto* chunk = static_cast<Chunk*>(std::malloc(offsetof(Chunk, alignment) + bytes));
+        if (!chunk) {
+            std::longjmp(exceeded_, 1);
+        }
+        chunk->previous = chunks_;
+        chunks_ = chunk;
+        return chunk;
+    }
+
+    GumboOptions options_{};
+    std::jmp_buf exceeded_{};
+    Chunk* chunks_ = nullptr;
+    char* next_ = nullptr;
+    std::size_t room_ = 0;
+    std::size_t allocations_ = 0;
+    std::size_t bytes_ = 0;
+};
+
 class SubsetRenderer {
 public:
     explicit SubsetRenderer(const platform::TextAttributes& base) : base_(base) {}
@@ -155,7 +507,7 @@ public:
                     }
                 } else if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
                            child->type == GUMBO_NODE_CDATA) {
-                    appendText(child->v.text.text);
+                    appendText(wellFormed(child->v.text.text));
                 }
                 continue;
             }
@@ -309,9 +661,9 @@ private:
 
     // Text with each run of white space shown as one space, none at the start
     // or the end of a line.
-    void appendText(const char* raw) {
+    void appendText(const std::string& raw) {
         std::string text;
-        for (const char* p = raw; *p; ++p) {
+        for (const char* p = raw.c_str(); *p; ++p) {
             const auto c = static_cast<unsigned char>(*p);
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
                 if (!pendingSpace_) {
@@ -354,15 +706,17 @@ std::optional<platform::AttributedString> HTMLText::render(const std::string& ht
         static_cast<std::size_t>(std::count(html.begin(), html.end(), '<')) > kMaximumTags) {
         return std::nullopt;
     }
-    const std::string input = wellFormed(html);
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, input.data(), input.size());
+    const std::string input = withoutOverflowingReferences(wellFormed(html));
+    if (mostAttributesInATag(input) > kMaximumAttributesPerTag) {
+        return platform::AttributedString(plainText(input), base);
+    }
+    ParserBudget budget;
+    const GumboOutput* output = budget.parse(input);
     if (!output) {
-        return std::nullopt;
+        return platform::AttributedString(plainText(input), base);
     }
     SubsetRenderer renderer(base);
-    auto rendered = renderer.run(output->document);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
-    return rendered;
+    return renderer.run(output->document);
 }
 
 std::string HTMLText::escape(const std::string& text) {

@@ -13,16 +13,25 @@ namespace veltro {
 // (i, em), lists (ul, ol, li) and links (a with an http, https, mailto or tel
 // target). Everything else ends as plain text: scripts, styles, embedded
 // documents and images are dropped with their content, attributes other than
-// a link's target are ignored, entities are decoded, ill-formed UTF-8 becomes
-// U+FFFD. Nothing is ever loaded. The markup is read by a real HTML parser.
+// a link's target are ignored, entities are decoded, ill-formed UTF-8 (in the
+// input or from a character reference beyond Unicode) becomes U+FFFD. Nothing
+// is ever loaded. The markup is read by a real HTML parser, within bounds of
+// its work; a document beyond them shows as its plain text, without markup.
 class HTMLText {
 public:
     // Larger input, or input with more tags, is not read at all.
     static constexpr std::size_t kMaximumInputBytes = 256 * 1024;
     static constexpr std::size_t kMaximumTags = 4096;
+    // The parser's work: a tag with more attributes than this, or a reading
+    // that takes more allocations or memory than these (several times what an
+    // ordinary document at the input limits takes: the parser's work grows
+    // with them), makes the document plain text.
+    static constexpr std::size_t kMaximumAttributesPerTag = 64;
+    static constexpr std::size_t kMaximumParserAllocations = 128 * 1024;
+    static constexpr std::size_t kMaximumParserBytes = 8 * 1024 * 1024;
 
     // The rendered runs, each over `base` (which must carry a font); nothing
-    // when the input is beyond the limits above.
+    // when the input is beyond the input limits above. Safe on any thread.
     static std::optional<platform::AttributedString> render(const std::string& html,
                                                             const platform::TextAttributes& base);
     // The text with "&", "<", ">", '"' and "'" written as entities, so that

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
 namespace veltro {
@@ -53,6 +54,19 @@ platform::AttributedString StyledText::getHTMLAttributedString(const std::string
     platform::TextAttributes attributes;
     attributes.font = veltroui::FontStyles::GetFont(style, useAspectRatio, weight);
     return HTMLText::render(html, attributes).value_or(platform::AttributedString());
+}
+
+void StyledText::renderHTMLAttributedString(const std::string& html, ornamentable::FontStyle style,
+                                            platform::FontWeight weight, bool useAspectRatio,
+                                            std::function<void(platform::AttributedString)> done) {
+    platform::TextAttributes attributes;
+    attributes.font = veltroui::FontStyles::GetFont(style, useAspectRatio, weight);
+    platform::DispatchQueue::global(platform::QualityOfService::userInitiated)
+        ->async([html, attributes, done = std::move(done)] {
+            auto rendered = HTMLText::render(html, attributes).value_or(platform::AttributedString());
+            platform::DispatchQueue::main()->async(
+                [done, rendered = std::move(rendered)] { if (done) done(rendered); });
+        });
 }
 
 std::optional<platform::AttributedString> StyledText::html2AttributedString(const std::string& html) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     static platform::AttributedString getHTMLAttributedString(
         const std::string& html, ornamentable::FontStyle style,
         platform::FontWeight weight = platform::FontWeight::light, bool useAspectRatio = false);
+    // The same, read off the main thread (for texts of the content server):
+    // `done` gets the text on the main queue, on a later turn.
+    static void renderHTMLAttributedString(const std::string& html, ornamentable::FontStyle style,
+                                           platform::FontWeight weight, bool useAspectRatio,
+                                           std::function<void(platform::AttributedString)> done);
     // An HTML fragment in the default body font; nothing when it cannot be read.
     static std::optional<platform::AttributedString> html2AttributedString(const std::string& html);
     // A chat agent's message: line feeds become line breaks, the markup of the

@@ -27,21 +27,61 @@ bool appIndexImageExists(const std::string& name) {
 } // namespace
 
 const std::vector<AppSearchIndex::Entry>& AppSearchIndex::entries() {
+    using Ids = AppIndexUniqueIdentifier;
+    using Words = AppIndexKeyWords;
     static const std::vector<Entry> table{
-        {"accountLandingIndex", DeepLinkURL::account, "App.Index.Account.Title", "App.Index.Account.Desc",
-         "ic_search_account", "App.Index.Account.Keyword.", 9},
-        {"billingLandingIndex", DeepLinkURL::billing, "App.Index.Billing.Title", "App.Index.Billing.Desc",
-         "ic_search_billing", "App.Index.Billing.Keyword.", 7},
-        {"usageLandingIndex", DeepLinkURL::usage, "App.Index.Usage.Title", "App.Index.Usage.Desc",
-         "ic_search_usage", "App.Index.Usage.Keyword.", 4},
-        {"supportLandingIndex", DeepLinkURL::support, "App.Index.Support.Title", "App.Index.Support.Desc",
-         "ic_search_support", "App.Index.Support.Keyword.", 2},
-        {"paymentLandingIndex", DeepLinkURL::payment, "App.Index.Payment.Title", "App.Index.Payment.Desc",
-         "ic_search_payment", "App.Index.Payment.Keyword.", 1},
-        {"shopLandingIndex", DeepLinkURL::shop, "App.Index.Shop.Title", "App.Index.Shop.Desc", "ic_search_shop",
-         "App.Index.Shop.Keyword.", 8},
+        {Ids::ACCOUNT_LANDING_INDEX, DeepLinkURL::account, "App.Index.Account.Title", "App.Index.Account.Desc",
+         "ic_search_account", &Words::ACCOUNT_LANDING},
+        {Ids::BILLING_LANDING_INDEX, DeepLinkURL::billing, "App.Index.Billing.Title", "App.Index.Billing.Desc",
+         "ic_search_billing", &Words::BILLING_LANDING},
+        {Ids::USAGE_LANDING_INDEX, DeepLinkURL::usage, "App.Index.Usage.Title", "App.Index.Usage.Desc",
+         "ic_search_usage", &Words::USAGE_LANDING},
+        {Ids::SUPPORT_LANDING_INDEX, DeepLinkURL::support, "App.Index.Support.Title", "App.Index.Support.Desc",
+         "ic_search_support", &Words::SUPPORT_LANDING},
+        {Ids::PAYMENT_LANDING_INDEX, DeepLinkURL::payment, "App.Index.Payment.Title", "App.Index.Payment.Desc",
+         "ic_search_payment", &Words::PAYMENT_LANDING},
+        {Ids::SHOP_LANDING_INDEX, DeepLinkURL::shop, "App.Index.Shop.Title", "App.Index.Shop.Desc", "ic_search_shop",
+         &Words::SHOP_LANDING},
     };
     return table;
+}
+
+std::vector<std::string> AppSearchIndex::AppIndexKeyWords::numbered(const std::string& prefix, int count) {
+    std::vector<std::string> keywords;
+    for (int number = 1; number <= count; ++number) {
+        keywords.push_back(getLocalizedSearchString(prefix + std::to_string(number)));
+    }
+    return keywords;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::ACCOUNT_LANDING() {
+    static const auto list = numbered("App.Index.Account.Keyword.", 9);
+    return list;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::BILLING_LANDING() {
+    static const auto list = numbered("App.Index.Billing.Keyword.", 7);
+    return list;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::USAGE_LANDING() {
+    static const auto list = numbered("App.Index.Usage.Keyword.", 4);
+    return list;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::SUPPORT_LANDING() {
+    static const auto list = numbered("App.Index.Support.Keyword.", 2);
+    return list;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::PAYMENT_LANDING() {
+    static const auto list = numbered("App.Index.Payment.Keyword.", 1);
+    return list;
+}
+
+const std::vector<std::string>& AppSearchIndex::AppIndexKeyWords::SHOP_LANDING() {
+    static const auto list = numbered("App.Index.Shop.Keyword.", 8);
+    return list;
 }
 
 std::shared_ptr<AppSearchIndex> AppSearchIndex::sharedInstance() {
@@ -62,22 +102,10 @@ std::string AppSearchIndex::getLocalizedSearchString(const std::string& key) {
     return getLocalizedString(key, "AppIndex");
 }
 
-const std::vector<std::string>& AppSearchIndex::keywordsOf(const Entry& entry) {
-    // The keyword texts are fixed for the run once first read.
-    static std::map<std::string, std::vector<std::string>> lists;
-    auto found = lists.find(entry.identifier);
-    if (found != lists.end()) return found->second;
-    std::vector<std::string> keywords;
-    for (int number = 1; number <= entry.keywordCount; ++number) {
-        keywords.push_back(getLocalizedSearchString(entry.keywordPrefix + std::to_string(number)));
-    }
-    return lists.emplace(entry.identifier, std::move(keywords)).first->second;
-}
-
 void AppSearchIndex::startIndex() {
     for (const auto& entry : entries()) {
         addSearchItem(entry.identifier, getLocalizedSearchString(entry.titleKey),
-                      getLocalizedSearchString(entry.descriptionKey), entry.imageName, keywordsOf(entry));
+                      getLocalizedSearchString(entry.descriptionKey), entry.imageName, entry.keywords());
     }
 }
 

@@ -22,8 +22,8 @@ public:
         std::string titleKey;
         std::string descriptionKey;
         std::string imageName;
-        std::string keywordPrefix;
-        int keywordCount;
+        // The entry's keyword list (one of AppIndexKeyWords).
+        const std::vector<std::string>& (*keywords)();
     };
 
     static std::shared_ptr<AppSearchIndex> sharedInstance();
@@ -40,10 +40,32 @@ public:
     virtual std::optional<std::string> getDeeplinkURL(const std::string& searchIndex) const;
 
 private:
+    // The six entry ids.
+    struct AppIndexUniqueIdentifier {
+        static constexpr const char* ACCOUNT_LANDING_INDEX = "accountLandingIndex";
+        static constexpr const char* BILLING_LANDING_INDEX = "billingLandingIndex";
+        static constexpr const char* USAGE_LANDING_INDEX = "usageLandingIndex";
+        static constexpr const char* SUPPORT_LANDING_INDEX = "supportLandingIndex";
+        static constexpr const char* PAYMENT_LANDING_INDEX = "paymentLandingIndex";
+        static constexpr const char* SHOP_LANDING_INDEX = "shopLandingIndex";
+    };
+    // The six keyword lists: the localised texts of the entry's numbered
+    // keys, in key order, read once per run when the list is first used.
+    struct AppIndexKeyWords {
+        static const std::vector<std::string>& ACCOUNT_LANDING();
+        static const std::vector<std::string>& BILLING_LANDING();
+        static const std::vector<std::string>& USAGE_LANDING();
+        static const std::vector<std::string>& SUPPORT_LANDING();
+        static const std::vector<std::string>& PAYMENT_LANDING();
+        static const std::vector<std::string>& SHOP_LANDING();
+
+    private:
+        static std::vector<std::string> numbered(const std::string& prefix, int count);
+    };
+
     void addSearchItem(const std::string& identifier, const std::string& title, const std::string& desc,
                        const std::string& imageStr, const std::vector<std::string>& keywords);
     static std::string getLocalizedSearchString(const std::string& key);
-    static const std::vector<std::string>& keywordsOf(const Entry& entry);
 
     std::map<std::string, DeepLinkURL> identifierURLMap_;
 };

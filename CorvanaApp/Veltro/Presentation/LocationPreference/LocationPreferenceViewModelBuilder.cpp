@@ -88,6 +88,7 @@ void LocationPreferenceViewModelBuilder::build() {
         StyledText::getAttributedText(getLocalizedString("LocationPreference.OptIn.Switch.Title"), FontStyle::Body1));
     switchRow->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     presenter_->setPreferenceSwitch(control);
+    switchRow->setCustomAccessibility();
 
     // 5.
     addLocationDivider(*stack);

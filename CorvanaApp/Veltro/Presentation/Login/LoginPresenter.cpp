@@ -238,7 +238,7 @@ void LoginPresenter::showWarningAlert(const std::string& messageKey, std::functi
 void LoginPresenter::showNotSupportedATSTAlert() {
     // The session ends now, whatever happens to the alert; its "OK" (or, with
     // no screen to show it, this call) brings the tabs back to signed out.
-    rizirara::AuthenticationInteractorImpl().logout();
+    endSignInSession();
     auto self = loginSelf();
     if (!viewController()) {
         logOut();

@@ -463,6 +463,10 @@ void LoginVC::setCustomAccessibility() {
     showPasswordContainerView_->setAccessibilityLabel(lblPasswordVisibility_->text());
     touchIDButton_->setIsAccessibilityElement(true);
     touchIDButton_->setAccessibilityTraits(platform::AccessibilityTraits::button);
+    // The links read "User name" and "Password" after "Forgot": said alone they
+    // would name the fields above them.
+    usernameButton_->setAccessibilityLabel(getLocalizedString("Account.ForgotUsername.Title"));
+    passwordButton_->setAccessibilityLabel(getLocalizedString("Account.ForgotPassword.Title"));
 }
 
 bool LoginVC::isModal() { return isUIViewControllerPresentedAsModal(); }

@@ -11,7 +11,6 @@
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -123,7 +122,7 @@ std::shared_ptr<AlertAction> OverflowMenu::buildLogoutAlertButton(const Screen& 
             presenter->setAccountLandingPage();
             return;
         }
-        rizirara::AuthenticationInteractorImpl().logout();
+        AppBasePresenter::endSignInSession();
         AnalyticsDataManager::sharedInstance().syncVisitorIdentifier();
     });
 }

@@ -16,4 +16,12 @@ void PaymentCaches::clearPaymentMethods(const std::string& accountId) {
     GatewayCache::clear(veltro::CacheNames::paymentMethods, accountId);
 }
 
+void PaymentCaches::paymentsAreStale(const std::string& accountId) {
+    for (auto name : {veltro::CacheNames::financialStatus, veltro::CacheNames::pastPayments,
+                      veltro::CacheNames::futurePayments}) {
+        GatewayCache::clearEverySession(name, accountId);
+    }
+    billingCallToActionIsStale(accountId);
+}
+
 } // namespace rizirara

@@ -12,6 +12,11 @@ struct PaymentCaches {
     static void billingCallToActionIsStale(const std::string& accountId);
     // The account's cached list of stored methods.
     static void clearPaymentMethods(const std::string& accountId);
+    // After money moved, or may have moved: the account's balance, payment
+    // history and payments to come, as every session kind cached them (the
+    // device session reads the same account after a sign-out), and the
+    // Billing tab's call to action.
+    static void paymentsAreStale(const std::string& accountId);
 };
 
 } // namespace rizirara

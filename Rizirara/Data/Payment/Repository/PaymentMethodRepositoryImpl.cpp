@@ -99,7 +99,13 @@ void PaymentMethodRepositoryImpl::changePaymentMethod(const std::string& payment
             PaymentCaches::clearPaymentMethods(account);
             if (success) success();
         },
-        std::move(failure), showStatusBlock);
+        std::move(failure), showStatusBlock, ErrorReader::gateway,
+        // A change left without an answer may have been made (an automatic
+        // payment set up, a method removed): the list is read afresh.
+        [account = accountId] {
+            PaymentCaches::billingCallToActionIsStale(account);
+            PaymentCaches::clearPaymentMethods(account);
+        });
 }
 
 void PaymentMethodRepositoryImpl::updatePaymentMethod(const std::string& paymentMethodId,

@@ -13,6 +13,7 @@
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Payment/Entities/EphemeralTokenRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/EphemeralTokenResponseEntity.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 
@@ -31,9 +32,15 @@ std::optional<std::string> jsonOf(const T& record) {
 }
 
 std::shared_ptr<ErrorEntity> acceptedWithoutConfirmationError(const std::shared_ptr<ConnectionResponse>& response) {
-    return std::make_shared<ErrorEntity>(
-        veltro::ErrorConstants::error_PARSER, std::string(PaymentRepositoryImpl::acceptedWithoutConfirmation),
-        std::string("The payment was accepted; its confirmation is not available."), response ? response->status : 999);
+    return PaymentOutcomeRule::acceptedUnreadable(response ? response->status : 999);
+}
+
+// A payoff changes the line's contract figures and the account's payments.
+void payoffIsStale(const std::string& accountId, const std::string& subscriptionId) {
+    GatewayCache::clearAll(CacheNames::buyoutInfo);
+    GatewayCache::clear(CacheNames::upgradeEligibility, subscriptionId);
+    GatewayCache::clear(CacheNames::subscriptionContract, subscriptionId);
+    PaymentCaches::paymentsAreStale(accountId);
 }
 
 } // namespace
@@ -115,9 +122,7 @@ void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, boo
             if (oneTimeCard) {
                 PaymentCaches::clearPaymentMethods(accountId);
             }
-            PaymentCaches::billingCallToActionIsStale(accountId);
-            GatewayCache::clear(CacheNames::financialStatus, accountId);
-            GatewayCache::clear(CacheNames::pastPayments, accountId);
+            PaymentCaches::paymentsAreStale(accountId);
             auto payment = veltro::BaseEntity::parse<PaymentEntity>(response ? response->data : std::string());
             if (!payment) {
                 if (failure) failure(acceptedWithoutConfirmationError(response));
@@ -125,17 +130,10 @@ void PaymentRepositoryImpl::postPaymentMain(std::optional<std::string> data, boo
             }
             if (success) success(payment);
         },
-        [accountId, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-            // No answer came back (timed out, or the exchange broke): the
-            // gateway may have taken the payment, so the balance and the
-            // payments are read afresh. A refusal changed nothing.
-            if (!error || !error->connectionResponse) {
-                GatewayCache::clear(CacheNames::financialStatus, accountId);
-                GatewayCache::clear(CacheNames::pastPayments, accountId);
-                GatewayCache::clear(CacheNames::futurePayments, accountId);
-            }
-            GatewayWrite::failureFromGateway(failure)(std::move(error));
-        });
+        // Without an answer that can be trusted nobody knows whether the
+        // gateway took the payment: the balance and the payments are read
+        // afresh. A refusal changed nothing.
+        GatewayWrite::moneyFailure(failure, [accountId] { PaymentCaches::paymentsAreStale(accountId); }));
 }
 
 // ---- Policy and future payments
@@ -233,12 +231,10 @@ void PaymentRepositoryImpl::postPayoffMain(bool partialPayment, std::optional<st
     const std::string subscriptionId = SubscriberRepositoryImpl().getCurrentSubscriberId();
     dataStore->postPayoff(
         partialPayment, accountId, subscriptionId, *postData,
-        [subscriptionId, success, failure](std::shared_ptr<ConnectionResponse> response) {
-            // The gateway took the payoff: the line's contract figures are
-            // stale whether or not its answer reads.
-            GatewayCache::clearAll(CacheNames::buyoutInfo);
-            GatewayCache::clear(CacheNames::upgradeEligibility, subscriptionId);
-            GatewayCache::clear(CacheNames::subscriptionContract, subscriptionId);
+        [accountId, subscriptionId, success, failure](std::shared_ptr<ConnectionResponse> response) {
+            // The gateway took the payoff: what it changed is stale whether
+            // or not its answer reads.
+            payoffIsStale(accountId, subscriptionId);
             auto payoff = veltro::BaseEntity::parse<PayOffEntity>(response ? response->data : std::string());
             if (!payoff) {
                 if (failure) failure(acceptedWithoutConfirmationError(response));
@@ -246,7 +242,7 @@ void PaymentRepositoryImpl::postPayoffMain(bool partialPayment, std::optional<st
             }
             if (success) success(payoff);
         },
-        GatewayWrite::failureFromGateway(failure));
+        GatewayWrite::moneyFailure(failure, [accountId, subscriptionId] { payoffIsStale(accountId, subscriptionId); }));
 }
 
 // ---- Bill and card token

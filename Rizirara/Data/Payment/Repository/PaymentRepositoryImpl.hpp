@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStore.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Payment/PaymentRepository.hpp"
 
 namespace rizirara {
@@ -19,7 +20,11 @@ namespace rizirara {
 // is kept nowhere. A payment or payoff that the gateway accepted (2xx) makes
 // the caches it changes stale before its result is handed on, also when the
 // answer does not decode; that case fails with `acceptedWithoutConfirmation`
-// so no screen invites a second payment.
+// so no screen invites a second payment. One whose outcome is unknown
+// (`PaymentOutcomeRule`: timed out, broken off or a server failure) drops
+// the same caches before its failure is handed on, so the reload the screen
+// then asks for reads the server. The balance, history and payments to come
+// are dropped for every session kind.
 class PaymentRepositoryImpl : public PaymentRepository, public std::enable_shared_from_this<PaymentRepositoryImpl> {
 public:
     static constexpr const char* actorId = "APP";
@@ -27,7 +32,7 @@ public:
     // The code of the failure of a payment or payoff the server accepted but
     // whose confirmation could not be read (category error_PARSER, the
     // answer's status).
-    static constexpr const char* acceptedWithoutConfirmation = "PAYMENT_ACCEPTED_CONFIRMATION_UNAVAILABLE";
+    static constexpr const char* acceptedWithoutConfirmation = PaymentOutcomeRule::acceptedWithoutConfirmation;
 
     // Over PaymentDataStoreNetwork.
     static std::shared_ptr<PaymentRepositoryImpl> make();

@@ -215,6 +215,9 @@ TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile)
     text << std::ifstream(files[0]).rdbuf();
     EXPECT_NE(text.str().find("to the log file"), std::string::npos);
     EXPECT_NE(text.str().find("errors too"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(files[0]).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the log is the user's alone";
 }
 
 // ---- Location sharing

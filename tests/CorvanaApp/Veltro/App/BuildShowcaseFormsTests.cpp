@@ -10,6 +10,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "tests/support/UtcTime.hpp"
+#include "tests/support/RenderGrabs.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,8 +61,7 @@ TEST(BuildShowcaseForms, TheFieldsTabShowsAFormOfEveryFieldKind) {
     }
     EXPECT_FALSE(shows(root, "4111111111111111")) << "a card number shows its last four digits only";
 
-    const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
+    const auto dir = testsupport::grabFolder(VELTRO_RENDER_OUTPUT_DIR);
     const auto grab = dir / "showcase-fields.png";
     std::filesystem::remove(grab);
     ASSERT_TRUE(renderer.saveImage(grab.string()));

@@ -4,6 +4,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/RenderGrabs.hpp"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -32,9 +33,7 @@ W* shown(QWidget* root, const std::function<bool(W*)>& wanted) {
 }
 
 bool grab(QtRenderer& renderer, const std::string& name) {
-    const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return renderer.saveImage((dir / (name + ".png")).string());
+    return renderer.saveImage(testsupport::grabFile(VELTRO_RENDER_OUTPUT_DIR, name).string());
 }
 
 

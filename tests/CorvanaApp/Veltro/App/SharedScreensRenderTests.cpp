@@ -20,6 +20,7 @@
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/support/RenderGrabs.hpp"
 #include "tests/support/UtcTime.hpp"
 
 #include <QLabel>
@@ -65,9 +66,7 @@ protected:
     }
     bool grab(const std::string& name) {
         settle();
-        const std::filesystem::path dir = VELTRO_RENDER_OUTPUT_DIR;
-        std::filesystem::create_directories(dir);
-        return renderer->saveImage((dir / (name + ".png")).string());
+        return renderer->saveImage(testsupport::grabFile(VELTRO_RENDER_OUTPUT_DIR, name).string());
     }
     // Whether a label a person can see shows text containing `text`.
     bool showsText(const QString& text) const {

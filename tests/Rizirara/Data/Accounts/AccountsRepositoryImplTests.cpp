@@ -98,7 +98,8 @@ TEST_F(AccountsServiceTest, CurrentAccountIdIsTheSignedInOneElseTheDeviceOnesEls
     captureDebugLog();
     EXPECT_EQ(AccountsInteractor().getCurrentAccountId(), "");
     loop->runUntilIdle();
-    EXPECT_NE(joinedLog().find("FATAL Error: AccountID is empty"), std::string::npos);
+    EXPECT_NE(joinedLog().find("No AccountID: the session holds no account data"), std::string::npos);
+    EXPECT_EQ(joinedLog().find("FATAL"), std::string::npos);
     setDeviceAccount("100000001");
     EXPECT_EQ(AccountsInteractor().getCurrentAccountId(), "100000001");
     veltro::SessionRepository::sharedInstance()->setLoginAccountData(accountData("100000004"));

@@ -204,6 +204,34 @@ TEST_F(PaymentMethodsTest, ChangesAndDeletionsDropTheListAndTheBillingCallToActi
     EXPECT_EQ(fake->requestCount(), sentBefore);
 }
 
+// An automatic-payment enrolment left without an answer may have been made:
+// the list, which says which method pays automatically, is read afresh.
+TEST_F(PaymentMethodsTest, AnEnrolmentWhoseOutcomeIsUnknownDropsTheList) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"timed out", Answer::timeout(), true},
+        {"server failed", Answer::respond(502, "{}"), true},
+        {"refused", Answer::respond(400, R"({"errors":[{"code":"PM-400","message":"No"}]})"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake->script(listURL(), Answer::respond(200, list({method("PM-1")})));
+        ids();
+        fake->script(methodURL("PM-1"), c.answer);
+        auto outcome = std::make_shared<Outcome<>>();
+        PaymentMethodInteractorImpl().updatePaymentMethod(
+            "PM-1", std::make_shared<UpdatePaymentMethodForAutoPayEntity>(PaymentType::CreditCard, true, std::nullopt),
+            doneInto(outcome), failInto(outcome), nullptr);
+        loop->runUntilIdle();
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(!GatewayCache::load(CacheNames::paymentMethods, kAccount), c.drops);
+    }
+}
+
 TEST_F(PaymentMethodsTest, AddingACardSendsItsTokenAndTheNewListIsAskedForAtOnce) {
     fake->script(listURL(), {Answer::respond(200, list({method("PM-1")})),
                              Answer::respond(200, list({method("PM-1"), method("PM-9")}))});

@@ -253,6 +253,9 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
     const Case cases[] = {
         {"timed out", Answer::timeout(), ErrorConstants::error_NETWORK_TIMEOUT},
         {"connection lost", Answer::failure(platform::HttpError::networkConnectionLost), ErrorConstants::error_SYSTEM},
+        // The screens take a server failure for an unknown outcome too.
+        {"server failed", Answer::respond(503, R"({"errors":[{"code":"PAY-503","message":"Busy"}]})"),
+         ErrorConstants::error_SYSTEM},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,6 +267,41 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
         EXPECT_FALSE(cached(CacheNames::pastPayments));
         EXPECT_FALSE(cached(CacheNames::futurePayments));
         EXPECT_TRUE(cached(CacheNames::paymentMethods));
+    }
+}
+
+// The device session reads the same account after a sign-out: a payment
+// leaves no balance or payments of that account cached under either session
+// kind, and another account's entries stay.
+TEST_F(PaymentRepositoryTest, APaymentDropsTheAccountsBalanceAndPaymentsOfEverySessionKind) {
+    const CacheNames names[] = {CacheNames::financialStatus, CacheNames::pastPayments, CacheNames::futurePayments};
+    struct Case {
+        const char* what;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"accepted", Answer::respond(200, confirmation())},
+        {"accepted, unreadable", Answer::respond(200, "{}")},
+        {"timed out", Answer::timeout()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        endAllSessions();
+        startDeviceSession();
+        useAccount(kAccount);
+        for (CacheNames name : names) GatewayCache::saveBody(name, kAccount, "{\"device\":1}");
+        signIn();
+        for (CacheNames name : names) {
+            GatewayCache::saveBody(name, kAccount, "{\"signedIn\":1}");
+            GatewayCache::saveBody(name, kOtherAccount, "{\"other\":1}");
+        }
+        fake->script(paymentURL(), c.answer);
+        pay(wallet());
+        for (CacheNames name : names) {
+            EXPECT_FALSE(cached(name)) << "signed in";
+            EXPECT_TRUE(cached(name, kOtherAccount));
+            EXPECT_FALSE(GatewayCache::loadIncludingExpired(name, kAccount, "MAG")) << "device session";
+        }
     }
 }
 
@@ -317,6 +355,35 @@ TEST_F(PaymentRepositoryTest, PayoffsTakeTheirPathFromPartialPaymentAndDropTheLi
     fake->script(payoffURL(false), Answer::respond(409, R"({"errors":[{"code":"PO-409","message":"No"}]})"));
     EXPECT_EQ(payOff(false, body)->code(), "PO-409");
     EXPECT_FALSE(dropped());
+}
+
+// A payoff whose outcome is unknown may have been taken: the contract figures
+// and the account's payments are read afresh, as after an accepted one.
+TEST_F(PaymentRepositoryTest, APayoffLeftWithoutAnAnswerDropsWhatAnAcceptedOneWould) {
+    auto body = std::make_shared<OneTimePayoffCheckingRequestEntity>(100, "1", PaymentType::Checking, kBankAccount,
+                                                                     kRouting);
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"accepted", Answer::respond(200, confirmation()), true},
+        {"timed out", Answer::timeout(), true},
+        {"server failed", Answer::respond(500, "{}"), true},
+        {"refused", Answer::respond(409, R"({"errors":[{"code":"PO-409","message":"No"}]})"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GatewayCache::saveBody(CacheNames::buyoutInfo, "SUB-1|1", "{}");
+        GatewayCache::saveBody(CacheNames::pastPayments, kAccount, "[]");
+        GatewayCache::saveBody(CacheNames::futurePayments, kAccount, "[]");
+        fake->script(payoffURL(false), c.answer);
+        payOff(false, body);
+        EXPECT_EQ(!cached(CacheNames::buyoutInfo, "SUB-1|1"), c.drops);
+        EXPECT_EQ(!cached(CacheNames::pastPayments), c.drops);
+        EXPECT_EQ(!cached(CacheNames::futurePayments), c.drops);
+    }
 }
 
 TEST_F(PaymentRepositoryTest, ACardPayoffIsTokenizedLikeACardPayment) {

@@ -79,8 +79,10 @@ TEST_F(SubscriberRepositoryTest, CurrentLineFallsBackToThePrimaryLineOnlyWhenNot
     SubscriberRepositoryImpl repository;
     EXPECT_EQ(repository.getCurrentSubscriberId(), "");
     loop->runUntilIdle();
-    EXPECT_NE(joinedLog().find("FATAL Error Current SubscriberID is nil"), std::string::npos);
-    EXPECT_NE(joinedLog().find("FATAL Error Primary SubscriberID is nil"), std::string::npos);
+    EXPECT_NE(joinedLog().find("No current SubscriberID stored: the primary line is current"), std::string::npos);
+    EXPECT_NE(joinedLog().find("No primary SubscriberID: the session holds no account data with one"),
+              std::string::npos);
+    EXPECT_EQ(joinedLog().find("FATAL"), std::string::npos) << "a state of every first launch, not a fault";
 
     veltro::SessionRepository::sharedInstance()->setMagAccountData(accountData("S-MAG"));
     EXPECT_EQ(repository.getCurrentSubscriberId(), "S-MAG");
@@ -99,12 +101,13 @@ TEST_F(SubscriberRepositoryTest, CurrentLineFallsBackToThePrimaryLineOnlyWhenNot
     EXPECT_EQ(reread.stringForKey("SubscriberID"), "S-2");
 }
 
-TEST_F(SubscriberRepositoryTest, ItemIdWithoutStoredValueIsEmptyAndLogsTheCurrentLineWords) {
+TEST_F(SubscriberRepositoryTest, ItemIdWithoutStoredValueIsEmptyAndLogsSo) {
     captureDebugLog();
     SubscriberRepositoryImpl repository;
     EXPECT_EQ(repository.getCurrentSubscriberItemId(), "");
     loop->runUntilIdle();
-    EXPECT_NE(joinedLog().find("FATAL Error Current SubscriberID is nil"), std::string::npos);
+    EXPECT_NE(joinedLog().find("No current SubscriberItemID stored"), std::string::npos);
+    EXPECT_EQ(joinedLog().find("FATAL"), std::string::npos);
     repository.setCurrentSubscriberItemId("ITEM-7");
     EXPECT_EQ(SubscriberRepositoryImpl().getCurrentSubscriberItemId(), "ITEM-7");
     repository.setCurrentSubscriberItemId("");

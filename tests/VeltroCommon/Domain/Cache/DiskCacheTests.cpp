@@ -218,6 +218,24 @@ TEST_F(DiskCacheTest, ClearCacheBySessionKind) {
     EXPECT_EQ(load(CacheNames::careContent, "1", ApiType::AEM), "content");
 }
 
+// An entry dropped for every session goes under both kinds and every
+// language; other suffixes, other names and content entries stay.
+TEST_F(DiskCacheTest, AnEntryIsClearedForEverySessionKindAndLanguage) {
+    disk()->saveEntity(CacheNames::financialStatus, "100000001", entry("device"));
+    disk()->saveEntity(CacheNames::financialStatus, "100000004", entry("other account"));
+    disk()->saveEntity(CacheNames::pastPayments, "100000001", entry("history"));
+    disk()->saveEntity(CacheNames::financialStatus, "100000001", entry("content", ApiType::AEM));
+    setLanguage("es-MX");
+    disk()->saveEntity(CacheNames::financialStatus, "100000001", entry("device, Spanish"));
+    signIn();
+    disk()->saveEntity(CacheNames::financialStatus, "100000001", entry("signed in"));
+
+    disk()->clearEntityOfEverySession(CacheNames::financialStatus, "100000001");
+    EXPECT_EQ(files(), (std::set<std::string>{"MAGen_usfinancialStatus" + digest("100000004"),
+                                              "MAGen_uspastPayments" + digest("100000001"),
+                                              "en_usfinancialStatus" + digest("100000001")}));
+}
+
 TEST_F(DiskCacheTest, RefreshCleanKeepsOnlyTheCoreNamesAndEmptiesTheConfiguration) {
     configure({{"mule_disk_cache_expiry_time", "120"}});
     for (const char* tag : {"en-US", "es-US"}) {
@@ -306,6 +324,22 @@ TEST_F(DiskCacheTest, SavesLeaveNoTemporaryFiles) {
     EXPECT_EQ(files(), (std::set<std::string>{"MAGen_usprofile" + digest("1")}));
     EXPECT_EQ(fs::status(folder / *files().begin()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A save puts a new file in the entry's place instead of rewriting the old one:
+// a reader that opened the entry before the save still reads the old body
+// whole, and the next load reads the new one.
+TEST_F(DiskCacheTest, ASaveReplacesTheFileSoAnOpenReaderKeepsTheWholeOldBody) {
+    const std::string name = "MAGen_usprofile" + digest("1");
+    const std::string before(4096, 'o');
+    disk()->saveEntity(CacheNames::profile, "1", entry(before));
+    std::ifstream reader(folder / name, std::ios::binary);
+    ASSERT_TRUE(reader);
+
+    disk()->saveEntity(CacheNames::profile, "1", entry("new"));
+
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), before);
+    EXPECT_EQ(load(CacheNames::profile, "1"), "new");
 }
 
 // A cache entry is only a copy: saving one does not flush it to the disk,

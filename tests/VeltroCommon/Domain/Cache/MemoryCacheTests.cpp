@@ -36,6 +36,18 @@ TEST_F(MemoryCacheTest, EachSessionKindHasItsOwnTable) {
     EXPECT_EQ(load(CacheNames::engagement), "user");
 }
 
+TEST_F(MemoryCacheTest, AnEntryClearedForEverySessionLeavesBothTables) {
+    memory()->saveEntity(CacheNames::engagement, "7", entry("device"));
+    memory()->saveEntity(CacheNames::engagement, "8", entry("device, other"));
+    signIn();
+    memory()->saveEntity(CacheNames::engagement, "7", entry("user"));
+    memory()->clearEntityOfEverySession(CacheNames::engagement, "7");
+    EXPECT_EQ(load(CacheNames::engagement, "7"), "nil");
+    signOut();
+    EXPECT_EQ(load(CacheNames::engagement, "7"), "nil");
+    EXPECT_EQ(load(CacheNames::engagement, "8"), "device, other");
+}
+
 TEST_F(MemoryCacheTest, KeysAreNamePlusSuffixComparedWhole) {
     MemoryCache cache;
     cache.saveEntity(CacheNames::chatEligibility, "12", entry("twelve"));

@@ -25,6 +25,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -42,6 +43,18 @@ std::shared_ptr<ErrorEntity> basePaymentInternalError() {
 }
 
 std::string basePaymentToday() { return toPaymentDateFormat(platform::Clock::current()->now()); }
+
+using BasePayoffPost = std::function<void(std::function<void(std::shared_ptr<rizirara::PayOffEntity>)>,
+                                          std::function<void(std::shared_ptr<ErrorEntity>)>)>;
+
+// The payoff post of one body, under the blocking loading screen.
+template <typename Body>
+BasePayoffPost basePayoffPostOf(std::shared_ptr<rizirara::PaymentInteractor> payments, bool partial,
+                                std::shared_ptr<Body> body, rizirara::ShowStatusBlock status) {
+    return [payments, partial, body, status](auto paid, auto failed) {
+        payments->postPayoff(partial, body, std::move(paid), std::move(failed), status);
+    };
+}
 
 } // namespace
 
@@ -145,7 +158,7 @@ bool BasePaymentPresenter::isValidPayment() const {
 }
 
 void BasePaymentPresenter::manageRightButton() {
-    if (continueButton) continueButton->setEnabled(isValidPayment() && !payoffInFlight_);
+    if (continueButton) continueButton->setEnabled(isValidPayment() && !isPayoffInFlight());
 }
 
 void BasePaymentPresenter::setValues() {
@@ -212,7 +225,7 @@ void BasePaymentPresenter::goToAddPayment() {
 }
 
 void BasePaymentPresenter::proceedWithPayment(bool isPartialPayoff) {
-    if (payoffInFlight_) return;
+    if (isPayoffInFlight()) return;
     isPartialPayoff_ = isPartialPayoff;
     if (paymentMethodId_ == kApplePayId) {
         launchApplePay();
@@ -301,7 +314,7 @@ void BasePaymentPresenter::invalidPayment() {
 }
 
 void BasePaymentPresenter::postPayment() {
-    if (payoffInFlight_) return;
+    if (isPayoffInFlight()) return;
     if (oneTimeChecking_) {
         postOneTimeCheckingPayOff();
     } else if (oneTimeCredit_) {
@@ -311,45 +324,59 @@ void BasePaymentPresenter::postPayment() {
     }
 }
 
-std::pair<BasePaymentPresenter::PayOffBlock, BasePaymentPresenter::FailureBlock> BasePaymentPresenter::payoffAnswers(
-    double amount, rizirara::PaymentType type, std::function<void(BasePaymentPresenter&)> clearHeld) {
+PaymentAttempt::Reload BasePaymentPresenter::payoffReload() {
+    if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
+    return PaymentAttempt::inTurn(PaymentAttempt::futurePayments(paymentInteractor()),
+                                  PaymentAttempt::history(pastPaymentsInteractor_));
+}
+
+std::shared_ptr<PaymentAttempt> BasePaymentPresenter::payoffAttempt() {
+    if (!payoffAttempt_) payoffAttempt_ = std::make_shared<PaymentAttempt>(payoffReload());
+    return payoffAttempt_;
+}
+
+void BasePaymentPresenter::postPayoff(double amount, rizirara::PaymentType type, PayoffPost post,
+                                      std::function<void(BasePaymentPresenter&)> clearHeld) {
     payoffInFlight_ = true;
     manageRightButton();
     const std::string name = paymentMethodName();
     std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    PayOffBlock success = [weak, amount, type, name, clearHeld](std::shared_ptr<rizirara::PayOffEntity> paid) {
-        auto presenter = weak.lock();
-        if (!presenter) return;
-        presenter->indicateNotLoading([weak, amount, type, name, clearHeld, paid] {
-            auto p = weak.lock();
-            if (!p) return;
-            p->payoffInFlight_ = false;
-            if (clearHeld) clearHeld(*p);
-            p->manageRightButton();
-            // The gateway took the payment: it is shown as taken, under the
-            // method's own name or a generic one.
-            ConfirmationViewModel confirmation{.amount = amount,
-                                               .date = basePaymentToday(),
-                                               .confirmation = paid ? paid->confirmation : std::string(),
-                                               .paymentMethodNickName = name,
-                                               .type = type};
-            if (auto screen = p->viewController()) screen->postPaymentSuccess(confirmation);
-        });
+    auto send = [post](PaymentAttempt::Accepted accepted, PaymentAttempt::Failed failed) {
+        post([accepted](std::shared_ptr<rizirara::PayOffEntity> paid) {
+            accepted(paid ? std::optional<std::string>(paid->confirmation) : std::nullopt);
+        }, failed);
     };
-    FailureBlock failure = [weak](std::shared_ptr<ErrorEntity> error) {
+    const bool sent = payoffAttempt()->start(send, [weak, amount, type, name, clearHeld](const PaymentAttempt::Answer& answer) {
         auto presenter = weak.lock();
         if (!presenter) return;
-        presenter->indicateNotLoading([weak, error] {
+        presenter->indicateNotLoading([weak, amount, type, name, clearHeld, answer] {
             auto p = weak.lock();
             if (!p) return;
             p->payoffInFlight_ = false;
+            p->payoffClosed_ = p->payoffClosed_ || p->payoffAttempt()->isClosed();
+            // The card or account held for this payoff was used: it goes.
+            if (answer.accepted() && clearHeld) clearHeld(*p);
             p->manageRightButton();
-            const auto shown = error ? error : basePaymentInternalError();
+            if (answer.outcome == PaymentAttempt::Outcome::accepted) {
+                // Shown as taken, under the method's own name or a generic one.
+                ConfirmationViewModel confirmation{.amount = amount,
+                                                   .date = basePaymentToday(),
+                                                   .confirmation = answer.confirmation.value_or(""),
+                                                   .paymentMethodNickName = name,
+                                                   .type = type};
+                if (auto screen = p->viewController()) screen->postPaymentSuccess(confirmation);
+                return;
+            }
+            if (PaymentAttempt::showUnconfirmed(*p, answer.outcome)) return;
+            const auto shown = answer.error ? answer.error : basePaymentInternalError();
             p->handleError(shown, p->viewController(), false);
             p->apiError_ = shown;
         });
-    };
-    return {std::move(success), std::move(failure)};
+    });
+    if (!sent) {
+        payoffInFlight_ = false;
+        manageRightButton();
+    }
 }
 
 void BasePaymentPresenter::postOneTimeCheckingPayOff() {
@@ -362,9 +389,8 @@ void BasePaymentPresenter::postOneTimeCheckingPayOff() {
     auto body = std::make_shared<rizirara::OneTimePayoffCheckingRequestEntity>(
         *postPaymentAmount_, std::to_string(*screen->sequenceNumber()), held->type, held->accountNumber,
         held->routingNumber);
-    auto [success, failure] = payoffAnswers(*postPaymentAmount_, held->type,
-                                            [](BasePaymentPresenter& p) { p.oneTimeChecking_.reset(); });
-    paymentInteractor()->postPayoff(isPartialPayoff_, body, std::move(success), std::move(failure), blockingBlock());
+    postPayoff(*postPaymentAmount_, held->type, basePayoffPostOf(paymentInteractor(), isPartialPayoff_, body, blockingBlock()),
+               [](BasePaymentPresenter& p) { p.oneTimeChecking_.reset(); });
 }
 
 void BasePaymentPresenter::postOneTimePayOff() {
@@ -377,9 +403,8 @@ void BasePaymentPresenter::postOneTimePayOff() {
     auto body = std::make_shared<rizirara::OneTimePayoffRequestEntity>(
         *postPaymentAmount_, std::to_string(*screen->sequenceNumber()), held->type, held->number, held->securityCode,
         held->expDate, std::nullopt, held->name, held->zip, held->isCardAOOwned);
-    auto [success, failure] =
-        payoffAnswers(*postPaymentAmount_, held->type, [](BasePaymentPresenter& p) { p.oneTimeCredit_.reset(); });
-    paymentInteractor()->postPayoff(isPartialPayoff_, body, std::move(success), std::move(failure), blockingBlock());
+    postPayoff(*postPaymentAmount_, held->type, basePayoffPostOf(paymentInteractor(), isPartialPayoff_, body, blockingBlock()),
+               [](BasePaymentPresenter& p) { p.oneTimeCredit_.reset(); });
 }
 
 void BasePaymentPresenter::postPayoffWallet() {
@@ -390,8 +415,7 @@ void BasePaymentPresenter::postPayoffWallet() {
     }
     auto body = std::make_shared<rizirara::WalletPayoffRequestEntity>(
         *postPaymentAmount_, std::to_string(*screen->sequenceNumber()), method->id, isAOOwned_);
-    auto [success, failure] = payoffAnswers(*postPaymentAmount_, *method->type, {});
-    paymentInteractor()->postPayoff(isPartialPayoff_, body, std::move(success), std::move(failure), blockingBlock());
+    postPayoff(*postPaymentAmount_, *method->type, basePayoffPostOf(paymentInteractor(), isPartialPayoff_, body, blockingBlock()), {});
 }
 
 // --- The wallet sheet --------------------------------------------------------------
@@ -404,73 +428,77 @@ void BasePaymentPresenter::launchApplePay() {
     auto screen = viewController();
     auto sheet = platform::PaymentAuthorizationViewController::make(
         MakePaymentWalletSheet::paymentRequest(*postPaymentAmount_, allowedNetworks_));
-    if (!sheet || !screen) return;
+    if (!sheet || !screen || !screen->sequenceNumber()) return;
     // Only this sheet's outcome is shown when it closes: an error kept from
     // an earlier load or post is not this payment's.
     apiError_.reset();
-    isApplePaySuccessful_ = false;
-    confirmationData_.reset();
     payoffInFlight_ = true;
     manageRightButton();
-    sheet->setDelegate(basePaymentSelf());
+    const std::string sequenceNumber = std::to_string(*screen->sequenceNumber());
+    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
+    // The sheet shows its own progress: the payoff starts at once.
+    auto post = [weak, sequenceNumber](double amount, rizirara::ApplePayInfo info, PaymentAttempt::Accepted accepted,
+                                       PaymentAttempt::Failed failed) {
+        auto p = weak.lock();
+        if (!p) return failed(basePaymentInternalError());
+        p->paymentInteractor()->postPayoff(
+            p->isPartialPayoff_,
+            std::make_shared<rizirara::ApplePayPayoffRequestEntity>(
+                sequenceNumber, amount, std::string(rawValue(rizirara::PaymentType::ApplePay)), std::move(info)),
+            [accepted](std::shared_ptr<rizirara::PayOffEntity> paid) {
+                accepted(paid ? std::optional<std::string>(paid->confirmation) : std::nullopt);
+            },
+            failed, [](std::function<void()> work) {
+                if (work) work();
+            });
+    };
+    std::weak_ptr<platform::PaymentAuthorizationViewController> weakSheet = sheet;
+    // The sheet holds its delegate weakly: the presenter keeps it while the sheet is up.
+    walletSheet_ = std::make_shared<MakePaymentWalletSheet>(
+        post, *postPaymentAmount_, payoffReload(),
+        [weak, weakSheet](const MakePaymentWalletSheet::Result& result) {
+            auto finished = [weak, result] {
+                if (auto p = weak.lock()) p->walletSheetFinished(result);
+            };
+            if (auto shown = weakSheet.lock()) {
+                shown->dismiss(true, finished);
+            } else {
+                finished();
+            }
+        });
+    sheet->setDelegate(walletSheet_);
     screen->present(sheet, true);
 }
 
-void BasePaymentPresenter::paymentAuthorizationViewControllerDidAuthorizePayment(
-    platform::PaymentAuthorizationViewController&, const platform::Payment& payment, ResultHandler handler) {
-    const auto failed = [handler] { handler({platform::PaymentAuthorizationStatus::failure}); };
-    if (!postPaymentAmount_) return failed();
-    auto info = WalletPaymentInfo::read(payment);
-    if (!info) return failed();
-    auto screen = viewController();
-    if (!screen || !screen->sequenceNumber()) return failed();
-    const double amount = *postPaymentAmount_;
-    auto body = std::make_shared<rizirara::ApplePayPayoffRequestEntity>(
-        std::to_string(*screen->sequenceNumber()), amount,
-        std::string(rawValue(rizirara::PaymentType::ApplePay)), std::move(*info));
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    paymentInteractor()->postPayoff(
-        isPartialPayoff_, body,
-        [weak, handler, amount](std::shared_ptr<rizirara::PayOffEntity> paid) {
-            if (auto p = weak.lock()) {
-                p->isApplePaySuccessful_ = true;
-                p->apiError_.reset();
-                p->confirmationData_ = ConfirmationViewModel{.amount = amount,
-                                                             .date = basePaymentToday(),
-                                                             .confirmation = paid ? paid->confirmation : std::string(),
-                                                             .paymentMethodNickName = getLocalizedString("ApplePay.Title"),
-                                                             .type = rizirara::PaymentType::ApplePay};
-            }
-            handler({platform::PaymentAuthorizationStatus::success});
-        },
-        [weak, handler](std::shared_ptr<ErrorEntity> error) {
-            if (auto p = weak.lock()) p->apiError_ = error ? error : basePaymentInternalError();
-            handler({platform::PaymentAuthorizationStatus::failure});
-        },
-        // The sheet shows its own progress.
-        [](std::function<void()> work) {
-            if (work) work();
-        });
-}
-
-void BasePaymentPresenter::paymentAuthorizationViewControllerDidFinish(
-    platform::PaymentAuthorizationViewController& sheet) {
-    std::weak_ptr<BasePaymentPresenter> weak = basePaymentSelf();
-    sheet.dismiss(true, [weak] {
-        auto p = weak.lock();
-        if (!p) return;
-        p->payoffInFlight_ = false;
-        p->manageRightButton();
-        if (p->isApplePaySuccessful_) {
-            if (p->confirmationData_) {
-                if (auto screen = p->viewController()) screen->postPaymentSuccess(*p->confirmationData_);
-            }
-        } else if (p->apiError_) {
-            auto error = p->apiError_;
-            p->apiError_.reset();
-            p->handleError(error, p->viewController());
-        }
-    });
+void BasePaymentPresenter::walletSheetFinished(const MakePaymentWalletSheet::Result& result) {
+    using Outcome = MakePaymentWalletSheet::Outcome;
+    walletSheet_.reset();
+    payoffInFlight_ = false;
+    payoffClosed_ = payoffClosed_ || result.outcome == Outcome::receivedWithoutConfirmation ||
+                    result.outcome == Outcome::unknown;
+    manageRightButton();
+    switch (result.outcome) {
+    case Outcome::cancelled: return;
+    case Outcome::paid: {
+        ConfirmationViewModel confirmation{.amount = result.amount,
+                                           .date = basePaymentToday(),
+                                           .confirmation = result.confirmation.value_or(""),
+                                           .paymentMethodNickName = getLocalizedString("ApplePay.Title"),
+                                           .type = rizirara::PaymentType::ApplePay};
+        if (auto screen = viewController()) screen->postPaymentSuccess(confirmation);
+        return;
+    }
+    case Outcome::receivedWithoutConfirmation:
+        // The sheet reloaded the payments before it closed.
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::acceptedUnreadable);
+        return;
+    case Outcome::unknown:
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
+        return;
+    case Outcome::refused:
+        handleError(result.error ? result.error : basePaymentInternalError(), viewController());
+        return;
+    }
 }
 
 } // namespace veltro

@@ -2,6 +2,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/ConfirmationViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
@@ -19,6 +21,7 @@ namespace rizirara {
 class ConfigurationInteractor;
 class OneTimePayoffCheckingRequestEntity;
 class OneTimePayoffRequestEntity;
+class PastPaymentsInteractor;
 class PayOffEntity;
 class PaymentInteractor;
 class PaymentMethodEntity;
@@ -45,13 +48,16 @@ class ReviewPaymentViewModel;
 //
 // One payoff at a time: from Authorize (or the wallet sheet) until its answer
 // has been shown, Continue is disabled and further authorisations are refused.
+// Payoffs follow the rule of every road that moves money (`PaymentAttempt`):
+// one accepted without a readable answer is accepted, and one whose outcome
+// is unknown reloads the payments and closes the screen with that advice,
+// never offering a second try.
 // Numbers of cards and accounts entered for this payment are held only to be
 // posted; the screen shows their last four digits, and nothing logs them.
 class BasePaymentPresenter : public AppBasePresenter,
                              public SelectPaymentDelegate,
                              public CreditCardOwnershipDelegate,
-                             public AddPaymentDelegate,
-                             public platform::PaymentAuthorizationViewControllerDelegate {
+                             public AddPaymentDelegate {
 public:
     static constexpr const char* kApplePayId = "APPLE_PAY";
     using MethodList = std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>>;
@@ -106,12 +112,6 @@ public:
                             const std::string& nickName) override;
     void optionSelected(CreditCardOwnershipView& view) override;
 
-    // --- The wallet sheet ---
-    void paymentAuthorizationViewControllerDidAuthorizePayment(platform::PaymentAuthorizationViewController& sheet,
-                                                               const platform::Payment& payment,
-                                                               ResultHandler handler) override;
-    void paymentAuthorizationViewControllerDidFinish(platform::PaymentAuthorizationViewController& sheet) override;
-
     // --- State ---
     bool isPartialPayoff() const { return isPartialPayoff_; }
     const std::optional<std::string>& paymentMethodId() const { return paymentMethodId_; }
@@ -128,16 +128,15 @@ public:
     const std::shared_ptr<rizirara::PaymentPolicyEntity>& paymentPolicy() const { return paymentPolicy_; }
     bool isApplePaySupported() const { return isApplePaySupported_; }
     const std::vector<platform::PKPaymentNetwork>& allowedNetworks() const { return allowedNetworks_; }
-    bool isApplePaySuccessful() const { return isApplePaySuccessful_; }
     const std::optional<std::string>& poofDisclaimer() const { return poofDisclaimer_; }
     const std::optional<std::string>& poofQuestion() const { return poofQuestion_; }
-    const std::optional<ConfirmationViewModel>& confirmationData() const { return confirmationData_; }
     std::optional<double> postPaymentAmount() const { return postPaymentAmount_; }
     void setPostPaymentAmount(std::optional<double> amount) { postPaymentAmount_ = amount; }
     const std::shared_ptr<ErrorEntity>& apiError() const { return apiError_; }
     void setApiError(std::shared_ptr<ErrorEntity> error) { apiError_ = std::move(error); }
-    // A payoff is posted and its answer not yet shown.
-    bool isPayoffInFlight() const { return payoffInFlight_; }
+    // A payoff is posted (or the wallet sheet is up) and its answer not yet
+    // shown, or one ended without a clear answer: the screen then only closes.
+    bool isPayoffInFlight() const { return payoffInFlight_ || payoffClosed_; }
     // A button whose enabled state follows isValidPayment().
     std::shared_ptr<platform::Button> continueButton;
 
@@ -146,6 +145,10 @@ public:
     void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
     void setPaymentMethodInteractor(std::shared_ptr<rizirara::PaymentMethodInteractor> interactor);
     void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor);
+    // The payment history a payoff of unknown outcome reloads.
+    void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor) {
+        pastPaymentsInteractor_ = std::move(interactor);
+    }
 
 protected:
     std::shared_ptr<BasePaymentPresenter> basePaymentSelf();
@@ -167,10 +170,15 @@ private:
     void postPayoffWallet();
     // A value the post needs is missing: the internal error, nothing posted.
     void invalidPayment();
-    // Marks the payoff under way; gives its answer closures. `clearHeld`
-    // drops the one-time entry that was posted once it has been accepted.
-    std::pair<PayOffBlock, FailureBlock> payoffAnswers(double amount, rizirara::PaymentType type,
-                                                       std::function<void(BasePaymentPresenter&)> clearHeld);
+    using PayoffPost = std::function<void(PayOffBlock, FailureBlock)>;
+    // Posts the payoff under the rule of every road that moves money
+    // (`PaymentAttempt`), Continue off meanwhile, and shows how it ended.
+    // `clearHeld` drops the one-time entry that was posted once it has been accepted.
+    void postPayoff(double amount, rizirara::PaymentType type, PayoffPost post,
+                    std::function<void(BasePaymentPresenter&)> clearHeld);
+    PaymentAttempt::Reload payoffReload();
+    std::shared_ptr<PaymentAttempt> payoffAttempt();
+    void walletSheetFinished(const MakePaymentWalletSheet::Result& result);
     rizirara::ShowStatusBlock blockingBlock();
 
     bool isPartialPayoff_ = false;
@@ -185,13 +193,15 @@ private:
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
     bool isApplePaySupported_ = false;
     std::vector<platform::PKPaymentNetwork> allowedNetworks_;
-    bool isApplePaySuccessful_ = false;
     std::optional<std::string> poofDisclaimer_;
     std::optional<std::string> poofQuestion_;
-    std::optional<ConfirmationViewModel> confirmationData_;
     std::optional<double> postPaymentAmount_;
     std::shared_ptr<ErrorEntity> apiError_;
     bool payoffInFlight_ = false;
+    bool payoffClosed_ = false;
+    std::shared_ptr<PaymentAttempt> payoffAttempt_;
+    std::shared_ptr<MakePaymentWalletSheet> walletSheet_;
+    std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
 
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
     std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;

@@ -27,6 +27,9 @@ namespace veltro {
 namespace {
 
 constexpr const char* kMakePaymentStoryboard = "MakePayment";
+// The card's two pay taps, each run under its presenter's tap guard.
+constexpr const char* kMakePaymentTap = "billCard.makePayment";
+constexpr const char* kExpressPayTap = "billCard.expressPay";
 
 } // namespace
 
@@ -172,24 +175,42 @@ void BillingCardManager::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>
 
 // --- Paying from the card ---
 
+void BillingCardManager::runPayTap(const char* action, std::function<void()> open) {
+    auto presenter = this->presenter();
+    if (!presenter) return;
+    presenter->runGuardedTap(action, [open = std::move(open)](std::function<void()> done) {
+        open();
+        // The tap stays taken until the main queue's next turn, by when what
+        // it opened is on screen: taps that came meanwhile open nothing more.
+        platform::DispatchQueue::main()->async(done);
+    });
+}
+
 void BillingCardManager::makePayment() {
-    auto screen = viewController();
-    auto navigation = screen ? screen->navigationController() : nullptr;
-    if (!navigation) return;
-    if (auto payment = Utils::getStoryboardInitialViewController(kMakePaymentStoryboard)) {
-        navigation->pushViewController(payment, true);
-    }
+    runPayTap(kMakePaymentTap, [weak = weak_from_this()] {
+        auto self = weak.lock();
+        auto screen = self ? self->viewController() : nullptr;
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!navigation) return;
+        if (auto payment = Utils::getStoryboardInitialViewController(kMakePaymentStoryboard)) {
+            navigation->pushViewController(payment, true);
+        }
+    });
 }
 
 void BillingCardManager::showPaymentMethodVC() {
-    if (!isApplePayEligible_) {
-        showExpressPay(false);
-        return;
-    }
-    auto sheet = ExpressPayChoiceSheet::make([weak = weak_from_this()](bool isApplePay) {
-        if (auto self = weak.lock()) self->showExpressPay(isApplePay);
+    runPayTap(kExpressPayTap, [weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!self->isApplePayEligible_) {
+            self->showExpressPay(false);
+            return;
+        }
+        auto sheet = ExpressPayChoiceSheet::make([weak](bool isApplePay) {
+            if (auto manager = weak.lock()) manager->showExpressPay(isApplePay);
+        });
+        if (auto screen = self->viewController()) screen->present(sheet, true);
     });
-    if (auto screen = viewController()) screen->present(sheet, true);
 }
 
 void BillingCardManager::showExpressPay(bool isApplePay) {

@@ -58,6 +58,8 @@ public:
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
 
     // The full card's pay button: pushes the one-time payment screen.
+    // Both pay taps run under the presenter's tap guard: a double tap opens
+    // one screen.
     void makePayment();
     // The express-pay button: straight to the express-pay screen for a card
     // payment, or, when a wallet payment may be offered, a sheet to choose.
@@ -106,6 +108,8 @@ private:
     Result cardResult() const;
 
     void showExpressPay(bool isApplePay);
+    // Runs `open` as the guarded tap `action` of the presenter; nothing without one.
+    void runPayTap(const char* action, std::function<void()> open);
     void reportDUMakeAPaymentAnalytics();
 
     std::shared_ptr<platform::StackView> itemsStack_;

@@ -54,10 +54,10 @@ std::optional<std::string> DashboardViewController::navigationTitle() {
 void DashboardViewController::layoutPage() {
     auto stack = stackView();
     if (!scrollView_ || !stack) return;
-    // The page scrolls within the screen; the window lays the column out.
+    // The page scrolls within the screen; the window lays the column out and
+    // says how tall it is.
     const auto bounds = platform::Screen::main()->bounds();
     scrollView_->setFrame({0, 0, bounds.width, bounds.height});
-    scrollView_->setContentSize({bounds.width, stack->fittingHeight(bounds.width)});
 }
 
 } // namespace veltro

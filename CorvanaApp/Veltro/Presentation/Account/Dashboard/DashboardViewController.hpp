@@ -39,7 +39,8 @@ public:
     void tabSelected() override;
     // The personalised title once the presenter set one; the application's name before.
     std::optional<std::string> navigationTitle() override;
-    // Sizes the column to the page after the builder changed it.
+    // Gives the page's scroll view the screen's room after the builder changed
+    // the page; the window lays the column out and says how tall it is.
     void layoutPage();
 
 private:

@@ -21,6 +21,7 @@
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/UpdatePaymentMethodForAutoPayEntity.hpp"
+#include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -181,7 +182,8 @@ void AutopayPresenter::getSelectPayment() {
 void AutopayPresenter::manageRightButton() {
     if (!authorizeButton) return;
     const auto& method = selectedPaymentEntity_;
-    if (!method) {
+    // After an enrolment of unknown outcome the page only closes.
+    if (!method || (enrolmentAttempt_ && enrolmentAttempt_->isClosed())) {
         authorizeButton->setEnabled(false);
     } else if (method->type == rizirara::PaymentType::Checking) {
         authorizeButton->setEnabled(true);
@@ -212,36 +214,49 @@ void AutopayPresenter::authorizeClicked() {
     auto body = std::make_shared<rizirara::UpdatePaymentMethodForAutoPayEntity>(*method->type, true, owned);
     std::weak_ptr<AutopayPresenter> weak = self();
     auto status = loadingBlock(true);
+    auto attempt = enrolmentAttempt();
     // One request at a time: Authorize stays disabled until it has answered.
     runGuardedTap(
         kAutopayAuthorizeTap,
-        [weak, method, methodId, body, status](std::function<void()> done) {
-            rizirara::PaymentMethodInteractorImpl().updatePaymentMethod(
-                methodId, body,
-                [weak, method, done] {
-                    auto presenter = weak.lock();
-                    if (!presenter) return done();
-                    presenter->indicateNotLoading([weak, method, done] {
-                        done();
-                        if (auto shown = weak.lock()) shown->authorized(method);
-                    });
-                },
-                [weak, done](std::shared_ptr<ErrorEntity> error) {
-                    auto presenter = weak.lock();
-                    if (!presenter) return done();
-                    presenter->indicateNotLoading([weak, done, error] {
-                        done();
-                        auto shown = weak.lock();
-                        if (!shown) return;
-                        shown->manageRightButton();
-                        const auto failure = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                        shown->handleError(failure, shown->viewController(), false);
-                        shown->reportErrorAnalytics(failure);
-                    });
-                },
-                status);
+        [weak, attempt, method, methodId, body, status](std::function<void()> done) {
+            auto send = [methodId, body, status](PaymentAttempt::Accepted accepted, PaymentAttempt::Failed failed) {
+                rizirara::PaymentMethodInteractorImpl().updatePaymentMethod(
+                    methodId, body, [accepted] { accepted(std::nullopt); }, failed, status);
+            };
+            const bool sent = attempt->start(send, [weak, method, done](const PaymentAttempt::Answer& answer) {
+                auto presenter = weak.lock();
+                if (!presenter) return done();
+                presenter->indicateNotLoading([weak, method, done, answer] {
+                    done();
+                    auto shown = weak.lock();
+                    if (!shown) return;
+                    if (answer.accepted()) {
+                        shown->authorized(method);
+                        return;
+                    }
+                    const auto failure =
+                        answer.error ? answer.error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
+                    shown->reportErrorAnalytics(failure);
+                    shown->manageRightButton();
+                    // The methods were reloaded: the page closes with the advice to look.
+                    if (PaymentAttempt::showUnconfirmed(*shown, answer.outcome, "Billing.Autopay.OutcomeUnknown")) return;
+                    shown->handleError(failure, shown->viewController(), false);
+                });
+            });
+            if (!sent) done();
         },
         authorizeButton);
+}
+
+std::shared_ptr<PaymentAttempt> AutopayPresenter::enrolmentAttempt() {
+    if (!enrolmentAttempt_) {
+        if (!paymentMethodInteractor_) paymentMethodInteractor_ = std::make_shared<rizirara::PaymentMethodInteractorImpl>();
+        if (!paymentInteractor_) paymentInteractor_ = std::make_shared<rizirara::PaymentInteractorImpl>();
+        enrolmentAttempt_ = std::make_shared<PaymentAttempt>(
+            PaymentAttempt::inTurn(PaymentAttempt::storedMethods(paymentMethodInteractor_),
+                                   PaymentAttempt::futurePayments(paymentInteractor_)));
+    }
+    return enrolmentAttempt_;
 }
 
 void AutopayPresenter::authorized(const std::shared_ptr<rizirara::PaymentMethodEntity>& method) {

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardOwnershipView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
 
@@ -16,7 +17,9 @@ class Button;
 namespace rizirara {
 class ConfigurationInteractor;
 class FinancialStatus;
+class PaymentInteractor;
 class PaymentMethodEntity;
+class PaymentMethodInteractor;
 } // namespace rizirara
 
 namespace veltro {
@@ -33,7 +36,9 @@ class AutopayViewManager;
 // does, to the method paying automatically now, else the primary one, else
 // the first. Without any stored method the page says so and offers the add
 // screen. Authorize puts the chosen method on automatic payment (the same
-// request for a first enrolment and for a change) and opens the confirmation.
+// request for a first enrolment and for a change) and opens the confirmation;
+// an enrolment whose outcome is unknown reloads the stored methods and the
+// payments to come, then closes the page with that advice (`PaymentAttempt`).
 class AutopayPresenter : public AppBasePresenter,
                          public CreditCardOwnershipDelegate,
                          public SelectPaymentDelegate,
@@ -57,7 +62,7 @@ public:
     void addPaymentMethodClicked();
     // Enables Authorize by its rule: a checking account always; any other
     // method while it has not expired and its ownership is known. Without a
-    // chosen method it stays disabled.
+    // chosen method, or after an enrolment of unknown outcome, it stays disabled.
     void manageRightButton();
 
     // --- Listeners ---
@@ -91,6 +96,13 @@ public:
     void setConfigurationInteractor(std::shared_ptr<rizirara::ConfigurationInteractor> interactor) {
         configurationInteractor_ = std::move(interactor);
     }
+    // What an enrolment of unknown outcome reloads: the stored methods, then
+    // the payments to come (made on first use; tests hand in their own).
+    void setReloadInteractors(std::shared_ptr<rizirara::PaymentMethodInteractor> methods,
+                              std::shared_ptr<rizirara::PaymentInteractor> payments) {
+        paymentMethodInteractor_ = std::move(methods);
+        paymentInteractor_ = std::move(payments);
+    }
 
 private:
     std::shared_ptr<AutopayPresenter> self();
@@ -102,6 +114,7 @@ private:
     // Chooses the method to charge from the loaded methods.
     void getSelectPayment();
     void authorized(const std::shared_ptr<rizirara::PaymentMethodEntity>& method);
+    std::shared_ptr<PaymentAttempt> enrolmentAttempt();
 
     std::weak_ptr<AutoPayTermsDelegate> autoPayDelegate_;
     std::shared_ptr<ErrorEntity> errorEntity_;
@@ -117,6 +130,9 @@ private:
     bool isCardExpired_ = false;
     std::shared_ptr<AutopayViewManager> viewManager_;
     std::shared_ptr<rizirara::ConfigurationInteractor> configurationInteractor_;
+    std::shared_ptr<rizirara::PaymentMethodInteractor> paymentMethodInteractor_;
+    std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    std::shared_ptr<PaymentAttempt> enrolmentAttempt_;
 };
 
 } // namespace veltro

@@ -141,6 +141,8 @@ void AutopayViewManager::fillPaymentDate() {
     field->setText(shown);
     // The date is shown, never picked or edited.
     field->setUserInteractionEnabled(false);
+    // The row is read as its name and the date.
+    paymentDate_->setCustomAccessibility();
 }
 
 std::shared_ptr<platform::View> AutopayViewManager::addPaymentMethodView() {

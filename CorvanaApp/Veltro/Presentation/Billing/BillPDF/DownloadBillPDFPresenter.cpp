@@ -1,6 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFPresenter.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadPDFViewController.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 
 namespace veltro {
@@ -11,15 +10,10 @@ void DownloadBillPDFPresenter::downloadPDF() {
     const auto pass = beginLoadPass();
     rizirara::PaymentInteractorImpl().downloadBillPDF(
         [self, pass](std::filesystem::path file) {
-            self->indicateNotLoading([self, pass, file] {
-                if (self->isCurrentLoadPass(pass)) self->showPDF(file);
-            });
+            self->indicateNotLoading([self, pass, file] { self->showDownloadedPDF(pass, file); });
         },
         [self, pass](std::shared_ptr<ErrorEntity> error) {
-            self->indicateNotLoading([self, pass, error] {
-                if (!self->failLoad(pass, error, false)) return;
-                if (auto screen = self->viewcontroller()) screen->showDownloadFailure();
-            });
+            self->indicateNotLoading([self, pass, error] { self->showDownloadFailure(pass, error); });
         },
         [self](std::function<void()> work) { self->indicateLoading({}, false, nullptr, std::move(work)); });
 }

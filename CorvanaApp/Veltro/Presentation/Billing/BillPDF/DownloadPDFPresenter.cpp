@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadPDFPresenter.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadPDFViewController.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
 namespace veltro {
 
@@ -10,6 +11,21 @@ std::shared_ptr<DownloadPDFViewController> DownloadPDFPresenter::viewcontroller(
 
 void DownloadPDFPresenter::showPDF(const std::optional<std::filesystem::path>& filePathURL) {
     if (auto screen = viewcontroller()) screen->showPDF(filePathURL);
+}
+
+void DownloadPDFPresenter::documentRefused() {
+    showDownloadFailure(shownPass_, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+}
+
+void DownloadPDFPresenter::showDownloadedPDF(LoadPass pass, const std::filesystem::path& file) {
+    if (!isCurrentLoadPass(pass)) return;
+    shownPass_ = pass;
+    showPDF(file);
+}
+
+void DownloadPDFPresenter::showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error) {
+    if (!failLoad(pass, error, false)) return;
+    if (auto screen = viewcontroller()) screen->showDownloadFailure();
 }
 
 } // namespace veltro

@@ -11,13 +11,26 @@ namespace veltro {
 class DownloadPDFViewController;
 
 // The presenter of a PDF screen: a kind of document downloads it in
-// downloadPDF() and ends in showPDF() or in the error road. The base
-// downloads nothing.
+// downloadPDF() and ends in showDownloadedPDF() or showDownloadFailure(). The
+// base downloads nothing.
 class DownloadPDFPresenter : public AppBasePresenter {
 public:
     std::shared_ptr<DownloadPDFViewController> viewcontroller() const;
     virtual void downloadPDF() {}
     virtual void showPDF(const std::optional<std::filesystem::path>& filePathURL);
+    // The preview refused the document handed over last (beyond what it
+    // shows): an internal error, shown as the failure of its download.
+    virtual void documentRefused();
+
+protected:
+    // The download of `pass` brought its file: shown while the pass is current.
+    void showDownloadedPDF(LoadPass pass, const std::filesystem::path& file);
+    // The download of `pass` failed: its first error is shown and the screen
+    // says the document could not be downloaded; the screen stays.
+    void showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
+
+private:
+    LoadPass shownPass_ = 0;
 };
 
 } // namespace veltro

@@ -33,7 +33,9 @@ void DownloadPDFViewController::showPDF(const std::optional<std::filesystem::pat
         document_->setName(navTitle_.value_or(""));
         document_->setDelegate(std::dynamic_pointer_cast<platform::DocumentInteractionControllerDelegate>(
             shared_from_this()));
-        document_->presentPreview(true);
+        if (!document_->presentPreview(true)) {
+            if (auto shown = presenter()) shown->documentRefused();
+        }
         return;
     }
     auto screen = std::static_pointer_cast<AppBaseViewController>(shared_from_this());
@@ -70,6 +72,11 @@ void DownloadPDFViewController::documentInteractionControllerWillBeginPreview(pl
 
 void DownloadPDFViewController::documentInteractionControllerDidEndPreview(platform::DocumentInteractionController&) {
     if (auto stack = navigationController()) stack->popViewController(false);
+}
+
+void DownloadPDFViewController::documentInteractionControllerDidRefusePreview(platform::DocumentInteractionController&,
+                                                                             platform::DocumentPreviewView::Refusal) {
+    if (auto shown = presenter()) shown->documentRefused();
 }
 
 } // namespace veltro

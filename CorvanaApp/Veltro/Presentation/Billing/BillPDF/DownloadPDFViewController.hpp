@@ -18,8 +18,11 @@ class DownloadPDFPresenter;
 
 // A screen that downloads a PDF when its view loads and shows it in the
 // document preview, pushed on the same navigation stack under an untitled
-// back button; closing the preview leaves this screen as well. A kind of
-// document sets navTitle before the view loads and gives the presenter.
+// back button; closing the preview leaves this screen as well. A document
+// beyond what the preview shows (its file, its pages) is the screen's error:
+// the preview goes, the screen stays and says the document could not be
+// downloaded. A kind of document sets navTitle before the view loads and
+// gives the presenter.
 class DownloadPDFViewController : public AppBaseViewController,
                                   public platform::DocumentInteractionControllerDelegate {
 public:
@@ -34,7 +37,8 @@ public:
     void viewDidLoad() override;
     std::optional<std::string> navigationTitle() override;
     // Previews the file when it exists; otherwise an internal error is shown
-    // and the screen closes after it.
+    // and the screen closes after it. A file the preview refuses is the
+    // presenter's documentRefused().
     virtual void showPDF(const std::optional<std::filesystem::path>& filePathURL);
     // The screen says that the document could not be downloaded.
     virtual void showDownloadFailure();
@@ -45,6 +49,8 @@ public:
         platform::DocumentInteractionController& controller) override;
     void documentInteractionControllerWillBeginPreview(platform::DocumentInteractionController& controller) override;
     void documentInteractionControllerDidEndPreview(platform::DocumentInteractionController& controller) override;
+    void documentInteractionControllerDidRefusePreview(platform::DocumentInteractionController& controller,
+                                                      platform::DocumentPreviewView::Refusal refusal) override;
 
 private:
     std::optional<std::string> navTitle_;

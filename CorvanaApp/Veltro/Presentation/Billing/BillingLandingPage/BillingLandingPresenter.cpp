@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
@@ -14,8 +15,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
-#include "Platform/Dispatch/Clock.hpp"
-#include "Platform/Text/Calendar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
@@ -55,6 +54,9 @@ constexpr std::string_view AUTOPAY = "AUTOPAY";
 constexpr std::string_view AUTOPAY_FIVE = "AUTOPAY_FIVE";
 } // namespace billing_rows
 
+// The automatic-payment enrolment tap (its row or the call to action), run under the tap guard.
+constexpr const char* kAutoPayEnrollTap = "billingLanding.autoPayEnroll";
+
 std::string billingLandingSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING);
 }
@@ -64,14 +66,6 @@ std::string billingSectionTitle(std::string title) {
     std::transform(title.begin(), title.end(), title.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return title;
-}
-
-// Whole decimal digits only.
-std::optional<int> billingExpiryNumber(const std::string& text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        return std::nullopt;
-    }
-    return std::stoi(text);
 }
 
 } // namespace
@@ -382,12 +376,21 @@ std::shared_ptr<veltroui::ListRowItem> BillingLandingPresenter::buildCTAListRowI
 }
 
 void BillingLandingPresenter::autoPayEnroll() {
-    if (!canProceedPayment(true)) return;
-    auto enrolment = std::dynamic_pointer_cast<AutopayViewController>(Utils::getStoryboardInitialViewController("Autopay"));
-    auto screen = viewController();
-    auto stack = screen ? screen->navigationController() : nullptr;
-    if (enrolment && stack) stack->pushViewController(enrolment, true);
-    reportSetUpAutoPayAnalytics();
+    std::weak_ptr<BillingLandingPresenter> weak = self();
+    runGuardedTap(kAutoPayEnrollTap, [weak](std::function<void()> done) {
+        // The tap stays taken until the main queue's next turn, by when the
+        // page or the alert it opened is on screen.
+        auto release = [done] { platform::DispatchQueue::main()->async(done); };
+        auto presenter = weak.lock();
+        if (!presenter || !presenter->canProceedPayment(true)) return release();
+        auto enrolment =
+            std::dynamic_pointer_cast<AutopayViewController>(Utils::getStoryboardInitialViewController("Autopay"));
+        auto screen = presenter->viewController();
+        auto stack = screen ? screen->navigationController() : nullptr;
+        if (enrolment && stack) stack->pushViewController(enrolment, true);
+        presenter->reportSetUpAutoPayAnalytics();
+        release();
+    });
 }
 
 bool BillingLandingPresenter::canProceedPayment(bool isAutoPay) {
@@ -399,26 +402,11 @@ bool BillingLandingPresenter::canProceedPayment(bool isAutoPay) {
     }
     if (model->paymentMethods.size() != 1 || !model->paymentMethods.front()) return true;
     const auto& method = *model->paymentMethods.front();
-    if (method.type != rizirara::PaymentType::CreditCard || !method.expDate || !hasCardExpiryPassed(*method.expDate)) {
+    if (method.type != rizirara::PaymentType::CreditCard || !method.expDate || !hasExpirationDateExpired(*method.expDate)) {
         return true;
     }
     if (viewController()) showExpiredPaymentMethodAlert(method);
     return false;
-}
-
-bool BillingLandingPresenter::hasCardExpiryPassed(const std::string& expDate) {
-    const auto slash = expDate.find('/');
-    if (slash == std::string::npos) return false;
-    const std::string monthText = expDate.substr(0, slash);
-    const std::string yearText = expDate.substr(slash + 1);
-    if (monthText.size() > 2 || (yearText.size() != 2 && yearText.size() != 4)) return false;
-    const auto month = billingExpiryNumber(monthText);
-    auto year = billingExpiryNumber(yearText);
-    if (!month || !year || *month < 1 || *month > 12) return false;
-    if (yearText.size() == 2) *year += 2000;
-    const auto now = platform::Calendar::current().components(platform::Clock::current()->now());
-    if (!now) return false;
-    return *year < now->year || (*year == now->year && *month < now->month);
 }
 
 void BillingLandingPresenter::showExpiredPaymentMethodAlert(const rizirara::PaymentMethodEntity& method) {

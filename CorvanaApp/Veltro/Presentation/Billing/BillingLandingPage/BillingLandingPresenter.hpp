@@ -74,10 +74,6 @@ public:
     void selectedPayment(const std::string& id) override;
     void payment(const std::string& id) override;
 
-    // Whether a card's expiry month ("M/YY", "MM/YY", "M/YYYY" or "MM/YYYY")
-    // is before the current month; any other text is not taken as expired.
-    static bool hasCardExpiryPassed(const std::string& expDate);
-
     // --- Analytics ---
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
     void reportBillingSummaryAnalytics();

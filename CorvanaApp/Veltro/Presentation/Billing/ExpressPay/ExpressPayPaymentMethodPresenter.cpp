@@ -23,6 +23,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -131,7 +132,8 @@ bool ExpressPayPaymentMethodPresenter::isPostInFlight() const { return submissio
 void ExpressPayPaymentMethodPresenter::userInputValidated(const std::optional<std::string>& amount) {
     if (!continueButton) return;
     const bool amountOk = amount && PaymentAmountChecks::isEnteredAmountValid(*amount);
-    // While a post is under way, or once paid, Continue stays off.
+    // While a post is under way, or once paid (or a payment's outcome is
+    // unknown: the form closes), Continue stays off.
     if (isPostInFlight() || paid_) {
         continueButton->setEnabled(false);
         return;
@@ -286,8 +288,18 @@ void ExpressPayPaymentMethodPresenter::launchReviewPayment(std::shared_ptr<rizir
     reportReviewPaymentAnalytics();
 }
 
+PaymentAttempt::Reload ExpressPayPaymentMethodPresenter::paymentsReload() {
+    if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
+    return PaymentAttempt::inTurn(PaymentAttempt::futurePayments(paymentInteractor()),
+                                  PaymentAttempt::history(pastPaymentsInteractor_));
+}
+
 void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body) {
-    if (!submission_) submission_ = std::make_shared<MakePaymentSubmission>(paymentInteractor(), nullptr);
+    if (!submission_) {
+        if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
+        submission_ = std::make_shared<MakePaymentSubmission>(paymentInteractor(),
+                                                              PaymentAttempt::history(pastPaymentsInteractor_));
+    }
     if (isPostInFlight() || paid_) return;
     MakePaymentSubmission::Choice choice;
     choice.amount = body->amount;
@@ -295,11 +307,12 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
     choice.nickName = PaymentAmountChecks::getNickName(body->type, body->number);
     auto keep = self();
     const bool sent = submission_->submit(choice, loadingBlock(true), [keep](const MakePaymentSubmission::Result& result) {
-        const bool accepted = result.outcome == MakePaymentSubmission::Outcome::paid ||
-                              result.outcome == MakePaymentSubmission::Outcome::receivedWithoutConfirmation;
-        if (accepted) keep->paid_ = true;
-        keep->indicateNotLoading([keep, result, accepted] {
-            if (accepted) {
+        using Outcome = MakePaymentSubmission::Outcome;
+        const bool accepted = result.outcome == Outcome::paid || result.outcome == Outcome::receivedWithoutConfirmation;
+        if (accepted || result.outcome == Outcome::unknown) keep->paid_ = true;
+        keep->indicateNotLoading([keep, result] {
+            switch (result.outcome) {
+            case Outcome::paid: {
                 ConfirmationViewModel confirmation{.amount = result.amount,
                                                    .date = expressPayToday(),
                                                    .confirmation = result.confirmation.value_or(""),
@@ -309,9 +322,19 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
                 keep->reportPaymentConfirmation(false);
                 return;
             }
-            keep->handleError(result.error, keep->viewController(), false);
-            keep->userInputValidated(keep->amountField ? std::optional<std::string>(keep->amountField->text())
-                                                       : std::nullopt);
+            case Outcome::receivedWithoutConfirmation:
+                PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::acceptedUnreadable);
+                return;
+            case Outcome::unknown:
+                PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::unknown);
+                return;
+            case Outcome::refused:
+            case Outcome::invalid:
+                keep->handleError(result.error, keep->viewController(), false);
+                keep->userInputValidated(keep->amountField ? std::optional<std::string>(keep->amountField->text())
+                                                           : std::nullopt);
+                return;
+            }
         });
         if (!accepted) keep->reportErrorAnalytics(std::string(ExpressPayBilling::PAGE_NAME_EXPRESS_PAY_PAYMENT_ERROR),
                                                   result.error);
@@ -334,10 +357,12 @@ void ExpressPayPaymentMethodPresenter::launchApplePay() {
     std::weak_ptr<ExpressPayPaymentMethodPresenter> weak = self();
     std::weak_ptr<platform::PaymentAuthorizationViewController> weakSheet = sheet;
     walletSheet_ = std::make_shared<MakePaymentWalletSheet>(
-        paymentInteractor(), *amount, [weak, weakSheet](const MakePaymentWalletSheet::Result& result) {
+        MakePaymentWalletSheet::billPayment(paymentInteractor()), *amount, paymentsReload(),
+        [weak, weakSheet](const MakePaymentWalletSheet::Result& result) {
             auto presenter = weak.lock();
             if (!presenter) return;
             using Outcome = MakePaymentWalletSheet::Outcome;
+            presenter->walletOutcome_ = result.outcome;
             if (result.outcome == Outcome::paid) {
                 presenter->confirmationModel_ = ConfirmationViewModel{.amount = result.amount,
                                                                       .date = expressPayToday(),
@@ -347,6 +372,12 @@ void ExpressPayPaymentMethodPresenter::launchApplePay() {
                                                                       .type = rizirara::PaymentType::ApplePay};
                 presenter->isApplePaymentSuccess_ = true;
                 presenter->paid_ = true;
+            } else if (result.outcome == Outcome::receivedWithoutConfirmation || result.outcome == Outcome::unknown) {
+                // No second payment from this form: Continue goes off and stays off.
+                presenter->paid_ = true;
+                presenter->userInputValidated(presenter->amountField
+                                                  ? std::optional<std::string>(presenter->amountField->text())
+                                                  : std::nullopt);
             } else if (result.outcome != Outcome::cancelled) {
                 presenter->errorEntity_ = result.error ? result.error
                                                        : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
@@ -368,6 +399,17 @@ void ExpressPayPaymentMethodPresenter::walletSheetFinished(
     if (isApplePaymentSuccess_ && confirmationModel_) {
         if (auto screen = viewController()) screen->postPaymentSuccess(*confirmationModel_);
         reportPaymentConfirmation(true);
+        return;
+    }
+    // The sheet reloaded the payments of a try it could not confirm.
+    using Outcome = MakePaymentWalletSheet::Outcome;
+    if (walletOutcome_ == Outcome::receivedWithoutConfirmation) {
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::acceptedUnreadable);
+        return;
+    }
+    if (walletOutcome_ == Outcome::unknown) {
+        errorEntity_.reset();
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
         return;
     }
     if (errorEntity_) {

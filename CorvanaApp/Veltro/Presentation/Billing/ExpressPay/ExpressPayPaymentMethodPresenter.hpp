@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/ConfirmationViewModel.hpp"
 #include "Platform/PassKit/PKPaymentNetwork.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
@@ -18,6 +19,7 @@ struct CardScanResult;
 } // namespace platform
 namespace rizirara {
 class OneTimePaymentRequestEntity;
+class PastPaymentsInteractor;
 class PaymentInteractor;
 class PaymentPolicyEntity;
 } // namespace rizirara
@@ -31,7 +33,6 @@ class AcceptedBrandsTableViewCell;
 class ExpressPayPaymentMethodViewController;
 class ExpressPayPaymentMethodViewManager;
 class MakePaymentSubmission;
-class MakePaymentWalletSheet;
 class ValidatingField;
 
 // The presenter of the express payment screen. It loads the payment policy
@@ -98,6 +99,10 @@ public:
     // The payment service (made on first use; tests hand in their own).
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor();
     void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
+    // The payment history that a payment of unknown outcome reloads (made on first use).
+    void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor) {
+        pastPaymentsInteractor_ = std::move(interactor);
+    }
 
 private:
     std::shared_ptr<ExpressPayPaymentMethodPresenter> self();
@@ -108,8 +113,11 @@ private:
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);
     void walletSheetFinished(const std::shared_ptr<platform::PaymentAuthorizationViewController>& sheet);
     std::optional<double> amountValue() const;
+    // The payments to come, then the history: what a payment of unknown outcome reloads.
+    PaymentAttempt::Reload paymentsReload();
 
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
     std::shared_ptr<ExpressPayPaymentMethodViewManager> viewManager_;
     std::shared_ptr<MakePaymentSubmission> submission_;
@@ -118,6 +126,7 @@ private:
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;
     std::vector<platform::PKPaymentNetwork> allowedPaymentNetworks_;
     bool isApplePaymentSuccess_ = false;
+    std::optional<MakePaymentWalletSheet::Outcome> walletOutcome_;
     bool paid_ = false;
     std::optional<ConfirmationViewModel> confirmationModel_;
 };

@@ -83,6 +83,7 @@ void ExpressPayPaymentMethodViewManager::addAmountAndDate() {
         field->setReturnKeyType(platform::ReturnKeyType::next);
         field->setText("0.00");
         field->set(amount_, owner->carrierTextFieldDelegate());
+        amount_->setCustomAccessibility();
     }
     StackViews::addDividerView(*stack, DividerStyle::fullWidth);
     // Today only: shown greyed, not editable.
@@ -98,6 +99,7 @@ void ExpressPayPaymentMethodViewManager::addAmountAndDate() {
         field->setText(toPaymentDateFormat(platform::Clock::current()->now()));
         field->setEnabled(false);
         field->setTextColor(veltroui::Colors::disableGray());
+        date_->setCustomAccessibility();
     }
 }
 

@@ -118,12 +118,7 @@ void MakePaymentPresenter::setPastPaymentsInteractor(std::shared_ptr<rizirara::P
 
 MakePaymentSubmission::Refresh MakePaymentPresenter::historyRefresh() {
     if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
-    auto history = pastPaymentsInteractor_;
-    return [history](std::function<void()> done) {
-        auto finished = std::make_shared<std::function<void()>>(std::move(done));
-        history->getPastPayments([finished](auto) { (*finished)(); },
-                                 [finished](std::shared_ptr<ErrorEntity>) { (*finished)(); }, {});
-    };
+    return PaymentAttempt::history(pastPaymentsInteractor_);
 }
 
 std::shared_ptr<MakePaymentSubmission> MakePaymentPresenter::submission() {
@@ -184,14 +179,11 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
             return;
         }
         case Outcome::receivedWithoutConfirmation:
-            // Paid: the screen closes rather than invite a second payment.
-            presenter->showMessageAlert(getLocalizedString("Billing.MakePayment.ReceivedNoConfirmation"), true);
+            PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::acceptedUnreadable);
             return;
         case Outcome::unknown:
-            // The payments were reloaded before this answer; the screen closes
-            // with the advice to look at the history, never with a retry.
             presenter->reportErrorAnalytics(result.error);
-            presenter->showMessageAlert(getLocalizedString("Billing.MakePayment.OutcomeUnknown"), true);
+            PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::unknown);
             return;
         case Outcome::refused:
             presenter->reportErrorAnalytics(result.error);
@@ -235,7 +227,9 @@ void MakePaymentPresenter::launchApplePay() {
     std::weak_ptr<platform::PaymentAuthorizationViewController> weakSheet = sheet;
     // The sheet holds its delegate weakly: the presenter keeps it while the sheet is up.
     walletSheet_ = std::make_shared<MakePaymentWalletSheet>(
-        paymentInteractor(), *postPaymentAmount_, [weak, weakSheet](const MakePaymentWalletSheet::Result& result) {
+        MakePaymentWalletSheet::billPayment(paymentInteractor()), *postPaymentAmount_,
+        PaymentAttempt::inTurn(PaymentAttempt::futurePayments(paymentInteractor()), historyRefresh()),
+        [weak, weakSheet](const MakePaymentWalletSheet::Result& result) {
             auto presenter = weak.lock();
             if (!presenter) return;
             auto finished = [weak, result] {
@@ -274,15 +268,14 @@ void MakePaymentPresenter::walletSheetFinished(const MakePaymentWalletSheet::Res
         reportErrorAnalytics(result.error);
         handleError(result.error, screen, true);
         return;
-    case Outcome::unknown: {
-        reportErrorAnalytics(result.error);
-        std::weak_ptr<MakePaymentPresenter> weak = self();
-        MakePaymentSubmission::refreshPayments(paymentInteractor(), historyRefresh(), [weak] {
-            if (auto presenter = weak.lock())
-                presenter->showMessageAlert(getLocalizedString("Billing.MakePayment.OutcomeUnknown"), true);
-        });
+    case Outcome::receivedWithoutConfirmation:
+        // The sheet reloaded the payments before it closed.
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::acceptedUnreadable);
         return;
-    }
+    case Outcome::unknown:
+        reportErrorAnalytics(result.error);
+        PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
+        return;
     }
 }
 

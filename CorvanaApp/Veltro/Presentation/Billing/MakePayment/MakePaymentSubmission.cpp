@@ -1,6 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
 
-#include "Rizirara/Data/Payment/Repository/PaymentRepositoryImpl.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentCheckingRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentEntity.hpp"
@@ -12,7 +11,9 @@ namespace veltro {
 
 MakePaymentSubmission::MakePaymentSubmission(std::shared_ptr<rizirara::PaymentInteractor> interactor,
                                              Refresh refreshHistory)
-    : interactor_(std::move(interactor)), refreshHistory_(std::move(refreshHistory)) {}
+    : interactor_(interactor),
+      attempt_(std::make_shared<PaymentAttempt>(
+          PaymentAttempt::inTurn(PaymentAttempt::futurePayments(interactor), std::move(refreshHistory)))) {}
 
 MakePaymentSubmission::Kind MakePaymentSubmission::kindOf(const Choice& choice) {
     if (choice.oneTimeChecking) return Kind::oneTimeChecking;
@@ -20,15 +21,8 @@ MakePaymentSubmission::Kind MakePaymentSubmission::kindOf(const Choice& choice) 
     return Kind::storedMethod;
 }
 
-bool MakePaymentSubmission::isOutcomeUnknown(const ErrorEntity& error) {
-    // No connection at all means nothing left the device; a time-out or a
-    // transport failure after sending may have reached the gateway.
-    return error.errorConstant == ErrorConstants::error_NETWORK_TIMEOUT ||
-           error.errorConstant == ErrorConstants::error_SYSTEM;
-}
-
 bool MakePaymentSubmission::submit(const Choice& choice, ShowStatusBlock showStatus, Done done) {
-    if (inFlight_ || !interactor_) return false;
+    if (attempt_->inFlight() || attempt_->isClosed() || !interactor_) return false;
     Result result;
     result.kind = kindOf(choice);
     result.methodName = choice.nickName && !choice.nickName->empty()
@@ -51,78 +45,41 @@ bool MakePaymentSubmission::submit(const Choice& choice, ShowStatusBlock showSta
         break;
     }
 
-    inFlight_ = true;
-    auto self = shared_from_this();
-    auto success = [self, result, done](std::shared_ptr<rizirara::PaymentEntity> payment) mutable {
-        result.outcome = Outcome::paid;
-        if (payment) result.confirmation = payment->confirmation;
-        self->finish(result, done);
+    // The post of one body; the confirmation number goes on as read.
+    const auto postOf = [interactor = interactor_, showStatus](auto body) -> PaymentAttempt::Send {
+        return [interactor, body, showStatus](PaymentAttempt::Accepted accepted, PaymentAttempt::Failed failed) {
+            interactor->postPayment(
+                body,
+                [accepted](std::shared_ptr<rizirara::PaymentEntity> payment) {
+                    accepted(payment ? std::optional<std::string>(payment->confirmation) : std::nullopt);
+                },
+                failed, showStatus);
+        };
     };
-    auto failure = [self, result, done](std::shared_ptr<ErrorEntity> error) mutable {
-        result.error = error;
-        if (error && error->code == rizirara::PaymentRepositoryImpl::acceptedWithoutConfirmation) {
-            result.outcome = Outcome::receivedWithoutConfirmation;
-        } else if (error && isOutcomeUnknown(*error)) {
-            result.outcome = Outcome::unknown;
-        } else {
-            result.outcome = Outcome::refused;
-        }
-        self->finish(result, done);
-    };
-
+    PaymentAttempt::Send send;
     switch (result.kind) {
     case Kind::oneTimeChecking: {
         const auto& held = *choice.oneTimeChecking;
-        interactor_->postPayment(std::make_shared<rizirara::OneTimePaymentCheckingRequestEntity>(
-                                     *choice.amount, held.type, held.accountNumber, held.routingNumber),
-                                 std::move(success), std::move(failure), std::move(showStatus));
+        send = postOf(std::make_shared<rizirara::OneTimePaymentCheckingRequestEntity>(
+            *choice.amount, held.type, held.accountNumber, held.routingNumber));
         break;
     }
     case Kind::oneTimeCard: {
         const auto& held = *choice.oneTimeCredit;
-        interactor_->postPayment(std::make_shared<rizirara::OneTimePaymentRequestEntity>(
-                                     *choice.amount, held.type, held.number, held.securityCode, held.expDate,
-                                     held.name, held.zip, held.isCardAOOwned),
-                                 std::move(success), std::move(failure), std::move(showStatus));
+        send = postOf(std::make_shared<rizirara::OneTimePaymentRequestEntity>(
+            *choice.amount, held.type, held.number, held.securityCode, held.expDate, held.name, held.zip,
+            held.isCardAOOwned));
         break;
     }
     case Kind::storedMethod:
-        interactor_->postPayment(std::make_shared<rizirara::WalletPaymentRequestEntity>(
-                                     *choice.amount, *choice.paymentMethodId, choice.isAOOwned, choice.expiryDate),
-                                 std::move(success), std::move(failure), std::move(showStatus));
+        send = postOf(std::make_shared<rizirara::WalletPaymentRequestEntity>(*choice.amount, *choice.paymentMethodId,
+                                                                             choice.isAOOwned, choice.expiryDate));
         break;
     }
-    return true;
-}
-
-void MakePaymentSubmission::finish(Result result, const Done& done) {
-    const bool refresh = result.outcome == Outcome::unknown || result.outcome == Outcome::receivedWithoutConfirmation;
-    if (!refresh) {
-        inFlight_ = false;
-        if (done) done(result);
-        return;
-    }
-    // Another try is allowed only once the account's payments are reloaded:
-    // the screen then shows whether the payment went through.
-    auto self = shared_from_this();
-    refreshPayments(interactor_, refreshHistory_, [self, result, done] {
-        self->inFlight_ = false;
+    return attempt_->start(send, [result, done](const PaymentAttempt::Answer& answer) mutable {
+        answer.writeInto(result);
         if (done) done(result);
     });
-}
-
-void MakePaymentSubmission::refreshPayments(const std::shared_ptr<rizirara::PaymentInteractor>& interactor,
-                                            const Refresh& refreshHistory, std::function<void()> done) {
-    auto afterFuture = [refreshHistory, done] {
-        if (refreshHistory) {
-            refreshHistory(done);
-        } else if (done) {
-            done();
-        }
-    };
-    if (!interactor) return afterFuture();
-    interactor->getFuturePayments([afterFuture](auto) { afterFuture(); },
-                                  [afterFuture](std::shared_ptr<ErrorEntity>) { afterFuture(); }, {});
 }
 
 } // namespace veltro

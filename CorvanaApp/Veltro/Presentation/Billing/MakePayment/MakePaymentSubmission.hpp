@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractor.hpp"
 
@@ -19,9 +20,10 @@ class ErrorEntity;
 namespace veltro {
 
 // Posts one bill payment from the make-payment screen's choice and sorts the
-// answer into what the screen must show. One payment at a time: while a post
-// (or the refresh after an unknown outcome) is under way, further submits are
-// refused, so Authorize cannot send twice.
+// answer into what the screen must show, under the rule of every road that
+// moves money (`PaymentAttempt`): while a post (or the reload after an
+// unconfirmed outcome) is under way, and after such an outcome, further
+// submits are refused, so Authorize cannot send twice.
 class MakePaymentSubmission : public std::enable_shared_from_this<MakePaymentSubmission> {
 public:
     enum class Kind { storedMethod, oneTimeCard, oneTimeChecking };
@@ -57,31 +59,25 @@ public:
     };
 
     using ShowStatusBlock = std::function<void(std::function<void()> work)>;
-    using Refresh = std::function<void(std::function<void()> done)>;
+    using Refresh = PaymentAttempt::Reload;
     using Done = std::function<void(const Result&)>;
 
-    // `refreshHistory` reloads the payment history and then calls its argument.
+    // `refreshHistory` reloads the payment history and then calls its
+    // argument; an unconfirmed outcome reloads the payments to come first.
     MakePaymentSubmission(std::shared_ptr<rizirara::PaymentInteractor> interactor, Refresh refreshHistory);
 
     static Kind kindOf(const Choice& choice);
-    // A post whose fate the app cannot know: it timed out or its answer was lost on the way.
-    static bool isOutcomeUnknown(const ErrorEntity& error);
-    // Reloads the payments to come, then the history, then calls `done`
-    // (also when a reload fails): what a payment of unknown fate may have changed.
-    static void refreshPayments(const std::shared_ptr<rizirara::PaymentInteractor>& interactor,
-                                const Refresh& refreshHistory, std::function<void()> done);
 
     // Sends the payment; `done` gets the one result. False (nothing sent,
-    // `done` not called) while another submission runs.
+    // `done` not called) while another submission runs or once closed.
     bool submit(const Choice& choice, ShowStatusBlock showStatus, Done done);
-    bool inFlight() const { return inFlight_; }
+    bool inFlight() const { return attempt_->inFlight(); }
+    // A payment ended unknown or accepted without confirmation: no other.
+    bool isClosed() const { return attempt_->isClosed(); }
 
 private:
-    void finish(Result result, const Done& done);
-
     std::shared_ptr<rizirara::PaymentInteractor> interactor_;
-    Refresh refreshHistory_;
-    bool inFlight_ = false;
+    std::shared_ptr<PaymentAttempt> attempt_;
 };
 
 } // namespace veltro

@@ -48,6 +48,8 @@ void ManagePaymentAddCell::registerNib() {
 void ManagePaymentAddCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (auto add = std::dynamic_pointer_cast<ListRowAddPaymentDetailItem>(item)) {
         titleLabel_->setText(add->titleLabel.value_or(""));
+        // The button shows only "+": it is said as the row's title.
+        addButton_->setAccessibilityLabel(titleLabel_->text());
         buttonPressedEventBlock = add->buttonPressedEventBlock;
     }
     veltroui::ListRowTableViewCell::configure(item);
@@ -71,6 +73,7 @@ void ManagePaymentAddCell::setCustomAccessibility() {
     content->setIsAccessibilityElement(true);
     content->setAccessibilityLabel(titleLabel_->text());
     content->setAccessibilityTraits(platform::AccessibilityTraits::button);
+    addButton_->setAccessibilityLabel(titleLabel_->text());
 }
 
 } // namespace veltro

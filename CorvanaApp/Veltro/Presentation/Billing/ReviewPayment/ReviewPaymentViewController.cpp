@@ -13,10 +13,8 @@
 
 namespace veltro {
 
-namespace {
-
-std::shared_ptr<platform::StackView> reviewPaymentRow(const std::shared_ptr<ornamentable::StyledLabel>& caption,
-                                                      const std::shared_ptr<ornamentable::StyledLabel>& value) {
+std::shared_ptr<platform::StackView> ReviewPaymentViewController::summaryRow(
+    const std::shared_ptr<ornamentable::StyledLabel>& caption, const std::shared_ptr<ornamentable::StyledLabel>& value) {
     auto row = std::make_shared<platform::StackView>();
     row->setAxis(platform::StackView::Axis::horizontal);
     row->setSpacing(12);
@@ -25,8 +23,6 @@ std::shared_ptr<platform::StackView> reviewPaymentRow(const std::shared_ptr<orna
     row->addArrangedSubview(value);
     return row;
 }
-
-} // namespace
 
 ReviewPaymentViewController::ReviewPaymentViewController()
     : mainTitle_(CellOutlets::styledLabel(ornamentable::FontStyle::H3)),
@@ -73,9 +69,9 @@ void ReviewPaymentViewController::viewDidLoad() {
     stack->setSpacing(12);
     stack->setLayoutMargins({16, 20, 16, 20});
     stack->addArrangedSubview(mainTitle_);
-    stack->addArrangedSubview(reviewPaymentRow(paymentAmountTitle_, paymentAmountValue_));
-    stack->addArrangedSubview(reviewPaymentRow(paymentMethodTitle_, paymentMethodValue_));
-    stack->addArrangedSubview(reviewPaymentRow(paymentDateTitle_, paymentDateValue_));
+    stack->addArrangedSubview(summaryRow(paymentAmountTitle_, paymentAmountValue_));
+    stack->addArrangedSubview(summaryRow(paymentMethodTitle_, paymentMethodValue_));
+    stack->addArrangedSubview(summaryRow(paymentDateTitle_, paymentDateValue_));
     view()->setBackgroundColor(veltroui::Colors::actionSheetBackgroundColor());
     view()->addSubview(stack);
     setLabels();

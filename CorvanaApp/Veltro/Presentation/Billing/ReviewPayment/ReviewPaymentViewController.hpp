@@ -8,6 +8,9 @@
 namespace ornamentable {
 class StyledLabel;
 }
+namespace platform {
+class StackView;
+}
 
 namespace veltro {
 
@@ -26,6 +29,9 @@ public:
 
     ReviewPaymentViewController();
     static std::shared_ptr<ReviewPaymentViewController> makeScene();
+    // One summary row: the caption, and the value on the right.
+    static std::shared_ptr<platform::StackView> summaryRow(const std::shared_ptr<ornamentable::StyledLabel>& caption,
+                                                           const std::shared_ptr<ornamentable::StyledLabel>& value);
 
     // Opens the review sheet over `opener`: this card with `model`, then the
     // rows Authorize (closes the sheet, then runs `authorize`) and Edit

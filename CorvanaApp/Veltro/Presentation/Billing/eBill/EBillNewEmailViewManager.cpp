@@ -39,6 +39,7 @@ void EBillNewEmailViewManager::setEmail(std::shared_ptr<ListRowTextField01TableV
         email_->nameLabel()->setText(getLocalizedString("EmailInfo.NewEmailTitle"));
         field->decorateEmail();
         field->set(email_, owner ? owner->carrierTextFieldDelegate() : nullptr);
+        email_->setCustomAccessibility();
     }
     if (owner) owner->setEmailtextField(field);
 }

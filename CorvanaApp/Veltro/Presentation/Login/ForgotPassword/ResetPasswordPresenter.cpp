@@ -59,15 +59,23 @@ void ResetPasswordPresenter::presentScene() {
 }
 
 void ResetPasswordPresenter::rulesLoaded() {
-    loadingRules_ = false;
     auto rules = rizirara::ConfigurationInteractorImpl().getString(std::string(rizirara::ConstantKeys::passwordRules));
     if (!rules) {
+        loadingRules_ = false;
         handleError(std::make_shared<ErrorEntity>(ErrorConstants::error_SYSTEM), viewController(), true);
         return;
     }
-    passwordRules_ = StyledText::getHTMLAttributedString(*rules, ornamentable::FontStyle::Body1,
-                                                         platform::FontWeight::light, false);
-    viewManager()->setUpBuilderView();
+    // The rules are the content server's HTML: read off the main thread. The
+    // form is built once they are in (still loading until then).
+    std::weak_ptr<ResetPasswordPresenter> weak = std::dynamic_pointer_cast<ResetPasswordPresenter>(shared_from_this());
+    StyledText::renderHTMLAttributedString(*rules, ornamentable::FontStyle::Body1, platform::FontWeight::light, false,
+                                           [weak](platform::AttributedString rendered) {
+                                               auto self = weak.lock();
+                                               if (!self) return;
+                                               self->loadingRules_ = false;
+                                               self->passwordRules_ = std::move(rendered);
+                                               self->viewManager()->setUpBuilderView();
+                                           });
 }
 
 void ResetPasswordPresenter::carrierTextFieldChanged(platform::TextField& textField) {

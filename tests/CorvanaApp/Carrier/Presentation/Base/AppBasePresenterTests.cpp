@@ -14,8 +14,15 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "KZQLocationSDK/Configuration/KZQDataTypeConfiguration.hpp"
+#include "KZQLocationSDK/KZQLocation.hpp"
+#include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQCoreData.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
+#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -296,6 +303,60 @@ TEST_F(BasePresenterTest, AnAuthenticationFailureEndsTheSession) {
     ASSERT_TRUE(presented);
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginVC>(presented)) << presented->className();
     EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_ACCOUNT);
+}
+
+// Starts the location framework for a subscriber with one record it collected.
+void shareLocationAs(const std::string& subscriber) {
+    kzq::KZQLocation::start(subscriber, std::string("https://content.example"));
+    auto framework = kzq::KZQLocation::sharedInstance();
+    auto record = kzq::KZQRecord::make();
+    auto core = std::make_shared<kzq::KZQCoreData>();
+    core->dataType = kzq::kzqDataTypeToString(kzq::KZQDataType::locationData);
+    core->appSubscriberId = subscriber;
+    record->setCore(core);
+    record->setData(std::make_shared<kzq::KZQLocationData>());
+    kzq::KZQDataTypeConfiguration configuration(kzq::KZQDataType::locationData, nullptr);
+    configuration.setMaxEventsRecorded(10);
+    framework->storageManager()->storeRecord(record, configuration, [](bool, std::optional<std::string>) {});
+}
+
+TEST_F(BasePresenterTest, EverySignOutStopsTheLocationFrameworkAndDropsWhatItCollected) {
+    struct Road {
+        const char* name;
+        std::function<void(const std::shared_ptr<AppBasePresenter>&)> signOut;
+    };
+    const Road roads[] = {
+        {"sign-out", [](const auto& presenter) { presenter->logOut(); }},
+        {"the termination dialog's sign-in",
+         [this](const auto& presenter) {
+             presenter->showLoginTerminationDialog();
+             EXPECT_TRUE(UIDriver::tapAlertAction(shownAlert(), "Login.Title"));
+         }},
+    };
+    const std::string subscribers[] = {"SSID-A", "SSID-B"};
+    int road = 0;
+    for (const auto& [name, signOut] : roads) {
+        SCOPED_TRACE(name);
+        const std::string& subscriber = subscribers[road++];
+        signIn();
+        auto [screen, presenter] = makeScreen<PlainScreen>();
+        push(screen);
+        shareLocationAs(subscriber);
+        loop->runUntilIdle();
+        auto framework = kzq::KZQLocation::sharedInstance();
+        ASSERT_TRUE(framework->started());
+        ASSERT_EQ(framework->getAllRecords().size(), 1u);
+        EXPECT_EQ(framework->getAllRecords()[0]->core()->appSubscriberId, subscriber);
+        EXPECT_EQ(platform::UserDefaults::standard()->stringForKey(kzq::KZQLocation::kSubscriberIdKey), subscriber);
+
+        signOut(presenter);
+        loop->runUntilIdle();
+        EXPECT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+        EXPECT_FALSE(framework->started());
+        EXPECT_TRUE(framework->getAllRecords().empty());
+        EXPECT_EQ(platform::UserDefaults::standard()->stringForKey(kzq::KZQLocation::kSubscriberIdKey), std::nullopt)
+            << "the saved subscriber id goes too";
+    }
 }
 
 TEST_F(BasePresenterTest, AnAuthenticationFailureWithoutSignInResetsQuietly) {

@@ -67,6 +67,10 @@ TEST_F(ActionHandlerTest, OutsideAndMailLinksAndCallsAreHandedToTheSystem) {
         {Action::APP, "https://www.example.com/store", true, true, "https://www.example.com/store"},
         {Action::APP, "https://www.example.com/a b", true, false, std::nullopt},
         {Action::APP, std::nullopt, true, false, std::nullopt},
+        // Only web links leave: the application's own scheme would come back
+        // and restart it at the welcome screen.
+        {Action::APP, "veltro://app/nowhere", true, false, std::nullopt},
+        {Action::APP, "ftp://files.example.com/bill.pdf", true, false, std::nullopt},
         {Action::CALL, "8005550100", true, true, "telprompt://8005550100"},
         {Action::CALL, "800 555 0100", true, false, std::nullopt},
         {Action::CALL, std::nullopt, true, false, std::nullopt},
@@ -97,6 +101,16 @@ TEST_F(ActionHandlerTest, OutsideAndMailLinksAndCallsAreHandedToTheSystem) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertTitle(), "Settings.Email.Alert.Title");
     EXPECT_EQ(alert->message(), "Settings.Email.Alert.Message");
+}
+
+TEST_F(ActionHandlerTest, AnOwnSchemeLinkThatNamesAnActionIsRoutedInsideTheTabBar) {
+    auto screen = push(std::make_shared<PlainScreen>());
+    ASSERT_EQ(tabs->selectedIndex(), TabViewController::INDEX_ACCOUNT);
+    EXPECT_TRUE(BaseActionHandler::execute(item(Action::APP, "veltro://app/usage"), screen));
+    loop->runUntilIdle();
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_USAGE);
+    EXPECT_EQ(delegate->getTabController(), tabs) << "the tab bar stays";
 }
 
 TEST_F(ActionHandlerTest, AStoryboardOpensWithTheLinksParametersUnlessItIsAlreadyOnTop) {

@@ -39,6 +39,7 @@ TEST_F(CookieUtilsTest, OnlyHttpsPagesOfListedDomainsGetCookies) {
     const std::map<std::string, std::string> cookies{{"access_token", "secret"}, {"ban", "123"}};
     for (const char* url : {"https://evil.example/", "https://veltro.example.evil.example/",
                             "https://evilveltro.example/", "http://www.veltro.example/", "https://user@www.veltro.example/",
+                            "https://foreign.example%40www.veltro.example/", "https://foreign.example@www.veltro.example/",
                             "veltro.example", "https:///path", "not a link", "", "ftp://www.veltro.example/"}) {
         EXPECT_EQ(CookieUtils::getJSCookiesString(url, cookies, kDomains), "") << url;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ TEST(HTMLText, HostileAndBrokenMarkupEndsAsPlainText) {
         {"<textarea><b>not markup</b></textarea>kept", "kept"},
         {"<title>T</title><meta http-equiv=\"refresh\" content=\"0;url=https://x.example\">body", "body"},
         {"\x01\x02" "control\x7f", "control"},
+        // Numeric references beyond Unicode, some of which the parser's own
+        // arithmetic wraps around to a stray byte or a NUL.
+        {"a&#x800000C3;b &#2147483843; c&#x80000000;d &#99999999999;", "a\xEF\xBF\xBD" "b \xEF\xBF\xBD c\xEF\xBF\xBD" "d \xEF\xBF\xBD"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -94,6 +98,73 @@ TEST(HTMLText, DeepNestingAndOversizedInputNeverStopTheProgram) {
     EXPECT_TRUE(HTMLText::render(lists + "x", base()));
     EXPECT_FALSE(HTMLText::render(std::string(HTMLText::kMaximumInputBytes + 1, 'a'), base()));
     EXPECT_FALSE(HTMLText::render(std::string(HTMLText::kMaximumTags + 1, '<'), base()));
+}
+
+// A document that makes the parser's work explode stays within its bounds
+// and shows its plain text: no markup is read, no bold runs.
+TEST(HTMLText, PathologicalDocumentsWithinTheInputLimitsShowTheirPlainText) {
+    struct Case {
+        const char* what;
+        std::string html;
+        std::string text;
+    };
+    // Distinct formatting elements closed off by their block: the parser
+    // clones all of them again for every paragraph after it.
+    std::string reopened = "<div>";
+    for (int i = 0; i < 300; ++i) reopened += "<b id=\"b" + std::to_string(i) + "\" class=\"plan\">";
+    reopened += "</div>";
+    std::string paragraphs;
+    for (int i = 0; i < 500; ++i) {
+        reopened += "<p>x &amp; y</p>";
+        paragraphs += i == 0 ? "x & y" : "\nx & y";
+    }
+    // One tag with thousands of attributes, each checked against all before it.
+    std::string attributes = "<b>Bold</b> <p";
+    for (int i = 0; i < 10000; ++i) attributes += " a" + std::to_string(i);
+    attributes += ">plain";
+    const std::vector<Case> cases{
+        {"formatting elements reopened for every paragraph", reopened, paragraphs},
+        {"a tag with thousands of attributes", attributes, "Bold\nplain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.html.size(), HTMLText::kMaximumInputBytes);
+        ASSERT_LE(static_cast<std::size_t>(std::count(c.html.begin(), c.html.end(), '<')), HTMLText::kMaximumTags);
+        auto text = render(c.html);
+        EXPECT_EQ(text.string(), c.text);
+        EXPECT_EQ(textWhere(text, isBold), "");
+        EXPECT_EQ(text.runs().size(), 1u);
+    }
+}
+
+// The plain text of a document beyond the parser's bounds: markup, comments
+// and the content of elements never shown are gone, references are decoded,
+// blocks start lines; the text is valid UTF-8.
+TEST(HTMLText, ThePlainTextOfADocumentBeyondTheBoundsCarriesNoMarkup) {
+    std::string tooManyAttributes = "<i";
+    for (std::size_t i = 0; i <= HTMLText::kMaximumAttributesPerTag; ++i) tooManyAttributes += " a" + std::to_string(i);
+    tooManyAttributes += ">";
+    struct Case {
+        std::string html;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"<script>alert('<b>x</b>')</script>Hello<STYLE>p{}</STYLE>", "Hello"},
+        {"<p>one</p><p>two</p>line<br>break", "one\ntwo\nline\nbreak"},
+        {"<!-- a <b>comment</b> -->visible<!-- unclosed", "visible"},
+        {"<a title=\"a > b\" href=\"https://x.example\">link</a> <textarea><b>t</b></textarea>kept", "link kept"},
+        {"a &amp; b &lt;c&gt; &#x41;&#66; &bogus; &#x800000C3; &#0;", "a & b <c> AB &bogus; \xEF\xBF\xBD \xEF\xBF\xBD"},
+        {"  lots   of\n\t space  ", "lots of space"},
+        {"bad \xFF bytes 1 < 2", "bad \xEF\xBF\xBD bytes 1 < 2"},
+        {"unclosed <script>x()", "unclosed"},
+    };
+    for (const auto& c : cases) {
+        auto text = render(tooManyAttributes + c.html);
+        EXPECT_EQ(text.string(), c.text) << c.html;
+        EXPECT_TRUE(platform::Unicode::isValidUTF8(text.string())) << c.html;
+        EXPECT_EQ(textWhere(text, isItalic), "") << c.html;
+        EXPECT_TRUE(text.links().empty()) << c.html;
+    }
 }
 
 TEST(HTMLText, SubsetCarriesBoldItalicAndSafeLinks) {

@@ -28,7 +28,13 @@ std::vector<std::string> scriptCookieNames(const std::string& script) {
     return names;
 }
 
-class WebViewPresenterTest : public WebViewScreenTest {};
+class HeldTokenPresenter;
+
+class WebViewPresenterTest : public WebViewScreenTest {
+protected:
+    // The carrier's page on a screen whose presenter holds every token answer.
+    std::pair<std::shared_ptr<WebViewController>, std::shared_ptr<HeldTokenPresenter>> openWithHeldToken();
+};
 
 TEST_F(WebViewPresenterTest, ACarrierPageCarriesTheSessionInItsHeaderAndItsMainFrameScript) {
     signIn("token-a");
@@ -78,14 +84,39 @@ TEST_F(WebViewPresenterTest, APageOutsideTheCarriersSecureDomainsGetsNoTokenNoCo
     EXPECT_TRUE(platform::WebsiteDataStore::defaultStore().allCookies().empty());
 }
 
-TEST_F(WebViewPresenterTest, AFrameInsideACarrierPageGetsNeitherTheScriptNorTheHeader) {
+TEST_F(WebViewPresenterTest, OnlyTheMainFrameRunsTheScriptEvenWhenAFrameIsOnACarrierHost) {
     signIn("token-a");
     auto page = pageOf(openPage(kCarrierPage));
     ASSERT_TRUE(page);
+    ASSERT_EQ(page->scriptRuns().size(), 1u);
+    // A frame of the carrier's own domain passes the domain list: only the
+    // main-frame rule keeps the script out of it.
+    page->loadSubframe("https://shop.veltro.example/frame");
+    loop->runUntilIdle();
+    EXPECT_EQ(page->requests().back().url, "https://shop.veltro.example/frame");
+    EXPECT_EQ(page->scriptRuns().size(), 1u);
+    EXPECT_TRUE(page->scriptRuns()[0].mainFrame);
+    // A foreign frame gets not even the cookies the page planted.
     page->loadSubframe("https://ads.other.example/frame");
     loop->runUntilIdle();
     EXPECT_EQ(page->scriptRuns().size(), 1u);
     EXPECT_FALSE(cookieHeader(page->requests().back()));
+}
+
+TEST_F(WebViewPresenterTest, ALinkThatOnlyLooksLikeACarrierPageGetsNoSession) {
+    signIn("token-a");
+    for (const std::string url : {"https://foreign.example%40www.veltro.example/account",
+                                  "https://foreign.example@www.veltro.example/account"}) {
+        auto screen = openPage(url);
+        auto page = pageOf(screen);
+        ASSERT_TRUE(page) << url;
+        EXPECT_TRUE(page->requests().empty()) << "the web view refuses it: " << url;
+        ASSERT_TRUE(screen->presenter()->urlRequest()) << url;
+        EXPECT_FALSE(cookieHeader(*screen->presenter()->urlRequest())) << url;
+        EXPECT_TRUE(page->configuration()->userScripts.empty()) << url;
+        EXPECT_TRUE(page->scriptRuns().empty()) << url;
+    }
+    EXPECT_TRUE(platform::WebsiteDataStore::defaultStore().allCookies().empty());
 }
 
 TEST_F(WebViewPresenterTest, OfflineShowsTheBannerAtOnceAndItsRefreshLoadsWithTheCurrentToken) {
@@ -149,14 +180,19 @@ protected:
     }
 };
 
-TEST_F(WebViewPresenterTest, APageWaitsForALateTokenInsteadOfLoadingWithoutTheSession) {
+std::pair<std::shared_ptr<WebViewController>, std::shared_ptr<HeldTokenPresenter>>
+WebViewPresenterTest::openWithHeldToken() {
     auto screen = AppBaseViewController::fromInterfaceFile<WebViewController>();
     auto presenter = std::make_shared<HeldTokenPresenter>();
     screen->setPresenterObject(presenter);
     screen->setSceneViewManager(std::make_shared<WebViewManager>());
     screen->setUrl(std::string(kCarrierPage));
     push(screen);
-    loop->runUntilIdle();
+    return {screen, presenter};
+}
+
+TEST_F(WebViewPresenterTest, APageWaitsForALateTokenInsteadOfLoadingWithoutTheSession) {
+    auto [screen, presenter] = openWithHeldToken();
     auto page = pageOf(screen);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->requests().empty()) << "nothing is loaded before the token's answer";
@@ -178,6 +214,48 @@ TEST_F(WebViewPresenterTest, APageWaitsForALateTokenInsteadOfLoadingWithoutTheSe
     ASSERT_EQ(page->requests().size(), 2u);
     ASSERT_TRUE(presenter->urlRequest());
     EXPECT_FALSE(cookieHeader(*presenter->urlRequest())) << "the presenter adds no session header without a token";
+}
+
+TEST_F(WebViewPresenterTest, AnOlderLoadWhoseTokenArrivesLateNeverReplacesANewerOne) {
+    const std::string olderPage = "https://www.veltro.example/usage";
+    const std::string newerPage = "https://www.veltro.example/billing";
+    auto [screen, presenter] = openWithHeldToken();
+    auto page = pageOf(screen);
+    ASSERT_TRUE(page);
+    for (auto& answer : *presenter->waiting) answer(std::string("token-first"));
+    loop->runUntilIdle();
+    ASSERT_EQ(page->requests().size(), 1u);
+
+    for (const bool newerAnswersFirst : {true, false}) {
+        SCOPED_TRACE(newerAnswersFirst ? "the newer token first" : "the older token first");
+        // A second load starts while the first one's token is still pending.
+        presenter->waiting->clear();
+        screen->setUrl(olderPage);
+        presenter->loadWebView();
+        screen->setUrl(newerPage);
+        presenter->loadWebView();
+        ASSERT_EQ(presenter->waiting->size(), 2u);
+        auto older = presenter->waiting->at(0);
+        auto newer = presenter->waiting->at(1);
+        const auto before = page->requests().size();
+        if (newerAnswersFirst) {
+            newer(std::string("token-new"));
+            loop->runUntilIdle();
+            older(std::string("token-old"));
+        } else {
+            older(std::string("token-old"));
+            loop->runUntilIdle();
+            newer(std::string("token-new"));
+        }
+        loop->runUntilIdle();
+        ASSERT_EQ(page->requests().size(), before + 1) << "only the newer load is sent";
+        EXPECT_EQ(page->requests().back().url.rfind(newerPage, 0), 0u) << page->requests().back().url;
+        EXPECT_EQ(cookieHeader(page->requests().back()),
+                  "access_token=token-new;webview=true;Splash=true;puid=100000001");
+        EXPECT_EQ(page->url().value_or("").rfind(newerPage, 0), 0u);
+        ASSERT_TRUE(presenter->urlRequest());
+        EXPECT_EQ(presenter->urlRequest()->url, page->requests().back().url);
+    }
 }
 
 TEST_F(WebViewPresenterTest, WithTheAnalyticsIdAllowedTheScriptAlsoSetsIt) {

@@ -175,6 +175,17 @@ TEST_F(XRKNotificationManagerTest, AnExternalLinkOpensOutsideAndOnlyTheCarriersO
               (std::vector<std::string>{"https://shop.example.com/deal", "https://www.veltro.example/deal?mc=VISITOR42"}));
 }
 
+TEST_F(XRKNotificationManagerTest, AnExternalLinkOfTheApplicationsOwnSchemeNeverLeavesIt) {
+    handle(payload("external", "veltro://app/nowhere"));
+    EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
+    EXPECT_EQ(root->current(), tabs) << "no new start at the welcome screen";
+    EXPECT_EQ(root->deepLink(), std::nullopt);
+
+    handle(payload("external", "veltro://app/billing"));
+    EXPECT_TRUE(platform::Application::shared()->openedURLs().empty());
+    EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_BILLING) << "a link that names an action is routed";
+}
+
 TEST_F(XRKNotificationManagerTest, ACallIsNotRoutedButItsLinksEcidIsHandedOn) {
     veltro::VeltroCommon::shared()->setIsQAMode(true);
     veltro::VeltroCommon::shared()->setIsDebugMode(true);

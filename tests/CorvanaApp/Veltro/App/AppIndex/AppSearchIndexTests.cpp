@@ -39,7 +39,8 @@ protected:
                                         {"App.Index.Payment.Title", "Pay Bill"},
                                         {"App.Index.Payment.Desc", "Make a payment"},
                                         {"App.Index.Payment.Keyword.1", "pay"}});
-        writeTable("AppIndex_es.json", {{"App.Index.Payment.Title", "Pagar factura"}});
+        writeTable("AppIndex_es.json",
+                   {{"App.Index.Payment.Title", "Pagar factura"}, {"App.Index.Payment.Keyword.1", "pagar"}});
         std::filesystem::create_directories(resources / "Images");
         std::ofstream(resources / "Images" / "ic_search_billing.svg") << "<svg/>";
         for (const char* name : {"MakePayment", "Welcome"}) {
@@ -94,11 +95,12 @@ TEST_F(AppSearchIndexTest, TheLaunchIndexesTheSixPagesWithTheirTextsKeywordsAndI
     EXPECT_EQ(index->items()[4].title, "Pay Bill");
     EXPECT_EQ(index->items()[4].thumbnailImageName, std::nullopt);
 
-    // Titles follow the language at each indexing.
+    // Titles follow the language at each indexing; the keywords stay as first read in the run.
     speakSpanish();
     AppSearchIndex::sharedInstance()->startIndex();
     EXPECT_EQ(index->items().size(), 6u);
     EXPECT_EQ(index->items()[4].title, "Pagar factura");
+    EXPECT_EQ(index->items()[4].keywords, std::vector<std::string>{"pay"});
 }
 
 TEST_F(AppSearchIndexTest, AFailingRequestLeavesTheOtherEntries) {

@@ -19,6 +19,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewManager.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -257,6 +258,24 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
         if (std::string(c.confirmation).empty()) ASSERT_TRUE(UIDriver::replaceText(presenter->newPassword(), c.password));
         EXPECT_EQ(presenter->continueButton()->isEnabled(), c.enabled);
     }
+}
+
+// The rules are the content server's HTML: they are read off the main
+// thread. With the configuration already in, the screen's form comes on a
+// later turn than the configuration's answer, after the reading.
+TEST_F(RecoveryScreensTest, ResetPasswordReadsTheRulesOffTheMainThread) {
+    openReset("TX-1");
+    auto screen = std::dynamic_pointer_cast<veltro::ResetPasswordVC>(
+        platform::Storyboard::named("ForgotPassword")->instantiateViewController("ResetPassword"));
+    screen->setTransactionID("TX-2");
+    selectedStack()->pushViewController(screen, false);
+    bool formOnTheAnswersTurn = true;
+    platform::DispatchQueue::main()->async([&] { formOnTheAnswersTurn = screen->presenter()->passwordRules().has_value(); });
+    loop->runUntilIdle();
+    EXPECT_FALSE(formOnTheAnswersTurn);
+    ASSERT_TRUE(screen->presenter()->passwordRules());
+    EXPECT_TRUE(UIDriver::findText(window, "be 8 to 20 characters long", platform::TextMatch::contains));
+    EXPECT_EQ(requestsTo(content("/content/app/i18n/veltro/ios/en_us.json")), 1);
 }
 
 TEST_F(RecoveryScreensTest, ResetPasswordAppearingAgainKeepsTheFormAndWhatWasTyped) {

@@ -364,6 +364,52 @@ TEST_F(BillingCardManagerTest, TheExpressPayButtonGoesStraightToCardPaymentOrOff
     EXPECT_EQ(pagesNamed("Express Pay Make A Payment").size(), 1u);
 }
 
+// Two touches that reach a pay button before the screen has changed (taps
+// faster than the push) open one screen, or one wallet sheet; once it is on
+// screen the button works again.
+TEST_F(BillingCardManagerTest, ADoubleTapOnAPayButtonOpensOneScreen) {
+    struct Case {
+        std::string name;
+        std::string role;
+        std::string button;
+        bool wallet;
+    };
+    const std::vector<Case> cases{
+        {"full card", "ACCOUNT_OWNER", "Billing.Summary.MakePayment", false},
+        {"express pay by card", "DEVICE_USER", "Billing.Title", false},
+        {"express pay with the wallet offered", "DEVICE_USER", "Billing.Title", true},
+    };
+    answerBill();
+    answerPolicy({"VISA"});
+    for (const auto& c : cases) {
+        forgetCachedAnswers();
+        answerRole(c.role);
+        manager = std::make_shared<BillingCardManager>();
+        auto pay = findCardButton(load()->card, getLocalizedString(c.button));
+        ASSERT_TRUE(pay) << c.name;
+        manager->setIsApplePayEligible(c.wallet);
+        const auto screens = selectedStack()->viewControllers().size();
+        for (int tap = 0; tap < 2; ++tap) {
+            pay->sendActions(platform::ControlEvent::touchUpInside);
+            pay->sendActions(platform::ControlEvent::touchUpInside);
+            loop->runUntilIdle();
+            if (c.wallet) {
+                auto sheet = shownAlert();
+                ASSERT_TRUE(sheet) << c.name;
+                EXPECT_FALSE(sheet->presentedViewController()) << c.name << ": one sheet";
+                EXPECT_EQ(screen->presentedViewController(), sheet) << c.name;
+                ASSERT_TRUE(UIDriver::tapAlertAction(sheet, getLocalizedString("Cancel"))) << c.name;
+            } else {
+                EXPECT_EQ(selectedStack()->viewControllers().size(), screens + 1) << c.name << ": one pushed screen";
+                EXPECT_NE(topScreen(), screen) << c.name;
+                selectedStack()->popToViewController(screen, false);
+            }
+            loop->runUntilIdle();
+            EXPECT_EQ(topScreen(), screen) << c.name << ": the tap is free again";
+        }
+    }
+}
+
 TEST_F(BillingCardManagerTest, WithoutItsScreenThePayActionsShowAndReportNothing) {
     auto alone = std::make_shared<BillingCardManager>();
     alone->setPresenter(presenter);

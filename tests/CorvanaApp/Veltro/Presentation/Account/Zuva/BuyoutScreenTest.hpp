@@ -27,6 +27,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "Rizirara/Domain/SubscriptionContract/BuyoutInfoEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
@@ -145,6 +146,12 @@ public:
         hold("wallet", partial, body->encode(), std::move(success), std::move(failure), std::move(status));
     }
 
+    // What a payoff of unknown outcome reloads.
+    void getFuturePayments(FuturePaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
+        ++futureLoads;
+        if (success) success({});
+    }
+
     void hold(std::string kind, bool partial, nlohmann::json body, PayOffBlock success, rizirara::FailureBlock failure,
               rizirara::ShowStatusBlock status) {
         kinds.push_back(std::move(kind));
@@ -173,6 +180,17 @@ public:
     std::vector<nlohmann::json> bodies;
     PayOffBlock pendingSuccess;
     rizirara::FailureBlock pendingFailure;
+    int futureLoads = 0;
+};
+
+// The payment history a payoff of unknown outcome reloads.
+class BuyoutHistory : public rizirara::PastPaymentsInteractor {
+public:
+    void getPastPayments(PastPaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
+        ++loads;
+        if (success) success({});
+    }
+    int loads = 0;
 };
 
 // The buyout screen opened by name with a sequence number over a plain
@@ -197,7 +215,9 @@ protected:
             {"Billing.MakePayment.DefaultMethodName", "Your payment method"},
             {"ManagePayment.Expired.Title", "Expired"},
             {"ManagePayment.Expires.Title", "Expires"},
-            {"ManagePayment.AddPayment.Title", "Add a payment method"}}
+            {"ManagePayment.AddPayment.Title", "Add a payment method"},
+            {"Billing.MakePayment.OutcomeUnknown", "Payoff outcome unknown"},
+            {"Billing.MakePayment.ReceivedNoConfirmation", "Payoff received, no confirmation"}}
                                                              .dump();
         answers = std::make_shared<BuyoutAnswers>();
         answers->contracts = nlohmann::json::array({lease(4, "Testpen"), lease(3, "Testtab 10")});
@@ -252,6 +272,7 @@ protected:
         owner->setPaymentMethodInteractor(std::make_shared<BuyoutMethods>(answers));
         owner->setConfigurationInteractor(std::make_shared<BuyoutConfiguration>());
         owner->setPaymentInteractor(payments);
+        owner->setPastPaymentsInteractor(history);
         push(screen);
         loop->runUntilIdle();
     }
@@ -276,6 +297,7 @@ protected:
 
     std::shared_ptr<BuyoutAnswers> answers;
     std::shared_ptr<BuyoutPayments> payments;
+    std::shared_ptr<BuyoutHistory> history = std::make_shared<BuyoutHistory>();
     std::shared_ptr<ZuvaBuyoutViewController> screen;
 };
 

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 
 namespace zuva_buyout_presenter_tests {
 
@@ -313,6 +314,87 @@ TEST_F(ZuvaBuyoutScreen, TheWalletSheetShowsOnlyItsOwnFailure) {
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert) << "the sheet's own failure";
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(screenInStack());
+}
+
+// A payoff that timed out, whose server failed, or that was accepted with an
+// answer that cannot be read is no ordinary error: the payments to come and
+// the history are reloaded first, Continue stays off, nothing is posted
+// again, and the screen closes with what is known.
+TEST_F(ZuvaBuyoutScreen, APayoffWithoutAClearAnswerReloadsThePaymentsAndOffersNoRetry) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<veltro::ErrorEntity> error;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"timed out", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT),
+         "Payoff outcome unknown"},
+        {"server failed",
+         std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM, "PO-503", "busy", 503),
+         "Payoff outcome unknown"},
+        {"accepted, answer unreadable", rizirara::PaymentOutcomeRule::acceptedUnreadable(200),
+         "Payoff received, no confirmation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers->methods = {method("PM-1")};
+        open();
+        authorize();
+        ASSERT_EQ(payments->kinds.size(), 1u);
+        const int future = payments->futureLoads, past = history->loads;
+        auto answer = std::move(payments->pendingFailure);
+        payments->pendingSuccess = nullptr;
+        answer(c.error);
+        loop->runUntilIdle();
+        EXPECT_EQ(payments->futureLoads, future + 1) << "the payments to come are reloaded";
+        EXPECT_EQ(history->loads, past + 1) << "the history is reloaded";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_EQ(alertTitles(alert).size(), 1u) << "no retry";
+        EXPECT_FALSE(confirmation());
+        EXPECT_FALSE(continueEnabled());
+        presenter()->agreeClicked();
+        loop->runUntilIdle();
+        EXPECT_EQ(payments->kinds.size(), 1u) << "nothing posted again";
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_FALSE(screenInStack()) << "the screen closes";
+        payments->kinds.clear();
+        payments->bodies.clear();
+        payments->partials.clear();
+    }
+}
+
+// The wallet sheet's payoff follows the same rule: after a try that timed
+// out the sheet takes no second authorisation, and once it closes the screen
+// says the outcome is unknown instead of showing an error.
+TEST_F(ZuvaBuyoutScreen, AWalletPayoffThatTimedOutIsNotTriedAgain) {
+    useWallet();
+    open();
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->authorizeButton).ok());
+    loop->runUntilIdle();
+    auto sheet = walletSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->authorize(platform::PKPaymentNetwork::visa));
+    auto answer = std::move(payments->pendingFailure);
+    payments->pendingSuccess = nullptr;
+    answer(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT));
+    loop->runUntilIdle();
+    EXPECT_EQ(payments->futureLoads, 1);
+    EXPECT_EQ(history->loads, 1);
+    sheet->authorize(platform::PKPaymentNetwork::visa);
+    loop->runUntilIdle();
+    EXPECT_EQ(payments->kinds.size(), 1u) << "no second authorisation is posted";
+    ASSERT_TRUE(sheet->close());
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Payoff outcome unknown");
+    EXPECT_FALSE(continueEnabled());
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
     loop->runUntilIdle();
     EXPECT_FALSE(screenInStack());

@@ -297,7 +297,7 @@ TEST_F(AutopayTest, AnAuthorizedMethodOpensTheAutomaticPaymentConfirmation) {
 // per request in flight.
 TEST_F(AutopayTest, AFailedAuthorizationKeepsThePageAndOneRequestRunsAtATime) {
     answerMethods(json::array({card("PM-1")}));
-    answerUpdate("PM-1", 500);
+    answerUpdate("PM-1", 400);
     open();
     tapAuthorize();
     auto alert = shownAlert();
@@ -318,6 +318,43 @@ TEST_F(AutopayTest, AFailedAuthorizationKeepsThePageAndOneRequestRunsAtATime) {
     fake->releaseAll();
     loop->runUntilIdle();
     EXPECT_TRUE(std::dynamic_pointer_cast<veltro::PaymentConfirmationViewController>(topScreen()));
+}
+
+// An enrolment left without an answer that can be trusted may have been made:
+// the stored methods are read again from the gateway before the page says
+// so, and the page closes without offering a retry.
+TEST_F(AutopayTest, AnEnrolmentOfUnknownOutcomeReloadsTheMethodsAndClosesThePage) {
+    struct Case {
+        const char* what;
+        FakeTransport::Answer answer;
+    };
+    const Case cases[] = {
+        {"timed out", FakeTransport::Answer::timeout()},
+        {"server failed", FakeTransport::Answer::respond(503, R"({"errors":[{"code":"X","message":"busy"}]})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerMethods(json::array({card("PM-1")}));
+        fake->script(updateURL("PM-1"), c.answer, "PUT");
+        open();
+        const int listed = requestsTo(methodsURL());
+        const auto sent = updateBodies("PM-1").size();
+        tapAuthorize();
+        EXPECT_EQ(updateBodies("PM-1").size(), sent + 1);
+        EXPECT_EQ(requestsTo(methodsURL()), listed + 1) << "the methods are read afresh";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), veltro::getLocalizedString("Billing.Autopay.OutcomeUnknown"));
+        EXPECT_EQ(alertTitles(alert).size(), 1u) << "no retry";
+        EXPECT_FALSE(authorizeEnabled());
+        presenter()->authorizeClicked();
+        loop->runUntilIdle();
+        EXPECT_EQ(updateBodies("PM-1").size(), sent + 1) << "nothing sent again";
+        UIDriver::tapAlertAction(alert, alertTitles(alert).at(0));
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the page closes";
+        EXPECT_FALSE(std::dynamic_pointer_cast<veltro::PaymentConfirmationViewController>(topScreen()));
+    }
 }
 
 // Two loads overlap (the user left and came back before the first ended):

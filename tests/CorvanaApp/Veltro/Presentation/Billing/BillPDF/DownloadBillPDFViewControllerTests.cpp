@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadPDFPresenter.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
@@ -113,6 +114,34 @@ TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
         EXPECT_TRUE(billFiles().empty());
         ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
         loop->runUntilIdle();
+    }
+}
+
+// A bill beyond what the preview shows is the screen's error, whether its
+// file is too large to be shown at all or the preview refuses its pages: the
+// error is shown, no preview stays, and the screen says the bill could not be
+// downloaded.
+TEST_F(DownloadBillPDFTest, ABillBeyondThePreviewsBoundsIsTheScreensError) {
+    fake->script(billURL(),
+                 {Answer::respond(200, "%PDF-1.4 " + std::string(platform::DocumentPreviewView::kMaximumFileBytes, ' ')),
+                  Answer::respond(200, "%PDF-1.4 ten thousand pages")});
+    for (const bool fileTooLarge : {true, false}) {
+        SCOPED_TRACE(fileTooLarge ? "a file too large" : "pages the preview refuses");
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        if (!fileTooLarge) {
+            auto preview = std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen());
+            ASSERT_TRUE(preview);
+            preview->documentView()->refuse(platform::DocumentPreviewView::Refusal::tooManyPages);
+            loop->runUntilIdle();
+        }
+        answerAlert();
+        EXPECT_EQ(topScreen(), screen);
+        ASSERT_TRUE(screen->failureLabel());
+        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString("Download.PDF.Failed")));
+        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), landing);
     }
 }
 

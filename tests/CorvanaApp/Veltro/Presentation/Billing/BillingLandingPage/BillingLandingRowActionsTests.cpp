@@ -18,7 +18,6 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingTest.hpp"
-#include "tests/support/UtcTime.hpp"
 
 namespace billing_landing_row_actions_tests {
 
@@ -92,8 +91,8 @@ protected:
 };
 
 // The gate before automatic-payment enrolment: no stored method offers to
-// add one, a single expired credit card says so (whichever way its expiry is
-// written); anything else opens enrolment.
+// add one, a single credit card whose stored "MM/yy" expiry has passed says
+// so (the application's one expiry rule); anything else opens enrolment.
 TEST_F(BillingLandingRowActionsTest, TheEnrolmentGateReadsTheStoredMethods) {
     json noExpiry = card("PM-9", "CREDIT_CARD", "");
     noExpiry.erase("expDate");
@@ -105,8 +104,8 @@ TEST_F(BillingLandingRowActionsTest, TheEnrolmentGateReadsTheStoredMethods) {
     const std::vector<Case> cases{
         {"no stored method", json::array(), "add-method alert"},
         {"one card expired 01/20", json::array({card("PM-1", "CREDIT_CARD", "01/20")}), "expired alert"},
-        {"one card expired 1/20", json::array({card("PM-1", "CREDIT_CARD", "1/20")}), "expired alert"},
-        {"one card expired 01/2020", json::array({card("PM-1", "CREDIT_CARD", "01/2020")}), "expired alert"},
+        {"an expiry with a one-digit month", json::array({card("PM-1", "CREDIT_CARD", "1/20")}), "enrolment"},
+        {"an expiry with a four-digit year", json::array({card("PM-1", "CREDIT_CARD", "01/2020")}), "enrolment"},
         {"one card expired last month", json::array({card("PM-1", "CREDIT_CARD", expiryMonthsFromNow(-1))}),
          "expired alert"},
         {"one card expiring this month", json::array({card("PM-1", "CREDIT_CARD", expiryMonthsFromNow(0))}),
@@ -140,6 +139,49 @@ TEST_F(BillingLandingRowActionsTest, TheEnrolmentGateReadsTheStoredMethods) {
         EXPECT_FALSE(presenter()->selectedPaymentId()) << c.name;
         backToLanding();
     }
+}
+
+// Two taps that reach the landing before its screen has changed (the
+// enrolment row twice, or the row and the call to action) open one
+// enrolment page, or one alert; once it is on screen the tap works again.
+TEST_F(BillingLandingRowActionsTest, ADoubleEnrolmentTapOpensOnePage) {
+    cta->item = item("AUTOPAY", "Save with automatic payment");
+    answerBill(status(), json::array({card("PM-1", "CREDIT_CARD", expiryMonthsFromNow(2))}));
+    openBillingTab();
+    const auto enrolmentPages = [this] {
+        const auto& stack = billingStack()->viewControllers();
+        return std::count_if(stack.begin(), stack.end(), [](const auto& screen) {
+            return std::dynamic_pointer_cast<veltro::AutopayViewController>(screen) != nullptr;
+        });
+    };
+    auto row = shownRow("AUTOPAY_ENROLL");
+    ASSERT_TRUE(row);
+    for (const bool fromTheCallToAction : {false, true}) {
+        presenter()->selectedItem(row);
+        if (fromTheCallToAction) {
+            presenter()->onTapCTA();
+        } else {
+            presenter()->selectedItem(row);
+        }
+        loop->runUntilIdle();
+        EXPECT_EQ(enrolmentPages(), 1) << fromTheCallToAction;
+        EXPECT_EQ(billingStack()->viewControllers().size(), 2u) << fromTheCallToAction;
+        backToLanding();
+    }
+
+    // A gate's alert is shown once too.
+    answerBill(status(), json::array());
+    reload();
+    presenter()->selectedItem(row = shownRow("AUTOPAY_ENROLL"));
+    presenter()->selectedItem(row);
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->presentedViewController()) << "one alert";
+    EXPECT_EQ(enrolmentOutcome(), "add-method alert");
+    backToLanding();
+    tapRow("AUTOPAY_ENROLL");
+    EXPECT_EQ(enrolmentOutcome(), "add-method alert") << "the tap is free again";
 }
 
 // The alerts' first buttons: the add-method alert opens the add-method screen
@@ -250,26 +292,6 @@ TEST_F(BillingLandingRowActionsTest, TheCallToActionTapReportsAndRunsThroughTheG
     presenter()->onTapCTA();
     loop->runUntilIdle();
     EXPECT_TRUE(std::dynamic_pointer_cast<BillingRowsTargetScreen>(billingStack()->topViewController()));
-}
-
-// Expiry texts the gate reads: month and two- or four-digit year; anything else is not expired.
-TEST(BillingCardExpiryTest, ExpiryTextsOfPastMonthsAreExpired) {
-    auto loop = platform::TestRunLoop::install();
-    loop->clock()->setNow(testsupport::utc(2026, 3, 3, 12));
-    struct Case {
-        std::string text;
-        bool expired;
-    };
-    const std::vector<Case> cases{
-        {"01/20", true},  {"1/20", true},       {"01/2020", true}, {"1/2020", true},
-        {"0120", false},  {"13/20", false},     {"00/20", false},  {"1/2", false},
-        {"01/020", false}, {"a1/20", false},    {"01/20/", false}, {"", false},
-        {"12/99", false}, {"12/2099", false},   {"/20", false},   {"02/26", true},
-        {"2/2026", true}, {"03/26", false},     {"3/2026", false}, {"04/26", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(BillingLandingPresenter::hasCardExpiryPassed(c.text), c.expired) << c.text;
-    }
 }
 
 } // namespace billing_landing_row_actions_tests

@@ -25,6 +25,8 @@
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -424,6 +426,91 @@ TEST_F(ExpressPayFormTest, ARefusedWalletPaymentShowsItsErrorAfterTheSheetCloses
     EXPECT_FALSE(confirmation());
     EXPECT_FALSE(presenter()->errorEntity()) << "the error is cleared once shown";
     EXPECT_FALSE(presenter()->isApplePaymentSuccess());
+}
+
+// The history a payment of unknown outcome reloads.
+class ExpressHistory : public rizirara::PastPaymentsInteractor {
+public:
+    void getPastPayments(PastPaymentsBlock success, rizirara::FailureBlock, rizirara::ShowStatusBlock) override {
+        ++loads;
+        if (success) success({});
+    }
+    int loads = 0;
+};
+
+// A card payment that timed out, whose server failed, or that was accepted
+// with an answer that cannot be read is no ordinary error: the payments and
+// the history are reloaded first, Continue stays off, nothing is posted
+// again, and the form closes with what is known.
+TEST_F(ExpressPayFormTest, ACardPaymentWithoutAClearAnswerReloadsThePaymentsAndOffersNoRetry) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<veltro::ErrorEntity> error;
+        std::string messageKey;
+    };
+    const Case cases[] = {
+        {"timed out", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT),
+         "Billing.MakePayment.OutcomeUnknown"},
+        {"server failed", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM, "P-503", "busy", 503),
+         "Billing.MakePayment.OutcomeUnknown"},
+        {"accepted, answer unreadable", rizirara::PaymentOutcomeRule::acceptedUnreadable(200),
+         "Billing.MakePayment.ReceivedNoConfirmation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(false);
+        auto history = std::make_shared<ExpressHistory>();
+        presenter()->setPastPaymentsInteractor(history);
+        fillCard();
+        ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Billing.QuickPay.Authorize")).ok());
+        loop->runUntilIdle();
+        ASSERT_EQ(payments->kinds.size(), 1u);
+        const int future = payments->futureRefreshes;
+        payments->pendingFailure(c.error);
+        loop->runUntilIdle();
+        EXPECT_EQ(payments->futureRefreshes, future + 1) << "the payments to come are reloaded";
+        EXPECT_EQ(history->loads, 1) << "the history is reloaded";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), getLocalizedString(c.messageKey));
+        EXPECT_EQ(alertTitles(alert).size(), 1u) << "no retry";
+        EXPECT_FALSE(continueEnabled());
+        presenter()->continueButtonTapped();
+        loop->runUntilIdle();
+        EXPECT_EQ(payments->kinds.size(), 1u) << "nothing posted again";
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+        loop->runUntilIdle();
+        EXPECT_NE(selectedStack()->topViewController(), screen) << "the form closes";
+        EXPECT_FALSE(confirmation());
+        payments->kinds.clear();
+        payments->bodies.clear();
+    }
+}
+
+// A wallet payment that timed out takes no second authorisation and, once the
+// sheet closes, says the outcome is unknown instead of showing an error.
+TEST_F(ExpressPayFormTest, AWalletPaymentThatTimedOutIsNotTriedAgain) {
+    openForWallet();
+    auto history = std::make_shared<ExpressHistory>();
+    presenter()->setPastPaymentsInteractor(history);
+    auto sheet = continueToWalletSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+    payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT));
+    loop->runUntilIdle();
+    EXPECT_EQ(payments->futureRefreshes, 1);
+    EXPECT_EQ(history->loads, 1);
+    sheet->authorize(PKPaymentNetwork::visa);
+    EXPECT_EQ(payments->kinds.size(), 1u) << "no second authorisation is posted";
+    ASSERT_TRUE(sheet->close());
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    EXPECT_FALSE(continueEnabled());
+    EXPECT_FALSE(confirmation());
 }
 
 } // namespace express_pay_payment_method_presenter_tests

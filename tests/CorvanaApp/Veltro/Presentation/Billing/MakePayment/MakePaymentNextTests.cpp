@@ -217,6 +217,35 @@ TEST_F(MakePaymentNextTest, ARefusalClosesAStoredMethodsFormButKeepsAOneTimeCard
     }
 }
 
+// A card or bank account entered for one payment goes once the payment is
+// accepted; the other kind of held entry is never the one posted.
+TEST_F(MakePaymentNextTest, AHeldOneTimeEntryIsDroppedOncePaid) {
+    struct Case {
+        const char* what;
+        bool bankAccount;
+        std::string kind;
+    };
+    for (const auto& c : {Case{"card", false, "card"}, Case{"bank account", true, "checking"}}) {
+        SCOPED_TRACE(c.what);
+        openWithCard();
+        if (c.bankAccount) {
+            presenter()->localSavedChecking("000123456789", "021000021", "Checking-*6789");
+        } else {
+            presenter()->localSavedCredit("4111111111111111", "737", "12/29", "Ana Example", "30301", true,
+                                          "Visa-*1111");
+        }
+        reappear();
+        authorize();
+        ASSERT_EQ(answers->posts->kinds, std::vector<std::string>{c.kind});
+        answers->posts->accept("CNF-" + c.kind);
+        loop->runUntilIdle();
+        EXPECT_TRUE(confirmation());
+        EXPECT_FALSE(presenter()->oneTimeCredit());
+        EXPECT_FALSE(presenter()->oneTimeChecking());
+        answers->posts->kinds.clear();
+    }
+}
+
 TEST_F(MakePaymentNextTest, APaymentWhoseFateIsUnclearReloadsThePaymentsAndOffersNoRetry) {
     struct Case {
         const char* what;
@@ -228,6 +257,7 @@ TEST_F(MakePaymentNextTest, APaymentWhoseFateIsUnclearReloadsThePaymentsAndOffer
         {"accepted, answer unreadable",
          error(veltro::ErrorConstants::error_PARSER, rizirara::PaymentRepositoryImpl::acceptedWithoutConfirmation),
          "Billing.MakePayment.ReceivedNoConfirmation"},
+        {"server failed", error(veltro::ErrorConstants::error_SYSTEM), "Billing.MakePayment.OutcomeUnknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,10 +328,12 @@ TEST_F(MakePaymentNextTest, TheWalletWarnsFirstAndACancelledOrUnclearSheetShowsN
     ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
     const int future = answers->futureLoads, history = answers->historyLoads;
     answers->posts->pendingFailure(error(veltro::ErrorConstants::error_NETWORK_TIMEOUT));
-    ASSERT_TRUE(sheet->close());
+    // The sheet hears of the try once the payments are reloaded.
     loop->runUntilIdle();
     EXPECT_EQ(answers->futureLoads, future + 1);
     EXPECT_EQ(answers->historyLoads, history + 1);
+    ASSERT_TRUE(sheet->close());
+    loop->runUntilIdle();
     EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
     EXPECT_FALSE(confirmation());
 }

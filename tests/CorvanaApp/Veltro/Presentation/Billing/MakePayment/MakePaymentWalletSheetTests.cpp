@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentWalletSheet.hpp"
 
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/MakePayment/ScriptedPaymentInteractor.hpp"
 
@@ -18,7 +19,12 @@ protected:
         PaymentAuthorizationViewController::setWalletAvailable(true);
         PaymentAuthorizationViewController::setWalletNetworks({PKPaymentNetwork::visa, PKPaymentNetwork::amex});
         merchant = std::make_shared<MakePaymentWalletSheet>(
-            payments, 45.5, [record = results_](const MakePaymentWalletSheet::Result& r) { record->push_back(r); });
+            MakePaymentWalletSheet::billPayment(payments), 45.5,
+            [reloads = reloads_](std::function<void()> done) {
+                ++*reloads;
+                done();
+            },
+            [record = results_](const MakePaymentWalletSheet::Result& r) { record->push_back(r); });
         sheet = PaymentAuthorizationViewController::make(
             MakePaymentWalletSheet::paymentRequest(45.5, {PKPaymentNetwork::visa, PKPaymentNetwork::amex}));
         sheet->setDelegate(merchant);
@@ -35,6 +41,7 @@ protected:
     std::shared_ptr<std::vector<MakePaymentWalletSheet::Result>> results_ =
         std::make_shared<std::vector<MakePaymentWalletSheet::Result>>();
     std::vector<MakePaymentWalletSheet::Result>& results = *results_;
+    std::shared_ptr<int> reloads_ = std::make_shared<int>(0);
 };
 
 TEST_F(MakePaymentWalletSheetTest, TheSheetShowsOneItemWithThePlainDecimalAmount) {
@@ -99,6 +106,7 @@ TEST_F(MakePaymentWalletSheetTest, CloseReportsHowTheLastTryEnded) {
     const Case cases[] = {
         {"declined", veltro::ErrorConstants::error_EXTERNAL, Outcome::refused},
         {"timed out", veltro::ErrorConstants::error_NETWORK_TIMEOUT, Outcome::unknown},
+        {"server failed", veltro::ErrorConstants::error_SYSTEM, Outcome::unknown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +122,45 @@ TEST_F(MakePaymentWalletSheetTest, CloseReportsHowTheLastTryEnded) {
     SetUp();
     ASSERT_TRUE(sheet->close()); // cancelled before authorising
     EXPECT_EQ(results.back().outcome, Outcome::cancelled);
+}
+
+// A try whose outcome is unknown reloads the payments before the sheet hears
+// of it, and the sheet takes no second authorisation: nothing is posted again.
+// One accepted without a readable answer is accepted, and ends the sheet's
+// tries the same way.
+TEST_F(MakePaymentWalletSheetTest, AfterATryOfUnknownOutcomeTheSheetPostsNoMore) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<veltro::ErrorEntity> error;
+        PaymentAuthorizationViewController::State state;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"timed out", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_NETWORK_TIMEOUT),
+         PaymentAuthorizationViewController::State::failed, Outcome::unknown},
+        {"accepted, answer unreadable",
+         rizirara::PaymentOutcomeRule::acceptedUnreadable(200),
+         PaymentAuthorizationViewController::State::succeeded, Outcome::receivedWithoutConfirmation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        payments->kinds.clear();
+        *reloads_ = 0;
+        ASSERT_TRUE(sheet->authorize(PKPaymentNetwork::visa));
+        payments->pendingFailure(c.error);
+        EXPECT_EQ(*reloads_, 1) << "the payments are reloaded";
+        EXPECT_EQ(sheet->state(), c.state);
+        if (c.state == PaymentAuthorizationViewController::State::failed) {
+            sheet->authorize(PKPaymentNetwork::amex);
+            EXPECT_EQ(sheet->state(), PaymentAuthorizationViewController::State::failed);
+        }
+        EXPECT_EQ(payments->kinds.size(), 1u) << "no second post";
+        ASSERT_TRUE(sheet->close());
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.back().outcome, c.outcome);
+        results.clear();
+    }
 }
 
 } // namespace make_payment_wallet_sheet_tests

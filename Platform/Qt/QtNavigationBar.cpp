@@ -1,0 +1,120 @@
+#include "Platform/Qt/QtNavigationBar.hpp"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// The room the title keeps before an item moves into the menu.
+constexpr int kTitleRoom = 72;
+constexpr int kTitlePixelSize = 17;
+} // namespace
+
+QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(8, 4, 8, 4);
+    title_ = new QLabel(this);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    bold.setPixelSize(kTitlePixelSize);
+    title_->setFont(bold);
+    title_->setObjectName("navigationTitle");
+    title_->setAlignment(Qt::AlignCenter);
+    // The title takes the room the items leave it, however little.
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    title_->setMinimumWidth(0);
+    more_ = new QToolButton(this);
+    more_->setText(QString::fromUtf8("\u2026"));
+    more_->setAccessibleName("More");
+    more_->setObjectName("barMoreButton");
+    more_->setAutoRaise(true);
+    // The menu pops up beside the click and the click returns at once: a menu
+    // run in a loop of its own would hold the window until it closed.
+    menu_ = new QMenu(more_);
+    QObject::connect(more_, &QToolButton::clicked, this,
+                     [this] { menu_->popup(more_->mapToGlobal(QPoint(0, more_->height()))); });
+    more_->hide();
+    row_->addWidget(title_, 1);
+    row_->addWidget(more_);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void QtNavigationBar::addBack(QWidget* back) { addLeft(back); }
+
+void QtNavigationBar::addLeft(QWidget* item) {
+    row_->insertWidget(static_cast<int>(leading_.size()), item);
+    leading_.push_back(item);
+}
+
+void QtNavigationBar::setTitle(const QString& title) {
+    fullTitle_ = title;
+    title_->setToolTip(title);
+    title_->setAccessibleName(title);
+    fit();
+}
+
+void QtNavigationBar::addRight(QWidget* item, const QString& name, Press press) {
+    row_->insertWidget(row_->indexOf(more_), item);
+    right_.push_back({item, name, std::move(press)});
+    shownRight_ = static_cast<int>(right_.size());
+    fit();
+}
+
+std::vector<QWidget*> QtNavigationBar::movedItems() const {
+    std::vector<QWidget*> moved;
+    for (std::size_t i = static_cast<std::size_t>(shownRight_); i < right_.size(); ++i) moved.push_back(right_[i].widget);
+    return moved;
+}
+
+int QtNavigationBar::fixedWidth(int shownRight) const {
+    const int spacing = std::max(0, row_->spacing());
+    const QMargins m = row_->contentsMargins();
+    int width = m.left() + m.right();
+    for (QWidget* w : leading_) width += w->sizeHint().width() + spacing;
+    for (int i = 0; i < shownRight; ++i) width += right_[static_cast<std::size_t>(i)].widget->sizeHint().width() + spacing;
+    if (shownRight < static_cast<int>(right_.size())) width += more_->sizeHint().width() + spacing;
+    return width;
+}
+
+void QtNavigationBar::fit() {
+    if (fitting_) return;
+    fitting_ = true;
+    int shown = static_cast<int>(right_.size());
+    while (shown > 0 && fixedWidth(shown) + kTitleRoom > width()) --shown;
+    if (shown != shownRight_ || more_->isHidden() == (shown < static_cast<int>(right_.size()))) {
+        shownRight_ = shown;
+        menu_->clear();
+        for (std::size_t i = 0; i < right_.size(); ++i) {
+            const bool onBar = static_cast<int>(i) < shown;
+            right_[i].widget->setVisible(onBar);
+            if (!onBar) {
+                QAction* entry = menu_->addAction(right_[i].name);
+                QObject::connect(entry, &QAction::triggered, this, [press = right_[i].press] {
+                    if (press) press();
+                });
+            }
+        }
+        more_->setVisible(shown < static_cast<int>(right_.size()));
+    }
+    const int titleWidth = std::max(0, width() - fixedWidth(shownRight_));
+    title_->setText(QFontMetrics(title_->font()).elidedText(fullTitle_, Qt::ElideRight, titleWidth));
+    fitting_ = false;
+}
+
+QSize QtNavigationBar::minimumSizeHint() const { return {0, QFrame::minimumSizeHint().height()}; }
+
+QSize QtNavigationBar::sizeHint() const { return {0, QFrame::sizeHint().height()}; }
+
+void QtNavigationBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fit();
+}
+
+} // namespace platform

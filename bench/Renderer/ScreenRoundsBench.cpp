@@ -1,0 +1,224 @@
+// The heap a person's round through the first two tabs leaves behind: the
+// Dashboard, the Billing tab, its payment activity and back, its payment form
+// and back, drawn offscreen against the Sandbox (answered in this process, on
+// virtual time). Against a round of a bare Qt window that builds and frees a
+// page of as many widgets as the application's window holds. Reports the
+// bytes in use (malloc's count) that each kind of round adds, and the live
+// widgets after the rounds; every screen of a round is freed, so what a round
+// adds is what something keeps for ever.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Net/HttpTransport.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/System/FakeReachability.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "bench/BenchSupport.hpp"
+#include "tests/CorvanaApp/support/SandboxTransport.hpp"
+#include "tests/support/SandboxEnvironmentList.hpp"
+
+namespace {
+
+constexpr int kWarmUpRounds = 20;
+
+// What a turn of Qt's event loop does: posted events, and the widgets whose
+// deletion was deferred (processEvents alone leaves those for the loop).
+void settleQt() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Bytes the program holds from the allocator now (the sanitizer's allocator
+// counts them itself in a sanitizer build).
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// The application signed in as the Sandbox's owner of account 100000001, its
+// tab bar in a drawn window.
+class ApplicationRounds {
+public:
+    ApplicationRounds() {
+        loop_ = platform::TestRunLoop::install();
+        const auto& settings = veltro::BuildSettings::current();
+        veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
+                                                  settings.appGroup());
+        platform::Reachability::setShared(std::make_shared<platform::FakeReachability>());
+        server_ = std::make_shared<sandbox::SandboxServer>();
+        transport_ = std::make_shared<veltro::testing::SandboxTransport>(server_);
+        platform::HttpTransport::setShared(transport_);
+        const auto resources = platform::AppContainer::root() / "rounds-resources";
+        std::filesystem::create_directories(resources);
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        veltro::testing::writeSandboxEnvironmentList(resources, "https://sandbox.example");
+        auto environments = veltro::EnvironmentRepository::sharedInstance();
+        environments->setEnvironments("Environments_e2e.plist");
+        environments->setCurrentEnvironment("Sandbox");
+        // The campaign was seen at an earlier start: it does not cover the tabs.
+        platform::UserDefaults::standard()->setString(std::string(veltro::UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
+        platform::Storyboard::unregisterAll();
+        veltro::AppStoryboards::registerAll();
+
+        rizirara::AuthenticationInteractorImpl().magLogin([] {}, [](auto) {}, nullptr);
+        loop_->runUntilIdle();
+        rizirara::AuthenticationInteractorImpl().login(
+            "owner1", "test-owner1-pass", [](auto) {}, [](auto) {}, nullptr);
+        loop_->runUntilIdle();
+
+        window_ = std::make_shared<platform::Window>();
+        root_ = std::make_shared<veltro::RootViewController>();
+        tabs_ = std::make_shared<veltro::TabViewController>();
+        tabs_->resetAllControllers();
+        window_->setRootViewController(root_);
+        root_->switchToViewController(tabs_);
+        window_->makeKeyAndVisible();
+        delegate_ = std::make_shared<veltro::AppDelegate>();
+        delegate_->setWindow(window_);
+        veltro::AppDelegate::setShared(delegate_);
+        renderer_ = std::make_unique<platform::QtRenderer>(window_);
+        renderer_->widget()->resize(390, 760);
+        renderer_->widget()->show();
+        draw();
+    }
+    ~ApplicationRounds() {
+        renderer_.reset();
+        veltro::AppDelegate::setShared(nullptr);
+        platform::HttpTransport::setShared(nullptr);
+        platform::Storyboard::unregisterAll();
+    }
+
+    void round() {
+        for (int tab : {0, 1}) {
+            tabs_->setSelectedIndex(tab);
+            draw();
+        }
+        for (const char* storyboard : {"PaymentActivity", "MakePayment"}) {
+            auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
+            if (auto screen = veltro::Utils::getStoryboardInitialViewController(storyboard)) {
+                stack->pushViewController(screen, false);
+            }
+            draw();
+            platform::UIDriver::goBack(stack);
+            draw();
+        }
+    }
+
+private:
+    void draw() {
+        loop_->runUntilIdle();
+        loop_->advance(1.0);
+        renderer_->update();
+        settleQt();
+    }
+
+    std::shared_ptr<platform::TestRunLoop> loop_;
+    std::shared_ptr<sandbox::SandboxServer> server_;
+    std::shared_ptr<veltro::testing::SandboxTransport> transport_;
+    std::shared_ptr<platform::Window> window_;
+    std::shared_ptr<veltro::RootViewController> root_;
+    std::shared_ptr<veltro::TabViewController> tabs_;
+    std::shared_ptr<veltro::AppDelegate> delegate_;
+    std::unique_ptr<platform::QtRenderer> renderer_;
+};
+
+// A bare Qt window whose page of labels and buttons is built and freed each round.
+class BareRounds {
+public:
+    explicit BareRounds(int widgets) : widgets_(widgets) {
+        window_.resize(390, 760);
+        window_.show();
+    }
+    void round() {
+        auto* page = new QWidget(&window_);
+        auto* column = new QVBoxLayout(page);
+        for (int i = 0; i < widgets_ / 2; ++i) {
+            column->addWidget(new QLabel(QString("Row %1").arg(i), page));
+            column->addWidget(new QPushButton(QString("Open %1").arg(i), page));
+        }
+        page->show();
+        settleQt();
+        delete page;
+        settleQt();
+    }
+
+private:
+    QWidget window_;
+    int widgets_;
+};
+
+void BM_HeapAddedPerRound(benchmark::State& state) {
+    ApplicationRounds application;
+    for (int i = 0; i < kWarmUpRounds; ++i) application.round();
+    const auto liveWidgets = QApplication::allWidgets().size();
+    BareRounds bare(static_cast<int>(liveWidgets));
+    for (int i = 0; i < kWarmUpRounds; ++i) bare.round();
+
+    double ours = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        auto before = heapInUse();
+        application.round();
+        ours += static_cast<double>(heapInUse()) - static_cast<double>(before);
+        before = heapInUse();
+        bare.round();
+        baseline += static_cast<double>(heapInUse()) - static_cast<double>(before);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ours_bytes_per_round"] = ours / n;
+    state.counters["baseline_bytes_per_round"] = baseline / n;
+    state.counters["added_bytes_per_round"] = (ours - baseline) / n;
+    state.counters["live_widgets_before"] = static_cast<double>(liveWidgets);
+    state.counters["live_widgets_after"] = static_cast<double>(QApplication::allWidgets().size());
+}
+BENCHMARK(BM_HeapAddedPerRound)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("rounds-home").c_str(), 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include "CorvanaApp/Carrier/App/TerminalSession.hpp"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextFieldDelegate.hpp"
+#include "Platform/UI/Window.hpp"
+#include "tests/support/ShownScreen.hpp"
+
+namespace veltro::testing {
+namespace terminal_session_tests {
+
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+}
+
+std::shared_ptr<platform::Button> button(const std::string& title, int& taps) {
+    auto made = std::make_shared<platform::Button>();
+    made->setTitle(title);
+    made->addAction(platform::ControlEvent::touchUpInside, [&taps] { ++taps; });
+    return made;
+}
+
+// Takes digits only, as an amount or a ZIP field does.
+class DigitsOnly : public platform::TextFieldDelegate {
+public:
+    bool textFieldShouldChangeCharacters(platform::TextField&, platform::TextRange, const std::string& text) override {
+        for (const char c : text) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        }
+        return true;
+    }
+};
+
+// A session on a shown screen, answered through a pipe (what the test writes
+// is what a person typed), on the virtual clock.
+class TerminalSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(::pipe(pipe_), 0); }
+    void TearDown() override {
+        session_.reset();
+        for (int fd : {pipe_[0], pipe_[1], terminal_, typing_}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+
+    void start(int input) {
+        session_ = std::make_shared<TerminalSession>(shown_.window, [this](const std::string& text) { out_ += text; });
+        session_->start(input, [this] { ++finished_; });
+    }
+    void type(const std::string& text) { ASSERT_EQ(::write(pipe_[1], text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void endInput() {
+        ::close(pipe_[1]);
+        pipe_[1] = -1;
+    }
+    void wait(double seconds) { loop_->advance(seconds); }
+    std::shared_ptr<platform::TextField> securePasswordField() {
+        auto password = std::make_shared<platform::TextField>();
+        password->setPlaceholder("Password");
+        password->setSecureTextEntry(true);
+        shown_.add(password);
+        return password;
+    }
+    // A pseudo-terminal: the test types on `terminal_`, the session reads `typing_`.
+    bool openTerminal() { return ::openpty(&terminal_, &typing_, nullptr, nullptr, nullptr) == 0; }
+
+    std::shared_ptr<platform::TestRunLoop> loop_ = platform::TestRunLoop::install();
+    testsupport::ShownScreen shown_;
+    int pipe_[2] = {-1, -1};
+    int terminal_ = -1;
+    int typing_ = -1;
+    std::shared_ptr<TerminalSession> session_;
+    std::string out_;
+    int finished_ = 0;
+};
+
+TEST_F(TerminalSessionTest, LinesTypedAheadWaitForTheScreenTheyAreMeantFor) {
+    auto loading = std::make_shared<platform::Label>();
+    loading->setText("Getting things ready");
+    shown_.add(loading);
+    type("2\n");
+    start(pipe_[0]);
+    wait(2);
+    EXPECT_NE(out_.find("Getting things ready\n(nothing to choose on this screen yet)\n"), std::string::npos) << out_;
+
+    int cancels = 0;
+    int nexts = 0;
+    shown_.add(button("Cancel", cancels));
+    shown_.add(button("Next", nexts));
+    wait(0.2);
+    EXPECT_EQ(nexts, 0) << "the screen is still settling";
+    wait(1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(nexts, 1) << "the number was taken for the screen printed with it";
+    EXPECT_NE(out_.find("1) [Cancel]\n2) [Next]\n> "), std::string::npos) << out_;
+}
+
+TEST_F(TerminalSessionTest, AFieldTakesTheTextOnTheNextLineInPlaceOfItsOwn) {
+    auto nickname = std::make_shared<platform::TextField>();
+    nickname->setPlaceholder("Nickname");
+    nickname->setText("old");
+    auto zip = std::make_shared<platform::TextField>();
+    zip->setPlaceholder("ZIP");
+    auto digits = std::make_shared<DigitsOnly>();
+    zip->setDelegate(digits);
+    shown_.add(nickname);
+    shown_.add(zip);
+    type("1\nAda Lovelace\n2\n62a01\n");
+    start(pipe_[0]);
+    wait(3);
+    EXPECT_EQ(nickname->text(), "Ada Lovelace");
+    EXPECT_NE(out_.find("> New text for Nickname: "), std::string::npos) << out_;
+    EXPECT_NE(out_.find("1) <Nickname: Ada Lovelace>"), std::string::npos) << "the screen is printed again" << out_;
+    EXPECT_EQ(zip->text(), "62") << "typed one character at a time, as a person does";
+    EXPECT_NE(out_.find("Not done: "), std::string::npos) << "a refusal says why\n" << out_;
+    EXPECT_NE(out_.find("refused \"a\" after \"62\""), std::string::npos) << out_;
+}
+
+TEST_F(TerminalSessionTest, WhatIsNoNumberOnTheScreenIsAskedAgainAndAnEmptyLinePrintsTheScreenAgain) {
+    int taps = 0;
+    shown_.add(button("Pay", taps));
+    type("2\nPay\n\n1\n");
+    start(pipe_[0]);
+    wait(3);
+    EXPECT_EQ(count(out_, "Type a number from 1 to 1.\n> "), 2) << out_;
+    EXPECT_EQ(count(out_, "1) [Pay]\n"), 2) << "printed first and again for the empty line\n" << out_;
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TerminalSessionTest, TheSessionFinishesOnceTheInputHasEndedAndTheLastActHasSettled) {
+    int taps = 0;
+    shown_.add(button("Pay", taps));
+    type("1\n1");  // the last line without its line break
+    endInput();
+    start(pipe_[0]);
+    wait(0.3);
+    EXPECT_EQ(finished_, 0);
+    wait(3);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(finished_, 1);
+    wait(3);
+    EXPECT_EQ(finished_, 1) << "once";
+}
+
+TEST_F(TerminalSessionTest, ASecretIsTypedWithoutEchoInATerminal) {
+    auto password = securePasswordField();
+    ASSERT_TRUE(openTerminal());
+    start(typing_);
+    wait(1);
+    auto echoes = [&] {
+        termios settings{};
+        ::tcgetattr(typing_, &settings);
+        return (settings.c_lflag & ECHO) != 0;
+    };
+    auto typed = [&](const std::string& text) {
+        ASSERT_EQ(::write(terminal_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        wait(0.2);
+    };
+    ASSERT_TRUE(echoes());
+    typed("1\n");
+    EXPECT_FALSE(echoes()) << "asking for the secret";
+    typed("hunter2\n");
+    EXPECT_TRUE(echoes()) << "back on once the secret is in";
+    EXPECT_EQ(password->text(), "hunter2");
+
+    // What the terminal showed of the typing: its echo.
+    std::string shown;
+    char buffer[512];
+    for (pollfd ready{terminal_, POLLIN, 0}; ::poll(&ready, 1, 0) > 0;) {
+        const ssize_t n = ::read(terminal_, buffer, sizeof buffer);
+        if (n <= 0) break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_NE(shown.find("1\r\n"), std::string::npos) << "the number is echoed";
+    EXPECT_EQ(shown.find("hunter2"), std::string::npos) << "the secret is not";
+    EXPECT_EQ(out_.find("hunter2"), std::string::npos);
+}
+
+TEST_F(TerminalSessionTest, AnInterruptWhileASecretIsTypedGivesTheTerminalItsEchoBack) {
+    securePasswordField();
+    ASSERT_TRUE(openTerminal());
+    ASSERT_EQ(::write(terminal_, "1\n", 2), 2);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The session asks for the secret, and Ctrl-C comes before it.
+        start(typing_);
+        wait(1);
+        ::raise(SIGINT);
+        ::_exit(3);  // not reached: the interrupt ends the program
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "the interrupt still ends the program";
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(typing_, &settings), 0);
+    EXPECT_NE(settings.c_lflag & ECHO, 0u) << "the terminal echoes again";
+}
+
+} // namespace terminal_session_tests
+} // namespace veltro::testing

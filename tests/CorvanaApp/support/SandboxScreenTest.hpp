@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Platform/Net/HttpTransport.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "tests/CorvanaApp/support/SandboxTransport.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/support/SandboxEnvironmentList.hpp"
+
+#include <memory>
+#include <string>
+
+namespace veltro::testing {
+
+// The application as a person meets it, answered by the Sandbox's one world
+// in this process (no socket, virtual time): the device session of the
+// default line (account 100000001) signed in through the Sandbox, optionally
+// a user's sign-in, and the tab bar of the application's own landing screens.
+class SandboxScreenTest : public ScreenTest {
+public:
+    // Where the environment says the Sandbox's servers are; the transport answers in process.
+    static constexpr const char* kSandboxOrigin = "http://127.0.0.1:8480";
+
+    // The Sandbox user signs in with the fixtures' password ("test-<user>-pass").
+    void signInUser(const std::string& user) {
+        bool done = false;
+        rizirara::AuthenticationInteractorImpl().login(
+            user, "test-" + user + "-pass", [&done](std::shared_ptr<rizirara::UserEntity>) { done = true; },
+            [&done](std::shared_ptr<ErrorEntity>) { done = true; }, nullptr);
+        loop->runUntilIdle();
+        ASSERT_TRUE(done) << "the sign-in of " << user << " was answered";
+    }
+    // The tabs built again from the application's storyboards, the Account tab selected.
+    void rebuildTabs() {
+        tabs->setTabsMaker({});
+        tabs->resetAllControllers();
+        loop->runUntilIdle();
+    }
+
+    using ScreenTest::loop;
+    using ScreenTest::push;
+    using ScreenTest::root;
+    using ScreenTest::tabs;
+    using ScreenTest::window;
+    using ScreenTest::selectedStack;
+    using ScreenTest::shownAlert;
+    using ScreenTest::topMost;
+    using ScreenTest::topScreen;
+
+    std::shared_ptr<sandbox::SandboxServer> server;
+    std::shared_ptr<SandboxTransport> transport;
+
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The environment and mode the Sandbox's own tests launch with: its servers all at one origin.
+        VeltroCommon::shared()->setIsQAMode(true);
+        writeSandboxEnvironmentList(resources, kSandboxOrigin);
+        auto environments = EnvironmentRepository::sharedInstance();
+        environments->setEnvironments("Environments_e2e.plist");
+        environments->setCurrentEnvironment("Sandbox");
+        // The Sandbox reads its keys from the bundled environments, not from the test's resources.
+        unsetenv("VELTRO_RESOURCES");
+        server = std::make_shared<sandbox::SandboxServer>();
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        transport = std::make_shared<SandboxTransport>(server);
+        platform::HttpTransport::setShared(transport);
+        forgetCachedAnswers();
+        endAllSessions();
+        // The Sandbox's campaign was seen at an earlier start: it does not cover every screen.
+        platform::UserDefaults::standard()->setString(std::string(UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
+        bool signedIn = false;
+        std::string refusal;
+        rizirara::AuthenticationInteractorImpl().magLogin(
+            [&signedIn] { signedIn = true; },
+            [&refusal](std::shared_ptr<ErrorEntity> error) {
+                refusal = error && error->code ? *error->code : "an error";
+                if (error && error->message) refusal += ": " + *error->message;
+            },
+            nullptr);
+        loop->runUntilIdle();
+        std::string asked;
+        for (const auto& request : transport->requests()) asked += " " + request.method + " " + request.url;
+        ASSERT_TRUE(signedIn) << "the device session of the default line: " << refusal << " (asked:" << asked << ")";
+        useAccount(kAccount);
+    }
+    void TearDown() override {
+        loop->runUntilIdle();
+        ScreenTest::TearDown();
+    }
+};
+
+} // namespace veltro::testing

@@ -1,0 +1,323 @@
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillLanguageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace veltro::testing {
+
+namespace screen_catalogue {
+
+using Screen = std::shared_ptr<platform::ViewController>;
+using Leave = CatalogueScreen::Leave;
+
+// The tabs of the tab bar, in their order.
+enum class Tab : int { account = 0, billing = 1, shop = 2, usage = 3, support = 4 };
+
+// The Sandbox's tablet line of account 100000001, which holds a lease.
+constexpr const char* kTabletLine = "SUB-100000001-02";
+constexpr const char* kTabletNumber = "5555550101";
+constexpr const char* kTabletItem = "ITEM-100000001-02";
+
+void selectTab(SandboxScreenTest& test, Tab tab) {
+    test.tabs->setSelectedIndex(static_cast<int>(tab));
+    test.loop->runUntilIdle();
+}
+
+Screen tabRoot(SandboxScreenTest& test, Tab tab) {
+    selectTab(test, tab);
+    return test.selectedStack()->topViewController();
+}
+
+// A scene pushed on the tab's stack after `configure` saw it, as its opener does.
+template <typename T = platform::ViewController>
+Screen pushScene(SandboxScreenTest& test, Tab tab, const std::string& storyboard, const std::string& scene = {},
+                 const std::function<void(T&)>& configure = {}) {
+    selectTab(test, tab);
+    auto named = platform::Storyboard::named(storyboard);
+    if (!named) return nullptr;
+    auto screen = scene.empty() ? named->instantiateInitialViewController() : named->instantiateViewController(scene);
+    auto typed = std::dynamic_pointer_cast<T>(screen);
+    if (!typed) return nullptr;
+    if (configure) configure(*typed);
+    test.push(screen);
+    return screen;
+}
+
+// The scene in a navigation stack of its own, presented over the tab bar.
+template <typename T = platform::ViewController>
+Screen presentScene(SandboxScreenTest& test, const std::string& storyboard, const std::string& scene = {},
+                    const std::function<void(T&)>& configure = {}) {
+    auto named = platform::Storyboard::named(storyboard);
+    if (!named) return nullptr;
+    auto screen = scene.empty() ? named->instantiateInitialViewController() : named->instantiateViewController(scene);
+    auto typed = std::dynamic_pointer_cast<T>(screen);
+    if (!typed) return nullptr;
+    if (configure) configure(*typed);
+    auto stack = std::dynamic_pointer_cast<platform::NavigationController>(screen);
+    if (!stack) stack = platform::NavigationController::make(screen);
+    test.topScreen()->present(stack, false);
+    test.loop->runUntilIdle();
+    return stack->topViewController();
+}
+
+// The line in hand is the tablet with its lease.
+void holdTabletLine() {
+    rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kTabletLine, kTabletNumber, kTabletItem);
+}
+
+std::shared_ptr<rizirara::SubscribersCardViewModel> tabletCard() {
+    const nlohmann::json line = {{"id", kTabletLine},          {"ptn", kTabletNumber},
+                                 {"itemId", kTabletItem},       {"nickName", "Family tablet"},
+                                 {"modelName", "Testtab 10"},   {"deviceType", "TABLET"}};
+    return std::make_shared<rizirara::SubscribersCardViewModel>(
+        nullptr, std::make_shared<rizirara::SubscriberEntity>(Decoder(line)), nullptr, nullptr);
+}
+
+std::vector<CatalogueScreen> makeCatalogue() {
+    std::vector<CatalogueScreen> all;
+    const auto add = [&all](std::string name, std::function<Screen(SandboxScreenTest&)> open, Leave leave = Leave::back,
+                            std::string user = "owner1") {
+        all.push_back({std::move(name), std::move(open), leave, std::move(user)});
+    };
+
+    // The tabs' first screens.
+    add("Dashboard", [](SandboxScreenTest& t) { return tabRoot(t, Tab::account); }, Leave::tabsRebuilt);
+    add("BillingLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::billing); }, Leave::tabsRebuilt);
+    add("ShopLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::shop); }, Leave::tabsRebuilt);
+    add("UsageLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::usage); }, Leave::tabsRebuilt);
+    add("SupportLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::support); }, Leave::tabsRebuilt);
+
+    // The Account tab.
+    add("AccountLanding", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "AccountLanding"); });
+    add("PlansAndServices", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "PlansAndServices"); });
+    add("Subscribers", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "Subscribers"); });
+    add("AdditionalInfo", [](SandboxScreenTest& t) {
+        return pushScene<AdditionalInfoViewController>(t, Tab::account, "AdditionalInfo", {}, [](auto& info) {
+            info.setAlertType(AdditionalInfoViewController::AlertType::buyoutOption);
+            info.setSequenceNumber(3);
+        });
+    });
+    add("ZuvaBuyout", [](SandboxScreenTest& t) {
+        holdTabletLine();
+        return pushScene<ZuvaBuyoutViewController>(t, Tab::account, "ZuvaBuyout", {},
+                                                    [](auto& buyout) { buyout.setSequenceNumber(3); });
+    });
+    add("UpgradeEligibility", [](SandboxScreenTest& t) -> Screen {
+        auto opener = tabRoot(t, Tab::account);
+        auto popup = std::dynamic_pointer_cast<UpgradeEligibilityViewController>(
+            platform::Storyboard::named(UpgradeEligibilityViewController::kStoryboard)
+                ->instantiateViewController(UpgradeEligibilityViewController::kScene));
+        if (!popup) return nullptr;
+        auto sheet = ActionController::make(std::nullopt, "Cancel");
+        sheet->addCustomViewControllerAction(popup);
+        popup->setActionController(sheet);
+        popup->setSelectedSubscriber(tabletCard());
+        popup->setParentUIViewController(opener);
+        sheet->showInViewController(opener);
+        t.loop->runUntilIdle();
+        return popup;
+    }, Leave::dismiss);
+    add("AddNewDevice", [](SandboxScreenTest& t) -> Screen {
+        auto opener = tabRoot(t, Tab::account);
+        auto popup = Utils::presentActionSheet("AddNewDevice", opener);
+        t.loop->runUntilIdle();
+        return popup;
+    }, Leave::dismiss);
+    add("Campaign", [](SandboxScreenTest& t) -> Screen {
+        // A campaign not yet seen shows over the Dashboard.
+        platform::UserDefaults::standard()->removeObject(std::string(UserDefaultsConstants::campaignKey));
+        t.rebuildTabs();
+        return t.topMost();
+    }, Leave::dismiss);
+
+    // The Billing tab.
+    add("PaymentActivity", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "PaymentActivity"); });
+    add("BillPDF", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "BillPDF"); });
+    add("MakePayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "MakePayment"); });
+    add("ManagePayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "ManagePayment"); });
+    add("AddPaymentMethod", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "AddPaymentMethod"); });
+    add("AddPaymentAlert", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "AddPaymentAlert"); });
+    add("SelectPayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "SelectPayment"); });
+    add("Autopay", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "Autopay"); });
+    add("AutoPayTerms", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "AutoPayTerms"); });
+    add("AutoPaySelectPayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "AutoPaySelectPayment"); });
+    add("PaymentConfirmation", [](SandboxScreenTest& t) {
+        return pushScene<PaymentConfirmationViewController>(t, Tab::billing, "PaymentConfirmation", {}, [](auto& done) {
+            done.setType(PaymentConfirmationViewController::PaymentConfirmationType::billPay);
+            ConfirmationViewModel paid;
+            paid.amount = 95.0;
+            paid.date = "Dec 18, 2026";
+            paid.confirmation = "CONF-100000001-7";
+            paid.paymentMethodNickName = "Visa ending in 1111";
+            done.setConfirmationData(paid);
+        });
+    });
+    add("ReviewPayment", [](SandboxScreenTest& t) -> Screen {
+        auto opener = pushScene(t, Tab::billing, "MakePayment");
+        ReviewPaymentViewController::openSheet(
+            std::make_shared<ReviewPaymentViewModel>("$95.00", "Visa ending in 1111", "Dec 18, 2026"), opener, [] {});
+        t.loop->runUntilIdle();
+        return t.topMost();
+    }, Leave::dismiss);
+    add("EBill", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "EBill"); });
+    add("EBillOptions", [](SandboxScreenTest& t) {
+        return pushScene<EBillOptionsViewController>(t, Tab::billing, "EBillOptions", {},
+                                                     [](auto& options) { options.setCurrentEnrolledMethod("EMAIL"); });
+    });
+    add("EBillNewEmail", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "EBillNewEmail"); });
+    add("EBillLanguage", [](SandboxScreenTest& t) {
+        return pushScene<EBillLanguageViewController>(t, Tab::billing, "EBillLanguage", {}, [](auto& language) {
+            language.setCurrentLanguage(rizirara::EBillEntity::Language::english);
+        });
+    });
+    add("SpanishInvoice", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "SpanishInvoice"); });
+    add("CancelEBill", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "CancelEBill"); });
+    add("ConfirmationEBill", [](SandboxScreenTest& t) {
+        return pushScene<ConfirmationEBillViewController>(t, Tab::billing, "ConfirmationEBill", {}, [](auto& done) {
+            done.setSelectedEBillMethod("EMAIL");
+            done.setIsCancelConfirmation(false);
+        });
+    });
+    add("ExpressPayBilling", [](SandboxScreenTest& t) {
+        return pushScene<ExpressPayBillingViewController>(
+            t, Tab::billing, ExpressPayBillingViewController::kStoryboard, ExpressPayBillingViewController::kScene,
+            [](auto& express) { express.setIsSupportedDeviceUser(true); });
+    }, Leave::back, "device1");
+    add("ExpressPayPaymentMethod", [](SandboxScreenTest& t) {
+        return pushScene(t, Tab::billing, ExpressPayPaymentMethodViewController::kStoryboard,
+                         ExpressPayPaymentMethodViewController::kScene);
+    }, Leave::back, "device1");
+
+    // The Support tab.
+    add("ChatSurvey", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSurvey"); });
+    add("Chat", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "Chat"); });
+    add("BottomSheet", [](SandboxScreenTest& t) -> Screen {
+        auto opener = tabRoot(t, Tab::support);
+        auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
+        if (!sheet) return nullptr;
+        sheet->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overCurrentContext);
+        opener->present(sheet, false);
+        t.loop->runUntilIdle();
+        return sheet;
+    }, Leave::dismiss);
+    add("Acknowledgement", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "Acknowledgement"); });
+    add("TermsAndConditions", [](SandboxScreenTest& t) {
+        return pushScene<TermsAndConditionsViewController>(t, Tab::support, "TermsAndConditions", {}, [](auto& terms) {
+            terms.setTermsType(TermsAndConditionsType::WIRELESS);
+        });
+    });
+    add("AppSearch", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "AppSearch"); });
+    add("WebView", [](SandboxScreenTest& t) {
+        return pushScene<WebViewController>(t, Tab::support, "WebView", {}, [](auto& page) {
+            page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");
+            page.setPageTitle(std::string("Support"));
+        });
+    });
+
+    // Signing in, and what it opens.
+    add("Login", [](SandboxScreenTest& t) { return presentScene(t, "Login"); }, Leave::dismiss, "");
+    add("ForgotPassword", [](SandboxScreenTest& t) { return presentScene(t, "ForgotPassword"); }, Leave::dismiss, "");
+    add("ResetPassword", [](SandboxScreenTest& t) {
+        return presentScene<ResetPasswordVC>(t, "ForgotPassword", "ResetPassword",
+                                             [](auto& reset) { reset.setTransactionID("TX-100000001"); });
+    }, Leave::dismiss, "");
+    add("ForgotUsername", [](SandboxScreenTest& t) { return presentScene(t, "ForgotUsername"); }, Leave::dismiss, "");
+    add("TouchIDSplash", [](SandboxScreenTest& t) {
+        return presentScene<TouchIDSplashViewController>(t, "TouchIDSplash", {}, [](auto& splash) {
+            splash.setUsername(std::string("owner1"));
+            splash.setUserRole(AccountRoleType::account_owner);
+        });
+    }, Leave::dismiss);
+
+    // The start-up screens, each in the stack the start-up gives it.
+    add("WhatsNew", [](SandboxScreenTest& t) {
+        return presentScene<WhatsNewViewController>(t, WhatsNewViewController::kStoryboard, {},
+                                                    [](auto& page) { page.setCompletionBlock([] {}); });
+    }, Leave::dismiss, "");
+    add("LocationPreference", [](SandboxScreenTest& t) {
+        return presentScene<LocationPreferenceViewController>(t, LocationPreferenceViewController::kStoryboard, {},
+                                                              [](auto& page) { page.setCompletionBlock([] {}); });
+    }, Leave::dismiss, "");
+    add("Welcome", [](SandboxScreenTest& t) { return presentScene(t, "Welcome"); }, Leave::dismiss, "");
+    return all;
+}
+
+} // namespace screen_catalogue
+
+const std::vector<CatalogueScreen>& screenCatalogue() {
+    static const auto* catalogue = new std::vector<CatalogueScreen>(screen_catalogue::makeCatalogue());
+    return *catalogue;
+}
+
+const CatalogueScreen& catalogueScreen(const std::string& name) {
+    const auto& all = screenCatalogue();
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.name == name; });
+    if (it == all.end()) throw std::out_of_range("no screen \"" + name + "\" in the catalogue");
+    return *it;
+}
+
+std::vector<std::string> catalogueNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : screenCatalogue()) names.push_back(entry.name);
+    return names;
+}
+
+std::shared_ptr<platform::ViewController> openCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry) {
+    if (!entry.user.empty()) test.signInUser(entry.user);
+    test.rebuildTabs();
+    auto screen = entry.open(test);
+    test.loop->runUntilIdle();
+    return screen;
+}
+
+void leaveCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry) {
+    using Leave = CatalogueScreen::Leave;
+    switch (entry.leave) {
+    case Leave::back:
+        if (auto stack = test.selectedStack()) stack->popViewController(false);
+        break;
+    case Leave::dismiss:
+        if (auto stack = test.selectedStack()) {
+            if (auto top = stack->topViewController(); top && top->presentedViewController()) top->dismiss(false);
+        }
+        break;
+    case Leave::tabsRebuilt:
+        test.rebuildTabs();
+        break;
+    }
+    test.loop->runUntilIdle();
+}
+
+} // namespace veltro::testing

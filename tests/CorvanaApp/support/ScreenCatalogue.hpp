@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ViewController;
+} // namespace platform
+
+namespace veltro::testing {
+
+class SandboxScreenTest;
+
+// The application's screens, each opened as a person reaches it with the
+// Sandbox's data (account 100000001, signed in as its owner unless the entry
+// says otherwise) and loaded. The tests that hold every screen to a rule
+// (spoken names, freed when left, scrolled to its end, bar buttons clicked in
+// the window) walk this one list: a new screen joins them by one entry.
+struct CatalogueScreen {
+    // How a person leaves the screen.
+    enum class Leave {
+        back,         // the back button of its stack
+        dismiss,      // the stack or sheet it was presented in is dismissed
+        tabsRebuilt,  // a tab's first screen: the tabs are built anew (a sign-out does so)
+    };
+    std::string name;
+    // Opens the screen (on top once the loop ran dry) and hands it back.
+    std::function<std::shared_ptr<platform::ViewController>(SandboxScreenTest&)> open;
+    Leave leave = Leave::back;
+    // The Sandbox user signed in first (empty: only the device session).
+    std::string user = "owner1";
+};
+
+const std::vector<CatalogueScreen>& screenCatalogue();
+// The entry of that name; throws when there is none (a test names a missing screen).
+const CatalogueScreen& catalogueScreen(const std::string& name);
+// The names, for parameterised tests.
+std::vector<std::string> catalogueNames();
+
+// Signs the entry's user in, builds the tabs and opens the screen.
+std::shared_ptr<platform::ViewController> openCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry);
+// Leaves the screen as a person would and lets the loop run dry.
+void leaveCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry);
+
+} // namespace veltro::testing

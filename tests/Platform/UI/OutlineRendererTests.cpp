@@ -1,0 +1,275 @@
+#include "Platform/UI/OutlineRenderer.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include "tests/support/MonthPicker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace outline_renderer_tests {
+
+class Rows : public TableViewDataSource, public TableViewDelegate {
+public:
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row", ip);
+        cell->textLabel()->setText(ip.row == 0 ? "Checking" : "Savings");
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override { selected.push_back(ip.row); }
+    std::vector<int> selected;
+};
+
+using Months = testsupport::MonthPicker;
+
+// Two tabs; the first holds a stack whose pushed screen shows a column of
+// controls under a navigation bar with a back button.
+struct Screens {
+    std::shared_ptr<TestRunLoop> loop = TestRunLoop::install();
+    std::shared_ptr<Window> window = std::make_shared<Window>();
+    std::shared_ptr<ViewController> home = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> details = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> bill = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> nav = NavigationController::make(home);
+    std::shared_ptr<TabBarController> tabs = std::make_shared<TabBarController>();
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+    std::shared_ptr<Button> pay = std::make_shared<Button>();
+    std::shared_ptr<Button> close = std::make_shared<Button>();
+    std::shared_ptr<Switch> paperless = std::make_shared<Switch>();
+    std::shared_ptr<TextField> nickname = std::make_shared<TextField>();
+    std::shared_ptr<TextField> password = std::make_shared<TextField>();
+    std::shared_ptr<SegmentedControl> plans =
+        std::make_shared<SegmentedControl>(std::vector<std::string>{"Monthly", "Yearly"});
+    std::shared_ptr<TableView> accounts = std::make_shared<TableView>();
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    int paid = 0;
+
+    Screens() {
+        home->setTitle("Home");
+        nav->setTitle("Home");
+        details->setTitle("Details");
+        bill->setTitle("Bill");
+        auto balance = std::make_shared<Label>();
+        balance->setText("Balance due");
+        pay->setTitle("Pay");
+        pay->addAction(ControlEvent::touchUpInside, [this] { ++paid; });
+        close->setTitle("Close");
+        close->setEnabled(false);
+        paperless->setAccessibilityLabel("Paperless");
+        nickname->setPlaceholder("Nickname");
+        nickname->setText("old");
+        password->setPlaceholder("Secret");
+        password->setAccessibilityLabel("Password");  // the accessible name wins over the placeholder
+        password->setSecureTextEntry(true);
+        password->setText("abc");
+        accounts->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
+        accounts->setDataSource(rows);
+        accounts->setDelegate(rows);
+        for (const std::shared_ptr<View>& view : std::vector<std::shared_ptr<View>>{
+                 balance, pay, close, paperless, nickname, password, plans, accounts}) {
+            column->addArrangedSubview(view);
+        }
+        details->view()->addSubview(column);
+        tabs->setViewControllers({nav, bill});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        nav->pushViewController(details, false);
+        loop->runUntilIdle();
+    }
+
+    OutlineRenderer::Numbered outline() const { return OutlineRenderer::renderNumbered(*window); }
+};
+
+// The number of the act shown as `label`, or 0.
+std::size_t numberOf(const OutlineRenderer::Numbered& outline, const std::string& label) {
+    for (std::size_t i = 0; i < outline.actions.size(); ++i) {
+        if (outline.actions[i].label == label) return i + 1;
+    }
+    return 0;
+}
+
+DriverResult perform(const OutlineRenderer::Numbered& outline, const std::string& label, const std::string& text = {}) {
+    const auto number = numberOf(outline, label);
+    if (number == 0) return DriverResult::refused(Refusal::notFound, "no act " + label);
+    return outline.actions[number - 1].perform(text);
+}
+
+TEST(OutlineRenderer, NumbersWhatAPersonCanDoInReadingOrder) {
+    Screens screens;
+    const auto outline = screens.outline();
+    EXPECT_EQ(outline.text,
+              "1) < Home  == Details ==\n"
+              "Balance due\n"
+              "2) [Pay]\n"
+              "[Close] (disabled)\n"
+              "3) (off) Paperless\n"
+              "4) <Nickname: old>\n"
+              "5) <Password: \u2022\u2022\u2022>\n"
+              "< 6) Monthly | 7) Yearly >\n"
+              "- 8) Checking\n"
+              "- 9) Savings\n"
+              "tabs: 10) *Home* 11) Bill \n");
+    ASSERT_EQ(outline.actions.size(), 11u);
+    EXPECT_EQ(outline.actions[3].asks, "New text for Nickname");
+    EXPECT_FALSE(outline.actions[3].secret);
+    EXPECT_EQ(outline.actions[4].asks, "New text for Password");
+    EXPECT_TRUE(outline.actions[4].secret) << "a secure field's text is a secret";
+    EXPECT_FALSE(outline.actions[1].asks) << "a button needs no text";
+
+    EXPECT_EQ(OutlineRenderer::render(*screens.window).find("1) "), std::string::npos)
+        << "the plain outline numbers nothing";
+}
+
+TEST(OutlineRenderer, EachNumberedActGoesThroughTheDriverToItsOwnControl) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::function<bool(Screens&)> done;
+    };
+    const std::vector<Case> cases = {
+        {"[Pay]", "", [](Screens& s) { return s.paid == 1; }},
+        {"(off) Paperless", "", [](Screens& s) { return s.paperless->isOn(); }},
+        {"<Nickname: old>", "Ada", [](Screens& s) { return s.nickname->text() == "Ada" && !s.nickname->isEditing(); }},
+        {"<Nickname: old>", "", [](Screens& s) { return s.nickname->text().empty(); }},
+        {"<Password: \u2022\u2022\u2022>", "hunter2", [](Screens& s) { return s.password->text() == "hunter2"; }},
+        {"Yearly", "", [](Screens& s) { return s.plans->selectedSegmentIndex() == 1; }},
+        {"Savings", "", [](Screens& s) { return s.rows->selected == std::vector<int>{1}; }},
+        {"Bill", "", [](Screens& s) { return s.tabs->selectedIndex() == 1; }},
+        {"< Home", "", [](Screens& s) { return s.nav->topViewController() == s.home; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Screens screens;
+        auto outline = screens.outline();
+        const auto result = perform(outline, c.label, c.text);
+        EXPECT_TRUE(result.ok()) << result;
+        screens.loop->runUntilIdle();
+        EXPECT_TRUE(c.done(screens));
+    }
+}
+
+TEST(OutlineRenderer, ActsRefusedByTheDriverDoNothing) {
+    Screens screens;
+    auto outline = screens.outline();
+    screens.pay->setEnabled(false);  // after the outline was printed
+    const auto result = perform(outline, "[Pay]");
+    EXPECT_EQ(result.refusal(), Refusal::disabled) << result;
+    EXPECT_EQ(screens.paid, 0);
+
+    screens.nav->popViewController(false);
+    screens.loop->runUntilIdle();
+    EXPECT_FALSE(perform(outline, "(off) Paperless").ok()) << "a screen that has gone is out of reach";
+    EXPECT_FALSE(screens.paperless->isOn());
+}
+
+TEST(OutlineRenderer, AnAlertOnTopIsAllThatIsNumbered) {
+    Screens screens;
+    std::vector<std::string> tapped;
+    auto alert = AlertController::make("Remove card?", "It ends in 4242.");
+    alert->addAction(AlertAction::make("Keep", AlertAction::Style::cancel, [&](AlertAction&) { tapped.push_back("Keep"); }));
+    alert->addAction(
+        AlertAction::make("Remove", AlertAction::Style::destructive, [&](AlertAction&) { tapped.push_back("Remove"); }));
+    screens.details->present(alert, false);
+    screens.loop->runUntilIdle();
+
+    const auto outline = screens.outline();
+    ASSERT_EQ(outline.actions.size(), 2u) << outline.text;
+    EXPECT_NE(outline.text.find("[Pay]\n"), std::string::npos) << "the screen below still shows";
+    EXPECT_NE(outline.text.find("== Alert: Remove card? ==\n    It ends in 4242.\n    1) [Keep] 2) [Remove] \n"),
+              std::string::npos)
+        << outline.text;
+    EXPECT_TRUE(outline.actions[1].perform({}).ok());
+    screens.loop->runUntilIdle();
+    EXPECT_EQ(tapped, std::vector<std::string>{"Remove"});
+}
+
+TEST(OutlineRenderer, AFieldThatOpensAPickerShowsItsRowsBelowWhileEdited) {
+    Screens screens;
+    auto months = std::make_shared<Months>();
+    auto picker = std::make_shared<PickerView>();
+    picker->setDataSource(months);
+    picker->setDelegate(months);
+    auto month = std::make_shared<TextField>();
+    month->setPlaceholder("Month");
+    month->setInputView(picker);
+    screens.column->addArrangedSubview(month);
+
+    auto outline = screens.outline();
+    const auto field = numberOf(outline, "<Month: >");
+    ASSERT_NE(field, 0u) << outline.text;
+    EXPECT_FALSE(outline.actions[field - 1].asks) << "the field only takes the tap; its picker shows";
+    ASSERT_TRUE(outline.actions[field - 1].perform({}).ok());
+
+    outline = screens.outline();
+    const auto wheel = numberOf(outline, "January");
+    ASSERT_NE(wheel, 0u) << outline.text;
+    EXPECT_NE(outline.text.find("---\n  {" + std::to_string(wheel) + ") January}\n"), std::string::npos) << outline.text;
+    EXPECT_EQ(outline.actions[wheel - 1].asks, "Row (January, February, March)");
+    EXPECT_EQ(outline.actions[wheel - 1].perform("Smarch").refusal(), Refusal::notFound);
+    EXPECT_TRUE(outline.actions[wheel - 1].perform("March").ok());
+    EXPECT_EQ(months->picked, std::vector<std::string>{"March"});
+}
+
+TEST(OutlineRenderer, BarButtonsAndLinksAreNumberedWhenATapReachesThem) {
+    Screens screens;
+    int chats = 0;
+    std::vector<std::string> opened;
+    auto chat = BarButtonItem::withImage(Image::named("chat-icon"), [&] { ++chats; });
+    chat->setAccessibilityLabel("Chat");
+    screens.details->navigationItem().setLeftBarButtonItems({});
+    screens.details->navigationItem().setRightBarButtonItems(
+        {BarButtonItem::withCustomView(std::make_shared<ImageView>()), chat});
+    auto terms = std::make_shared<Label>();
+    AttributedString text("Read the terms or the privacy policy.");
+    TextAttributes termsLink;
+    termsLink.link = "https://example.com/terms";
+    text.addAttributes(*text.find("terms"), termsLink);
+    TextAttributes policyLink;
+    policyLink.link = "https://example.com/privacy";
+    text.addAttributes(*text.find("privacy policy"), policyLink);
+    terms->setAttributedText(text);
+    auto unlinked = std::make_shared<Label>();
+    unlinked->setAttributedText(text);  // links without a handler take no tap
+    screens.column->addArrangedSubview(terms);
+    screens.column->addArrangedSubview(unlinked);
+
+    auto outline = screens.outline();
+    EXPECT_EQ(numberOf(outline, "privacy policy"), 0u) << "without a handler nothing answers the link";
+    terms->setLinkHandler([&](const std::string& link) { opened.push_back(link); });
+    outline = screens.outline();
+
+    EXPECT_NE(outline.text.find("1) < Home  == Details == 2) [Chat]\n"), std::string::npos)
+        << "the brand's mark takes no tap and has no name; the icon is named by its accessible name\n"
+        << outline.text;
+    EXPECT_TRUE(perform(outline, "[Chat]").ok());
+    EXPECT_EQ(chats, 1);
+    const auto policy = numberOf(outline, "privacy policy");
+    ASSERT_NE(policy, 0u) << outline.text;
+    EXPECT_NE(outline.text.find("  " + std::to_string(policy) + ") (link) privacy policy\n"), std::string::npos)
+        << outline.text;
+    EXPECT_TRUE(outline.actions[policy - 1].perform({}).ok());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+}
+
+} // namespace outline_renderer_tests

@@ -1,0 +1,174 @@
+#include "../PdfDocuments.hpp"
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/Adapters/QtDocumentPreviewAdapter.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/DocumentPreviewController.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace qt_document_preview_adapter_tests {
+
+using Refusal = DocumentPreviewView::Refusal;
+
+class QtDocumentPreviewAdapterTest : public qttest::QtWindowTest {
+protected:
+    // The document in a preview screen filling a 390 x 700 window.
+    void show(const std::string& bytes) {
+        const auto file = qttest::writePdf(AppContainer::root() / "bill.pdf", bytes);
+        preview = std::make_shared<DocumentPreviewController>(file, "Bill", nullptr);
+        window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        window->setRootViewController(NavigationController::make(preview));
+        window->makeKeyAndVisible();
+        loop->runUntilIdle();
+        renderer = std::make_unique<QtRenderer>(window);
+        renderer->widget()->show();
+        pages = dynamic_cast<QAbstractScrollArea*>(renderer->widgetFor(*preview->documentView()));
+        ASSERT_TRUE(pages);
+    }
+    // One turn of the window's event loop.
+    static void turn() { QCoreApplication::processEvents(); }
+
+    // The pages drawn now, by index, with their labels.
+    std::map<int, QLabel*> drawn() const {
+        std::map<int, QLabel*> shown;
+        for (auto* label : pages->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("page-")) shown[label->objectName().mid(5).toInt()] = label;
+        }
+        return shown;
+    }
+    // The part of the pages' column in sight.
+    QRect inSight() const {
+        return QRect(0, pages->verticalScrollBar()->value(), pages->viewport()->width(), pages->viewport()->height());
+    }
+    // Turns until nothing more is drawn, checking each turn: at most one page
+    // drawn, and every page drawn in sight or near it (a view's height).
+    void drawUntilSettled() {
+        for (int quiet = 0, turns = 0; quiet < 3 && turns < 100; ++turns) {
+            const auto before = drawn();
+            turn();
+            const auto after = drawn();
+            int added = 0;
+            for (const auto& [page, label] : after) added += before.count(page) == 0 || before.at(page) != label;
+            EXPECT_LE(added, 1) << "pages drawn in one turn";
+            const QRect sight = inSight();
+            for (const auto& [page, label] : after) {
+                EXPECT_TRUE(label->geometry().intersects(sight.adjusted(0, -sight.height(), 0, sight.height())))
+                    << "page " << page << " far out of sight";
+            }
+            quiet = added == 0 ? quiet + 1 : 0;
+        }
+    }
+    // The pages in sight of a document whose pages all have the height of a drawn one.
+    std::vector<int> pagesInSight(int count) const {
+        const auto shown = drawn();
+        if (shown.empty()) return {};
+        const int height = shown.begin()->second->height();
+        std::vector<int> pagesSeen;
+        for (int page = 0; page < count; ++page) {
+            if (QRect(0, 12 + page * (height + 12), 1, height).intersects(inSight())) pagesSeen.push_back(page);
+        }
+        return pagesSeen;
+    }
+    static std::vector<int> indexes(const std::map<int, QLabel*>& shown) {
+        std::vector<int> out;
+        for (const auto& entry : shown) out.push_back(entry.first);
+        return out;
+    }
+
+    std::shared_ptr<DocumentPreviewController> preview;
+    std::shared_ptr<Window> window;
+    std::unique_ptr<QtRenderer> renderer;
+    QAbstractScrollArea* pages = nullptr;
+};
+
+// The bills that held the window: a page 14,400 points tall (whole, or a
+// sliver of it) and ten thousand pages. Each is refused through the view, on
+// a later turn than the one that shows it, and nothing of it is drawn.
+TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheBoundsAreRefusedWithoutDrawingAPage) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"one page 14,400 points tall", qttest::pdfDocument(1, 612, 14400), Refusal::pageTooLarge},
+        {"a sliver 14,400 points tall", qttest::pdfDocument(1, 3, 14400), Refusal::pageTooLarge},
+        {"ten thousand pages", qttest::pdfDocument(10000, 612, 792), Refusal::tooManyPages},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LT(c.bytes.size(), 2048u);
+        show(c.bytes);
+        EXPECT_FALSE(preview->documentView()->refusal()) << "read on a later turn";
+        for (int i = 0; i < 5; ++i) turn();
+        EXPECT_EQ(preview->documentView()->refusal(), c.refusal);
+        EXPECT_TRUE(drawn().empty());
+        EXPECT_EQ(pages->verticalScrollBar()->maximum(), 0) << "no sheets laid out";
+    }
+}
+
+// Forty pages: only those in sight are drawn, one per turn of the event loop,
+// and an event posted meanwhile runs between the pages. Scrolled to the end,
+// the last pages are drawn and the first give their image up; a new width
+// draws the pages in sight again at that width, one per turn.
+TEST_F(QtDocumentPreviewAdapterTest, OnlyThePagesInSightAreDrawnOnePerTurn) {
+    show(qttest::pdfDocument(40, 612, 396));
+    turn();  // the file is read
+    std::optional<std::size_t> drawnWhenPostedRan;
+    QMetaObject::invokeMethod(
+        qApp, [&] { drawnWhenPostedRan = drawn().size(); }, Qt::QueuedConnection);
+    drawUntilSettled();
+    const auto first = pagesInSight(40);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(indexes(drawn()), first);
+    ASSERT_TRUE(drawnWhenPostedRan);
+    EXPECT_LT(*drawnWhenPostedRan, first.size()) << "the posted event waited for every page";
+
+    pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum());
+    drawUntilSettled();
+    const auto last = pagesInSight(40);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), 39);
+    EXPECT_EQ(indexes(drawn()), last);
+
+    renderer->widget()->resize(520, 700);
+    drawUntilSettled();
+    const auto widened = drawn();
+    ASSERT_FALSE(widened.empty());
+    for (const auto& [page, label] : widened) EXPECT_EQ(label->width(), pages->viewport()->width() - 24) << page;
+    EXPECT_EQ(indexes(widened), pagesInSight(40));
+}
+
+// A page that would take more pixels at the preview's width than a page image
+// holds is drawn smaller, within that bound.
+TEST_F(QtDocumentPreviewAdapterTest, APageIsDrawnAtABoundedResolution) {
+    show(qttest::pdfDocument(1, 100, 3600));
+    drawUntilSettled();
+    const auto shown = drawn();
+    ASSERT_EQ(shown.size(), 1u);
+    const QPixmap pixmap = shown.begin()->second->pixmap();
+    EXPECT_LE(static_cast<double>(pixmap.width()) * pixmap.height(), QtDocumentPreviewAdapter::kMaximumPagePixels);
+    EXPECT_LT(pixmap.width(), pages->viewport()->width() - 24);
+    EXPECT_FALSE(preview->documentView()->refusal());
+}
+
+} // namespace qt_document_preview_adapter_tests

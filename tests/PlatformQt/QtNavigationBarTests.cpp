@@ -1,0 +1,76 @@
+#include "QtTestApplication.hpp"
+
+#include "Platform/Qt/QtNavigationBar.hpp"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qt_navigation_bar_tests {
+
+using platform::QtNavigationBar;
+
+// A bar too narrow for its three right items: the last ones move into the
+// "…" menu, each pressing its item.
+class QtNavigationBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtTestApplication();
+        bar = std::make_unique<QtNavigationBar>(nullptr);
+        bar->resize(200, 44);
+        bar->setTitle("Dashboard");
+        for (const char* name : {"Profile", "Cart", "Chat"}) {
+            auto* item = new QPushButton(name, bar.get());
+            item->setMinimumWidth(48);
+            bar->addRight(item, name, [this, name] { pressed.emplace_back(name); });
+        }
+        bar->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (auto* popup = QApplication::activePopupWidget()) popup->close();
+        bar.reset();
+    }
+
+    std::unique_ptr<QtNavigationBar> bar;
+    std::vector<std::string> pressed;
+};
+
+// A click on "…" opens its menu and returns: the window goes on taking
+// events instead of waiting inside the click for the menu to close. An entry
+// of the menu presses the item it stands for.
+TEST_F(QtNavigationBarTest, TheMoreMenuOpensWithoutHoldingTheClickAndItsEntriesPressTheirItems) {
+    ASSERT_FALSE(bar->movedItems().empty());
+    ASSERT_TRUE(bar->moreButton()->isVisible());
+
+    bool insideClick = true;
+    bool heldInsideClick = false;
+    QTimer::singleShot(0, [&] {
+        heldInsideClick = insideClick;
+        if (auto* popup = QApplication::activePopupWidget()) popup->close();  // frees a click that waits for it
+    });
+    QTest::mouseClick(bar->moreButton(), Qt::LeftButton, {}, bar->moreButton()->rect().center());
+    insideClick = false;
+    QApplication::processEvents();
+    ASSERT_FALSE(heldInsideClick) << "the click waited for the menu to close";
+
+    QTest::mouseClick(bar->moreButton(), Qt::LeftButton, {}, bar->moreButton()->rect().center());
+    QMenu* menu = bar->moreMenu();
+    ASSERT_TRUE(menu->isVisible());
+    const auto entries = menu->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(bar->movedItems().size()));
+    const QString last = entries.back()->text();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entries.back()).center());
+    EXPECT_EQ(pressed, std::vector<std::string>{last.toStdString()});
+    EXPECT_FALSE(menu->isVisible());
+}
+
+} // namespace qt_navigation_bar_tests
