@@ -93,13 +93,46 @@ protected:
             }
         }
     }
-    // On the Dashboard of the selected tab: the profile icon's menu, "sign
+    // On the selected tab's landing screen: the profile icon's menu, "sign
     // in", the user name and password typed, "Sign in" tapped; the tabs are
     // rebuilt for the signed-in user.
     void signInThroughTheMenu(const std::string& user, const std::string& password) {
         using platform::UIDriver;
-        auto landing = std::dynamic_pointer_cast<DashboardViewController>(selectedStack()->viewControllers().front());
-        ASSERT_TRUE(landing);
+        // The Dashboard stays held while the sign-in screen it presented is up.
+        const auto landing = landingScreen();
+        chooseFromTheMenu(landing, "Overflow.Login");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
+        auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
+        const int resets = tabs_->resets();
+        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
+        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
+        loop_->advance(LoginVC::kButtonCheckDelay);
+        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
+        waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
+        ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
+    }
+    // On the selected tab's landing screen: the profile icon's menu, "sign
+    // out", and "sign out" again on the sheet that asks; the tabs are rebuilt
+    // for the device session.
+    void signOutThroughTheMenu() {
+        using platform::UIDriver;
+        const int resets = tabs_->resets();
+        chooseFromTheMenu(landingScreen(), "Overflow.Logout");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        std::shared_ptr<platform::AlertController> asked;
+        waitFor([&] {
+            asked = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+            return asked && asked->message() == getLocalizedString("SignOut.AlertMsg");
+        });
+        ASSERT_TRUE(UIDriver::tapAlertAction(asked, getLocalizedString("Overflow.Logout")));
+        waitFor([&] { return tabs_->resets() > resets; });
+        ASSERT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
+    }
+    std::shared_ptr<platform::ViewController> landingScreen() const { return selectedStack()->viewControllers().front(); }
+    // The landing screen's profile icon, then the menu's action of that title.
+    void chooseFromTheMenu(const std::shared_ptr<platform::ViewController>& landing, const std::string& titleKey) {
+        using platform::UIDriver;
         std::shared_ptr<platform::BarButtonItem> icon;
         waitFor([&] {
             const auto& items = landing->navigationItem().rightBarButtonItems();
@@ -111,16 +144,7 @@ protected:
         loop_->runUntilIdle();
         auto menu = std::dynamic_pointer_cast<platform::AlertController>(topMost());
         ASSERT_TRUE(menu);
-        ASSERT_TRUE(UIDriver::tapAlertAction(menu, getLocalizedString("Overflow.Login")));
-        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
-        auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
-        const int resets = tabs_->resets();
-        ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
-        ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
-        loop_->advance(LoginVC::kButtonCheckDelay);
-        ASSERT_TRUE(UIDriver::tapButton(login->loginButton()));
-        waitFor([&] { return tabs_->resets() > resets && !std::dynamic_pointer_cast<LoginVC>(topMost()); });
-        ASSERT_TRUE(SessionRepository::sharedInstance()->isLoggedIn());
+        ASSERT_TRUE(UIDriver::tapAlertAction(menu, getLocalizedString(titleKey)));
     }
 
     std::shared_ptr<platform::Window> window_;

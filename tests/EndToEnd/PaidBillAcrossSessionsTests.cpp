@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
+
+namespace veltro::testing {
+namespace paid_bill_across_sessions_tests {
+
+using platform::UIDriver;
+
+constexpr const char* kFinancialStatus = "/api/digital/accounts/100000001/financial-status";
+
+// The application's shell over the Sandbox with the device session of the
+// owner's phone (account 100000001, total due $182.45 in its billing
+// document); the payment limits come with the remote configuration.
+class PaidBillAcrossSessions : public AppShellEndToEnd {
+protected:
+    void SetUp() override {
+        AppShellEndToEnd::SetUp();
+        useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
+        Outcome<> configured;
+        ConfigManager().setConfigData(configured.succeed(), configured.fail(),
+                                      [](std::function<void()> work) { work(); });
+        waitFor(configured);
+        ASSERT_TRUE(configured.value) << configured.code();
+        registerAppScreens();
+        openShell();
+    }
+
+    void tap(const std::string& text) {
+        const auto tapped = UIDriver::tapText(window_, text);
+        ASSERT_TRUE(tapped) << text << ": " << tapped.reason();
+        loop_->runUntilIdle();
+    }
+    void tapAlert(const std::string& title) {
+        const auto tapped = UIDriver::tapAlertButton(window_, title);
+        ASSERT_TRUE(tapped) << title << ": " << tapped.reason();
+        loop_->runUntilIdle();
+    }
+    // The tab's landing screen with its bill card shown.
+    void waitForBill(int tab) {
+        waitFor([&] {
+            auto stack = selectedStack();
+            if (tabs_->selectedIndex() != tab || !stack || stack->viewControllers().size() != 1) return false;
+            if (auto dashboard = std::dynamic_pointer_cast<DashboardViewController>(stack->topViewController())) {
+                return dashboard->presenter() && dashboard->presenter()->billingCard();
+            }
+            auto billing = std::dynamic_pointer_cast<BillingLandingViewController>(stack->topViewController());
+            return billing && billing->billingLandingPresenter()->billingCard();
+        });
+    }
+    void openTab(int tab) {
+        if (tabs_->selectedIndex() != tab) ASSERT_TRUE(UIDriver::tapTab(tabs_, tab)) << UIDriver::lastResult().reason();
+        waitForBill(tab);
+    }
+    // The application again on the same data folder, as a new process has
+    // it: nothing of the last run in memory, the device signed in by the launch.
+    void restart() {
+        closeShell();
+        window_.reset();
+        root_.reset();
+        tabs_.reset();
+        delegate_.reset();
+        MemoryCache::clearLoginCache();
+        MemoryCache::clearMagCache();
+        SessionRepository::setSharedInstance(nullptr);
+        signInDevice();
+        registerAppScreens();
+        openShell();
+    }
+    bool showsTotalDue(const std::string& amount) const { return static_cast<bool>(UIDriver::findText(window_, amount)); }
+
+    // The account's total due in the Sandbox's billing document.
+    double totalDueOfTheAccount() const {
+        const auto billing = sandbox_->documents().get("100000001", "billing");
+        return billing ? billing->at("financialStatus").value("totalDue", -1.0) : -1.0;
+    }
+
+    // The bill card's pay button, the amount typed key by key (the field
+    // places the decimal point), Next, the partial-payment warning, the
+    // review's Authorize, the confirmation's OK.
+    void payThroughTheScreens(const std::string& keys, const std::string& amountTyped, const std::string& amountShown) {
+        tap(getLocalizedString("Billing.Summary.MakePayment"));
+        std::shared_ptr<MakePaymentViewController> form;
+        waitFor([&] {
+            form = std::dynamic_pointer_cast<MakePaymentViewController>(selectedStack()->topViewController());
+            return form && form->presenter()->amountField && form->presenter()->nextButton;
+        });
+        ASSERT_TRUE(form);
+        auto payment = form->presenter();
+        ASSERT_TRUE(UIDriver::replaceText(payment->amountField, "").ok());
+        for (char key : keys) {
+            ASSERT_TRUE(UIDriver::typeText(payment->amountField, std::string(1, key)).ok())
+                << key << ": " << UIDriver::lastResult().reason();
+        }
+        EXPECT_EQ(payment->amountField->text(), amountTyped);
+        ASSERT_TRUE(UIDriver::endEditing(payment->amountField).ok());
+        loop_->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapButton(payment->nextButton).ok()) << UIDriver::lastResult().reason();
+        std::shared_ptr<platform::AlertController> warning;
+        waitFor([&] { return static_cast<bool>(warning = std::dynamic_pointer_cast<platform::AlertController>(topMost())); });
+        ASSERT_TRUE(warning);
+        EXPECT_EQ(warning->message(), getLocalizedString("EditPayment.PastDueWarningMessage"));
+        tapAlert(getLocalizedString("Continue"));
+        ASSERT_TRUE(UIDriver::waitForText(window_, amountShown, 5)) << "the review shows " << amountShown;
+        tap(getLocalizedString("Billing.QuickPay.Authorize"));
+        std::shared_ptr<PaymentConfirmationViewController> confirmation;
+        waitFor([&] {
+            confirmation =
+                std::dynamic_pointer_cast<PaymentConfirmationViewController>(selectedStack()->topViewController());
+            return confirmation && confirmation->confirmationData();
+        });
+        ASSERT_TRUE(confirmation);
+        tap(getLocalizedString("Payment.Confirmation.OK"));
+    }
+};
+
+// The device session's Dashboard has read the bill of the owner's phone;
+// the owner signs in and pays $50.00 of the $182.45 due on the Billing tab.
+// The Billing tab, then after sign-out the device session's Dashboard and
+// Billing tab (answered afresh by the Sandbox, not from what the device
+// session kept), then the application started again on the same data folder
+// all show the $132.45 left.
+TEST_F(PaidBillAcrossSessions, APaymentShowsInTheDeviceSessionAfterSignOutAndAfterARestart) {
+    ASSERT_DOUBLE_EQ(totalDueOfTheAccount(), 182.45);
+    waitForBill(TabViewController::INDEX_ACCOUNT);
+    EXPECT_TRUE(showsTotalDue("$182.45")) << "the device session's Dashboard";
+
+    signInThroughTheMenu("owner1", "test-owner1-pass");
+    openTab(TabViewController::INDEX_BILLING);
+    EXPECT_TRUE(showsTotalDue("$182.45"));
+    payThroughTheScreens("5000", "50.00", "$50.00");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_DOUBLE_EQ(totalDueOfTheAccount(), 132.45);
+    waitForBill(TabViewController::INDEX_BILLING);
+    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the Billing tab after the payment";
+
+    const int asked = sandbox_->requestCount("GET", kFinancialStatus);
+    signOutThroughTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    waitForBill(TabViewController::INDEX_ACCOUNT);
+    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the device session's Dashboard after sign-out";
+    EXPECT_FALSE(showsTotalDue("$182.45"));
+    EXPECT_GT(sandbox_->requestCount("GET", kFinancialStatus), asked) << "the Sandbox was asked";
+    openTab(TabViewController::INDEX_BILLING);
+    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the device session's Billing tab";
+
+    restart();
+    waitForBill(TabViewController::INDEX_ACCOUNT);
+    EXPECT_TRUE(UIDriver::waitForText(window_, "$132.45", 5)) << "the Dashboard after a restart";
+    EXPECT_FALSE(showsTotalDue("$182.45"));
+}
+
+} // namespace paid_bill_across_sessions_tests
+} // namespace veltro::testing
