@@ -528,8 +528,10 @@ public:
         options_.userdata = this;
         // Parse errors are never read, and each one copies the stack of open elements.
         options_.max_errors = 0;
-        // The parser is plain C and holds nothing but memory from this budget,
-        // so leaving it from the allocator skips no clean-up.
+        // The parser is plain C, takes all its memory through these options
+        // and keeps no state of its own between readings; allocate() and
+        // newChunk() hold nothing that needs destroying. So leaving it from
+        // the allocator skips no clean-up: its memory goes with the budget.
         if (setjmp(exceeded_) != 0) {
             return nullptr;
         }
