@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -100,6 +101,61 @@ inline std::size_t residentBytes() {
         if (line.rfind("VmRSS:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;
     }
     return 0;
+}
+
+// The process's peak resident memory since it started or since the last
+// resetResidentPeak(), in bytes (0 when it cannot be read).
+inline std::size_t residentPeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(6))) * 1024;
+    }
+    return 0;
+}
+
+// Starts the peak of residentPeakBytes() afresh from the resident memory now;
+// false when the kernel does not allow it.
+inline bool resetResidentPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// What running `work` raised the resident memory to, above what was resident
+// before it: its peak, in bytes.
+template <typename Work>
+std::size_t residentPeakOf(Work&& work) {
+    resetResidentPeak();
+    const std::size_t before = residentBytes();
+    work();
+    const std::size_t peak = residentPeakBytes();
+    return peak > before ? peak - before : 0;
+}
+
+// residentPeakOf(work) in a process of its own, forked from this one once
+// the heap has given back what it keeps free, so that memory freed before
+// hides none of the work's. For programs without threads of their own (a
+// forked child has only the thread that forked). 0 when the child could not
+// run it.
+template <typename Work>
+std::size_t residentPeakInChild(Work&& work) {
+    ::malloc_trim(0);
+    int pipe[2];
+    if (::pipe(pipe) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const std::size_t peak = residentPeakOf(work);
+        [[maybe_unused]] auto written = ::write(pipe[1], &peak, sizeof peak);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::size_t peak = 0;
+    if (child < 0 || ::read(pipe[0], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) peak = 0;
+    ::close(pipe[0]);
+    if (child > 0) ::waitpid(child, nullptr, 0);
+    return peak;
 }
 
 } // namespace benchsupport

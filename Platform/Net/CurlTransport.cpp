@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -177,6 +179,8 @@ struct Task {
     curl_slist* fields = nullptr;
     HttpHeaders responseHeaders;
     std::string responseBody;
+    // The body passed the request's maximumBodyBytes: the transfer was stopped.
+    bool bodyTooLong = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     // Idle time-out: the exchange fails when no byte has moved for `idle`.
@@ -205,11 +209,19 @@ SteadyClock::duration idleIntervalOf(double seconds) {
     return std::chrono::duration_cast<SteadyClock::duration>(interval);
 }
 
+// A body past the request's bound stops the transfer (libcurl ends it when
+// fewer bytes than it gave are taken).
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* task = static_cast<Task*>(user);
-    task->responseBody.append(data, size * count);
+    const size_t bytes = size * count;
     task->lastActivity = SteadyClock::now();
-    return size * count;
+    const auto& bound = task->request.maximumBodyBytes;
+    if (bound && bytes > *bound - std::min(*bound, task->responseBody.size())) {
+        task->bodyTooLong = true;
+        return 0;
+    }
+    task->responseBody.append(data, bytes);
+    return bytes;
 }
 
 // Collects the fields of the last response: every status line (an interim 1xx)
@@ -270,6 +282,11 @@ bool configure(Task& task) {
     set(CURLOPT_WRITEDATA, static_cast<void*>(&task));
     set(CURLOPT_HEADERFUNCTION, &onHeaderLine);
     set(CURLOPT_HEADERDATA, static_cast<void*>(&task));
+    if (request.maximumBodyBytes && *request.maximumBodyBytes > 0) {
+        // An answer whose length is known to be beyond the bound ends before its body.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
+                                           *request.maximumBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    }
     if (request.body) {
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &onProgress);
@@ -306,6 +323,11 @@ bool configure(Task& task) {
 }
 
 HttpResult resultOf(Task& task, CURLcode code) {
+    if (task.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED) {
+        return HttpError{HttpError::dataLengthExceedsMaximum,
+                         "the answer is longer than " + std::to_string(task.request.maximumBodyBytes.value_or(0)) +
+                             " bytes"};
+    }
     if (code != CURLE_OK) {
         return errorFor(code, task.errorBuffer);
     }

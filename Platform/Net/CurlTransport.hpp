@@ -17,7 +17,9 @@ namespace platform {
 // no default "Accept" or form "Content-Type" the request did not ask for, no
 // "Accept-Encoding"). No cookie engine, no response cache, certificate and host
 // verification always on; redirects are never followed here. The three session
-// kinds therefore behave alike.
+// kinds therefore behave alike. A request's maximumBodyBytes ends the transfer
+// at the answer's length field, or while the body streams once it passes the
+// bound.
 // Refused before anything is sent: a header field holding a line break or NUL,
 // or an invalid field name or method (HttpError::unknown); a URL that is not an
 // absolute http or https URL (no scheme is guessed), or that carries user

@@ -101,6 +101,13 @@ void FakeTransport::deliver(Held held, Answer answer) {
         post(held.queue, std::move(held.completion), answer.error);
         return;
     case Answer::Kind::response: {
+        const auto& bound = held.request.maximumBodyBytes;
+        if (bound && answer.response.body.size() > *bound) {
+            post(held.queue, std::move(held.completion),
+                 HttpError{HttpError::dataLengthExceedsMaximum,
+                           "the answer is longer than " + std::to_string(*bound) + " bytes"});
+            return;
+        }
         HttpResponse response = answer.response;
         if (response.url.empty()) response.url = held.request.url;
         post(held.queue, std::move(held.completion), std::move(response));

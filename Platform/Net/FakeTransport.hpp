@@ -23,6 +23,10 @@ namespace platform {
 // A route given several answers uses them in turn and keeps its last one for
 // every later request.
 //
+// A response whose body is longer than the request's maximumBodyBytes is
+// delivered as HttpError::dataLengthExceedsMaximum, as the real transport
+// fails it.
+//
 // Answers are posted to the queue given to send() (or the queue current at
 // send() time, else main), never run inside send(). A held answer stays
 // pending until release(), complete(), fail() or cancel(); cancel() of a held

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,11 @@ struct HttpRequest {
     // does not time out). Not finite or not above 0: no time-out.
     double timeoutSeconds = 60.0;
     SessionKind sessionKind = SessionKind::defaultSession;
+    // The longest answer body taken: a longer one fails the exchange with
+    // HttpError::dataLengthExceedsMaximum as soon as the answer's length says
+    // so or its bytes pass the bound, and nothing more of it is read. Nothing:
+    // no bound.
+    std::optional<std::size_t> maximumBodyBytes;
 };
 
 struct HttpResponse {
@@ -54,6 +60,7 @@ struct HttpError {
         cannotFindHost = -1003,
         cannotConnectToHost = -1004,
         networkConnectionLost = -1005,
+        dataLengthExceedsMaximum = -1103,
         notConnectedToInternet = -1009,
         secureConnectionFailed = -1200,
         serverCertificateUntrusted = -1202,

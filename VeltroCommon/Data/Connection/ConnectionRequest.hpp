@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ public:
     std::optional<std::string> id;
     bool enableAuthSecurity;
     bool enableBOTSensor;
+    // The longest answer body taken; a longer answer fails while it arrives
+    // (ErrorConstants::error_EXTERNAL). Nothing: no bound.
+    std::optional<std::size_t> maximumResponseBytes;
 
     void setConfigurationType(ConfigurationType type);
     std::string getHttpMethod() const;

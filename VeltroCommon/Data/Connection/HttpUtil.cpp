@@ -260,6 +260,7 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
     if (timeoutSeconds) {
         out.timeoutSeconds = *timeoutSeconds;
     }
+    out.maximumBodyBytes = request.maximumResponseBytes;
     if (request.requestCustomHeaders.is_object()) {
         for (const auto& [name, value] : request.requestCustomHeaders.items()) {
             if (!value.is_string()) {
@@ -334,7 +335,8 @@ void HttpUtil::complete(const platform::HttpRequest& lastRequest, platform::Http
     switchIndicator(false);
     if (auto* error = std::get_if<platform::HttpError>(&result)) {
         auto category = error->code == platform::HttpError::timedOut ? ErrorConstants::error_NETWORK_TIMEOUT
-                                                                      : ErrorConstants::error_SYSTEM;
+                        : error->code == platform::HttpError::dataLengthExceedsMaximum ? ErrorConstants::error_EXTERNAL
+                                                                                        : ErrorConstants::error_SYSTEM;
         if (failure) {
             failure(std::make_shared<ConnectionErrorResponse>(connectionRequest, category));
         }

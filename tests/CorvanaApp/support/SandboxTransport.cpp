@@ -33,6 +33,8 @@ platform::HttpTaskId SandboxTransport::send(platform::HttpRequest request, platf
     platform::HttpResult result;
     if (answer.dropConnection) {
         result = platform::HttpError{platform::HttpError::networkConnectionLost, "The network connection was lost."};
+    } else if (request.maximumBodyBytes && answer.body.size() > *request.maximumBodyBytes) {
+        result = platform::HttpError{platform::HttpError::dataLengthExceedsMaximum, "The answer is too long."};
     } else {
         result = platform::HttpResponse{answer.status, {{"Content-Type", answer.contentType}}, answer.body, request.url};
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 using namespace platform;
@@ -284,6 +286,47 @@ TEST_F(CurlTransportTest, TimeOutIsTheLongestSilence) {
         }
     }
     release->open();
+}
+
+// A request's bound on the answer's body: an answer whose length field is
+// beyond it, or that streams past it (here without end), fails with
+// dataLengthExceedsMaximum once the bound is passed; one of exactly the bound,
+// or any answer of a request without one, is taken whole.
+TEST_F(CurlTransportTest, AnAnswerLongerThanTheBoundFailsWhileItArrives) {
+    constexpr std::size_t kBound = 1024 * 1024;
+    const std::string block(64 * 1024, 'x');
+    server.get("/endless", [block](const auto&, auto& res) {
+        res.set_chunked_content_provider("application/pdf", [block](size_t, httplib::DataSink& sink) {
+            return sink.write(block.data(), block.size());
+        });
+    });
+    server.get("/declared", [](const auto&, auto& res) { res.set_content(std::string(2 * kBound, 'x'), "application/pdf"); });
+    server.get("/exact", [](const auto&, auto& res) { res.set_content(std::string(kBound, 'x'), "application/pdf"); });
+    struct Case {
+        const char* path;
+        std::optional<std::size_t> bound;
+        std::optional<std::size_t> taken;  // nothing: refused
+    };
+    const Case cases[] = {
+        {"/endless", kBound, std::nullopt},
+        {"/declared", kBound, std::nullopt},
+        {"/exact", kBound, kBound},
+        {"/declared", std::nullopt, 2 * kBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.bound ? " with a bound" : " without a bound"));
+        auto request = makeRequest(server.url(c.path));
+        request.maximumBodyBytes = c.bound;
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->done());
+        if (c.taken) {
+            ASSERT_TRUE(outcome->isResponse()) << outcome->error().message;
+            EXPECT_EQ(outcome->response().body.size(), *c.taken);
+        } else {
+            ASSERT_FALSE(outcome->isResponse());
+            EXPECT_EQ(outcome->error().code, HttpError::dataLengthExceedsMaximum) << outcome->error().message;
+        }
+    }
 }
 
 TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {

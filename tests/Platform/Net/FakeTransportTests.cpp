@@ -151,6 +151,30 @@ TEST_F(FakeTransportTest, ResponseCarriesScriptedFieldsAndTheRequestUrl) {
     EXPECT_EQ(std::get<HttpResponse>(b->only()).url, "https://h/elsewhere");
 }
 
+// A scripted body longer than the request's bound fails as the real
+// transport fails it; one within the bound is the answer.
+TEST_F(FakeTransportTest, ABodyLongerThanTheRequestsBoundIsAnError) {
+    transport.script("https://h/bill", Answer::respond(200, std::string(10, 'x')));
+    struct Case {
+        std::optional<std::size_t> bound;
+        bool answered;
+    };
+    for (const Case c : {Case{9, false}, Case{10, true}, Case{std::nullopt, true}}) {
+        SCOPED_TRACE(c.bound.value_or(0));
+        HttpRequest request;
+        request.url = "https://h/bill";
+        request.maximumBodyBytes = c.bound;
+        auto outcome = send(std::move(request));
+        loop->runUntilIdle();
+        ASSERT_TRUE(outcome->done());
+        if (c.answered) {
+            EXPECT_EQ(outcome->status(), 200);
+        } else {
+            EXPECT_EQ(outcome->errorCode(), HttpError::dataLengthExceedsMaximum);
+        }
+    }
+}
+
 TEST_F(FakeTransportTest, CompletionIsPostedNeverRunInsideSend) {
     transport.script("https://h/a", Answer::respond(200));
     auto outcome = send("GET", "https://h/a");

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,22 +173,6 @@ std::optional<Markup> markupAt(std::string_view text, std::size_t at) {
     return markup;
 }
 
-// The largest number of attributes one tag of the text carries.
-std::size_t mostAttributesInATag(std::string_view text) {
-    std::size_t most = 0;
-    std::size_t i = 0;
-    while ((i = text.find('<', i)) != std::string_view::npos) {
-        const auto markup = markupAt(text, i);
-        if (!markup) {
-            ++i;
-            continue;
-        }
-        most = std::max(most, markup->attributes);
-        i = markup->end;
-    }
-    return most;
-}
-
 bool isDroppedWithContent(GumboTag tag) {
     switch (tag) {
     case GUMBO_TAG_SCRIPT:
@@ -247,6 +233,131 @@ bool isBlock(GumboTag tag) {
     default:
         return false;
     }
+}
+
+// Elements that hold nothing: never open.
+bool isVoid(GumboTag tag) {
+    switch (tag) {
+    case GUMBO_TAG_AREA:
+    case GUMBO_TAG_BASE:
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_COL:
+    case GUMBO_TAG_EMBED:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_IMAGE:
+    case GUMBO_TAG_INPUT:
+    case GUMBO_TAG_KEYGEN:
+    case GUMBO_TAG_LINK:
+    case GUMBO_TAG_META:
+    case GUMBO_TAG_PARAM:
+    case GUMBO_TAG_SOURCE:
+    case GUMBO_TAG_TRACK:
+    case GUMBO_TAG_WBR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements that the next one of their kind closes (their end tag may be left out).
+bool closesWithItsSibling(GumboTag tag) {
+    switch (tag) {
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_LI:
+    case GUMBO_TAG_DT:
+    case GUMBO_TAG_DD:
+    case GUMBO_TAG_OPTION:
+    case GUMBO_TAG_OPTGROUP:
+    case GUMBO_TAG_TR:
+    case GUMBO_TAG_TD:
+    case GUMBO_TAG_TH:
+    case GUMBO_TAG_THEAD:
+    case GUMBO_TAG_TBODY:
+    case GUMBO_TAG_TFOOT:
+    case GUMBO_TAG_RB:
+    case GUMBO_TAG_RT:
+    case GUMBO_TAG_RP:
+    case GUMBO_TAG_RTC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The elements the parser keeps a list of, to open them again after a block.
+bool isFormatting(GumboTag tag) {
+    switch (tag) {
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_BIG:
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_FONT:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_NOBR:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SMALL:
+    case GUMBO_TAG_STRIKE:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_TT:
+    case GUMBO_TAG_U:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the parser's work grows with, read from the tags alone: the most
+// attributes one tag carries, the deepest nesting of open elements and the
+// most formatting elements open at once. Start tags open an element (but for
+// void ones and those a sibling closes) and an end tag closes one of its name
+// that is open, so both depths are at least what the parser meets.
+struct MarkupShape {
+    std::size_t attributes = 0;
+    std::size_t nesting = 0;
+    std::size_t formatting = 0;
+};
+
+MarkupShape shapeOf(std::string_view text) {
+    MarkupShape shape;
+    std::unordered_map<std::string, std::size_t> open;
+    std::size_t nesting = 0;
+    std::size_t formatting = 0;
+    std::size_t i = 0;
+    while ((i = text.find('<', i)) != std::string_view::npos) {
+        const auto markup = markupAt(text, i);
+        if (!markup) {
+            ++i;
+            continue;
+        }
+        i = markup->end;
+        shape.attributes = std::max(shape.attributes, markup->attributes);
+        if (markup->name.empty()) {
+            continue;
+        }
+        std::string name(markup->name);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const GumboTag tag = gumbo_tagn_enum(name.data(), static_cast<unsigned int>(name.size()));
+        if (isVoid(tag) || closesWithItsSibling(tag)) {
+            continue;
+        }
+        const std::size_t counted = isFormatting(tag) ? 1 : 0;
+        if (markup->closing) {
+            auto it = open.find(name);
+            if (it != open.end() && it->second > 0) {
+                --it->second;
+                --nesting;
+                formatting -= counted;
+            }
+            continue;
+        }
+        ++open[name];
+        shape.nesting = std::max(shape.nesting, ++nesting);
+        shape.formatting = std::max(shape.formatting, formatting += counted);
+    }
+    return shape;
 }
 
 // A link target the screens may follow: a web, mail or phone link written
@@ -417,8 +528,10 @@ public:
         options_.userdata = this;
         // Parse errors are never read, and each one copies the stack of open elements.
         options_.max_errors = 0;
-        // The parser is plain C and holds nothing but memory from this budget,
-        // so leaving it from the allocator skips no clean-up.
+        // The parser is plain C, takes all its memory through these options
+        // and keeps no state of its own between readings; allocate() and
+        // newChunk() hold nothing that needs destroying. So leaving it from
+        // the allocator skips no clean-up: its memory goes with the budget.
         if (setjmp(exceeded_) != 0) {
             return nullptr;
         }
@@ -707,7 +820,9 @@ std::optional<platform::AttributedString> HTMLText::render(const std::string& ht
         return std::nullopt;
     }
     const std::string input = withoutOverflowingReferences(wellFormed(html));
-    if (mostAttributesInATag(input) > kMaximumAttributesPerTag) {
+    const MarkupShape shape = shapeOf(input);
+    if (shape.attributes > kMaximumAttributesPerTag || shape.nesting > kMaximumNesting ||
+        shape.formatting > kMaximumOpenFormattingElements) {
         return platform::AttributedString(plainText(input), base);
     }
     ParserBudget budget;

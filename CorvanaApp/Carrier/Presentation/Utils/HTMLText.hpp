@@ -22,13 +22,18 @@ public:
     // Larger input, or input with more tags, is not read at all.
     static constexpr std::size_t kMaximumInputBytes = 256 * 1024;
     static constexpr std::size_t kMaximumTags = 4096;
-    // The parser's work: a tag with more attributes than this, or a reading
-    // that takes more allocations or memory than these (several times what an
-    // ordinary document at the input limits takes: the parser's work grows
-    // with them), makes the document plain text.
+    // The parser's work: a tag with more attributes than this, elements
+    // nested deeper or more formatting elements (bold, italic, links, ...)
+    // open at once than these (as the tags say: the parser walks both for
+    // every tag), or a reading that takes more allocations or memory than
+    // these (two to four times what an ordinary document at the input limits
+    // with attributes on every tag takes, 54,000 allocations and 1.5 MB: the
+    // parser's work grows with them), makes the document plain text.
     static constexpr std::size_t kMaximumAttributesPerTag = 64;
+    static constexpr std::size_t kMaximumNesting = 256;
+    static constexpr std::size_t kMaximumOpenFormattingElements = 64;
     static constexpr std::size_t kMaximumParserAllocations = 128 * 1024;
-    static constexpr std::size_t kMaximumParserBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kMaximumParserBytes = 4 * 1024 * 1024;
 
     // The rendered runs, each over `base` (which must carry a font); nothing
     // when the input is beyond the input limits above. Safe on any thread.

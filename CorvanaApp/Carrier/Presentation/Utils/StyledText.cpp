@@ -6,6 +6,9 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
+#include <mutex>
+#include <utility>
+
 namespace veltro {
 
 namespace {
@@ -27,6 +30,16 @@ platform::TextAttributes chatAttributes() {
     platform::TextAttributes attributes;
     attributes.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
     return attributes;
+}
+
+std::mutex& readingQueueMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<platform::DispatchQueue>& readingQueue() {
+    static std::shared_ptr<platform::DispatchQueue> queue;
+    return queue;
 }
 
 } // namespace
@@ -61,12 +74,23 @@ void StyledText::renderHTMLAttributedString(const std::string& html, ornamentabl
                                             std::function<void(platform::AttributedString)> done) {
     platform::TextAttributes attributes;
     attributes.font = veltroui::FontStyles::GetFont(style, useAspectRatio, weight);
-    platform::DispatchQueue::global(platform::QualityOfService::userInitiated)
-        ->async([html, attributes, done = std::move(done)] {
-            auto rendered = HTMLText::render(html, attributes).value_or(platform::AttributedString());
-            platform::DispatchQueue::main()->async(
-                [done, rendered = std::move(rendered)] { if (done) done(rendered); });
+    htmlReadingQueue()->async([html, attributes, done = std::move(done)] {
+        auto rendered = HTMLText::render(html, attributes).value_or(platform::AttributedString());
+        platform::DispatchQueue::main()->async([done, rendered = std::move(rendered)] {
+            if (done) done(rendered);
         });
+    });
+}
+
+std::shared_ptr<platform::DispatchQueue> StyledText::htmlReadingQueue() {
+    std::lock_guard<std::mutex> lock(readingQueueMutex());
+    if (auto queue = readingQueue()) return queue;
+    return platform::DispatchQueue::global(platform::QualityOfService::userInitiated);
+}
+
+void StyledText::setHTMLReadingQueue(std::shared_ptr<platform::DispatchQueue> queue) {
+    std::lock_guard<std::mutex> lock(readingQueueMutex());
+    readingQueue() = std::move(queue);
 }
 
 std::optional<platform::AttributedString> StyledText::html2AttributedString(const std::string& html) {

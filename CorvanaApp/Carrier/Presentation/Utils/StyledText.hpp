@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,10 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
+
+namespace platform {
+class DispatchQueue;
+}
 
 namespace veltro {
 
@@ -29,11 +34,16 @@ public:
     static platform::AttributedString getHTMLAttributedString(
         const std::string& html, ornamentable::FontStyle style,
         platform::FontWeight weight = platform::FontWeight::light, bool useAspectRatio = false);
-    // The same, read off the main thread (for texts of the content server):
-    // `done` gets the text on the main queue, on a later turn.
+    // The same, read off the main thread (for texts of the content server)
+    // on the HTML reading queue: `done` gets the text on the main queue, on
+    // a later turn.
     static void renderHTMLAttributedString(const std::string& html, ornamentable::FontStyle style,
                                            platform::FontWeight weight, bool useAspectRatio,
                                            std::function<void(platform::AttributedString)> done);
+    // The queue renderHTMLAttributedString reads on: a global queue of the
+    // user-initiated class unless another was set; nullptr sets it back.
+    static std::shared_ptr<platform::DispatchQueue> htmlReadingQueue();
+    static void setHTMLReadingQueue(std::shared_ptr<platform::DispatchQueue> queue);
     // An HTML fragment in the default body font; nothing when it cannot be read.
     static std::optional<platform::AttributedString> html2AttributedString(const std::string& html);
     // A chat agent's message: line feeds become line breaks, the markup of the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/UI/DocumentPreviewView.hpp"
 #include "VeltroCommon/Data/EndPoint/BillingEndPoint.hpp"
 #include "VeltroCommon/Data/EndPoint/EphemeralTokenEndPoint.hpp"
 
@@ -53,8 +54,9 @@ void PaymentDataStoreNetwork::postPayoff(bool partialPayment, const std::string&
 
 void PaymentDataStoreNetwork::downloadBillPDF(const std::string& accountId, const std::string& subscriptionId,
                                               Success success, Failure failure) {
-    sendDataStoreRequest(requestFor(BillingEndPoint::downloadBillPDF(accountId, subscriptionId), ContentType::pdf),
-                         std::move(success), std::move(failure));
+    auto request = requestFor(BillingEndPoint::downloadBillPDF(accountId, subscriptionId), ContentType::pdf);
+    request->maximumResponseBytes = platform::DocumentPreviewView::kMaximumFileBytes;
+    sendDataStoreRequest(std::move(request), std::move(success), std::move(failure));
 }
 
 void PaymentDataStoreNetwork::getEphemeralToken(const std::string& data, Success success, Failure failure) {

@@ -17,6 +17,7 @@ public:
     // The partial-payment path when `partialPayment`, else the payoff path.
     void postPayoff(bool partialPayment, const std::string& accountId, const std::string& subscriptionID,
                     const std::string& data, Success success, Failure failure) override;
+    // A bill larger than the preview shows is refused while it downloads.
     void downloadBillPDF(const std::string& accountId, const std::string& subscriptionId, Success success,
                          Failure failure) override;
     void getEphemeralToken(const std::string& data, Success success, Failure failure) override;

@@ -4,10 +4,21 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VELTRO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VELTRO_LEAK_CHECK 1
+#endif
+#endif
+
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "tests/CorvanaApp/support/HostileHTML.hpp"
 
 namespace veltro {
 namespace html_text_tests {
@@ -110,29 +121,43 @@ TEST(HTMLText, PathologicalDocumentsWithinTheInputLimitsShowTheirPlainText) {
     };
     // Distinct formatting elements closed off by their block: the parser
     // clones all of them again for every paragraph after it.
-    std::string reopened = "<div>";
-    for (int i = 0; i < 300; ++i) reopened += "<b id=\"b" + std::to_string(i) + "\" class=\"plan\">";
-    reopened += "</div>";
+    const std::string reopened = testing::reopenedFormatting(300, 500, "<p>x &amp; y</p>");
     std::string paragraphs;
-    for (int i = 0; i < 500; ++i) {
-        reopened += "<p>x &amp; y</p>";
-        paragraphs += i == 0 ? "x & y" : "\nx & y";
-    }
+    for (int i = 0; i < 500; ++i) paragraphs += i == 0 ? "x & y" : "\nx & y";
+    // As many as the bounds on open elements let through, reopened for
+    // thousands of paragraphs: the parser's allocation budget stops it.
+    const std::string withinTheTags = testing::reopenedFormatting(60, 3000, "<p>x");
+    std::string lines = "x";
+    for (int i = 1; i < 3000; ++i) lines += "\nx";
     // One tag with thousands of attributes, each checked against all before it.
     std::string attributes = "<b>Bold</b> <p";
     for (int i = 0; i < 10000; ++i) attributes += " a" + std::to_string(i);
     attributes += ">plain";
+    // Thousands of distinct formatting elements open at once, each checked
+    // against all before it, and thousands of elements nested, walked for
+    // every tag: little memory, but work that grows with the square.
+    std::string formatting = "<p>";
+    for (int i = 0; i < 4000; ++i) formatting += "<b id=\"" + std::to_string(i) + "\">";
+    formatting += "core";
+    std::string nested;
+    for (int i = 0; i < 2048; ++i) nested += "<span>";
+    for (int i = 0; i < 2047; ++i) nested += "<li>x";
+    std::string items = "x";
+    for (int i = 1; i < 2047; ++i) items += "\nx";
     const std::vector<Case> cases{
         {"formatting elements reopened for every paragraph", reopened, paragraphs},
+        {"formatting elements within the bounds reopened for every paragraph", withinTheTags, lines},
         {"a tag with thousands of attributes", attributes, "Bold\nplain"},
+        {"thousands of formatting elements open at once", formatting, "core"},
+        {"thousands of elements nested", nested, items},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_LE(c.html.size(), HTMLText::kMaximumInputBytes);
         ASSERT_LE(static_cast<std::size_t>(std::count(c.html.begin(), c.html.end(), '<')), HTMLText::kMaximumTags);
         auto text = render(c.html);
-        EXPECT_EQ(text.string(), c.text);
-        EXPECT_EQ(textWhere(text, isBold), "");
+        EXPECT_TRUE(text.string() == c.text) << "a text of " << text.string().size() << " bytes";
+        EXPECT_TRUE(textWhere(text, isBold).empty());
         EXPECT_EQ(text.runs().size(), 1u);
     }
 }
@@ -140,10 +165,15 @@ TEST(HTMLText, PathologicalDocumentsWithinTheInputLimitsShowTheirPlainText) {
 // The plain text of a document beyond the parser's bounds: markup, comments
 // and the content of elements never shown are gone, references are decoded,
 // blocks start lines; the text is valid UTF-8.
+// A tag with one attribute too many: put in front of a document, it makes
+// the document's plain text what shows.
+std::string tooManyAttributes() {
+    std::string tag = "<i";
+    for (std::size_t i = 0; i <= HTMLText::kMaximumAttributesPerTag; ++i) tag += " a" + std::to_string(i);
+    return tag + ">";
+}
+
 TEST(HTMLText, ThePlainTextOfADocumentBeyondTheBoundsCarriesNoMarkup) {
-    std::string tooManyAttributes = "<i";
-    for (std::size_t i = 0; i <= HTMLText::kMaximumAttributesPerTag; ++i) tooManyAttributes += " a" + std::to_string(i);
-    tooManyAttributes += ">";
     struct Case {
         std::string html;
         std::string text;
@@ -159,12 +189,69 @@ TEST(HTMLText, ThePlainTextOfADocumentBeyondTheBoundsCarriesNoMarkup) {
         {"unclosed <script>x()", "unclosed"},
     };
     for (const auto& c : cases) {
-        auto text = render(tooManyAttributes + c.html);
+        auto text = render(tooManyAttributes() + c.html);
         EXPECT_EQ(text.string(), c.text) << c.html;
         EXPECT_TRUE(platform::Unicode::isValidUTF8(text.string())) << c.html;
         EXPECT_EQ(textWhere(text, isItalic), "") << c.html;
         EXPECT_TRUE(text.links().empty()) << c.html;
     }
+}
+
+// Whatever bytes and references come in, both roads (the parser's and the
+// plain text of a document beyond its bounds) give valid UTF-8: the whole
+// text, every run and every link.
+TEST(HTMLText, EveryRenderingIsValidUTF8) {
+    const std::vector<std::string> hostile{
+        // References beyond Unicode, some of which wrap around in the parser's arithmetic.
+        "a&#x800000C3;b", "&#x110000;", "&#1114112;", "&#x80000000;", "&#4294967296;", "&#99999999999;",
+        "&#xFFFFFFFFFFFFFFFFC3;", "&#x800000C3", "x&#x800000E2;&#x80000082;&#x800000AC;y",
+        // Lone surrogates, written as references or as bytes.
+        "&#xD800;", "&#xDFFF;", "&#55296;x", "&#xD83D;&#xDE00;", "\xED\xA0\x80", "\xED\xBF\xBF tail",
+        // Bytes that are no UTF-8: stray, overlong, beyond Unicode.
+        "\xFF\xFE", "\x80 lead", "\xC0\x80", "\xE0\x80\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",
+        // Sequences cut short, at the end, before markup and inside a tag.
+        "end \xE2\x82", "\xF0\x9F\x98", "\xC3<b>bold</b>", "<b>\xE2\x82</b>x", "<p title=\"\xF0\x9F\">t</p>",
+        // References of control and other odd characters.
+        "&#0;", "&#x80;&#x9F;", "&#xFFFE;&#xFFFF;", "&#x1F600;", "&#x10FFFF;",
+        // Bad bytes and references where markup keeps them: links, lists, comments, scripts.
+        "<a href=\"https://x.example/\xFF&#xD800;\">link \xFF</a>", "<ul><li>\xE2\x82<li>&#x800000C3;</ul>",
+        "<!-- \xFF -->\xC3", "<script>\xFF</script>\xED\xA0\x80", "<b>&#xD800;<i>&#x110000;</b></i>",
+    };
+    for (const auto& html : hostile) {
+        for (const bool plain : {false, true}) {
+            const std::string input = plain ? tooManyAttributes() + html : html;
+            SCOPED_TRACE((plain ? "plain text of: " : "markup: ") + html);
+            const auto text = render(input);
+            const std::string& all = text.string();
+            EXPECT_TRUE(platform::Unicode::isValidUTF8(all));
+            for (const auto& run : text.runs()) {
+                EXPECT_TRUE(platform::Unicode::isValidUTF8(all.substr(run.range.location, run.range.length)));
+            }
+            for (const auto& link : text.links()) EXPECT_TRUE(platform::Unicode::isValidUTF8(link)) << link;
+        }
+    }
+}
+
+// A reading stopped by the parser's budget leaves nothing behind: no memory
+// (the leak check finds none), and the next documents read as they did before.
+TEST(HTMLText, AReadingStoppedByTheBudgetLeavesNothingBehind) {
+    const std::string ordinary = "<p>Pay <b>now</b> or <i>later</i>: <a href=\"https://x.example\">pay</a></p><ul><li>one</ul>";
+    const auto before = render(ordinary);
+    // Within the bounds on the tags; beyond the allocation budget.
+    const std::string pathological = testing::reopenedFormatting(60, 3000, "<p>x");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const auto stopped = render(pathological);
+        EXPECT_EQ(stopped.runs().size(), 1u) << "the budget stopped the reading";
+        const auto after = render(ordinary);
+        EXPECT_EQ(after.string(), before.string());
+        EXPECT_EQ(after.runs().size(), before.runs().size());
+        EXPECT_EQ(after.links(), before.links());
+        EXPECT_EQ(textWhere(after, isBold), "now");
+    }
+#if VELTRO_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "memory of a stopped reading was left";
+#endif
 }
 
 TEST(HTMLText, SubsetCarriesBoldItalicAndSafeLinks) {

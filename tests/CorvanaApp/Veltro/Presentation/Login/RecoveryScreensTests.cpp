@@ -5,11 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordViewManager.hpp"
@@ -19,6 +22,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewManager.hpp"
+#include "Platform/Dispatch/DispatchContext.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Button.hpp"
@@ -260,22 +264,52 @@ TEST_F(RecoveryScreensTest, ResetPasswordShowsTheRulesAndEnablesSaveOnlyForEqual
     }
 }
 
-// The rules are the content server's HTML: they are read off the main
-// thread. With the configuration already in, the screen's form comes on a
-// later turn than the configuration's answer, after the reading.
-TEST_F(RecoveryScreensTest, ResetPasswordReadsTheRulesOffTheMainThread) {
+// A queue that keeps its items until the test runs them, each reporting the
+// queue as current, as a global queue's items do.
+class HeldQueue final : public platform::DispatchQueue {
+public:
+    void async(Work work) override { held_.push_back(std::move(work)); }
+    void asyncAfter(double, Work work) override { held_.push_back(std::move(work)); }
+    const std::string& label() const override { return label_; }
+
+    std::size_t heldCount() const { return held_.size(); }
+    void runAll() {
+        auto items = std::move(held_);
+        held_.clear();
+        for (auto& item : items) {
+            platform::DispatchContext::QueueScope scope(this);
+            item();
+        }
+    }
+
+private:
+    std::vector<Work> held_;
+    const std::string label_ = "held";
+};
+
+// The rules are the content server's HTML: they are read on the HTML reading
+// queue, never on the main queue. While that queue holds the reading, the
+// main queue runs dry without the form; once the reading has run there, the
+// form comes on a later turn of the main queue.
+TEST_F(RecoveryScreensTest, ResetPasswordReadsTheRulesOffTheMainQueue) {
     openReset("TX-1");
+    auto reading = std::make_shared<HeldQueue>();
+    veltro::StyledText::setHTMLReadingQueue(reading);
     auto screen = std::dynamic_pointer_cast<veltro::ResetPasswordVC>(
         platform::Storyboard::named("ForgotPassword")->instantiateViewController("ResetPassword"));
     screen->setTransactionID("TX-2");
     selectedStack()->pushViewController(screen, false);
-    bool formOnTheAnswersTurn = true;
-    platform::DispatchQueue::main()->async([&] { formOnTheAnswersTurn = screen->presenter()->passwordRules().has_value(); });
     loop->runUntilIdle();
-    EXPECT_FALSE(formOnTheAnswersTurn);
+    EXPECT_EQ(reading->heldCount(), 1u);
+    EXPECT_FALSE(screen->presenter()->passwordRules()) << "the rules were read on the main queue";
+
+    reading->runAll();
+    EXPECT_FALSE(screen->presenter()->passwordRules()) << "the form comes on a turn of the main queue";
+    loop->runUntilIdle();
     ASSERT_TRUE(screen->presenter()->passwordRules());
     EXPECT_TRUE(UIDriver::findText(window, "be 8 to 20 characters long", platform::TextMatch::contains));
     EXPECT_EQ(requestsTo(content("/content/app/i18n/veltro/ios/en_us.json")), 1);
+    veltro::StyledText::setHTMLReadingQueue(nullptr);
 }
 
 TEST_F(RecoveryScreensTest, ResetPasswordAppearingAgainKeepsTheFormAndWhatWasTyped) {

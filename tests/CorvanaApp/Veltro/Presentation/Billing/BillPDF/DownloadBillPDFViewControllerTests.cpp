@@ -118,7 +118,8 @@ TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
 }
 
 // A bill beyond what the preview shows is the screen's error, whether its
-// file is too large to be shown at all or the preview refuses its pages: the
+// download is longer than the preview's file bound (refused while it
+// arrives, so no file is written) or the preview refuses its pages: the
 // error is shown, no preview stays, and the screen says the bill could not be
 // downloaded.
 TEST_F(DownloadBillPDFTest, ABillBeyondThePreviewsBoundsIsTheScreensError) {
@@ -129,7 +130,12 @@ TEST_F(DownloadBillPDFTest, ABillBeyondThePreviewsBoundsIsTheScreensError) {
         SCOPED_TRACE(fileTooLarge ? "a file too large" : "pages the preview refuses");
         auto screen = open();
         ASSERT_TRUE(screen);
-        if (!fileTooLarge) {
+        ASSERT_TRUE(fake->lastRequest());
+        EXPECT_EQ(fake->lastRequest()->maximumBodyBytes, platform::DocumentPreviewView::kMaximumFileBytes);
+        if (fileTooLarge) {
+            EXPECT_TRUE(billFiles().empty()) << "the download was taken whole";
+            EXPECT_FALSE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen()));
+        } else {
             auto preview = std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen());
             ASSERT_TRUE(preview);
             preview->documentView()->refuse(platform::DocumentPreviewView::Refusal::tooManyPages);
