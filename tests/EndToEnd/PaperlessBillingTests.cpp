@@ -118,6 +118,17 @@ TEST_F(PaperlessBillingEndToEnd, EnrolmentByTextToALineTappedOnTheDeliveryPage) 
     const auto settings = storedSettings();
     EXPECT_EQ(settings.at("billDeliveryType"), "eBill");
     EXPECT_EQ(settings.at("eBillOptions"), (json{{"eBillDeliveryMethod", "SMS"}, {"phoneNumber", "5555550102"}}));
+
+    // The Billing tab now offers to manage paperless billing, on the line chosen.
+    EXPECT_TRUE(UIDriver::waitForText(window_, "Paperless billing"));
+    EXPECT_FALSE(UIDriver::findText(window_, "Go paperless"));
+    tap("Paperless billing");
+    auto managed = waitForScreen<EBillViewController>(
+        [](EBillViewController& page) { return !page.tableViewManager()->data().empty(); });
+    ASSERT_TRUE(managed);
+    EXPECT_EQ(managed->title(), "Manage paperless billing");
+    EXPECT_TRUE(UIDriver::findText(window_, "555-555-0102"));
+    EXPECT_TRUE(UIDriver::scrollToText(window_, "Go back to paper bills"));
 }
 
 // Enrolment by e-mail to an address typed on the new-address page: OK waits
