@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,7 +95,7 @@ protected:
 // Enrolment by text to another line than the primary one: the line's row is
 // tapped on the delivery page, the page shows its number, and Save sends a
 // text enrolment to that number alone; the account's bill becomes an e-bill
-// by text.
+// by text, and the Billing tab's paperless row then opens the management page.
 TEST_F(PaperlessBillingEndToEnd, EnrolmentByTextToALineTappedOnTheDeliveryPage) {
     auto paperless = openPaperless();
     ASSERT_TRUE(paperless);
@@ -167,6 +168,47 @@ TEST_F(PaperlessBillingEndToEnd, EnrolmentByEmailToANewAddressTypedOnTheNewAddre
     EXPECT_EQ(settings.at("billDeliveryType"), "eBill");
     EXPECT_EQ(settings.at("eBillOptions"),
               (json{{"eBillDeliveryMethod", "Email"}, {"emailId", "alex.rivera@example.com"}}));
+}
+
+// The same account enrolled by e-mail, with its address on file.
+class EnrolledByEmailEndToEnd : public PaperlessBillingEndToEnd {
+protected:
+    sandbox::SandboxOptions sandboxOptions() const override {
+        return changedFixtures("paperless-by-email-fixtures", "gateway/accounts/100000001/billing.json",
+                               [](json& billing) {
+                                   billing["ebill"]["billDeliveryType"] = "eBill";
+                                   billing["ebill"]["eBillOptions"] = {{"eBillDeliveryMethod", "Email"},
+                                                                       {"emailId", "alex.rivera@example.com"}};
+                               });
+    }
+};
+
+// On the management page a person picks a line, changes their mind and picks
+// the address on file on the delivery page again: Save sends an e-mail
+// enrolment to that address.
+TEST_F(EnrolledByEmailEndToEnd, TheAddressOnFilePickedAfterALineIsSaved) {
+    tap("Paperless billing");
+    auto managed = waitForScreen<EBillViewController>(
+        [](EBillViewController& page) { return !page.tableViewManager()->data().empty(); });
+    ASSERT_TRUE(managed);
+    EXPECT_TRUE(UIDriver::findText(window_, "alex.rivera@example.com"));
+
+    ASSERT_TRUE(openDelivery());
+    tap("Jordan's phone");
+    waitFor([&] { return selectedStack()->topViewController() == managed && UIDriver::findText(window_, "555-555-0103"); });
+    ASSERT_TRUE(openDelivery());
+    tap("alex.rivera@example.com");
+    waitFor([&] {
+        return selectedStack()->topViewController() == managed && UIDriver::findText(window_, "alex.rivera@example.com");
+    });
+
+    saveAndConfirm("Your bill will come by e-mail.");
+    EXPECT_EQ(ebillChanges(), json::array({{{"billFormatType", "CONSUMER"},
+                                            {"enrolledInEBill", true},
+                                            {"enrolledInEMail", true},
+                                            {"enrolledInText", false},
+                                            {"emailId", "alex.rivera@example.com"},
+                                            {"billLanguage", "ENGLISH"}}}));
 }
 
 } // namespace paperless_billing_tests
