@@ -28,6 +28,17 @@ namespace paperless_billing_tests {
 using nlohmann::json;
 using platform::UIDriver;
 
+// The change a paperless Save sends for bills in English: a text enrolment
+// to a number's digits, or an e-mail enrolment to an address.
+json textEnrolment(const std::string& digits) {
+    return {{"billFormatType", "CONSUMER"}, {"enrolledInEBill", true}, {"enrolledInEMail", false},
+            {"enrolledInText", true},       {"phoneNumber", digits},   {"billLanguage", "ENGLISH"}};
+}
+json emailEnrolment(const std::string& address) {
+    return {{"billFormatType", "CONSUMER"}, {"enrolledInEBill", true}, {"enrolledInEMail", true},
+            {"enrolledInText", false},      {"emailId", address},      {"billLanguage", "ENGLISH"}};
+}
+
 // The application's shell over the Sandbox: the owner of account 100000001
 // (paper bills, four lines, the first one primary) signs in through the menu
 // and opens the Billing tab. Everything after that is a person's taps.
@@ -110,12 +121,7 @@ TEST_F(PaperlessBillingEndToEnd, EnrolmentByTextToALineTappedOnTheDeliveryPage) 
     waitFor([&] { return selectedStack()->topViewController() == paperless && UIDriver::findText(window_, "555-555-0102"); });
 
     saveAndConfirm("Your bill will come by text.");
-    EXPECT_EQ(ebillChanges(), json::array({{{"billFormatType", "CONSUMER"},
-                                            {"enrolledInEBill", true},
-                                            {"enrolledInEMail", false},
-                                            {"enrolledInText", true},
-                                            {"phoneNumber", "5555550102"},
-                                            {"billLanguage", "ENGLISH"}}}));
+    EXPECT_EQ(ebillChanges(), json::array({textEnrolment("5555550102")}));
     const auto settings = storedSettings();
     EXPECT_EQ(settings.at("billDeliveryType"), "eBill");
     EXPECT_EQ(settings.at("eBillOptions"), (json{{"eBillDeliveryMethod", "SMS"}, {"phoneNumber", "5555550102"}}));
@@ -158,12 +164,7 @@ TEST_F(PaperlessBillingEndToEnd, EnrolmentByEmailToANewAddressTypedOnTheNewAddre
     });
 
     saveAndConfirm("Your bill will come by e-mail.");
-    EXPECT_EQ(ebillChanges(), json::array({{{"billFormatType", "CONSUMER"},
-                                            {"enrolledInEBill", true},
-                                            {"enrolledInEMail", true},
-                                            {"enrolledInText", false},
-                                            {"emailId", "alex.rivera@example.com"},
-                                            {"billLanguage", "ENGLISH"}}}));
+    EXPECT_EQ(ebillChanges(), json::array({emailEnrolment("alex.rivera@example.com")}));
     const auto settings = storedSettings();
     EXPECT_EQ(settings.at("billDeliveryType"), "eBill");
     EXPECT_EQ(settings.at("eBillOptions"),
@@ -203,12 +204,7 @@ TEST_F(EnrolledByEmailEndToEnd, TheAddressOnFilePickedAfterALineIsSaved) {
     });
 
     saveAndConfirm("Your bill will come by e-mail.");
-    EXPECT_EQ(ebillChanges(), json::array({{{"billFormatType", "CONSUMER"},
-                                            {"enrolledInEBill", true},
-                                            {"enrolledInEMail", true},
-                                            {"enrolledInText", false},
-                                            {"emailId", "alex.rivera@example.com"},
-                                            {"billLanguage", "ENGLISH"}}}));
+    EXPECT_EQ(ebillChanges(), json::array({emailEnrolment("alex.rivera@example.com")}));
 }
 
 } // namespace paperless_billing_tests
