@@ -227,8 +227,9 @@ TEST_F(QtTableViewAdapterTest, ASelfSizingRowIsAsTallAsItsWrappedText) {
 }
 
 // A row's texts change on a reload (its cell comes back with another row's
-// text): the row is measured again with its new text, so a row that got a
-// shorter text shrinks back and the rows below move up with it.
+// text): each row is measured again with its new text, so the row that got
+// the short text shrinks, the one that got the long text grows to show all
+// of it, and the rows below stay where they were.
 TEST_F(QtTableViewAdapterTest, ARowMeasuredAgainAfterItsTextChangedTakesItsNewHeight) {
     class Notes : public TableViewDataSource {
     public:
