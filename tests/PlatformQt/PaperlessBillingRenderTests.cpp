@@ -10,6 +10,8 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 
+#include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,6 +112,43 @@ TEST_F(PaperlessBillingRenderTest, TheDeliveryPageMarksTheChosenLine) {
         }
     }
     EXPECT_EQ(chosen, 1);
+}
+
+// A person clicks "Deliver to", then another line on the delivery page: the
+// paperless page comes back with that line's number as the target, its rows
+// where they were before the choice.
+TEST_F(PaperlessBillingRenderTest, TheLineClickedOnTheDeliveryPageShowsAsTheTarget) {
+    answerFromSandbox();
+    auto paperless = std::dynamic_pointer_cast<veltro::EBillViewController>(
+        veltro::Utils::getStoryboardInitialViewController("EBill"));
+    ASSERT_TRUE(paperless);
+    push(paperless);
+    draw();
+    auto place = [&](const char* text) {
+        auto* label = qttest::findShown<QLabel>(root(), text);
+        return label ? std::optional<QPoint>(qttest::placeIn(label, root()) + label->rect().center()) : std::nullopt;
+    };
+    auto click = [&](const char* text) {
+        const auto centre = place(text);
+        ASSERT_TRUE(centre) << text;
+        QWidget* under = root()->childAt(*centre);
+        ASSERT_TRUE(under) << text;
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(root(), *centre));
+        draw();
+    };
+    const auto deliverTo = place("Deliver to");
+    const auto language = place("Bill language");
+    ASSERT_TRUE(deliverTo && language);
+
+    click("Deliver to");
+    ASSERT_TRUE(std::dynamic_pointer_cast<veltro::EBillOptionsViewController>(topScreen()));
+    click("Old phone");
+    ASSERT_EQ(topScreen(), paperless);
+    EXPECT_TRUE(qttest::showsLabel(root(), "555-555-0102"));
+    EXPECT_FALSE(qttest::showsLabel(root(), "555-555-0100"));
+    EXPECT_GT(qttest::saveGrab(root(), "paperless-line-chosen"), 0u);
+    EXPECT_EQ(place("Deliver to"), deliverTo) << "the rebuilt page keeps its rows' heights";
+    EXPECT_EQ(place("Bill language"), language);
 }
 
 } // namespace paperless_billing_render_tests

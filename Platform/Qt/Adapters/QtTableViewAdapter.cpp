@@ -243,12 +243,26 @@ private:
 
     // The height the row's widget needs, measured again only once the row
     // changed, its width did or another widget shows it.
-    int measuredHeight(const View& row, const QWidget* widget, int width) {
+    int measuredHeight(const View& row, QWidget* widget, int width) {
         auto& known = measured_[&row];
         if (known.widget != widget || known.revision != row.subtreeRevision() || known.width != width) {
+            forgetLayoutSizes(widget);
             known = {widget, row.subtreeRevision(), width, neededHeight(widget, width)};
         }
         return known.height;
+    }
+
+    // The layouts of a row keep the sizes they worked out until Qt gets round
+    // to the layout requests their widgets posted when they changed; a row
+    // measured straight after its views changed would get its old height.
+    static void forgetLayoutSizes(QWidget* row) {
+        for (auto* child : row->findChildren<QWidget*>()) child->updateGeometry();
+        forgetSizes(row->layout());
+    }
+    static void forgetSizes(QLayout* layout) {
+        if (!layout) return;
+        for (int i = 0; i < layout->count(); ++i) forgetSizes(layout->itemAt(i)->layout());
+        layout->invalidate();
     }
 
     // The height a row's widget takes at the row's width: its text wrapped

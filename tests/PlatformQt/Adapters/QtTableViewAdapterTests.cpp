@@ -226,4 +226,53 @@ TEST_F(QtTableViewAdapterTest, ASelfSizingRowIsAsTallAsItsWrappedText) {
     EXPECT_GE(qttest::placeIn(nextRow, root).y(), labelBottom) << "the next row starts below it";
 }
 
+// A row's texts change on a reload (its cell comes back with another row's
+// text): each row is measured again with its new text, so the row that got
+// the short text shrinks, the one that got the long text grows to show all
+// of it, and the rows below stay where they were.
+TEST_F(QtTableViewAdapterTest, ARowMeasuredAgainAfterItsTextChangedTakesItsNewHeight) {
+    class Notes : public TableViewDataSource {
+    public:
+        std::vector<std::string> texts;
+        int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(texts.size()); }
+        std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+            auto cell = table.dequeueReusableCell("note");
+            cell->textLabel()->setNumberOfLines(0);
+            cell->textLabel()->setText(texts[static_cast<std::size_t>(ip.row)]);
+            return cell;
+        }
+    };
+    const std::string wide = "MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM MWMW WMWM";
+    auto notes = std::make_shared<Notes>();
+    notes->texts = {wide, "Short", "Last row"};
+    auto table = std::make_shared<TableView>();
+    table->registerCell("note", [] { return std::make_shared<TableViewCell>(); });
+    table->setDataSource(notes);
+    auto window = qttest::windowShowing(table, "Notes");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    auto rowHeight = [&](int row) {
+        QWidget* shown = renderer.widgetFor(*table->cellForRow({0, row}));
+        return shown ? shown->height() : -1;
+    };
+    auto lastRowTop = [&] {
+        QWidget* shown = renderer.widgetFor(*table->cellForRow({0, 2}));
+        return shown ? qttest::placeIn(shown, root).y() : -1;
+    };
+    const int tall = rowHeight(0);
+    const int low = rowHeight(1);
+    const int lastTop = lastRowTop();
+    ASSERT_GT(tall, low);
+
+    notes->texts = {"Short", wide, "Last row"};
+    table->reloadData();
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(rowHeight(0), low) << "the first row holds one short line now";
+    EXPECT_EQ(rowHeight(1), tall) << "every line of the wrapped text shows";
+    EXPECT_EQ(lastRowTop(), lastTop) << "the rows above take the same room between them";
+}
+
 } // namespace qt_table_view_adapter_tests
