@@ -37,7 +37,7 @@
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
-#include "tests/EndToEnd/ShortPostTimeOut.hpp"
+#include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 
 namespace veltro::testing {
 namespace express_pay_end_to_end_tests {
@@ -183,16 +183,16 @@ TEST_F(ExpressPayEndToEnd, ADeviceUserPaysByCardAndComesBackToTheEntry) {
     expectNoFileHolds(kCard);
 }
 
-// The card payment's post times out, so nobody knows whether the money
-// moved: the payments to come and the history are read afresh from the
+// The card payment's post gets no answer and times out as the clock passes
+// its time-out, so nobody knows whether the money moved: the payments to come and the history are read afresh from the
 // Sandbox, the form says so without a retry, posts nothing more and closes.
 TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTriedAgain) {
     constexpr const char* kPayments = "/api/digital/pay/accounts/100000001";
-    transport_ = ShortPostTimeOut::install("/payment?", 0.4);
+    transport_ = PostTimeOutOnTheClock::install("/payment?");
     sandbox::Fault slow;
     slow.method = "POST";
     slow.path = std::string(kPayments) + "/payment";
-    slow.delayMs = 2500;
+    slow.delayMs = 10 * 60 * 1000;
     slow.times = 1;
     sandbox_->addFault(slow);
     signInThroughTheMenu("device1", "test-device1-pass");
@@ -203,6 +203,11 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     const int future = requestsTo("GET", std::string(kPayments) + "/future-payments");
     const int history = requestsTo("GET", std::string(kPayments) + "/past-payments");
     authorize(form);
+    // The post leaves once the screen's earlier requests (a card's token) are answered.
+    waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(form->presentedViewController()))
+        << "nothing before the time-out";
+    loop_->advance(45.0);
 
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(

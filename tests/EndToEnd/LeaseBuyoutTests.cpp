@@ -25,7 +25,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
-#include "tests/EndToEnd/ShortPostTimeOut.hpp"
+#include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 
 namespace veltro::testing {
 namespace lease_buyout_end_to_end_tests {
@@ -123,16 +123,16 @@ TEST_F(LeaseBuyoutEndToEnd, TheBuyoutOfALeaseIsPaidWithTheStoredCardAndConfirmed
     EXPECT_DOUBLE_EQ(leftToPay(4), 162.38) << "lease 4 is untouched";
 }
 
-// The payoff's post times out, so nobody knows whether the lease was paid
-// off: the payments to come and the history are read afresh from the
+// The payoff's post gets no answer and times out as the clock passes its
+// time-out, so nobody knows whether the lease was paid off: the payments to come and the history are read afresh from the
 // Sandbox, the screen says so without a retry, posts nothing more and closes.
 TEST_F(LeaseBuyoutEndToEnd, APayoffThatTimesOutReloadsThePaymentsAndIsNotTriedAgain) {
     const std::string payments = std::string("/api/digital/pay/accounts/") + kAccount;
-    transport_ = ShortPostTimeOut::install("/payoff", 0.4);
+    transport_ = PostTimeOutOnTheClock::install("/payoff");
     sandbox::Fault slow;
     slow.method = "POST";
     slow.path = payoffPath();
-    slow.delayMs = 2500;
+    slow.delayMs = 10 * 60 * 1000;
     slow.times = 1;
     sandbox_->addFault(slow);
     openBuyout(3);
@@ -142,6 +142,11 @@ TEST_F(LeaseBuyoutEndToEnd, APayoffThatTimesOutReloadsThePaymentsAndIsNotTriedAg
     loop_->runUntilIdle();
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
         << UIDriver::lastResult().reason();
+    // The post leaves once the screen's earlier requests (a card's token) are answered.
+    waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::AlertController>(buyout_->presentedViewController()))
+        << "nothing before the time-out";
+    loop_->advance(45.0);
 
     std::shared_ptr<platform::AlertController> alert;
     waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(

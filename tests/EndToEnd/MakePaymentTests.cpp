@@ -46,7 +46,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
-#include "tests/EndToEnd/ShortPostTimeOut.hpp"
+#include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 
 namespace veltro::testing {
 namespace make_payment_end_to_end_tests {
@@ -59,6 +59,10 @@ constexpr const char* kPayPath = "/api/digital/pay/accounts/100000001/payment";
 constexpr const char* kMastercard = "5555555555554444";
 constexpr const char* kMastercardCode = "846";
 constexpr const char* kScannedAmex = "378282246310005";
+// The connection manager's time-out of every request, and a Sandbox delay
+// that outlasts any test: an answer that never comes.
+constexpr double kPostTimeOut = 45.0;
+constexpr int kNoAnswerMs = 10 * 60 * 1000;
 
 // Account 100000001 (total due 182.45, a primary Visa "Everyday card" and a
 // checking account) paying through the screens over the Sandbox, in a window
@@ -412,16 +416,21 @@ TEST_F(MakePaymentEndToEnd, WhileAPaymentIsUnderWayASecondAuthorizeIsImpossible)
     EXPECT_EQ(sandbox_->requestCount("POST", kPayPath), 1);
 }
 
-// The post times out: the fate of the payment is unknown. The payments are
-// reloaded, the screen says so and closes; it offers no retry.
+// The Sandbox takes the payment but its answer does not come; the post times
+// out as the clock passes its time-out: the fate of the payment is unknown.
+// The payments are reloaded, the screen says so and closes; it offers no retry.
 TEST_F(MakePaymentEndToEnd, APaymentThatTimesOutIsReportedAsUnknownAfterTheHistoryIsReloaded) {
-    transport_ = ShortPostTimeOut::install("/payment?", 0.4);
+    transport_ = PostTimeOutOnTheClock::install("/payment?");
     openForm();
-    slowPayments(2500, 1);
+    slowPayments(kNoAnswerMs, 1);
     const int historyBefore = sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/past-payments");
     const int futureBefore = sandbox_->requestCount("GET", "/api/digital/pay/accounts/100000001/future-payments");
     tapNext();
     reviewAndAuthorize("$182.45");
+    // The post leaves once the screen's earlier requests (a card's token) are answered.
+    waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
+    EXPECT_FALSE(shownAlert()) << "nothing before the time-out";
+    loop_->advance(kPostTimeOut);
     waitForAlert();
     EXPECT_EQ(alertMessage(), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
     auto alert = shownAlert();

@@ -12,10 +12,12 @@ namespace rizirara {
 // an automatic-payment enrolment) ended, as far as the app can know. The
 // repositories and the screens read a failure the same way:
 // - accepted: the gateway took it (2xx), also when its answer does not read;
-// - unknown: no answer that can be trusted came back (timed out, the exchange
-//   broke after sending, or the server failed): the money may have moved, so
-//   what it changes is read afresh from the server before another try;
-// - refused: the gateway or the device said no; nothing moved.
+// - unknown: no answer that can be trusted came back (timed out, any failure
+//   of the transport, which never says whether the request left the device,
+//   or the server failed): the money may have moved, so what it changes is
+//   read afresh from the server before another try;
+// - refused: the gateway answered no, or the request was never sent (the
+//   device offline, a request that could not be made); nothing moved.
 class PaymentOutcomeRule {
 public:
     enum class Outcome { accepted, acceptedUnreadable, unknown, refused };

@@ -3,6 +3,8 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
+#include <cmath>
+
 namespace veltro::testing {
 
 namespace sandbox_transport {
@@ -37,6 +39,19 @@ platform::HttpTaskId SandboxTransport::send(platform::HttpRequest request, platf
         result = platform::HttpError{platform::HttpError::dataLengthExceedsMaximum, "The answer is too long."};
     } else {
         result = platform::HttpResponse{answer.status, {{"Content-Type", answer.contentType}}, answer.body, request.url};
+    }
+    const double delay = answer.delayMs / 1000.0;
+    const double timeOut = request.timeoutSeconds;
+    if (std::isfinite(timeOut) && timeOut > 0 && delay > timeOut) {
+        // Nothing comes back within the request's time-out: it fails as the
+        // network transport's idle time-out fails it, on the queue's clock,
+        // and the late answer is never delivered.
+        target->asyncAfter(timeOut, [weak = weak_from_this(), task] {
+            if (auto transport = weak.lock()) {
+                transport->deliver(task, platform::HttpError{platform::HttpError::timedOut, "The request timed out."});
+            }
+        });
+        return task;
     }
     auto deliver = [weak = weak_from_this(), task, result = std::move(result)]() mutable {
         if (auto transport = weak.lock()) transport->deliver(task, std::move(result));

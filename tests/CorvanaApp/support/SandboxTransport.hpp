@@ -17,9 +17,12 @@ namespace veltro::testing {
 // The Sandbox's answers without a socket: each request goes to the server's
 // handler in this process and its answer is posted to the caller's queue (a
 // slow answer after its delay on the queue's clock), so the application meets
-// the Sandbox's one world on virtual time. Requests are recorded. An answer
-// longer than the request's maximumBodyBytes fails as the real transport
-// fails it.
+// the Sandbox's one world on virtual time. An answer slower than the
+// request's time-out (`timeoutSeconds`) never comes: the request fails with
+// HttpError::timedOut once that time has passed on the queue's clock, as the
+// network transport's idle time-out fails it. An answer longer than the
+// request's maximumBodyBytes fails as the real transport fails it. Requests
+// are recorded.
 class SandboxTransport final : public platform::HttpTransport,
                                public std::enable_shared_from_this<SandboxTransport> {
 public:

@@ -17,7 +17,9 @@
 #include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Control.hpp"
@@ -393,6 +395,21 @@ void AppBasePresenter::showLoginTerminationDialog() {
 void AppBasePresenter::endSignInSession() {
     rizirara::AuthenticationInteractorImpl().logout();
     if (auto delegate = AppDelegate::shared()) delegate->stopLocationSDK();
+}
+
+void AppBasePresenter::signInSessionBegan(const std::optional<std::string>& subscriberId) {
+    // The location framework saves whom it collects for while it runs.
+    const auto previous = platform::UserDefaults::standard()->stringForKey(kzq::KZQLocation::kSubscriberIdKey);
+    if (!previous || previous == subscriberId) return;
+    const bool sharing = kzq::KZQLocation::sharedInstance()->started();
+    auto delegate = AppDelegate::shared();
+    if (delegate) {
+        delegate->stopLocationSDK();
+    } else {
+        kzq::KZQLocation::stop();
+    }
+    // Sharing goes on for the person now signed in, as the device's choice says.
+    if (sharing && delegate) delegate->initializeLocationSDK();
 }
 
 void AppBasePresenter::logOut() {

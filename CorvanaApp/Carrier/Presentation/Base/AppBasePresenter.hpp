@@ -170,6 +170,10 @@ public:
     // What every sign-out does first: the authentication domain signs the user
     // out, and the location framework stops and drops what it collected.
     static void endSignInSession();
+    // What a sign-in does once the user is known: when the location framework
+    // collected for another subscriber, it stops and drops all of it (and
+    // starts again for this one when it was sharing).
+    static void signInSessionBegan(const std::optional<std::string>& subscriberId);
     // Opens the sign-in screen (modally, or pushed) on a later main-queue turn.
     virtual void launchLogin(bool isModal, std::function<void()> completionBlock = {});
     // Runs the closure when there is a valid session or a sign-in; otherwise

@@ -203,6 +203,7 @@ void LoginPresenter::checkPrimaryAccount(const std::shared_ptr<rizirara::UserEnt
                     self->showNotSupportedATSTAlert();
                     return;
                 }
+                signInSessionBegan(user ? user->securedSubscriberId : std::nullopt);
                 if (user && user->isMultiBan()) {
                     self->showMultiBanAlert(user, account->role);
                     return;

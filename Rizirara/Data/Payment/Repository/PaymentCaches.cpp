@@ -16,6 +16,10 @@ void PaymentCaches::clearPaymentMethods(const std::string& accountId) {
     GatewayCache::clear(veltro::CacheNames::paymentMethods, accountId);
 }
 
+void PaymentCaches::futurePaymentsAreStale(const std::string& accountId) {
+    GatewayCache::clearEverySession(veltro::CacheNames::futurePayments, accountId);
+}
+
 void PaymentCaches::paymentsAreStale(const std::string& accountId) {
     for (auto name : {veltro::CacheNames::financialStatus, veltro::CacheNames::pastPayments,
                       veltro::CacheNames::futurePayments}) {

@@ -12,6 +12,8 @@ struct PaymentCaches {
     static void billingCallToActionIsStale(const std::string& accountId);
     // The account's cached list of stored methods.
     static void clearPaymentMethods(const std::string& accountId);
+    // The account's payments to come, as every session kind cached them.
+    static void futurePaymentsAreStale(const std::string& accountId);
     // After money moved, or may have moved: the account's balance, payment
     // history and payments to come, as every session kind cached them (the
     // device session reads the same account after a sign-out), and the

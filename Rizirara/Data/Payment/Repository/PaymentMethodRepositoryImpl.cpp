@@ -1,6 +1,7 @@
 #include "Rizirara/Data/Payment/Repository/PaymentMethodRepositoryImpl.hpp"
 
 #include <cctype>
+#include <type_traits>
 #include <utility>
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
@@ -85,6 +86,13 @@ void PaymentMethodRepositoryImpl::changePaymentMethod(const std::string& payment
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
+    // An automatic payment switched on or off also changes the payments to come.
+    constexpr bool changesPayments = std::is_same_v<Entity, UpdatePaymentMethodForAutoPayEntity>;
+    auto changed = [account = accountId] {
+        PaymentCaches::billingCallToActionIsStale(account);
+        PaymentCaches::clearPaymentMethods(account);
+        if (changesPayments) PaymentCaches::futurePaymentsAreStale(account);
+    };
     GatewayWrite::run(
         [store = dataStore, paymentMethodId, account = accountId, data = *data, isDeletion](
             ConnectionManager::SuccessBlock sent, ConnectionManager::FailureBlock failed) {
@@ -94,18 +102,14 @@ void PaymentMethodRepositoryImpl::changePaymentMethod(const std::string& payment
                 store->updatePaymentMethod(paymentMethodId, account, data, std::move(sent), std::move(failed));
             }
         },
-        [account = accountId, success](std::shared_ptr<ConnectionResponse>) {
-            PaymentCaches::billingCallToActionIsStale(account);
-            PaymentCaches::clearPaymentMethods(account);
+        // Accepted, whether or not the answer's body reads.
+        [changed, success](std::shared_ptr<ConnectionResponse>) {
+            changed();
             if (success) success();
         },
-        std::move(failure), showStatusBlock, ErrorReader::gateway,
         // A change left without an answer may have been made (an automatic
-        // payment set up, a method removed): the list is read afresh.
-        [account = accountId] {
-            PaymentCaches::billingCallToActionIsStale(account);
-            PaymentCaches::clearPaymentMethods(account);
-        });
+        // payment set up, a method removed): what it changes is read afresh.
+        std::move(failure), showStatusBlock, ErrorReader::gateway, changed);
 }
 
 void PaymentMethodRepositoryImpl::updatePaymentMethod(const std::string& paymentMethodId,

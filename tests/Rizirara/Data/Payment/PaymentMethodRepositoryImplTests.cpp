@@ -204,31 +204,38 @@ TEST_F(PaymentMethodsTest, ChangesAndDeletionsDropTheListAndTheBillingCallToActi
     EXPECT_EQ(fake->requestCount(), sentBefore);
 }
 
-// An automatic-payment enrolment left without an answer may have been made:
-// the list, which says which method pays automatically, is read afresh.
-TEST_F(PaymentMethodsTest, AnEnrolmentWhoseOutcomeIsUnknownDropsTheList) {
+// An automatic-payment enrolment the gateway accepted, also with an answer
+// that does not read, or one left without an answer, which may have been
+// made: the list (which says which method pays automatically) and the
+// payments to come are read afresh. A refusal changed nothing.
+TEST_F(PaymentMethodsTest, AnEnrolmentAcceptedOrOfUnknownOutcomeDropsTheListAndThePaymentsToCome) {
     struct Case {
         const char* what;
         Answer answer;
+        bool accepted;
         bool drops;
     };
     const Case cases[] = {
-        {"timed out", Answer::timeout(), true},
-        {"server failed", Answer::respond(502, "{}"), true},
-        {"refused", Answer::respond(400, R"({"errors":[{"code":"PM-400","message":"No"}]})"), false},
+        {"accepted", Answer::respond(200, "{}"), true, true},
+        {"accepted, unreadable", Answer::respond(200, "<html>enrolled</html>"), true, true},
+        {"timed out", Answer::timeout(), false, true},
+        {"server failed", Answer::respond(502, "{}"), false, true},
+        {"refused", Answer::respond(400, R"({"errors":[{"code":"PM-400","message":"No"}]})"), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fake->script(listURL(), Answer::respond(200, list({method("PM-1")})));
         ids();
+        GatewayCache::saveBody(CacheNames::futurePayments, kAccount, "[]");
         fake->script(methodURL("PM-1"), c.answer);
         auto outcome = std::make_shared<Outcome<>>();
         PaymentMethodInteractorImpl().updatePaymentMethod(
             "PM-1", std::make_shared<UpdatePaymentMethodForAutoPayEntity>(PaymentType::CreditCard, true, std::nullopt),
             doneInto(outcome), failInto(outcome), nullptr);
         loop->runUntilIdle();
-        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(!outcome->error, c.accepted);
         EXPECT_EQ(!GatewayCache::load(CacheNames::paymentMethods, kAccount), c.drops);
+        EXPECT_EQ(!GatewayCache::load(CacheNames::futurePayments, kAccount), c.drops);
     }
 }
 

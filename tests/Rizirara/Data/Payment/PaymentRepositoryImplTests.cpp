@@ -232,10 +232,14 @@ TEST_F(PaymentRepositoryTest, AnAcceptedPaymentWithoutAReadableConfirmationIsADi
     EXPECT_TRUE(realTime());
 }
 
-TEST_F(PaymentRepositoryTest, ARefusedPaymentChangesNothing) {
+// A refusal by the gateway, or a payment the device never sent because it
+// was offline, changed nothing.
+TEST_F(PaymentRepositoryTest, ARefusedOrUnsentPaymentChangesNothing) {
     cacheWhatAPaymentChanges();
     fake->script(paymentURL(), Answer::respond(422, R"({"errors":[{"code":"PAY-422","message":"Declined"}]})"));
     EXPECT_EQ(pay(wallet())->code(), "PAY-422");
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    EXPECT_EQ(pay(wallet())->category(), ErrorConstants::error_NO_CONNECTIVITY);
     EXPECT_TRUE(cached(CacheNames::financialStatus));
     EXPECT_TRUE(cached(CacheNames::pastPayments));
     EXPECT_TRUE(cached(CacheNames::CTA, "Billing100000001"));
@@ -253,6 +257,10 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
     const Case cases[] = {
         {"timed out", Answer::timeout(), ErrorConstants::error_NETWORK_TIMEOUT},
         {"connection lost", Answer::failure(platform::HttpError::networkConnectionLost), ErrorConstants::error_SYSTEM},
+        // The transport reports a host it never reached as it reports a
+        // connection lost after sending: neither proves that nothing moved.
+        {"host not found", Answer::failure(platform::HttpError::cannotFindHost), ErrorConstants::error_SYSTEM},
+        {"connection refused", Answer::failure(platform::HttpError::cannotConnectToHost), ErrorConstants::error_SYSTEM},
         // The screens take a server failure for an unknown outcome too.
         {"server failed", Answer::respond(503, R"({"errors":[{"code":"PAY-503","message":"Busy"}]})"),
          ErrorConstants::error_SYSTEM},

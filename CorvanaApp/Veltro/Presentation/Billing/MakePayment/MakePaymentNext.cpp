@@ -44,6 +44,8 @@ std::optional<AmountType> MakePaymentPresenter::totalDueWarning() const {
 }
 
 void MakePaymentPresenter::nextClicked() {
+    // A payment whose fate is open is never followed by another.
+    if (paymentOutcomeOpen_) return;
     if (paymentMethodId_ == kApplePayId) {
         payUsingApplePay();
         return;
@@ -152,6 +154,11 @@ void MakePaymentPresenter::postPayment() {
     });
 }
 
+void MakePaymentPresenter::paymentOutcomeIsOpen() {
+    paymentOutcomeOpen_ = true;
+    manageRightButton();
+}
+
 void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& result) {
     using Outcome = MakePaymentSubmission::Outcome;
     using Kind = MakePaymentSubmission::Kind;
@@ -179,9 +186,11 @@ void MakePaymentPresenter::submissionEnded(const MakePaymentSubmission::Result& 
             return;
         }
         case Outcome::receivedWithoutConfirmation:
+            presenter->paymentOutcomeIsOpen();
             PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::acceptedUnreadable);
             return;
         case Outcome::unknown:
+            presenter->paymentOutcomeIsOpen();
             presenter->reportErrorAnalytics(result.error);
             PaymentAttempt::showUnconfirmed(*presenter, PaymentAttempt::Outcome::unknown);
             return;
@@ -270,9 +279,11 @@ void MakePaymentPresenter::walletSheetFinished(const MakePaymentWalletSheet::Res
         return;
     case Outcome::receivedWithoutConfirmation:
         // The sheet reloaded the payments before it closed.
+        paymentOutcomeIsOpen();
         PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::acceptedUnreadable);
         return;
     case Outcome::unknown:
+        paymentOutcomeIsOpen();
         reportErrorAnalytics(result.error);
         PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
         return;

@@ -382,7 +382,7 @@ bool MakePaymentPresenter::isNextEnabled() const {
 }
 
 void MakePaymentPresenter::manageRightButton() {
-    if (nextButton) nextButton->setEnabled(isNextEnabled());
+    if (nextButton) nextButton->setEnabled(!paymentOutcomeOpen_ && isNextEnabled());
 }
 
 void MakePaymentPresenter::dateFieldClicked() {

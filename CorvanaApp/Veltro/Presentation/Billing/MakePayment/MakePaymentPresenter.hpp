@@ -203,6 +203,10 @@ private:
     std::shared_ptr<MakePaymentSubmission> submission();
     void submissionEnded(const MakePaymentSubmission::Result& result);
     void walletSheetFinished(const MakePaymentWalletSheet::Result& result);
+    // A payment (through the form or the wallet sheet) ended unknown or
+    // accepted without a readable confirmation: Next stays disabled and
+    // starts nothing more.
+    void paymentOutcomeIsOpen();
 
     std::shared_ptr<rizirara::BillingSummaryInteractor> billingSummaryInteractor_;
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
@@ -211,6 +215,7 @@ private:
     std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
     std::shared_ptr<MakePaymentSubmission> submission_;
     std::shared_ptr<MakePaymentWalletSheet> walletSheet_;
+    bool paymentOutcomeOpen_ = false;
     std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheetView_;
 
     std::shared_ptr<rizirara::FinancialStatus> financialStatus_;

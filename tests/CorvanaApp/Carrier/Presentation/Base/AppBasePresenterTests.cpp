@@ -14,12 +14,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
-#include "KZQLocationSDK/Configuration/KZQDataTypeConfiguration.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
-#include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
-#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQCoreData.hpp"
-#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQLocationData.hpp"
-#include "KZQLocationSDK/Storage/Model/ModelObjects/KZQRecord.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -32,6 +27,7 @@
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Style/VeltroUIUtils.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
+#include "tests/CorvanaApp/support/LocationRecords.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 
 namespace veltro::testing {
@@ -303,21 +299,6 @@ TEST_F(BasePresenterTest, AnAuthenticationFailureEndsTheSession) {
     ASSERT_TRUE(presented);
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginVC>(presented)) << presented->className();
     EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_ACCOUNT);
-}
-
-// Starts the location framework for a subscriber with one record it collected.
-void shareLocationAs(const std::string& subscriber) {
-    kzq::KZQLocation::start(subscriber, std::string("https://content.example"));
-    auto framework = kzq::KZQLocation::sharedInstance();
-    auto record = kzq::KZQRecord::make();
-    auto core = std::make_shared<kzq::KZQCoreData>();
-    core->dataType = kzq::kzqDataTypeToString(kzq::KZQDataType::locationData);
-    core->appSubscriberId = subscriber;
-    record->setCore(core);
-    record->setData(std::make_shared<kzq::KZQLocationData>());
-    kzq::KZQDataTypeConfiguration configuration(kzq::KZQDataType::locationData, nullptr);
-    configuration.setMaxEventsRecorded(10);
-    framework->storageManager()->storeRecord(record, configuration, [](bool, std::optional<std::string>) {});
 }
 
 TEST_F(BasePresenterTest, EverySignOutStopsTheLocationFrameworkAndDropsWhatItCollected) {

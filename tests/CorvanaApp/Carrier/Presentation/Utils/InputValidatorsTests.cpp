@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "tests/support/UtcTime.hpp"
 
 namespace veltro {
@@ -92,6 +97,43 @@ TEST(InputValidators, ExpiryIsReadAsMonthAndTwoDigitYearAgainstTheDeviceCalendar
               {{"02/25", true}, {"03/25", false}, {"04/25", false}, {"12/24", true}, {"1/2025", false},
                {"00/30", false}, {" 1/25", false}, {"0325", false}, {"13/30", false}, {"13/19", true},
                {"1.0/9", false}, {"02/2", false}, {"a/b/c", false}});
+}
+
+// Every card expiry the Sandbox's fixtures serve (stored methods' "expDate",
+// the sales wallet's cards' "expirationDate"), as the server writes it.
+struct ServedExpiry {
+    std::string text;
+    std::string file;
+};
+void collectCardExpiries(const nlohmann::json& value, const std::string& file, std::vector<ServedExpiry>& into) {
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            const bool card = key == "expDate" || (key == "expirationDate" && value.contains("creditCardNumber"));
+            if (card && item.is_string()) into.push_back({item.get<std::string>(), file});
+            collectCardExpiries(item, file, into);
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) collectCardExpiries(item, file, into);
+    }
+}
+
+// The stored expiries the screens test come from the server: each form it
+// sends reads as a month and year (long past by 2099, still to come in 2020).
+TEST(InputValidators, EveryExpiryTheServerSendsReadsAsADate) {
+    auto loop = platform::TestRunLoop::install();
+    std::vector<ServedExpiry> served;
+    const auto fixtures = sandbox::SandboxOptions().fixturesDir;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto document = nlohmann::json::parse(in, nullptr, false);
+        collectCardExpiries(document, std::filesystem::relative(entry.path(), fixtures).string(), served);
+    }
+    ASSERT_GE(served.size(), 10u);
+    loop->clock()->setNow(testsupport::utc(2099, 1, 15));
+    for (const auto& c : served) EXPECT_TRUE(hasExpirationDateExpired(c.text)) << c.text << " of " << c.file << ", in 2099";
+    loop->clock()->setNow(testsupport::utc(2020, 1, 15));
+    for (const auto& c : served) EXPECT_FALSE(hasExpirationDateExpired(c.text)) << c.text << " of " << c.file << ", in 2020";
 }
 
 TEST(InputValidators, InputLimits) {
