@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -753,6 +754,12 @@ struct QtRenderer::Impl final : QtRenderContext {
 };
 
 QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<Impl>()) {
+    // The style caches each button's drawn panel under the button's palette,
+    // and every button given colours of its own has a palette of its own: each
+    // new screen adds entries that no later screen finds. Qt's cache would fill
+    // to its ten megabytes before dropping any; kept small, it holds what the
+    // screen in sight draws.
+    QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
     impl_->window = std::move(window);
     impl_->root = new QWidget;
     impl_->root->setWindowTitle("MyVeltro");

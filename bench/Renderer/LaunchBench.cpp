@@ -6,6 +6,10 @@
 //
 // Each launch runs in a process of its own, forked from this one, with a fresh
 // application folder: no device session, no configuration, no cached answer.
+// Only the children see the resources pointing at this run's Sandbox (the
+// Sandbox reads its keys from the bundled ones, so this process's environment
+// stays as it was for the next repetition), and they count the loopback as
+// the network, as a machine whose only interface it is needs.
 // The location question and the what's-new page count as answered, so the road
 // runs without a person. The bare window starts its Qt application, waits for
 // as many answers from the Sandbox as the launch asked for, and shows one label.
@@ -43,7 +47,6 @@
 #include "CorvanaApp/Veltro/App/Welcome/WelcomePresenter.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
-#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -86,9 +89,9 @@ void describeFailure(Outcome& outcome, const std::string& why) {
     std::snprintf(outcome.failure, sizeof outcome.failure, "%s", why.c_str());
 }
 
-// Runs `work` in a forked process with a fresh application folder; its outcome
-// comes back through a pipe.
-Outcome inChild(const std::function<Outcome()>& work) {
+// Runs `work` in a forked process with a fresh application folder and the
+// given resources; its outcome comes back through a pipe.
+Outcome inChild(const std::filesystem::path& resources, const std::function<Outcome()>& work) {
     Outcome outcome;
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -102,9 +105,10 @@ Outcome inChild(const std::function<Outcome()>& work) {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home);
         ::setenv("VELTRO_HOME", home.c_str(), 1);
+        ::setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        ::setenv("VELTRO_ASSUME_ONLINE", "1", 1);
         const Outcome result = work();
         [[maybe_unused]] auto written = ::write(fds[1], &result, sizeof(result));
-        if (getenv("LAUNCH_DEBUG") && result.nanos < 0) std::filesystem::copy(home, "/tmp/launch-home-debug", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove_all(home);
         std::_Exit(0);
     }
@@ -146,7 +150,6 @@ Outcome coldLaunch() {
         if (benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
             describeFailure(outcome, "the launch did not reach the tab bar (on top: " +
                                          veltro::ScreenSteps::nameOf(steps->screenOnTop()) + ")");
-            if (getenv("LAUNCH_DEBUG")) fprintf(stderr, "OUTLINE\n%s\n", platform::OutlineRenderer::render(*delegate->window()).c_str());
             timer.invalidate();
             session.finish();
             return;
@@ -155,7 +158,6 @@ Outcome coldLaunch() {
         if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
         outcome.nanos = benchsupport::nanosSince(start);
         outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
-        if (const char* dump = getenv("LAUNCH_SMAPS")) std::ofstream(dump) << std::ifstream("/proc/self/smaps").rdbuf();
         timer.invalidate();
         session.finish();
     });
@@ -203,7 +205,6 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
         return;
     }
     const auto resources = resourcesFor(server.baseUrl());
-    ::setenv("VELTRO_RESOURCES", resources.c_str(), 1);
     benchsupport::PairTimer timer;
     double requests = 0;
     double resident = 0;
@@ -211,15 +212,14 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     double baselineResident = 0;
     for (auto _ : state) {
         const int before = carrierRequests(server);
-        const Outcome ours = inChild(coldLaunch);
+        const Outcome ours = inChild(resources, coldLaunch);
         const int asked = carrierRequests(server) - before;
         if (ours.nanos < 0) {
-            if (getenv("LAUNCH_DEBUG")) for (const auto& [name, count] : server.counters()) fprintf(stderr, "%s %d\n", name.c_str(), count);
             state.SkipWithError(ours.failure);
             break;
         }
         const std::string base = server.baseUrl();
-        const Outcome baseline = inChild([&] { return bareWindow(base, asked); });
+        const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
         if (baseline.nanos < 0) {
             state.SkipWithError(baseline.failure);
             break;

@@ -53,6 +53,7 @@
 namespace {
 
 constexpr int kWarmUpRounds = 20;
+constexpr double kSessionSeconds = 24 * 3600;
 
 // What a turn of Qt's event loop does: posted events, and the widgets whose
 // deletion was deferred (processEvents alone leaves those for the loop).
@@ -82,7 +83,12 @@ public:
         veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
                                                   settings.appGroup());
         platform::Reachability::setShared(std::make_shared<platform::FakeReachability>());
-        server_ = std::make_shared<sandbox::SandboxServer>();
+        // 400 rounds take longer on the virtual clock than a Sandbox session
+        // lasts: the session outlives them, as a person's does who keeps using it.
+        sandbox::SandboxOptions options;
+        options.loginTtlSeconds = kSessionSeconds;
+        options.magTtlSeconds = kSessionSeconds;
+        server_ = std::make_shared<sandbox::SandboxServer>(options);
         transport_ = std::make_shared<veltro::testing::SandboxTransport>(server_);
         platform::HttpTransport::setShared(transport_);
         const auto resources = platform::AppContainer::root() / "rounds-resources";
@@ -126,20 +132,23 @@ public:
         platform::Storyboard::unregisterAll();
     }
 
-    void round() {
+    // Empty when the round went as a person's does; else what stopped it (a
+    // screen that would not open, or a back button covered by a loading screen).
+    std::string round() {
         for (int tab : {0, 1}) {
             tabs_->setSelectedIndex(tab);
             draw();
         }
         for (const char* storyboard : {"PaymentActivity", "MakePayment"}) {
             auto stack = std::dynamic_pointer_cast<platform::NavigationController>(tabs_->selectedViewController());
-            if (auto screen = veltro::Utils::getStoryboardInitialViewController(storyboard)) {
-                stack->pushViewController(screen, false);
-            }
+            auto screen = veltro::Utils::getStoryboardInitialViewController(storyboard);
+            if (!stack || !screen) return std::string(storyboard) + " did not open";
+            stack->pushViewController(screen, false);
             draw();
-            platform::UIDriver::goBack(stack);
+            if (auto back = platform::UIDriver::goBack(stack); !back.ok()) return back.reason();
             draw();
         }
+        return {};
     }
 
 private:
@@ -187,7 +196,12 @@ private:
 
 void BM_HeapAddedPerRound(benchmark::State& state) {
     ApplicationRounds application;
-    for (int i = 0; i < kWarmUpRounds; ++i) application.round();
+    for (int i = 0; i < kWarmUpRounds; ++i) {
+        if (const auto failure = application.round(); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+    }
     const auto liveWidgets = QApplication::allWidgets().size();
     BareRounds bare(static_cast<int>(liveWidgets));
     for (int i = 0; i < kWarmUpRounds; ++i) bare.round();
@@ -196,8 +210,12 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
     double baseline = 0;
     for (auto _ : state) {
         auto before = heapInUse();
-        application.round();
+        const auto failure = application.round();
         ours += static_cast<double>(heapInUse()) - static_cast<double>(before);
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
         before = heapInUse();
         bare.round();
         baseline += static_cast<double>(heapInUse()) - static_cast<double>(before);

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -164,6 +165,17 @@ TEST_F(QtRendererTest, FixtureScreenRendersItsTextsAndAGrabIsSaved) {
     renderer.update();
     EXPECT_FALSE(fixture.screen->presentedViewController());
     EXPECT_FALSE(showsLabel(root, "Need help?"));
+}
+
+// Every button given colours of its own draws its panel into a cache entry of
+// its own, which no later screen finds: a long session of screens opened and
+// left would fill Qt's cache to its ten megabytes before any entry goes.
+TEST_F(QtRendererTest, TheStylesPixmapCacheIsHeldSmallWhileARendererRuns) {
+    QPixmapCache::setCacheLimit(10240);
+    FixtureScreen fixture;
+    QtRenderer renderer(fixture.window);
+    EXPECT_LE(QPixmapCache::cacheLimit(), QtRenderer::kPixmapCacheKilobytes);
+    EXPECT_LE(QtRenderer::kPixmapCacheKilobytes, 2048);
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
