@@ -76,22 +76,27 @@ SystemRunLoop::~SystemRunLoop() {
     }
 }
 
+// The loop's thread is woken after the lock is released: woken under it, it
+// would find the lock still taken and sleep once more.
 void SystemRunLoop::post(Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    // Read under the lock so items from one thread keep their order.
-    impl_->items.push(Clock::current()->monotonicSeconds(), std::move(work));
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        // Read under the lock so items from one thread keep their order.
+        impl_->items.push(Clock::current()->monotonicSeconds(), std::move(work));
+    }
     impl_->wake.notify_all();
 }
 
 void SystemRunLoop::postAt(double deadline, Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->items.push(deadline, std::move(work));
-    impl_->wake.notify_all();
+    postAtCancellable(deadline, std::move(work));
 }
 
 std::uint64_t SystemRunLoop::postAtCancellable(double deadline, Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    auto token = impl_->items.push(deadline, std::move(work));
+    std::uint64_t token = 0;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        token = impl_->items.push(deadline, std::move(work));
+    }
     impl_->wake.notify_all();
     return token;
 }

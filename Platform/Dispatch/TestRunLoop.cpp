@@ -58,21 +58,26 @@ std::shared_ptr<TestRunLoop> TestRunLoop::install(double startUnixSeconds, const
     return loop;
 }
 
+// The waiter is woken after the lock is released: woken under it, it would
+// find the lock still taken and sleep once more.
 void TestRunLoop::post(Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->items.push(impl_->clock->monotonicSeconds(), std::move(work));
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        impl_->items.push(impl_->clock->monotonicSeconds(), std::move(work));
+    }
     impl_->posted.notify_all();
 }
 
 void TestRunLoop::postAt(double deadline, Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->items.push(deadline, std::move(work));
-    impl_->posted.notify_all();
+    postAtCancellable(deadline, std::move(work));
 }
 
 std::uint64_t TestRunLoop::postAtCancellable(double deadline, Work work) {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    auto token = impl_->items.push(deadline, std::move(work));
+    std::uint64_t token = 0;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        token = impl_->items.push(deadline, std::move(work));
+    }
     impl_->posted.notify_all();
     return token;
 }

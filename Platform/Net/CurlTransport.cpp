@@ -176,6 +176,7 @@ struct Task {
     std::shared_ptr<DispatchQueue> queue;
 
     CURL* easy = nullptr;
+    bool added = false;  // in the multi handle
     curl_slist* fields = nullptr;
     HttpHeaders responseHeaders;
     std::string responseBody;
@@ -367,6 +368,7 @@ struct CurlTransport::Impl {
     bool stopping = false;
     std::unordered_map<HttpTaskId, std::unique_ptr<Task>> running;
     std::vector<CURL*> spareHandles;
+    std::vector<std::unique_ptr<Task>> retired;  // answered, handles not yet taken out
     SteadyTime curlDeadline = kNever;
     SteadyTime timerArmedFor = kNever;
     std::vector<Delivery> outbox;
@@ -429,20 +431,32 @@ struct CurlTransport::Impl {
 
     // ---- everything below runs with `mutex` held
 
+    // The answer goes out first; the task itself is let go by retire(), after
+    // the answer was posted, so the waiting queue hears of it without waiting
+    // for the handle's clean-up.
     void deliver(std::unique_ptr<Task> task, HttpResult result) {
         outbox.push_back(Delivery{std::move(task->queue), std::move(task->completion), std::move(result)});
-        recycle(*task);
+        retired.push_back(std::move(task));
     }
 
-    void recycle(Task& task) {
-        if (task.easy != nullptr && spareHandles.size() < kSpareHandles) {
-            curl_easy_reset(task.easy);
-            spareHandles.push_back(std::exchange(task.easy, nullptr));
+    // Takes the finished tasks' handles out of the multi handle (a finished
+    // transfer has already given its connection back to the cache) and keeps a
+    // few for the next requests.
+    void retire() {
+        for (auto& task : retired) {
+            if (task->easy == nullptr) continue;
+            if (task->added) curl_multi_remove_handle(multi, task->easy);
+            if (spareHandles.size() < kSpareHandles) {
+                curl_easy_reset(task->easy);
+                spareHandles.push_back(std::exchange(task->easy, nullptr));
+            }
         }
+        retired.clear();
     }
 
     // Starts the transfer; false when it could not be set up (then it was delivered).
     bool begin(std::unique_ptr<Task>& task) {
+        retire();
         if (!spareHandles.empty()) {
             task->easy = spareHandles.back();
             spareHandles.pop_back();
@@ -458,6 +472,7 @@ struct CurlTransport::Impl {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not start the request"});
             return false;
         }
+        task->added = true;
         const auto id = task->id;
         running.emplace(id, std::move(task));
         return true;
@@ -468,7 +483,6 @@ struct CurlTransport::Impl {
         if (found == running.end()) return;
         std::unique_ptr<Task> task = std::move(found->second);
         running.erase(found);
-        curl_multi_remove_handle(multi, task->easy);
         HttpResult result = code ? resultOf(*task, *code) : HttpResult(std::move(failure));
         deliver(std::move(task), std::move(result));
     }
@@ -557,6 +571,7 @@ struct CurlTransport::Impl {
             std::vector<Delivery> deliveries;
             {
                 std::lock_guard lock(mutex);
+                retire();
                 if (stopping) break;
                 SteadyTime now = SteadyClock::now();
                 if (curlDeadline <= now) {
@@ -599,6 +614,8 @@ struct CurlTransport::Impl {
             deliveries = takeOutbox();
         }
         flush(std::move(deliveries));
+        std::lock_guard lock(mutex);
+        retire();
     }
 };
 
@@ -660,7 +677,12 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
         }
         deliveries = impl_->takeOutbox();
     }
+    const bool answered = !deliveries.empty();
     Impl::flush(std::move(deliveries));
+    if (answered) {
+        std::lock_guard lock(impl_->mutex);
+        impl_->retire();
+    }
     return id;
 }
 
@@ -672,6 +694,9 @@ void CurlTransport::cancel(HttpTaskId task) {
         deliveries = impl_->takeOutbox();
     }
     Impl::flush(std::move(deliveries));
+    // A cancelled transfer leaves the multi handle before cancel() returns.
+    std::lock_guard lock(impl_->mutex);
+    impl_->retire();
 }
 
 } // namespace platform

@@ -109,9 +109,7 @@ TEST_F(AddPaymentMethodEndToEnd, ACardAddedByScanIsStoredInTheWalletWithoutLeavi
 
     ASSERT_TRUE(UIDriver::tapButton(presenter->saveButton).ok()) << UIDriver::lastResult().reason();
     // The saved notice shows for two seconds on the screen's clock before the screen hands the id back.
-    for (int turn = 0; turn < 80 && saved_->ids.empty(); ++turn) {
-        loop_->runUntil([&] { return !saved_->ids.empty(); }, 0.25);
-        loop_->advance(0.5);
+    for (int turn = 0; turn < 80 && !step([&] { return !saved_->ids.empty(); }, 0.5); ++turn) {
     }
     ASSERT_EQ(saved_->ids.size(), 1u);
     waitFor([&] { return stack_->topViewController() != adding_; });

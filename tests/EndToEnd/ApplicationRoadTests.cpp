@@ -105,17 +105,16 @@ protected:
             if (requests(kMagSignIn) > 0 && ConfigManager::configurationDict().empty()) signInBeforeConfiguration_ = true;
             return done();
         };
-        for (int step = 0; step < 80; ++step) {
-            if (loop_->runUntil(watched, 0.25)) return true;
-            loop_->advance(0.25);
+        for (int turn = 0; turn < 80; ++turn) {
+            if (step(watched)) return true;
         }
         return watched();
     }
-    // About a second for late answers (a click report on its way) to land.
+    // A second of virtual time for late answers (a click report on its way) to
+    // land; an answer on its way is waited for.
     void settle() {
-        for (int step = 0; step < 4; ++step) {
-            loop_->runUntil([] { return false; }, 0.25);
-            loop_->advance(0.25);
+        for (int turn = 0; turn < 4; ++turn) {
+            step([] { return false; });
         }
     }
     template <typename Screen>

@@ -96,9 +96,8 @@ protected:
     }
     // Lets network answers arrive and virtual time pass until `done` holds.
     bool reach(const std::function<bool()>& done) {
-        for (int step = 0; step < 60; ++step) {
-            if (loop_->runUntil(done, 0.25)) return true;
-            loop_->advance(0.25);
+        for (int turn = 0; turn < 60; ++turn) {
+            if (step(done)) return true;
         }
         return done();
     }

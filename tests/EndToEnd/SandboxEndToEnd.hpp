@@ -19,6 +19,8 @@
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "Platform/Net/HttpTransport.hpp"
+#include "tests/support/InFlightTransport.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -71,6 +73,11 @@ protected:
         framework->setIsQAMode(true);
         framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
 
+        // Counts the exchanges still on their way, so that waits on the wall
+        // clock are made only for them.
+        inFlight_ = std::make_shared<testsupport::InFlightTransport>(platform::HttpTransport::shared());
+        platform::HttpTransport::setShared(inFlight_);
+
         sandbox_ = std::make_unique<sandbox::SandboxServer>(sandboxOptions());
         ASSERT_GT(sandbox_->start(0), 0);
         // The Sandbox on the loopback is reachable also where the loopback is
@@ -108,6 +115,7 @@ protected:
     }
 
     void TearDown() override {
+        platform::HttpTransport::setShared(nullptr);
         sandbox_->stop();
         unsetenv("VELTRO_ASSUME_ONLINE");
         unsetenv("VELTRO_RESOURCES");
@@ -119,6 +127,20 @@ protected:
     void waitFor(const std::function<bool()>& done, double seconds = 20) {
         ASSERT_TRUE(loop_->runUntil(done, seconds)) << "no answer in time";
         loop_->runUntilIdle();
+    }
+    // One step of a wait on the main queue, true once `done` holds: while an
+    // exchange is on its way, its answer is waited for (a quarter second of
+    // real time at most); then virtual time moves on by `seconds`. With
+    // nothing in flight no real time is spent.
+    bool step(const std::function<bool()>& done, double seconds = 0.25) {
+        loop_->runUntilIdle();
+        if (done()) return true;
+        if (inFlight_->inFlight() > 0) {
+            loop_->runUntil([&] { return done() || inFlight_->inFlight() == 0; }, 0.25);
+            if (done()) return true;
+        }
+        loop_->advance(seconds);
+        return done();
     }
     template <typename V>
     void waitFor(const Outcome<V>& outcome, double seconds = 20) {
@@ -166,6 +188,7 @@ protected:
 
     std::shared_ptr<platform::TestRunLoop> loop_;
     std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    std::shared_ptr<testsupport::InFlightTransport> inFlight_;
     std::filesystem::path resources_;
 
 };

@@ -139,9 +139,7 @@ protected:
         settle(done);
     }
     void settle(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 80 && !done(); ++turn) {
-            loop_->runUntil(done, 0.25);
-            loop_->advance(0.5);
+        for (int turn = 0; turn < 80 && !step(done, 0.5); ++turn) {
         }
         ASSERT_TRUE(done());
         loop_->runUntilIdle();

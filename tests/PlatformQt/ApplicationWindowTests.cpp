@@ -73,12 +73,11 @@ protected:
 
     // Lets answers arrive and virtual time pass until `done` holds, drawing as it goes.
     bool reach(const std::function<bool()>& done) {
-        for (int step = 0; step < 80; ++step) {
+        for (int turn = 0; turn < 80; ++turn) {
             renderer_->update();
             qttest::settle();
             if (done()) return true;
-            loop_->runUntil(done, 0.25);
-            loop_->advance(0.25);
+            step(done);
         }
         renderer_->update();
         return done();

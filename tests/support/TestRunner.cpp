@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +123,46 @@ public:
     }
 };
 
+// The exit status of this process once it ran its one test; -1 in the runner.
+int finishedTestStatus = -1;
+
+// The last step of a test's process, once exit() has run the program's own
+// destructors and exit handlers: the leak check, then the end. What exit()
+// would still do after this point (the address sanitizer unregistering each of
+// the program's globals, writing to its shadow of tens of megabytes of static
+// data, and the libraries' finalisers) checks nothing and costs every test
+// several milliseconds. Runs before the sanitizer's own destructors (priority
+// 101 runs before its 99).
+__attribute__((destructor(101))) void endFinishedTest() {
+    if (finishedTestStatus < 0) return;
+#if defined(__SANITIZE_ADDRESS__)
+    // Exits with the sanitizer's exit code when something leaked.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    ::_exit(finishedTestStatus);
+}
+
+// Whether this process runs no other thread than the calling one.
+bool singleThreaded() {
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr) return false;
+    int count = 0;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] != '.') ++count;
+    }
+    ::closedir(tasks);
+    return count == 1;
+}
+
+// A child for the next test. With no other thread in the runner nothing can
+// hold a lock at the fork, so the fork handlers are skipped (_Fork): the
+// address sanitizer's handler locks and unlocks each bucket of its stack
+// depot, which copies megabytes of pages in both processes on every fork.
+pid_t forkForTest() {
+    return singleThreaded() ? ::_Fork() : ::fork();
+}
+
 [[noreturn]] void runChild(const std::string& name, const fs::path& container) {
     ::setenv("VELTRO_HOME", container.c_str(), 1);
     ::unsetenv("GTEST_TOTAL_SHARDS");
@@ -131,7 +176,8 @@ public:
     const bool skipped = printer->skipped;
     std::fflush(stdout);
     std::fflush(stderr);
-    std::exit(rc == 0 && skipped ? kSkippedExit : rc);
+    finishedTestStatus = rc == 0 && skipped ? kSkippedExit : rc;
+    std::exit(finishedTestStatus);
 }
 
 enum class Outcome { passed, skipped, failed, crashed, timedOut };
@@ -242,7 +288,7 @@ int TestRunner::runIsolated() {
         std::fflush(stdout);
         std::fflush(stderr);
         const auto testStarted = std::chrono::steady_clock::now();
-        const pid_t pid = ::fork();
+        const pid_t pid = forkForTest();
         if (pid == 0) {
             ::sigprocmask(SIG_SETMASK, &previous, nullptr);
             runChild(name, container);

@@ -1,6 +1,12 @@
 #include "tests/support/TestRunner.hpp"
 
+#include "tests/EndToEnd/ChildProcess.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace testsupport {
 namespace test_runner_tests {
@@ -38,6 +44,52 @@ TEST(TestRunnerFilter, FollowsGoogleTestFilterSyntax) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TestRunner::filterMatches(c.filter, c.name), c.selected) << c.filter << " / " << c.name;
+    }
+}
+
+// Run only by the next test, in a second run of this program: each passes by
+// itself, and what is wrong shows only as its process ends.
+TEST(TestRunnerPlanted, DISABLED_LeaksABlock) {
+    int* kept = new int[64];
+    kept[0] = 1;
+    kept = nullptr;
+    EXPECT_EQ(kept, nullptr);
+}
+
+struct OverrunAtExit {
+    ~OverrunAtExit() {
+        volatile char* bytes = new char[8];
+        bytes[8] = 1;
+        delete[] bytes;
+    }
+};
+
+TEST(TestRunnerPlanted, DISABLED_OverrunsMemoryInAStaticDestructor) {
+    static OverrunAtExit atExit;
+    SUCCEED();
+}
+
+// A test's process ends early, skipping the sanitizer's own clean-up: the
+// leak check and the program's destructors still run in it, and a leak or a
+// fault there fails the test that caused it.
+TEST(TestRunnerProcess, ALeakOrAFaultAsTheProcessEndsFailsItsTest) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only a sanitizer build checks for leaks and faults";
+#endif
+    const char* forking = std::getenv("VELTRO_TEST_FORK");
+    const std::optional<std::string> previous = forking ? std::optional<std::string>(forking) : std::nullopt;
+    ::setenv("VELTRO_TEST_FORK", "1", 1);
+    const auto run = veltro::testing::runChild(
+        {"/proc/self/exe", "--gtest_filter=TestRunnerPlanted.*", "--gtest_also_run_disabled_tests"});
+    if (previous) {
+        ::setenv("VELTRO_TEST_FORK", previous->c_str(), 1);
+    } else {
+        ::unsetenv("VELTRO_TEST_FORK");
+    }
+    EXPECT_NE(run.status, 0) << run.output;
+    for (const char* name : {"TestRunnerPlanted.DISABLED_LeaksABlock",
+                             "TestRunnerPlanted.DISABLED_OverrunsMemoryInAStaticDestructor"}) {
+        EXPECT_NE(run.output.find(std::string("[  FAILED  ] ") + name), std::string::npos) << name << "\n" << run.output;
     }
 }
 
