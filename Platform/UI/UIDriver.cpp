@@ -55,6 +55,22 @@ std::string describe(const ViewController& controller) { return ViewReach::descr
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
+// How large the scroll view's content is: what whoever lays it out said (a
+// table its rows, a window what it placed), else, where nobody did, the
+// extent of the views the content holds as they are laid out.
+Size laidOutContent(const ScrollView& scrollView) {
+    const Size said = scrollView.contentSize();
+    if (said.width > 0 || said.height > 0) return said;
+    Size extent;
+    for (const auto& child : scrollView.subviews()) {
+        if (child->isHidden()) continue;
+        const Rect frame = child->frame();
+        extent.width = std::max(extent.width, frame.x + frame.width);
+        extent.height = std::max(extent.height, frame.y + frame.height);
+    }
+    return extent;
+}
+
 // Scrolls the collection so the item's frame is within its bounds (each way it has a size).
 void scrollIntoSight(CollectionView& collection, const Rect& item) {
     const Rect bounds = collection.frame();
@@ -235,6 +251,10 @@ std::string seconds(double value) {
 DriverResult UIDriver::reach(const View& view) { return ViewReach::check(view); }
 
 const DriverResult& UIDriver::lastResult() { return lastSlot(); }
+
+void UIDriver::forgetLastResult() {
+    lastSlot() = refused(Refusal::missing, "no act since the last answer was forgotten");
+}
 
 // --- Finding -----------------------------------------------------------------
 
@@ -560,7 +580,7 @@ DriverResult UIDriver::scroll(const std::shared_ptr<ScrollView>& scrollView, Poi
     }
     const Size frame{scrollView->frame().width, scrollView->frame().height};
     const Size room = scrollView->visibleSize();
-    const Size content = scrollView->contentSize();
+    const Size content = laidOutContent(*scrollView);
     auto keep = [](double value, double extent, double length) {
         value = std::max(0.0, value);
         return extent > 0 && length > 0 ? std::min(value, std::max(0.0, length - extent)) : value;

@@ -59,6 +59,9 @@ public:
     static bool canInteract(const View& view) { return reach(view).ok(); }
     // The answer of the last act, kept for callers that drop it (a renderer's click).
     static const DriverResult& lastResult();
+    // Forgets the last answer: until the next act, lastResult() is refused
+    // (missing), so an act that never reached the driver is not read as done.
+    static void forgetLastResult();
 
     // --- Finding by visible text ----------------------------------------------
     // The first drawn view of kind T showing `text` (itself, or a view inside

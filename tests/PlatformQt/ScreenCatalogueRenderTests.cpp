@@ -7,6 +7,8 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -14,20 +16,29 @@
 #include "Platform/UI/Window.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -75,11 +86,11 @@ bool isControl(QWidget* widget) {
     return view && (std::dynamic_pointer_cast<platform::Control>(view) || std::dynamic_pointer_cast<platform::TextField>(view));
 }
 
-class CatalogueRender : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest>,
-                        public ::testing::WithParamInterface<std::string> {
+// The catalogue's screens drawn in a phone-sized window.
+class CatalogueWindow : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
 protected:
-    std::shared_ptr<platform::ViewController> open() {
-        auto screen = veltro::testing::openCatalogueScreen(*this, catalogueScreen(GetParam()));
+    std::shared_ptr<platform::ViewController> open(const std::string& name) {
+        auto screen = veltro::testing::openCatalogueScreen(*this, catalogueScreen(name));
         draw();
         return screen;
     }
@@ -122,6 +133,127 @@ protected:
             }
         }
     }
+    // The screen on top's widget.
+    QWidget* topScreenWidget() {
+        auto top = window->topViewController();
+        return top ? renderer->widgetFor(*top->view()) : nullptr;
+    }
+    // The part of the widget the window shows: its rectangle in the window,
+    // cut by every widget it lies in (a scrolled area's viewport among them).
+    QRect sightOf(QWidget* widget) {
+        QRect seen(widget->mapTo(root(), QPoint()), widget->size());
+        for (QWidget* outer = widget->parentWidget(); outer && outer != root(); outer = outer->parentWidget()) {
+            seen &= QRect(outer->mapTo(root(), QPoint()), outer->size());
+        }
+        return seen & root()->rect();
+    }
+    bool wholeInSight(QWidget* widget) {
+        return widget && !widget->size().isEmpty() && sightOf(widget) == QRect(widget->mapTo(root(), QPoint()), widget->size());
+    }
+    // Where a text box's last line that shows something ends, in the window.
+    int lastLineBottom(QTextEdit* text) {
+        QTextBlock block = text->document()->lastBlock();
+        while (block.isValid() && block.text().trimmed().isEmpty() && block != text->document()->firstBlock()) {
+            block = block.previous();
+        }
+        const QRectF line = text->document()->documentLayout()->blockBoundingRect(block);
+        const int inViewport = static_cast<int>(std::ceil(line.bottom())) - text->verticalScrollBar()->value();
+        return text->viewport()->mapTo(root(), QPoint(0, inViewport)).y();
+    }
+    struct Lowest {
+        QWidget* widget = nullptr;
+        int bottom = 0;      // where it ends, in the window
+        int roomBottom = 0;  // where the room the window shows of the screen ends
+    };
+    // The lowest view the screen on top draws, once scrolled: one out of
+    // sight sideways or above (a carousel's other pages, rows scrolled past)
+    // is there to scroll back to; one below the screen's room is not.
+    Lowest lowestView() {
+        Lowest found;
+        QWidget* screen = topScreenWidget();
+        if (!screen) return found;
+        found.roomBottom = sightOf(screen).bottom();
+        const auto drawn = [this](QWidget* w) { return w->isVisibleTo(root()) && !w->size().isEmpty(); };
+        std::vector<QWidget*> textBoxes;
+        for (auto* w : screen->findChildren<QWidget*>()) {
+            if (!drawn(w)) continue;
+            // A text box draws its text: its room below the last line is none.
+            if (std::any_of(textBoxes.begin(), textBoxes.end(), [w](QWidget* box) { return box->isAncestorOf(w); })) continue;
+            QRect whole(w->mapTo(root(), QPoint()), w->size());
+            if (auto* text = qobject_cast<QTextEdit*>(w)) {
+                textBoxes.push_back(text);
+                whole.setBottom(lastLineBottom(text));
+            } else {
+                // A view is what a widget of its own draws: a container's empty room below its last child is none.
+                const auto kids = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+                if (std::any_of(kids.begin(), kids.end(), drawn)) continue;
+            }
+            if (sightOf(w).isEmpty() && whole.top() <= found.roomBottom) continue;
+            if (whole.bottom() > found.bottom) found = {w, whole.bottom(), found.roomBottom};
+        }
+        return found;
+    }
+    // What a click may change that a person sees: the screen on top (pushed,
+    // popped, presented), an alert, a sheet or menu over the window, the tab.
+    std::string whatShows() {
+        std::ostringstream shown;
+        for (auto screen = window->rootViewController(); screen; screen = screen->presentedViewController()) {
+            shown << typeid(*screen).name() << "@" << screen.get() << " ";
+        }
+        if (auto top = window->topViewController()) {
+            shown << "top " << typeid(*top).name() << "@" << top.get();
+            if (auto stack = top->navigationController()) shown << " in a stack of " << stack->viewControllers().size();
+        }
+        if (shownAlert()) shown << ", an alert";
+        if (tabs) shown << ", tab " << tabs->selectedIndex();
+        if (auto* popup = QApplication::activePopupWidget()) shown << ", a popup " << popup->metaObject()->className();
+        for (auto* w : QApplication::topLevelWidgets()) {
+            if (w != root() && w->isVisible()) shown << ", a window " << w->metaObject()->className() << "@" << w;
+        }
+        return shown.str();
+    }
+    // Nothing the window shows runs past its right edge: the chrome (bars,
+    // tab bar) and the screens' widgets. A paged or sideways collection's
+    // items beyond its own edge are there to swipe to; the collection itself fits.
+    void expectNothingCutOffOnTheRight() {
+        const int width = root()->width();
+        for (auto* w : shownWidgets()) {
+            if (w->size().isEmpty() || insideSidewaysScrolling(w)) continue;
+            const int right = w->mapTo(root(), QPoint(w->width(), 0)).x();
+            EXPECT_LE(right, width) << w->metaObject()->className() << " \"" << spokenName(w).toStdString() << "\""
+                                    << boundViewFacts(w) << " ends at " << right << " px in a window " << width
+                                    << " px wide";
+        }
+    }
+    bool insideSidewaysScrolling(QWidget* w) {
+        for (QWidget* outer = w->parentWidget(); outer && outer != root(); outer = outer->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(outer->parentWidget());
+            if (!area || area->viewport() != outer) continue;
+            auto view = platform::QtViewAdapter::boundView(area);
+            auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(view);
+            if (std::dynamic_pointer_cast<platform::CollectionView>(view) || (scroll && scroll->isPagingEnabled())) return true;
+        }
+        return false;
+    }
+    // A person turns the mouse wheel over each area until it goes no further.
+    void wheelEverythingDown() {
+        for (const auto& area : downwardScrolls()) {
+            for (int notch = 0; notch < 200 && area; ++notch) {
+                const int before = area->verticalScrollBar()->value();
+                const QPointF at = QRectF(area->viewport()->rect()).center();
+                QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(area->viewport(), &wheel);
+                draw();
+                if (area && area->verticalScrollBar()->value() == before) break;
+            }
+        }
+    }
+    // The widget showing exactly this text (a label's, a button's).
+    QWidget* shownWithText(const QString& text) {
+        if (auto* label = qttest::findShown<QLabel>(root(), text)) return label;
+        return qttest::findShown<QAbstractButton>(root(), text);
+    }
     void expectSpokenNames(const std::string& where) {
         for (auto* w : shownWidgets()) {
             if (!isControl(w)) continue;
@@ -135,6 +267,18 @@ protected:
             EXPECT_FALSE(!name.isEmpty() && isGlyphOnly(name)) << what;
         }
     }
+};
+
+// The chat's screens are shells that draw nothing of their own until the
+// chat is built: there is no last view to find in sight.
+const std::set<std::string>& drawsNothingYet() {
+    static const std::set<std::string> shells = {"Chat", "ChatSurvey", "BottomSheet"};
+    return shells;
+}
+
+class CatalogueRender : public CatalogueWindow, public ::testing::WithParamInterface<std::string> {
+protected:
+    std::shared_ptr<platform::ViewController> open() { return CatalogueWindow::open(GetParam()); }
 };
 
 TEST_P(CatalogueRender, EveryControlHasANameAScreenReaderCanSay) {
@@ -151,21 +295,40 @@ TEST_P(CatalogueRender, ThePageScrollsToItsEndWithTheLastViewInSight) {
         ASSERT_TRUE(area);
         const QScrollBar* bar = area->verticalScrollBar();
         EXPECT_EQ(bar->value(), bar->maximum()) << "the window kept the scroll at the end";
-        // The lowest thing drawn in the area ends inside its room.
-        QWidget* viewport = area->viewport();
-        int lowest = 0;
-        std::string lowestName;
-        for (auto* w : viewport->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(root()) || w->height() == 0) continue;
-            const int bottom = w->mapTo(viewport, QPoint(0, w->height())).y();
-            if (bottom > lowest) {
-                lowest = bottom;
-                lowestName = w->metaObject()->className();
-            }
-        }
-        EXPECT_LE(lowest, viewport->height() + 1) << "the last view (" << lowestName << ") is in sight";
     }
+    // With or without an area to scroll, the screen's lowest view ends in
+    // the room the window gives the screen: nothing lies below a person's reach.
+    const auto lowest = lowestView();
     qttest::saveGrab(root(), "catalogue-" + GetParam() + "-end");
+    if (drawsNothingYet().contains(GetParam())) {
+        EXPECT_FALSE(lowest.widget) << GetParam() << " draws now: it leaves the list of screens that draw nothing";
+        return;
+    }
+    ASSERT_TRUE(lowest.widget) << "the screen draws something";
+    EXPECT_LE(lowest.bottom, lowest.roomBottom + 1)
+        << "the last view (" << lowest.widget->metaObject()->className() << boundViewFacts(lowest.widget)
+        << ") ends at " << lowest.bottom << " px, below the screen's room, which ends at " << lowest.roomBottom << " px";
+}
+
+// The owner's Dashboard (account 100000001, four lines) ends with the button
+// that shows the other lines' cards and the family-line card: turned to its
+// end with the mouse wheel, both are in sight.
+class DashboardEnd : public CatalogueWindow {};
+
+TEST_F(DashboardEnd, TheWheelBringsTheOtherDevicesAndTheFamilyLineIntoSight) {
+    ASSERT_TRUE(open("Dashboard"));
+    wheelEverythingDown();
+    // The family-line card's title and subtitle are the Sandbox content's.
+    for (const std::string& wanted : {veltro::getLocalizedString("Dashboard.LoadMoreDevices"), std::string("Add a family line"),
+                                      std::string("Save when the family shares one plan")}) {
+        const QString text = QString::fromStdString(wanted);
+        QWidget* shown = shownWithText(text);
+        ASSERT_TRUE(shown) << text.toStdString() << " is on the page";
+        const QRect seen = sightOf(shown);
+        EXPECT_TRUE(wholeInSight(shown)) << text.toStdString() << " at " << shown->mapTo(root(), QPoint()).y()
+                                         << " px shows " << seen.height() << " of its " << shown->height() << " px";
+    }
+    qttest::saveGrab(root(), "catalogue-dashboard-wheeled-to-the-end");
 }
 
 // A bar item a person can press: one with an action, or whose own view is a
@@ -225,7 +388,14 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
         for (auto* w : buttons) found += std::string(" ") + w->metaObject()->className() + " \"" + spokenName(w).toStdString() + "\"";
         for (auto* entry : entries) found += " menu \"" + entry->text().toStdString() + "\"";
         ASSERT_EQ(buttons.size() + static_cast<std::size_t>(entries.size()), count) << "every bar button of the screen shows:" << found;
+        // The "…" menu's entries are read aloud as any bar button is.
+        for (auto* entry : entries) {
+            const QString said = entry->text().remove('&').trimmed();
+            EXPECT_FALSE(said.isEmpty() || isStateOnly(said) || isGlyphOnly(said)) << "a \"…\" menu entry named \"" << said.toStdString() << "\"";
+        }
         QString name;
+        const std::string before = whatShows();
+        platform::UIDriver::forgetLastResult();
         if (i < buttons.size()) {
             name = spokenName(buttons[i]);
             QTest::mouseClick(buttons[i], Qt::LeftButton, {}, buttons[i]->rect().center());
@@ -236,9 +406,18 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
             name = entry->text();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         }
+        // The click's own answer, before what it set going acts further.
+        const platform::DriverResult clicked = platform::UIDriver::lastResult();
+        EXPECT_TRUE(clicked.ok()) << "the click on \"" << name.toStdString() << "\": " << clicked.reason();
+        // What the click opens may wait for an answer or an animation on the virtual clock.
         loop->runUntilIdle();
-        EXPECT_TRUE(platform::UIDriver::lastResult().ok())
-            << "the click on \"" << name.toStdString() << "\": " << platform::UIDriver::lastResult().reason();
+        loop->advance(2.0);
+        draw();
+        qttest::saveGrab(root(), "catalogue-" + GetParam() + "-bar-button-" + std::to_string(i + 1));
+        // What the click opened (an alert, a sheet, a screen) is read aloud as well.
+        expectSpokenNames("after the click on \"" + name.toStdString() + "\"");
+        EXPECT_NE(whatShows(), before) << "the click on \"" << name.toStdString() << "\" changed nothing a person sees: "
+                                       << before;
     }
 }
 
@@ -262,8 +441,39 @@ TEST_P(CatalogueRender, TheScreenFollowsTheWindowsWidth) {
             EXPECT_GE(item->geometry().left(), 0) << spokenName(item).toStdString();
             EXPECT_LE(item->geometry().right(), bar->width() - 1) << spokenName(item).toStdString() << " is cut off";
         }
+        expectNothingCutOffOnTheRight();
     }
     qttest::saveGrab(root(), "catalogue-" + GetParam() + "-narrow");
+}
+
+// A person goes from screen to screen in one window: the Dashboard, the
+// Billing tab, a screen it pushes, back, and the Dashboard again. The window
+// keeps the width it was given, and every screen fits in it.
+class CatalogueRounds : public CatalogueWindow {};
+
+TEST_F(CatalogueRounds, TheWindowKeepsItsWidthFromScreenToScreen) {
+    constexpr int kWidth = 375;
+    root()->resize(kWidth, 760);
+    ASSERT_TRUE(open("Dashboard"));
+    const auto step = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        draw();
+        EXPECT_EQ(root()->width(), kWidth) << "the window's width after " << where;
+        expectNothingCutOffOnTheRight();
+        qttest::saveGrab(root(), "catalogue-round-" + where);
+    };
+    step("dashboard");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(catalogueScreen("BillingLanding").open(*this));
+        step("billing");
+        ASSERT_TRUE(catalogueScreen("PaymentActivity").open(*this));
+        step("payment-activity");
+        ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
+        loop->advance(1.0);
+        step("billing-again");
+        ASSERT_TRUE(catalogueScreen("Dashboard").open(*this));
+        step("dashboard-again");
+    }
 }
 
 // Every screen but the in-app web page: its window widget starts the web

@@ -42,6 +42,7 @@ public:
     }
 
     using ScreenTest::loop;
+    using ScreenTest::resources;
     using ScreenTest::push;
     using ScreenTest::root;
     using ScreenTest::tabs;

@@ -11,6 +11,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/QuickPay/QuickPayInfo.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/QuickPay/QuickPayViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
@@ -20,9 +22,14 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
+#include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
+#include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
+#include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
@@ -33,6 +40,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace veltro::testing {
@@ -108,8 +117,8 @@ std::shared_ptr<rizirara::SubscribersCardViewModel> tabletCard() {
 std::vector<CatalogueScreen> makeCatalogue() {
     std::vector<CatalogueScreen> all;
     const auto add = [&all](std::string name, std::function<Screen(SandboxScreenTest&)> open, Leave leave = Leave::back,
-                            std::string user = "owner1") {
-        all.push_back({std::move(name), std::move(open), leave, std::move(user)});
+                            std::string user = "owner1", std::string storyboard = {}, std::string scene = {}) {
+        all.push_back({std::move(name), std::move(open), leave, std::move(user), std::move(storyboard), std::move(scene)});
     };
 
     // The tabs' first screens.
@@ -191,6 +200,30 @@ std::vector<CatalogueScreen> makeCatalogue() {
         t.loop->runUntilIdle();
         return t.topMost();
     }, Leave::dismiss);
+    add("QuickPay", [](SandboxScreenTest& t) -> Screen {
+        // No screen opens the pop-up yet: it shows over the Billing tab with
+        // the account's balance and its first stored method, as whoever
+        // presents it gives them once its view has loaded.
+        std::shared_ptr<rizirara::FinancialStatus> balance;
+        std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>> methods;
+        rizirara::BillingSummaryInteractorImpl().getBillingSummary(
+            [&balance](std::shared_ptr<rizirara::FinancialStatus> status) { balance = std::move(status); },
+            [](std::shared_ptr<ErrorEntity>) {}, nullptr);
+        rizirara::PaymentMethodInteractorImpl().getPaymentMethods(
+            [&methods](std::vector<std::shared_ptr<rizirara::PaymentMethodEntity>> stored) { methods = std::move(stored); },
+            [](std::shared_ptr<ErrorEntity>) {}, nullptr);
+        t.loop->runUntilIdle();
+        if (!balance || methods.empty()) return nullptr;
+        auto opener = tabRoot(t, Tab::billing);
+        auto popUp = std::dynamic_pointer_cast<QuickPayViewController>(
+            platform::Storyboard::named(QuickPayViewController::kStoryboard)->instantiateInitialViewController());
+        if (!popUp) return nullptr;
+        opener->present(popUp, false);
+        t.loop->runUntilIdle();
+        popUp->setQuickPayInfo(QuickPayInfo(balance, methods, methods.front()));
+        t.loop->runUntilIdle();
+        return popUp;
+    }, Leave::dismiss);
     add("EBill", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "EBill"); });
     add("EBillOptions", [](SandboxScreenTest& t) {
         return pushScene<EBillOptionsViewController>(t, Tab::billing, "EBillOptions", {},
@@ -214,11 +247,12 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return pushScene<ExpressPayBillingViewController>(
             t, Tab::billing, ExpressPayBillingViewController::kStoryboard, ExpressPayBillingViewController::kScene,
             [](auto& express) { express.setIsSupportedDeviceUser(true); });
-    }, Leave::back, "device1");
+    }, Leave::back, "device1", ExpressPayBillingViewController::kStoryboard, ExpressPayBillingViewController::kScene);
     add("ExpressPayPaymentMethod", [](SandboxScreenTest& t) {
         return pushScene(t, Tab::billing, ExpressPayPaymentMethodViewController::kStoryboard,
                          ExpressPayPaymentMethodViewController::kScene);
-    }, Leave::back, "device1");
+    }, Leave::back, "device1", ExpressPayPaymentMethodViewController::kStoryboard,
+        ExpressPayPaymentMethodViewController::kScene);
 
     // The Support tab.
     add("ChatSurvey", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSurvey"); });
@@ -232,10 +266,22 @@ std::vector<CatalogueScreen> makeCatalogue() {
         t.loop->runUntilIdle();
         return sheet;
     }, Leave::dismiss);
-    add("Acknowledgement", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "Acknowledgement"); });
+    add("Acknowledgement", [](SandboxScreenTest& t) {
+        // The list the application ships with, among the test's resources.
+        const std::string testResources = t.resources.string();
+        unsetenv("VELTRO_RESOURCES");
+        const auto shipped = platform::AppContainer::resourcesDirectory() / "Acknowledgements.plist";
+        setenv("VELTRO_RESOURCES", testResources.c_str(), 1);
+        std::filesystem::copy_file(shipped, t.resources / "Acknowledgements.plist",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return pushScene(t, Tab::support, "Acknowledgement");
+    });
     add("TermsAndConditions", [](SandboxScreenTest& t) {
         return pushScene<TermsAndConditionsViewController>(t, Tab::support, "TermsAndConditions", {}, [](auto& terms) {
             terms.setTermsType(TermsAndConditionsType::WIRELESS);
+            // The terms as the content server gives them to the screen that opens the page.
+            terms.setTermsText(std::string("Service is subject to the Wireless Customer Agreement, including "
+                                           "arbitration of disputes. Coverage is not available everywhere."));
         });
     });
     add("AppSearch", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "AppSearch"); });
@@ -247,12 +293,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
     });
 
     // Signing in, and what it opens.
-    add("Login", [](SandboxScreenTest& t) { return presentScene(t, "Login"); }, Leave::dismiss, "");
+    // The sign-in screen's first scene is its navigation stack; the screen on top is its own scene.
+    add("Login", [](SandboxScreenTest& t) { return presentScene(t, "Login"); }, Leave::dismiss, "", "Login", "LoginVC");
     add("ForgotPassword", [](SandboxScreenTest& t) { return presentScene(t, "ForgotPassword"); }, Leave::dismiss, "");
     add("ResetPassword", [](SandboxScreenTest& t) {
         return presentScene<ResetPasswordVC>(t, "ForgotPassword", "ResetPassword",
                                              [](auto& reset) { reset.setTransactionID("TX-100000001"); });
-    }, Leave::dismiss, "");
+    }, Leave::dismiss, "", "ForgotPassword", "ResetPassword");
     add("ForgotUsername", [](SandboxScreenTest& t) { return presentScene(t, "ForgotUsername"); }, Leave::dismiss, "");
     add("TouchIDSplash", [](SandboxScreenTest& t) {
         return presentScene<TouchIDSplashViewController>(t, "TouchIDSplash", {}, [](auto& splash) {
@@ -286,6 +333,13 @@ const CatalogueScreen& catalogueScreen(const std::string& name) {
     auto it = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.name == name; });
     if (it == all.end()) throw std::out_of_range("no screen \"" + name + "\" in the catalogue");
     return *it;
+}
+
+const std::vector<CatalogueExclusion>& catalogueExclusions() {
+    // Every registered storyboard opens with the Sandbox's data; one that
+    // cannot joins this list with its reason.
+    static const auto* exclusions = new std::vector<CatalogueExclusion>();
+    return *exclusions;
 }
 
 std::vector<std::string> catalogueNames() {

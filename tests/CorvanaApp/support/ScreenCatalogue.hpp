@@ -31,6 +31,18 @@ struct CatalogueScreen {
     Leave leave = Leave::back;
     // The Sandbox user signed in first (empty: only the device session).
     std::string user = "owner1";
+    // The registered storyboard and scene the screen is made from (empty:
+    // the storyboard of the entry's name, its first scene).
+    std::string storyboard;
+    std::string scene;
+
+    const std::string& storyboardName() const { return storyboard.empty() ? name : storyboard; }
+};
+
+// A registered storyboard that no catalogue entry opens, and why no test can open it.
+struct CatalogueExclusion {
+    std::string storyboard;
+    std::string reason;
 };
 
 const std::vector<CatalogueScreen>& screenCatalogue();
@@ -38,6 +50,8 @@ const std::vector<CatalogueScreen>& screenCatalogue();
 const CatalogueScreen& catalogueScreen(const std::string& name);
 // The names, for parameterised tests.
 std::vector<std::string> catalogueNames();
+// The registered storyboards the catalogue leaves out, each with its reason.
+const std::vector<CatalogueExclusion>& catalogueExclusions();
 
 // Signs the entry's user in, builds the tabs and opens the screen.
 std::shared_ptr<platform::ViewController> openCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry);

@@ -37,6 +37,7 @@
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/UserPreferences/Entity/UserPreference.hpp"
 #include "Rizirara/Domain/UserPreferences/UserPreferenceInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/AppLogger.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
@@ -366,6 +367,16 @@ void AppBaseViewController::openChatViewController() {
     openChatSurvey();
 }
 
+namespace {
+
+// A person's click on a server row that opens nothing: they are told that
+// what they asked for cannot open now, rather than left with no answer.
+void showUnavailable(const std::shared_ptr<AppBaseViewController>& screen) {
+    ErrorPresenter::make(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL))->show(ErrorDisplayType::alert, screen);
+}
+
+} // namespace
+
 void AppBaseViewController::runServerRow(const std::string& id, ServerRowHandler first, GuardedTap::Done done) {
     std::weak_ptr<AppBaseViewController> weak = self();
     Utils::getAEMListRowItem(
@@ -374,12 +385,13 @@ void AppBaseViewController::runServerRow(const std::string& id, ServerRowHandler
             auto screen = weak.lock();
             if (!screen || !row) return done();
             if (first && first(*screen, row)) return done();
-            ActionHandler::execute(row, screen);
+            if (!ActionHandler::execute(row, screen)) showUnavailable(screen);
             // A push the action asked for happens on the next main-queue turn.
             platform::DispatchQueue::main()->async(done);
         },
-        [done] {
+        [weak, done] {
             showDebugMessage("Error retrieving aem content.");
+            if (auto screen = weak.lock()) showUnavailable(screen);
             done();
         });
 }

@@ -136,8 +136,9 @@ void ContractCarousel::layoutSubviews() {
     const bool dotsShow = !bottomToView_ && dots && dots->showsDots();
     const double dotsHeight = dotsShow ? kPageControlHeight : 0;
     if (auto scroll = scrollView()) {
+        // The pages' row is the content: its frame is how far the pages go
+        // (the window, which lays them out itself, says their size).
         scroll->setFrame({0, 0, width, height - dotsHeight});
-        scroll->setContentSize({width * static_cast<double>(count), height - dotsHeight});
         if (auto row = stackView()) row->setFrame({0, 0, width * static_cast<double>(count), height - dotsHeight});
     }
     if (dots) {

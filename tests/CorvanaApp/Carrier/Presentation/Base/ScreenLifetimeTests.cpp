@@ -6,6 +6,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Base/BasePresenter.hpp"
 #include "VeltroUICommon/Base/BaseViewController.hpp"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace screen_lifetime_tests {
@@ -36,6 +38,15 @@ struct Watched {
     }
 };
 
+// The screen is of the scene's kind, or holds one (a sheet around its card).
+bool showsSceneOf(const platform::ViewController& screen, const platform::ViewController& scene) {
+    if (typeid(screen) == typeid(scene)) return true;
+    for (const auto& child : screen.children()) {
+        if (child && showsSceneOf(*child, scene)) return true;
+    }
+    return false;
+}
+
 class LifetimeTest : public veltro::testing::SandboxScreenTest {
 protected:
     // Lets the loop and the virtual clock run out what a screen left behind (animations, delayed checks).
@@ -54,6 +65,14 @@ TEST_P(ScreenLifetime, TheScreenAndItsPresenterAreFreedOnceLeft) {
     {
         auto screen = veltro::testing::openCatalogueScreen(*this, entry);
         ASSERT_TRUE(screen) << "the catalogue opens " << entry.name;
+        // The entry opens the scene it names, the one the storyboard sweep counts it as.
+        auto storyboard = platform::Storyboard::named(entry.storyboardName());
+        ASSERT_TRUE(storyboard) << entry.name << ": no storyboard \"" << entry.storyboardName() << "\"";
+        auto made = entry.scene.empty() ? storyboard->instantiateInitialViewController()
+                                        : storyboard->instantiateViewController(entry.scene);
+        ASSERT_TRUE(made) << entry.name << ": no scene \"" << entry.scene << "\"";
+        EXPECT_TRUE(showsSceneOf(*screen, *made)) << entry.name << " opens a " << typeid(*screen).name()
+                                                   << ", its scene makes a " << typeid(*made).name();
         watched.emplace_back(screen);
     }
     settle();

@@ -82,8 +82,12 @@ TEST_F(ContractCarouselTest, SeveralPagesShowDotsAndGiveUpTheirClosingViews) {
         EXPECT_EQ(page->layoutHints().height, kHeight - ContractCarousel::kPageControlHeight) << "above the dots";
     }
     EXPECT_EQ(carousel->stackView()->arrangedSubviews().size(), 3u);
-    EXPECT_EQ(carousel->scrollView()->contentSize().width, 3 * kWidth);
+    // The pages' row is the content: the window sizes it when it lays the
+    // carousel out, and a swipe past the last page settles on it.
+    EXPECT_EQ(carousel->stackView()->frame().width, 3 * kWidth);
     EXPECT_EQ(reachable(*carousel), std::vector<std::shared_ptr<platform::View>>{pages[0]});
+    ASSERT_TRUE(platform::UIDriver::scroll(carousel->scrollView(), {kWidth * 7, 0}));
+    EXPECT_EQ(carousel->scrollView()->contentOffset().x, 2 * kWidth);
 }
 
 // A swipe to the second page moves the dot, the screen reader and tells the
