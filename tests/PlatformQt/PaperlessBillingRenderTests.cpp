@@ -11,6 +11,7 @@
 #include "Sandbox/SandboxOptions.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

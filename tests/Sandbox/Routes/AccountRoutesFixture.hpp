@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Platform/System/Crypto.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/HMAC/MuleHMACAuthentication.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
 namespace sandboxtest {

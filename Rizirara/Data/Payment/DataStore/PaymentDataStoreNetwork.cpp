@@ -1,7 +1,9 @@
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStoreNetwork.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/BillingEndPoint.hpp"
 #include "VeltroCommon/Data/EndPoint/EphemeralTokenEndPoint.hpp"
 
