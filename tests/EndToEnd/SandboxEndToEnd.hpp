@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"

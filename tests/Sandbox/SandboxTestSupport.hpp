@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Platform/System/Crypto.hpp"
 #include "Sandbox/SandboxKeys.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"

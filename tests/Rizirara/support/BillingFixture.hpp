@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"

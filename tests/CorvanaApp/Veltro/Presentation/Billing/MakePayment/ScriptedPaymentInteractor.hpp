@@ -8,7 +8,7 @@
 #include "Rizirara/Domain/Payment/PaymentInteractor.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
