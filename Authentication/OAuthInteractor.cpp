@@ -9,6 +9,7 @@
 #include "Authentication/OAuthSessionStore.hpp"
 #include "Authentication/OAuthTokenService.hpp"
 #include "Platform/Dispatch/Clock.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Domain/Errors/BiometricsError.hpp"
 #include "VeltroCommon/Domain/Keychain/KeychainInteractorImpl.hpp"

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Domain/Errors/MuleErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"

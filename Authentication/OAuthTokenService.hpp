@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/OAuthEntity.hpp"
 
 namespace veltro {
+
+class ConnectionRequest;
+class ConnectionResponse;
 
 // Sends the sign-in exchanges and turns their outcome into values: a 2xx
 // answer goes to `success`; anything else becomes the server's ErrorEntity

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace kzq {
 
 // The kinds of record the framework collects. Any value other than the three

@@ -13,6 +13,7 @@
 #include "KZQLocationSDK/Support/KZQSession.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzq {

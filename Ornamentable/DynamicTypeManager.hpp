@@ -2,11 +2,14 @@
 
 #include "Ornamentable/DynamicFontSize.hpp"
 #include "Ornamentable/DynamicTypeScaleProvider.hpp"
-#include "Platform/UI/Notification.hpp"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+namespace platform {
+struct Notification;
+} // namespace platform
 
 namespace ornamentable {
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace ornamentable {
 
 // Named text styles. The order is fixed: callers pass styles by position

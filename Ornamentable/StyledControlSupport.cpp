@@ -2,6 +2,7 @@
 
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Ornamentable/SimpleDynamicTypeScaleProvider.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/Screen.hpp"
 
 namespace ornamentable {

@@ -2,11 +2,14 @@
 
 #include "Ornamentable/FontDefiner.hpp"
 #include "Ornamentable/FontStyle.hpp"
-#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/TextControl.hpp"
 
 #include <memory>
 #include <string>
+
+namespace platform {
+class KeyedArchive;
+} // namespace platform
 
 namespace ornamentable {
 

@@ -3,6 +3,7 @@
 #include "Ornamentable/DynamicTypeManager.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Ornamentable/FontStyles.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
 
 namespace ornamentable {
 

@@ -4,12 +4,15 @@
 #include "Ornamentable/FontDefiner.hpp"
 #include "Ornamentable/FontStyle.hpp"
 #include "Ornamentable/StyledControlSupport.hpp"
-#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/TextField.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace platform {
+class KeyedArchive;
+} // namespace platform
 
 namespace ornamentable {
 

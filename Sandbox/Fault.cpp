@@ -3,6 +3,7 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace sandbox {
 

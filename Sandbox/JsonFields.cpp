@@ -1,6 +1,7 @@
 #include "Sandbox/JsonFields.hpp"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace sandbox {
 

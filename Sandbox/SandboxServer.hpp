@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Sandbox/AccountDocuments.hpp"
 #include "Sandbox/CardTokenVault.hpp"

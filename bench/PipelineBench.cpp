@@ -6,6 +6,7 @@
 #include "Platform/Net/HttpLibrary.hpp"
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "bench/BenchSupport.hpp"
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Net/FakeTransport.hpp"

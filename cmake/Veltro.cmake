@@ -7,9 +7,11 @@ set(VELTRO_TEST_FILES_PER_ENTRY 6 CACHE STRING
 set(VELTRO_TEST_ENTRY_TIMEOUT 1800 CACHE STRING
     "Seconds one ctest entry (a shard of a test program) may take")
 
-# Headers that most translation units pull in and that cost the most to parse.
+# Standard headers that nearly every translation unit pulls in. The JSON
+# library is not among them: most files of the application never parse it
+# (headers use <nlohmann/json_fwd.hpp>), and loading it with every compile
+# cost those files more than it saved the others.
 set(_veltro_pch_headers
-  <nlohmann/json.hpp>
   <algorithm> <chrono> <functional> <map> <memory> <mutex> <optional> <string> <string_view> <vector>)
 set(_veltro_test_pch_headers <gtest/gtest.h> <gmock/gmock.h>)
 

@@ -8,6 +8,7 @@
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 

@@ -14,6 +14,7 @@
 #include "Platform/Storage/SQLiteSupport.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Crypto.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 

@@ -9,6 +9,7 @@
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Locale.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzq {

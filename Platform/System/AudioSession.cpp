@@ -1,6 +1,7 @@
 #include "Platform/System/AudioSession.hpp"
 
 #include "Platform/System/SharedService.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 #include <utility>

@@ -1,6 +1,7 @@
 #include "Platform/UI/Application.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 #include <algorithm>

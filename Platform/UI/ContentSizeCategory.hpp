@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace platform {
 
 // The user's preferred text size, smallest first.

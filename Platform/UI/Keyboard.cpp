@@ -1,4 +1,5 @@
 #include "Platform/UI/Keyboard.hpp"
+#include "Platform/UI/Notification.hpp"
 
 #include "Platform/UI/NotificationCenter.hpp"
 

@@ -1,3 +1,4 @@
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 #include <algorithm>

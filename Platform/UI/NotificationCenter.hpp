@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/UI/Notification.hpp"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +8,8 @@
 #include <vector>
 
 namespace platform {
+
+struct Notification;
 
 // Delivers named notifications to the observers of that name, synchronously on
 // the posting thread, in the order the observers were added.

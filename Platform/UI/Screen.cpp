@@ -1,6 +1,7 @@
 #include "Platform/UI/Screen.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 #include <string>

@@ -1,4 +1,7 @@
+#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/TextControl.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

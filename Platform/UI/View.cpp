@@ -2,11 +2,13 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

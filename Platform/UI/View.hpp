@@ -2,13 +2,13 @@
 
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
-#include "Platform/UI/KeyedArchive.hpp"
 
 #include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 namespace platform {
 
 class GestureRecognizer;
+class KeyedArchive;
 class ViewController;
 class Window;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Sandbox/RouteTable.hpp"
 #include "Sandbox/SandboxRequest.hpp"

@@ -10,6 +10,8 @@
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <utility>
+
 namespace veltroui {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "Authentication/OAuthInteractor.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConstantsKeys.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"

@@ -27,6 +27,7 @@
 #include "Platform/System/FakeWiFiNetworks.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzqtest {

@@ -2,6 +2,7 @@
 #include "Ornamentable/SimpleDynamicTypeScaleProvider.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/ContentSizeCategory.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/Screen.hpp"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,11 @@
 #include "Ornamentable/StyledTextView.hpp"
 #include "Ornamentable/Util.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/KeyedArchive.hpp"
 #include "Platform/UI/Screen.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"

@@ -11,6 +11,7 @@
 #include "Rizirara/Domain/Configuration/ConfigurationInteractor.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "VeltroUICommon/Views/CardView.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "Sandbox/SandboxOptions.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

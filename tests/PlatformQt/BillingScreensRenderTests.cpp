@@ -8,6 +8,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <QObject>
 #include <QVariant>

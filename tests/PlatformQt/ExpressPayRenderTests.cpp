@@ -15,6 +15,7 @@
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -4,6 +4,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Zuva/BuyoutScreenTest.hpp"
 
 #include <QAbstractScrollArea>

@@ -12,6 +12,7 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/support/UtcTime.hpp"
 

@@ -11,6 +11,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

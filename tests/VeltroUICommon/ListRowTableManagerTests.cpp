@@ -1,5 +1,6 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"

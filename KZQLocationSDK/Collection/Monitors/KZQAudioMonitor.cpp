@@ -8,6 +8,7 @@
 #include "Platform/System/ApplicationState.hpp"
 #include "Platform/System/AudioSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 
 namespace kzq {

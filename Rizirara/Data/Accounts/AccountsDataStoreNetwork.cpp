@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Accounts/AccountsDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
 

@@ -6,6 +6,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Users/UsersRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/Notification/VideoChoiceNotificationRequest.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "Rizirara/Data/ActionList/ActionListDataStoreNetwork.hpp"
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {

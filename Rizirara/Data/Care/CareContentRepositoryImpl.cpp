@@ -6,6 +6,7 @@
 
 #include "Rizirara/Data/Care/CareContentDataStoreNetwork.hpp"
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {

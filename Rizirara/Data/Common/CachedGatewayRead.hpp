@@ -11,6 +11,7 @@
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 

@@ -3,6 +3,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 
 namespace rizirara {

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,7 +1,9 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/CacheProtocol.hpp"
 

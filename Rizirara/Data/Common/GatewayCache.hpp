@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheNames.hpp"
 #include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
+
+namespace veltro {
+class ConnectionResponse;
+} // namespace veltro
 
 namespace rizirara {
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

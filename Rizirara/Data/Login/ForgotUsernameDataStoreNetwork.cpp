@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Login/ForgotUsernameDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

@@ -5,6 +5,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
 #include "Rizirara/Data/Login/ForgotUsernameDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 namespace rizirara {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Rizirara/Domain/Login/PasswordEntity.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/AuthenticationEndPoint.hpp"
 
 namespace rizirara {

@@ -6,6 +6,8 @@
 #include "Rizirara/Data/Login/PasswordDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,10 +1,13 @@
 #include "Rizirara/Data/MockData/DataStoreLocal.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 

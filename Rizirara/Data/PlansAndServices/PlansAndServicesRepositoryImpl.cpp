@@ -4,6 +4,7 @@
 #include "Rizirara/Data/PlansAndServices/PlansAndServicesDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/PlansAndServices/PlansArrayEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

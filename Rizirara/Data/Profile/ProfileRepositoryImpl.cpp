@@ -6,6 +6,7 @@
 #include "Rizirara/Data/Profile/ProfileDataStoreNetwork.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 namespace rizirara {
 

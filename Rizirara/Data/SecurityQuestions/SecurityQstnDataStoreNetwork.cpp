@@ -1,6 +1,7 @@
 #include "Rizirara/Data/SecurityQuestions/SecurityQstnDataStoreNetwork.hpp"
 
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
 

@@ -9,6 +9,7 @@
 #include "Rizirara/Data/SubscriptionContract/SubscriptionContractDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

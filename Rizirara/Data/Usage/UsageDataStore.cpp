@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Usage/UsageDataStore.hpp"
 
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
 

@@ -9,6 +9,7 @@
 #include "Rizirara/Data/UserPreferences/UserPreferenceDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 

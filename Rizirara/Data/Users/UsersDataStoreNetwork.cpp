@@ -1,5 +1,7 @@
 #include "Rizirara/Data/Users/UsersDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "VeltroCommon/Data/EndPoint/UsersEndPoint.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Accounts/AccountEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

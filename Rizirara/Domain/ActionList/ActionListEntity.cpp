@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace rizirara {

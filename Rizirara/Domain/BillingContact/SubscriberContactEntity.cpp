@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/BillingContact/SubscriberContactEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

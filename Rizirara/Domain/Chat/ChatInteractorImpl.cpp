@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Chat/ChatStatus.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"

@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Configuration/ConfigurationInteractorImpl.hpp"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Ebill/EBillEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Ebill/EBillRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

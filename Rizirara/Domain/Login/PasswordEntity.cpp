@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Login/PasswordEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

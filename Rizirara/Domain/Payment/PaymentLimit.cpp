@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 PaymentLimit::PaymentLimit(std::string_view key) : key_(key) {}

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/PlansAndServices/IndividualPlanEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

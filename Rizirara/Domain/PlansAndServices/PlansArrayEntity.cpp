@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/PlansAndServices/PlansArrayEntity.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Platform/System/Console.hpp"
 

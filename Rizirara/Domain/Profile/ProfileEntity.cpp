@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Rizirara/Domain/Profile/ProfileInfoKeys.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 
 namespace rizirara {

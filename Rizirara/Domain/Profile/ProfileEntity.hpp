@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Accounts/AccountEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"

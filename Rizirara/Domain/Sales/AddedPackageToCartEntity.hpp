@@ -12,14 +12,12 @@ class AddedPackageToCartEntity : public veltro::BaseEntity {
 public:
     struct Packages {
         explicit Packages(std::string packageId) : packageId(std::move(packageId)) {}
-        explicit Packages(const veltro::Decoder& decoder)
-            : packageId(decoder.container().decode<std::string>("packageId")) {}
+        explicit Packages(const veltro::Decoder& decoder);
 
         std::string packageId;
     };
 
-    explicit AddedPackageToCartEntity(const veltro::Decoder& decoder)
-        : packages(decoder.container().decode<std::vector<Packages>>("packages")) {}
+    explicit AddedPackageToCartEntity(const veltro::Decoder& decoder);
 
     std::vector<Packages> packages;
 };

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,8 @@
 #include "Rizirara/Domain/Sales/SalesErrorEntity.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace rizirara {

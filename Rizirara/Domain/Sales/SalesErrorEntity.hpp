@@ -2,10 +2,13 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+
+namespace veltro {
+class ConnectionResponse;
+} // namespace veltro
 
 namespace rizirara {
 

@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/SecurityQuestions/QuestionEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace rizirara {

@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 namespace {

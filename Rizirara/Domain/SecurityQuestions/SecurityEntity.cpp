@@ -1,5 +1,7 @@
 #include "Rizirara/Domain/SecurityQuestions/SecurityEntity.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 SecurityEntity::SecurityEntity(const nlohmann::json& data) {

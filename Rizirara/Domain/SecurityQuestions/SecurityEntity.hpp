@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/SecurityQuestions/QuestionEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"

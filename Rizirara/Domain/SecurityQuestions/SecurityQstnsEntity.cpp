@@ -1,12 +1,13 @@
 #include "Rizirara/Domain/SecurityQuestions/SecurityQstnsEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace rizirara {
 
 namespace {
 
-std::optional<std::string> stringAt(const nlohmann::json& object, const char* key) {
+std::optional<std::string> questionStringAt(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     if (found == object.end() || !found->is_string()) {
         return std::nullopt;
@@ -31,8 +32,9 @@ std::optional<SecurityQstnsEntity::Question> SecurityQstnsEntity::Question::from
     if (!dictionary || !dictionary->is_object()) {
         return std::nullopt;
     }
-    return Question(stringAt(*dictionary, Keys::TYPE), stringAt(*dictionary, Keys::ANSWER),
-                    stringAt(*dictionary, Keys::CURRENT_QUESTION_TYPE), stringAt(*dictionary, Keys::CURRENT_ANSWER));
+    return Question(questionStringAt(*dictionary, Keys::TYPE), questionStringAt(*dictionary, Keys::ANSWER),
+                    questionStringAt(*dictionary, Keys::CURRENT_QUESTION_TYPE),
+                    questionStringAt(*dictionary, Keys::CURRENT_ANSWER));
 }
 
 nlohmann::json SecurityQstnsEntity::Question::getDictionary() const {
@@ -56,8 +58,9 @@ std::shared_ptr<SecurityQstnsEntity> SecurityQstnsEntity::fromDictionary(const n
     }
     auto found = dictionary.find(Keys::QUESTION);
     const nlohmann::json* inner = found != dictionary.end() ? &*found : nullptr;
-    return std::make_shared<SecurityQstnsEntity>(Question::fromDictionary(inner), stringAt(dictionary, Keys::PIN),
-                                                 stringAt(dictionary, Keys::CURRENT_PIN));
+    return std::make_shared<SecurityQstnsEntity>(Question::fromDictionary(inner),
+                                                 questionStringAt(dictionary, Keys::PIN),
+                                                 questionStringAt(dictionary, Keys::CURRENT_PIN));
 }
 
 std::shared_ptr<SecurityQstnsEntity> SecurityQstnsEntity::parse(const std::string& data) {

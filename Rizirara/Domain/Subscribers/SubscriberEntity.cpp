@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/SubscriptionContract/BuyoutInfoEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

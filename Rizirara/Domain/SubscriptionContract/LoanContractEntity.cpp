@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/SubscriptionContract/LoanContractEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

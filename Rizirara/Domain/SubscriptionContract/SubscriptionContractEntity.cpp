@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "Rizirara/Domain/SubscriptionContract/ContractType.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 

@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Usage/PlanInfoEntity.hpp"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"

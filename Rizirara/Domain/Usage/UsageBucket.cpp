@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Usage/UsageBucket.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace rizirara {

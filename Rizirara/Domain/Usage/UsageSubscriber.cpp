@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Usage/UsageSubscriber.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Usage/BillPeriod.hpp"
 #include "Rizirara/Domain/Usage/PlanInfoEntity.hpp"

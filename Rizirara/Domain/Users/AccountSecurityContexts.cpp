@@ -2,6 +2,8 @@
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 using veltro::AccountRoleType;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Users/AccountPermissionTypes.hpp"
 #include "VeltroCommon/Domain/Session/AccountRoleType.hpp"

@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Users/UserEntityList.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace rizirara {
 

@@ -1,8 +1,10 @@
 #include "VeltroCommon/Data/Configuration/ConfigDataStoreNetwork.hpp"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"

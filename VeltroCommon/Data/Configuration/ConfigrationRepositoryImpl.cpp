@@ -1,8 +1,11 @@
 #include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"

@@ -1,4 +1,5 @@
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 #include <utility>
 

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 
 namespace veltro {
+
+class ConnectionRequest;
+class ConnectionResponse;
 
 // The outcome of a request that failed: offline, timed out, not sent, or
 // answered with a status outside 2xx (then `connectionResponse` holds the answer).

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
-#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
-
 namespace veltro {
+
+class ConnectionErrorResponse;
+class ConnectionRequest;
+class ConnectionResponse;
 
 // The one road of a request to the network: refuses requests while offline,
 // lets identical requests in flight share one network call, gives subclasses

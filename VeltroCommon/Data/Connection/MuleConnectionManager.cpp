@@ -1,9 +1,11 @@
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/BotSensor.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/HMAC/HMACConstants.hpp"
 #include "VeltroCommon/Data/HMAC/HMACer.hpp"
 #include "VeltroCommon/Data/HMAC/MD5Digester.hpp"

@@ -1,3 +1,5 @@
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 
 #include <utility>

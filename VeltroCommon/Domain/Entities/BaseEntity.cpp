@@ -1,8 +1,11 @@
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "Platform/System/SystemLog.hpp"
+#include "VeltroCommon/Domain/Entities/DecodingError.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace veltro {

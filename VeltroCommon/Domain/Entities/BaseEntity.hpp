@@ -5,16 +5,11 @@
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
-#include "VeltroCommon/Domain/Entities/Decoder.hpp"
-#include "VeltroCommon/Domain/Entities/DecodingError.hpp"
-#include "VeltroCommon/Domain/Entities/Encoding.hpp"
-#include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
-#include "VeltroCommon/Domain/Entities/KeyedEncodingContainer.hpp"
-#include "VeltroCommon/Domain/Entities/UnkeyedDecodingContainer.hpp"
+#include <nlohmann/json_fwd.hpp>
 
 namespace veltro {
+
+class Decoder;
 
 // Reading options of parseJSON. Without fragmentsAllowed the top level must be
 // an object or an array.
@@ -39,6 +34,11 @@ struct JSONReadingOptions {
 //   };
 //
 //   std::shared_ptr<Plan> plan = BaseEntity::parse<Plan>(response->data);
+//
+// This header only declares the templates, so that headers naming entities
+// stay light; the files that decode or encode (parse<T>, getJSONData,
+// dictionary, the entity's own Decoder constructor and encode()) include
+// "VeltroCommon/Domain/Entities/EntityCoding.hpp", which defines them.
 class BaseEntity {
 public:
     BaseEntity() = default;
@@ -55,32 +55,12 @@ public:
     // Decodes T from the body. When that fails, the reason is written as one
     // line to standard output and the result is empty.
     template <typename T>
-    static Parsed<T> parse(const std::string& data) {
-        auto document = readDocument(data);
-        if (!document) {
-            return Parsed<T>{};
-        }
-        try {
-            Decoder decoder(*document);
-            if constexpr (std::is_base_of_v<BaseEntity, T>) {
-                return Decoding<std::shared_ptr<T>>::decode(decoder);
-            } else {
-                return Decoding<T>::decode(decoder);
-            }
-        } catch (const DecodingError& error) {
-            reportFailure(error.description());
-        } catch (const std::exception& error) {
-            reportFailure(std::string("dataCorrupted: ") + error.what());
-        }
-        return Parsed<T>{};
-    }
+    static Parsed<T> parse(const std::string& data);
 
     // The value's JSON text (compact), or nothing when it cannot be written
     // (a non-finite number, text that is not UTF-8).
     template <typename T>
-    static std::optional<std::string> getJSONData(const T& object) {
-        return serialise(Encoding<T>::encode(object));
-    }
+    static std::optional<std::string> getJSONData(const T& object);
 
 private:
     // The body read as any JSON value; on failure the reason is reported.
@@ -93,9 +73,8 @@ private:
 // The value's JSON when it is an object (a record), else nothing.
 std::optional<nlohmann::json> encodedDictionary(const nlohmann::json& value);
 
+// The record's JSON when it is written as an object, else nothing.
 template <typename T>
-std::optional<nlohmann::json> dictionary(const T& object) {
-    return encodedDictionary(Encoding<T>::encode(object));
-}
+std::optional<nlohmann::json> dictionary(const T& object);
 
 } // namespace veltro

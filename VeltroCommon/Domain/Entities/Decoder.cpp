@@ -1,5 +1,6 @@
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 #include "VeltroCommon/Domain/Entities/UnkeyedDecodingContainer.hpp"
 

@@ -1,4 +1,5 @@
 #include "VeltroCommon/Domain/Entities/DecodingError.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

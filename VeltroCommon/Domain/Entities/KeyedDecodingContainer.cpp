@@ -1,3 +1,4 @@
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 
 #include <utility>

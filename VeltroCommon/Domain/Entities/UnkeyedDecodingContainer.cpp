@@ -1,3 +1,4 @@
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Entities/UnkeyedDecodingContainer.hpp"
 
 #include <utility>

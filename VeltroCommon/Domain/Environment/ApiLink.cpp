@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Shared/Utilities/URLComponents.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace veltro {
 
 namespace {

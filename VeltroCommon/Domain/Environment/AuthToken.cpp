@@ -1,5 +1,7 @@
 #include "VeltroCommon/Domain/Environment/AuthToken.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace veltro {
 
 std::optional<AuthToken> AuthToken::fromData(const nlohmann::json& data) {

@@ -1,5 +1,7 @@
 #include "VeltroCommon/Domain/Environment/Environment.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace veltro {
 
 Environment::Environment(std::string id, EnvironmentKey key, std::string label, std::vector<ApiLink> apiList)

@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace veltro {
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "VeltroCommon/Domain/Environment/BusinessChatGroup.hpp"
 #include "VeltroCommon/Domain/Environment/ClientKeyGroup.hpp"

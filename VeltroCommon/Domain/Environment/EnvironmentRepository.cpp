@@ -8,6 +8,8 @@
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace veltro {
 
 namespace {

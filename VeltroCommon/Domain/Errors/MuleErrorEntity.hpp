@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 
 namespace veltro {
+
+class ConnectionResponse;
 
 // An ErrorEntity read from a gateway error body: code and text from the first
 // entry of an "errors" array of objects, else from the top level of the body.

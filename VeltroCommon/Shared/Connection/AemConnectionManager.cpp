@@ -1,6 +1,9 @@
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace veltro {
 

@@ -1,6 +1,7 @@
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 
 #include "Platform/System/AppContainer.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Settings/DictionaryFromPlist.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -1,6 +1,7 @@
 #include "VeltroCommon/Shared/Settings/DictionaryFromPlist.hpp"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "Platform/System/AppContainer.hpp"

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace veltro {
 
 // One raw-value table per enumeration. Specialise RawValues<E> with

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/AppContainer.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "Platform/Security/BiometricDevice.hpp"

@@ -33,6 +33,7 @@
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"

@@ -11,6 +11,7 @@
 #include "KZQLocationSDK/Storage/Model/ModelObjects/KZQUserActivitiesData.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/ApplicationState.hpp"
+#include "Platform/UI/Notification.hpp"
 
 namespace kzqtest {
 namespace kzq_user_activities_data_collector_tests {

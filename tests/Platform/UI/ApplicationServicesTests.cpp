@@ -4,6 +4,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MailComposer.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/StoreReview.hpp"
 #include "Platform/UI/Storyboard.hpp"

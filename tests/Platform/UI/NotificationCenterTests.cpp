@@ -1,6 +1,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/ContentSizeCategory.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/Screen.hpp"
 

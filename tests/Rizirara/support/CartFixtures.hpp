@@ -75,6 +75,7 @@ struct CartFixtures {
 } // namespace rizirara::testing
 
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 

@@ -10,6 +10,7 @@
 #include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/HMAC/MuleHMACAuthentication.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
 namespace sandboxtest {

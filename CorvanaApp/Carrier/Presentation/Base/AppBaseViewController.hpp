@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/UI/Notification.hpp"
 #include "VeltroUICommon/Base/BaseViewController.hpp"
 #include "VeltroUICommon/Base/TapGuard.hpp"
 
@@ -16,6 +15,7 @@
 namespace platform {
 class AlertController;
 class BarButtonItem;
+struct Notification;
 class ScrollView;
 class StackView;
 class View;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace veltro {
 
 // Six landing pages of the carrier's public web site. Each case's link is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidator.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 #include <memory>
 #include <optional>

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Domain/Cache/CacheEntity.hpp"

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Data/ABTesting/ABTestDataStoreNetwork.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace veltro {
 
 // The identities of the tabs, by which other parts name a tab without knowing

@@ -3,6 +3,7 @@
 #include "Rizirara/Data/Accounts/UpgradeEligibility/UpgradeEligibilityDataStoreNetwork.hpp"
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -9,6 +9,7 @@
 #include "Rizirara/Data/SubscriptionContract/SubscriptionContractRepositoryImpl.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,7 @@
 #include "Rizirara/Data/BillingContact/DataStore/BillingContactDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <optional>
 #include <utility>

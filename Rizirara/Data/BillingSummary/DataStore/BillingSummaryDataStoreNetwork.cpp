@@ -1,4 +1,5 @@
 #include "Rizirara/Data/BillingSummary/DataStore/BillingSummaryDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

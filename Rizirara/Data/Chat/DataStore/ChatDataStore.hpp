@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementRequestEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/DataPassRequestEntity.hpp"

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "Rizirara/Data/Chat/DataStore/TouchCommerceConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/EndPoint/ChatEndPoint.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"

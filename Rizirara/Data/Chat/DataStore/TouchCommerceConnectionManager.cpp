@@ -1,6 +1,9 @@
 #include "Rizirara/Data/Chat/DataStore/TouchCommerceConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace rizirara {
 

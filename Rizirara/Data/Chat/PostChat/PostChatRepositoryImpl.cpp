@@ -5,6 +5,7 @@
 #include "Rizirara/Data/Chat/PostChat/PostChatDataStoreNetwork.hpp"
 #include "Rizirara/Data/Chat/Repository/ChatRepositoryImpl.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Ebill/DataStore/EBillDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

@@ -1,11 +1,13 @@
 #include "Rizirara/Data/Notification/XRK/XRKConnectionManager.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/Locale.hpp"
 #include "Rizirara/Data/Notification/XRK/Crypto/XRKHMACAuthentication.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
 #include "VeltroCommon/Data/Connectivity/DataConnectionResolver.hpp"
 #include "VeltroCommon/Data/HMAC/HMACConstants.hpp"

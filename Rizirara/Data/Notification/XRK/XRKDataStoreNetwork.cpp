@@ -6,6 +6,8 @@
 
 #include "Rizirara/Data/Notification/XRK/XRKApiUtil.hpp"
 #include "Rizirara/Data/Notification/XRK/XRKConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 
 namespace rizirara {
 

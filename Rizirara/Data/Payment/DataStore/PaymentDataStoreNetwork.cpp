@@ -1,8 +1,10 @@
 #include "Rizirara/Data/Payment/DataStore/PaymentDataStoreNetwork.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Platform/UI/DocumentPreviewView.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/BillingEndPoint.hpp"
 #include "VeltroCommon/Data/EndPoint/EphemeralTokenEndPoint.hpp"
 

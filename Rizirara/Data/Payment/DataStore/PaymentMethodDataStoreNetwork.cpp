@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Payment/DataStore/PaymentMethodDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Data/ReportAnIssue/DataStore/ZidizadeExperienceDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include "VeltroCommon/Data/EndPoint/AccountEndPoint.hpp"
 

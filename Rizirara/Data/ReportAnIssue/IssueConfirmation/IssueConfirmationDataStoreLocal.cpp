@@ -5,6 +5,7 @@
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace rizirara {

@@ -5,6 +5,7 @@
 #include "Rizirara/Data/ReportAnIssue/DataStore/ZidizadeExperienceDataStoreNetwork.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Sales/Quorvel/QuorvelDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

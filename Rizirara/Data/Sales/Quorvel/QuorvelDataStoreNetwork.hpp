@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Rizirara/Data/Sales/Quorvel/QuorvelDataStore.hpp"

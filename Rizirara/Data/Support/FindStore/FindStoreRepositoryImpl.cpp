@@ -8,6 +8,8 @@
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Platform/Text/Unicode.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

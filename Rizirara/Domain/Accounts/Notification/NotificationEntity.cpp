@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 

@@ -1,5 +1,7 @@
 #include "Rizirara/Domain/Accounts/Notification/NotificationRequest.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 using veltro::rawValue;

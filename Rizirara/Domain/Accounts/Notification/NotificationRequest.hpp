@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Rizirara/Domain/Accounts/Notification/NotificationRequestProtocol.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 

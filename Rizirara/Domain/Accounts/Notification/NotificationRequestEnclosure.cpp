@@ -2,6 +2,8 @@
 
 #include "Rizirara/Domain/Accounts/Notification/NotificationRequestProtocol.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 NotificationRequestEnclosure::NotificationRequestEnclosure(

@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 std::shared_ptr<TextCapablePTNEntity> TextCapablePTNEntity::make(const nlohmann::json& json) {

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Accounts/Services/ServicesEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

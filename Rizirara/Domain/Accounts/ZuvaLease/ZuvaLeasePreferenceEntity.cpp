@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Accounts/ZuvaLease/ZuvaLeasePreferenceEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace rizirara {

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Care/Entities/ATSTExclusionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Care/Entities/CareContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Chat/Entities/ChatReasonsContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

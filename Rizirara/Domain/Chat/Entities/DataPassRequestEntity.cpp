@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Chat/Entities/DataPassRequestEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"

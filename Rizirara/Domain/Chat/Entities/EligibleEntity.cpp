@@ -3,6 +3,8 @@
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 EligibleEntity::EligibleEntity(const nlohmann::json& jsondata)

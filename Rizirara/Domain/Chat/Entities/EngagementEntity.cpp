@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Chat/Entities/EngagementEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"

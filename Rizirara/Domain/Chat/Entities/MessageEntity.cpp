@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

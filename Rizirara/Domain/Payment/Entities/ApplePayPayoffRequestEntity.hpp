@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Payment/Entities/ApplePayInfo.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"

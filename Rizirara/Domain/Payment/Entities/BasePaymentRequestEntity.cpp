@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/BasePaymentRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "VeltroCommon/Domain/Entities/KeyedEncodingContainer.hpp"
 

@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Payment/Entities/EphemeralTokenRequestEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace rizirara {

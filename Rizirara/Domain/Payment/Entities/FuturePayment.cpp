@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/FuturePayment.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

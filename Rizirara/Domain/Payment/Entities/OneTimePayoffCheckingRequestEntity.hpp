@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Payment/Entities/BasePayoffRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodCheckingRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

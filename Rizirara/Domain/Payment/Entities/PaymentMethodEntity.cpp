@@ -7,6 +7,7 @@
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/Text/Locale.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodValidationEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

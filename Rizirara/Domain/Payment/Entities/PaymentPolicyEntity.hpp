@@ -9,6 +9,7 @@
 
 #include "Rizirara/Domain/Payment/Entities/PaymentMethods.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Payment/Entities/UpdateCreditPaymentMethodEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

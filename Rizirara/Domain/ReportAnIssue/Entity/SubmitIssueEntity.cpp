@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/ReportAnIssue/Entity/SubmitIssueEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

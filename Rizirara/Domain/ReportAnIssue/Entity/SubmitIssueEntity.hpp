@@ -3,10 +3,14 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/ReportAnIssue/Location/MapPlacemark.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+
+namespace veltro {
+class KeyedDecodingContainer;
+} // namespace veltro
 
 namespace rizirara {
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 

@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Sales/NewDevice/SalesAllProductsEntity.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "Rizirara/Domain/Sales/Common/NonMACEntity.hpp"
 #include "Rizirara/Domain/Sales/Common/SalesDiscountEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 

@@ -2,6 +2,8 @@
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 std::shared_ptr<SalesProductEntity> SalesProductEntity::parse(const std::string& data) {

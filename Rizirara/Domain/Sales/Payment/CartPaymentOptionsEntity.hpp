@@ -8,6 +8,7 @@
 #include "Platform/PassKit/PKPaymentNetwork.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace rizirara {
 

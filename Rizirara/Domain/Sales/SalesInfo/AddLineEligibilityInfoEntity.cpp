@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/SalesInfo/AddLineEligibilityInfoEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/SalesInfo/TradeInEligibilityInfoEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -2,6 +2,8 @@
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 CallbackReasonEntity::CallbackReasonEntity(const nlohmann::json& data) {

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <algorithm>
 

@@ -7,6 +7,10 @@
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
+namespace veltro {
+class KeyedDecodingContainer;
+} // namespace veltro
+
 namespace rizirara {
 
 // The answer of a store search: the line's favourite store and the stores

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Support/FindStore/StoreAppointmentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

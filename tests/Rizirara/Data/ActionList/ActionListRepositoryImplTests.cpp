@@ -4,6 +4,7 @@
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {

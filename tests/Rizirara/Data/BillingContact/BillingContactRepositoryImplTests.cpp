@@ -8,6 +8,7 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Profile/ProfileCache.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/BillingFixture.hpp"
 
 namespace rizirara::testing {

@@ -8,6 +8,7 @@
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Domain/Care/CareContentInteractor.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {

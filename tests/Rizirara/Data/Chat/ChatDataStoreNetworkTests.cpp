@@ -6,6 +6,8 @@
 
 #include "Platform/System/DeviceInfo.hpp"
 #include "Rizirara/Data/Chat/DataStore/ChatDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Rizirara/support/ChatTest.hpp"
 

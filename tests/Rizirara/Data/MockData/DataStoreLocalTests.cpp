@@ -9,6 +9,9 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {

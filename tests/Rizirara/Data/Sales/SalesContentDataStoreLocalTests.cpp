@@ -7,6 +7,8 @@
 
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreLocal.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/Rizirara/Data/Sales/SalesContentTest.hpp"
 
 namespace rizirara::testing {

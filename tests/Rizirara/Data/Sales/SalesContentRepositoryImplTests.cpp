@@ -9,6 +9,7 @@
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "tests/Rizirara/Data/Sales/SalesContentTest.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"

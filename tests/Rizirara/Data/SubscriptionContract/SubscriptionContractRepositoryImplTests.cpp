@@ -5,6 +5,7 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/SubscriptionContract/SubscriptionContractRepositoryImpl.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractInteractor.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/Data/SubscriptionContract/ContractsTest.hpp"
 
 namespace rizirara::testing {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Rizirara/Domain/Accounts/AccountEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace account_entity_tests {

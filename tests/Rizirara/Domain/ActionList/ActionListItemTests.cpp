@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 
 namespace rizirara::testing {

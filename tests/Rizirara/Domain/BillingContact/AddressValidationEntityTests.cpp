@@ -4,6 +4,7 @@
 
 #include "Rizirara/Domain/BillingContact/AddressValidationEntity.hpp"
 #include "Rizirara/Domain/BillingContact/SubscriberContactEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace address_validation_entity_tests {

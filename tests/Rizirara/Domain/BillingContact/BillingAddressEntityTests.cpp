@@ -9,6 +9,7 @@
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace billing_address_entity_tests {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace financial_status_tests {

@@ -6,6 +6,7 @@
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "Rizirara/Domain/Care/Entities/CareContentEntity.hpp"
 #include "Rizirara/Domain/Care/Entities/VornQyxContent.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace care_records_tests {

@@ -8,6 +8,7 @@
 
 #include "Rizirara/Domain/Ebill/EBillEntity.hpp"
 #include "Rizirara/Domain/Ebill/EBillRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace e_bill_records_tests {

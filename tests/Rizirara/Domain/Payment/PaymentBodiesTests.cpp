@@ -30,6 +30,7 @@
 #include "Rizirara/Domain/Payment/Entities/UpdatePaymentMethodForAutoPayEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPaymentRequestEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/WalletPayoffRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace payment_bodies_tests {

@@ -9,6 +9,7 @@
 
 #include "Rizirara/Domain/Payment/Entities/CardAOOwned.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntityList.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/support/UtcTime.hpp"
 

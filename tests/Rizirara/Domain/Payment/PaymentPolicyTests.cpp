@@ -9,6 +9,7 @@
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace payment_policy_tests {

@@ -10,6 +10,7 @@
 #include "Rizirara/Domain/PlansAndServices/DigitalRightsEntity.hpp"
 #include "Rizirara/Domain/PlansAndServices/IndividualPlanEntity.hpp"
 #include "Rizirara/Domain/PlansAndServices/PlansArrayEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace plan_records_tests {

@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/ReportAnIssue/Entity/SubmitIssueEntity.hpp"
 #include "Rizirara/Domain/ReportAnIssue/Entity/ZidizadeContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace report_records_tests {

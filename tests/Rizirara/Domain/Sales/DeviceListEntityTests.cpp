@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/DeviceListEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace device_list_entity_tests {

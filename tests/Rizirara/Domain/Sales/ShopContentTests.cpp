@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Session/AccountData.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 

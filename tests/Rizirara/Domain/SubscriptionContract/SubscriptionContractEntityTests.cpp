@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/SubscriptionContract/BuyoutInfoEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/LoanContractEntity.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 

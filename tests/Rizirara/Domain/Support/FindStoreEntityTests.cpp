@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/StoreAppointmentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace find_store_entity_tests {

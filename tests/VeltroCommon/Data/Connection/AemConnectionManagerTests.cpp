@@ -9,6 +9,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/System/Reachability.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"

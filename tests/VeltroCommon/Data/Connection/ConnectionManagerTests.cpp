@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <mutex>
@@ -6,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
 

@@ -6,7 +6,9 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/System/FakeReachability.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionManager.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 #include "tests/support/LoopbackServer.hpp"
 

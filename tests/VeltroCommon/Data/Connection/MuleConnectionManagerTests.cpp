@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "Platform/System/FakeReachability.hpp"
 #include "Platform/System/KeyedHashComponent.hpp"
 #include "Platform/System/Reachability.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/HMAC/MuleHMACAuthentication.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/support/TransportTestFixture.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"

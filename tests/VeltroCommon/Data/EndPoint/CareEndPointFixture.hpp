@@ -14,6 +14,7 @@
 #include "VeltroCommon/Domain/Endpoints/ApiType.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
 namespace veltro::testing {
 

@@ -10,6 +10,7 @@
 
 #include "Platform/System/Console.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Domain/Session/AuthType.hpp"
 #include "tests/support/NestedJSON.hpp"

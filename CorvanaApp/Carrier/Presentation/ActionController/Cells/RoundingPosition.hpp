@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace veltro {
 
 // Which corners of an action sheet text row are rounded, by the row's place in its group.

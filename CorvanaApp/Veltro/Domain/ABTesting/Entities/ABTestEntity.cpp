@@ -1,4 +1,5 @@
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ComponentDescription.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 
 namespace veltro {

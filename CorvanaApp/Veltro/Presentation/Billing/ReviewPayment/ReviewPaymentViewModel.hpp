@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
 namespace veltro {
 
 // The texts of the payment review card, formatted by whoever opens it.

@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Sales/Quorvel/LumoraContent/LumoraContentDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Sales/Quorvel/LumoraContent/LumoraContentDataStoreNetwork.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Rizirara/Data/Sales/Upgrade/SalesQuery.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/EndPoint/SalesEndpoint.hpp"
 
 namespace rizirara {

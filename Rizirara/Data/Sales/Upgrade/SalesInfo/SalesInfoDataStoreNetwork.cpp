@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/SalesEndpoint.hpp"
 

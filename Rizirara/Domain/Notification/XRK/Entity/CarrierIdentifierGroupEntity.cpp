@@ -2,6 +2,8 @@
 
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 namespace {

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

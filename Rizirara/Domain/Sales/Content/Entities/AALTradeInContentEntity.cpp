@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Content/Entities/AALTradeInContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <algorithm>
 

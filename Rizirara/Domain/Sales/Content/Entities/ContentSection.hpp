@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

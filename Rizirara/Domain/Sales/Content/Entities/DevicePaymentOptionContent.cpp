@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DevicePaymentOptionContent.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

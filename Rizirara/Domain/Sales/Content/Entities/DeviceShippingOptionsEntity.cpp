@@ -1,6 +1,7 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DeviceShippingOptionsEntity.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Sales/Content/Entities/CartContentEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Financing/Entity/FinancingOfferSelectionEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/PortIn/Entity/PortInEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/PortIn/Entity/PortInOptionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <utility>
 

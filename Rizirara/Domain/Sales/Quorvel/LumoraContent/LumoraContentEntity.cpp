@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Quorvel/LumoraContent/LumoraContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

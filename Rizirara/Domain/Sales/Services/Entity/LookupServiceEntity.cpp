@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Services/Entity/LookupServiceEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

@@ -25,6 +25,7 @@
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
 #include "Rizirara/Domain/UserPreferences/Entity/UserPreference.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"

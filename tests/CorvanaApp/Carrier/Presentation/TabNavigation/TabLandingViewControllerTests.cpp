@@ -11,6 +11,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/CTACell.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"

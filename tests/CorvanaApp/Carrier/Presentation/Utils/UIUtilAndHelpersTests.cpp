@@ -23,6 +23,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include <nlohmann/json.hpp>
 #include "VeltroCommon/Domain/Environment/EnvironmentsInteractor.hpp"

@@ -6,6 +6,7 @@
 
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
 #include "Platform/System/Console.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace ab_test_entity_tests {
 

@@ -15,6 +15,7 @@
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 #include "VeltroCommon/Data/EndPoint/WebViewEndPoint.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"

@@ -16,6 +16,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Care/Entities/CampaignContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"

@@ -15,6 +15,7 @@
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Notification.hpp"
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"

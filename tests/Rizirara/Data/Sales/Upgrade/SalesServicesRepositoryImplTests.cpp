@@ -9,6 +9,7 @@
 
 #include "Rizirara/Domain/Sales/Services/SalesServicesInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/CurrentLine.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"
 #include "tests/Rizirara/support/SentRequests.hpp"

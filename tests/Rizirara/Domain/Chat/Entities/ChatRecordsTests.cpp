@@ -10,6 +10,7 @@
 #include "Rizirara/Domain/Chat/Entities/DataPassRequestEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/EligibleEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/EngagementEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {

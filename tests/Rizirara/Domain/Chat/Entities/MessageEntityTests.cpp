@@ -6,6 +6,7 @@
 
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 #include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace message_entity_tests {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 namespace auto_upgrade_entity_tests {

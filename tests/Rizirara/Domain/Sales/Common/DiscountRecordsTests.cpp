@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Common/SalesDiscountEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace discount_records_tests {

@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Sales/Content/Entities/DeviceDetailContentEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DeviceShippingOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {

@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Sales/Content/Entities/AALTradeInContentEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicePaymentOptionContent.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/ServiceContentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 
 namespace rizirara::testing {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "tests/Rizirara/Data/Sales/SalesContentTest.hpp"
 #include "tests/Rizirara/support/ContentFixtures.hpp"
 

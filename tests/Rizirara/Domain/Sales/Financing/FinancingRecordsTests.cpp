@@ -6,6 +6,7 @@
 
 #include "Rizirara/Domain/Sales/Financing/Entity/FinancingOfferSelectionEntity.hpp"
 #include "Rizirara/Domain/Sales/Financing/Entity/FinancingOffersEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace financing_records_tests {

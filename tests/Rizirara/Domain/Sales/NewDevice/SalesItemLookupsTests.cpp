@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace sales_item_lookups_tests {

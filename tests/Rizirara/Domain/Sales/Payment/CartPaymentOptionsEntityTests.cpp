@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 namespace cart_payment_options_entity_tests {

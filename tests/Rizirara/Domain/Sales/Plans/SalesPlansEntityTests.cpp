@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Plans/SalesPlansEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace sales_plans_entity_tests {

@@ -6,6 +6,7 @@
 
 #include "Rizirara/Domain/Sales/PortIn/Entity/PortInEntity.hpp"
 #include "Rizirara/Domain/Sales/PortIn/Entity/PortInOptionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace port_in_records_tests {

@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Sales/Quorvel/LumoraReservationsEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/ReserveDeviceRequestEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/ReserveDeviceResponseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 namespace reservation_records_tests {

@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Sales/Upgrade/Cart/Agreements/SalesAgreementDataStore.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Rizirara/Data/Common/OrderSectionRequest.hpp"

@@ -1,4 +1,5 @@
 #include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartDataStoreNetwork.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 
 #include <utility>
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VeltroCommon/Data/Connection/ConnectionRequest.hpp"
 #include "VeltroCommon/Data/Connection/MuleConnectionManager.hpp"
 #include "VeltroCommon/Data/EndPoint/SalesEndpoint.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "Rizirara/Data/Common/OrderSectionRead.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

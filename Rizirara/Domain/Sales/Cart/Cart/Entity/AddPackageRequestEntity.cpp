@@ -1,5 +1,6 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/AddPackageRequestEntity.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 

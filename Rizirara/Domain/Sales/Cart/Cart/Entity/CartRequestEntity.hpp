@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
@@ -13,7 +13,7 @@ class CartRequestEntity : public veltro::BaseEntity {
 public:
     explicit CartRequestEntity(std::string shoppingZipCode) : shoppingZipCode(std::move(shoppingZipCode)) {}
 
-    nlohmann::json encode() const { return {{"shoppingZipCode", shoppingZipCode}}; }
+    nlohmann::json encode() const;
 
     const std::string shoppingZipCode;
 };

@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
 

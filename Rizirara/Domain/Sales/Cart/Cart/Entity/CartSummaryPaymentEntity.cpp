@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesPostData.hpp"
 

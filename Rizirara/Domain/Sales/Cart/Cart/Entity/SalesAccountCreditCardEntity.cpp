@@ -2,6 +2,8 @@
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesPostData.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 namespace {

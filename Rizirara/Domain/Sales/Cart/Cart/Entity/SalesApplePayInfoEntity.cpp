@@ -1,4 +1,5 @@
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesApplePayInfoEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 #include "VeltroCommon/Domain/Entities/KeyedDecodingContainer.hpp"
 
@@ -26,6 +27,10 @@ nlohmann::json SalesApplePayInfoEntity::postDictionary() const {
             {"paymentType", paymentType},
             {"paymentData", paymentData},
             {"transactionIdentifier", transactionIdentifier}};
+}
+
+nlohmann::json SalesApplePayInfoEntity::encode() const {
+    return postDictionary();
 }
 
 } // namespace rizirara

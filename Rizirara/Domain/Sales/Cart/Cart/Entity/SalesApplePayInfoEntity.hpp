@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 
@@ -18,7 +18,7 @@ public:
 
     // The five members, always.
     virtual nlohmann::json postDictionary() const;
-    nlohmann::json encode() const { return postDictionary(); }
+    nlohmann::json encode() const;
 
     const std::string displayName;
     const std::string network;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesPostData.hpp"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"

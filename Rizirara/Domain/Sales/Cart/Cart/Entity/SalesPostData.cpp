@@ -3,6 +3,8 @@
 #include "VeltroCommon/Shared/Extensions/DictionaryExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace rizirara {
 
 std::optional<std::string> salesPostData(const nlohmann::json& body) {

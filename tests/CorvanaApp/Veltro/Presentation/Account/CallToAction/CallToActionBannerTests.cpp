@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 

@@ -18,6 +18,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingCardViewModel.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"

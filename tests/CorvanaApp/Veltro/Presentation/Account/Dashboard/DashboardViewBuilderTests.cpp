@@ -13,6 +13,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/CTACell.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardTestSupport.hpp"

@@ -10,6 +10,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"

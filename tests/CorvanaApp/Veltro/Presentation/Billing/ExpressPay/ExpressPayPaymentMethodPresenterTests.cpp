@@ -21,6 +21,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/UIDriver.hpp"

@@ -32,6 +32,7 @@
 #include "Rizirara/Domain/Payment/Entities/UpdateCreditPaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"

@@ -12,6 +12,7 @@
 #include "Platform/System/DeviceInfo.hpp"
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"

@@ -7,6 +7,7 @@
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 #include "tests/Rizirara/support/DomainTest.hpp"

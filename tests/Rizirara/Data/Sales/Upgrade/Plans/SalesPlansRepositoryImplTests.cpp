@@ -11,6 +11,7 @@
 #include "Rizirara/Data/Sales/Upgrade/Plans/SalesPlansRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/Plans/SalesPlansInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"

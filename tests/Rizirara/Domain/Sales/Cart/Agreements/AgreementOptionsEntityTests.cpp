@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesAgreementEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesTermsAgreementOptionsEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 namespace agreement_options_entity_tests {

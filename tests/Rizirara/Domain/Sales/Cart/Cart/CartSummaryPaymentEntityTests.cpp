@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 namespace cart_summary_payment_entity_tests {

@@ -7,6 +7,7 @@
 
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara::testing {
 namespace delivery_entity_tests {

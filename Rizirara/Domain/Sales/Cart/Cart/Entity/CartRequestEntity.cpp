@@ -1,0 +1,11 @@
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartRequestEntity.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace rizirara {
+
+nlohmann::json CartRequestEntity::encode() const {
+    return {{"shoppingZipCode", shoppingZipCode}};
+}
+
+} // namespace rizirara
