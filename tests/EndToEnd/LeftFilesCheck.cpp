@@ -60,38 +60,53 @@ bool isCardGrouping(const std::vector<std::size_t>& sizes) {
     return sizes.back() >= 1 && sizes.back() <= 4;
 }
 
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Every unbroken run of digits, and every stretch of neighbouring groups
-// (split by one space or dash) that is grouped like a card number, joined.
+// (split by one space or dash) that is grouped like a card number, joined. A
+// stretch that a letter touches at either end is part of an identifier (the
+// hex groups of a UUID such as "…-4111-1111-1111-1111ab…"), not a written
+// card number, and is not joined.
 std::vector<std::string> digitRuns(std::string_view bytes) {
+    struct Group {
+        std::string digits;
+        bool letterBefore = false;
+        bool letterAfter = false;
+    };
     std::vector<std::string> runs;
-    std::vector<std::string> groups;
+    std::vector<Group> groups;
     const auto closeSequence = [&] {
-        for (const auto& group : groups) runs.push_back(group);
+        for (const auto& group : groups) runs.push_back(group.digits);
         for (std::size_t first = 0; first < groups.size(); ++first) {
+            if (groups[first].letterBefore) continue;
             std::vector<std::size_t> sizes;
             std::string joined;
             for (std::size_t last = first; last < groups.size(); ++last) {
-                sizes.push_back(groups[last].size());
-                joined += groups[last];
-                if (isCardGrouping(sizes)) runs.push_back(joined);
+                sizes.push_back(groups[last].digits.size());
+                joined += groups[last].digits;
+                if (!groups[last].letterAfter && isCardGrouping(sizes)) runs.push_back(joined);
             }
         }
         groups.clear();
     };
-    std::string group;
+    Group group;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (isDigit(c)) {
-            group.push_back(c);
+            if (group.digits.empty()) group.letterBefore = i > 0 && isLetter(bytes[i - 1]);
+            group.digits.push_back(c);
             continue;
         }
-        if (!group.empty()) groups.push_back(std::move(group));
-        group.clear();
+        if (!group.digits.empty()) {
+            group.letterAfter = isLetter(c);
+            groups.push_back(std::move(group));
+        }
+        group = Group{};
         const bool separator = (c == ' ' || c == '-') && !groups.empty() && i > 0 && isDigit(bytes[i - 1]) &&
                                i + 1 < bytes.size() && isDigit(bytes[i + 1]);
         if (!separator) closeSequence();
     }
-    if (!group.empty()) groups.push_back(std::move(group));
+    if (!group.digits.empty()) groups.push_back(std::move(group));
     closeSequence();
     return runs;
 }

@@ -44,6 +44,9 @@ TEST(LeftFilesCheck, FindsCardNumbersCodesAndBankNumbersButNotMaskedOrOrdinaryDi
         {"a card number in dashed fours", "card 4111-1111-1111-1111 saved", "a card number ending 1111"},
         {"an identifier whose digit groups would join into a card-like number",
          "vendor 9f1c2e7a-b3dc-4123-8123-45678900a2bc", ""},
+        {"an identifier whose decimal groups and the start of its last group read as a card number",
+         "vendor 8EC9A88F-4111-1111-1111-1111ABCDEF01", ""},
+        {"an identifier whose first group ends in four digits", "id abcd4111-1111-1111-1111-ef0123456789", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
