@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/Renderer/QtBenchMain.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
@@ -198,12 +199,7 @@ BENCHMARK(BM_DashboardFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(20)->Unit(
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The application's folder is the benchmark's own, emptied for each size.
     setenv("VELTRO_HOME", benchsupport::scratchFolder("dashboard-home").c_str(), 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks(argc, argv);
 }

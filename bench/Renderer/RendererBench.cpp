@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Renderer/QtBenchMain.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
@@ -245,11 +246,4 @@ BENCHMARK(BM_ShowAndScrollToEndVersusTableView)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runQtBenchmarks(argc, argv); }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Renderer/QtBenchMain.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
@@ -232,11 +233,6 @@ BENCHMARK(BM_HeapAddedPerRound)->Iterations(400)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VELTRO_HOME", benchsupport::scratchFolder("rounds-home").c_str(), 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks(argc, argv);
 }
