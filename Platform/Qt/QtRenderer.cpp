@@ -34,6 +34,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
 
@@ -65,6 +66,12 @@ public:
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
+    // The tab's own font (bold for the selected tab), before any shrinking.
+    void setTitleFont(const QFont& font) {
+        titleFont_ = font;
+        fitTitle();
+    }
+
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
         const QSize iconSize = icon_.isNull() ? QSize() : icon_.deviceIndependentSize().toSize();
@@ -73,6 +80,11 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        fitTitle();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QFontMetrics metrics(font());
@@ -82,11 +94,29 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.setFont(font());
         const int textTop = top + iconSize.height() + (iconSize.isEmpty() ? 0 : 2);
-        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text());
+        const QString title = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - 4));
+        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, title);
     }
 
 private:
+    // A title wider than the tab is drawn smaller, down to a readable least
+    // size, and only then cut short with an ellipsis, so a narrow window
+    // still shows every tab's whole name.
+    void fitTitle() {
+        static constexpr double kLeastPointSize = 7.0;
+        const int room = width() - 4;
+        if (room <= 0) return;
+        QFont fitted = titleFont_;
+        double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 10.0;
+        while (QFontMetrics(fitted).horizontalAdvance(text()) > room && size > kLeastPointSize) {
+            size = std::max(kLeastPointSize, size - 0.5);
+            fitted.setPointSizeF(size);
+        }
+        if (fitted != font()) setFont(fitted);
+    }
+
     QPixmap icon_;
+    QFont titleFont_;
 };
 
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
@@ -507,11 +537,9 @@ struct QtRenderer::Impl final : QtRenderContext {
             QPalette palette = b->palette();
             palette.setColor(QPalette::ButtonText, QtViewStyle::color(selected ? kTabSelectedTint : kTabTint));
             b->setPalette(palette);
-            if (selected) {
-                QFont bold = b->font();
-                bold.setBold(true);
-                b->setFont(bold);
-            }
+            QFont titleFont = b->font();
+            titleFont.setBold(selected);
+            b->setTitleFont(titleFont);
             const int index = static_cast<int>(i);
             QObject::connect(b, &QPushButton::clicked, [weakTabs, index] { UIDriver::tapTab(weakTabs.lock(), index); });
             tabBar->layout()->addWidget(b);

@@ -14,6 +14,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
@@ -176,6 +177,37 @@ TEST_F(QtRendererTest, TheStylesPixmapCacheIsHeldSmallWhileARendererRuns) {
     QtRenderer renderer(fixture.window);
     EXPECT_LE(QPixmapCache::cacheLimit(), QtRenderer::kPixmapCacheKilobytes);
     EXPECT_LE(QtRenderer::kPixmapCacheKilobytes, 2048);
+}
+
+// In a window as narrow as a small phone every tab shows its whole name, the
+// selected one in bold too: a title that does not fit is drawn smaller.
+TEST_F(QtRendererTest, EveryTabShowsItsWholeTitleInANarrowWindow) {
+    std::vector<std::shared_ptr<ViewController>> pages;
+    for (const char* title : {"Dashboard", "Billing", "Shop", "Usage", "Support"}) {
+        auto page = std::make_shared<ViewController>();
+        auto tab = NavigationController::make(page);
+        tab->tabBarItem().title = title;
+        pages.push_back(tab);
+    }
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers(pages);
+    auto window = std::make_shared<Window>(Rect{0, 0, 375, 700});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+
+    for (const char* title : {"Dashboard", "Billing", "Shop", "Usage", "Support"}) {
+        SCOPED_TRACE(title);
+        auto* tab = qttest::findShown<QPushButton>(root, title);
+        ASSERT_TRUE(tab);
+        EXPECT_LE(QFontMetrics(tab->font()).horizontalAdvance(tab->text()), tab->width() - 4);
+        EXPECT_GE(tab->font().pointSizeF(), 7.0) << "the title stays readable";
+    }
+    EXPECT_TRUE(qttest::findShown<QPushButton>(root, "Dashboard")->font().bold()) << "the selected tab";
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
