@@ -2,6 +2,7 @@
 
 #include "Ornamentable/FontStyle.hpp"
 #include "Platform/UI/Label.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
 namespace veltroui {
@@ -21,6 +22,10 @@ std::shared_ptr<SectionHeaderView> SectionHeaderView::make(const std::string& ti
     view->subtitle_->setText(subtitle.value_or(""));
     view->subtitle_->setHidden(!subtitle);
     view->addArrangedSubview(view->subtitle_);
+    view->bottomDivider_ = std::make_shared<platform::View>();
+    view->bottomDivider_->setFixedHeight(1.0);
+    view->bottomDivider_->setBackgroundColor(Colors::dividerGray());
+    view->addArrangedSubview(view->bottomDivider_);
     return view;
 }
 
