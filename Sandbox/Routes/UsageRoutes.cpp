@@ -12,6 +12,30 @@ namespace {
 
 using nlohmann::json;
 
+// Adds to the line's own buckets the items of plans that were in effect for
+// part of the bill period (the account's "usage-plan-changes" document, same
+// shape as "usage"): each carries its plan's effective and expiration dates.
+void appendPlanChanges(SandboxServer& server, const std::string& accountId, json& line) {
+    const auto changes = server.documents().get(accountId, "usage-plan-changes");
+    if (!changes || !changes->is_object()) return;
+    for (const auto& listed : changes->value("subscriberList", json::array())) {
+        if (!listed.is_object() || listed.value("subscriberId", std::string()) != line.value("subscriberId", "")) {
+            continue;
+        }
+        const json buckets = listed.value("individualBuckets", json::object());
+        if (!buckets.is_object()) continue;
+        if (!line.contains("individualBuckets") || !line["individualBuckets"].is_object()) {
+            line["individualBuckets"] = json::object();
+        }
+        for (const auto& [key, items] : buckets.items()) {
+            if (!items.is_array()) continue;
+            json& bucket = line["individualBuckets"][key];
+            if (!bucket.is_array()) bucket = json::array();
+            for (const auto& item : items) bucket.push_back(item);
+        }
+    }
+}
+
 // The usage answer of one line from the account's "usage" document (the
 // account's plan and the lines that have usage). A line of the account
 // without usage is answered with the plan and that line without buckets.
@@ -35,6 +59,7 @@ SandboxResponse usage(SandboxServer& server, const RouteCall& call) {
             line = listed;
         }
     }
+    appendPlanChanges(server, accountId, line);
     answer["subscriberList"] = json::array({line});
     return RouteAnswers::json(answer);
 }

@@ -44,6 +44,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/PreviousPlanUsage/PreviousPlanUsageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -144,6 +145,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         PaymentActivityViewController::kStoryboard, PaymentActivityViewController::kStoryboard,
         [] { return PaymentActivityViewController::makeScene(); }, true);
+    // The usage of the bill period by plan period, from the Usage tab's row.
+    Storyboard::registerScene(
+        PreviousPlanUsageViewController::kStoryboard, PreviousPlanUsageViewController::kStoryboard,
+        [] { return PreviousPlanUsageViewController::makeScene(); }, true);
 
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.

@@ -172,6 +172,9 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return t.topMost();
     }, Leave::dismiss);
 
+    // The Usage tab.
+    add("PreviousPlan", [](SandboxScreenTest& t) { return pushScene(t, Tab::usage, "PreviousPlan"); });
+
     // The Billing tab.
     add("PaymentActivity", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "PaymentActivity"); });
     add("BillPDF", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "BillPDF"); });

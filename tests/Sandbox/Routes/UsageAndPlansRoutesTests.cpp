@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,37 @@ TEST_F(UsageAndPlansRoutes, UsageAnswersTheAskedLineOnly) {
               json::array({{{"subscriberId", "SUB-100000001-03"}}}));
     EXPECT_EQ(errorCodeOf(get(usage("100000001", "SUB-100000004-01"), 404)), "404_NOT_FOUND");
     EXPECT_EQ(errorCodeOf(get(usage("100000004", "SUB-100000004-01"), 403)), "403_FORBIDDEN");
+}
+
+// A plan changed inside the bill period: the line's own buckets also carry the
+// items of each plan period, after the line's current items, with dates of the
+// same bill period; the other line gets only its own.
+TEST_F(UsageAndPlansRoutes, UsageCarriesTheItemsOfEachPlanPeriodAfterTheCurrentOnes) {
+    auto phone = get(usage("100000001", "SUB-100000001-01"), 200)["subscriberList"][0];
+    const std::string start = phone["billPeriod"]["start"];
+    const std::string end = phone["billPeriod"]["end"];
+    std::set<std::pair<std::string, std::string>> periods;
+    for (const auto& [key, items] : phone["individualBuckets"].items()) {
+        bool dated = false;
+        for (const auto& item : items) {
+            if (!item.contains("effectiveDate")) {
+                EXPECT_FALSE(dated) << key << ": an undated item after the dated ones";
+                continue;
+            }
+            dated = true;
+            periods.insert({item["effectiveDate"].get<std::string>(), item["expirationDate"].get<std::string>()});
+        }
+    }
+    ASSERT_EQ(periods.size(), 2u);
+    EXPECT_EQ(periods.begin()->first, start) << "the first plan period opens the bill period";
+    EXPECT_EQ(periods.rbegin()->second, end) << "the last one closes it";
+    EXPECT_EQ(phone["individualBuckets"]["data"][0]["usageCategoryName"], "High-speed data");
+    EXPECT_FALSE(phone["individualBuckets"]["data"][0].contains("effectiveDate"));
+
+    auto tablet = get(usage("100000001", "SUB-100000001-02"), 200)["subscriberList"][0];
+    for (const auto& item : tablet["individualBuckets"]["data"]) {
+        if (item.contains("effectiveDate")) EXPECT_EQ(item["usageCategoryName"], "Tablet data");
+    }
 }
 
 TEST_F(UsageAndPlansRoutes, PlansAnswerPerAccountAndPlan) {
