@@ -6,6 +6,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 
 namespace veltro {
 
@@ -27,6 +28,8 @@ void CenteredTextButtonTableViewCell::awakeFromNib() {
     veltroui::ListRowTableViewCell::awakeFromNib();
     if (wired_) return;
     wired_ = true;
+    originalSpacing_ = spacing();
+    originalContentBackground_ = contentView()->backgroundColor();
     // The button may outlive the cell in a screen's layout: the tap holds the cell weakly.
     std::weak_ptr<CenteredTextButtonTableViewCell> weak =
         std::static_pointer_cast<CenteredTextButtonTableViewCell>(shared_from_this());
@@ -49,14 +52,39 @@ void CenteredTextButtonTableViewCell::buttonTapped() {
     if (buttonTapEventBlock) buttonTapEventBlock();
 }
 
+platform::EdgeInsets CenteredTextButtonTableViewCell::spacing() const { return stack_->layoutHints().margins; }
+
+void CenteredTextButtonTableViewCell::setSpacing(platform::EdgeInsets spacing) { stack_->setLayoutMargins(spacing); }
+
 void CenteredTextButtonTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto button = std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(item);
     if (!button) return;
     actionButton_->setTitle(button->title.value_or(""), platform::ControlState::normal);
+    accessoryImage_->setTintColor(platform::Color::white());
+    if (button->imageName) accessoryImage_->setImageNamed(*button->imageName);
     if (button->action == rizirara::Action::NONE) disableSelection();
     buttonTapEventBlock = button->buttonTapEventBlock;
     decorateCell(item);
     veltroui::ListRowTableViewCell::configure(item);
+}
+
+void CenteredTextButtonTableViewCell::decorateCell(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    setSpacing(originalSpacing_);
+    contentView()->setBackgroundColor(originalContentBackground_);
+    if (item && item->style == veltroui::ListRowStyle::style1) {
+        contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    }
+    if (actionButton_) {
+        actionButton_->setTitleFont(veltroui::Fonts::regularRegular());
+        accessoryImage_->setHidden(true);
+        actionButton_->setTitleColor(veltroui::Colors::appBlueColor(), platform::ControlState::normal);
+        setBackgroundColor(platform::Color::white());
+        auto tight = spacing();
+        tight.top = kTightButtonSpacing;
+        tight.bottom = kTightButtonSpacing;
+        setSpacing(tight);
+    }
+    setNeedsLayout();
 }
 
 } // namespace veltro

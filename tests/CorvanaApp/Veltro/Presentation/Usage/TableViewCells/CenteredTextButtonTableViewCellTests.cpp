@@ -6,7 +6,10 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Style/Fonts.hpp"
 
 namespace centered_text_button_table_view_cell_tests {
 
@@ -41,6 +44,60 @@ TEST(CenteredTextButtonTableViewCellTest, ABindingGivesTheTitleAndReplacesTheTap
     cell->configure(veltroui::ListRowItem::make({.title = "Plain"}));
     EXPECT_EQ(cell->actionButton()->title(platform::ControlState::normal), std::optional<std::string>("Details"));
     platform::Nib::unregisterAll();
+}
+
+veltroui::ListRowButtonItem::ButtonParams button(std::optional<veltroui::ListRowStyle> style,
+                                                 std::optional<std::string> image = std::nullopt) {
+    veltroui::ListRowButtonItem::ButtonParams params;
+    params.title = "Show details";
+    params.action = rizirara::Action::NAV;
+    params.style = style;
+    params.imageName = std::move(image);
+    return params;
+}
+
+// Every binding starts from the nib's spacing and content background: a
+// reused cell whose spacing an earlier user changed gets the nib's leading and
+// trailing spacing back and the button 5 points tighter above and below; the
+// page style puts the page background behind the content only, the cell stays
+// white, and the next row without it shows none of it.
+TEST(CenteredTextButtonTableViewCellTest, EachBindingRestoresTheNibsSpacingAndBackground) {
+    auto cell = CenteredTextButtonTableViewCell::make();
+    const platform::EdgeInsets nib = cell->originalSpacing();
+    const auto builtBackground = cell->contentView()->backgroundColor();
+    struct Case {
+        const char* name;
+        std::optional<veltroui::ListRowStyle> style;
+        std::optional<platform::Color> contentBackground;
+    };
+    const Case cases[] = {
+        {"page style", veltroui::ListRowStyle::style1, veltroui::Colors::appBackgroundColor()},
+        {"plain after the page style", veltroui::ListRowStyle::style0, builtBackground},
+        {"no style", std::nullopt, builtBackground},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->setSpacing({40, 40, 40, 40});  // a screen's own layout
+        cell->actionButton()->setTitleColor(platform::Color::systemRed());
+        cell->configure(veltroui::ListRowButtonItem::make(button(c.style)));
+        EXPECT_EQ(cell->spacing(), (platform::EdgeInsets{-5, nib.left, -5, nib.right}));
+        EXPECT_EQ(cell->contentView()->backgroundColor(), c.contentBackground);
+        EXPECT_EQ(cell->backgroundColor(), platform::Color::white());
+        EXPECT_EQ(cell->actionButton()->titleColor(platform::ControlState::normal), veltroui::Colors::appBlueColor());
+        EXPECT_EQ(cell->actionButton()->titleFont(), veltroui::Fonts::regularRegular());
+    }
+    EXPECT_NE(nib.left, 40.0);
+}
+
+// A row's image is set on the accessory, tinted white, which the binding then
+// hides beside the button.
+TEST(CenteredTextButtonTableViewCellTest, TheRowsImageIsSetOnTheAccessoryAndHidden) {
+    auto cell = CenteredTextButtonTableViewCell::make();
+    cell->configure(veltroui::ListRowButtonItem::make(button(std::nullopt, "ic_down_arrow")));
+    ASSERT_TRUE(cell->accessoryImage()->image());
+    EXPECT_EQ(cell->accessoryImage()->image()->name, "ic_down_arrow");
+    EXPECT_EQ(cell->accessoryImage()->tintColor(), platform::Color::white());
+    EXPECT_TRUE(cell->accessoryImage()->isHidden());
 }
 
 } // namespace centered_text_button_table_view_cell_tests
