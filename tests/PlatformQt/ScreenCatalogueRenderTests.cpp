@@ -119,6 +119,14 @@ protected:
         auto top = window->topViewController();
         QWidget* shown = top ? renderer->widgetFor(*top->view()) : nullptr;
         if (!shown) return areas;
+        // A screen taller than the window that does not scroll itself (a table
+        // as tall as its rows) is scrolled by the window: the nearest scroll area around it.
+        for (QWidget* outer = shown->parentWidget(); outer && outer != root(); outer = outer->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(outer);
+            if (!area) continue;
+            if (area->isVisibleTo(root()) && area->verticalScrollBar()->maximum() > 0) areas.emplace_back(area);
+            break;
+        }
         for (auto* area : shown->findChildren<QAbstractScrollArea*>()) {
             if (area->isVisibleTo(root()) && area->verticalScrollBar()->maximum() > 0) areas.emplace_back(area);
         }
