@@ -64,7 +64,12 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     EXPECT_EQ(line.billPeriod->end, "2019-03-01");
     EXPECT_EQ(keys(line.individualBuckets), (std::vector<std::string>{"data", "mobile hotspot", "talk", "text"}));
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "12");
-    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList.back()->usageCategoryCode, "CA");  // it expires
+    // Items that expire follow, in the answer's order: the roaming item, then those of each plan period.
+    const auto& data = line.individualBuckets[0]->usageLineItemList;
+    ASSERT_GE(data.size(), 3u);
+    EXPECT_EQ(data[1]->usageCategoryCode, "CA");
+    for (std::size_t i = 1; i < data.size(); ++i) EXPECT_TRUE(data[i]->expirationDate) << data[i]->usageCategoryCode;
+    EXPECT_TRUE(data.back()->effectiveDate) << "a plan period's item";
 
     // Another line of the account, then one without usage.
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-02");
