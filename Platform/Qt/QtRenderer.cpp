@@ -129,13 +129,28 @@ using Shape = std::vector<int>;
 struct QtRenderer::Impl final : QtRenderContext {
     // Clicks on plain views (cards, rows, images with a tap) that no control
     // inside took become taps on the view, through the driver.
+    // An arrow key on a focused adjustable view (a chooser) steps it, through
+    // the driver: right and up increment, left and down decrement.
     class TapFilter final : public QObject {
     protected:
         bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) return stepped(object, *static_cast<QKeyEvent*>(event));
             if (event->type() != QEvent::MouseButtonRelease) return false;
             auto view = QtViewAdapter::boundView(object);
             if (!view) return false;
             UIDriver::tap(view);
+            return true;
+        }
+
+    private:
+        static bool stepped(QObject* object, const QKeyEvent& key) {
+            const bool up = key.key() == Qt::Key_Right || key.key() == Qt::Key_Up;
+            const bool down = key.key() == Qt::Key_Left || key.key() == Qt::Key_Down;
+            if (!up && !down) return false;
+            auto view = QtViewAdapter::boundView(object);
+            if (!view || (view->accessibilityTraits() & AccessibilityTraits::adjustable) == 0) return false;
+            if (up) UIDriver::increment(view);
+            else UIDriver::decrement(view);
             return true;
         }
     };

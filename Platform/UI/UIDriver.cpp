@@ -376,6 +376,25 @@ DriverResult UIDriver::rate(const std::shared_ptr<RatingControl>& control, int s
     return record(DriverResult::done());
 }
 
+namespace {
+
+DriverResult adjust(const std::shared_ptr<View>& view, bool up) {
+    if (!view) return missing("adjustable view");
+    if (auto r = UIDriver::reach(*view); !r) return r;
+    if ((view->accessibilityTraits() & AccessibilityTraits::adjustable) == 0) {
+        return refused(Refusal::noAction, describe(*view) + ": it does not adjust");
+    }
+    if (up) view->accessibilityIncrement();
+    else view->accessibilityDecrement();
+    return DriverResult::done();
+}
+
+} // namespace
+
+DriverResult UIDriver::increment(const std::shared_ptr<View>& view) { return record(adjust(view, true)); }
+
+DriverResult UIDriver::decrement(const std::shared_ptr<View>& view) { return record(adjust(view, false)); }
+
 // --- Typing ----------------------------------------------------------------------
 
 DriverResult UIDriver::typeText(const std::shared_ptr<TextField>& field, const std::string& text) {

@@ -110,6 +110,11 @@ public:
     static DriverResult changePage(const std::shared_ptr<PageControl>& control, int page);
     // A person's choice of the n-th star (1-based) of an editable rating.
     static DriverResult rate(const std::shared_ptr<RatingControl>& control, int stars);
+    // A step up or down of an adjustable view (the adjustable trait): a screen
+    // reader's swipe, an arrow key on the focused view in the window. Refused
+    // (noAction) for a view that does not adjust.
+    static DriverResult increment(const std::shared_ptr<View>& view);
+    static DriverResult decrement(const std::shared_ptr<View>& view);
 
     // --- Typing -----------------------------------------------------------------
     // Typing at the end of the text, one user-perceived character at a time,

@@ -144,6 +144,10 @@ public:
     virtual std::string spokenText() const;
     // The spoken texts of the subtree in reading order (elements only).
     std::vector<std::string> accessibilityTranscript() const;
+    // An adjustable element's step up and step down (a swipe up or down of the
+    // screen reader, an arrow key in the window); nothing by default.
+    virtual void accessibilityIncrement() {}
+    virtual void accessibilityDecrement() {}
 
     // --- Layout ----------------------------------------------------------
     const LayoutHints& layoutHints() const { return layoutHints_; }

@@ -10,9 +10,10 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The carrier's web pages that the in-app web view opens, from web/<page>.html,
-// and the web site's sign-out page "/web/siteminder/logout.fcc". Every page
-// request is kept for the run with the host it named and the "Cookie" header
-// it carried (webPageRequestsReceived).
+// the web site's sign-out page "/web/siteminder/logout.fcc" and the content
+// server's device reviews page (web/reviews.html, its device group in the query). Every page
+// request is kept for the run with the host it named, the "Cookie" header it
+// carried and its query (webPageRequestsReceived).
 namespace sandbox {
 
 namespace {
@@ -33,7 +34,8 @@ bool isWebPageName(const std::string& name) {
 void keepWebPageRequest(SandboxServer& server, const RouteCall& call) {
     json entry{{"path", call.request.path()},
                {"host", call.request.header("Host").value_or("")},
-               {"cookie", call.request.header("Cookie") ? json(*call.request.header("Cookie")) : json(nullptr)}};
+               {"cookie", call.request.header("Cookie") ? json(*call.request.header("Cookie")) : json(nullptr)},
+               {"query", call.request.rawQuery() ? json(*call.request.rawQuery()) : json(nullptr)}};
     if (!server.documents().update(kWebSwitches, kWebReceived, [&](json& list) { list.push_back(entry); })) {
         server.documents().put(kWebSwitches, kWebReceived, json::array({entry}));
     }
@@ -63,6 +65,11 @@ void installWebPagesRoutes(SandboxServer& server) {
                      [s](const RouteCall& call) { return webPage(*s, call, "signed-out"); }});
     server.addRoute({"GET", "/web/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page")); }});
+    // The device reviews page of the remote configuration's "sales_reviews_url", in both languages.
+    for (const char* language : {"en_us", "es_us"}) {
+        server.addRoute({"GET", std::string("/content/app/veltro/") + language + "/shop/reviews.html", ServerKind::Content,
+                         false, "", [s](const RouteCall& call) { return webPage(*s, call, "reviews"); }});
+    }
 }
 
 } // namespace sandbox

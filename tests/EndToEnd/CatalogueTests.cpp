@@ -81,7 +81,7 @@ TEST_F(Catalogue, BrowseDevicesForAnUpgrade) {
     waitFor(top);
     ASSERT_TRUE(top.value && *top.value) << top.code();
     EXPECT_EQ((*top.value)->devices.count("GROUP-TP13"), 1u);
-    EXPECT_EQ((*top.value)->devices.at("GROUP-TP13")->defaultProductId, "PRODUCT-TP13-128");
+    EXPECT_EQ((*top.value)->devices.at("GROUP-TP13")->defaultProductId, "DEV-TP13-128");
 
     EXPECT_EQ(groupsOf(ShoppingEntity::DeviceType::phones, "all"),
               (std::vector<std::string>{"GROUP-TP12", "GROUP-TP13"}));
@@ -92,8 +92,8 @@ TEST_F(Catalogue, BrowseDevicesForAnUpgrade) {
     NewDeviceInteractorImpl().getLookupProducts(kItem, true, product.receive(), product.fail(), nullptr);
     waitFor(product);
     ASSERT_TRUE(product.value && *product.value) << product.code();
-    EXPECT_EQ((*product.value)->productId, "PRODUCT-TP13-128");
-    EXPECT_EQ((*product.value)->items, std::vector<std::string>{kItem});
+    EXPECT_EQ((*product.value)->productId, "DEV-TP13-128");
+    EXPECT_EQ((*product.value)->items, (std::vector<std::string>{kItem, "ITEM-TP13-128-SKY"}));
 
     auto record = item(kItem);
     ASSERT_TRUE(record);

@@ -203,4 +203,34 @@ TEST_F(QtWebViewAdapterTest, ShowsACarrierPageOfTheSandbox) {
     EXPECT_GT(qttest::saveGrab(root, "web-view-sandbox-page"), 1000u);
 }
 
+// The Sandbox's device reviews page, as the product page opens it: the page
+// script takes out both write-review buttons and the reviews stay.
+TEST_F(QtWebViewAdapterTest, TheSandboxReviewsPageShowsWithoutItsWriteReviewButtons) {
+    sandbox::SandboxServer sandboxServer;
+    ASSERT_GT(sandboxServer.start(), 0);
+    HttpTransport::setShared(nullptr);  // the product's transport
+    const std::string address = sandboxServer.baseUrl() + "/content/app/veltro/en_us/shop/reviews.html?groupId=GROUP-TP13";
+    webView->followLink(address);
+    ASSERT_TRUE(waitFor([&] { return webView->url() == address; }));
+
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "Reviews"; })) << shown->title().toStdString();
+    const QString buttons = "String(document.querySelectorAll('#TTwriteReviewBtn, #TTwriteReviewBtn-portrait').length)";
+    EXPECT_EQ(evaluate(shown, buttons).toStdString(), "2");
+    std::string removal;
+    for (const char* id : {"TTwriteReviewBtn", "TTwriteReviewBtn-portrait"}) {
+        removal += std::string("var element = document.getElementById('") + id +
+                   "'); element.parentElement.removeChild(element);";
+    }
+    webView->evaluateJavaScript(removal);
+    renderer.update();
+    ASSERT_TRUE(waitFor([&] { return evaluate(shown, buttons) == "0"; }));
+    EXPECT_NE(evaluate(shown, "document.body.innerText").toStdString().find("87 reviews"), std::string::npos);
+    EXPECT_GT(qttest::saveGrab(root, "product-reviews-page"), 1000u);
+}
+
 } // namespace qt_web_view_adapter_tests

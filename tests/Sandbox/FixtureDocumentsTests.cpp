@@ -182,6 +182,7 @@ TEST_F(FixtureDocumentsTest, ConfigurationGivesEveryKeyAUsableValueInBothLanguag
         EXPECT_EQ(count(config.getStringValueForKey(veltro::WebURLKeys::VeltroSearch), "%@"), 1u);
         EXPECT_EQ(count(config.getStringValueForKey("chat_default_message"), "%@"), 1u);
         EXPECT_EQ(config.getStringValueForKey(veltro::WebURLKeys::SalesReviewsURL).rfind("/content/", 0), 0u);
+        EXPECT_EQ(count(config.getStringValueForKey(veltro::WebURLKeys::SalesReviewsURL), "%@"), 1u);
         const double least = config.getDoubleValueForKey(veltro::ConstantsKeys::CreditCardMinPaymentAmount);
         EXPECT_GT(least, 0);
         EXPECT_LT(least, config.getDoubleValueForKey(veltro::ConstantsKeys::CreditCardMaxPaymentAmount));

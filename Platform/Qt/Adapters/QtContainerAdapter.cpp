@@ -112,6 +112,10 @@ void QtContainerAdapter::apply(QtRenderContext& context, const std::shared_ptr<V
             context.placeAgain(*view);
         }
     }
+    // An adjustable view (a chooser) takes the focus, so that arrow keys step it.
+    const bool adjustable = (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
+    const Qt::FocusPolicy focus = adjustable ? Qt::StrongFocus : Qt::NoFocus;
+    if (widget->focusPolicy() != focus) widget->setFocusPolicy(focus);
     QString extra;
     // A control drawn as a box (an option of a single-choice stack) shows that it is selected.
     auto control = std::dynamic_pointer_cast<Control>(view);

@@ -45,6 +45,17 @@ private:
     int& runs_;
 };
 
+// A chooser-like element: counts its steps up and down in `runs`.
+class SteppingView : public View {
+public:
+    explicit SteppingView(int& runs) : runs_(runs) {}
+    void accessibilityIncrement() override { ++runs_; }
+    void accessibilityDecrement() override { ++runs_; }
+
+private:
+    int& runs_;
+};
+
 // One small world per case: a window, screens, and a count of actions that ran.
 struct World {
     std::shared_ptr<TestRunLoop> loop = TestRunLoop::install();
@@ -276,6 +287,22 @@ const std::vector<ReachCase>& reachCases() {
              auto b = w.button(w.shownCard());
              auto overlay = w.blockingOverlay();
              return Setup{tapping(b), [overlay] { overlay->setHidden(true); }};
+         }},
+        {"step of a view that does not adjust", Refusal::noAction,
+         [](World& w) {
+             auto stepper = std::make_shared<SteppingView>(w.runs);
+             w.shownCard()->addSubview(stepper);
+             return Setup{[stepper] { return UIDriver::increment(stepper); },
+                          [stepper] { stepper->setAccessibilityTraits(AccessibilityTraits::adjustable); }};
+         }},
+        {"step down of a chooser under a blocking loading overlay", Refusal::coveredByOverlay,
+         [](World& w) {
+             auto stepper = std::make_shared<SteppingView>(w.runs);
+             stepper->setAccessibilityTraits(AccessibilityTraits::adjustable);
+             w.shownCard()->addSubview(stepper);
+             auto overlay = w.blockingOverlay();
+             return Setup{[stepper] { return UIDriver::decrement(stepper); },
+                          [overlay] { overlay->removeFromSuperview(); }};
          }},
         {"picker of a field that is not being edited", Refusal::notInWindow,
          [](World& w) {

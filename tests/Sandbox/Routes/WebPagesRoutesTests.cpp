@@ -14,7 +14,7 @@ namespace web_pages_routes_tests {
 
 using nlohmann::json;
 
-// Three small pages beside the tiny fixtures.
+// Four small pages beside the tiny fixtures.
 class WebPagesRoutes : public SandboxServerFixture {
 protected:
     void SetUp() override {
@@ -24,10 +24,11 @@ protected:
         std::ofstream(folder / "account.html") << "<a href=\"veltroorvy://home?reg=abort\">Back</a>";
         std::ofstream(folder / "help.html") << "<h1>Help</h1>";
         std::ofstream(folder / "signed-out.html") << "<h1>You have been signed out</h1>";
+        std::ofstream(folder / "reviews.html") << "<button id=\"TTwriteReviewBtn\">Write a review</button>";
     }
 };
 
-TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostAndCookies) {
+TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostCookiesAndQuery) {
     struct Case {
         std::string target;
         httplib::Headers headers;
@@ -41,6 +42,8 @@ TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostAndCookies) 
         {"/web/help", {{"Host", "www.other.example"}}, 200, "<h1>Help</h1>", nullptr},
         {"/web/siteminder/logout.fcc", {{"Host", "www.veltro.example"}}, 200, "signed out", nullptr},
         {"/web/missing", {}, 404, "", nullptr},
+        {"/content/app/veltro/en_us/shop/reviews.html?groupId=GROUP-TP13", {}, 200, "TTwriteReviewBtn", nullptr},
+        {"/content/app/veltro/es_us/shop/reviews.html", {}, 200, "TTwriteReviewBtn", nullptr},
     };
     for (const auto& c : cases) {
         auto res = get(c.target, c.headers);
@@ -55,6 +58,8 @@ TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostAndCookies) 
     }
     EXPECT_EQ(kept[0]["host"], "www.veltro.example");
     EXPECT_EQ(kept[1]["host"], "www.other.example");
+    EXPECT_EQ(kept[4]["query"], "groupId=GROUP-TP13");
+    EXPECT_EQ(kept[5]["query"], nullptr);
 
     // A page name never leaves the folder of web pages.
     auto escape = get("/web/..%2Faccounts.json");

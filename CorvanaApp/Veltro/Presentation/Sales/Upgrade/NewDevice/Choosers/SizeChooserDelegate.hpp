@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace veltro {
+
+class SizeChooser;
+
+// Told when the user picks a storage size; the default ignores it.
+class SizeChooserDelegate {
+public:
+    virtual ~SizeChooserDelegate() = default;
+
+    // `id` is the variant's product id, `size` the text its button shows ("128 GB").
+    virtual void sizeChooser(const std::shared_ptr<SizeChooser>& currentSizeChooser, const std::string& id,
+                             const std::string& size) {
+        (void)currentSizeChooser;
+        (void)id;
+        (void)size;
+    }
+};
+
+} // namespace veltro
