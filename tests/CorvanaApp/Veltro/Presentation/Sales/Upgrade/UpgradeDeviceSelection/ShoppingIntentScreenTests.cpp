@@ -1,0 +1,168 @@
+// The shopping intent with the Sandbox's one world: the lines of account
+// 100000001 (owner1) and of 100000004 (multi1), the shop and cart page
+// content, and the catalogue content of each line's device.
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shopping_intent_screen_tests {
+
+using platform::UIDriver;
+using rizirara::ShoppingEntity;
+using veltro::CurrentDeviceItem;
+using veltro::ShoppingIntentViewController;
+
+constexpr const char* kCartPage = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+
+// The device wall as far as these tests need it: a screen the flow pushes by name.
+class WallStandIn : public veltro::AppBaseViewController {};
+
+class ShoppingIntentScreenTest : public veltro::testing::SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        if (!platform::Storyboard::named("PhoneWall")) {
+            platform::Storyboard::registerScene("PhoneWall", "PhoneWall", [] { return std::make_shared<WallStandIn>(); },
+                                                true);
+        }
+    }
+
+    // The Shop tab's "All phones" (or tablets' "All tablets"): the session as the Shop tab writes it.
+    std::shared_ptr<ShoppingIntentViewController> open(ShoppingEntity::DeviceType type, const std::string& user = "owner1") {
+        signInUser(user);
+        rebuildTabs();
+        tabs->setSelectedIndex(2);
+        loop->runUntilIdle();
+        auto session = ShoppingEntity::shared();
+        session->setDeviceType(type);
+        session->filter = "ALL";
+        auto screen = std::dynamic_pointer_cast<ShoppingIntentViewController>(
+            platform::Storyboard::named("ShoppingIntent")->instantiateInitialViewController());
+        if (!screen) return nullptr;
+        push(screen);
+        loop->runUntilIdle();
+        return screen;
+    }
+
+    static std::vector<std::shared_ptr<veltroui::ListRowItem>> rows(const ShoppingIntentViewController& screen) {
+        std::vector<std::shared_ptr<veltroui::ListRowItem>> shown;
+        if (auto manager = screen.tableViewManager()) {
+            for (const auto& section : manager->data()) {
+                for (const auto& item : section.listRowItems) {
+                    if (!std::dynamic_pointer_cast<veltroui::ListRowSpacerItem>(item)) shown.push_back(item);
+                }
+            }
+        }
+        return shown;
+    }
+    // Each row as its id (lines, "AAL", "Header") or its title (section titles).
+    static std::vector<std::string> outline(const ShoppingIntentViewController& screen) {
+        std::vector<std::string> shown;
+        for (const auto& item : rows(screen)) shown.push_back(item->id.empty() ? item->displayTitle() : item->id);
+        return shown;
+    }
+    static std::shared_ptr<CurrentDeviceItem> lineRow(const ShoppingIntentViewController& screen, const std::string& id) {
+        for (const auto& item : rows(screen)) {
+            if (item->id == id) return std::dynamic_pointer_cast<CurrentDeviceItem>(item);
+        }
+        return nullptr;
+    }
+    void tapRow(ShoppingIntentViewController& screen, const std::string& text) {
+        ASSERT_TRUE(UIDriver::tapText(window, text).ok()) << text << ": " << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    void fail(const std::string& path, int status = 500) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = status;
+        server->addFault(fault);
+    }
+};
+
+TEST_F(ShoppingIntentScreenTest, AllPhonesShowsTheHeaderTheAddALineRowTheEligibleAndThePendingLines) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(screen->navigationTitle(), veltro::getLocalizedString("Sales.Shopping.Intent.Title"));
+    EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Ready to upgrade", "SUB-100000001-01",
+                                                          "SUB-100000001-04", "Upgrade in progress",
+                                                          "SUB-100000001-03"}));
+    const auto first = lineRow(*screen, "SUB-100000001-01");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->deviceName, "Alex's phone");
+    EXPECT_EQ(first->deviceContractType, "Testphone 12");
+    EXPECT_EQ(first->devicePhoneNumber, "555-555-0100");
+    EXPECT_NE(first->deviceImageUrl.find("/content/dam/veltro/devices/ITEM-100000001-01"), std::string::npos);
+    EXPECT_TRUE(UIDriver::findText(window, "Add new phone"));
+    EXPECT_TRUE(UIDriver::findText(window, "Jordan's phone"));
+}
+
+TEST_F(ShoppingIntentScreenTest, ATapOnAPendingLineDoesNothing) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    tapRow(*screen, "Old phone");
+    EXPECT_EQ(topMost(), screen);
+    EXPECT_FALSE(ShoppingEntity::shared()->flow);
+}
+
+TEST_F(ShoppingIntentScreenTest, ATapOnAnEligibleLineMakesItCurrentAndOpensTheDeviceWallInAFreshUpgrade) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    const auto before = ShoppingEntity::shared();
+    tapRow(*screen, "Alex's phone");
+    EXPECT_TRUE(std::dynamic_pointer_cast<WallStandIn>(topScreen()));
+    const auto session = ShoppingEntity::shared();
+    EXPECT_NE(session, before) << "a fresh session";
+    EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
+    EXPECT_EQ(session->deviceType(), ShoppingEntity::DeviceType::phones);
+    EXPECT_EQ(session->filter, "ALL");
+    EXPECT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000001-01");
+}
+
+TEST_F(ShoppingIntentScreenTest, AllTabletsShowsTheTabletLineAtFullPriceWithItsDate) {
+    auto screen = open(ShoppingEntity::DeviceType::tablets);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Replace at full price", "SUB-100000001-02"}));
+    const auto tablet = lineRow(*screen, "SUB-100000001-02");
+    ASSERT_TRUE(tablet && tablet->devicePriceString);
+    EXPECT_EQ(tablet->devicePriceString->rfind("Upgrade eligible on:", 0), 0u) << *tablet->devicePriceString;
+    EXPECT_GT(tablet->devicePriceString->size(), std::string("Upgrade eligible on:").size());
+    EXPECT_TRUE(UIDriver::findText(window, "Add new tablet"));
+}
+
+// multi1's account may add no line and has no tablet: the refusal shows at
+// once, and dismissing it leaves the screen.
+TEST_F(ShoppingIntentScreenTest, NoLineOfTheTypeAndNoAddingALineShowsTheRefusalAtOnce) {
+    auto screen = open(ShoppingEntity::DeviceType::tablets, "multi1");
+    ASSERT_TRUE(screen);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Shop intent aal not allowed");
+    EXPECT_TRUE(rows(*screen).empty());
+}
+
+} // namespace shopping_intent_screen_tests
