@@ -1,10 +1,13 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentPresenter.hpp"
 
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkURL.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraUtils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewManager.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
@@ -36,6 +39,14 @@ std::shared_ptr<ErrorEntity> refusal(const std::string& message) {
     return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt, message);
 }
 
+// The first screen of the storyboard when it is a sales screen of the class.
+std::shared_ptr<platform::ViewController> salesScreen(const std::string& storyboard, std::string_view screenClass) {
+    auto screen = Utils::getStoryboardInitialViewController(storyboard);
+    return screen && Sales::isKindOf(*screen, screenClass) ? screen : nullptr;
+}
+
+bool inQuorvelCampaign() { return Shopping::shared()->campaign == Shopping::Campaign::quorvel; }
+
 } // namespace
 
 std::shared_ptr<ShoppingIntentPresenter> ShoppingIntentPresenter::self() {
@@ -44,6 +55,10 @@ std::shared_ptr<ShoppingIntentPresenter> ShoppingIntentPresenter::self() {
 
 std::shared_ptr<ShoppingIntentViewController> ShoppingIntentPresenter::viewController() const {
     return std::dynamic_pointer_cast<ShoppingIntentViewController>(viewControllerObject());
+}
+
+bool ShoppingIntentPresenter::isKindOf(std::string_view className) const {
+    return className == "ShoppingIntentPresenter" || SalesBasePresenter::isKindOf(className);
 }
 
 void ShoppingIntentPresenter::presentScene() { callAPI(); }
@@ -284,8 +299,7 @@ void ShoppingIntentPresenter::selectedItem(const std::shared_ptr<veltroui::ListR
         case FailureCode::SUBSCRIBER_IN_CART: {
             std::weak_ptr<ShoppingIntentViewController> weakScreen = screen;
             runGuardedTap(kSelectTap, [weakScreen](std::function<void()> done) {
-                auto cart = std::dynamic_pointer_cast<AppBaseViewController>(
-                    Utils::getStoryboardInitialViewController(SalesControllerManager::startCartFlow()));
+                auto cart = salesScreen(SalesControllerManager::startCartFlow(), "CartSummaryViewController");
                 if (auto shown = weakScreen.lock(); shown && cart) {
                     Utils::popCurrentAndPushNewViewController(cart, shown, false);
                 }
@@ -312,7 +326,7 @@ void ShoppingIntentPresenter::startUpgrade(const rizirara::UpgradeEligibilityInf
     const auto& subscription = line.subscriptionInfo;
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(subscription.subscriberId, subscription.ptn,
                                                                    subscription.itemId);
-    if (Shopping::shared()->campaign == Shopping::Campaign::quorvel) {
+    if (inQuorvelCampaign()) {
         goToQuorvel(Shopping::Flow::upgrade, subscription.subscriberId);
         return;
     }
@@ -321,9 +335,7 @@ void ShoppingIntentPresenter::startUpgrade(const rizirara::UpgradeEligibilityInf
         auto presenter = weak.lock();
         auto screen = presenter ? presenter->viewController() : nullptr;
         if (!screen) return done();
-        auto wall = std::dynamic_pointer_cast<AppBaseViewController>(
-            Utils::getStoryboardInitialViewController(SalesControllerManager::startShopFlow()));
-        if (wall) {
+        if (auto wall = salesScreen(SalesControllerManager::startShopFlow(), "PhoneWallViewController")) {
             Shopping::startShopping(Shopping::Flow::upgrade);
             if (auto stack = screen->navigationController()) stack->pushViewController(wall, true);
         }
@@ -341,10 +353,8 @@ void ShoppingIntentPresenter::addALine(bool popOnCompletion) {
                          popOnCompletion);
         return;
     }
-    if (Shopping::shared()->campaign == Shopping::Campaign::quorvel) {
-        auto reserve = std::dynamic_pointer_cast<AppBaseViewController>(
-            Utils::getStoryboardInitialViewController("ReserveDeviceWall"));
-        if (reserve) {
+    if (inQuorvelCampaign()) {
+        if (auto reserve = salesScreen("ReserveDeviceWall", "ReserveDeviceWallViewController")) {
             if (popOnCompletion) {
                 Shopping::startShopping(Shopping::Flow::grossAdd);
                 Utils::popCurrentAndPushNewViewController(reserve, screen, false);
@@ -354,8 +364,7 @@ void ShoppingIntentPresenter::addALine(bool popOnCompletion) {
             return;
         }
     }
-    auto wall = std::dynamic_pointer_cast<AppBaseViewController>(
-        Utils::getStoryboardInitialViewController(SalesControllerManager::startShopFlow()));
+    auto wall = salesScreen(SalesControllerManager::startShopFlow(), "PhoneWallViewController");
     if (!wall) return;
     Shopping::startShopping(Shopping::Flow::grossAdd);
     if (popOnCompletion) {
@@ -373,6 +382,7 @@ void ShoppingIntentPresenter::goToQuorvel(rizirara::ShoppingEntity::Flow flow,
             Shopping::shared()->quorvel = Shopping::Quorvel(reservation->itemID, reservation->uniqueID);
         }
     }
+    next(SalesFlowNavigation::quorvelShoppingIntent);
 }
 
 std::optional<ShoppingIntentPresenter::Reservation> ShoppingIntentPresenter::subscriberHasReservation(
@@ -388,8 +398,18 @@ void ShoppingIntentPresenter::cancelButtonClicked() {
     if (auto screen = viewController()) screen->popVC(true);
 }
 
-void ShoppingIntentPresenter::reportLoadError(const std::shared_ptr<ErrorEntity>&) {}
+void ShoppingIntentPresenter::reportLoadError(const std::shared_ptr<ErrorEntity>& error) {
+    reportErrorAnalytics(std::string(AnalyticsConstants::SalesConstants::PAGE_NAME_CHOOSE_FLOW), error);
+}
 
-void ShoppingIntentPresenter::pageDisplayedAnalytics() {}
+void ShoppingIntentPresenter::pageDisplayedAnalytics() {
+    const bool quorvel = inQuorvelCampaign();
+    AnalyticsDictionary data;
+    data[std::string(AnalyticsConstants::KeyDefinitions::KEY_SHOP_FLOW_TYPE)] =
+        std::string(quorvel ? AnalyticsConstants::LumoraConstants::QUORVEL
+                            : AnalyticsConstants::KeyValues::VALUE_UNAVAILABLE);
+    upperFunnelPageDisplayedAnalytics(data, std::string(quorvel ? AnalyticsConstants::LumoraConstants::PAGE_NAME_CHOOSE_INTENT
+                                                                : AnalyticsConstants::SalesConstants::PAGE_NAME_CHOOSE_FLOW));
+}
 
 } // namespace veltro

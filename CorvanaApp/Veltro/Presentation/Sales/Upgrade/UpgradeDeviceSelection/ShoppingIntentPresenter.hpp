@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/LumoraReservationsEntity.hpp"
 #include "Rizirara/Domain/Sales/SalesInfo/UpgradeEligibilityInfoEntity.hpp"
@@ -34,7 +35,9 @@ class ShoppingIntentViewController;
 // straight to adding a line when the shopped type allows no upgrade or the
 // account has no line of it. A tap on a line starts its upgrade; a tap on
 // the add-a-line row adds a line.
-class ShoppingIntentPresenter : public AppBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
+class ShoppingIntentPresenter : public SalesBasePresenter,
+                                public SalesFlowCoordinator,
+                                public veltroui::ListRowTableViewManangerDelegate {
 public:
     using DeviceType = rizirara::UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo::SubscriptionInfo::SalesDeviceType;
     using Reservation = rizirara::LumoraReservationsEntity::Reservations;
@@ -51,11 +54,11 @@ public:
     std::shared_ptr<ErrorEntity> errorEntity;
     std::shared_ptr<rizirara::LumoraReservationsEntity> reservationsEntity;
 
+    bool isKindOf(std::string_view className) const override;
     void presentScene() override;
     virtual void callAPI();
     // The line type that matches the device type shopped for.
     virtual DeviceType getDeviceType() const;
-    static std::string getPlaceHolderImage() { return "ic_phone_placeholder"; }
 
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
     virtual void cancelButtonClicked();

@@ -20,14 +20,14 @@ std::shared_ptr<ShoppingIntentPresenter> ShoppingIntentViewController::presenter
 }
 
 void ShoppingIntentViewController::viewDidLoad() {
-    ListRowViewController::viewDidLoad();
+    SalesListRowViewController::viewDidLoad();
     auto shown = presenter();
     auto manager = tableViewManager();
     if (shown && manager) manager->setDelegate(shown);
 }
 
 void ShoppingIntentViewController::viewWillAppear(bool animated) {
-    ListRowViewController::viewWillAppear(animated);
+    SalesListRowViewController::viewWillAppear(animated);
     if (auto shown = presenter()) shown->presentScene();
 }
 
@@ -35,6 +35,10 @@ std::optional<std::string> ShoppingIntentViewController::navigationTitle() {
     return getLocalizedString(rizirara::ShoppingEntity::shared()->campaign == rizirara::ShoppingEntity::Campaign::quorvel
                                   ? "Quorvel.Title"
                                   : "Sales.Shopping.Intent.Title");
+}
+
+bool ShoppingIntentViewController::isKindOf(std::string_view className) const {
+    return className == "ShoppingIntentViewController" || SalesListRowViewController::isKindOf(className);
 }
 
 } // namespace veltro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesListRowViewController.hpp"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@ class ShoppingIntentPresenter;
 // The shopping intent (storyboard "ShoppingIntent"): the first screen of the
 // upgrade flow, where the customer picks the line to upgrade or adds a line.
 // Its loads run every time it appears, also on the way back to it.
-class ShoppingIntentViewController : public ListRowViewController {
+class ShoppingIntentViewController : public SalesListRowViewController {
 public:
     static constexpr const char* kStoryboard = "ShoppingIntent";
     // The storyboard's scene: the screen, its presenter and its table manager.
@@ -25,6 +25,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     std::optional<std::string> navigationTitle() override;
+    bool isKindOf(std::string_view className) const override;
 };
 
 } // namespace veltro

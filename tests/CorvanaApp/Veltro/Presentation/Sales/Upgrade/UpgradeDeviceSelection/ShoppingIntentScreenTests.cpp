@@ -2,6 +2,7 @@
 // 100000001 (owner1) and of 100000004 (multi1), the shop and cart page
 // content, and the catalogue content of each line's device.
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
@@ -37,15 +38,15 @@ using veltro::ShoppingIntentViewController;
 
 constexpr const char* kCartPage = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
 
-// The device wall as far as these tests need it: a screen the flow pushes by name.
-class WallStandIn : public veltro::AppBaseViewController {};
+// The device wall as far as these tests need it: a sales screen of its class, opened by its storyboard name.
+using WallStandIn = veltro::testing::TestSalesScreen;
 
 class ShoppingIntentScreenTest : public veltro::testing::SandboxScreenTest {
 protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
         if (!platform::Storyboard::named("PhoneWall")) {
-            platform::Storyboard::registerScene("PhoneWall", "PhoneWall", [] { return std::make_shared<WallStandIn>(); },
+            platform::Storyboard::registerScene("PhoneWall", "PhoneWall", [] { return std::make_shared<WallStandIn>("PhoneWallViewController"); },
                                                 true);
         }
     }
@@ -134,7 +135,8 @@ TEST_F(ShoppingIntentScreenTest, ATapOnAnEligibleLineMakesItCurrentAndOpensTheDe
     ASSERT_TRUE(screen);
     const auto before = ShoppingEntity::shared();
     tapRow(*screen, "Alex's phone");
-    EXPECT_TRUE(std::dynamic_pointer_cast<WallStandIn>(topScreen()));
+    ASSERT_TRUE(topScreen());
+    EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "PhoneWallViewController"));
     const auto session = ShoppingEntity::shared();
     EXPECT_NE(session, before) << "a fresh session";
     EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
