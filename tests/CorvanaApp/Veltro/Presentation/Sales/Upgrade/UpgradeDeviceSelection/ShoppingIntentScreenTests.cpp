@@ -37,6 +37,11 @@ using veltro::CurrentDeviceItem;
 using veltro::ShoppingIntentViewController;
 
 constexpr const char* kCartPage = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+constexpr const char* kShopPage = "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json";
+constexpr const char* kUpgradeEligibility = "/api/digital/lookup/accounts/{accountId}/upgrade-eligibility-info";
+constexpr const char* kAddLineEligibility = "/api/digital/lookup/accounts/{accountId}/addline-eligibility-info";
+constexpr const char* kLine4Device =
+    "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.ITEM-100000001-04.json";
 
 // The device wall as far as these tests need it: a sales screen of its class, opened by its storyboard name.
 using WallStandIn = veltro::testing::TestSalesScreen;
@@ -165,6 +170,97 @@ TEST_F(ShoppingIntentScreenTest, NoLineOfTheTypeAndNoAddingALineShowsTheRefusalA
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "Shop intent aal not allowed");
     EXPECT_TRUE(rows(*screen).empty());
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+    loop->runUntilIdle();
+    EXPECT_NE(topScreen(), screen) << "the customer is taken back";
+}
+
+// A load the page cannot do without stops it: its error shows and the list is not built.
+class ShoppingIntentStoppingLoad : public ShoppingIntentScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShoppingIntentStoppingLoad, ShowsTheErrorInsteadOfTheList) {
+    fail(GetParam());
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(shownAlert()) << "the error is shown";
+    EXPECT_TRUE(rows(*screen).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, ShoppingIntentStoppingLoad,
+                         ::testing::Values(kUpgradeEligibility, kCartPage, kShopPage));
+
+TEST_F(ShoppingIntentScreenTest, AFailedAddALineOrDeviceContentLoadStillShowsTheList) {
+    fail(kAddLineEligibility);
+    fail(kLine4Device, 404);
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(outline(*screen).size(), 7u);
+    const auto line4 = lineRow(*screen, "SUB-100000001-04");
+    ASSERT_TRUE(line4);
+    EXPECT_EQ(line4->deviceContractType, "Testphone 11") << "the line's own model name";
+    EXPECT_EQ(line4->deviceImageUrl, "");
+    // Adding a line is then refused, and the customer stays.
+    tapRow(*screen, "Add new phone");
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Shop intent aal not allowed");
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+    loop->runUntilIdle();
+    EXPECT_EQ(topMost(), screen);
+}
+
+TEST_F(ShoppingIntentScreenTest, ATapOnTheAddALineRowStartsANewLineOnTheDeviceWall) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    tapRow(*screen, "Add new phone");
+    ASSERT_TRUE(topScreen());
+    EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "PhoneWallViewController"));
+    EXPECT_EQ(ShoppingEntity::shared()->flow, ShoppingEntity::Flow::grossAdd);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 3u) << "pushed over the shopping intent";
+}
+
+// multi1's phone has a lease and a loan open.
+TEST_F(ShoppingIntentScreenTest, ALineWithALeaseAndALoanOpenIsExplainedNotStarted) {
+    auto screen = open(ShoppingEntity::DeviceType::phones, "multi1");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(outline(*screen),
+              (std::vector<std::string>{"Header", "AAL", "Not able to upgrade in the app", "SUB-100000004-01"}));
+    tapRow(*screen, "Morgan's phone");
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Unable to upgrade description");
+    EXPECT_FALSE(ShoppingEntity::shared()->flow);
+}
+
+// Every showing loads again: back from the device wall the list is built anew.
+TEST_F(ShoppingIntentScreenTest, ComingBackToTheScreenLoadsItAgain) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    const auto before = lineRow(*screen, "SUB-100000001-01");
+    tapRow(*screen, "Alex's phone");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_NE(lineRow(*screen, "SUB-100000001-01"), before);
+}
+
+// The action id opens the screen with the session as the Shop tab wrote it.
+TEST_F(ShoppingIntentScreenTest, TheActionIdOpensTheShoppingIntent) {
+    signInUser("owner1");
+    rebuildTabs();
+    tabs->setSelectedIndex(2);
+    loop->runUntilIdle();
+    ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::phones);
+    ShoppingEntity::shared()->filter = "ALL";
+    auto item = veltroui::ListRowItem::make({.id = "SHOP_INTENT", .action = rizirara::Action::NAV, .actionURI = "SHOP_INTENT"});
+    ASSERT_TRUE(veltro::ActionHandler::execute(item, topScreen()));
+    loop->runUntilIdle();
+    auto screen = std::dynamic_pointer_cast<ShoppingIntentViewController>(topScreen());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Ready to upgrade", "SUB-100000001-01",
+                                                          "SUB-100000001-04", "Upgrade in progress",
+                                                          "SUB-100000001-03"}));
 }
 
 } // namespace shopping_intent_screen_tests
