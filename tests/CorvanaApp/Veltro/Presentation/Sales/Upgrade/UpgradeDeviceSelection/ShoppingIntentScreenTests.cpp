@@ -17,6 +17,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,9 @@ class ShoppingIntentScreenTest : public veltro::testing::SandboxScreenTest {
 protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
+        platform::Storyboard::registerScene(
+            "ReserveDeviceWall", "ReserveDeviceWall",
+            [] { return std::make_shared<WallStandIn>("ReserveDeviceWallViewController"); }, true);
         if (!platform::Storyboard::named("PhoneWall")) {
             platform::Storyboard::registerScene("PhoneWall", "PhoneWall", [] { return std::make_shared<WallStandIn>("PhoneWallViewController"); },
                                                 true);
@@ -57,11 +62,13 @@ protected:
     }
 
     // The Shop tab's "All phones" (or tablets' "All tablets"): the session as the Shop tab writes it.
-    std::shared_ptr<ShoppingIntentViewController> open(ShoppingEntity::DeviceType type, const std::string& user = "owner1") {
+    std::shared_ptr<ShoppingIntentViewController> open(ShoppingEntity::DeviceType type, const std::string& user = "owner1",
+                                                       const std::function<void()>& beforeShowing = {}) {
         signInUser(user);
         rebuildTabs();
         tabs->setSelectedIndex(2);
         loop->runUntilIdle();
+        if (beforeShowing) beforeShowing();
         auto session = ShoppingEntity::shared();
         session->setDeviceType(type);
         session->filter = "ALL";
@@ -261,6 +268,41 @@ TEST_F(ShoppingIntentScreenTest, TheActionIdOpensTheShoppingIntent) {
     EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Ready to upgrade", "SUB-100000001-01",
                                                           "SUB-100000001-04", "Upgrade in progress",
                                                           "SUB-100000001-03"}));
+}
+
+// Shopping phones in the shop: the page view is the shop's choice page.
+TEST_F(ShoppingIntentScreenTest, TheBuiltPageIsReportedOnceAsTheChoiceOfUpgradeOrNewLine) {
+    auto screen = open(ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(screen);
+    int views = 0;
+    for (const auto& event : analytics->events) {
+        if (event.kind == "page" && event.name.find("Choose Upgrade or Gross Add") != std::string::npos) ++views;
+    }
+    EXPECT_EQ(views, 1);
+}
+
+// In the reservation campaign, while the programme is live, the owner's
+// tablet carries its reservation: upgrading it hands the reservation to the
+// session and the flow opens the reservable-device wall.
+TEST_F(ShoppingIntentScreenTest, UpgradingALineWithAReservationInTheCampaignCarriesTheReservation) {
+    auto screen = open(ShoppingEntity::DeviceType::tablets, "owner1", [] {
+        veltro::ConfigManager::setConfigurationDict({{"quorvel_live", "true"}, {"pre_order_live", "true"}});
+        ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+    });
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->navigationTitle(), veltro::getLocalizedString("Quorvel.Title"));
+    const auto tablet = lineRow(*screen, "SUB-100000001-02");
+    ASSERT_TRUE(tablet);
+    EXPECT_EQ(tablet->bannerIcon, "reservation_info");
+    tapRow(*screen, "Family tablet");
+    const auto session = ShoppingEntity::shared();
+    EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
+    EXPECT_EQ(session->campaign, ShoppingEntity::Campaign::quorvel);
+    ASSERT_TRUE(session->quorvel);
+    EXPECT_EQ(session->quorvel->reservedItemID, "QV-TAB-11-128-GRAY");
+    EXPECT_EQ(session->quorvel->uniqueID, 7001);
+    ASSERT_TRUE(topScreen());
+    EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
 }
 
 } // namespace shopping_intent_screen_tests
