@@ -14,6 +14,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/UpgradeEligibilityInfoEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
@@ -24,6 +25,7 @@
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -55,6 +57,9 @@ protected:
         platform::Storyboard::registerScene(
             "ReserveDeviceWall", "ReserveDeviceWall",
             [] { return std::make_shared<WallStandIn>("ReserveDeviceWallViewController"); }, true);
+        platform::Storyboard::registerScene(
+            "CartSummary", "CartSummary", [] { return std::make_shared<WallStandIn>("CartSummaryViewController"); },
+            true);
         if (!platform::Storyboard::named("PhoneWall")) {
             platform::Storyboard::registerScene("PhoneWall", "PhoneWall", [] { return std::make_shared<WallStandIn>("PhoneWallViewController"); },
                                                 true);
@@ -303,6 +308,72 @@ TEST_F(ShoppingIntentScreenTest, UpgradingALineWithAReservationInTheCampaignCarr
     EXPECT_EQ(session->quorvel->uniqueID, 7001);
     ASSERT_TRUE(topScreen());
     EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "ReserveDeviceWallViewController"));
+}
+
+// What a tap on Alex's phone does when the eligibility answer says this of the line.
+TEST_F(ShoppingIntentScreenTest, ATapOnALineFollowsItsFailureCodeThenItsDeviceType) {
+    enum class Outcome { reviewCart, message, nothing, deviceWall };
+    struct Case {
+        const char* name;
+        const char* failureCode;  // "" for none
+        const char* deviceType;
+        bool cartTexts;
+        Outcome outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"in the cart", "SUBSCRIBER_IN_CART", "Smart Phones", true, Outcome::reviewCart, ""},
+        {"lease and loan open", "SUBSCRIBER_HAS_BOTH_LEASE_LOAN_OPEN", "Smart Phones", true, Outcome::message,
+         "Unable to upgrade description"},
+        {"several leases, no cart texts", "SUBSCRIBER_HAS_MULTIPLE_OPEN_LEASES", "Smart Phones", false,
+         Outcome::message, "Subscriber is not eligible for Upgrade"},
+        {"back-end failure", "EAI_ERROR", "Smart Phones", true, Outcome::nothing, ""},
+        {"another kind of device", "", "others", true, Outcome::message, "Upgrade on web message"},
+        {"another kind, no cart texts", "", "others", false, Outcome::message, "Upgrade on www.veltro.example"},
+        {"another kind with a failure code", "PENDING_UPGRADE_TRANSACTION", "others", true, Outcome::nothing, ""},
+        {"a phone without a failure code", "", "Smart Phones", false, Outcome::deviceWall, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open(ShoppingEntity::DeviceType::phones);
+        ASSERT_TRUE(screen);
+        auto presenter = screen->presenter();
+        nlohmann::json eligibility = {{"eligibilityDetermined", true}};
+        if (*c.failureCode) eligibility["eligibilityDeterminationFailureCode"] = c.failureCode;
+        const nlohmann::json answer = {
+            {"ban", "100000001"},
+            {"totalSubscriberCount", 1},
+            {"subscriberUpgradeInfo",
+             {{{"subscriptionInfo",
+                {{"subscriberId", "SUB-100000001-01"}, {"ptn", "5555550100"}, {"subscriberDisplayName", "Alex's phone"},
+                 {"itemId", "ITEM-100000001-01"}, {"itemModelName", "Testphone 12"}, {"deviceType", c.deviceType}}},
+               {"upgradeEligiblityInfo", eligibility}}}}};
+        presenter->upgradeEligibilityInfoEntity =
+            veltro::BaseEntity::parse<rizirara::UpgradeEligibilityInfoEntity>(answer.dump());
+        if (!c.cartTexts) presenter->cartContentEntity.reset();
+        const auto depth = selectedStack()->viewControllers().size();
+        tapRow(*screen, "Alex's phone");
+        switch (c.outcome) {
+        case Outcome::reviewCart:
+            EXPECT_EQ(selectedStack()->viewControllers().size(), depth) << "the review cart takes the screen's place";
+            EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "CartSummaryViewController"));
+            EXPECT_FALSE(ShoppingEntity::shared()->flow);
+            break;
+        case Outcome::message: {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message(), c.message);
+            ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+            loop->runUntilIdle();
+            EXPECT_EQ(topMost(), screen) << "the customer stays";
+            break;
+        }
+        case Outcome::nothing: EXPECT_EQ(topMost(), screen); break;
+        case Outcome::deviceWall: EXPECT_TRUE(veltro::Sales::isKindOf(*topScreen(), "PhoneWallViewController")); break;
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace shopping_intent_screen_tests
