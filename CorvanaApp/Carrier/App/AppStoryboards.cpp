@@ -38,6 +38,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
@@ -277,6 +278,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ZuvaBuyoutViewController::kStoryboard, ZuvaBuyoutViewController::kStoryboard,
         [] { return ZuvaBuyoutViewController::makeScene(); }, true);
+    // The first screen of the upgrade flow: whom the customer shops for.
+    Storyboard::registerScene(
+        ShoppingIntentViewController::kStoryboard, ShoppingIntentViewController::kStoryboard,
+        [] { return ShoppingIntentViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

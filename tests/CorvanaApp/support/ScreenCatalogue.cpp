@@ -29,6 +29,7 @@
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
@@ -318,6 +319,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
         });
     });
     add("AppSearch", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "AppSearch"); });
+    // The upgrade flow's first screen, after "All phones" of the Shop tab.
+    add("ShoppingIntent", [](SandboxScreenTest& t) {
+        auto session = rizirara::ShoppingEntity::shared();
+        session->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        session->filter = "ALL";
+        return pushScene(t, Tab::shop, "ShoppingIntent");
+    });
     add("WebView", [](SandboxScreenTest& t) {
         return pushScene<WebViewController>(t, Tab::support, "WebView", {}, [](auto& page) {
             page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");

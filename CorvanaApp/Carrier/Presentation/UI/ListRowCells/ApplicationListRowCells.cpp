@@ -69,6 +69,7 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());
         registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registry.registerCell(I::LIST_ROW_SELECT_PAYMENT, applicationCellFactory<SelectPaymentTableViewCell>());
+        registry.registerCell(I::CURRENT_DEVICE, applicationCellFactory<CurrentDeviceView>());
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
