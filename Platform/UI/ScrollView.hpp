@@ -15,6 +15,11 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView&) {}
+    // A person starts to drag the content.
+    virtual void scrollViewWillBeginDragging(ScrollView&) {}
+    // The drag ends; `velocity` points the way the content moved. The
+    // delegate may change where the content comes to rest.
+    virtual void scrollViewWillEndDragging(ScrollView&, Point /*velocity*/, Point& /*targetContentOffset*/) {}
     // The scroll came to rest (a paged view: on a page).
     virtual void scrollViewDidEndDecelerating(ScrollView&) {}
 };
