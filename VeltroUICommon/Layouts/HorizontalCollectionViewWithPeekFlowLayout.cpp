@@ -14,7 +14,9 @@ HorizontalCollectionViewWithPeekFlowLayout::HorizontalCollectionViewWithPeekFlow
       inset_(std::max(0.0, inset)) {}
 
 platform::Size HorizontalCollectionViewWithPeekFlowLayout::itemSize(platform::Size bounds) const {
-    return {std::max(0.0, bounds.width - 2.0 * (peekWidth_ + spacing_)), std::max(0.0, bounds.height)};
+    // Below the card twice the spacing stays free: room for its shadow and for
+    // a scroll bar where the window draws one.
+    return {std::max(0.0, bounds.width - 2.0 * (peekWidth_ + spacing_)), std::max(0.0, bounds.height - 2.0 * spacing_)};
 }
 
 platform::CollectionViewFlowLayout HorizontalCollectionViewWithPeekFlowLayout::prepare(

@@ -9,8 +9,9 @@
 namespace veltroui {
 
 // A one-row carousel of cards in which the neighbours of the card in sight
-// peek in at the sides. Every card is as high as the collection view and as
-// wide as it less twice (peek width + spacing); the cards stand `spacing`
+// peek in at the sides. Every card is as high as the collection view less
+// twice the spacing (free below it) and as wide as it less twice (peek width
+// + spacing); the cards stand `spacing`
 // apart, the first and the last `inset` from the content's ends. A drag comes
 // to rest on a card: with `centerPosition` the card is centred, so each
 // neighbour shows `peekWidth` (the first and the last card rest at the

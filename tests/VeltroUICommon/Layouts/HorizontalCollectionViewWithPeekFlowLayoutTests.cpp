@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<testsupport::ShownScreen> shown;
 };
 
-// Cards as high as the carousel, as wide as it less two peeks and two gaps,
+// Cards as high as the carousel less two gaps (free below them), as wide as it less two peeks and two gaps,
 // 10 apart and 20 from the ends; a centred card shows 20 points of each
 // neighbour, the first and the last rest at the content's ends.
 TEST_F(PeekLayoutTest, CardsLeaveRoomForTheNeighboursAndRestCentredOrAtTheEnds) {
@@ -70,11 +70,12 @@ TEST_F(PeekLayoutTest, CardsLeaveRoomForTheNeighboursAndRestCentredOrAtTheEnds) 
     std::vector<double> lefts;
     for (const auto& item : collection->items()) {
         EXPECT_DOUBLE_EQ(item.frame.width, 315);
-        EXPECT_DOUBLE_EQ(item.frame.height, 150);
+        EXPECT_DOUBLE_EQ(item.frame.height, 130);
         lefts.push_back(item.frame.x);
     }
     EXPECT_EQ(lefts, (std::vector<double>{20, 345, 670, 995}));
     EXPECT_DOUBLE_EQ(collection->contentSize().width, 1330);
+    EXPECT_DOUBLE_EQ(collection->contentSize().height, 130);
     EXPECT_EQ(restingOffsets(), (std::vector<double>{0, 315, 640, 955}));
     // The second card centred: the first shows its last 20 points, the third its first 20.
     const double offset = layout->restingOffset(*collection, 1);

@@ -112,7 +112,9 @@ void FiltersCollectionView::itemsResized() {
     for (const auto& item : collectionView()->items()) {
         const double vertical = item.frame.width * 0.33 / 2;
         const double sideways = item.frame.height * 0.5 / 2;
-        item.cell->contentView()->setFrame({0, 0, item.frame.width, item.frame.height});
+        auto content = item.cell->contentView();
+        content->setFrame({0, 0, item.frame.width, item.frame.height});
+        content->setLayoutMargins({vertical, sideways, vertical, sideways});
         auto picture = pictureOf(*item.cell);
         if (!picture) continue;
         const double height = std::max(0.0, item.frame.height - 2 * vertical);
