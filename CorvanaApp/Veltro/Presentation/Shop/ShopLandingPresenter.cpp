@@ -23,15 +23,15 @@ namespace veltro {
 
 namespace {
 
-using Keys = AnalyticsConstants::KeyDefinitions;
-using Sales = AnalyticsConstants::SalesConstants;
+using ShopAnalyticsKeys = AnalyticsConstants::KeyDefinitions;
+using ShopSalesNames = AnalyticsConstants::SalesConstants;
 
-std::string marketingSubsection() {
+std::string shopMarketingSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_MARKETING);
 }
-std::string shopLandingPage() { return std::string(Sales::PAGE_NAME_SHOP_LANDING); }
-AnalyticsDictionary landingPageData() {
-    return {{std::string(Keys::KEY_APP_SITE_SUBSUBSECTION),
+std::string shopLandingPage() { return std::string(ShopSalesNames::PAGE_NAME_SHOP_LANDING); }
+AnalyticsDictionary shopLandingPageData() {
+    return {{std::string(ShopAnalyticsKeys::KEY_APP_SITE_SUBSUBSECTION),
              std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_LANDING)}};
 }
 
@@ -231,43 +231,43 @@ void ShopLandingPresenter::executeActionHandler(std::function<void()> done) {
 
 void ShopLandingPresenter::reportPageAnalytics() {
     using Key = DeviceTypeKey;
-    std::string_view page = Sales::PAGE_NAME_SHOP_LANDING;
-    if (deviceTypeKey_ == Key::tablets) page = Sales::PAGE_NAME_SHOP_LANDING_TABLET;
-    if (deviceTypeKey_ == Key::watch) page = Sales::PAGE_NAME_SHOP_LANDING_WATCH;
-    if (deviceTypeKey_ == Key::hotspots) page = Sales::PAGE_NAME_SHOP_LANDING_OTHER;
-    trackPage(marketingSubsection(), std::string(page), landingPageData());
+    std::string_view page = ShopSalesNames::PAGE_NAME_SHOP_LANDING;
+    if (deviceTypeKey_ == Key::tablets) page = ShopSalesNames::PAGE_NAME_SHOP_LANDING_TABLET;
+    if (deviceTypeKey_ == Key::watch) page = ShopSalesNames::PAGE_NAME_SHOP_LANDING_WATCH;
+    if (deviceTypeKey_ == Key::hotspots) page = ShopSalesNames::PAGE_NAME_SHOP_LANDING_OTHER;
+    trackPage(shopMarketingSubsection(), std::string(page), shopLandingPageData());
 }
 
 void ShopLandingPresenter::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity) {
     using Values = AnalyticsConstants::KeyValues;
     const std::string unavailable(Values::VALUE_UNAVAILABLE);
     AnalyticsDictionary data{
-        {std::string(Keys::KEY_APP_ERROR_HANDLING), std::string(Values::KEY_VALUE_TRUE)},
-        {std::string(Keys::KEY_APP_ERROR_CODES),
+        {std::string(ShopAnalyticsKeys::KEY_APP_ERROR_HANDLING), std::string(Values::KEY_VALUE_TRUE)},
+        {std::string(ShopAnalyticsKeys::KEY_APP_ERROR_CODES),
          errorEntity && errorEntity->code ? *errorEntity->code : unavailable},
-        {std::string(Keys::KEY_APP_MESSAGE), errorEntity && errorEntity->message ? *errorEntity->message : unavailable},
-        {std::string(Keys::KEY_APP_PAGE_WITH_MESSAGE), shopLandingPage()},
+        {std::string(ShopAnalyticsKeys::KEY_APP_MESSAGE), errorEntity && errorEntity->message ? *errorEntity->message : unavailable},
+        {std::string(ShopAnalyticsKeys::KEY_APP_PAGE_WITH_MESSAGE), shopLandingPage()},
     };
-    trackPage(marketingSubsection(), shopLandingPage(), data, errorEntity);
+    trackPage(shopMarketingSubsection(), shopLandingPage(), data, errorEntity);
 }
 
 void ShopLandingPresenter::reportCTAViewedAnalytics() {
     if (!ctaEntity_) return;
-    trackAction(marketingSubsection(), StringFormatting::format("Viewed %@", {ctaEntity_->analyticsId}),
+    trackAction(shopMarketingSubsection(), StringFormatting::format("Viewed %@", {ctaEntity_->analyticsId}),
                 shopLandingPage());
 }
 
 void ShopLandingPresenter::reportCTAClickedAnalytics() {
     if (!ctaEntity_) return;
     const std::string action = StringFormatting::format("Clicked %@", {ctaEntity_->analyticsId});
-    trackAction(marketingSubsection(), action, shopLandingPage(),
-                AnalyticsDictionary{{std::string(Keys::KEY_APP_WIDGETINTERACTION), shopLandingPage() + "  " + action}});
+    trackAction(shopMarketingSubsection(), action, shopLandingPage(),
+                AnalyticsDictionary{{std::string(ShopAnalyticsKeys::KEY_APP_WIDGETINTERACTION), shopLandingPage() + "  " + action}});
 }
 
 void ShopLandingPresenter::reportfilterClickedAnalytics(const std::string& manufacturer) {
-    trackAction(marketingSubsection(),
-                StringFormatting::format(std::string(Sales::ACTION_CLICKED_MANUFACTURER), {manufacturer}),
-                shopLandingPage(), landingPageData());
+    trackAction(shopMarketingSubsection(),
+                StringFormatting::format(std::string(ShopSalesNames::ACTION_CLICKED_MANUFACTURER), {manufacturer}),
+                shopLandingPage(), shopLandingPageData());
 }
 
 } // namespace veltro

@@ -21,11 +21,11 @@ namespace veltro {
 
 namespace {
 template <typename View>
-std::shared_ptr<View> viewFromNib(const char* name) {
+std::shared_ptr<View> shopViewFromNib(const char* name) {
     return std::dynamic_pointer_cast<View>(Utils::getViewFromNib(name));
 }
 
-bool holds(const platform::StackView& stack, const std::shared_ptr<platform::View>& view) {
+bool shopStackHolds(const platform::StackView& stack, const std::shared_ptr<platform::View>& view) {
     const auto& shown = stack.subviews();
     return std::find(shown.begin(), shown.end(), view) != shown.end();
 }
@@ -33,9 +33,9 @@ bool holds(const platform::StackView& stack, const std::shared_ptr<platform::Vie
 
 ShopLandingViewBuilder::ShopLandingViewBuilder(const std::shared_ptr<ShopLandingPresenter>& presenter)
     : presenter_(presenter),
-      promotionsView_(viewFromNib<PromotionsCollectionView>(PromotionsCollectionView::kNibName)),
-      filterView_(viewFromNib<FiltersCollectionView>(FiltersCollectionView::kNibName)),
-      deviceTypeView_(viewFromNib<DeviceTypeCollectionView>(DeviceTypeCollectionView::kNibName)) {}
+      promotionsView_(shopViewFromNib<PromotionsCollectionView>(PromotionsCollectionView::kNibName)),
+      filterView_(shopViewFromNib<FiltersCollectionView>(FiltersCollectionView::kNibName)),
+      deviceTypeView_(shopViewFromNib<DeviceTypeCollectionView>(DeviceTypeCollectionView::kNibName)) {}
 
 std::shared_ptr<platform::StackView> ShopLandingViewBuilder::mainStack() const {
     auto presenter = presenter_.lock();
@@ -44,7 +44,7 @@ std::shared_ptr<platform::StackView> ShopLandingViewBuilder::mainStack() const {
 }
 
 std::shared_ptr<veltroui::ListRowTableViewCell01> ShopLandingViewBuilder::header() {
-    if (!header_) header_ = viewFromNib<veltroui::ListRowTableViewCell01>("ListRowTableViewCell01");
+    if (!header_) header_ = shopViewFromNib<veltroui::ListRowTableViewCell01>("ListRowTableViewCell01");
     return header_;
 }
 
@@ -103,7 +103,7 @@ void ShopLandingViewBuilder::buildCTA(const std::shared_ptr<rizirara::ActionList
     if (!presenter || !stack || !ctaEntity) return;
     if (auto stored = presenter->ctaView()) {
         // The presenter's banner is reused: back at the top when it is not on the page.
-        if (!holds(*stack, stored)) {
+        if (!shopStackHolds(*stack, stored)) {
             stack->insertArrangedSubview(stored, 0);
             if (auto screen = presenter->viewController()) screen->view()->layoutIfNeeded();
         }
@@ -137,7 +137,7 @@ void ShopLandingViewBuilder::removeCTA() {
     auto presenter = presenter_.lock();
     auto stack = mainStack();
     auto stored = presenter ? presenter->ctaView() : nullptr;
-    if (!stack || !stored || !holds(*stack, stored)) return;
+    if (!stack || !stored || !shopStackHolds(*stack, stored)) return;
     stack->removeArrangedSubview(stored);
     stored->removeFromSuperview();
     if (auto screen = presenter->viewController()) screen->view()->layoutIfNeeded();

@@ -13,10 +13,10 @@
 namespace veltro {
 
 namespace {
-constexpr std::size_t kTitlesAcross = 4;
-constexpr double kItemShare = 0.94;
+constexpr std::size_t kDeviceTypesAcross = 4;
+constexpr double kDeviceTypeItemShare = 0.94;
 
-platform::CollectionViewFlowLayout stripLayout() {
+platform::CollectionViewFlowLayout deviceTypeStripLayout() {
     platform::CollectionViewFlowLayout layout;
     layout.scrollDirection = platform::CollectionViewFlowLayout::ScrollDirection::horizontal;
     layout.sectionInset = {0, DeviceTypeCollectionView::kSideInset, 0, DeviceTypeCollectionView::kSideInset};
@@ -25,10 +25,10 @@ platform::CollectionViewFlowLayout stripLayout() {
     return layout;
 }
 
-double screenWidth() { return platform::Screen::main()->bounds().width; }
+double deviceTypeScreenWidth() { return platform::Screen::main()->bounds().width; }
 } // namespace
 
-DeviceTypeCollectionView::DeviceTypeCollectionView() : SizedCollectionView(stripLayout()) {
+DeviceTypeCollectionView::DeviceTypeCollectionView() : SizedCollectionView(deviceTypeStripLayout()) {
     collectionView()->setAccessibilityIdentifier("shop.deviceTypes");
 }
 
@@ -61,16 +61,16 @@ void DeviceTypeCollectionView::setSelectedIndex(const platform::IndexPath& index
 }
 
 platform::Size DeviceTypeCollectionView::itemSize(double width, std::size_t count) {
-    const double across = static_cast<double>(std::min(count, kTitlesAcross));
+    const double across = static_cast<double>(std::min(count, kDeviceTypesAcross));
     if (across == 0) return {0, kHeight};
-    return {(width - 2 * kSideInset) / across * kItemShare, kHeight};
+    return {(width - 2 * kSideInset) / across * kDeviceTypeItemShare, kHeight};
 }
 
 void DeviceTypeCollectionView::spreadItems() {
     // The room each item leaves goes between the items of the screen's width.
     auto layout = collectionView()->layout();
-    const std::size_t across = std::min(deviceTypes_.size(), kTitlesAcross);
-    const double width = screenWidth();
+    const std::size_t across = std::min(deviceTypes_.size(), kDeviceTypesAcross);
+    const double width = deviceTypeScreenWidth();
     const double item = itemSize(width, deviceTypes_.size()).width;
     layout.minimumInteritemSpacing =
         across > 1 ? std::max(0.0, (width - 2 * kSideInset - across * item) / static_cast<double>(across - 1)) : 0;
@@ -85,7 +85,7 @@ int DeviceTypeCollectionView::numberOfItemsInSection(platform::CollectionView&, 
 
 std::optional<platform::Size> DeviceTypeCollectionView::sizeForItemAt(platform::CollectionView&,
                                                                       const platform::IndexPath&) {
-    return itemSize(screenWidth(), deviceTypes_.size());
+    return itemSize(deviceTypeScreenWidth(), deviceTypes_.size());
 }
 
 std::shared_ptr<platform::CollectionViewCell> DeviceTypeCollectionView::cellForItemAt(

@@ -13,7 +13,7 @@
 namespace veltro {
 
 namespace {
-platform::CollectionViewFlowLayout gridLayout() {
+platform::CollectionViewFlowLayout filterGridLayout() {
     platform::CollectionViewFlowLayout layout;
     layout.sectionInset = {FiltersCollectionView::kSpacing, FiltersCollectionView::kSideInset,
                            FiltersCollectionView::kSpacing, FiltersCollectionView::kSideInset};
@@ -23,7 +23,7 @@ platform::CollectionViewFlowLayout gridLayout() {
     return layout;
 }
 
-std::shared_ptr<platform::ImageView> pictureOf(platform::CollectionViewCell& cell) {
+std::shared_ptr<platform::ImageView> filterPictureOf(platform::CollectionViewCell& cell) {
     std::shared_ptr<platform::ImageView> picture;
     for (const auto& view : cell.contentView()->subviews()) {
         if (auto image = std::dynamic_pointer_cast<platform::ImageView>(view)) picture = image;
@@ -32,7 +32,7 @@ std::shared_ptr<platform::ImageView> pictureOf(platform::CollectionViewCell& cel
 }
 } // namespace
 
-FiltersCollectionView::FiltersCollectionView() : SizedCollectionView(gridLayout()) {
+FiltersCollectionView::FiltersCollectionView() : SizedCollectionView(filterGridLayout()) {
     collectionView()->setAccessibilityIdentifier("shop.filters");
     collectionView()->setScrollEnabled(false);
 }
@@ -93,7 +93,7 @@ void FiltersCollectionView::setup(platform::CollectionViewCell& cell, int index)
     cell.setShadow(true);
     cell.setClipsToBounds(false);
     cell.setBackgroundColor(veltroui::Colors::appWhiteColor());
-    auto picture = pictureOf(cell);
+    auto picture = filterPictureOf(cell);
     if (!picture) {
         picture = std::make_shared<platform::ImageView>();
         cell.contentView()->addSubview(picture);
@@ -115,7 +115,7 @@ void FiltersCollectionView::itemsResized() {
         auto content = item.cell->contentView();
         content->setFrame({0, 0, item.frame.width, item.frame.height});
         content->setLayoutMargins({vertical, sideways, vertical, sideways});
-        auto picture = pictureOf(*item.cell);
+        auto picture = filterPictureOf(*item.cell);
         if (!picture) continue;
         const double height = std::max(0.0, item.frame.height - 2 * vertical);
         picture->setFrame({sideways, vertical, std::max(0.0, item.frame.width - 2 * sideways), height});

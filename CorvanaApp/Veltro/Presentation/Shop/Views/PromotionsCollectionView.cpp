@@ -9,11 +9,11 @@
 namespace veltro {
 
 namespace {
-using PeekLayout = veltroui::HorizontalCollectionViewWithPeekFlowLayout;
+using PromotionsPeekLayout = veltroui::HorizontalCollectionViewWithPeekFlowLayout;
 
-std::shared_ptr<PeekLayout> peekLayoutOf(const platform::ScrollView& scrollView) {
+std::shared_ptr<PromotionsPeekLayout> promotionsPeekLayoutOf(const platform::ScrollView& scrollView) {
     const auto* collection = dynamic_cast<const platform::CollectionView*>(&scrollView);
-    return collection ? std::dynamic_pointer_cast<PeekLayout>(collection->collectionViewLayout()) : nullptr;
+    return collection ? std::dynamic_pointer_cast<PromotionsPeekLayout>(collection->collectionViewLayout()) : nullptr;
 }
 } // namespace
 
@@ -36,7 +36,7 @@ void PromotionsCollectionView::awakeFromNib() {
     collection->setDelegate(self);
     collection->setDataSource(self);
     collection->setScrollDelegate(self);
-    collection->setCollectionViewLayout(std::make_shared<PeekLayout>(true, kPeekWidth, kSpacing, kInset));
+    collection->setCollectionViewLayout(std::make_shared<PromotionsPeekLayout>(true, kPeekWidth, kSpacing, kInset));
 }
 
 void PromotionsCollectionView::populateCollectionView(
@@ -92,12 +92,12 @@ void PromotionsCollectionView::setup(platform::CollectionViewCell& cell, int ind
 }
 
 void PromotionsCollectionView::scrollViewWillBeginDragging(platform::ScrollView& scrollView) {
-    if (auto layout = peekLayoutOf(scrollView)) layout->willBeginDragging();
+    if (auto layout = promotionsPeekLayoutOf(scrollView)) layout->willBeginDragging();
 }
 
 void PromotionsCollectionView::scrollViewWillEndDragging(platform::ScrollView& scrollView, platform::Point velocity,
                                                          platform::Point& targetContentOffset) {
-    if (auto layout = peekLayoutOf(scrollView)) layout->willEndDragging(velocity, targetContentOffset);
+    if (auto layout = promotionsPeekLayoutOf(scrollView)) layout->willEndDragging(velocity, targetContentOffset);
 }
 
 } // namespace veltro

@@ -33,9 +33,9 @@ protected:
         }
         return {{"title", title}, {"key", key}, {"icon", ""}, {"filters", list}};
     }
-    void answerShopContent(const std::vector<json>& types) {
+    void answerShopContent(const std::vector<json>& types, const std::string& browse = "Browse devices") {
         forgetCachedAnswers();
-        const json document = {{"shopBrwsDvcsLbl", "Browse devices"}, {"sorting", json::array()},
+        const json document = {{"shopBrwsDvcsLbl", browse}, {"sorting", json::array()},
                                {"carousel", json::array()}, {"items", types}};
         fake->script(content("/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json"),
                      rizirara::testing::Answer::respond(200, document.dump()));
@@ -141,6 +141,18 @@ TEST_F(ShopLandingPresenterTest, ThePageNameFollowsTheDeviceType) {
         loop->runUntilIdle();
         EXPECT_EQ(lastPage(), page) << title;
     }
+}
+
+// The browse header shows the text of the content on the page, also when a
+// later load brings another one.
+TEST_F(ShopLandingPresenterTest, TheBrowseHeaderShowsTheTextOfTheContentShown) {
+    answerShopContent({type("Phones", "PHONES", {"ALL"})}, "Browse devices");
+    openShop();
+    EXPECT_TRUE(platform::UIDriver::findText(window, "Browse devices"));
+    answerShopContent({type("Phones", "PHONES", {"ALL"})}, "Browse our devices");
+    reload();
+    EXPECT_TRUE(platform::UIDriver::findText(window, "Browse our devices"));
+    EXPECT_FALSE(platform::UIDriver::findText(window, "Browse devices"));
 }
 
 } // namespace shop_landing_presenter_tests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,12 +83,20 @@ TEST_F(ShopLandingSandboxTest, TabletsShowsItsFiltersAndStaysChosenOnReturn) {
     loop->runUntilIdle();
     EXPECT_EQ(filterTitles(), std::vector<std::string>{"All tablets"});
     EXPECT_EQ(events("page", "Shop Landing Tablets"), 1);
+    const auto firstBanner = landing->presenter()->ctaView();
+    ASSERT_TRUE(firstBanner);
     tabs->setSelectedIndex(0);
     loop->runUntilIdle();
     tabs->setSelectedIndex(kShopTab);
     loop->runUntilIdle();
     EXPECT_EQ(filterTitles(), std::vector<std::string>{"All tablets"});
     EXPECT_EQ(landing->presenter()->viewBuilder()->deviceTypeView()->selectedIndex().item(), 1);
+    // The new visit's banner on top, the last visit's gone.
+    const auto& blocks = landing->stackView()->arrangedSubviews();
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front(), landing->presenter()->ctaView());
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), firstBanner), firstBanner == blocks.front() ? 1 : 0);
+
     EXPECT_EQ(events("page", "Shop Landing Tablets"), 2);
 }
 
