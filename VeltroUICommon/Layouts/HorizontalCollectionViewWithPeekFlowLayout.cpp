@@ -76,10 +76,12 @@ void HorizontalCollectionViewWithPeekFlowLayout::willEndDragging(platform::Point
     auto target = nearestItem(*view, targetContentOffset.x);
     if (!target) return;
     const int start = dragStartItem_.value_or(*target);
-    int index = std::clamp(*target, start - 1, start + 1);
-    // A drag that moved the content never comes back to rest further the other way.
-    if (velocity.x > 0) index = std::max(index, start);
-    if (velocity.x < 0) index = std::min(index, start);
+    // A drag that moved the content goes on to the next card its way (a
+    // window's scroll step is a drag too); one that did not, to the nearest.
+    int index = *target;
+    if (velocity.x > 0) index = start + 1;
+    if (velocity.x < 0) index = start - 1;
+    index = std::clamp(index, 0, std::max(0, view->numberOfItems(0) - 1));
     targetContentOffset.x = restingOffset(*view, index);
     dragStartItem_.reset();
 }

@@ -16,8 +16,8 @@ namespace veltroui {
 // to rest on a card: with `centerPosition` the card is centred, so each
 // neighbour shows `peekWidth` (the first and the last card rest at the
 // content's ends); without it the card rests `inset` from the left edge. A
-// drag moves at most one card from where it began, to the card whose resting
-// place is nearest to where the drag would have ended.
+// drag moves one card on from where it began, the way it moved the content,
+// however far it went; a drag that did not move it rests on the nearest card.
 class HorizontalCollectionViewWithPeekFlowLayout : public platform::CollectionViewLayout {
 public:
     HorizontalCollectionViewWithPeekFlowLayout(bool centerPosition, double peekWidth, double spacing, double inset);

@@ -87,10 +87,9 @@ TEST_F(PeekLayoutTest, CardsLeaveRoomForTheNeighboursAndRestCentredOrAtTheEnds) 
     EXPECT_EQ(restingOffsets(), (std::vector<double>{0, 325, 650, 955}));
 }
 
-// A drag (the driver's, as the window's) comes to rest on a card: the one
-// nearest to where it would have ended, at most one card from where it began,
-// never back against the drag's way.
-TEST_F(PeekLayoutTest, ADragRestsOnTheNearestCardAtMostOneAway) {
+// A drag (the driver's, as the window's scrolling) comes to rest on a card:
+// one on from where it began, the way it went, however short or long.
+TEST_F(PeekLayoutTest, ADragRestsOnTheNextCardItsWay) {
     struct Case {
         const char* name;
         bool centred;
@@ -101,11 +100,11 @@ TEST_F(PeekLayoutTest, ADragRestsOnTheNearestCardAtMostOneAway) {
     const std::vector<Case> cases{
         {"a short drag on", true, 0, 200, 315},
         {"a long drag on moves one card", true, 0, 900, 315},
-        {"a small drag comes back to its card", true, 315, 330, 315},
-        {"a drag back past the middle", true, 640, 450, 315},
-        {"a small drag back from the last card", true, 955, 900, 955},
+        {"a one-point drag on", true, 315, 316, 640},
+        {"a drag back", true, 640, 450, 315},
+        {"a small drag back from the last card", true, 955, 950, 640},
         {"a long drag back moves one card", true, 955, 0, 640},
-        {"left-aligned cards", false, 0, 300, 325},
+        {"left-aligned cards", false, 0, 10, 325},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -143,6 +143,13 @@ void ShopLandingViewBuilder::removeCTA() {
     if (auto screen = presenter->viewController()) screen->view()->layoutIfNeeded();
 }
 
+void ShopLandingViewBuilder::fitToWidth(double width) {
+    if (width <= 0) return;
+    if (promotionsView_) promotionsView_->fitToWidth(width);
+    if (deviceTypeView_) deviceTypeView_->fitToWidth(width);
+    if (filterView_) filterView_->fitToWidth(width);
+}
+
 std::shared_ptr<veltroui::CardView> ShopLandingViewBuilder::createCTA(const rizirara::ActionListItem& ctaItem) {
     auto presenter = presenter_.lock();
     auto screen = presenter ? presenter->viewController() : nullptr;

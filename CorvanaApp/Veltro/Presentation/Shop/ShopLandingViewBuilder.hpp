@@ -53,6 +53,8 @@ public:
     void buildCTA(const std::shared_ptr<rizirara::ActionListItem>& ctaEntity);
     // Takes the presenter's banner off the page; the presenter keeps it.
     void removeCTA();
+    // The carousel, the strip and the grid laid out anew for that width.
+    void fitToWidth(double width);
     // The banner card of a call to action; its tap goes to the presenter.
     std::shared_ptr<veltroui::CardView> createCTA(const rizirara::ActionListItem& ctaItem);
 

@@ -1,7 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingPresenter.hpp"
-#include "Platform/UI/ScrollView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewBuilder.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -32,6 +32,12 @@ void ShopLandingViewController::viewDidLoad() {
     scrollView_->addSubview(stackView_);
     view()->addSubview(scrollView_);
     setContentscrollView(scrollView_);
+    scrollView_->setScrollDelegate(std::dynamic_pointer_cast<ShopLandingViewController>(shared_from_this()));
+}
+
+void ShopLandingViewController::scrollViewDidChangeVisibleSize(platform::ScrollView& scrollView) {
+    auto owner = presenter();
+    if (owner && scrollView.hasVisibleSizeSet()) owner->viewBuilder()->fitToWidth(scrollView.visibleSize().width);
 }
 
 void ShopLandingViewController::viewWillAppear(bool animated) {

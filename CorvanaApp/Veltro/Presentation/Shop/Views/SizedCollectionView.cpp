@@ -2,6 +2,7 @@
 
 #include "Platform/Text/PercentEncoding.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 
 #include <cmath>
@@ -22,7 +23,12 @@ std::string SizedCollectionView::pictureAddress(const std::string& imagePath) {
 }
 
 double SizedCollectionView::availableWidth() const {
-    double width = frame().width;
+    double width = 0;
+    for (auto ancestor = superview(); width <= 0 && ancestor; ancestor = ancestor->superview()) {
+        auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(ancestor);
+        if (scroll && scroll->hasVisibleSizeSet()) width = scroll->visibleSize().width;
+    }
+    if (width <= 0) width = frame().width;
     for (auto ancestor = superview(); width <= 0 && ancestor; ancestor = ancestor->superview()) {
         width = ancestor->frame().width;
     }
@@ -45,7 +51,8 @@ void SizedCollectionView::fitToWidth(double width) {
 double SizedCollectionView::contentHeight(double width) const { return std::ceil(collectionHeight(width)); }
 
 void SizedCollectionView::layoutSubviews() {
-    if (frame().width > 0 && frame().width != collectionView_->frame().width) fitToWidth(frame().width);
+    const double width = availableWidth();
+    if (width != collectionView_->frame().width) fitToWidth(width);
 }
 
 void SizedCollectionView::didMoveToSuperview() {

@@ -17,16 +17,18 @@ public:
 
     // The address of a picture of the content server, query-encoded.
     static std::string pictureAddress(const std::string& imagePath);
+    // Sizes the collection view to that width and lays its items out again.
+    void fitToWidth(double width);
 
 protected:
     explicit SizedCollectionView(platform::CollectionViewFlowLayout layout = {});
 
     // The collection view's height at that width (its items laid out for it).
     virtual double collectionHeight(double width) const = 0;
-    // Sizes the collection view to that width and lays its items out again.
-    void fitToWidth(double width);
     // The items have their frames: what fills a cell follows it.
     virtual void itemsResized() {}
+    // Its own width, else the room the window gives the scroll view it lies
+    // in, else the width of what holds it, else the screen's.
     double availableWidth() const;
 
     double contentHeight(double width) const override;
