@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
@@ -153,6 +154,21 @@ TEST_F(ShopLandingPresenterTest, TheBrowseHeaderShowsTheTextOfTheContentShown) {
     reload();
     EXPECT_TRUE(platform::UIDriver::findText(window, "Browse our devices"));
     EXPECT_FALSE(platform::UIDriver::findText(window, "Browse devices"));
+}
+
+// The window gives the page another width: the filter cards are laid out for it.
+TEST_F(ShopLandingPresenterTest, TheFilterGridFollowsTheWidthTheWindowGivesThePage) {
+    answerShopContent({type("Phones", "PHONES", {"ALL", "NEW"})});
+    openShop();
+    auto page = std::dynamic_pointer_cast<platform::ScrollView>(screen->stackView()->superview());
+    ASSERT_TRUE(page);
+    auto grid = screen->presenter()->viewBuilder()->filterView()->collectionView();
+    for (const double width : {320.0, 480.0}) {
+        page->setVisibleSize(platform::Size{width, 600});
+        ASSERT_EQ(grid->items().size(), 2u);
+        EXPECT_DOUBLE_EQ(grid->items()[1].frame.width, (width - 50) / 2) << width;
+        EXPECT_NEAR(grid->items()[1].frame.maxX(), width - 20, 1e-3) << width;
+    }
 }
 
 } // namespace shop_landing_presenter_tests
