@@ -19,7 +19,13 @@ void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& 
 }
 
 void CollectionView::setLayout(CollectionViewFlowLayout layout) {
+    layoutObject_.reset();
     layout_ = layout;
+    layoutItems();
+}
+
+void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
+    layoutObject_ = std::move(layout);
     layoutItems();
 }
 
@@ -83,6 +89,7 @@ void CollectionView::reloadItems(const std::vector<IndexPath>& indexPaths) {
 }
 
 void CollectionView::layoutItems() {
+    if (layoutObject_) layout_ = layoutObject_->prepare(*this);
     auto del = delegate();
     const bool horizontal = layout_.scrollDirection == CollectionViewFlowLayout::ScrollDirection::horizontal;
     const double width = frame().width;

@@ -27,6 +27,14 @@ struct CollectionViewFlowLayout {
     ScrollDirection scrollDirection = ScrollDirection::vertical;
 };
 
+// A layout that works out the flow values from the collection view as it is
+// now (its frame), each time the items are laid out.
+class CollectionViewLayout {
+public:
+    virtual ~CollectionViewLayout() = default;
+    virtual CollectionViewFlowLayout prepare(const CollectionView& collectionView) = 0;
+};
+
 class CollectionViewDataSource {
 public:
     virtual ~CollectionViewDataSource() = default;
@@ -63,7 +71,13 @@ public:
     std::shared_ptr<CollectionViewDelegate> delegate() const { return delegate_.lock(); }
 
     const CollectionViewFlowLayout& layout() const { return layout_; }
+    // Fixed flow values; a layout object set before is dropped.
     void setLayout(CollectionViewFlowLayout layout);
+    // A layout object in place of fixed values (none: the values stay as they are).
+    std::shared_ptr<CollectionViewLayout> collectionViewLayout() const { return layoutObject_; }
+    void setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout);
+    // Lays the items out again (after the frame changed).
+    void invalidateLayout() { layoutItems(); }
 
     void registerCell(const std::string& identifier, CellFactory factory);
     void registerNib(const std::string& nibName, const std::string& identifier);
@@ -93,6 +107,7 @@ private:
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> delegate_;
     CollectionViewFlowLayout layout_;
+    std::shared_ptr<CollectionViewLayout> layoutObject_;
     void recycle(const std::shared_ptr<CollectionViewCell>& cell);
 
     ReusePool<CollectionViewCell> pool_;

@@ -11,7 +11,11 @@ Size ScrollView::visibleSize() const {
     return {frame().width, frame().height};
 }
 
-void ScrollView::setVisibleSize(std::optional<Size> size) { assign(visibleSize_, size); }
+void ScrollView::setVisibleSize(std::optional<Size> size) {
+    if (size == visibleSize_) return;
+    assign(visibleSize_, size);
+    if (auto delegate = scrollDelegate()) delegate->scrollViewDidChangeVisibleSize(*this);
+}
 
 void ScrollView::setContentInset(EdgeInsets insets) { assign(contentInset_, insets); }
 void ScrollView::setScrollIndicatorInsets(EdgeInsets insets) { assign(indicatorInsets_, insets); }

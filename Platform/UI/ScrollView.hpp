@@ -15,8 +15,15 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView&) {}
+    // A person starts to drag the content.
+    virtual void scrollViewWillBeginDragging(ScrollView&) {}
+    // The drag ends; `velocity` points the way the content moved. The
+    // delegate may change where the content comes to rest.
+    virtual void scrollViewWillEndDragging(ScrollView&, Point /*velocity*/, Point& /*targetContentOffset*/) {}
     // The scroll came to rest (a paged view: on a page).
     virtual void scrollViewDidEndDecelerating(ScrollView&) {}
+    // The room the content shows through changed (the window laid the view out anew).
+    virtual void scrollViewDidChangeVisibleSize(ScrollView&) {}
 };
 
 // A view whose content can be larger than itself. A paged view comes to rest
@@ -35,6 +42,8 @@ public:
     // out gave it, else the frame's size. Scrolling stops where the content's
     // end comes into this room.
     Size visibleSize() const;
+    bool hasVisibleSizeSet() const { return visibleSize_.has_value(); }
+    // Tells the scroll delegate when the room changes.
     void setVisibleSize(std::optional<Size> size);
     EdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(EdgeInsets insets);

@@ -615,6 +615,15 @@ DriverResult UIDriver::scroll(const std::shared_ptr<ScrollView>& scrollView, Poi
         return record(refused(Refusal::outOfRange, describe(*scrollView) + ": it cannot scroll further that way"));
     }
     auto keepAlive = scrollView;
+    if (auto delegate = scrollView->scrollDelegate()) {
+        // The drag's end may move where the content comes to rest.
+        delegate->scrollViewWillBeginDragging(*scrollView);
+        Point target = offset;
+        delegate->scrollViewWillEndDragging(*scrollView, {offset.x - before.x, offset.y - before.y}, target);
+        if (std::isfinite(target.x) && std::isfinite(target.y)) {
+            offset = {keep(target.x, room.width, content.width), keep(target.y, room.height, content.height)};
+        }
+    }
     scrollView->setContentOffset(offset);
     if (auto delegate = scrollView->scrollDelegate()) {
         delegate->scrollViewDidScroll(*scrollView);

@@ -153,7 +153,8 @@ public:
     static DriverResult pullToRefresh(const std::shared_ptr<ScrollView>& scrollView);
     // A person's drag or swipe to the offset: kept within the content (where the
     // view knows its sizes), a paged view settles on the nearest page; the
-    // scroll delegate hears that it scrolled and came to rest. Refused when the
+    // scroll delegate hears the drag begin and end (and may move where it
+    // rests), then that it scrolled and came to rest. Refused when the
     // view does not scroll or cannot move that way.
     static DriverResult scroll(const std::shared_ptr<ScrollView>& scrollView, Point offset);
     static DriverResult tapLink(const std::shared_ptr<Label>& label, const std::string& link);

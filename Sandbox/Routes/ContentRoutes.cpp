@@ -20,8 +20,9 @@
 // (language, application version, device model, system version and campaign
 // in its name; one document per language) and the catalogue content of a list
 // of device items (optionally limited to some item properties). The other
-// documents of /etc are served from the fixtures as they stand, and the
-// pictures of content/images under /content/dam/veltro/images/.
+// documents of /etc are served from the fixtures as they stand, the
+// pictures of content/images under /content/dam/veltro/images/ and those of
+// content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/.
 namespace sandbox {
 
 namespace {
@@ -34,6 +35,7 @@ constexpr const char* kActionsDocument = "appcontent.actions.veltro.json";
 constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId.";
 constexpr const char* kCatalogue = "catalogue.json";
 constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
+constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -67,7 +69,8 @@ public:
                 return self->devices(call.parameters.at("document"), RouteAnswers::query(call.request));
             });
         }
-        add(kImagesPath, [self](const RouteCall& call) { return self->image(call.parameters.at("image")); });
+        add(kImagesPath, [self](const RouteCall& call) { return self->image("images", call.parameters.at("image")); });
+        add(kShopImagesPath, [self](const RouteCall& call) { return self->image("shop", call.parameters.at("image")); });
     }
 
 private:
@@ -101,14 +104,14 @@ private:
         return file(folder(language) / "etc" / kActionsDocument);
     }
 
-    // A picture of content/images: PNG files only.
-    SandboxResponse image(const std::string& name) const {
+    // A picture of content/<folder>: PNG files only.
+    SandboxResponse image(const std::string& folder, const std::string& name) const {
         const std::string suffix = ".png";
         if (!platform::AppContainer::isPlainFileName(name) || name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
             return RouteAnswers::notFound();
         }
-        auto answer = file(server_.fixturesDir() / "content" / "images" / name);
+        auto answer = file(server_.fixturesDir() / "content" / folder / name);
         if (answer.status == 200) answer.contentType = "image/png";
         return answer;
     }

@@ -49,6 +49,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/PreviousPlanUsage/PreviousPlanUsageViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -174,8 +178,12 @@ void AppStoryboards::registerAll() {
         "BillingLanding", "BillingLanding",
         [] { return BillingLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
-        "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
-        true);
+        ShopLandingViewController::kStoryboard, ShopLandingViewController::kStoryboard,
+        [] { return ShopLandingViewController::makeScene(); }, true);
+    // The Shop tab's carousel, device-type strip and filter grid.
+    PromotionsCollectionView::registerNib();
+    DeviceTypeCollectionView::registerNib();
+    FiltersCollectionView::registerNib();
     Storyboard::registerScene(
         "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
         true);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace shop_landing_sandbox_tests {
+
+using veltro::ShopLandingViewController;
+using Key = veltro::ShopLandingPresenter::DeviceTypeKey;
+constexpr int kShopTab = 2;
+
+// owner1 signed in on the application's own tab bar, answered by the Sandbox.
+class ShopLandingSandboxTest : public veltro::testing::SandboxScreenTest {
+protected:
+    void openShop() {
+        signInUser("owner1");
+        rebuildTabs();
+        tabs->setSelectedIndex(kShopTab);
+        loop->runUntilIdle();
+        landing = std::dynamic_pointer_cast<ShopLandingViewController>(selectedStack()->topViewController());
+        ASSERT_TRUE(landing) << "the Shop tab's root is the shop landing screen";
+    }
+    std::vector<std::string> filterTitles() const {
+        std::vector<std::string> titles;
+        for (const auto& filter : landing->presenter()->viewBuilder()->filterView()->filters()) {
+            titles.push_back(filter.title);
+        }
+        return titles;
+    }
+    int requestsFor(const std::string& part) const {
+        int count = 0;
+        for (const auto& request : transport->requests()) count += request.url.find(part) != std::string::npos;
+        return count;
+    }
+    int events(const std::string& kind, const std::string& name) const {
+        int count = 0;
+        // Page names come with the application's and the subsection's names in front.
+        for (const auto& event : analytics->events) count += event.kind == kind && event.name.ends_with(name);
+        return count;
+    }
+
+    std::shared_ptr<ShopLandingViewController> landing;
+};
+
+// The Shop tab: the Shop banner on top, the two promotions, the browse
+// header, the strip of the four device types with the pill on Phones, and the
+// phones' filter cards.
+TEST_F(ShopLandingSandboxTest, TheShopTabShowsTheBannerTheCarouselFourTypesAndThePhonesFilters) {
+    openShop();
+    auto builder = landing->presenter()->viewBuilder();
+    auto stack = landing->stackView();
+    ASSERT_TRUE(platform::UIDriver::findText(window, "Spring upgrade days")) << "the Shop call to action";
+    ASSERT_FALSE(stack->arrangedSubviews().empty());
+    EXPECT_EQ(stack->arrangedSubviews().front(), landing->presenter()->ctaView());
+    EXPECT_EQ(builder->promotionsView()->collectionView()->numberOfItems(0), 2);
+    EXPECT_TRUE(platform::UIDriver::findText(window, "Browse devices"));
+    EXPECT_EQ(builder->deviceTypeView()->deviceTypes(),
+              (std::vector<std::string>{"Phones", "Tablets", "Watches", "Hotspots"}));
+    EXPECT_EQ(builder->deviceTypeView()->selectedIndex().item(), 0);
+    EXPECT_EQ(filterTitles(), (std::vector<std::string>{"All phones", "New arrivals"}));
+    EXPECT_EQ(events("page", "Shop Landing"), 1);
+    EXPECT_EQ(events("action", "Viewed cta-shop"), 1);
+}
+
+// Tablets shows its one filter card, and stays chosen when the tab is left and entered again.
+TEST_F(ShopLandingSandboxTest, TabletsShowsItsFiltersAndStaysChosenOnReturn) {
+    openShop();
+    ASSERT_TRUE(platform::UIDriver::tapText(window, "Tablets"));
+    loop->runUntilIdle();
+    EXPECT_EQ(filterTitles(), std::vector<std::string>{"All tablets"});
+    EXPECT_EQ(events("page", "Shop Landing Tablets"), 1);
+    const auto firstBanner = landing->presenter()->ctaView();
+    ASSERT_TRUE(firstBanner);
+    tabs->setSelectedIndex(0);
+    loop->runUntilIdle();
+    tabs->setSelectedIndex(kShopTab);
+    loop->runUntilIdle();
+    EXPECT_EQ(filterTitles(), std::vector<std::string>{"All tablets"});
+    EXPECT_EQ(landing->presenter()->viewBuilder()->deviceTypeView()->selectedIndex().item(), 1);
+    // The new visit's banner on top, the last visit's gone.
+    const auto& blocks = landing->stackView()->arrangedSubviews();
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front(), landing->presenter()->ctaView());
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), firstBanner), firstBanner == blocks.front() ? 1 : 0);
+
+    EXPECT_EQ(events("page", "Shop Landing Tablets"), 2);
+}
+
+// A double click on "All phones": the session holds PHONES and ALL, the
+// "SHOP_INTENT" row is looked up once and the click is reported once. The
+// shopping-intent screen the row names is not part of the application yet,
+// so the row opens nothing and the Shop tab stays on top.
+TEST_F(ShopLandingSandboxTest, ADoubleClickOnAFilterLooksUpTheShopIntentOnceAndWritesTheSession) {
+    openShop();
+    forgetCachedAnswers();
+    const int before = requestsFor("/etc/appcontent.actions.veltro.");
+    auto grid = landing->presenter()->viewBuilder()->filterView()->collectionView();
+    auto card = grid->cellForItem({0, 0});
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->accessibilityLabel(), "All phones");
+    ASSERT_TRUE(platform::UIDriver::tap(card));
+    platform::UIDriver::tap(card);
+    loop->runUntilIdle();
+    EXPECT_EQ(requestsFor("/etc/appcontent.actions.veltro.") - before, 1);
+    EXPECT_EQ(events("action", "Clicked All phones"), 1);
+    auto session = rizirara::ShoppingEntity::shared();
+    EXPECT_EQ(session->deviceType(), Key::phones);
+    EXPECT_EQ(session->filter, "ALL");
+    EXPECT_EQ(selectedStack()->topViewController(), landing);
+    EXPECT_FALSE(shownAlert());
+    // Once the lookup has answered, the next click runs again.
+    ASSERT_TRUE(platform::UIDriver::tap(grid->cellForItem({0, 1})));
+    loop->runUntilIdle();
+    EXPECT_EQ(session->filter, "NEW");
+    EXPECT_EQ(events("action", "Clicked New arrivals"), 1);
+}
+
+} // namespace shop_landing_sandbox_tests

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Nib.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Layouts/HorizontalCollectionViewWithPeekFlowLayout.hpp"
+#include "tests/support/ShownScreen.hpp"
+
+namespace promotions_collection_view_tests {
+
+using veltro::PromotionsCollectionView;
+using Promotion = rizirara::ShopComponentsEntity::Promotion;
+
+class PromotionsCollectionViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PromotionsCollectionView::registerNib();
+        carousel = std::dynamic_pointer_cast<PromotionsCollectionView>(
+            platform::Nib::firstView(PromotionsCollectionView::kNibName));
+        ASSERT_TRUE(carousel);
+        carousel->setFrame({0, 0, 375, PromotionsCollectionView::kHeight});
+        shown = std::make_unique<testsupport::ShownScreen>(carousel);
+        std::vector<Promotion> promotions;
+        for (const char* key : {"a", "b", "c"}) {
+            promotions.emplace_back(key, std::string("/content/dam/veltro/shop/") + key + ".png", key, "NONE", std::nullopt);
+        }
+        carousel->populateCollectionView(promotions);
+    }
+
+    std::shared_ptr<platform::TestRunLoop> loop = platform::TestRunLoop::install();
+    std::shared_ptr<PromotionsCollectionView> carousel;
+    std::unique_ptr<testsupport::ShownScreen> shown;
+};
+
+// The carousel's drags come to rest on a card through its peek layout; once
+// the layout was replaced by fixed flow values, a drag rests where it ends.
+// A tap on a card selects nothing.
+TEST_F(PromotionsCollectionViewTest, DragsRestOnACardOnlyWhileThePeekLayoutIsInPlace) {
+    auto collection = carousel->collectionView();
+    auto peek = std::dynamic_pointer_cast<veltroui::HorizontalCollectionViewWithPeekFlowLayout>(
+        collection->collectionViewLayout());
+    ASSERT_TRUE(peek);
+    ASSERT_TRUE(platform::UIDriver::scroll(collection, {200, 0}).ok());
+    EXPECT_DOUBLE_EQ(collection->contentOffset().x, peek->restingOffset(*collection, 1));
+
+    auto fixed = collection->layout();
+    collection->setLayout(fixed);
+    EXPECT_FALSE(collection->collectionViewLayout());
+    ASSERT_TRUE(platform::UIDriver::scroll(collection, {100, 0}).ok());
+    EXPECT_DOUBLE_EQ(collection->contentOffset().x, 100);
+
+    platform::UIDriver::tap(collection->cellForItem({0, 0}));
+    EXPECT_TRUE(collection->indexPathsForSelectedItems().empty());
+    for (const auto& item : collection->items()) {
+        ASSERT_EQ(item.cell->contentView()->subviews().size(), 1u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::ImageView>(item.cell->contentView()->subviews().front()));
+    }
+}
+
+} // namespace promotions_collection_view_tests
