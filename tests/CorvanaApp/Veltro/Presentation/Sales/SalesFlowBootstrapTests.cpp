@@ -232,5 +232,29 @@ TEST_F(ShopBootstrap, ANewLineMayBeAddedBelowTheLimit) {
     EXPECT_FALSE(shownAlert());
 }
 
+TEST_F(ShopBootstrap, AReservationUpgradeIsNotSentToTheReviewCart) {
+    Storyboard::registerScene(
+        "CartSummary", "CartSummary", [] { return std::make_shared<TestSalesScreen>("CartSummaryViewController"); },
+        true);
+    shopAs("owner1", "100000001", "SUB-100000001-01", std::nullopt);
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+    ShoppingEntity::startShopping(Flow::upgrade);
+    cartWithUpgradeOf("5555550100");
+
+    auto answers = std::make_shared<std::vector<bool>>();
+    presenter->lumoraBootstrap([answers](bool allowed) { answers->push_back(allowed); });
+    loop->runUntilIdle();
+    EXPECT_EQ(*answers, std::vector<bool>{true});
+    EXPECT_EQ(topScreen(), wall);
+
+    // Outside the campaign the same line goes to the review cart.
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::regular);
+    ShoppingEntity::startShopping(Flow::upgrade);
+    presenter->lumoraBootstrap([answers](bool allowed) { answers->push_back(allowed); });
+    loop->runUntilIdle();
+    EXPECT_EQ(answers->size(), 1u);
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "CartSummaryViewController"));
+}
+
 } // namespace sales_flow_bootstrap_tests
 } // namespace veltro::testing
