@@ -47,6 +47,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/PreviousPlanUsage/PreviousPlanUsageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
@@ -105,6 +106,10 @@ void AppStoryboards::registerAll() {
         "ForgotUsername", "ForgotUsername", [] { return ForgotUsernameViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
+    // The sales screens' web page.
+    Storyboard::registerScene(
+        SalesWebviewController::kStoryboard, SalesWebviewController::kStoryboard,
+        [] { return SalesWebviewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Chat", "Chat",
         [] {
