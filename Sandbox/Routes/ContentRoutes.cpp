@@ -21,7 +21,8 @@
 // in its name; one document per language) and the catalogue content of a list
 // of device items (optionally limited to some item properties). The other
 // documents of /etc are served from the fixtures as they stand, and the
-// pictures of content/images under /content/dam/veltro/images/.
+// pictures of content/images under /content/dam/veltro/images/ (a device
+// item's picture, its "skuImagePath", from content/images/devices/<item>.png).
 namespace sandbox {
 
 namespace {
@@ -34,6 +35,7 @@ constexpr const char* kActionsDocument = "appcontent.actions.veltro.json";
 constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId.";
 constexpr const char* kCatalogue = "catalogue.json";
 constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
+constexpr const char* kDevicePicturesPath = "/content/dam/veltro/devices/{item}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -68,6 +70,8 @@ public:
             });
         }
         add(kImagesPath, [self](const RouteCall& call) { return self->image(call.parameters.at("image")); });
+        add(kDevicePicturesPath,
+            [self](const RouteCall& call) { return self->image(call.parameters.at("item") + ".png", "devices"); });
     }
 
 private:
@@ -102,13 +106,13 @@ private:
     }
 
     // A picture of content/images: PNG files only.
-    SandboxResponse image(const std::string& name) const {
+    SandboxResponse image(const std::string& name, const std::string& subfolder = "") const {
         const std::string suffix = ".png";
         if (!platform::AppContainer::isPlainFileName(name) || name.size() <= suffix.size() ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
             return RouteAnswers::notFound();
         }
-        auto answer = file(server_.fixturesDir() / "content" / "images" / name);
+        auto answer = file(server_.fixturesDir() / "content" / "images" / subfolder / name);
         if (answer.status == 200) answer.contentType = "image/png";
         return answer;
     }
