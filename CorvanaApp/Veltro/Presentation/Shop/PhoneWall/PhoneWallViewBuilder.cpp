@@ -61,12 +61,14 @@ const std::vector<std::pair<std::string, Before>>& sortRules() {
     return rules;
 }
 
-// The whole text as a number; anything else (also "") is no number.
+// The whole text as a finite number; anything else (also "", "inf") is no number.
 double parsedRating(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || ptr != end) return std::numeric_limits<double>::quiet_NaN();
+    if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     return value;
 }
 

@@ -61,8 +61,11 @@ void PhoneSpecsTableViewCell::configure(const std::shared_ptr<veltroui::ListRowI
         view.dueMonthlyText()->setText(model->dueMonthlyText);
         view.dueTodayText()->setText(model->dueTodayText);
 
-        view.dueMonthlyStrickthroughPrice()->setHidden(true);
-        view.dueTodayStrickthroughPrice()->setHidden(true);
+        for (const auto& former : {view.dueMonthlyStrickthroughPrice(), view.dueTodayStrickthroughPrice()}) {
+            former->setHidden(true);
+            former->setAttributedText(std::nullopt);
+            former->setText("");
+        }
         showFormerPrice(*view.dueMonthlyStrickthroughPrice(), model->dueMonthlyStrickthroughPrice,
                         model->dueMonthlyPrice);
         showFormerPrice(*view.dueTodayStrickthroughPrice(), model->dueTodayStrickthroughPrice, model->dueTodayPrice);

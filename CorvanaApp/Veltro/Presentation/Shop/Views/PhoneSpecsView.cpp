@@ -66,7 +66,7 @@ PhoneSpecsView::PhoneSpecsView()
     phoneImage_->setFixedWidth(72);
     phoneImage_->setFixedHeight(96);
     for (const auto& former : {dueMonthlyStrickthroughPrice_, dueTodayStrickthroughPrice_}) {
-        former->setTextColor(veltroui::Colors::gray5());
+        former->setTextColor(veltroui::Colors::greyColor());
     }
     promotionText_->setTextColor(veltroui::Colors::appBlueColor());
 
