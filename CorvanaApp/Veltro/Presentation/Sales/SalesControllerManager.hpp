@@ -4,15 +4,52 @@
 
 namespace veltro {
 
-// Where each sales flow starts: the storyboard names of their first screens.
+// The storyboard names of the sales screens and of the first screen of each
+// sales flow; every sales screen is the first scene of a storyboard of its own.
 class SalesControllerManager {
 public:
     static std::string startShopFlow();
-    static std::string startCartFlow();
+    static std::string getDeviceWallStoryboard();
     static std::string startShoppingIntentFlow();
+    static std::string getShoppingIntentStoryboard();
+    static std::string startCartFlow();
     static std::string startGetReadyFlow();
+    static std::string startPreOrderFlow();
     static std::string startChangeReservationFlow();
+    static std::string getManageReservationStoryboard();
+    static std::string getDeviceDetailsStoryboard();
+    static std::string getDeviceOverviewStoryboard();
+    static std::string getDeviceCarouselStoryboard();
+    static std::string getPromoDetailsStoryboard();
+    static std::string getDevicePricingOptionsStoryboard();
+    static std::string getUpgradeTradeInStoryboard();
+    static std::string getAALTradeInStoryboard();
+    static std::string getPlanWallStoryboard();
+    static std::string getEquipmentProtectionStoryboard();
+    static std::string getDeclineProtectionStoryboard();
+    static std::string getCurrentDeviceStoryboard();
+    static std::string getCartDetailsStoryboard();
+    static std::string portInStoryboard();
+    static std::string financingOffersStoryboard();
+    static std::string getDeviceSummaryStoryboard();
+    static std::string getShippingSummaryStoryboard();
+    static std::string getSelectPaymentMethodStoryboard();
+    static std::string getEditAddressStoryboard();
+    static std::string getAddCreditCardStoryboard();
     static std::string getTermsAndConditionsStoryboard();
+    static std::string getLoanAgreementsStoryboard();
+    static std::string getPersonalInfoStoryboard();
+    static std::string getUpdateCartPaymentStoryboard();
+    static std::string getOrderConfirmationStoryboard();
+    static std::string getChangeStoreScreenStoryboard();
+    static std::string quorvelConfirmStoryboard();
+    static std::string getReserveDeviceWallStoryboard();
+    static std::string getQuorvelPDPStoryboard();
+    static std::string quorvelSplashScreenStoryboard();
+
+private:
+    static std::string getCartSummaryStoryboard();
+    static std::string reservedPreOrderStoryboard();
 };
 
 } // namespace veltro

@@ -1,0 +1,763 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/CartSummaryInputs.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/DeclineProtectionInputs.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/EquipmentProtectionSelection.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/QuorvelConfirmationInputs.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "Platform/Dispatch/DispatchGroup.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusInteractor.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/CartContentEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/PortIn/Entity/PortInEntity.hpp"
+#include "Rizirara/Domain/Sales/PortIn/Entity/PortInOptionsEntity.hpp"
+#include "Rizirara/Domain/Sales/PortIn/PortInInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/SalesInfoInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/Services/SalesServicesInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Rizirara/Domain/Users/UserEntity.hpp"
+#include "Rizirara/Domain/Users/UsersInteractor.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Domain/Errors/TFAError.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroCommon/Shared/Utilities/RawValue.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace veltro {
+
+namespace {
+
+using Step = SalesFlowNavigation;
+using Presenter = std::shared_ptr<SalesBasePresenter>;
+using rizirara::ShoppingEntity;
+using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+using TerminationStatus = rizirara::ContractTerminationInfoEntity::ContractTerminationInfo::ContractTerminationStatus;
+
+// The one tap-guard action of the coordinator: while a step is being routed
+// the caller's next step is refused.
+constexpr const char* kRoutingAction = "SalesFlowCoordinator.next";
+constexpr const char* kLineLimitReached = "No more lines can be added at this point";
+
+std::string describe(const SalesFlowCoordinator& coordinator) {
+    const char* mangled = typeid(coordinator).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+std::optional<ShoppingEntity::Flow> sessionFlow() { return ShoppingEntity::shared()->flow; }
+
+// One step being routed: the caller, held until the routing ends, and the
+// end of its tap guard. The routing ends when a screen was pushed, when a
+// check refused or failed, or at the latest when the last answer holding it
+// is dropped.
+class Routing {
+public:
+    Routing(Presenter presenter, std::function<void()> done) : presenter(std::move(presenter)), done_(std::move(done)) {}
+    ~Routing() { end(); }
+    void end() {
+        if (auto done = std::exchange(done_, nullptr)) done();
+    }
+    Presenter presenter;
+
+private:
+    std::function<void()> done_;
+};
+using RoutingPtr = std::shared_ptr<Routing>;
+
+std::function<void()> ender(const RoutingPtr& routing) {
+    return [routing] { routing->end(); };
+}
+
+// --- What the checks use of the presenter ---
+
+std::shared_ptr<AppBaseViewController> screenOf(const Presenter& presenter) {
+    return std::dynamic_pointer_cast<AppBaseViewController>(presenter->viewControllerObject());
+}
+
+// The status block that shows the loading indicator over the screen's navigation controller.
+rizirara::ShowStatusBlock overNavigation(const Presenter& presenter) {
+    return [presenter](std::function<void()> work) {
+        auto screen = presenter->viewControllerObject();
+        std::shared_ptr<platform::ViewController> navigation = screen ? screen->navigationController() : nullptr;
+        presenter->indicateLoading({}, false, navigation, std::move(work));
+    };
+}
+
+// The status block that shows the loading indicator on the current screen.
+rizirara::ShowStatusBlock onScreen(const Presenter& presenter) {
+    return [presenter](std::function<void()> work) { presenter->indicateLoading({}, false, nullptr, std::move(work)); };
+}
+
+void hideThen(const Presenter& presenter, std::function<void()> then) { presenter->indicateNotLoading(std::move(then)); }
+
+void handleError(const Presenter& presenter, const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion = true) {
+    presenter->handleError(error, screenOf(presenter), popOnCompletion);
+}
+
+// --- Pushes ---
+
+// The first screen of the storyboard when it is a sales screen of the class;
+// nothing (and a log line) otherwise.
+std::shared_ptr<platform::ViewController> loadScreen(const std::string& storyboard, std::string_view screenClass) {
+    auto screen = Utils::getStoryboardInitialViewController(storyboard);
+    if (!screen) {
+        showDebugMessage("Sales: the screen of \"" + storyboard + "\" does not exist yet; nothing is shown");
+        return nullptr;
+    }
+    if (!Sales::isKindOf(*screen, screenClass)) {
+        showDebugMessage("Sales: the first screen of \"" + storyboard + "\" is no " + std::string(screenClass) +
+                         "; nothing is shown");
+        return nullptr;
+    }
+    return screen;
+}
+
+void push(const RoutingPtr& routing, const std::shared_ptr<platform::ViewController>& screen) {
+    auto current = screenOf(routing->presenter);
+    auto navigation = current ? current->navigationController() : nullptr;
+    if (screen && navigation) navigation->pushViewController(screen, true);
+    routing->end();
+}
+
+void pushStoryboard(const RoutingPtr& routing, const std::string& storyboard, std::string_view screenClass) {
+    push(routing, loadScreen(storyboard, screenClass));
+}
+
+// The stack of `current` without its sales screens, with `screen` on top.
+void removeSalesViewControllers(const std::shared_ptr<platform::ViewController>& screen,
+                                const std::shared_ptr<platform::ViewController>& current) {
+    auto navigation = current ? current->navigationController() : nullptr;
+    if (!navigation) return;
+    std::vector<std::shared_ptr<platform::ViewController>> kept;
+    for (const auto& controller : navigation->viewControllers()) {
+        if (!dynamic_cast<const Sales*>(controller.get())) kept.push_back(controller);
+    }
+    kept.push_back(screen);
+    navigation->setViewControllers(std::move(kept), true);
+}
+
+void pushCartSummary(const RoutingPtr& routing, std::optional<std::string> packageID) {
+    auto cart = loadScreen(SalesControllerManager::startCartFlow(), "CartSummaryViewController");
+    auto current = screenOf(routing->presenter);
+    if (cart && current) {
+        if (auto inputs = std::dynamic_pointer_cast<CartSummaryInputs>(cart)) {
+            inputs->setAddedPackageToCart(true);
+            inputs->setPackageID(std::move(packageID));
+        }
+        removeSalesViewControllers(cart, current);
+    }
+    routing->end();
+}
+
+void pushQuorvelConfirmation(const RoutingPtr& routing) {
+    auto confirmation = loadScreen(SalesControllerManager::quorvelConfirmStoryboard(), "QuorvelConfirmationViewController");
+    auto current = screenOf(routing->presenter);
+    if (confirmation && current) {
+        if (auto inputs = std::dynamic_pointer_cast<QuorvelConfirmationInputs>(confirmation)) {
+            inputs->setFlow(SalesPresenter::getShopFlow());
+            inputs->setReservedItemID(ShoppingEntity::shared()->itemId);
+        }
+        ShoppingEntity::shared()->clear();
+        removeSalesViewControllers(confirmation, current);
+    }
+    routing->end();
+}
+
+void pushTradeIn(const RoutingPtr& routing) {
+    if (sessionFlow() == ShoppingEntity::Flow::grossAdd) {
+        pushStoryboard(routing, SalesControllerManager::getAALTradeInStoryboard(), "AALTradeInViewController");
+    } else {
+        pushStoryboard(routing, SalesControllerManager::getUpgradeTradeInStoryboard(),
+                       "TradeInDeviceConditionDetailsViewController");
+    }
+}
+
+void pushOrderConfirm(const RoutingPtr& routing) {
+    auto screen = routing->presenter->viewControllerObject();
+    if (auto navigation = screen ? screen->navigationController() : nullptr) navigation->popToRootViewController(true);
+    routing->end();
+}
+
+void pushShoppingTab(const RoutingPtr& routing) {
+    routing->presenter->resetTabs();
+    routing->presenter->setShopLandingPage();
+    routing->end();
+}
+
+void equipmentProtectionDeclined(const RoutingPtr& routing) {
+    auto* selection = dynamic_cast<EquipmentProtectionSelection*>(routing->presenter.get());
+    auto selectedId = selection ? selection->selectedId() : std::nullopt;
+    if (!selectedId) {
+        showDebugMessage("Sales: protection was skipped without a selected option; nothing is shown");
+        routing->end();
+        return;
+    }
+    auto decline = loadScreen(SalesControllerManager::getDeclineProtectionStoryboard(), "DeclineProtectionViewController");
+    if (auto inputs = std::dynamic_pointer_cast<DeclineProtectionInputs>(decline)) {
+        inputs->setSelectedId(selectedId);
+        inputs->setLookupServicesEntity(selection->lookupServicesEntity());
+        inputs->setEquipmentProtectionEntity(selection->currentEquipmentProtectionItem());
+    }
+    push(routing, decline);
+}
+
+// --- Gates; `failed` runs where a gate gives no answer ---
+
+bool isTradeInEligible() {
+    const auto& pricing = ShoppingEntity::shared()->contractPricing;
+    return pricing && pricing->contractInfo.tradeInRequired;
+}
+
+void isEquipmentProtectionEligible(const Presenter& presenter, std::function<void(bool)> success) {
+    rizirara::SalesServicesInteractorImpl().getLookUpServices(
+        [presenter, success](std::vector<std::shared_ptr<rizirara::LookupServiceEntity>> services) {
+            hideThen(presenter, [success, any = !services.empty()] { success(any); });
+        },
+        [presenter, success](std::shared_ptr<ErrorEntity>) { hideThen(presenter, [success] { success(false); }); },
+        overNavigation(presenter));
+}
+
+void isCurrentDevicePresent(const Presenter& presenter, std::function<void(bool)> success,
+                            std::function<void()> failed) {
+    rizirara::SalesInfoInteractorImpl().getContractTerminationInfo(
+        [presenter, success](std::shared_ptr<rizirara::ContractTerminationInfoEntity> info) {
+            bool mandatory = info && info->contractSubscriptionTerminationInfo.contractTerminationInfo
+                                             .contractTerminationStatus == TerminationStatus::mandatoryToTerminate;
+            hideThen(presenter, [success, mandatory] { success(mandatory); });
+        },
+        [presenter, failed](std::shared_ptr<ErrorEntity> error) {
+            hideThen(presenter, [presenter, failed, error] {
+                handleError(presenter, error, true);
+                if (failed) failed();
+            });
+        },
+        overNavigation(presenter));
+}
+
+void isCustomerSubprime(const Presenter& presenter, std::function<void(bool)> success, std::function<void()> failed) {
+    rizirara::CartStatusInteractor().getCartStatus(
+        [presenter, success](std::shared_ptr<rizirara::CartStatusEntity> status) {
+            bool offers = status && status->contains(Section::HC_OFFERS_INFO);
+            hideThen(presenter, [success, offers] { success(offers); });
+        },
+        [presenter, failed](std::shared_ptr<ErrorEntity> error) {
+            hideThen(presenter, [presenter, failed, error] {
+                handleError(presenter, error, true);
+                if (failed) failed();
+            });
+        },
+        overNavigation(presenter));
+}
+
+std::function<void(std::shared_ptr<ErrorEntity>)> staysOnError(const Presenter& presenter, std::function<void()> failed) {
+    return [presenter, failed](std::shared_ptr<ErrorEntity> error) {
+        hideThen(presenter, [presenter, failed, error] {
+            handleError(presenter, error, false);
+            if (failed) failed();
+        });
+    };
+}
+
+// Every line takes a local number: the set-up needs no choice of the user.
+using LineOptions = std::vector<rizirara::PortInOptionsEntity::SubscriptionLineOption>;
+
+void autoSubmitPortInInfo(const Presenter& presenter, const LineOptions& options, std::function<void(bool)> success,
+                          std::function<void()> failed) {
+    using Info = rizirara::PortInEntity::SubscriptionPortInInfo;
+    std::vector<Info> lines;
+    for (const auto& option : options) {
+        lines.emplace_back(option.uniqueID, Info::LineType::lca, std::nullopt);
+    }
+    auto entity = std::make_shared<rizirara::PortInEntity>(std::move(lines));
+    entity->carrier = std::nullopt;
+    entity->validateAccountInfoOffline = true;
+    rizirara::PortInInteractorImpl().postNumberSetupOptions(
+        entity, [presenter, success] { hideThen(presenter, [success] { success(false); }); },
+        staysOnError(presenter, failed), overNavigation(presenter));
+}
+
+void isPortInScreenNeeded(const Presenter& presenter, std::function<void(bool)> success,
+                          rizirara::ShowStatusBlock showStatusBlock, std::function<void()> failed) {
+    rizirara::CartStatusInteractor().getCartStatus(
+        [presenter, success, showStatusBlock, failed](std::shared_ptr<rizirara::CartStatusEntity> status) {
+            if (!status || !status->contains(Section::NUMBER_SETUP_INFO)) {
+                hideThen(presenter, [success] { success(false); });
+                return;
+            }
+            bool incomplete = std::find(status->incomplete.begin(), status->incomplete.end(),
+                                        Section::NUMBER_SETUP_INFO) != status->incomplete.end();
+            rizirara::PortInInteractorImpl().getNumberSetupOptions(
+                [presenter, success, failed, incomplete](std::shared_ptr<rizirara::PortInOptionsEntity> options) {
+                    bool choice = false;
+                    if (options) {
+                        for (const auto& line : options->subscriptionLineOptions) {
+                            if (line.portInAllowed.value_or(false) || line.isPortInMandatory) {
+                                choice = true;
+                                break;
+                            }
+                        }
+                    }
+                    if (choice) {
+                        hideThen(presenter, [success] { success(true); });
+                    } else if (incomplete) {
+                        autoSubmitPortInInfo(presenter, options ? options->subscriptionLineOptions : LineOptions{},
+                                             success, failed);
+                    } else {
+                        hideThen(presenter, [success] { success(false); });
+                    }
+                },
+                staysOnError(presenter, failed), showStatusBlock);
+        },
+        staysOnError(presenter, failed), showStatusBlock);
+}
+
+// --- Adding the package and the bootstraps ---
+
+void addPackageToCart(const Presenter& presenter, std::function<void(std::shared_ptr<rizirara::AddedPackageToCartEntity>)> success,
+                      std::function<void()> failed) {
+    std::shared_ptr<rizirara::CartInteractorProtocol> cart = std::make_shared<rizirara::CartInteractor>();
+    cart->addPackage(
+        [presenter, success](std::shared_ptr<rizirara::AddedPackageToCartEntity> added) {
+            hideThen(presenter, [success, added] { success(added); });
+        },
+        [presenter, failed](std::shared_ptr<ErrorEntity> error) {
+            hideThen(presenter, [presenter, failed, error] {
+                handleError(presenter, error, false);
+                if (failed) failed();
+            });
+            std::string page = StringFormatting::format(
+                std::string(AnalyticsConstants::SalesConstants::PAGE_NAME_UPGRADE_ERROR),
+                {SalesPresenter::getShopFlow().value_or("")});
+            presenter->reportErrorAnalytics(page, error);
+        },
+        onScreen(presenter));
+}
+
+void setShoppingZipCode() {
+    auto cart = std::make_shared<rizirara::CartInteractor>();
+    cart->updateCart([] { showDebugMessage("Shopping Zip Update Successful"); },
+                     [](std::shared_ptr<ErrorEntity>) { showDebugMessage("Shopping Zip Update Failed"); },
+                     [](std::function<void()> work) { work(); });
+}
+
+void subscriberInCart(const Presenter& presenter,
+                      std::function<void(bool, std::shared_ptr<rizirara::SubscriberEntity>)> success) {
+    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(
+        [success](std::shared_ptr<rizirara::SubscriberEntity> line) {
+            bool inCart = false;
+            auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+            if (cart && line) {
+                for (const auto& package : cart->packages) {
+                    const auto& current = package.subpackage.currentSubscriberInfo;
+                    if (current && current->ptn && *current->ptn == line->mdn) {
+                        inCart = true;
+                        break;
+                    }
+                }
+            }
+            if (success) success(inCart, line);
+        },
+        [presenter](std::shared_ptr<ErrorEntity> error) {
+            hideThen(presenter, [presenter, error] { handleError(presenter, error, true); });
+        },
+        onScreen(presenter));
+}
+
+// One lookup of the upgrade check: its answer goes into its slot.
+template <typename Slots, typename Entity>
+std::function<void(std::shared_ptr<Entity>)> into(std::shared_ptr<Slots> slots, std::shared_ptr<Entity> Slots::*slot,
+                                                  platform::DispatchGroup group) {
+    return [slots, slot, group](std::shared_ptr<Entity> entity) mutable {
+        (*slots).*slot = std::move(entity);
+        group.leave();
+    };
+}
+
+void allowedToUpgrade(const Presenter& presenter, std::function<void(bool)> success) {
+    struct Slots {
+        std::shared_ptr<rizirara::SubscriberEntity> line;
+        std::shared_ptr<rizirara::UserEntity> user;
+        std::shared_ptr<rizirara::ContractTerminationInfoEntity> termination;
+        std::shared_ptr<ErrorEntity> error;
+    };
+    auto slots = std::make_shared<Slots>();
+    platform::DispatchGroup group;
+    auto failure = [slots, group](std::shared_ptr<ErrorEntity> error) mutable {
+        if (error) slots->error = std::move(error);
+        group.leave();
+    };
+
+    group.enter();
+    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(into(slots, &Slots::line, group), failure,
+                                                               overNavigation(presenter));
+    group.enter();
+    rizirara::UsersInteractor().getPrimaryUser(into(slots, &Slots::user, group), failure, overNavigation(presenter));
+    group.enter();
+    rizirara::SalesInfoInteractorImpl().getContractTerminationInfo(into(slots, &Slots::termination, group), failure,
+                                                                   overNavigation(presenter));
+
+    group.notify(platform::DispatchQueue::main(), [presenter, slots, success] {
+        ShoppingEntity::shared()->ptn = slots->line ? std::optional<std::string>(slots->line->mdn) : std::nullopt;
+        hideThen(presenter, [presenter, slots, success] {
+            auto answer = [success](bool allowed) {
+                if (success) success(allowed);
+            };
+            if (slots->user && slots->user->isMultiBan()) {
+                presenter->showMessageAlert(getLocalizedString("Sales.Multi.Ban.Alert"), true);
+                return answer(false);
+            }
+            if (slots->termination && slots->termination->contractSubscriptionTerminationInfo.contractTerminationInfo
+                                              .contractTerminationStatus == TerminationStatus::notEligibleToTerminate) {
+                presenter->showMessageAlert(getLocalizedString("Sales.Device.Lost.Or.Stolen"), true);
+                return answer(false);
+            }
+            if (!slots->error) return answer(true);
+            if (slots->error->errorConstant == ErrorConstants::error_FORBIDDEN &&
+                slots->error->code == std::string(rawValue(TFAError::Otp_Required))) {
+                presenter->showMessageAlert(getLocalizedString("2FA.Otp.Message"), true);
+                return answer(false);
+            }
+            handleError(presenter, slots->error, true);
+            answer(false);
+        });
+    });
+}
+
+// Whether a line may be added; a refusal comes with the content's text for it
+// (empty when the content has none). A failed lookup does not block the flow.
+void aalAllowed(const Presenter& presenter, std::function<void(bool, std::string)> answer) {
+    struct Slots {
+        std::shared_ptr<rizirara::CartSummaryEntity> summary;
+        std::shared_ptr<rizirara::CartContentEntity> content;
+    };
+    auto slots = std::make_shared<Slots>();
+    platform::DispatchGroup group;
+
+    group.enter();
+    auto cart = std::make_shared<rizirara::CartInteractor>();
+    cart->getCartSummary(
+        [slots, group](std::shared_ptr<rizirara::CartSummaryEntity> summary) mutable {
+            slots->summary = std::move(summary);
+            group.leave();
+        },
+        [group](std::shared_ptr<ErrorEntity>) mutable {
+            group.leave();
+            showDebugMessage("AAL Allowed check Failed");
+        });
+    group.enter();
+    rizirara::SalesContentInteractorImpl().getCartContent(
+        [slots, group](std::shared_ptr<rizirara::CartContentEntity> content) mutable {
+            slots->content = std::move(content);
+            group.leave();
+        },
+        [group](std::shared_ptr<ErrorEntity>) mutable { group.leave(); }, onScreen(presenter));
+
+    group.notify(platform::DispatchQueue::main(), [presenter, slots, answer] {
+        hideThen(presenter, [slots, answer] {
+            if (!slots->summary || !slots->content || slots->summary->remainingLineLimit > 0) return answer(true, {});
+            answer(false, slots->content->components.componentProperties.shopIntentAALLimitReached);
+        });
+    });
+}
+
+void upgradeThenZip(const Presenter& presenter, std::function<void(bool)> success) {
+    allowedToUpgrade(presenter, [success](bool allowed) {
+        if (allowed) setShoppingZipCode();
+        if (success) success(allowed);
+    });
+}
+
+void bootstrap(const Presenter& presenter, const std::shared_ptr<AppBaseViewController>& screen,
+               std::function<void(bool)> success) {
+    if (sessionFlow() == ShoppingEntity::Flow::upgrade) {
+        std::weak_ptr<AppBaseViewController> weakScreen = screen;
+        subscriberInCart(presenter, [presenter, weakScreen, success](bool inCart,
+                                                                     std::shared_ptr<rizirara::SubscriberEntity>) {
+            if (!inCart) return upgradeThenZip(presenter, success);
+            // The line's package is in the cart already: the review cart takes the screen's place.
+            const std::string cart = SalesControllerManager::startCartFlow();
+            showDebugMessage("Sales: the line is in the cart; \"" + cart + "\" takes the screen's place");
+            Utils::popCurrentAndPushNewStoryboard(cart, weakScreen.lock(), false);
+        });
+        return;
+    }
+    aalAllowed(presenter, [presenter, success](bool allowed, const std::string& refusal) {
+        if (allowed) {
+            setShoppingZipCode();
+        } else {
+            // One alert, and one way back: the content's text when it has one.
+            presenter->showMessageAlert(refusal.empty() ? kLineLimitReached : refusal, true);
+        }
+        if (success) success(allowed);
+    });
+}
+
+// --- Routers ---
+
+void currentDeviceRouter(const RoutingPtr& routing) {
+    addPackageToCart(
+        routing->presenter,
+        [routing](std::shared_ptr<rizirara::AddedPackageToCartEntity> added) {
+            // The add emptied the session whether or not the answer names the
+            // package: the review cart shows the cart as it now is.
+            std::optional<std::string> packageID;
+            if (added && !added->packages.empty()) packageID = added->packages.front().packageId;
+            pushCartSummary(routing, packageID);
+        },
+        ender(routing));
+}
+
+void equipmentProtectionRouter(const RoutingPtr& routing) {
+    if (sessionFlow() != ShoppingEntity::Flow::upgrade) {
+        currentDeviceRouter(routing);
+        return;
+    }
+    isCurrentDevicePresent(
+        routing->presenter,
+        [routing](bool present) {
+            if (present) {
+                pushStoryboard(routing, SalesControllerManager::getCurrentDeviceStoryboard(),
+                               "CurrentDeviceViewController");
+            } else {
+                currentDeviceRouter(routing);
+            }
+        },
+        ender(routing));
+}
+
+void planRouter(const RoutingPtr& routing) {
+    isEquipmentProtectionEligible(routing->presenter, [routing](bool eligible) {
+        if (eligible) {
+            pushStoryboard(routing, SalesControllerManager::getEquipmentProtectionStoryboard(),
+                           "EquipmentProtectionViewController");
+        } else {
+            equipmentProtectionRouter(routing);
+        }
+    });
+}
+
+void tradeInRouter(const RoutingPtr& routing) {
+    if (sessionFlow() == ShoppingEntity::Flow::grossAdd) {
+        pushStoryboard(routing, SalesControllerManager::getPlanWallStoryboard(), "SalesPlansViewController");
+    } else {
+        planRouter(routing);
+    }
+}
+
+void financingOffersRouter(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getPersonalInfoStoryboard(), "SalesPersonalInfoViewController");
+}
+
+void portInRouter(const RoutingPtr& routing) {
+    isCustomerSubprime(
+        routing->presenter,
+        [routing](bool subprime) {
+            if (subprime) {
+                pushStoryboard(routing, SalesControllerManager::financingOffersStoryboard(),
+                               "FinancingOffersViewController");
+            } else {
+                financingOffersRouter(routing);
+            }
+        },
+        ender(routing));
+}
+
+void cartSummaryRouter(const RoutingPtr& routing) {
+    isPortInScreenNeeded(
+        routing->presenter,
+        [routing](bool needed) {
+            if (needed) {
+                pushStoryboard(routing, SalesControllerManager::portInStoryboard(), "PortInViewController");
+            } else {
+                portInRouter(routing);
+            }
+        },
+        overNavigation(routing->presenter), ender(routing));
+}
+
+void quorvelShoppingIntentRouter(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::getReserveDeviceWallStoryboard(), "ReserveDeviceWallViewController");
+}
+
+void pushShoppingIntent(const RoutingPtr& routing) {
+    pushStoryboard(routing, SalesControllerManager::startShoppingIntentFlow(), "ShoppingIntentViewController");
+}
+
+void route(Step step, const RoutingPtr& routing) {
+    switch (step) {
+    case Step::deviceWall:
+        return pushStoryboard(routing, SalesControllerManager::getDeviceDetailsStoryboard(),
+                              "ProductDetailsViewController");
+    case Step::deviceDetail:
+        return pushStoryboard(routing, SalesControllerManager::getDevicePricingOptionsStoryboard(),
+                              "PricingOptionsViewController");
+    case Step::devicePricingOptions:
+        return isTradeInEligible() ? pushTradeIn(routing) : tradeInRouter(routing);
+    case Step::aalTradeIn:
+    case Step::upgradeTradeIn:
+        return tradeInRouter(routing);
+    case Step::planWall:
+    case Step::planDetail:
+        return planRouter(routing);
+    case Step::equipmentProtection:
+    case Step::acceptEquipmentProtection:
+    case Step::declineEquipmentProtection:
+        return equipmentProtectionRouter(routing);
+    case Step::equipmentProtectionDeclined:
+        return equipmentProtectionDeclined(routing);
+    case Step::currentDevice:
+        return currentDeviceRouter(routing);
+    case Step::portIn:
+        return portInRouter(routing);
+    case Step::financingOffers:
+        return financingOffersRouter(routing);
+    case Step::cartSummary:
+        return cartSummaryRouter(routing);
+    case Step::personalInfo:
+        return pushStoryboard(routing, SalesControllerManager::getShippingSummaryStoryboard(),
+                              "SalesShippingViewController");
+    case Step::deliveryOptions:
+        return pushStoryboard(routing, SalesControllerManager::getDeviceSummaryStoryboard(),
+                              "OrderSummaryViewController");
+    case Step::cartSummaryContinueShopping:
+        return pushShoppingTab(routing);
+    case Step::cartSummaryUpgrade:
+        return pushStoryboard(routing, SalesControllerManager::startShopFlow(), "PhoneWallViewController");
+    case Step::orderSubmit:
+        return pushStoryboard(routing, SalesControllerManager::getOrderConfirmationStoryboard(),
+                              "OrderConfirmationViewController");
+    case Step::orderConfirm:
+        return pushOrderConfirm(routing);
+    case Step::quorvelSplashScreen:
+        return sessionFlow() ? quorvelShoppingIntentRouter(routing) : pushShoppingIntent(routing);
+    case Step::quorvelShoppingIntent:
+        return quorvelShoppingIntentRouter(routing);
+    case Step::quorvelDeviceWall:
+        return pushStoryboard(routing, SalesControllerManager::getQuorvelPDPStoryboard(),
+                              "QVProductDetailsViewController");
+    case Step::quorvelPDP:
+        return pushQuorvelConfirmation(routing);
+    case Step::manageReservation:
+        return pushShoppingIntent(routing);
+    }
+    routing->end();
+}
+
+} // namespace
+
+Presenter SalesFlowCoordinator::salesPresenter() {
+    auto* presenter = dynamic_cast<SalesBasePresenter*>(this);
+    if (!presenter) return nullptr;
+    return std::dynamic_pointer_cast<SalesBasePresenter>(presenter->shared_from_this());
+}
+
+void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt) {
+    const std::string mismatch = describe(*this) + " and Currently: " + std::string(toString(currentlyAt)) +
+                                 " do not match.";
+    auto presenter = salesPresenter();
+    if (!presenter || !presenter->isKindOf(requiredPresenter(currentlyAt))) {
+        showDebugMessage(mismatch);
+        return;
+    }
+    if (currentlyAt == Step::personalInfo || currentlyAt == Step::deliveryOptions) {
+        auto screen = presenter->viewControllerObject();
+        auto* sales = dynamic_cast<Sales*>(screen.get());
+        if (sales && sales->popOnCompletion()) {
+            Utils::removeControllerFromStack(screen, true);
+            return;
+        }
+    }
+    const bool started = presenter->runGuardedTap(kRoutingAction, [presenter, currentlyAt](std::function<void()> done) {
+        route(currentlyAt, std::make_shared<Routing>(presenter, std::move(done)));
+    });
+    if (!started) {
+        showDebugMessage("Sales: " + std::string(toString(currentlyAt)) +
+                         " is not routed: the step before it is still being routed");
+    }
+}
+
+void SalesFlowCoordinator::salesFlowBootstrap(BoolBlock success) {
+    auto presenter = salesPresenter();
+    auto screen = presenter ? screenOf(presenter) : nullptr;
+    if (!screen) {
+        showDebugMessage(describe(*this) + " does not inherit from BasePresenter.");
+        return;
+    }
+    bootstrap(presenter, screen, std::move(success));
+}
+
+void SalesFlowCoordinator::lumoraBootstrap(BoolBlock success) {
+    auto session = ShoppingEntity::shared();
+    if (session->flow == ShoppingEntity::Flow::upgrade && session->campaign == ShoppingEntity::Campaign::quorvel) {
+        auto presenter = salesPresenter();
+        if (!presenter) {
+            showDebugMessage(describe(*this) + " does not inherit from BasePresenter.");
+            return;
+        }
+        upgradeThenZip(presenter, std::move(success));
+        return;
+    }
+    salesFlowBootstrap(std::move(success));
+}
+
+void SalesFlowCoordinator::isSubscriberInCart(
+    std::function<void(bool, std::shared_ptr<rizirara::SubscriberEntity>)> success) {
+    auto presenter = salesPresenter();
+    if (!presenter) {
+        showDebugMessage(describe(*this) + " does not inherit from BasePresenter.");
+        return;
+    }
+    subscriberInCart(presenter, std::move(success));
+}
+
+void SalesFlowCoordinator::isAllowedToUpgrade(BoolBlock success) {
+    auto presenter = salesPresenter();
+    if (!presenter) {
+        showDebugMessage(describe(*this) + " does not inherit from BasePresenter.");
+        return;
+    }
+    allowedToUpgrade(presenter, std::move(success));
+}
+
+void SalesFlowCoordinator::isPortInScreenNeeded(BoolBlock success, StatusBlock showStatusBlock) {
+    auto presenter = salesPresenter();
+    if (!presenter) return;
+    veltro::isPortInScreenNeeded(presenter, std::move(success), std::move(showStatusBlock), {});
+}
+
+void SalesFlowCoordinator::isCustomerSubprime(BoolBlock success) {
+    auto presenter = salesPresenter();
+    if (!presenter) return;
+    veltro::isCustomerSubprime(presenter, std::move(success), {});
+}
+
+} // namespace veltro
