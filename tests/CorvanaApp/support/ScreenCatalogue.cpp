@@ -26,6 +26,7 @@
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/BillingSummary/BillingSummaryInteractorImpl.hpp"
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
@@ -173,6 +174,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
     }, Leave::dismiss);
 
     // The Billing tab.
+    // The phone wall of an upgrade of the default line: phones, every phone.
+    add("PhoneWall", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->filter = "ALL";
+        return pushScene(t, Tab::shop, "PhoneWall");
+    });
     add("PaymentActivity", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "PaymentActivity"); });
     add("BillPDF", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "BillPDF"); });
     add("MakePayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "MakePayment"); });

@@ -13,6 +13,7 @@
 #include "Rizirara/Domain/Sales/NewDevice/NewDeviceInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
 namespace veltro {
 
@@ -68,7 +69,22 @@ std::shared_ptr<rizirara::NewDeviceInteractor> PhoneWallPresenter::makeNewDevice
 
 // --- Loading -----------------------------------------------------------------
 
-void PhoneWallPresenter::presentScene() { callAPI(); }
+void PhoneWallPresenter::presentScene() {
+    std::weak_ptr<PhoneWallPresenter> weak = self();
+    salesFlowBootstrap([weak](bool allowed) {
+        auto presenter = weak.lock();
+        if (!presenter) return;
+        if (allowed) {
+            presenter->callAPI();
+        } else {
+            showDebugMessage("Sales Bootstrapping Failed");
+        }
+    });
+}
+
+bool PhoneWallPresenter::isKindOf(std::string_view className) const {
+    return className == "PhoneWallPresenter" || SalesBasePresenter::isKindOf(className);
+}
 
 rizirara::ShowStatusBlock PhoneWallPresenter::loadingBlock() {
     std::weak_ptr<PhoneWallPresenter> weak = self();
@@ -253,37 +269,28 @@ void PhoneWallPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowIte
         auto presenter = weak.lock();
         if (!presenter) return release();
         rizirara::ShoppingEntity::shared()->itemId = itemID;
+        presenter->next(SalesFlowNavigation::deviceWall);
         release();
     });
 }
 
 // --- Analytics ---------------------------------------------------------------
 
-std::string PhoneWallPresenter::shopFlow() const {
-    const auto flow = rizirara::ShoppingEntity::shared()->flow;
-    if (!flow) return "";
-    return std::string(*flow == rizirara::ShoppingEntity::Flow::upgrade ? Analytics::SalesConstants::ORDER_TYPE_UPGRADE
-                                                                        : Analytics::SalesConstants::ORDER_TYPE_GROSS_ADD);
-}
-
 std::string PhoneWallPresenter::pageName() const {
-    return formatted(Analytics::SalesConstants::PAGE_NAME_DEVICE_WALL, shopFlow());
+    return formatted(Analytics::SalesConstants::PAGE_NAME_DEVICE_WALL, getShopFlow().value_or(""));
 }
 
 std::string PhoneWallPresenter::getPlaceHolderImage() const { return kPlaceholderImage; }
 
-void PhoneWallPresenter::reportPageAnalytics() {
-    trackPage(std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE), pageName());
-}
+void PhoneWallPresenter::reportPageAnalytics() { upperFunnelPageDisplayedAnalytics(std::nullopt, pageName()); }
 
 void PhoneWallPresenter::reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& error) {
-    trackPage(std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE), pageName(), {},
-              error);
+    SalesPresenter::reportErrorAnalytics(pageName(), error);
 }
 
 void PhoneWallPresenter::clickedSortDeviceAnalytics(const std::string& sortOption) {
     trackAction(std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
-                formatted(Analytics::SalesConstants::ACTION_SORT_DEVICE, shopFlow()), pageName(),
+                formatted(Analytics::SalesConstants::ACTION_SORT_DEVICE, getShopFlow().value_or("")), pageName(),
                 AnalyticsDictionary{
                     {std::string(Analytics::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
                      std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_DEVICE)},
@@ -295,7 +302,7 @@ void PhoneWallPresenter::clickedSortDeviceAnalytics(const std::string& sortOptio
 void PhoneWallPresenter::clickedManufacturerAnalytics(const std::optional<std::string>& selectedFilter) {
     const std::string filterText = selectedFilter.value_or("");
     trackAction(std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
-                formatted(Analytics::SalesConstants::ACTION_DEVICE_FILTER, shopFlow()), pageName(),
+                formatted(Analytics::SalesConstants::ACTION_DEVICE_FILTER, getShopFlow().value_or("")), pageName(),
                 AnalyticsDictionary{
                     {std::string(Analytics::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
                      std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_DEVICE)},

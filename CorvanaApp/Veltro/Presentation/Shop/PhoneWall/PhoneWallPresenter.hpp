@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
 #include "Rizirara/Domain/Sales/ShopComponentsEntity.hpp"
 #include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
 
@@ -23,14 +24,16 @@ namespace veltro {
 class PhoneWallViewBuilder;
 class PhoneWallViewController;
 
-// The phone wall's loads and state: the shop content (device types with
+// The phone wall's loads and state, behind the sales flow's gate: the shop content (device types with
 // their filters, sort options), the devices of the session's type and
 // filter, their catalogue content and the page content, then the wall, the
 // empty wall or an error. A wall that has shown devices stays on a failed
 // reload, with its rows and the filter of those rows; one that never did
 // closes after the error. A device tap records the item in the shopping
 // session and moves the sales flow on, once.
-class PhoneWallPresenter : public AppBasePresenter, public veltroui::ListRowTableViewManangerDelegate {
+class PhoneWallPresenter : public SalesBasePresenter,
+                           public SalesFlowCoordinator,
+                           public veltroui::ListRowTableViewManangerDelegate {
 public:
     using Filter = rizirara::ShopComponentsEntity::AEMDeviceType::Filter;
     using Sorting = rizirara::ShopComponentsEntity::Sorting;
@@ -63,6 +66,7 @@ public:
     // The first filter option whose key is the filter in force.
     std::optional<Filter> getFilter() const;
 
+    // The sales flow's gate, then the loads; a refusal only logs.
     void presentScene() override;
     // Loads everything again and rebuilds the wall (also after a filter change).
     virtual void callAPI();
@@ -74,9 +78,12 @@ public:
     void clickedSortDeviceAnalytics(const std::string& sortOption);
     void clickedManufacturerAnalytics(const std::optional<std::string>& selectedFilter);
     void reportPageAnalytics();
+    using SalesPresenter::reportErrorAnalytics;
     void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
-    // The name of the device picture's placeholder image.
+    // The name of the device picture's placeholder image: the phone's, whatever the device type.
     std::string getPlaceHolderImage() const;
+
+    bool isKindOf(std::string_view className) const override;
 
 protected:
     // The interactors of one load; tests answer with their own.
@@ -86,7 +93,6 @@ protected:
 private:
     std::shared_ptr<PhoneWallPresenter> self();
     std::string pageName() const;
-    std::string shopFlow() const;
     rizirara::ShowStatusBlock loadingBlock();
     void reset();
     // A failure of this load: recorded (the last one wins) and reported.

@@ -27,7 +27,7 @@ std::shared_ptr<ListRowTableViewManager> PhoneWallViewController::tableViewManag
 }
 
 void PhoneWallViewController::loadView() {
-    AppBaseViewController::loadView();
+    SalesBaseViewController::loadView();
     auto topBar = std::make_shared<platform::StackView>();
     topBar->setAxis(platform::StackView::Axis::vertical);
     topBarContainer_ = topBar;
@@ -42,7 +42,7 @@ void PhoneWallViewController::loadView() {
 }
 
 void PhoneWallViewController::viewDidLoad() {
-    AppBaseViewController::viewDidLoad();
+    SalesBaseViewController::viewDidLoad();
     if (auto manager = tableViewManager()) {
         manager->registerTableViewCell();
         manager->removeExtraDividers();
@@ -50,7 +50,7 @@ void PhoneWallViewController::viewDidLoad() {
 }
 
 void PhoneWallViewController::viewWillAppear(bool animated) {
-    AppBaseViewController::viewWillAppear(animated);
+    SalesBaseViewController::viewWillAppear(animated);
     auto wall = presenter();
     if (auto manager = tableViewManager()) manager->setDelegate(wall);
     if (wall) wall->presentScene();
@@ -58,6 +58,10 @@ void PhoneWallViewController::viewWillAppear(bool animated) {
 
 std::optional<std::string> PhoneWallViewController::navigationTitle() {
     return getLocalizedString("DeviceWall.Title");
+}
+
+bool PhoneWallViewController::isKindOf(std::string_view className) const {
+    return className == "PhoneWallViewController" || SalesBaseViewController::isKindOf(className);
 }
 
 } // namespace veltro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
 
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@ class PhoneWallPresenter;
 // The phone wall (storyboard "PhoneWall"): the devices offered for the
 // session's device type and filter, one card each, under the filter and sort
 // bar. It loads again every time it comes into view.
-class PhoneWallViewController : public AppBaseViewController {
+class PhoneWallViewController : public SalesBaseViewController {
 public:
     static constexpr const char* kStoryboard = "PhoneWall";
     // The storyboard's scene: the screen, its presenter and its table manager.
@@ -39,6 +39,7 @@ public:
     // Hands the table's row taps to the presenter, then loads the wall.
     void viewWillAppear(bool animated) override;
     std::optional<std::string> navigationTitle() override;
+    bool isKindOf(std::string_view className) const override;
 
 private:
     std::shared_ptr<ListRowTableViewManager> sceneTableManager_;

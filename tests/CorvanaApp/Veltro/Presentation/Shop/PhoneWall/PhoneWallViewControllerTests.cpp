@@ -9,6 +9,8 @@
 
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsModel.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallScreen.hpp"
 
 namespace veltro::testing {
@@ -120,21 +122,30 @@ TEST_F(PhoneWallScreen, AMissingPageSectionOnTheFirstLoadClosesTheWall) {
     EXPECT_EQ(ShoppingEntity::shared()->filter, "ALL") << "the session keeps its filter";
 }
 
-// A device tap records the item in the session; a second tap at once does nothing more.
-TEST_F(PhoneWallScreen, ADeviceTapRecordsItsItemOnce) {
+// A device tap records the item in the session and moves the flow on to the
+// device page, once for a double tap; the spacer row does nothing.
+TEST_F(PhoneWallScreen, ADeviceTapRecordsItsItemAndStepsTheFlowOnce) {
+    int devicePages = 0;
+    platform::Storyboard::registerScene(
+        "ProductDetails", "ProductDetails",
+        [&devicePages] {
+            ++devicePages;
+            return std::make_shared<TestSalesScreen>("ProductDetailsViewController");
+        },
+        true);
     auto screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(UIDriver::selectRow(table(screen), {0, 2}).ok()) << UIDriver::lastResult().reason();
-    EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-128-MID");
-    ShoppingEntity::shared()->itemId.reset();
-    ASSERT_TRUE(UIDriver::selectRow(table(screen), {0, 1}).ok());
-    EXPECT_FALSE(ShoppingEntity::shared()->itemId) << "the second tap of a double tap is refused";
-    loop->runUntilIdle();
-
-    // The spacer row does nothing.
     ASSERT_TRUE(UIDriver::selectRow(table(screen), {0, 0}).ok());
     loop->runUntilIdle();
     EXPECT_FALSE(ShoppingEntity::shared()->itemId);
+    EXPECT_EQ(devicePages, 0);
+
+    ASSERT_TRUE(UIDriver::selectRow(table(screen), {0, 2}).ok()) << UIDriver::lastResult().reason();
+    UIDriver::selectRow(table(screen), {0, 2});
+    loop->runUntilIdle();
+    EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-128-MID");
+    EXPECT_EQ(devicePages, 1) << "a double tap opens one device page";
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "ProductDetailsViewController"));
 }
 
 } // namespace phone_wall_view_controller_tests
