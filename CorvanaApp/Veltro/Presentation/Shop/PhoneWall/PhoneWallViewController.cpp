@@ -28,8 +28,7 @@ std::shared_ptr<ListRowTableViewManager> PhoneWallViewController::tableViewManag
 
 void PhoneWallViewController::loadView() {
     SalesBaseViewController::loadView();
-    auto topBar = std::make_shared<platform::StackView>();
-    topBar->setAxis(platform::StackView::Axis::vertical);
+    auto topBar = std::make_shared<platform::View>();
     topBarContainer_ = topBar;
     auto banners = std::make_shared<platform::StackView>();
     banners->setAxis(platform::StackView::Axis::vertical);

@@ -9,6 +9,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewController.hpp"
@@ -18,6 +19,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -33,8 +35,14 @@ inline constexpr const char* kPhoneWallSalesContentPath = "/content/app/veltro/e
 // over the Sandbox in this process.
 class PhoneWallScreen : public SandboxScreenTest {
 protected:
+    void TearDown() override {
+        SandboxScreenTest::TearDown();
+        platform::RemoteImageLoader::setShared(nullptr);
+    }
     void SetUp() override {
         SandboxScreenTest::SetUp();
+        // Content pictures load as the application's launch sets them up.
+        VeltroImageManager::sharedInstance()->setupImageCache();
         signInUser("owner1");
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);

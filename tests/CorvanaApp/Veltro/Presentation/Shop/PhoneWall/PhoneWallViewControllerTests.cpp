@@ -9,6 +9,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsModel.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallScreen.hpp"
@@ -34,6 +35,8 @@ TEST_F(PhoneWallScreen, TheWallShowsEachDeviceAndASortReordersWithoutARequest) {
     EXPECT_EQ(card.dueTodayText()->text(), "Due today");
     EXPECT_EQ(card.dueTodayPrice()->text(), "$0.00");
     EXPECT_FALSE(card.promotionStackView()->isHidden()) << "a financed phone comes with its monthly credit";
+    EXPECT_EQ(card.phoneImage()->remoteState(), platform::ImageView::RemoteState::loaded)
+        << "the Sandbox serves the picture of " << card.phoneImage()->remoteURL();
     EXPECT_EQ(bar(screen)->filterButton()->currentTitle(), "All phones");
     EXPECT_EQ(bar(screen)->sortButton()->currentTitle(), "Featured");
 
