@@ -22,7 +22,6 @@ namespace {
 using DeviceType = rizirara::ShopComponentsEntity::AEMDeviceType::DeviceTypeFilterKeys;
 using Analytics = AnalyticsConstants;
 
-constexpr const char* kDeviceTap = "PhoneWall.device";
 constexpr const char* kPlaceholderImage = "ic_phone_placeholder";
 
 std::shared_ptr<ErrorEntity> internalError() { return std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL); }
@@ -261,17 +260,8 @@ void PhoneWallPresenter::loadCompleted(LoadPass pass) {
 void PhoneWallPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto device = std::dynamic_pointer_cast<PhoneSpecsModel>(item);
     if (!device) return;
-    std::weak_ptr<PhoneWallPresenter> weak = self();
-    runGuardedTap(kDeviceTap, [weak, itemID = device->itemID](std::function<void()> done) {
-        // The tap stays taken until the main queue's next turn, by when the
-        // device page is on screen.
-        auto release = [done] { platform::DispatchQueue::main()->async(done); };
-        auto presenter = weak.lock();
-        if (!presenter) return release();
-        rizirara::ShoppingEntity::shared()->itemId = itemID;
-        presenter->next(SalesFlowNavigation::deviceWall);
-        release();
-    });
+    rizirara::ShoppingEntity::shared()->itemId = device->itemID;
+    next(SalesFlowNavigation::deviceWall);
 }
 
 // --- Analytics ---------------------------------------------------------------

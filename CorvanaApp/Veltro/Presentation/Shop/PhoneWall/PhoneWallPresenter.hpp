@@ -30,7 +30,7 @@ class PhoneWallViewController;
 // empty wall or an error. A wall that has shown devices stays on a failed
 // reload, with its rows and the filter of those rows; one that never did
 // closes after the error. A device tap records the item in the shopping
-// session and moves the sales flow on, once.
+// session and moves the sales flow on.
 class PhoneWallPresenter : public SalesBasePresenter,
                            public SalesFlowCoordinator,
                            public veltroui::ListRowTableViewManangerDelegate {
@@ -71,8 +71,8 @@ public:
     // Loads everything again and rebuilds the wall (also after a filter change).
     virtual void callAPI();
 
-    // A device row: its item into the session, then the sales flow's next step
-    // (one at a time). Other rows do nothing.
+    // A device row: its item into the session, then the sales flow's next
+    // step, the device page. Other rows do nothing.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
 
     void clickedSortDeviceAnalytics(const std::string& sortOption);

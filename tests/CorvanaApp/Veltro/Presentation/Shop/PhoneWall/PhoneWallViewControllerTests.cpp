@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsModel.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallScreen.hpp"
@@ -125,8 +126,28 @@ TEST_F(PhoneWallScreen, AMissingPageSectionOnTheFirstLoadClosesTheWall) {
     EXPECT_EQ(ShoppingEntity::shared()->filter, "ALL") << "the session keeps its filter";
 }
 
+// A device type whose shop content offers no filter, with none in the
+// session: the wall says so and closes, also when the shop content is
+// answered from the cache at once.
+TEST_F(PhoneWallScreen, ADeviceTypeWithoutFiltersShowsTheErrorAlsoFromTheCache) {
+    int answered = 0;
+    rizirara::SalesContentInteractorImpl().getShopContent([&answered](auto) { ++answered; },
+                                                          [&answered](auto) { ++answered; }, nullptr);
+    loop->runUntilIdle();
+    ASSERT_EQ(answered, 1);
+    ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::watch);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto error = shownAlert();
+    ASSERT_TRUE(error) << "the error shows, not an empty wall";
+    ASSERT_TRUE(UIDriver::tapAlertAction(error, error->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_NE(topScreen(), screen);
+}
+
 // A device tap records the item in the session and moves the flow on to the
-// device page, once for a double tap; the spacer row does nothing.
+// device page, once for a double tap; a tap on another device meanwhile
+// changes nothing; the spacer row does nothing.
 TEST_F(PhoneWallScreen, ADeviceTapRecordsItsItemAndStepsTheFlowOnce) {
     int devicePages = 0;
     platform::Storyboard::registerScene(
@@ -145,8 +166,9 @@ TEST_F(PhoneWallScreen, ADeviceTapRecordsItsItemAndStepsTheFlowOnce) {
 
     ASSERT_TRUE(UIDriver::selectRow(table(screen), {0, 2}).ok()) << UIDriver::lastResult().reason();
     UIDriver::selectRow(table(screen), {0, 2});
+    UIDriver::selectRow(table(screen), {0, 1});
     loop->runUntilIdle();
-    EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-128-MID");
+    EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-128-MID") << "the device page's item stays the session's";
     EXPECT_EQ(devicePages, 1) << "a double tap opens one device page";
     EXPECT_TRUE(Sales::isKindOf(*topScreen(), "ProductDetailsViewController"));
 }
