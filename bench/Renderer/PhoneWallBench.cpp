@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -43,27 +44,33 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 
 namespace {
 
 using benchsupport::Clock;
 using nlohmann::json;
-constexpr double kWallWaitSeconds = 120;
+constexpr double kWallWaitSeconds = 30;
 
 json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     return json::parse(in);
 }
 
-// The Sandbox's fixtures with `devices` phones of their own: one sale item
-// (financed, with a monthly price of its own) and one catalogue entry each.
+// The Sandbox's fixtures with phones added up to `devices` phones in all: one
+// sale item (financed, with a monthly price of its own) and one catalogue
+// entry each.
 std::filesystem::path fixturesWithPhones(int devices) {
     const auto folder = benchsupport::scratchFolder("phone-wall-fixtures-" + std::to_string(devices));
     std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
     auto sale = readJson(folder / "sales" / "items.json");
     auto catalogue = readJson(folder / "salescontent" / "en" / "devices.json");
-    for (int i = 0; i < devices; ++i) {
+    std::set<std::string> shippedPhones;
+    for (const auto& [id, item] : sale["items"].items()) {
+        if (item.value("deviceType", "") == "PHONES") shippedPhones.insert(item.value("groupId", ""));
+    }
+    for (int i = 0; i < devices - static_cast<int>(shippedPhones.size()); ++i) {
         const std::string id = "ITEM-BENCH-" + std::to_string(1000 + i);
         sale["items"][id] = {{"groupId", "GROUP-BENCH-" + std::to_string(1000 + i)},
                              {"productId", "PRODUCT-BENCH-" + std::to_string(1000 + i)},
@@ -133,7 +140,9 @@ public:
         renderer_ = std::make_unique<platform::QtRenderer>(window_);
         renderer_->widget()->resize(390, 760);
         renderer_->widget()->show();
-        // The first load: every answer is in the response cache from now on.
+        // The first load (the flow's gate is not timed: the loads run without it);
+        // every answer is in the response cache from now on.
+        screen_->presenter()->callAPI();
         ready_ = waitForWall();
     }
     ~PhoneWallBench() {
@@ -155,8 +164,17 @@ public:
     }
     std::string state() const {
         auto presenter = screen_->presenter();
-        return "rows " + std::to_string(presenter->viewBuilder()->phoneSpecsViewModel.size()) + " of " +
-               std::to_string(devices_) + (presenter->errorEntity ? ", a load failed" : "");
+        std::string text = "rows " + std::to_string(presenter->viewBuilder()->phoneSpecsViewModel.size()) + " of " +
+                           std::to_string(devices_);
+        if (presenter->errorEntity) {
+            text += ", a load failed: " + presenter->errorEntity->code.value_or("") + " " +
+                    presenter->errorEntity->message.value_or("") + " " +
+                    std::to_string(presenter->errorEntity->statusCode);
+        }
+        if (!presenter->deviceListEntity) text += ", no device list";
+        if (!presenter->deviceDetailsContentEntity) text += ", no device content";
+        if (!presenter->aemContentEntity) text += ", no page content";
+        return text;
     }
     std::size_t requests() const {
         std::size_t total = 0;
