@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "Ornamentable/FontStyle.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -63,6 +64,7 @@ PhoneSpecsView::PhoneSpecsView()
     setLayoutMargins({12, 12, 12, 12});
     setBackgroundColor(veltroui::Colors::appWhiteColor());
 
+    ratingView_->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.DeviceWall.Rating"));
     phoneImage_->setFixedWidth(72);
     phoneImage_->setFixedHeight(96);
     for (const auto& former : {dueMonthlyStrickthroughPrice_, dueTodayStrickthroughPrice_}) {
