@@ -44,6 +44,7 @@
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 
@@ -55,7 +56,8 @@ constexpr double kWallWaitSeconds = 30;
 
 json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
-    return json::parse(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return veltro::JSONParser::parse(text).value_or(json::object());
 }
 
 // The Sandbox's fixtures with phones added up to `devices` phones in all: one
