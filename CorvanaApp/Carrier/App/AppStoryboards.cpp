@@ -44,6 +44,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -97,6 +98,10 @@ void AppStoryboards::registerAll() {
         "ForgotUsername", "ForgotUsername", [] { return ForgotUsernameViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
+    // The sales screens' web page.
+    Storyboard::registerScene(
+        SalesWebviewController::kStoryboard, SalesWebviewController::kStoryboard,
+        [] { return SalesWebviewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Chat", "Chat",
         [] {

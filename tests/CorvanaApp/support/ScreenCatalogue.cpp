@@ -21,6 +21,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -298,6 +299,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return pushScene<WebViewController>(t, Tab::support, "WebView", {}, [](auto& page) {
             page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");
             page.setPageTitle(std::string("Support"));
+        });
+    });
+    // The sales screens' web page, as the product page opens the device's reviews.
+    add("SalesWebview", [](SandboxScreenTest& t) {
+        return pushScene<SalesWebviewController>(t, Tab::shop, "SalesWebview", {}, [](auto& page) {
+            page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");
+            page.setPageTitle(std::string("Reviews"));
         });
     });
 
