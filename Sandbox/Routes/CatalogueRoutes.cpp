@@ -15,7 +15,8 @@
 // The device catalogue of the shop, built from the sale items of
 // sales/items.json (item ids are the content documents' ensemble ids): top
 // devices of a line, the products of an item's group, one item's group with
-// every contract pricing, the devices of a type and filter, and the services
+// every contract pricing, the devices of a type and filter (each item's
+// lowest monthly financing first), and the services
 // that can be sold with an item and contract. Refusals use the sales error body.
 namespace sandbox {
 
@@ -153,6 +154,23 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json({{"deviceDetails", groups(items, priced, sameGroup)}});
 }
 
+// The device wall shows a device's first pricing: the list leads with the
+// lowest monthly payment of a financed contract, a purchase outright last.
+void lowestMonthlyFirst(json& list) {
+    auto outright = [](const json& pricing) { return amount(pricing, "finalMonthlyPayment") <= 0.0; };
+    for (auto& group : list) {
+        for (auto& product : group["products"]) {
+            for (auto& item : product["items"]) {
+                auto& pricings = item["contractPricings"];
+                std::stable_sort(pricings.begin(), pricings.end(), [&](const json& a, const json& b) {
+                    if (outright(a) != outright(b)) return outright(b);
+                    return amount(a, "finalMonthlyPayment") < amount(b, "finalMonthlyPayment");
+                });
+            }
+        }
+    }
+}
+
 SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call) {
     const auto query = RouteAnswers::query(call.request);
     if (auto refusal = refused(server, call, query, true, false)) {
@@ -167,7 +185,9 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return text(item, "deviceType") == type &&
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
-    return RouteAnswers::json({{"devices", groups(saleItems(server), true, matches)}});
+    json list = groups(saleItems(server), true, matches);
+    lowestMonthlyFirst(list);
+    return RouteAnswers::json({{"devices", list}});
 }
 
 SandboxResponse services(const SandboxServer& server, const RouteCall& call) {

@@ -114,6 +114,33 @@ TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
     }
 }
 
+// The device wall's pictures (a phone item's "skuImagePath", without a file
+// ending) and its four sort keys in the shop document, in both languages.
+TEST_F(SandboxShippedFixtures, TheDeviceWallHasItsPicturesAndSortKeys) {
+    for (const char* item : {"ITEM-TP12-256-BLK", "ITEM-TP13-128-MID"}) {
+        auto res = get(std::string("/content/dam/veltro/devices/") + item);
+        ASSERT_TRUE(res) << item;
+        EXPECT_EQ(res->status, 200) << item;
+        EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << item;
+    }
+    for (const char* item : {"ITEM-NONE", "..%2F..%2Fphone", "ITEM-TP12-256-BLK.png"}) {
+        auto res = get(std::string("/content/dam/veltro/devices/") + item);
+        ASSERT_TRUE(res) << item;
+        EXPECT_EQ(res->status, 404) << item;
+    }
+    for (const char* language : {"", "/es"}) {
+        auto res = get(std::string(language) + "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json");
+        ASSERT_TRUE(res) << language;
+        ASSERT_EQ(res->status, 200) << language;
+        std::set<std::string> keys;
+        const auto shop = nlohmann::json::parse(res->body);
+        for (const auto& option : shop["sorting"]) keys.insert(option.value("key", ""));
+        for (const char* key : {"featured", "highestrating", "lowestmonthlypayment", "lowestupfrontcost"}) {
+            EXPECT_TRUE(keys.contains(key)) << language << " " << key;
+        }
+    }
+}
+
 // The documents of each account tell one story, counted from the day the
 // Sandbox runs as (the virtual clock's day): the bill's dates, payments and
 // contact, the users' lines, the usage period, the contracts and what the

@@ -39,6 +39,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/UpgradeDeviceSelection/ShoppingIntentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/ConfirmationEBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
@@ -295,6 +296,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ShoppingIntentViewController::kStoryboard, ShoppingIntentViewController::kStoryboard,
         [] { return ShoppingIntentViewController::makeScene(); }, true);
+    // The first screen of the shop flow: the devices of the session's type and filter.
+    Storyboard::registerScene(
+        PhoneWallViewController::kStoryboard, PhoneWallViewController::kStoryboard,
+        [] { return PhoneWallViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

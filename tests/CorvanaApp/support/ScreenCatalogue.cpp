@@ -181,6 +181,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("PreviousPlan", [](SandboxScreenTest& t) { return pushScene(t, Tab::usage, "PreviousPlan"); });
 
     // The Billing tab.
+    // The phone wall of an upgrade of the default line: phones, every phone.
+    add("PhoneWall", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->filter = "ALL";
+        return pushScene(t, Tab::shop, "PhoneWall");
+    });
     add("PaymentActivity", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "PaymentActivity"); });
     add("BillPDF", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "BillPDF"); });
     add("MakePayment", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "MakePayment"); });

@@ -29,6 +29,9 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/TableViewCells/SelectPaymentTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneWallFilterView.hpp"
 
 namespace veltro {
 
@@ -70,6 +73,9 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registry.registerCell(I::LIST_ROW_SELECT_PAYMENT, applicationCellFactory<SelectPaymentTableViewCell>());
         registry.registerCell(I::CURRENT_DEVICE, applicationCellFactory<CurrentDeviceView>());
+        registry.registerCell(I::PHONE_SPECS_CELL, applicationCellFactory<PhoneSpecsTableViewCell>());
+        PhoneSpecsView::registerNib();
+        PhoneWallFilterView::registerNib();
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
@@ -93,7 +99,8 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
         ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName, ListRow30TableViewCell::kNibName,
         veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName, SelectPaymentTableViewCell::kNibName,
-        ListRowTermsAndConditionsTableViewCell::kNibName};
+        ListRowTermsAndConditionsTableViewCell::kNibName,
+        veltroui::ListRowCellIdentifier::PHONE_SPECS_CELL.nibName, PhoneSpecsView::kNibName, PhoneWallFilterView::kNibName};
     return names;
 }
 

@@ -1,6 +1,10 @@
 #include "../../ListRowTableFixture.hpp"
 #include "ViewStateText.hpp"
 
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneWallFilterView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow29DetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
@@ -193,6 +197,18 @@ const std::vector<ReuseCase> kReuseCases{
      },
      nullptr,
      [] { return ListrowAppointmentdetailItem::make({.id = "APPOINT_TIME", .template_ = I::LIST_ROW_CELL_14.identifier}); }},
+    {"FormerPricesAndPromotionOfThePhoneSpecsCell",
+     [] {
+         return PhoneSpecsModel::make({.itemID = "ITEM-A", .phoneTitle = "Testphone 13", .rating = 4.5,
+                                       .dueMonthlyPrice = 29.17, .dueMonthlyStrickthroughPrice = 34.17,
+                                       .dueTodayPrice = 50, .dueTodayStrickthroughPrice = 99.99, .hidePromotion = false,
+                                       .promotionText = "Includes a monthly device credit"});
+     },
+     nullptr,
+     [] {
+         return PhoneSpecsModel::make({.itemID = "ITEM-B", .phoneTitle = "Testphone 12", .rating = 4.0,
+                                       .dueMonthlyPrice = 25, .dueMonthlyStrickthroughPrice = 25, .hidePromotion = true});
+     }},
 };
 
 class ReusedCellsStartClean : public ::testing::TestWithParam<ReuseCase> {};
@@ -279,6 +295,9 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
          [](auto& v) { return dynamic_cast<const SelectPaymentTableViewCell*>(&v); }},
         {ListRowTermsAndConditionsTableViewCell::kNibName,
          [](auto& v) { return dynamic_cast<const ListRowTermsAndConditionsTableViewCell*>(&v); }},
+        {I::PHONE_SPECS_CELL.nibName, [](auto& v) { return dynamic_cast<const PhoneSpecsTableViewCell*>(&v); }},
+        {PhoneSpecsView::kNibName, [](auto& v) { return dynamic_cast<const PhoneSpecsView*>(&v); }},
+        {PhoneWallFilterView::kNibName, [](auto& v) { return dynamic_cast<const PhoneWallFilterView*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -291,7 +310,8 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
     for (const auto* cell : {&I::LIST_ROW_CELL_02, &I::LIST_ROW_CELL_03, &I::LIST_ROW_CELL_04, &I::LIST_ROW_CELL_05,
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
                              &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
-                             &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01, &I::LIST_ROW_SELECT_PAYMENT}) {
+                             &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01, &I::LIST_ROW_SELECT_PAYMENT,
+                             &I::PHONE_SPECS_CELL}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";

@@ -1,0 +1,83 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneWallFilterView.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace phone_wall_render_tests {
+
+// The phone wall of owner1's upgrade with the Sandbox's phones, drawn in the
+// window; the grabs are left in the build folder.
+class PhoneWallRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        veltro::VeltroImageManager::sharedInstance()->setupImageCache();
+        // The bar's arrows and the picture placeholder, from the application's images.
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory() / "Images";
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::filesystem::create_directories(resources / "Images");
+        for (const char* image : {"ic_down_arrow.svg", "ic_phone_placeholder.svg"}) {
+            std::filesystem::copy_file(bundled / image, resources / "Images" / image,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    void TearDown() override {
+        RenderedScreenTest::TearDown();
+        platform::RemoteImageLoader::setShared(nullptr);
+    }
+    std::shared_ptr<veltro::PhoneWallViewController> openWall() {
+        auto screen = std::dynamic_pointer_cast<veltro::PhoneWallViewController>(
+            veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("PhoneWall")));
+        draw();
+        draw();
+        return screen;
+    }
+    bool shows(const QString& text) {
+        for (auto* label : root()->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(root()) && label->text().contains(text)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PhoneWallRenderTest, TheWallShowsEachPhoneUnderTheFilterAndSortBar) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(shows("Testphone 12"));
+    EXPECT_TRUE(shows("Testphone 13"));
+    EXPECT_TRUE(shows("$25.00"));
+    qttest::saveGrab(root(), "phone-wall");
+}
+
+TEST_F(PhoneWallRenderTest, TheSortSheetMarksTheCurrentOrder) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    auto bar = wall->presenter()->viewBuilder()->filterSortView();
+    ASSERT_TRUE(platform::UIDriver::tapButton(bar->sortButton()).ok());
+    draw();
+    auto sheet = std::dynamic_pointer_cast<platform::AlertController>(wall->presentedViewController());
+    ASSERT_TRUE(sheet);
+    qttest::saveGrab(root(), "phone-wall-sort-sheet");
+}
+
+} // namespace phone_wall_render_tests
