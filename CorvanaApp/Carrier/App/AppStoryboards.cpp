@@ -44,6 +44,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -258,6 +259,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ZuvaBuyoutViewController::kStoryboard, ZuvaBuyoutViewController::kStoryboard,
         [] { return ZuvaBuyoutViewController::makeScene(); }, true);
+    // The new-device product page and the views it loads by nib name.
+    ProductDetailsViewController::registerScene();
 }
 
 } // namespace veltro
