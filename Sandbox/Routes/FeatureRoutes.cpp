@@ -20,6 +20,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installCTARoutes(server);
     installUserPreferencesRoutes(server);
     installContentRoutes(server);
+    installDevicePictureRoutes(server);
     installPushRoutes(server);
     installCatalogueRoutes(server);
     installCartRoutes(server);

@@ -33,6 +33,8 @@ void installChatRoutes(SandboxServer& server);
 void installCTARoutes(SandboxServer& server);
 void installUserPreferencesRoutes(SandboxServer& server);
 void installContentRoutes(SandboxServer& server);
+// The pictures of each device item under /content/dam/veltro/devices/<item>/.
+void installDevicePictureRoutes(SandboxServer& server);
 void installPushRoutes(SandboxServer& server);
 void installCatalogueRoutes(SandboxServer& server);
 // The current cart of each account, its packages, summary and checkout status,
