@@ -1,7 +1,8 @@
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
-#include "Platform/UI/ScrollView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
@@ -16,7 +17,18 @@ namespace product_details_render_tests {
 
 // The product page of the Testphone 13 with the Sandbox's data, drawn in a
 // phone-sized window; the grabs are left in the build folder.
-class ProductDetailsRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {};
+class ProductDetailsRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        // The device pictures come from the content server, as the launch sets it up.
+        veltro::VeltroImageManager::sharedInstance()->setupImageCache();
+    }
+    void TearDown() override {
+        platform::RemoteImageLoader::setShared(nullptr);
+        RenderedScreenTest::TearDown();
+    }
+};
 
 TEST_F(ProductDetailsRenderTest, ThePageShowsTheDeviceItsPricesRatingSizesColoursAndTheBottomButton) {
     auto page = std::dynamic_pointer_cast<veltro::ProductDetailsViewController>(
