@@ -51,7 +51,8 @@ json pricing(const json& contract) {
     }
     return {{"contractInfo",
              {{"contractId", text(contract, "contractId")}, {"tradeInRequired", contract.value("tradeInRequired", false)}}},
-            {"nonMACDiscounts", json::array()},
+            // One-time discounts of the contract as items.json lists them.
+            {"nonMACDiscounts", contract.value("discounts", json::array())},
             {"macDiscounts", credits},
             {"todaysTotal", amount(contract, "downPayment")},
             {"baseMonthlyPayment", amount(contract, "monthly")},

@@ -26,7 +26,7 @@ void ListRowHeader01TableViewCell::configure(const std::shared_ptr<ListRowItem>&
         title_->setText(item ? item->title.value_or("") : "");
     }
     const std::string sub = item ? item->displaySubTitle() : "";
-    subtitle_->setText(sub);
+    setLabelText(*subtitle_, item ? item->attributedSubTitle : std::nullopt, item ? item->subTitle : std::nullopt);
     subtitle_->setHidden(sub.empty());
     ListRowTableViewCell::configure(item);
 }

@@ -27,7 +27,8 @@ ListRowTableViewCell10::ListRowTableViewCell10() {
 }
 
 void ListRowTableViewCell10::configure(const std::shared_ptr<ListRowItem>& item) {
-    title_->setText(item ? item->displayTitle() : "");
+    // A styled title keeps its runs and paragraphs (a bullet list, an HTML text).
+    setLabelText(*title_, item ? item->attributedTitle : std::nullopt, item ? item->title : std::nullopt);
     subTitle_->setText(item ? item->displaySubTitle() : "");
     subTitle_->setHidden(subTitle_->text().empty());
     value_->setText(item && item->extra ? *item->extra : "");

@@ -43,6 +43,9 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
@@ -145,6 +148,17 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         PaymentActivityViewController::kStoryboard, PaymentActivityViewController::kStoryboard,
         [] { return PaymentActivityViewController::makeScene(); }, true);
+    // The product page's side screens: one section of the device's
+    // description, the device's deals, and its picture gallery.
+    Storyboard::registerScene(
+        DeviceOverviewViewController::kStoryboard, DeviceOverviewViewController::kStoryboard,
+        [] { return DeviceOverviewViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        PromoDetailsViewController::kStoryboard, PromoDetailsViewController::kStoryboard,
+        [] { return PromoDetailsViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        DeviceCarouselViewController::kStoryboard, DeviceCarouselViewController::kStoryboard,
+        [] { return DeviceCarouselViewController::makeScene(); }, true);
 
     // The tabs' first screens. Until a tab's own screen exists its root shows
     // the tab's title; the real screen takes the place of its line.

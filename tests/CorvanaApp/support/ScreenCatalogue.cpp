@@ -21,7 +21,10 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -246,6 +249,32 @@ std::vector<CatalogueScreen> makeCatalogue() {
     });
     add("SpanishInvoice", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "SpanishInvoice"); });
     add("CancelEBill", [](SandboxScreenTest& t) { return pushScene(t, Tab::billing, "CancelEBill"); });
+
+    // The product page's side screens, for Testphone 13 128 GB Midnight in an
+    // upgrade of the default line: its specifications, its deals and its pictures.
+    add("DeviceOverview", [](SandboxScreenTest& t) {
+        return pushScene<DeviceOverviewViewController>(t, Tab::shop, "DeviceOverview", {}, [](auto& overview) {
+            overview.setEnsembleId("ITEM-TP13-128-MID");
+            overview.setProductId("DEV-TP13-128");
+            overview.setSectionName(DeviceOverviewViewController::SectionName::specs);
+        });
+    });
+    add("PromoDetails", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "PromoDetails");
+    });
+    add("DeviceCarousel", [](SandboxScreenTest& t) -> Screen {
+        auto opener = tabRoot(t, Tab::shop);
+        auto gallery = std::dynamic_pointer_cast<DeviceCarouselViewController>(
+            platform::Storyboard::named("DeviceCarousel")->instantiateInitialViewController());
+        if (!gallery) return nullptr;
+        gallery->setImageURLs({"/content/dam/veltro/devices/ITEM-TP13-128-MID/front.png",
+                               "/content/dam/veltro/devices/ITEM-TP13-128-MID/back.png"});
+        opener->present(gallery, false);
+        t.loop->runUntilIdle();
+        return gallery;
+    }, Leave::dismiss);
     add("ConfirmationEBill", [](SandboxScreenTest& t) {
         return pushScene<ConfirmationEBillViewController>(t, Tab::billing, "ConfirmationEBill", {}, [](auto& done) {
             done.setSelectedEBillMethod("EMAIL");

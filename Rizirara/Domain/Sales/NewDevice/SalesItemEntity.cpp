@@ -148,6 +148,10 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::getPromotions
     if (pricing == pricings.end()) {
         return {};
     }
+    return promotionsOf(*pricing);
+}
+
+std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::promotionsOf(const Item::ContractPricing& pricing) {
     struct Entry {
         std::int64_t priority;
         std::shared_ptr<MACEntity> credit;
@@ -155,10 +159,10 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::getPromotions
     };
     constexpr auto last = std::numeric_limits<std::int64_t>::max();
     std::vector<Entry> entries;
-    for (const auto& credit : pricing->MAC) {
+    for (const auto& credit : pricing.MAC) {
         entries.push_back({credit->displayPriority.value_or(last), credit, nullptr});
     }
-    for (const auto& discount : pricing->nonMAC) {
+    for (const auto& discount : pricing.nonMAC) {
         entries.push_back({discount->displayPriority.value_or(last), nullptr, discount});
     }
     std::stable_sort(entries.begin(), entries.end(),

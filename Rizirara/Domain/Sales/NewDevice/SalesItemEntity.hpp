@@ -99,6 +99,9 @@ public:
     // ascending display priority (none last; credits before discounts when
     // equal). Empty when the default item has no such pricing.
     virtual std::vector<std::shared_ptr<SalesDiscountEntity>> getPromotions(const std::string& contractID) const;
+    // The credits and discounts of one pricing, in the same order.
+    static std::vector<std::shared_ptr<SalesDiscountEntity>> promotionsOf(
+        const DeviceDetails::Product::Item::ContractPricing& pricing);
 
     DeviceDetails deviceDetails;
 };

@@ -1,0 +1,120 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenTest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace device_overview_screen_tests {
+
+using platform::TextMatch;
+using platform::UIDriver;
+using veltro::DeviceOverviewViewController;
+using Section = DeviceOverviewViewController::SectionName;
+
+constexpr const char* kItem = "ITEM-TP13-128-MID";
+constexpr const char* kProduct = "DEV-TP13-128";
+
+// The overview of Testphone 13 128 GB opened from the product page on the
+// Shop tab, as its opener sets it, answered by the Sandbox.
+class DeviceOverviewScreenTest : public veltro::testing::SideScreenTest {
+protected:
+    std::shared_ptr<DeviceOverviewViewController> open(std::optional<std::string> item, std::optional<Section> section,
+                                                       std::optional<std::string> product = kProduct) {
+        tabs->setSelectedIndex(2);
+        loop->runUntilIdle();
+        auto screen = std::dynamic_pointer_cast<DeviceOverviewViewController>(
+            platform::Storyboard::named("DeviceOverview")->instantiateInitialViewController());
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        screen->setEnsembleId(std::move(item));
+        screen->setProductId(std::move(product));
+        screen->setSectionName(section);
+        push(screen);
+        loop->runUntilIdle();
+        return screen;
+    }
+    bool shows(const std::string& text) { return static_cast<bool>(UIDriver::findText(window, text, TextMatch::contains)); }
+};
+
+// Each section the page's rows name shows its header and its own text only;
+// without a section all three show, specifications last.
+TEST_F(DeviceOverviewScreenTest, ASectionShowsItsHeaderAndText) {
+    struct Case {
+        std::optional<Section> section;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    const std::vector<Case> cases = {
+        {Section::specs, {"Key features header", "• Display : 6.1 in\n• Battery : 3,200 mAh"},
+         {"The Testphone 13 with 128 GB.", "Device, USB-C cable"}},
+        {Section::overview, {"Device overview header", "The Testphone 13 with 128 GB."}, {"• Display", "Device, USB-C cable"}},
+        {Section::whatsInTheBox, {"Feature list header", "Device, USB-C cable"}, {"• Display", "The Testphone 13"}},
+        {std::nullopt, {"The Testphone 13 with 128 GB.", "Device, USB-C cable", "• Display : 6.1 in"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section ? static_cast<int>(*c.section) : -1);
+        auto screen = open(kItem, c.section);
+        ASSERT_TRUE(screen);
+        for (const auto& text : c.shown) EXPECT_TRUE(UIDriver::scrollToText(window, text, TextMatch::contains)) << text;
+        for (const auto& text : c.notShown) EXPECT_FALSE(shows(text)) << text;
+        EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Device details"));
+        ASSERT_TRUE(UIDriver::goBack(window));
+        loop->runUntilIdle();
+    }
+}
+
+// The specifications are one bullet paragraph each.
+TEST_F(DeviceOverviewScreenTest, TheSpecificationsAreBullets) {
+    auto screen = open(kItem, Section::specs);
+    ASSERT_TRUE(screen);
+    const auto presenter = screen->deviceOverviewPresenter();
+    ASSERT_EQ(presenter->listRowSections().size(), 1u);
+    const auto& rows = presenter->listRowSections()[0].listRowItems;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->template_, "LIST_ROW_CELL_10");
+    ASSERT_TRUE(rows[1]->attributedTitle);
+    EXPECT_EQ(rows[1]->attributedTitle->string(), "• Display : 6.1 in\n• Battery : 3,200 mAh");
+    const auto& runs = rows[1]->attributedTitle->runs();
+    ASSERT_FALSE(runs.empty());
+    ASSERT_TRUE(runs.front().attributes.paragraph);
+    EXPECT_EQ(runs.front().attributes.paragraph->headIndent, 11.0);
+}
+
+// The close button of the bottom area carries the content's caption and
+// takes the screen off the stack.
+TEST_F(DeviceOverviewScreenTest, TheCloseButtonLeavesTheScreen) {
+    auto screen = open(kItem, Section::overview);
+    ASSERT_TRUE(screen);
+    auto close = UIDriver::findText<platform::Button>(window, "Close detailbutton text");
+    ASSERT_TRUE(close) << close.result;
+    ASSERT_TRUE(UIDriver::tap(close.view));
+    loop->runUntilIdle();
+    EXPECT_NE(topScreen(), screen);
+}
+
+// Without the item nothing is asked for and nothing shows, not even the close button.
+TEST_F(DeviceOverviewScreenTest, WithoutAnItemNothingLoads) {
+    for (const std::optional<std::string>& item : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        auto screen = open(item, Section::specs);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(asked("sellabledevices"), 0u);
+        EXPECT_EQ(asked("upgrade/_jcr_content"), 0u);
+        EXPECT_TRUE(screen->deviceOverviewPresenter()->listRowSections().empty());
+        EXPECT_FALSE(screen->deviceOverviewPresenter()->continueButton());
+        ASSERT_TRUE(UIDriver::goBack(window));
+        loop->runUntilIdle();
+    }
+}
+
+} // namespace device_overview_screen_tests

@@ -1,0 +1,70 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/PageControl.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace product_side_screens_render_tests {
+
+// The product page's overview, deals and gallery as the catalogue opens them
+// with the Sandbox's data, in a phone-sized window; the grabs are left in the
+// build folder for a person to look at.
+class ProductSideScreensRenderTest
+    : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory() / "Images";
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::filesystem::copy(bundled, resources / "Images", std::filesystem::copy_options::overwrite_existing);
+        veltro::VeltroImageManager::sharedInstance()->setupImageCache();
+    }
+    std::shared_ptr<platform::ViewController> open(const std::string& name) {
+        auto screen = veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen(name));
+        draw();
+        return screen;
+    }
+};
+
+TEST_F(ProductSideScreensRenderTest, TheOverviewShowsTheSpecificationsAsBullets) {
+    ASSERT_TRUE(open("DeviceOverview"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Key features header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "• Display : 6.1 in\n• Battery : 3,200 mAh"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Close detailbutton text"));
+    EXPECT_GT(qttest::saveGrab(root(), "device-overview-specs"), 0u);
+}
+
+TEST_F(ProductSideScreensRenderTest, TheDealsScreenShowsTheItemsPromotions) {
+    ASSERT_TRUE(open("PromoDetails"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$50 off when you upgrade"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "A clear case on us"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));
+    EXPECT_GT(qttest::saveGrab(root(), "promo-details"), 0u);
+}
+
+TEST_F(ProductSideScreensRenderTest, TheGalleryShowsTwoPicturesWithDots) {
+    auto screen = std::dynamic_pointer_cast<veltro::DeviceCarouselViewController>(open("DeviceCarousel"));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->pictures().size(), 2u);
+    for (const auto& picture : screen->pictures()) {
+        ASSERT_TRUE(picture->image());
+        EXPECT_TRUE(picture->image()->data);
+    }
+    QWidget* dots = renderer->widgetFor(*screen->pageController());
+    ASSERT_TRUE(dots);
+    EXPECT_TRUE(dots->isVisibleTo(root()));
+    EXPECT_GT(qttest::saveGrab(root(), "device-gallery"), 0u);
+}
+
+} // namespace product_side_screens_render_tests
