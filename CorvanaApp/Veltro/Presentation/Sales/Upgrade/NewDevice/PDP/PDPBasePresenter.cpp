@@ -9,6 +9,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
@@ -133,7 +135,23 @@ void PDPBasePresenter::manageAddToCartButton() {
     if (addToCartButton_) addToCartButton_->setEnabled(isItemAvailable_);
 }
 
-void PDPBasePresenter::openDeviceOverview(const IdentifiedViewTapGestureRecognizer&) {}
+void PDPBasePresenter::openDeviceOverview(const IdentifiedViewTapGestureRecognizer& sender) {
+    auto overview = std::dynamic_pointer_cast<DeviceOverviewViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getDeviceOverviewStoryboard()));
+    if (!overview || !itemDetailsEntity_) return;
+    auto screen = salesViewController();
+    if (!screen) return;
+    overview->setProductId(itemDetailsEntity_->product.productID);
+    overview->setEnsembleId(itemDetailsEntity_->product.item.itemID);
+    const auto* section = sender.viewIDAs<DeviceOverviewViewController::SectionName>();
+    if (!section) return;
+    if (*section == DeviceOverviewViewController::SectionName::reviews) {
+        showReviewsWebpage();
+        return;
+    }
+    overview->setSectionName(*section);
+    if (auto navigation = screen->navigationController()) navigation->pushViewController(overview, true);
+}
 
 std::string PDPBasePresenter::reviewsLink(const std::string& linkTemplate, const std::string& groupID) {
     const auto marker = linkTemplate.find("%@");
@@ -166,7 +184,17 @@ void PDPBasePresenter::showReviewsWebpage() {
                                       getPageName(AnalyticsConstants::SalesConstants::PAGE_NAME_DEVICE_OVERVIEW));
 }
 
-void PDPBasePresenter::showMoreDeviceImages() {}
+void PDPBasePresenter::showMoreDeviceImages() {
+    auto gallery = std::dynamic_pointer_cast<DeviceCarouselViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getDeviceCarouselStoryboard()));
+    if (!gallery) return;
+    auto screen = salesViewController();
+    if (!screen) return;
+    gallery->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overCurrentContext);
+    gallery->setImageURLs(imageURLs_);
+    screen->present(gallery, true);
+    upperFunnelPageDisplayedAnalytics(std::nullopt, getPageName(AnalyticsConstants::SalesConstants::PAGE_NAME_ZOOM_VIEW));
+}
 
 void PDPBasePresenter::showReviews() { showReviewsWebpage(); }
 

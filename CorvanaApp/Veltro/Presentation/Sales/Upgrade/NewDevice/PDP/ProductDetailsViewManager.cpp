@@ -343,6 +343,15 @@ std::shared_ptr<platform::View> ProductDetailsViewManager::buildDeals(
     return view;
 }
 
-void ProductDetailsViewManager::buildDeviceOverviewSection(const Texts&) {}
+void ProductDetailsViewManager::buildDeviceOverviewSection(const Texts& texts) {
+    auto owner = presenter();
+    if (!owner) return;
+    auto stack = verticalEqualSpacing();
+    PDPBaseViewManager::buildDeviceOverviewSection(owner, texts, *stack, &PDPBasePresenter::openDeviceOverview);
+    StackViews::addOptionalArrangedSubview(
+        *stack, createExtraDetailsView(owner, texts.productReviewsText, SectionName::reviews,
+                                       &PDPBasePresenter::openDeviceOverview));
+    if (auto main = mainStackView_.lock()) main->addArrangedSubview(StackViews::getCardView(stack, true));
+}
 
 } // namespace veltro

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -264,6 +269,71 @@ TEST_F(ProductPage, TheRatingOpensTheGroupsReviewsPageWithoutWriteReviewButtonsO
     ASSERT_FALSE(kept.empty()) << "the page was asked for";
     EXPECT_EQ(kept.back()["query"], "groupId=GROUP-TP13");
     EXPECT_TRUE(kept.back()["cookie"].is_null()) << kept.back().dump();
+}
+
+TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRowTheReviewsPage) {
+    using Section = DeviceOverviewViewController::SectionName;
+    struct Case {
+        const char* row;
+        std::optional<Section> section;  // none: the reviews page
+    };
+    const Case cases[] = {
+        {"Device overview", Section::overview},
+        {"Key features", Section::specs},
+        {"What's in the box", Section::whatsInTheBox},
+        {"Reviews", std::nullopt},
+    };
+    open();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UIDriver::tapText(window, c.row).ok()) << c.row << ": " << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        if (c.section) {
+            auto overview = std::dynamic_pointer_cast<DeviceOverviewViewController>(topScreen());
+            ASSERT_TRUE(overview) << c.row;
+            EXPECT_EQ(overview->sectionName(), c.section) << c.row;
+            EXPECT_EQ(overview->productId(), "DEV-TP13-128") << c.row;
+            EXPECT_EQ(overview->ensembleId(), kMidnight128) << c.row;
+        } else {
+            auto web = std::dynamic_pointer_cast<WebViewController>(topScreen());
+            ASSERT_TRUE(web && web->url()) << c.row;
+            EXPECT_NE(web->url()->find("groupId=GROUP-TP13"), std::string::npos) << *web->url();
+        }
+        page->navigationController()->popToViewController(page, false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(ProductPage, TheGalleryButtonPresentsTheShownItemsPictures) {
+    open();
+    ASSERT_TRUE(header());
+    ASSERT_TRUE(UIDriver::tapButton(header()->imageGalleryButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto gallery = std::dynamic_pointer_cast<DeviceCarouselViewController>(topMost());
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->imageURLs(), (std::vector<std::string>{"/content/dam/veltro/devices/ITEM-TP13-128-MID/front.png",
+                                                              "/content/dam/veltro/devices/ITEM-TP13-128-MID/back.png"}));
+    EXPECT_EQ(gallery->modalPresentationStyle(), platform::ViewController::ModalPresentationStyle::overCurrentContext);
+}
+
+// A reserved device being ordered outside the pre-order campaign: the pair of
+// buttons takes the single button's place, and without the reservation texts
+// (loaded only in that campaign) they stay without titles or taps.
+TEST_F(ProductPage, AReservationInTheSessionGivesTheButtonPairWhichStaysInertWithoutItsTexts) {
+    ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+    ShoppingEntity::shared()->quorvel = ShoppingEntity::Quorvel(kMidnight128, 7);
+    page = std::dynamic_pointer_cast<ProductDetailsViewController>(
+        platform::Storyboard::named(ProductDetailsViewController::kStoryboard)->instantiateInitialViewController());
+    ShoppingEntity::shared()->itemId = kMidnight128;
+    signInUser("owner1");
+    push(page);
+    loop->runUntilIdle();
+    auto pair = presenter()->viewManager()->quorvelButtons();
+    ASSERT_TRUE(pair);
+    EXPECT_TRUE(pair->contentView()->isDescendant(*page->bottomStackView()));
+    EXPECT_FALSE(pair->leftButton()->title(platform::ControlState::normal).has_value());
+    EXPECT_FALSE(pair->rightButton()->title(platform::ControlState::normal).has_value());
+    EXPECT_FALSE(presenter()->addToCartButton());
+    EXPECT_FALSE(presenter()->viewManager()->addToCartButton());
 }
 
 TEST(ProductPageReviewsLink, TheGroupGoesIntoTheFirstPlaceholderAsEncodedTextOnly) {
