@@ -8,8 +8,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -301,6 +303,21 @@ TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRow
         page->navigationController()->popToViewController(page, false);
         loop->runUntilIdle();
     }
+}
+
+TEST_F(ProductPage, TheDealsLineNamesTheFirstDealAndOpensTheDeals) {
+    open();
+    auto deals = all<DealsView>(page->view());
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(deals.front()->headerLabel()->text(), "Deals");
+    const std::string line = deals.front()->descriptionLabel()->text();
+    const std::string link = "  See all deals";
+    ASSERT_GT(line.size(), link.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - link.size()), link) << "the first deal's title, two blanks, the link";
+    ASSERT_TRUE(UIDriver::tapText(window, "See all deals", platform::TextMatch::contains).ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PromoDetailsViewController>(topScreen())) << "the deals screen is pushed";
 }
 
 TEST_F(ProductPage, TheGalleryButtonPresentsTheShownItemsPictures) {
