@@ -476,13 +476,14 @@ TEST_F(CatalogueRounds, TheWindowKeepsItsWidthFromScreenToScreen) {
     }
 }
 
-// Every screen but the in-app web page: its window widget starts the web
+// Every screen but the in-app web pages: their window widget starts the web
 // engine, which this program does not run (run as root it refuses to start
 // without flags that only PlatformQtWebTests gives it); the web page's
 // widget has its tests there.
 std::vector<std::string> screensWithoutTheWebEngine() {
     auto names = catalogueNames();
     std::erase(names, "WebView");
+    std::erase(names, "SalesWebview");
     return names;
 }
 

@@ -46,6 +46,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
@@ -100,6 +101,10 @@ void AppStoryboards::registerAll() {
         "ForgotUsername", "ForgotUsername", [] { return ForgotUsernameViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "WebView", "WebView", [] { return WebViewController::makeScene(); }, true);
+    // The sales screens' web page.
+    Storyboard::registerScene(
+        SalesWebviewController::kStoryboard, SalesWebviewController::kStoryboard,
+        [] { return SalesWebviewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Chat", "Chat",
         [] {

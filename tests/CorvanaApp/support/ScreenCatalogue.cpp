@@ -23,6 +23,7 @@
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -327,6 +328,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return pushScene<WebViewController>(t, Tab::support, "WebView", {}, [](auto& page) {
             page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");
             page.setPageTitle(std::string("Support"));
+        });
+    });
+    // The sales screens' web page, as the product page opens the device's reviews.
+    add("SalesWebview", [](SandboxScreenTest& t) {
+        return pushScene<SalesWebviewController>(t, Tab::shop, "SalesWebview", {}, [](auto& page) {
+            page.setUrl(std::string(SandboxScreenTest::kSandboxOrigin) + "/web/help.html");
+            page.setPageTitle(std::string("Reviews"));
         });
     });
 

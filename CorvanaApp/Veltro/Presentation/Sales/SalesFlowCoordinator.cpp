@@ -523,6 +523,18 @@ void bootstrap(const Presenter& presenter, const std::shared_ptr<AppBaseViewCont
 
 // --- Routers ---
 
+// A gate's answer: true shows the optional screen, false hands on to the router of the step after it.
+std::function<void(bool)> screenOr(const RoutingPtr& routing, std::string storyboard, std::string screenClass,
+                                   void (*next)(const RoutingPtr&)) {
+    return [routing, storyboard = std::move(storyboard), screenClass = std::move(screenClass), next](bool needed) {
+        if (needed) {
+            pushStoryboard(routing, storyboard, screenClass);
+        } else {
+            next(routing);
+        }
+    };
+}
+
 void currentDeviceRouter(const RoutingPtr& routing) {
     addPackageToCart(
         routing->presenter,
@@ -541,28 +553,16 @@ void equipmentProtectionRouter(const RoutingPtr& routing) {
         currentDeviceRouter(routing);
         return;
     }
-    isCurrentDevicePresent(
-        routing->presenter,
-        [routing](bool present) {
-            if (present) {
-                pushStoryboard(routing, SalesControllerManager::getCurrentDeviceStoryboard(),
-                               "CurrentDeviceViewController");
-            } else {
-                currentDeviceRouter(routing);
-            }
-        },
-        ender(routing));
+    isCurrentDevicePresent(routing->presenter,
+                           screenOr(routing, SalesControllerManager::getCurrentDeviceStoryboard(),
+                                    "CurrentDeviceViewController", currentDeviceRouter),
+                           ender(routing));
 }
 
 void planRouter(const RoutingPtr& routing) {
-    isEquipmentProtectionEligible(routing->presenter, [routing](bool eligible) {
-        if (eligible) {
-            pushStoryboard(routing, SalesControllerManager::getEquipmentProtectionStoryboard(),
-                           "EquipmentProtectionViewController");
-        } else {
-            equipmentProtectionRouter(routing);
-        }
-    });
+    isEquipmentProtectionEligible(routing->presenter,
+                                  screenOr(routing, SalesControllerManager::getEquipmentProtectionStoryboard(),
+                                           "EquipmentProtectionViewController", equipmentProtectionRouter));
 }
 
 void tradeInRouter(const RoutingPtr& routing) {
@@ -578,30 +578,17 @@ void financingOffersRouter(const RoutingPtr& routing) {
 }
 
 void portInRouter(const RoutingPtr& routing) {
-    isCustomerSubprime(
-        routing->presenter,
-        [routing](bool subprime) {
-            if (subprime) {
-                pushStoryboard(routing, SalesControllerManager::financingOffersStoryboard(),
-                               "FinancingOffersViewController");
-            } else {
-                financingOffersRouter(routing);
-            }
-        },
-        ender(routing));
+    isCustomerSubprime(routing->presenter,
+                       screenOr(routing, SalesControllerManager::financingOffersStoryboard(),
+                                "FinancingOffersViewController", financingOffersRouter),
+                       ender(routing));
 }
 
 void cartSummaryRouter(const RoutingPtr& routing) {
-    isPortInScreenNeeded(
-        routing->presenter,
-        [routing](bool needed) {
-            if (needed) {
-                pushStoryboard(routing, SalesControllerManager::portInStoryboard(), "PortInViewController");
-            } else {
-                portInRouter(routing);
-            }
-        },
-        overNavigation(routing->presenter), ender(routing));
+    isPortInScreenNeeded(routing->presenter,
+                         screenOr(routing, SalesControllerManager::portInStoryboard(), "PortInViewController",
+                                  portInRouter),
+                         overNavigation(routing->presenter), ender(routing));
 }
 
 void quorvelShoppingIntentRouter(const RoutingPtr& routing) {
