@@ -122,6 +122,7 @@ TEST_F(PromoDetailsScreenTest, TheLookUpWaitsForTheAccountsCorporateId) {
     useAccount("100000006");
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-100000006-01", "5555550600",
                                                                    "ITEM-100000006-01");
+    forgetCachedAnswers();  // the account is asked for afresh, as on a first visit
     auto screen = open("ITEM-TP13-128-MID");
     ASSERT_TRUE(screen);
     std::vector<std::string> lookups;
