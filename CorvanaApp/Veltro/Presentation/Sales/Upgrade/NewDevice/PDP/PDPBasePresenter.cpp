@@ -4,9 +4,9 @@
 #include "CorvanaApp/Carrier/Presentation/UI/IdentifiedViewTapGestureRecognizer.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
-#include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
@@ -31,9 +31,6 @@ namespace {
 using ErrorPtr = std::shared_ptr<ErrorEntity>;
 
 std::string pdpText(std::string_view value) { return std::string(value); }
-
-// The in-app web page shows the reviews.
-constexpr const char* kReviewsWebPageStoryboard = "WebView";
 
 } // namespace
 
@@ -169,8 +166,8 @@ std::string PDPBasePresenter::writeReviewButtonsRemoval() {
 }
 
 void PDPBasePresenter::showReviewsWebpage() {
-    auto page = std::dynamic_pointer_cast<WebViewController>(
-        Utils::getStoryboardInitialViewController(kReviewsWebPageStoryboard));
+    auto page = std::dynamic_pointer_cast<SalesWebviewController>(
+        Utils::getStoryboardInitialViewController(SalesWebviewController::kStoryboard));
     if (!page || !itemDetailsEntity_) return;
     auto screen = salesViewController();
     if (!screen) return;

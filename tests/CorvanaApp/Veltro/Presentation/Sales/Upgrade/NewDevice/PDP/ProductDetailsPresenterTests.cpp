@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
-#include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
@@ -258,7 +258,7 @@ TEST_F(ProductPage, TheRatingOpensTheGroupsReviewsPageWithoutWriteReviewButtonsO
     ASSERT_TRUE(header());
     ASSERT_TRUE(UIDriver::tap(header()->reviewsLabel()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
-    auto web = std::dynamic_pointer_cast<WebViewController>(topScreen());
+    auto web = std::dynamic_pointer_cast<SalesWebviewController>(topScreen());
     ASSERT_TRUE(web) << "the reviews page is the in-app web page";
     ASSERT_TRUE(web->url());
     EXPECT_NE(web->url()->find("reviews.html?groupId=GROUP-TP13"), std::string::npos) << *web->url();
@@ -296,7 +296,7 @@ TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRow
             EXPECT_EQ(overview->productId(), "DEV-TP13-128") << c.row;
             EXPECT_EQ(overview->ensembleId(), kMidnight128) << c.row;
         } else {
-            auto web = std::dynamic_pointer_cast<WebViewController>(topScreen());
+            auto web = std::dynamic_pointer_cast<SalesWebviewController>(topScreen());
             ASSERT_TRUE(web && web->url()) << c.row;
             EXPECT_NE(web->url()->find("groupId=GROUP-TP13"), std::string::npos) << *web->url();
         }
