@@ -280,9 +280,9 @@ TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRow
         std::optional<Section> section;  // none: the reviews page
     };
     const Case cases[] = {
-        {"Device overview", Section::overview},
-        {"Key features", Section::specs},
-        {"What's in the box", Section::whatsInTheBox},
+        {"Device overview header", Section::overview},
+        {"Key features header", Section::specs},
+        {"Feature list header", Section::whatsInTheBox},
         {"Reviews", std::nullopt},
     };
     open();
