@@ -14,10 +14,11 @@
 
 // The device catalogue of the shop, built from the sale items of
 // sales/items.json (item ids are the content documents' ensemble ids): top
-// devices of a line, the products of an item's group, one item's group with
-// every contract pricing, the devices of a type and filter (each item's
-// lowest monthly financing first), and the services
-// that can be sold with an item and contract. Refusals use the sales error body.
+// devices of a line, the products of an item's group (the item's product as
+// the default), one item's group with every contract pricing (the item first),
+// the devices of a type and filter (each item's lowest monthly financing
+// first), and the services that can be sold with an
+// item and contract. Refusals use the sales error body.
 namespace sandbox {
 
 namespace {
@@ -93,6 +94,32 @@ json groups(const json& items, bool priced, Keep keep) {
     return list;
 }
 
+// The group as the gateway answers a look-up of one of its items: that item's
+// product named the group's default; with prices (one item's look-up) that
+// product also comes first and the item first in its list (the product's own
+// default item stays).
+json lookedUpFirst(json list, const std::string& itemId, bool priced) {
+    for (auto& group : list) {
+        auto& products = group["products"];
+        for (std::size_t p = 0; p < products.size(); ++p) {
+            auto& itemList = products[p]["items"];
+            for (std::size_t i = 0; i < itemList.size(); ++i) {
+                if (text(itemList[i], "itemId") != itemId) continue;
+                group["defaultProductId"] = products[p]["productId"];
+                if (!priced) return list;
+                json item = itemList[i];
+                itemList.erase(i);
+                itemList.insert(itemList.begin(), std::move(item));
+                json product = products[p];
+                products.erase(p);
+                products.insert(products.begin(), std::move(product));
+                return list;
+            }
+        }
+    }
+    return list;
+}
+
 // The account check, the flow, and the line of an upgrade (or the port-in
 // intent of a new line when `needsPortIn`); nothing when the call may go on.
 std::optional<SandboxResponse> refused(const SandboxServer& server, const RouteCall& call,
@@ -151,7 +178,7 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     const std::string groupId = text(items[itemId], "groupId");
     const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
     auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
-    return RouteAnswers::json({{"deviceDetails", groups(items, priced, sameGroup)}});
+    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(groups(items, priced, sameGroup), itemId, priced)}});
 }
 
 // The device wall shows a device's first pricing: the list leads with the

@@ -9,7 +9,8 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The pictures of the device items that the sales content names in its
-// "image" lists (content/devices/<item>/<picture>.png): PNG files only.
+// "image" lists (content/devices/<item>/<picture>.png): PNG files only. An
+// item's own picture (its "skuImagePath", the item's folder) is its front.
 namespace sandbox {
 
 namespace {
@@ -38,6 +39,8 @@ void installDevicePictureRoutes(SandboxServer& server) {
                      [&server](const RouteCall& call) {
                          return devicePicture(server, call.parameters.at("item"), call.parameters.at("picture"));
                      }});
+    server.addRoute({"GET", "/content/dam/veltro/devices/{item}", ServerKind::Content, false, "",
+                     [&server](const RouteCall& call) { return devicePicture(server, call.parameters.at("item"), "front.png"); }});
 }
 
 } // namespace sandbox

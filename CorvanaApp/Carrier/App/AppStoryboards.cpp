@@ -55,6 +55,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -300,6 +301,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         PhoneWallViewController::kStoryboard, PhoneWallViewController::kStoryboard,
         [] { return PhoneWallViewController::makeScene(); }, true);
+    // The new-device product page and the views it loads by nib name.
+    ProductDetailsViewController::registerScene();
 }
 
 } // namespace veltro

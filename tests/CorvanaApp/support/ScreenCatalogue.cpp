@@ -35,6 +35,7 @@
 #include "Rizirara/Domain/BillingSummary/FinancialStatus.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersCardViewModel.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
@@ -131,6 +132,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("Dashboard", [](SandboxScreenTest& t) { return tabRoot(t, Tab::account); }, Leave::tabsRebuilt);
     add("BillingLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::billing); }, Leave::tabsRebuilt);
     add("ShopLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::shop); }, Leave::tabsRebuilt);
+    // The product page of the Testphone 13, upgrading line 1 as the shopping intent leaves the session.
+    add("ProductDetails", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "ProductDetails");
+    });
     add("UsageLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::usage); }, Leave::tabsRebuilt);
     add("SupportLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::support); }, Leave::tabsRebuilt);
 

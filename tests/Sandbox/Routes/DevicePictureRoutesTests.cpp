@@ -53,6 +53,18 @@ TEST_F(DevicePictureRoutes, TheContentsPicturesOfTheNewestPhoneAreServed) {
     }
 }
 
+// Each Testphone 13 item's own picture, at its "skuImagePath", is its front.
+TEST_F(DevicePictureRoutes, AnItemsPictureAtItsSkuImagePathIsItsFront) {
+    for (const char* item : {"ITEM-TP13-128-MID", "ITEM-TP13-128-SKY", "ITEM-TP13-256-MID"}) {
+        const std::string folder = std::string("/content/dam/veltro/devices/") + item;
+        auto own = get(folder);
+        auto front = get(folder + "/front.png");
+        ASSERT_TRUE(own && front) << folder;
+        EXPECT_EQ(own->status, 200) << folder;
+        EXPECT_EQ(own->body, front->body) << folder;
+    }
+}
+
 // A picture on disk that the content does not name would be a world the
 // screens never reach; every file served is one the content names.
 TEST_F(DevicePictureRoutes, EveryPictureOnDiskIsNamedByTheContent) {

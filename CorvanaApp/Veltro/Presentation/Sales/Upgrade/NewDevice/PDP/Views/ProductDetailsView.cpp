@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -62,6 +63,7 @@ ProductDetailsView::ProductDetailsView()
     ratingsAndReviewsStackView_->setAxis(Axis::horizontal);
     ratingsAndReviewsStackView_->setSpacing(6);
     ratingsAndReviewsStackView_->setAlignment(Alignment::center);
+    ratingView_->setAccessibilityLabel(NSLocalizedAccessibilityString("Accessibility.DeviceRating.Lbl"));
     ratingsAndReviewsStackView_->addArrangedSubview(ratingView_);
     ratingsAndReviewsStackView_->addArrangedSubview(ratingLabel_);
     ratingsAndReviewsStackView_->addArrangedSubview(reviewsLabel_);

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooserDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooserDelegate.hpp"
+#include "Platform/Dispatch/DispatchGroup.hpp"
+#include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Button;
+}
+namespace rizirara {
+class DevicesContentEntity;
+class LumoraContentEntity;
+class NewDeviceContent;
+} // namespace rizirara
+
+namespace veltro {
+
+class ColorChooser;
+class ErrorEntity;
+class IdentifiedViewTapGestureRecognizer;
+class SizeChooser;
+
+// What the device product pages share: the page texts, the shown device
+// group's content, the selected item and product, the choosers that reported
+// last, the add-to-cart button with its availability, the selected item's
+// pictures; the content loads a page runs in its dispatch group, the
+// selection bookkeeping of a colour or storage pick, and the screens the page
+// opens (overview sections, reviews page, image gallery). The pages decide
+// what to load, which failure ends them and when to build.
+class PDPBasePresenter : public SalesBasePresenter,
+                         public SalesFlowCoordinator,
+                         public ColorChooserDelegate,
+                         public SizeChooserDelegate {
+public:
+    // The ids of the reviews page's two write-review buttons, removed by the page script.
+    static constexpr std::string_view kWriteReviewButtonIDs[] = {"TTwriteReviewBtn", "TTwriteReviewBtn-portrait"};
+
+    PDPBasePresenter();
+
+    // --- State ---
+    const std::shared_ptr<rizirara::DevicesContentEntity>& deviceDetailsContentEntity() const {
+        return deviceDetailsContentEntity_;
+    }
+    void setDeviceDetailsContentEntity(std::shared_ptr<rizirara::DevicesContentEntity> content) {
+        deviceDetailsContentEntity_ = std::move(content);
+    }
+    const std::shared_ptr<rizirara::DevicesContentEntity>& prevDeviceDetailsContentEntity() const {
+        return prevDeviceDetailsContentEntity_;
+    }
+    void setPrevDeviceDetailsContentEntity(std::shared_ptr<rizirara::DevicesContentEntity> content) {
+        prevDeviceDetailsContentEntity_ = std::move(content);
+    }
+    const std::shared_ptr<ErrorEntity>& aemErrorEntity() const { return aemErrorEntity_; }
+    const std::shared_ptr<rizirara::NewDeviceContent>& newDeviceContentEntity() const { return newDeviceContentEntity_; }
+    void setNewDeviceContentEntity(std::shared_ptr<rizirara::NewDeviceContent> content) {
+        newDeviceContentEntity_ = std::move(content);
+    }
+    const std::shared_ptr<rizirara::LumoraContentEntity>& lumoraContentEntity() const { return lumoraContentEntity_; }
+    void setLumoraContentEntity(std::shared_ptr<rizirara::LumoraContentEntity> content) {
+        lumoraContentEntity_ = std::move(content);
+    }
+    const std::optional<std::string>& selectedItemID() const { return selectedItemID_; }
+    void setSelectedItemID(std::optional<std::string> id) { selectedItemID_ = std::move(id); }
+    bool buildAEMSection() const { return buildAEMSection_; }
+    void setBuildAEMSection(bool build) { buildAEMSection_ = build; }
+    bool isItemAvailable() const { return isItemAvailable_; }
+    void setIsItemAvailable(bool available) { isItemAvailable_ = available; }
+    std::shared_ptr<platform::Button> addToCartButton() const { return addToCartButton_; }
+    void setAddToCartButton(std::shared_ptr<platform::Button> button) { addToCartButton_ = std::move(button); }
+    const std::optional<rizirara::SalesItemEntity::DeviceDetails>& itemDetailsEntity() const {
+        return itemDetailsEntity_;
+    }
+    void setItemDetailsEntity(std::optional<rizirara::SalesItemEntity::DeviceDetails> details) {
+        itemDetailsEntity_ = std::move(details);
+    }
+    const std::vector<std::string>& imageURLs() const { return imageURLs_; }
+    void setImageURLs(std::vector<std::string> urls) { imageURLs_ = std::move(urls); }
+    std::shared_ptr<ColorChooser> prevColorChooser() const { return prevColorChooser_.lock(); }
+    std::shared_ptr<SizeChooser> prevSizeChooser() const { return prevSizeChooser_.lock(); }
+    const std::optional<std::string>& selectedProductID() const { return selectedProductID_; }
+    void setSelectedProductID(std::optional<std::string> id) { selectedProductID_ = std::move(id); }
+
+    // --- Content loads (each enters the group once and leaves it once) ---
+    // The catalogue content of the item's device group; a failure is kept in aemErrorEntity().
+    virtual void getDevicesContent(const std::string& itemID, platform::DispatchGroup group, LoadPass pass,
+                                   rizirara::ShowStatusBlock showStatusBlock);
+    // The texts of the new-device pages; a failure is kept in aemErrorEntity().
+    virtual void getNewDeviceContent(platform::DispatchGroup group, LoadPass pass,
+                                     rizirara::ShowStatusBlock showStatusBlock);
+    // The reservation programme's texts, dropped first; a failure is kept in aemErrorEntity().
+    virtual void getLumoraContent(platform::DispatchGroup group, LoadPass pass,
+                                  rizirara::ShowStatusBlock showStatusBlock);
+
+    // --- The page's controls and the screens it opens ---
+    // The button is enabled exactly when the selected item can be ordered.
+    virtual void manageAddToCartButton();
+    // A tap on an overview row: its section's screen, or the reviews page.
+    virtual void openDeviceOverview(const IdentifiedViewTapGestureRecognizer& sender);
+    virtual void showReviewsWebpage();
+    virtual void showMoreDeviceImages();
+    virtual void showReviews();
+    // Whether the selected item is the one reserved in the shopping session.
+    virtual bool isSelectedItemReserved() const;
+
+    // The previous chooser's selection is cleared when another one reports;
+    // the page's sections are built once.
+    void colorChooser(const std::shared_ptr<ColorChooser>& currentColorChooser, const std::string& id,
+                      const std::string& name) override;
+    void sizeChooser(const std::shared_ptr<SizeChooser>& currentSizeChooser, const std::string& id,
+                     const std::string& size) override;
+
+    // --- Analytics ---
+    using SalesPresenter::getProductArray;
+    using SalesPresenter::reportErrorAnalytics;
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity,
+                              std::string_view pageName = kDeviceDetailsPageName);
+    // The template's "%@" filled with the session's shop flow (empty without one).
+    std::string getPageName(std::string_view pageName) const;
+    // The selected item as the one analytics product.
+    std::string getProductArray();
+
+    // The reviews page of a device group: the first "%@" of the template
+    // replaced by the percent-encoded group id, as text (the id is never read
+    // as a format); a template without "%@" stays as it is.
+    static std::string reviewsLink(const std::string& linkTemplate, const std::string& groupID);
+    // The script that removes the reviews page's write-review buttons.
+    static std::string writeReviewButtonsRemoval();
+
+    bool isKindOf(std::string_view className) const override;
+
+protected:
+    static constexpr std::string_view kDeviceDetailsPageName = "%@ - Device Details";
+
+    std::shared_ptr<PDPBasePresenter> pdpSelf();
+    // The screen when it is a sales screen.
+    std::shared_ptr<AppBaseViewController> salesViewController() const;
+
+private:
+    std::shared_ptr<rizirara::DevicesContentEntity> deviceDetailsContentEntity_;
+    std::shared_ptr<rizirara::DevicesContentEntity> prevDeviceDetailsContentEntity_;
+    std::shared_ptr<ErrorEntity> aemErrorEntity_;
+    std::shared_ptr<rizirara::NewDeviceContent> newDeviceContentEntity_;
+    std::shared_ptr<rizirara::LumoraContentEntity> lumoraContentEntity_;
+    std::optional<std::string> selectedItemID_;
+    bool buildAEMSection_ = true;
+    bool isItemAvailable_ = true;
+    std::shared_ptr<platform::Button> addToCartButton_;
+    std::optional<rizirara::SalesItemEntity::DeviceDetails> itemDetailsEntity_;
+    std::vector<std::string> imageURLs_;
+    // Weakly: the choosers belong to the page's views.
+    std::weak_ptr<ColorChooser> prevColorChooser_;
+    std::weak_ptr<SizeChooser> prevSizeChooser_;
+    std::optional<std::string> selectedProductID_;
+};
+
+} // namespace veltro

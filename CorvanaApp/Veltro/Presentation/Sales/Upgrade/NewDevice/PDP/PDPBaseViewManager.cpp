@@ -1,0 +1,62 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/PDPBaseViewManager.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/IdentifiedViewTapGestureRecognizer.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/PDPBasePresenter.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+namespace veltro {
+
+void PDPBaseViewManager::buildDeviceOverviewSection(const std::shared_ptr<PDPBasePresenter>& presenter,
+                                                    const rizirara::NewDeviceContent::NewdeviceComponentProperty& texts,
+                                                    platform::StackView& stackView, RowAction action) {
+    const std::pair<const std::string*, SectionName> rows[] = {
+        {&texts.deviceOverviewHeader, SectionName::overview},
+        {&texts.keyFeaturesHeader, SectionName::specs},
+        {&texts.featureListHeader, SectionName::whatsInTheBox},
+    };
+    for (const auto& [title, section] : rows) {
+        veltroui::StackViews::addOptionalArrangedSubview(stackView,
+                                                         createExtraDetailsView(presenter, *title, section, action));
+        veltroui::StackViews::addDividerView(stackView, veltroui::DividerStyle::fullWidth);
+    }
+}
+
+std::shared_ptr<platform::View> PDPBaseViewManager::createExtraDetailsView(
+    const std::shared_ptr<PDPBasePresenter>& presenter, const std::string& title, SectionName viewID,
+    RowAction action) {
+    auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(
+        Utils::getViewFromNib(veltroui::ListRowCellIdentifier::LIST_ROW_CELL_01.nibName));
+    if (!cell) return nullptr;
+    cell->titleLabel()->setAttributedText(StyledText::getAttributedText(title, ornamentable::FontStyle::H4));
+    auto arrow = std::make_shared<platform::ImageView>();
+    arrow->setTintColor(veltroui::Colors::appBlueColor());
+    arrow->setImageNamed(kRowArrowImage);
+    arrow->setFixedWidth(16);
+    arrow->setFixedHeight(16);
+    auto content = cell->contentView();
+    content->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    cell->stack()->setAxis(platform::StackView::Axis::horizontal);
+    cell->stack()->setAlignment(platform::StackView::Alignment::center);
+    cell->stack()->addArrangedSubview(arrow);
+    std::weak_ptr<PDPBasePresenter> target = presenter;
+    content->setUserInteractionEnabled(true);
+    content->addGestureRecognizer(std::make_shared<IdentifiedViewTapGestureRecognizer>(
+        [target, action](platform::GestureRecognizer& recognizer) {
+            auto owner = target.lock();
+            auto* identified = dynamic_cast<IdentifiedViewTapGestureRecognizer*>(&recognizer);
+            if (owner && identified && action) ((*owner).*action)(*identified);
+        },
+        viewID));
+    content->setAccessibilityLabel(title);
+    return content;
+}
+
+} // namespace veltro

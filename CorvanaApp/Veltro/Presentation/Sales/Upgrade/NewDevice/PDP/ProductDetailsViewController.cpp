@@ -1,0 +1,69 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+ProductDetailsViewController::ProductDetailsViewController() = default;
+
+std::shared_ptr<ProductDetailsViewController> ProductDetailsViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<ProductDetailsViewController>();
+    screen->setPresenterObject(std::make_shared<ProductDetailsPresenter>());
+    return screen;
+}
+
+void ProductDetailsViewController::registerScene() {
+    platform::Storyboard::registerScene(kStoryboard, kStoryboard, [] { return makeScene(); }, true);
+    ProductDetailsView::registerNib();
+    DealsView::registerNib();
+    DeviceColorsAndStorageView::registerNib();
+}
+
+std::shared_ptr<ProductDetailsPresenter> ProductDetailsViewController::presenter() const {
+    return std::dynamic_pointer_cast<ProductDetailsPresenter>(presenterObject());
+}
+
+std::optional<std::string> ProductDetailsViewController::navigationTitle() {
+    return getLocalizedString("Sales.Device.Details.Title");
+}
+
+bool ProductDetailsViewController::isKindOf(std::string_view className) const {
+    return className == "ProductDetailsViewController" || SalesBaseViewController::isKindOf(className);
+}
+
+void ProductDetailsViewController::loadView() {
+    SalesBaseViewController::loadView();
+    scrollView_ = std::make_shared<platform::ScrollView>();
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setSpacing(12);
+    stack->setLayoutMargins({12, 12, 12, 12});
+    scrollView_->addSubview(stack);
+    stackView_ = stack;
+    bottomStack_ = std::make_shared<platform::StackView>();
+    bottomStack_->setAxis(platform::StackView::Axis::vertical);
+    view()->addSubview(scrollView_);
+    view()->addSubview(bottomStack_);
+    setBottomStackView(bottomStack_);
+    setContentscrollView(scrollView_);
+}
+
+void ProductDetailsViewController::viewDidLoad() {
+    SalesBaseViewController::viewDidLoad();
+    veltroui::ListRowCellRegistry::shared();
+    ApplicationListRowCells::registerAll();
+    view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    if (auto owner = presenter()) owner->presentScene();
+}
+
+} // namespace veltro

@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/WebView.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltro::testing {
+namespace product_details_presenter_tests {
+
+using platform::UIDriver;
+using rizirara::ShoppingEntity;
+
+constexpr const char* kMidnight128 = "ITEM-TP13-128-MID";
+constexpr const char* kSky128 = "ITEM-TP13-128-SKY";
+constexpr const char* kMidnight256 = "ITEM-TP13-256-MID";
+constexpr const char* kItemPath = "/api/digital/lookup/accounts/100000001/devices/deviceitems/";
+
+template <typename T>
+void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
+    if (!view) return;
+    if (auto typed = std::dynamic_pointer_cast<T>(view)) found.push_back(typed);
+    for (const auto& child : view->subviews()) collect(child, found);
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> all(const std::shared_ptr<platform::View>& root) {
+    std::vector<std::shared_ptr<T>> found;
+    collect(root, found);
+    return found;
+}
+
+// The new-device product page of the Sandbox's owner, upgrading line 1 as the
+// shopping intent leaves the session: the upgrade flow with the picked item.
+class ProductPage : public SandboxScreenTest {
+protected:
+    std::shared_ptr<ProductDetailsViewController> open(const std::optional<std::string>& item = kMidnight128) {
+        ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+        ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::phones);
+        ShoppingEntity::shared()->itemId = item;
+        const auto& entry = catalogueScreen("ProductDetails");
+        signInUser(entry.user);
+        rebuildTabs();
+        tabs->setSelectedIndex(2);
+        loop->runUntilIdle();
+        requestsBefore = transport->requests().size();
+        page = std::dynamic_pointer_cast<ProductDetailsViewController>(
+            platform::Storyboard::named(ProductDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        push(page);
+        loop->runUntilIdle();
+        return page;
+    }
+    std::shared_ptr<ProductDetailsPresenter> presenter() const { return page->presenter(); }
+    std::shared_ptr<ProductDetailsView> header() const {
+        auto found = all<ProductDetailsView>(page->view());
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    std::shared_ptr<ColorCell> swatch(const std::string& name) const {
+        for (const auto& cell : all<ColorCell>(page->view())) {
+            if (cell->selectionText() == name) return cell;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> swatchNames() const {
+        std::vector<std::string> names;
+        for (const auto& cell : all<ColorCell>(page->view())) names.push_back(cell->selectionText());
+        return names;
+    }
+    std::string selectedSwatch() const {
+        for (const auto& cell : all<ColorCell>(page->view())) {
+            if (cell->selected()) return cell->selectionText();
+        }
+        return {};
+    }
+    std::shared_ptr<SizeCell> size(const std::string& text) const {
+        for (const auto& cell : all<SizeCell>(page->view())) {
+            if (cell->size() == text) return cell;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> sizeTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& cell : all<SizeCell>(page->view())) texts.push_back(cell->size());
+        return texts;
+    }
+    bool shows(const std::string& text) const { return static_cast<bool>(UIDriver::findText(window, text)); }
+    // Item look-ups (and product look-ups of the item's group) sent since the page opened.
+    int lookUpsOf(const std::string& item) const {
+        int count = 0;
+        const auto requests = transport->requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
+            count += requests[i].url.find(kItemPath + item + "?") != std::string::npos;
+        }
+        return count;
+    }
+    void failLookUpsOf(const std::string& item, int times) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = std::string(kItemPath) + item;
+        fault.status = 500;
+        fault.times = times;
+        server->addFault(fault);
+    }
+    // Dismisses the alert on top with its only button.
+    void dismissAlert() {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_FALSE(alert->actions().empty());
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    int alertsShown() const {
+        int count = 0;
+        for (const auto& event : analytics->events) count += event.kind == "page" && event.data.count("app.errorMessage");
+        return count;
+    }
+
+    std::shared_ptr<ProductDetailsViewController> page;
+    std::size_t requestsBefore = 0;
+};
+
+TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
+    open();
+    ASSERT_EQ(topScreen(), page);
+    auto head = header();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->phoneTitle()->text(), "Testphone 13");
+    EXPECT_EQ(head->dueTodayPrice()->text(), "$799.99");
+    EXPECT_EQ(head->dueMonthlyPrice()->text(), "$0.00");
+    EXPECT_TRUE(head->dueTodayStrikethroughText()->isHidden());
+    EXPECT_EQ(head->ratingLabel()->text(), "4.8");
+    EXPECT_GT(head->starRating(), 4.0);
+    EXPECT_EQ(head->reviewsLabel()->text(), "(87 Reviews)");
+    EXPECT_TRUE(shows("Storage - 128GB"));
+    EXPECT_TRUE(shows("Color - Midnight"));
+    EXPECT_TRUE(shows("In stock")) << "the ship-date line";
+    EXPECT_EQ(sizeTexts(), (std::vector<std::string>{"128 GB", "256 GB"}));
+    EXPECT_EQ(swatchNames(), (std::vector<std::string>{"Midnight", "Sky"}));
+    EXPECT_EQ(selectedSwatch(), "Midnight");
+    ASSERT_TRUE(size("128 GB"));
+    EXPECT_TRUE(size("128 GB")->selected());
+    EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
+    ASSERT_TRUE(presenter()->addToCartButton());
+    EXPECT_TRUE(presenter()->addToCartButton()->isEnabled());
+}
+
+TEST_F(ProductPage, AColourWhoseLookUpFailsBringsBackTheShownItemAndContinueOrdersThatItem) {
+    open();
+    failLookUpsOf(kSky128, 1);
+    ASSERT_TRUE(UIDriver::tap(swatch("Sky")).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert()) << "the failed look-up is shown";
+    dismissAlert();
+
+    EXPECT_EQ(topScreen(), page) << "the page stays";
+    EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
+    EXPECT_EQ(selectedSwatch(), "Midnight");
+    ASSERT_TRUE(size("128 GB"));
+    EXPECT_TRUE(size("128 GB")->selected());
+    EXPECT_TRUE(shows("Color - Midnight")) << "the colour caption names the shown colour";
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->dueTodayPrice()->text(), "$799.99");
+
+    ASSERT_TRUE(UIDriver::tapButton(presenter()->addToCartButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(ShoppingEntity::shared()->itemId, kMidnight128);
+
+    // The same colour again, now answered: it is shown without an error.
+    page->navigationController()->popToViewController(page, false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tap(swatch("Sky")).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(presenter()->selectedItemID(), kSky128);
+    EXPECT_EQ(selectedSwatch(), "Sky");
+}
+
+TEST_F(ProductPage, AStoragePickShowsItsPricesAndADoubleClickOnContinueOrdersItOnce) {
+    open();
+    ASSERT_TRUE(UIDriver::tap(size("256 GB")).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(presenter()->selectedItemID(), kMidnight256);
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->dueTodayPrice()->text(), "$899.99");
+    EXPECT_EQ(swatchNames(), std::vector<std::string>{"Midnight"});
+    EXPECT_TRUE(shows("Storage - 256GB"));
+    ASSERT_TRUE(size("256 GB"));
+    EXPECT_TRUE(size("256 GB")->selected());
+    EXPECT_FALSE(size("128 GB")->selected());
+
+    // The flow's next screen, the pricing options, as a stand-in.
+    int opened = 0;
+    platform::Storyboard::registerScene("PricingOptions", "PricingOptions", [&opened] {
+        ++opened;
+        return makeSalesScreen("PricingOptionsViewController", "PricingOptionsPresenter").first;
+    }, true);
+    const auto stackBefore = page->navigationController()->viewControllers().size();
+    auto button = presenter()->addToCartButton();
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    UIDriver::tapButton(button);
+    loop->runUntilIdle();
+    EXPECT_EQ(ShoppingEntity::shared()->itemId, kMidnight256);
+    EXPECT_EQ(opened, 1) << "the step is sent once";
+    EXPECT_EQ(page->navigationController()->viewControllers().size(), stackBefore + 1);
+    EXPECT_NE(topScreen(), page);
+}
+
+TEST_F(ProductPage, AFailedProductsLookUpAtTheStartShowsOneErrorClosesThePageAndLooksUpNoItem) {
+    failLookUpsOf(kMidnight128, 1);
+    open();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(lookUpsOf(kMidnight128), 1) << "no item look-up after the failed products look-up";
+    dismissAlert();
+    EXPECT_FALSE(shownAlert()) << "one error only";
+    EXPECT_NE(topScreen(), page) << "the page is closed";
+    EXPECT_EQ(lookUpsOf(kMidnight128), 1);
+}
+
+TEST_F(ProductPage, WithoutAnItemInTheSessionThePageShowsTheInternalErrorAndCloses) {
+    open(std::nullopt);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(lookUpsOf(kMidnight128), 0);
+    dismissAlert();
+    EXPECT_NE(topScreen(), page);
+}
+
+TEST_F(ProductPage, TheRatingOpensTheGroupsReviewsPageWithoutWriteReviewButtonsOrTheSession) {
+    open();
+    ASSERT_TRUE(header());
+    ASSERT_TRUE(UIDriver::tap(header()->reviewsLabel()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto web = std::dynamic_pointer_cast<SalesWebviewController>(topScreen());
+    ASSERT_TRUE(web) << "the reviews page is the in-app web page";
+    ASSERT_TRUE(web->url());
+    EXPECT_NE(web->url()->find("reviews.html?groupId=GROUP-TP13"), std::string::npos) << *web->url();
+    ASSERT_TRUE(web->script());
+    EXPECT_EQ(*web->script(), PDPBasePresenter::writeReviewButtonsRemoval());
+    EXPECT_FALSE(web->isAuthenticatedPage());
+    loop->advance(1.0);
+    loop->runUntilIdle();
+    const auto kept = sandbox::webPageRequestsReceived(*server);
+    ASSERT_FALSE(kept.empty()) << "the page was asked for";
+    EXPECT_EQ(kept.back()["query"], "groupId=GROUP-TP13");
+    EXPECT_TRUE(kept.back()["cookie"].is_null()) << kept.back().dump();
+}
+
+TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRowTheReviewsPage) {
+    using Section = DeviceOverviewViewController::SectionName;
+    struct Case {
+        const char* row;
+        std::optional<Section> section;  // none: the reviews page
+    };
+    const Case cases[] = {
+        {"Device overview header", Section::overview},
+        {"Key features header", Section::specs},
+        {"Feature list header", Section::whatsInTheBox},
+        {"Reviews", std::nullopt},
+    };
+    open();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UIDriver::tapText(window, c.row).ok()) << c.row << ": " << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        if (c.section) {
+            auto overview = std::dynamic_pointer_cast<DeviceOverviewViewController>(topScreen());
+            ASSERT_TRUE(overview) << c.row;
+            EXPECT_EQ(overview->sectionName(), c.section) << c.row;
+            EXPECT_EQ(overview->productId(), "DEV-TP13-128") << c.row;
+            EXPECT_EQ(overview->ensembleId(), kMidnight128) << c.row;
+        } else {
+            auto web = std::dynamic_pointer_cast<SalesWebviewController>(topScreen());
+            ASSERT_TRUE(web && web->url()) << c.row;
+            EXPECT_NE(web->url()->find("groupId=GROUP-TP13"), std::string::npos) << *web->url();
+        }
+        page->navigationController()->popToViewController(page, false);
+        loop->runUntilIdle();
+    }
+}
+
+TEST_F(ProductPage, TheDealsLineNamesTheFirstDealAndOpensTheDeals) {
+    open();
+    auto deals = all<DealsView>(page->view());
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(deals.front()->headerLabel()->text(), "Deals");
+    const std::string line = deals.front()->descriptionLabel()->text();
+    const std::string link = "  See all deals";
+    ASSERT_GT(line.size(), link.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - link.size()), link) << "the first deal's title, two blanks, the link";
+    ASSERT_TRUE(UIDriver::tapText(window, "See all deals", platform::TextMatch::contains).ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PromoDetailsViewController>(topScreen())) << "the deals screen is pushed";
+}
+
+TEST_F(ProductPage, TheGalleryButtonPresentsTheShownItemsPictures) {
+    open();
+    ASSERT_TRUE(header());
+    ASSERT_TRUE(UIDriver::tapButton(header()->imageGalleryButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto gallery = std::dynamic_pointer_cast<DeviceCarouselViewController>(topMost());
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->imageURLs(), (std::vector<std::string>{"/content/dam/veltro/devices/ITEM-TP13-128-MID/front.png",
+                                                              "/content/dam/veltro/devices/ITEM-TP13-128-MID/back.png"}));
+    EXPECT_EQ(gallery->modalPresentationStyle(), platform::ViewController::ModalPresentationStyle::overCurrentContext);
+}
+
+// A reserved device being ordered outside the pre-order campaign: the pair of
+// buttons takes the single button's place, and without the reservation texts
+// (loaded only in that campaign) they stay without titles or taps.
+TEST_F(ProductPage, AReservationInTheSessionGivesTheButtonPairWhichStaysInertWithoutItsTexts) {
+    ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+    ShoppingEntity::shared()->quorvel = ShoppingEntity::Quorvel(kMidnight128, 7);
+    page = std::dynamic_pointer_cast<ProductDetailsViewController>(
+        platform::Storyboard::named(ProductDetailsViewController::kStoryboard)->instantiateInitialViewController());
+    ShoppingEntity::shared()->itemId = kMidnight128;
+    signInUser("owner1");
+    push(page);
+    loop->runUntilIdle();
+    auto pair = presenter()->viewManager()->quorvelButtons();
+    ASSERT_TRUE(pair);
+    EXPECT_TRUE(pair->contentView()->isDescendant(*page->bottomStackView()));
+    EXPECT_FALSE(pair->leftButton()->title(platform::ControlState::normal).has_value());
+    EXPECT_FALSE(pair->rightButton()->title(platform::ControlState::normal).has_value());
+    EXPECT_FALSE(presenter()->addToCartButton());
+    EXPECT_FALSE(presenter()->viewManager()->addToCartButton());
+}
+
+TEST(ProductPageReviewsLink, TheGroupGoesIntoTheFirstPlaceholderAsEncodedTextOnly) {
+    struct Case {
+        std::string linkTemplate;
+        std::string group;
+        std::string link;
+    };
+    const Case cases[] = {
+        {"https://c.example/r.html?g=%@", "GROUP-TP13", "https://c.example/r.html?g=GROUP-TP13"},
+        {"https://c.example/r.html?g=%@", "A&B %@", "https://c.example/r.html?g=A%26B%20%25%40"},
+        {"https://c.example/r%20x.html?n=%d&g=%@", "G", "https://c.example/r%20x.html?n=%d&g=G"},
+        {"https://c.example/r.html?g=%@&h=%@", "G", "https://c.example/r.html?g=G&h=%@"},
+        {"https://c.example/r.html", "G", "https://c.example/r.html"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PDPBasePresenter::reviewsLink(c.linkTemplate, c.group), c.link) << c.linkTemplate << " " << c.group;
+    }
+    EXPECT_EQ(PDPBasePresenter::writeReviewButtonsRemoval(),
+              "var element = document.getElementById('TTwriteReviewBtn'); element.parentElement.removeChild(element);"
+              "var element = document.getElementById('TTwriteReviewBtn-portrait'); "
+              "element.parentElement.removeChild(element);");
+}
+
+} // namespace product_details_presenter_tests
+} // namespace veltro::testing

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+
+namespace sandboxtest {
+namespace catalogue_routes_tests {
+
+using nlohmann::json;
+
+std::string lookUp(const std::string& item, const std::string& pricing) {
+    return "/api/digital/lookup/accounts/100000001/devices/deviceitems/" + item +
+           "?defaultSKUPrice=" + pricing + "&flow=UPGRADE&subscriberId=SUB-100000001-01";
+}
+
+std::vector<std::string> ids(const json& list, const char* key) {
+    std::vector<std::string> found;
+    for (const auto& entry : list) found.push_back(entry[key].get<std::string>());
+    return found;
+}
+
+// Account 100000001 over the shipped fixtures.
+class CatalogueRoutes : public AccountRoutesFixture {};
+
+// A look-up answers the item's device group with the item's product as its
+// default, and an item's priced look-up leads with the item itself; the
+// group's products and each product's default item keep their places.
+TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem) {
+    struct Case {
+        std::string item;
+        std::string pricing;
+        std::string defaultProduct;
+        std::vector<std::string> products;
+        std::vector<std::string> firstItems;
+    };
+    const std::vector<Case> cases{
+        {"ITEM-TP13-128-SKY", "NO_PRICING", "DEV-TP13-128", {"DEV-TP13-128", "DEV-TP13-256"},
+         {"ITEM-TP13-128-MID", "ITEM-TP13-128-SKY"}},
+        {"ITEM-TP13-256-MID", "NO_PRICING", "DEV-TP13-256", {"DEV-TP13-128", "DEV-TP13-256"},
+         {"ITEM-TP13-128-MID", "ITEM-TP13-128-SKY"}},
+        {"ITEM-TP13-256-MID", "ALL_PRICING", "DEV-TP13-256", {"DEV-TP13-256", "DEV-TP13-128"}, {"ITEM-TP13-256-MID"}},
+        {"ITEM-TP13-128-SKY", "ALL_PRICING", "DEV-TP13-128", {"DEV-TP13-128", "DEV-TP13-256"},
+         {"ITEM-TP13-128-SKY", "ITEM-TP13-128-MID"}},
+    };
+    for (const auto& c : cases) {
+        const auto group = answer("GET", lookUp(c.item, c.pricing), 200)["deviceDetails"][0];
+        EXPECT_EQ(group["groupId"], "GROUP-TP13") << c.item;
+        EXPECT_EQ(group["defaultProductId"], c.defaultProduct) << c.item << " " << c.pricing;
+        EXPECT_EQ(ids(group["products"], "productId"), c.products) << c.item << " " << c.pricing;
+        EXPECT_EQ(ids(group["products"][0]["items"], "itemId"), c.firstItems) << c.item << " " << c.pricing;
+        for (const auto& product : group["products"]) {
+            const auto first = product["productId"] == "DEV-TP13-128" ? "ITEM-TP13-128-MID" : "ITEM-TP13-256-MID";
+            EXPECT_EQ(product["defaultItemId"], first) << c.item << " " << c.pricing;
+        }
+    }
+}
+
+} // namespace catalogue_routes_tests
+} // namespace sandboxtest
