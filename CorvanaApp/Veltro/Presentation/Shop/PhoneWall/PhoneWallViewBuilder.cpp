@@ -39,7 +39,7 @@ using ContentItem = ContentDevice::Product::Item;
 
 constexpr const char* kNoDevicesRow = "NO_DEVICES";
 constexpr const char* kCheckMark = " \u2713";
-constexpr double kSpacerHeight = 5.0;
+constexpr double kWallSpacerHeight = 5.0;
 
 // "device a comes before device b" of each sort key the wall knows.
 using Before = std::function<bool(const PhoneSpecsModel&, const PhoneSpecsModel&)>;
@@ -189,7 +189,7 @@ void PhoneWallViewBuilder::populateTableView(const Models& devices) {
         rows.push_back(noDevicesRow(presenter->cartContentEntity));
     } else {
         rows.reserve(devices.size() + 1);
-        rows.push_back(veltroui::ListRowSpacerItem::create(kSpacerHeight, platform::Color::clear(), true,
+        rows.push_back(veltroui::ListRowSpacerItem::create(kWallSpacerHeight, platform::Color::clear(), true,
                                                            rizirara::Action::NONE));
         rows.insert(rows.end(), devices.begin(), devices.end());
     }
