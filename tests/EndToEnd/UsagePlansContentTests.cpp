@@ -57,20 +57,24 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     ASSERT_TRUE(phone.value) << phone.code();
     const auto& usageAnswer = **phone.value;
     EXPECT_EQ(usageAnswer.planName, "Unlimited Plus");
-    ASSERT_EQ(usageAnswer.subscriberList.size(), 1u);
+    // The line asked for, then the other line of its shared data pool.
+    ASSERT_EQ(usageAnswer.subscriberList.size(), 2u);
+    EXPECT_EQ(usageAnswer.subscriberList[1]->subscriberId, "SUB-100000001-02");
     const auto& line = *usageAnswer.subscriberList[0];
     EXPECT_EQ(line.subscriberId, "SUB-100000001-01");
     // The period ends 17 days after the day the test runs as (the virtual clock's 2019-02-12).
     EXPECT_EQ(line.billPeriod->end, "2019-03-01");
     EXPECT_EQ(keys(line.individualBuckets), (std::vector<std::string>{"data", "mobile hotspot", "talk", "text"}));
-    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "12");
+    // The line's own use of the shared pool comes first, then its high-speed data.
+    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "14");
+    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[1]->usedUnits, "12");
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList.back()->usageCategoryCode, "CA");  // it expires
 
     // Another line of the account, then one without usage.
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-02");
     auto tablet = usage();
     ASSERT_TRUE(tablet.value);
-    EXPECT_EQ((*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList[0]->soc, "TABDATA");
+    EXPECT_EQ((*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList.back()->soc, "TABDATA");
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-03");
     auto quiet = usage();
     ASSERT_TRUE(quiet.value);

@@ -45,6 +45,7 @@
 #include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
@@ -157,8 +158,8 @@ void AppStoryboards::registerAll() {
         "ShopLanding", "ShopLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Shop"); },
         true);
     Storyboard::registerScene(
-        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
-        true);
+        UsageLandingViewController::kStoryboard, UsageLandingViewController::kStoryboard,
+        [] { return UsageLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "SupportLanding", "SupportLanding",
         [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);

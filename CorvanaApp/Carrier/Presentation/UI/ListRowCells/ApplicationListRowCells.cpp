@@ -29,6 +29,10 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/TableViewCells/SelectPaymentTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageIconMessageTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineItemTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageProgressGraphTableViewCell.hpp"
 
 namespace veltro {
 
@@ -69,6 +73,11 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());
         registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registry.registerCell(I::LIST_ROW_SELECT_PAYMENT, applicationCellFactory<SelectPaymentTableViewCell>());
+        // The Usage tab's cards, their lines and the billing-cycle bar.
+        registry.registerCell(I::LIST_ROW_USAGE, applicationCellFactory<UsageLineTableViewCell>());
+        registry.registerCell(I::LIST_ROW_USAGE_LINE, applicationCellFactory<UsageLineItemTableViewCell>());
+        registry.registerCell(I::LIST_ROW_USAGE_PROGRESS_BAR, applicationCellFactory<UsageProgressGraphTableViewCell>());
+        registerApplicationViewNib<UsageIconMessageTableViewCell>(UsageIconMessageTableViewCell::kNibName);
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
@@ -92,7 +101,9 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         ListRowTableViewCell12::kNibName, ListRowLabelWithCircleViewCell::kNibName,
         ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName, ListRow30TableViewCell::kNibName,
         veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName, SelectPaymentTableViewCell::kNibName,
-        ListRowTermsAndConditionsTableViewCell::kNibName};
+        ListRowTermsAndConditionsTableViewCell::kNibName, veltroui::ListRowCellIdentifier::LIST_ROW_USAGE.nibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_LINE.nibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_PROGRESS_BAR.nibName, UsageIconMessageTableViewCell::kNibName};
     return names;
 }
 
