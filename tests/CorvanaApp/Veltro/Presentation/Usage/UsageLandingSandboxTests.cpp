@@ -13,6 +13,8 @@
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineItemTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLanding/UsageItemViewModel.hpp"
+#include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -60,6 +62,31 @@ protected:
             if (auto cell = std::dynamic_pointer_cast<UsageLineTableViewCell>(view)) return cell;
         }
         return nullptr;
+    }
+
+    // The path of the first request whose address holds `part` (without the origin and query).
+    std::string pathOf(const std::string& part) const {
+        for (const auto& request : transport->requests()) {
+            if (request.url.find(part) == std::string::npos) continue;
+            auto path = request.url.substr(std::string(kSandboxOrigin).size());
+            return path.substr(0, path.find('?'));
+        }
+        return {};
+    }
+    void fail(const std::string& path, int status) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = status;
+        server->addFault(fault);
+    }
+    // Another tab, then the Usage tab again: the page loads anew.
+    void reappear() {
+        forgetCachedAnswers();
+        tabs->setSelectedIndex(1);
+        loop->runUntilIdle();
+        tabs->setSelectedIndex(3);
+        loop->runUntilIdle();
     }
 
     bool shows(const std::string& text) { return static_cast<bool>(UIDriver::scrollToText<platform::View>(window, text)); }
@@ -145,6 +172,63 @@ TEST_F(UsageLandingSandbox, TheLineRowSwitchesLinesAndTheTabShowsTheNewLinesUsag
     auto data = card("Data");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->lineItemLabel()->text(), "Shared data");
+}
+
+// The action list fails: the page shows without its rows and one error
+// page view is reported. Usage and lines fail together: one refresh view for
+// the usage error, two error page views.
+TEST_F(UsageLandingSandbox, FailedLoadsShowWhatTheyCanAndReportEachFailure) {
+    auto screen = openUsageTab();
+    ASSERT_TRUE(screen);
+    const auto actions = pathOf("appcontent.actions");
+    const auto usage = pathOf("/SUB-100000001-01/usage");
+    const auto lines = pathOf("/subscriptions?");
+    ASSERT_FALSE(actions.empty());
+    ASSERT_FALSE(usage.empty());
+
+    const auto errorViews = [this] {
+        int count = 0;
+        for (const auto& event : analytics->events) {
+            const auto under = event.data.find("app.siteSubSection");
+            count += event.kind == "page" && event.data.contains("app.errorCodes") && under != event.data.end() &&
+                     under->second == "Usage";
+        }
+        return count;
+    };
+    fail(actions, 500);
+    int before = errorViews();
+    reappear();
+    EXPECT_TRUE(card("Data"));
+    EXPECT_FALSE(shows("THIS CYCLE"));
+    EXPECT_EQ(errorViews() - before, 1);
+    EXPECT_FALSE(screen->presenter()->refreshView());
+
+    server->clearFaults();
+    fail(usage, 500);
+    if (!lines.empty()) fail(lines, 500);
+    before = errorViews();
+    reappear();
+    EXPECT_EQ(errorViews() - before, lines.empty() ? 1 : 2);
+    EXPECT_TRUE(screen->presenter()->refreshView()) << "the landing page offers to load again";
+
+    // The refresh view goes with the next load that works.
+    server->clearFaults();
+    reappear();
+    EXPECT_FALSE(screen->presenter()->refreshView());
+    EXPECT_TRUE(card("Data"));
+}
+
+// Coming back to the tab brings the page back to its top.
+TEST_F(UsageLandingSandbox, SelectingTheTabScrollsThePageToItsTop) {
+    auto screen = openUsageTab();
+    ASSERT_TRUE(screen);
+    auto table = screen->tableViewManager()->tableView();
+    table->setContentOffset({0, 120});
+    ASSERT_TRUE(UIDriver::tapTab(tabs, 1));
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapTab(tabs, 3));
+    loop->runUntilIdle();
+    EXPECT_EQ(table->contentOffset().y, 0.0);
 }
 
 } // namespace usage_landing_sandbox_tests
