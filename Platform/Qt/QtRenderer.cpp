@@ -245,8 +245,19 @@ struct QtRenderer::Impl final : QtRenderContext {
         w->setAccessibleName(qs(AccessibleName::of(view)));
         w->setAccessibleDescription(qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
-        if (hints.height) w->setFixedHeight(static_cast<int>(*hints.height));
-        else if (hints.minimumHeight) w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
+        // A height the view no longer fixes (a row that opened) frees the widget again.
+        static const char* const kFixedByHints = "veltroFixedHeight";
+        if (!hints.height && w->property(kFixedByHints).toBool()) {
+            w->setMinimumHeight(0);
+            w->setMaximumHeight(QWIDGETSIZE_MAX);
+            w->setProperty(kFixedByHints, false);
+        }
+        if (hints.height) {
+            w->setFixedHeight(static_cast<int>(*hints.height));
+            w->setProperty(kFixedByHints, true);
+        } else if (hints.minimumHeight) {
+            w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
+        }
         if (hints.width) w->setFixedWidth(static_cast<int>(*hints.width));
     }
 

@@ -9,7 +9,8 @@
 namespace veltro {
 
 namespace {
-constexpr double kUsageLineDotSide = 16;
+// As large as the dot, so the row keeps its text beside it.
+constexpr double kUsageLineDotSide = 6;
 constexpr platform::Color kUsageLineWarningDot{1.0, 0.8, 0.0, 1.0};
 } // namespace
 

@@ -65,6 +65,7 @@ UsageLineTableViewCell::UsageLineTableViewCell()
       accessoryImage_(usageCardIcon()),
       tableView_(std::make_shared<ExpandedTableView>()) {
     stack_->setLayoutMargins(veltroui::VeltroUIConstants::CELL_EDGE_INSETS);
+    clickableView_->setAxis(platform::StackView::Axis::vertical);
     clickableView_->setSpacing(4);
     clickableView_->setAccessibilityIdentifier("usageCard.summary");
 
@@ -184,11 +185,11 @@ void UsageLineTableViewCell::configure(const std::shared_ptr<veltroui::ListRowIt
     usageUnitOfMeasure_->setText(card->lineItemUnitOfMeasure.value_or(""));
     isShared_ = card->isShared;
     usageLandingTableViewManager_->setTableView(tableView_);
-    if (card->usageLineItemArray) {
-        allowExpand_ = !card->usageLineItemArray->empty();
-        usageLandingTableViewManager_->registerTableViewCell();
-        usageLandingTableViewManager_->displayActionListRow(*card->usageLineItemArray, nullptr);
-    }
+    // A card without inner sections has nothing to open, whatever the cell showed before.
+    const auto& inner = card->usageLineItemArray;
+    allowExpand_ = inner && !inner->empty();
+    usageLandingTableViewManager_->registerTableViewCell();
+    usageLandingTableViewManager_->displayActionListRow(inner.value_or(std::vector<veltroui::ListRowSection>{}), nullptr);
     accessoryImage_->setHidden(!allowExpand_);
     setNeedsLayout();
     handleInitialExpandCollapse();
@@ -215,6 +216,8 @@ void UsageLineTableViewCell::ToggleCellState() {
     if (!allowExpand_) return;
     resetAccessibilityOnToggle();
     toggle();
+    // The lines were laid out while the card was closed: they lay out again at their height.
+    if (isExpanded()) tableView_->reloadData();
     if (usageItemView_) usageItemView_->isExpanded = isExpanded();
 }
 

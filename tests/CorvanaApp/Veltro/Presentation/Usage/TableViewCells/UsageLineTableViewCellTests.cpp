@@ -118,16 +118,20 @@ TEST_F(UsageLineTableViewCellTest, ASharedCardOpenedByTheBuilderReportsBothOpeni
     }
 }
 
-// Without lines the card has no arrow, a tap does nothing and its detail is
-// hidden from the screen reader.
+// Without lines (no inner sections, or empty ones) the card has no arrow, a
+// tap does nothing and its detail is hidden from the screen reader.
 TEST_F(UsageLineTableViewCellTest, ACardWithoutLinesNeverOpens) {
-    auto cell = show(card(false, true, false));
-    ASSERT_TRUE(cell);
-    EXPECT_TRUE(cell->accessoryImage()->isHidden());
-    EXPECT_FALSE(cell->isExpanded());
-    (void)UIDriver::tap(cell->headLabel());
-    EXPECT_FALSE(cell->isExpanded());
-    EXPECT_TRUE(cell->expandableView()->accessibilityElementsHidden());
+    auto noSections = card(false, true, false);
+    noSections->usageLineItemArray.reset();
+    for (const auto& item : {card(false, true, false), noSections}) {
+        auto cell = show(item);
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->accessoryImage()->isHidden());
+        EXPECT_FALSE(cell->isExpanded());
+        (void)UIDriver::tap(cell->headLabel());
+        EXPECT_FALSE(cell->isExpanded());
+        EXPECT_TRUE(cell->expandableView()->accessibilityElementsHidden());
+    }
     EXPECT_TRUE(actions().empty());
 }
 
