@@ -1,5 +1,6 @@
 #include "ScreenRenderTest.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/ExpandedTableView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
@@ -58,7 +59,11 @@ TEST_F(UsageLandingRenderTest, TheUsageTabWithAClosedAndAnOpenedCard) {
     ASSERT_TRUE(UIDriver::tap(data->headLabel()));
     draw();
     EXPECT_TRUE(data->isExpanded());
+    // The opened lines take the height they need, and the keyboard focus moves into them with the reader.
     EXPECT_TRUE(qttest::showsLabel(root(), "555-555-0101"));
+    QWidget* lines = renderer->widgetFor(*data->tableView());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(root()->focusWidget(), lines);
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-data-opened"), 0u);
 
     // At the end: the bill period and the tab's rows.
