@@ -3,6 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/CustomSectionHeightLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewModelBuilder.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -36,16 +37,8 @@ std::shared_ptr<UsageLandingViewController> UsageLandingPresenter::viewControlle
     return std::dynamic_pointer_cast<UsageLandingViewController>(viewControllerObject());
 }
 
-rizirara::ShowStatusBlock UsageLandingPresenter::loadingBlock() {
-    std::weak_ptr<UsageLandingPresenter> weak = self();
-    return [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) {
-            presenter->indicateLoading({}, false, nullptr, std::move(work));
-        } else if (work) {
-            work();
-        }
-    };
-}
+// The loading indicator over the screen while a load has network work.
+rizirara::ShowStatusBlock UsageLandingPresenter::loadingBlock() { return PaymentFormLoads::loadingBlock(appBaseWeak()); }
 
 // --- Loading -----------------------------------------------------------------
 
@@ -98,6 +91,20 @@ void UsageLandingPresenter::callApi() {
     });
 }
 
+rizirara::FailureBlock UsageLandingPresenter::failureOf(LoadPass pass, std::function<void()> leave,
+                                                       std::shared_ptr<ErrorEntity> UsageLandingPresenter::*slot) {
+    std::weak_ptr<UsageLandingPresenter> weak = self();
+    return answerFor<std::shared_ptr<ErrorEntity>>(
+        pass,
+        [weak, slot](auto error) {
+            auto presenter = weak.lock();
+            if (!presenter) return;
+            if (slot) (*presenter).*slot = error ? error : PaymentFormLoads::internalError();
+            presenter->reportErrorAnalytics(std::string(Analytics::TabLevelConstants::PAGE_NAME_USAGE), error);
+        },
+        std::move(leave));
+}
+
 void UsageLandingPresenter::callUsageApi(platform::DispatchGroup group, LoadPass pass,
                                          rizirara::ShowStatusBlock showStatusBlock) {
     group.enter();
@@ -110,16 +117,7 @@ void UsageLandingPresenter::callUsageApi(platform::DispatchGroup group, LoadPass
                 if (auto presenter = weak.lock()) presenter->usageEntity_ = std::move(entity);
             },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](auto error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->usageError_ = error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                presenter->reportErrorAnalytics(std::string(Analytics::TabLevelConstants::PAGE_NAME_USAGE), error);
-            },
-            leave),
-        std::move(showStatusBlock));
+        failureOf(pass, leave, &UsageLandingPresenter::usageError_), std::move(showStatusBlock));
 }
 
 void UsageLandingPresenter::callSubscribersApi(platform::DispatchGroup group, LoadPass pass,
@@ -134,17 +132,7 @@ void UsageLandingPresenter::callSubscribersApi(platform::DispatchGroup group, Lo
                 if (auto presenter = weak.lock()) presenter->subscribers_ = std::move(lines);
             },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](auto error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->subscriberError_ =
-                    error ? error : std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL);
-                presenter->reportErrorAnalytics(std::string(Analytics::TabLevelConstants::PAGE_NAME_USAGE), error);
-            },
-            leave),
-        std::move(showStatusBlock));
+        failureOf(pass, leave, &UsageLandingPresenter::subscriberError_), std::move(showStatusBlock));
 }
 
 void UsageLandingPresenter::getActionList(platform::DispatchGroup group, LoadPass pass,
@@ -160,16 +148,8 @@ void UsageLandingPresenter::getActionList(platform::DispatchGroup group, LoadPas
                 if (auto presenter = weak.lock()) presenter->actionListSections_ = std::move(sections);
             },
             leave),
-        answerFor<std::shared_ptr<ErrorEntity>>(
-            pass,
-            [weak](auto error) {
-                // The page goes without its action rows.
-                if (auto presenter = weak.lock()) {
-                    presenter->reportErrorAnalytics(std::string(Analytics::TabLevelConstants::PAGE_NAME_USAGE), error);
-                }
-            },
-            leave),
-        std::move(showStatusBlock));
+        // The page goes without its action rows.
+        failureOf(pass, leave, nullptr), std::move(showStatusBlock));
 }
 
 void UsageLandingPresenter::pageLoaded(LoadPass pass) {

@@ -60,6 +60,9 @@ private:
     void callUsageApi(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void callSubscribersApi(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getActionList(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    // The failure of one of the page's loads: kept in `slot` (none: not kept) and reported.
+    rizirara::FailureBlock failureOf(LoadPass pass, std::function<void()> leave,
+                                     std::shared_ptr<ErrorEntity> UsageLandingPresenter::*slot);
     void pageLoaded(LoadPass pass);
 
     std::vector<rizirara::ActionListEntity::Tab::Section> actionListSections_;
