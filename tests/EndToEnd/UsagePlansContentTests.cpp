@@ -68,7 +68,8 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     // The line's own use of the shared pool comes first, then its high-speed data.
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "14");
     EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[1]->usedUnits, "12");
-    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList.back()->usageCategoryCode, "CA");  // it expires
+    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList.back()->usageCategoryCode, "VTH");  // outside the order
+    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[2]->usageCategoryCode, "CA");  // it expires
 
     // Another line of the account, then one without usage.
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-02");
