@@ -10,6 +10,7 @@
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -127,6 +128,8 @@ using Shape = std::vector<int>;
 } // namespace
 
 struct QtRenderer::Impl final : QtRenderContext {
+    // Where the last screen-changed notice sends the reader, until the next update.
+    std::weak_ptr<View> pendingFocus;
     // Clicks on plain views (cards, rows, images with a tap) that no control
     // inside took become taps on the view, through the driver.
     // An arrow key on a focused adjustable view (a chooser) steps it, through
@@ -260,8 +263,19 @@ struct QtRenderer::Impl final : QtRenderContext {
         w->setAccessibleName(qs(AccessibleName::of(view)));
         w->setAccessibleDescription(qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
-        if (hints.height) w->setFixedHeight(static_cast<int>(*hints.height));
-        else if (hints.minimumHeight) w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
+        // A height the view no longer fixes (a row that opened) frees the widget again.
+        static const char* const kFixedByHints = "veltroFixedHeight";
+        if (!hints.height && w->property(kFixedByHints).toBool()) {
+            w->setMinimumHeight(0);
+            w->setMaximumHeight(QWIDGETSIZE_MAX);
+            w->setProperty(kFixedByHints, false);
+        }
+        if (hints.height) {
+            w->setFixedHeight(static_cast<int>(*hints.height));
+            w->setProperty(kFixedByHints, true);
+        } else if (hints.minimumHeight) {
+            w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
+        }
         if (hints.width) w->setFixedWidth(static_cast<int>(*hints.width));
     }
 
@@ -815,10 +829,13 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     impl_->parking->hide();
     impl_->returnPresses.root = impl_->root;
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
+    // Taken up at the next update, once the view has its widget.
+    AccessibilityNotice::setListener([impl = impl_.get()](const std::shared_ptr<View>& focus) { impl->pendingFocus = focus; });
     renderAll();
 }
 
 QtRenderer::~QtRenderer() {
+    AccessibilityNotice::setListener({});
     QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);
     UIUpdates::setObserver(nullptr);
     delete impl_->root;
@@ -832,7 +849,17 @@ void QtRenderer::renderAll() {
     impl_->buildChrome();
 }
 
-void QtRenderer::update() { impl_->updateAll(); }
+void QtRenderer::update() {
+    impl_->updateAll();
+    // The screen changed under the reader: the keyboard focus goes where its reading goes next.
+    if (auto focus = impl_->pendingFocus.lock()) {
+        impl_->pendingFocus.reset();
+        if (QWidget* target = widgetFor(*focus)) {
+            if (target->focusPolicy() == Qt::NoFocus) target->setFocusPolicy(Qt::TabFocus);
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
 
 void QtRenderer::setAutoUpdate(bool enabled) {
     if (!enabled) {

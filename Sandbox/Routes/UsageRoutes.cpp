@@ -36,9 +36,17 @@ void appendPlanChanges(SandboxServer& server, const std::string& accountId, json
     }
 }
 
+bool sharesAPool(const json& line) {
+    const auto shared = line.find("sharedBuckets");
+    return shared != line.end() && shared->is_object() && !shared->empty();
+}
+
 // The usage answer of one line from the account's "usage" document (the
 // account's plan and the lines that have usage). A line of the account
-// without usage is answered with the plan and that line without buckets.
+// without usage is answered with the plan and that line without buckets. A
+// line that shares a pool comes first, followed by the other lines of the
+// document that share one, in the document's order, so each line's share can
+// be shown.
 SandboxResponse usage(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string subscriberId = call.parameters.at("subscriberId");
@@ -60,7 +68,15 @@ SandboxResponse usage(SandboxServer& server, const RouteCall& call) {
         }
     }
     appendPlanChanges(server, accountId, line);
-    answer["subscriberList"] = json::array({line});
+    json lines = json::array({line});
+    if (sharesAPool(line)) {
+        for (const auto& listed : document->value("subscriberList", json::array())) {
+            if (listed.is_object() && sharesAPool(listed) && listed.value("subscriberId", std::string()) != subscriberId) {
+                lines.push_back(listed);
+            }
+        }
+    }
+    answer["subscriberList"] = lines;
     return RouteAnswers::json(answer);
 }
 

@@ -46,8 +46,8 @@ struct ListRowCellIdentifier {
     static inline const ListRowCell LIST_ROW_TEXT_FIELD_INFO_BUTTON{"LIST_ROW_TEXT_FIELD_INFO_BUTTON", "TextfieldInfoButtonTableViewCell", "a text field with an info button"};
     static inline const ListRowCell LIST_ROW_SWITCH_01{"LIST_ROW_SWITCH_01", "ListRowSwitch01TableViewCell", "a title with a switch"};
     static inline const ListRowCell LIST_ROW_CIRCLE_01{"LIST_ROW_CIRCLE_01", "ListRowCircleViewLabel01Cell", "a title beside a coloured circle"};
-    static inline const ListRowCell LIST_ROW_USAGE{"LIST_ROW_USAGE", "UsageTableViewCell", "a usage summary"};
-    static inline const ListRowCell LIST_ROW_USAGE_LINE{"LIST_ROW_USAGE_LINE", "UsageLineTableViewCell", "a line's usage"};
+    static inline const ListRowCell LIST_ROW_USAGE{"LIST_ROW_USAGE", "UsageLineTableViewCell", "a usage card that opens over its lines"};
+    static inline const ListRowCell LIST_ROW_USAGE_LINE{"LIST_ROW_USAGE_LINE", "UsageLineItemTableViewCell", "a line of an opened usage card"};
     static inline const ListRowCell LIST_ROW_USAGE_PROGRESS_BAR{"LIST_ROW_USAGE_PROGRESS_BAR", "UsageProgressGraphTableViewCell", "a usage progress bar"};
     static inline const ListRowCell TWO_BUTTON_CELL{"TWO_BUTTON_CELL", "TwoButtonsTableViewCell", "two buttons side by side"};
     static inline const ListRowCell TWO_LINK_CELL{"TWO_LINK_CELL", "TwoLinkTableViewCell", "two links side by side"};

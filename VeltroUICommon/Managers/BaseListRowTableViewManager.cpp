@@ -4,6 +4,7 @@
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
 
 namespace veltroui {
 
@@ -59,6 +60,11 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     auto item = dataManager_ ? dataManager_->item(ip) : nullptr;
     std::shared_ptr<platform::TableViewCell> dequeued;
     if (item && !item->template_.empty()) dequeued = table.dequeueReusableCell(item->template_, ip);
+    // The line selector is a row of its own kind: it shows the current line.
+    if (auto selector = std::dynamic_pointer_cast<SubscriberSelectTableViewCell>(dequeued)) {
+        selector->setupCell();
+        return selector;
+    }
     auto cell = std::dynamic_pointer_cast<ListRowTableViewCell>(dequeued);
     if (!cell) {
         // A row whose cell is unknown shows its title in the plain text cell.

@@ -57,25 +57,29 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     ASSERT_TRUE(phone.value) << phone.code();
     const auto& usageAnswer = **phone.value;
     EXPECT_EQ(usageAnswer.planName, "Unlimited Plus");
-    ASSERT_EQ(usageAnswer.subscriberList.size(), 1u);
+    // The line asked for, then the other line of its shared data pool.
+    ASSERT_EQ(usageAnswer.subscriberList.size(), 2u);
+    EXPECT_EQ(usageAnswer.subscriberList[1]->subscriberId, "SUB-100000001-02");
     const auto& line = *usageAnswer.subscriberList[0];
     EXPECT_EQ(line.subscriberId, "SUB-100000001-01");
     // The period ends 17 days after the day the test runs as (the virtual clock's 2019-02-12).
     EXPECT_EQ(line.billPeriod->end, "2019-03-01");
     EXPECT_EQ(keys(line.individualBuckets), (std::vector<std::string>{"data", "mobile hotspot", "talk", "text"}));
-    EXPECT_EQ(line.individualBuckets[0]->usageLineItemList[0]->usedUnits, "12");
-    // Items that expire follow, in the answer's order: the roaming item, then those of each plan period.
+    // The line's own use of the shared pool comes first, then its high-speed data; items that
+    // expire follow, in the answer's order: the roaming item, then those of each plan period.
     const auto& data = line.individualBuckets[0]->usageLineItemList;
-    ASSERT_GE(data.size(), 3u);
-    EXPECT_EQ(data[1]->usageCategoryCode, "CA");
-    for (std::size_t i = 1; i < data.size(); ++i) EXPECT_TRUE(data[i]->expirationDate) << data[i]->usageCategoryCode;
+    ASSERT_GE(data.size(), 4u);
+    EXPECT_EQ(data[0]->usedUnits, "14");
+    EXPECT_EQ(data[1]->usedUnits, "12");
+    EXPECT_EQ(data[2]->usageCategoryCode, "CA");
+    EXPECT_TRUE(data[2]->expirationDate);
     EXPECT_TRUE(data.back()->effectiveDate) << "a plan period's item";
 
     // Another line of the account, then one without usage.
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-02");
     auto tablet = usage();
     ASSERT_TRUE(tablet.value);
-    EXPECT_EQ((*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList[0]->soc, "TABDATA");
+    EXPECT_EQ((*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList.back()->soc, "TABDATA");
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-03");
     auto quiet = usage();
     ASSERT_TRUE(quiet.value);

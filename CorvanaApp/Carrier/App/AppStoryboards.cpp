@@ -57,6 +57,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
@@ -192,8 +193,8 @@ void AppStoryboards::registerAll() {
     DeviceTypeCollectionView::registerNib();
     FiltersCollectionView::registerNib();
     Storyboard::registerScene(
-        "UsageLanding", "UsageLanding", [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Usage"); },
-        true);
+        UsageLandingViewController::kStoryboard, UsageLandingViewController::kStoryboard,
+        [] { return UsageLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "SupportLanding", "SupportLanding",
         [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);

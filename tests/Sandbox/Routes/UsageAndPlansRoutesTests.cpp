@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,14 +25,22 @@ protected:
     }
 };
 
-TEST_F(UsageAndPlansRoutes, UsageAnswersTheAskedLineOnly) {
+TEST_F(UsageAndPlansRoutes, UsageAnswersTheAskedLineWithTheLinesSharingItsPool) {
+    const auto ids = [](const json& answer) {
+        std::vector<std::string> out;
+        for (const auto& line : answer["subscriberList"]) out.push_back(line["subscriberId"]);
+        return out;
+    };
     auto phone = get(usage("100000001", "SUB-100000001-01"), 200);
     EXPECT_EQ(phone["plancode"], "UNLPLUS");
-    ASSERT_EQ(phone["subscriberList"].size(), 1u);
-    EXPECT_EQ(phone["subscriberList"][0]["subscriberId"], "SUB-100000001-01");
+    // The asked line first, then the other line of the shared pool.
+    EXPECT_EQ(ids(phone), (std::vector<std::string>{"SUB-100000001-01", "SUB-100000001-02"}));
     EXPECT_TRUE(phone["subscriberList"][0]["individualBuckets"].contains("talk"));
+    EXPECT_EQ(ids(get(usage("100000001", "SUB-100000001-02"), 200)),
+              (std::vector<std::string>{"SUB-100000001-02", "SUB-100000001-01"}));
 
-    // A line of the account without usage: the plan and the line without buckets.
+    // A line of the account without usage (so without a pool): the plan and
+    // that line alone, without buckets.
     EXPECT_EQ(get(usage("100000001", "SUB-100000001-03"), 200)["subscriberList"],
               json::array({{{"subscriberId", "SUB-100000001-03"}}}));
     EXPECT_EQ(errorCodeOf(get(usage("100000001", "SUB-100000004-01"), 404)), "404_NOT_FOUND");

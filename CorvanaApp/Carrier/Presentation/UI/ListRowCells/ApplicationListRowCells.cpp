@@ -32,6 +32,10 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneWallFilterView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageIconMessageTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineItemTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageProgressGraphTableViewCell.hpp"
 
 namespace veltro {
 
@@ -76,6 +80,11 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::PHONE_SPECS_CELL, applicationCellFactory<PhoneSpecsTableViewCell>());
         PhoneSpecsView::registerNib();
         PhoneWallFilterView::registerNib();
+        // The Usage tab's cards, their lines and the billing-cycle bar.
+        registry.registerCell(I::LIST_ROW_USAGE, applicationCellFactory<UsageLineTableViewCell>());
+        registry.registerCell(I::LIST_ROW_USAGE_LINE, applicationCellFactory<UsageLineItemTableViewCell>());
+        registry.registerCell(I::LIST_ROW_USAGE_PROGRESS_BAR, applicationCellFactory<UsageProgressGraphTableViewCell>());
+        registerApplicationViewNib<UsageIconMessageTableViewCell>(UsageIconMessageTableViewCell::kNibName);
         registerApplicationViewNib<ButtonCollectionViewCell>(ButtonCollectionViewCell::kNibName);
         registerApplicationViewNib<ListRowView08>(ListRowView08::kNibName);
         registerApplicationViewNib<SwitcherView>(SwitcherView::kNibName);
@@ -100,7 +109,10 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         ListRowTableViewCell14::kNibName, SubscriberTableViewCell::kNibName, ListRow30TableViewCell::kNibName,
         veltroui::ListRowCellIdentifier::LIST_ROW_CIRCLE_01.nibName, SelectPaymentTableViewCell::kNibName,
         ListRowTermsAndConditionsTableViewCell::kNibName,
-        veltroui::ListRowCellIdentifier::PHONE_SPECS_CELL.nibName, PhoneSpecsView::kNibName, PhoneWallFilterView::kNibName};
+        veltroui::ListRowCellIdentifier::PHONE_SPECS_CELL.nibName, PhoneSpecsView::kNibName, PhoneWallFilterView::kNibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE.nibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_LINE.nibName,
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_PROGRESS_BAR.nibName, UsageIconMessageTableViewCell::kNibName};
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "Platform/UI/Label.hpp"
@@ -39,7 +40,8 @@ TEST_F(TabViewControllerTest, LaunchShowsFiveTabsWithTheDashboardSelectedAndItsT
         << "the Account tab starts on the Dashboard";
     ASSERT_TRUE(UIDriver::tapTab(shell, TabViewController::INDEX_USAGE));
     loop->runUntilIdle();
-    EXPECT_TRUE(UIDriver::findText(window, "Tab.Usage", platform::TextMatch::exact));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UsageLandingViewController>(stackAt(TabViewController::INDEX_USAGE)->topViewController()))
+        << "the Usage tab shows its own first screen";
     EXPECT_FALSE(UIDriver::findText(window, "Tab.Dashboard", platform::TextMatch::exact)) << "one tab shown at a time";
 }
 

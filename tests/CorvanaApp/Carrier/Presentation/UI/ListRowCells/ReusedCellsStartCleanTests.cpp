@@ -5,6 +5,10 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneWallFilterView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageIconMessageTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineItemTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageLineTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/UsageProgressGraphTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow29DetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListrowAppointmentdetailItem.hpp"
@@ -298,6 +302,12 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
         {I::PHONE_SPECS_CELL.nibName, [](auto& v) { return dynamic_cast<const PhoneSpecsTableViewCell*>(&v); }},
         {PhoneSpecsView::kNibName, [](auto& v) { return dynamic_cast<const PhoneSpecsView*>(&v); }},
         {PhoneWallFilterView::kNibName, [](auto& v) { return dynamic_cast<const PhoneWallFilterView*>(&v); }},
+        {I::LIST_ROW_USAGE.nibName, [](auto& v) { return dynamic_cast<const UsageLineTableViewCell*>(&v); }},
+        {I::LIST_ROW_USAGE_LINE.nibName, [](auto& v) { return dynamic_cast<const UsageLineItemTableViewCell*>(&v); }},
+        {I::LIST_ROW_USAGE_PROGRESS_BAR.nibName,
+         [](auto& v) { return dynamic_cast<const UsageProgressGraphTableViewCell*>(&v); }},
+        {UsageIconMessageTableViewCell::kNibName,
+         [](auto& v) { return dynamic_cast<const UsageIconMessageTableViewCell*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -311,7 +321,7 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
                              &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
                              &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01, &I::LIST_ROW_SELECT_PAYMENT,
-                             &I::PHONE_SPECS_CELL}) {
+                             &I::PHONE_SPECS_CELL, &I::LIST_ROW_USAGE, &I::LIST_ROW_USAGE_LINE, &I::LIST_ROW_USAGE_PROGRESS_BAR}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";
