@@ -22,10 +22,8 @@
 // of device items (optionally limited to some item properties). The other
 // documents of /etc are served from the fixtures as they stand, the
 // pictures of content/images under /content/dam/veltro/images/, those of
-// content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/,
-// and a device item's picture, its "skuImagePath" /content/dam/veltro/devices/<item>,
-// from content/devices/<item>.png (the sales content's picture lists are served
-// from content/devices/<item>/ by the device picture routes).
+// content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/
+// (the device pictures are served by the device picture routes).
 namespace sandbox {
 
 namespace {
@@ -39,7 +37,6 @@ constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId
 constexpr const char* kCatalogue = "catalogue.json";
 constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
 constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
-constexpr const char* kDevicePicturesPath = "/content/dam/veltro/devices/{item}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -75,8 +72,6 @@ public:
         }
         add(kImagesPath, [self](const RouteCall& call) { return self->image("images", call.parameters.at("image")); });
         add(kShopImagesPath, [self](const RouteCall& call) { return self->image("shop", call.parameters.at("image")); });
-        add(kDevicePicturesPath,
-            [self](const RouteCall& call) { return self->image("devices", call.parameters.at("item") + ".png"); });
     }
 
 private:

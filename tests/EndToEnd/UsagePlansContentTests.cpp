@@ -79,7 +79,11 @@ TEST_F(UsagePlansContent, TheUsageLandingOfALine) {
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-02");
     auto tablet = usage();
     ASSERT_TRUE(tablet.value);
-    EXPECT_EQ((*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList.back()->soc, "TABDATA");
+    // Its share of the pool, its own data, then its plan period's item.
+    const auto& tabletData = (*tablet.value)->subscriberList[0]->individualBuckets[0]->usageLineItemList;
+    ASSERT_GE(tabletData.size(), 3u);
+    EXPECT_EQ(tabletData[tabletData.size() - 2]->soc, "TABDATA");
+    EXPECT_EQ(tabletData.back()->soc, "TABSTART");
     SubscriberRepositoryImpl().setCurrentSubscriberId("SUB-100000001-03");
     auto quiet = usage();
     ASSERT_TRUE(quiet.value);

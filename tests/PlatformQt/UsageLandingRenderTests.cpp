@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
+#include <QAbstractScrollArea>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -67,9 +71,18 @@ TEST_F(UsageLandingRenderTest, TheUsageTabWithAClosedAndAnOpenedCard) {
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-data-opened"), 0u);
 
     // At the end: the bill period and the tab's rows.
-    auto table = screen->tableViewManager()->tableView();
-    table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->frame().height)});
-    draw();
+    // The table takes the screen's room: a person scrolls the window's area down to its end.
+    QWidget* page = renderer->widgetFor(*screen->view());
+    ASSERT_TRUE(page);
+    for (int pass = 0; pass < 6; ++pass) {
+        for (auto* area = page->parentWidget(); area; area = area->parentWidget()) {
+            if (auto* scroll = qobject_cast<QAbstractScrollArea*>(area)) {
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                break;
+            }
+        }
+        draw();
+    }
     EXPECT_TRUE(qttest::showsLabel(root(), "17 days left in bill period"));
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-bill-period"), 0u);
 }

@@ -31,11 +31,8 @@ std::shared_ptr<UsageLandingPresenter> UsageLandingViewController::presenter() c
 
 void UsageLandingViewController::viewDidLoad() {
     TabLandingViewController::viewDidLoad();
-    if (table_) {
-        const auto bounds = platform::Screen::main()->bounds();
-        table_->setFrame({0, 0, bounds.width, bounds.height});
-        view()->addSubview(table_);
-    }
+    // Without a frame of its own the table takes the room the window gives the screen.
+    if (table_) view()->addSubview(table_);
     auto presenter = this->presenter();
     auto manager = tableViewManager();
     if (presenter && manager) manager->setDelegate(presenter);

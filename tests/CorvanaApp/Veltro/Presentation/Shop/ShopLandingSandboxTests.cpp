@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
@@ -101,9 +102,8 @@ TEST_F(ShopLandingSandboxTest, TabletsShowsItsFiltersAndStaysChosenOnReturn) {
 }
 
 // A double click on "All phones": the session holds PHONES and ALL, the
-// "SHOP_INTENT" row is looked up once and the click is reported once. The
-// shopping-intent screen the row names is not part of the application yet,
-// so the row opens nothing and the Shop tab stays on top.
+// "SHOP_INTENT" row is looked up once, the click is reported once and the
+// shopping intent the row names is pushed once over the Shop tab.
 TEST_F(ShopLandingSandboxTest, ADoubleClickOnAFilterLooksUpTheShopIntentOnceAndWritesTheSession) {
     openShop();
     forgetCachedAnswers();
@@ -120,9 +120,13 @@ TEST_F(ShopLandingSandboxTest, ADoubleClickOnAFilterLooksUpTheShopIntentOnceAndW
     auto session = rizirara::ShoppingEntity::shared();
     EXPECT_EQ(session->deviceType(), Key::phones);
     EXPECT_EQ(session->filter, "ALL");
-    EXPECT_EQ(selectedStack()->topViewController(), landing);
+    ASSERT_EQ(selectedStack()->viewControllers().size(), 2u);
+    EXPECT_TRUE(veltro::Sales::isKindOf(*selectedStack()->topViewController(), "ShoppingIntentViewController"));
     EXPECT_FALSE(shownAlert());
     // Once the lookup has answered, the next click runs again.
+    ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()));
+    loop->runUntilIdle();
+    ASSERT_EQ(selectedStack()->topViewController(), landing);
     ASSERT_TRUE(platform::UIDriver::tap(grid->cellForItem({0, 1})));
     loop->runUntilIdle();
     EXPECT_EQ(session->filter, "NEW");

@@ -232,12 +232,12 @@ TEST_F(ShoppingIntentScreenTest, ATapOnTheAddALineRowStartsANewLineOnTheDeviceWa
     EXPECT_EQ(selectedStack()->viewControllers().size(), 3u) << "pushed over the shopping intent";
 }
 
-// multi1's phone has a lease and a loan open.
+// multi1's phone has a lease and a loan open; the account's second line may upgrade.
 TEST_F(ShoppingIntentScreenTest, ALineWithALeaseAndALoanOpenIsExplainedNotStarted) {
     auto screen = open(ShoppingEntity::DeviceType::phones, "multi1");
     ASSERT_TRUE(screen);
-    EXPECT_EQ(outline(*screen),
-              (std::vector<std::string>{"Header", "AAL", "Not able to upgrade in the app", "SUB-100000004-01"}));
+    EXPECT_EQ(outline(*screen), (std::vector<std::string>{"Header", "AAL", "Ready to upgrade", "SUB-100000004-02",
+                                                          "Not able to upgrade in the app", "SUB-100000004-01"}));
     tapRow(*screen, "Morgan's phone");
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
