@@ -198,7 +198,16 @@ void UsageLineTableViewCell::configure(const std::shared_ptr<veltroui::ListRowIt
 }
 
 void UsageLineTableViewCell::handleInitialExpandCollapse() {
-    if (!allowExpand_ || !usageItemView_) return;
+    if (!usageItemView_) return;
+    if (!allowExpand_) {
+        // A reused cell that showed an opened card closes for a card with nothing to open.
+        if (isExpanded()) {
+            expandableView_->setExpanded(false);
+            setNeedsLayout();
+            layoutIfNeeded();
+        }
+        return;
+    }
     if (usageItemView_->isExpanded && !isExpanded()) {
         ToggleCellState();
         expandViewAccessoryUpdate();

@@ -135,6 +135,18 @@ TEST_F(UsageLineTableViewCellTest, ACardWithoutLinesNeverOpens) {
     EXPECT_TRUE(actions().empty());
 }
 
+// A cell that showed an opened card, reused for a card with nothing to open,
+// closes: it never keeps the earlier card's opened room under the new one.
+TEST_F(UsageLineTableViewCellTest, AReusedOpenedCellClosesForACardWithoutLines) {
+    auto cell = show(card(true, true));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->isExpanded());
+    cell->configure(card(false, false, false));
+    loop->runUntilIdle();
+    EXPECT_FALSE(cell->isExpanded());
+    EXPECT_TRUE(cell->accessoryImage()->isHidden());
+}
+
 // The status icon: critical over warning over valid.
 TEST_F(UsageLineTableViewCellTest, OneStatusIconShows) {
     struct Case {
