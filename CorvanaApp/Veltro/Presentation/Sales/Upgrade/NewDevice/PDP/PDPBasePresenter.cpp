@@ -58,21 +58,8 @@ void PDPBasePresenter::getDevicesContent(const std::string& itemID, platform::Di
     const auto leave = [group]() mutable { group.leave(); };
     rizirara::SalesContentInteractorImpl().getDevicesContent(
         {}, {itemID},
-        answerFor<std::shared_ptr<rizirara::DevicesContentEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::DevicesContentEntity> content) {
-                if (auto presenter = weak.lock()) presenter->deviceDetailsContentEntity_ = std::move(content);
-            },
-            leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->aemErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error);
-            },
-            leave),
+        valueInto(pass, weak, &PDPBasePresenter::deviceDetailsContentEntity_, leave),
+        failureInto(pass, weak, &PDPBasePresenter::aemErrorEntity_, leave),
         std::move(showStatusBlock));
 }
 
@@ -83,21 +70,8 @@ void PDPBasePresenter::getNewDeviceContent(platform::DispatchGroup group, LoadPa
     std::weak_ptr<PDPBasePresenter> weak = pdpSelf();
     const auto leave = [group]() mutable { group.leave(); };
     rizirara::SalesContentInteractorImpl().getNewDeviceContent(
-        answerFor<std::shared_ptr<rizirara::NewDeviceContent>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::NewDeviceContent> content) {
-                if (auto presenter = weak.lock()) presenter->newDeviceContentEntity_ = std::move(content);
-            },
-            leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->aemErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error);
-            },
-            leave),
+        valueInto(pass, weak, &PDPBasePresenter::newDeviceContentEntity_, leave),
+        failureInto(pass, weak, &PDPBasePresenter::aemErrorEntity_, leave),
         std::move(showStatusBlock));
 }
 
@@ -108,21 +82,8 @@ void PDPBasePresenter::getLumoraContent(platform::DispatchGroup group, LoadPass 
     std::weak_ptr<PDPBasePresenter> weak = pdpSelf();
     const auto leave = [group]() mutable { group.leave(); };
     rizirara::LumoraContentInteractor().getAEMContent(
-        answerFor<std::shared_ptr<rizirara::LumoraContentEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::LumoraContentEntity> content) {
-                if (auto presenter = weak.lock()) presenter->lumoraContentEntity_ = std::move(content);
-            },
-            leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->aemErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error, AnalyticsConstants::LumoraConstants::PAGE_NAME_QV_PDP);
-            },
-            leave),
+        valueInto(pass, weak, &PDPBasePresenter::lumoraContentEntity_, leave),
+        failureInto(pass, weak, &PDPBasePresenter::aemErrorEntity_, leave, AnalyticsConstants::LumoraConstants::PAGE_NAME_QV_PDP),
         std::move(showStatusBlock));
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,34 @@ protected:
     static constexpr std::string_view kDeviceDetailsPageName = "%@ - Device Details";
 
     std::shared_ptr<PDPBasePresenter> pdpSelf();
+    // The answers of one page load of `pass`: a value lands in `slot`; a
+    // failure lands in `errorSlot` and is reported under `pageName`. Both run
+    // `leave` (the load's dispatch group) whatever the pass.
+    template <typename Owner, typename Base, typename T>
+    std::function<void(T)> valueInto(LoadPass pass, std::weak_ptr<Owner> weak, T Base::*slot,
+                                     std::function<void()> leave) {
+        return answerFor<T>(
+            pass,
+            [weak, slot](T value) {
+                if (auto owner = weak.lock()) (*owner).*slot = std::move(value);
+            },
+            std::move(leave));
+    }
+    template <typename Owner, typename Base>
+    std::function<void(std::shared_ptr<ErrorEntity>)> failureInto(LoadPass pass, std::weak_ptr<Owner> weak,
+                                                                  std::shared_ptr<ErrorEntity> Base::*errorSlot,
+                                                                  std::function<void()> leave,
+                                                                  std::string_view pageName = kDeviceDetailsPageName) {
+        return answerFor<std::shared_ptr<ErrorEntity>>(
+            pass,
+            [weak, errorSlot, page = std::string(pageName)](std::shared_ptr<ErrorEntity> error) {
+                auto owner = weak.lock();
+                if (!owner) return;
+                (*owner).*errorSlot = error;
+                owner->reportErrorAnalytics(error, page);
+            },
+            std::move(leave));
+    }
     // The screen when it is a sales screen.
     std::shared_ptr<AppBaseViewController> salesViewController() const;
 

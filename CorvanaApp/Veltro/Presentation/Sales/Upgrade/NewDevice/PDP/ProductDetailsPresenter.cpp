@@ -121,15 +121,7 @@ void ProductDetailsPresenter::getAllLookupProducts(const std::string& itemID, pl
                 presenter->allProducts_ = std::move(products);
             },
             leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->deviceErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error);
-            },
-            leave),
+        failureInto(pass, weak, &ProductDetailsPresenter::deviceErrorEntity_, leave),
         std::move(showStatusBlock));
 }
 
@@ -141,21 +133,8 @@ void ProductDetailsPresenter::getLookupProducts(const std::string& itemID, platf
     const auto leave = [group]() mutable { group.leave(); };
     rizirara::NewDeviceInteractorImpl().getLookupProducts(
         itemID, kPortInIntent,
-        answerFor<std::shared_ptr<rizirara::SalesProductEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::SalesProductEntity> product) {
-                if (auto presenter = weak.lock()) presenter->salesProductEntity_ = std::move(product);
-            },
-            leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->deviceErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error);
-            },
-            leave),
+        valueInto(pass, weak, &ProductDetailsPresenter::salesProductEntity_, leave),
+        failureInto(pass, weak, &ProductDetailsPresenter::deviceErrorEntity_, leave),
         std::move(showStatusBlock));
 }
 
@@ -168,21 +147,8 @@ void ProductDetailsPresenter::getLookupItems(const std::string& itemID, platform
     const auto leave = [group]() mutable { group.leave(); };
     rizirara::NewDeviceInteractorImpl().getLookupItem(
         itemID, corpId, kPortInIntent,
-        answerFor<std::shared_ptr<rizirara::SalesItemEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::SalesItemEntity> item) {
-                if (auto presenter = weak.lock()) presenter->salesItemEntity_ = std::move(item);
-            },
-            leave),
-        answerFor<ErrorPtr>(
-            pass,
-            [weak](ErrorPtr error) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->deviceErrorEntity_ = error;
-                presenter->reportErrorAnalytics(error);
-            },
-            leave),
+        valueInto(pass, weak, &ProductDetailsPresenter::salesItemEntity_, leave),
+        failureInto(pass, weak, &ProductDetailsPresenter::deviceErrorEntity_, leave),
         std::move(showStatusBlock));
 }
 
@@ -194,12 +160,7 @@ void ProductDetailsPresenter::getAccount(platform::DispatchGroup group, LoadPass
     const auto leave = [group]() mutable { group.leave(); };
     // Without the account the item is asked for with no corporate id.
     rizirara::AccountsInteractor().getCurrentAccount(
-        answerFor<std::shared_ptr<rizirara::AccountEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::AccountEntity> account) {
-                if (auto presenter = weak.lock()) presenter->accountEntity_ = std::move(account);
-            },
-            leave),
+        valueInto(pass, weak, &ProductDetailsPresenter::accountEntity_, leave),
         answerFor<ErrorPtr>(
             pass,
             [weak](ErrorPtr error) {
