@@ -70,7 +70,8 @@ json itemAnswer(const std::string& id, const json& item, bool priced) {
     return {{"itemId", id},
             {"inventoryStatus", item.value("inventoryStatus", std::string("IN_STOCK"))},
             {"contractPricings", pricings},
-            {"deviceCharacteristics", json::array()}};
+            // The traits items.json lists for the item (the port-in discount's).
+            {"deviceCharacteristics", item.value("deviceCharacteristics", json::array())}};
 }
 
 // The groups of the items that `keep` accepts, products and items in id order.

@@ -139,6 +139,20 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "ProductDetails");
     });
+    // How to pay for that Testphone 13: in the upgrade of line 1, and when a
+    // line is added (with the switch between bringing a number and a new one).
+    add("PricingOptions", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "PricingOptions");
+    });
+    add("PricingOptionsAddALine", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::grossAdd);
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "PricingOptions");
+    }, Leave::back, "owner1", "PricingOptions");
     add("UsageLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::usage); }, Leave::tabsRebuilt);
     add("SupportLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::support); }, Leave::tabsRebuilt);
 

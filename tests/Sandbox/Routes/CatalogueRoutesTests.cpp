@@ -59,5 +59,19 @@ TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem
     }
 }
 
+// An item's traits come as items.json lists them: the Testphone 13 128 GB
+// Midnight takes part in the port-in discount, the Sky one lists none.
+TEST_F(CatalogueRoutes, AnItemListsItsOwnTraits) {
+    struct Case {
+        std::string item;
+        json traits;
+    };
+    for (const auto& c : {Case{"ITEM-TP13-128-MID", json::array({"PARTICIPATES_IN_PORT_IN_DISCOUNT"})},
+                          Case{"ITEM-TP13-128-SKY", json::array()}}) {
+        const auto group = answer("GET", lookUp(c.item, "ALL_PRICING"), 200)["deviceDetails"][0];
+        EXPECT_EQ(group["products"][0]["items"][0]["deviceCharacteristics"], c.traits) << c.item;
+    }
+}
+
 } // namespace catalogue_routes_tests
 } // namespace sandboxtest

@@ -316,18 +316,18 @@ TEST_F(SalesFlowTest, StepsThatPushTheirNextScreen) {
 
 TEST_F(SalesFlowTest, AStepWhoseScreenDoesNotExistYetPushesNothingAndSaysSo) {
     // No sales screen is registered: the application holds none of them yet.
-    auto caller = standAt("ProductDetailsPresenter");
+    auto caller = standAt("OrderSummaryPresenter");
     const auto before = selectedStack()->viewControllers();
-    caller->next(Step::deviceDetail);
+    caller->next(Step::orderSubmit);
     loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->viewControllers(), before);
-    EXPECT_NE(joinedLog().find("the screen of \"PricingOptions\" does not exist yet"), std::string::npos);
+    EXPECT_NE(joinedLog().find("the screen of \"OrderConfirmation\" does not exist yet"), std::string::npos);
 
     // The step's routing ended: once the screen exists the same step is routed.
     registerScreens();
-    caller->next(Step::deviceDetail);
+    caller->next(Step::orderSubmit);
     loop->runUntilIdle();
-    EXPECT_TRUE(topIs("PricingOptionsViewController"));
+    EXPECT_TRUE(topIs("OrderConfirmationViewController"));
 }
 
 TEST_F(SalesFlowTest, AStoryboardWhoseFirstScreenIsOfAnotherClassShowsNothing) {

@@ -5,7 +5,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
-#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -43,19 +42,7 @@ bool ProductDetailsViewController::isKindOf(std::string_view className) const {
 
 void ProductDetailsViewController::loadView() {
     SalesBaseViewController::loadView();
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setSpacing(12);
-    stack->setLayoutMargins({12, 12, 12, 12});
-    scrollView_->addSubview(stack);
-    stackView_ = stack;
-    bottomStack_ = std::make_shared<platform::StackView>();
-    bottomStack_->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView_);
-    view()->addSubview(bottomStack_);
-    setBottomStackView(bottomStack_);
-    setContentscrollView(scrollView_);
+    stackView_ = layScrolledContentAboveBottomArea();
 }
 
 void ProductDetailsViewController::viewDidLoad() {

@@ -7,9 +7,8 @@
 #include <string>
 
 namespace platform {
-class ScrollView;
 class StackView;
-} // namespace platform
+}
 
 namespace veltro {
 
@@ -38,8 +37,6 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 private:
-    std::shared_ptr<platform::ScrollView> scrollView_;
-    std::shared_ptr<platform::StackView> bottomStack_;
     // The outlet; the scroll view holds the stack.
     std::weak_ptr<platform::StackView> stackView_;
 };
