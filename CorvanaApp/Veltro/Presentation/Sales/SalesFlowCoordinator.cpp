@@ -667,12 +667,13 @@ Presenter SalesFlowCoordinator::salesPresenter() {
     return std::dynamic_pointer_cast<SalesBasePresenter>(presenter->shared_from_this());
 }
 
-void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt) {
+void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt, std::function<void()> routed) {
     const std::string mismatch = describe(*this) + " and Currently: " + std::string(toString(currentlyAt)) +
                                  " do not match.";
     auto presenter = salesPresenter();
     if (!presenter || !presenter->isKindOf(requiredPresenter(currentlyAt))) {
         showDebugMessage(mismatch);
+        if (routed) routed();
         return;
     }
     if (currentlyAt == Step::personalInfo || currentlyAt == Step::deliveryOptions) {
@@ -680,15 +681,21 @@ void SalesFlowCoordinator::next(SalesFlowNavigation currentlyAt) {
         auto* sales = dynamic_cast<Sales*>(screen.get());
         if (sales && sales->popOnCompletion()) {
             Utils::removeControllerFromStack(screen, true);
+            if (routed) routed();
             return;
         }
     }
-    const bool started = presenter->runGuardedTap(kRoutingAction, [presenter, currentlyAt](std::function<void()> done) {
-        route(currentlyAt, std::make_shared<Routing>(presenter, std::move(done)));
-    });
+    const bool started =
+        presenter->runGuardedTap(kRoutingAction, [presenter, currentlyAt, routed](std::function<void()> done) {
+            route(currentlyAt, std::make_shared<Routing>(presenter, [done = std::move(done), routed] {
+                      done();
+                      if (routed) routed();
+                  }));
+        });
     if (!started) {
         showDebugMessage("Sales: " + std::string(toString(currentlyAt)) +
                          " is not routed: the step before it is still being routed");
+        if (routed) routed();
     }
 }
 

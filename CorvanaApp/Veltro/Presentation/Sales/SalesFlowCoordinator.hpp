@@ -33,8 +33,10 @@ public:
 
     virtual ~SalesFlowCoordinator() = default;
 
-    // Routes from the step the caller stands at to the next screen.
-    void next(SalesFlowNavigation currentlyAt);
+    // Routes from the step the caller stands at to the next screen;
+    // `routed` runs once the routing has ended (pushed, refused or failed),
+    // at once when the step is not routed.
+    void next(SalesFlowNavigation currentlyAt, std::function<void()> routed = {});
 
     // Run by the device wall before it loads: true when the user may shop in
     // the session's flow; no answer when the review cart takes the wall's

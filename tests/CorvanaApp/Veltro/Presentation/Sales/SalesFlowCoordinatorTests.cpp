@@ -508,6 +508,30 @@ TEST_F(SalesFlowTest, AStepSentTwiceBeforeItsChecksAnsweredRoutesOnce) {
     EXPECT_EQ(made["CartSummary"], 1);
 }
 
+// The caller hears once when its step's routing has ended: after the push,
+// at once for a step sent again while routing, or a step of another presenter.
+TEST_F(SalesFlowTest, TheCallerHearsOnceWhenItsStepsRoutingEnded) {
+    registerScreens();
+    chose(Flow::grossAdd, false);
+    fake->scriptPrefix(packagesURL(), Answer::hold(Answer::respond(200, R"({"packages":[{"packageId":"PKG-1"}]})")), "POST");
+    auto caller = standAt("CurrentDevicePresenter");
+    int first = 0;
+    int again = 0;
+    int mismatched = 0;
+    caller->next(Step::currentDevice, [&first] { ++first; });
+    caller->next(Step::currentDevice, [&again] { ++again; });
+    caller->next(Step::planWall, [&mismatched] { ++mismatched; });
+    loop->runUntilIdle();
+    EXPECT_EQ(first, 0) << "the package is still being added";
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(mismatched, 1);
+    fake->releaseAll();
+    loop->runUntilIdle();
+    EXPECT_TRUE(topIs("CartSummaryViewController"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(again, 1);
+}
+
 // --- Checkout ---
 
 TEST_F(SalesFlowTest, FromTheReviewCartTheNumberSetUpAndFinancingGatesPickTheNextScreen) {

@@ -259,11 +259,11 @@ void ProductDetailsPresenter::addToCartButtonClicked() {
     runGuardedTap(
         kAddToCartTap,
         [weak](std::function<void()> done) {
-            if (auto presenter = weak.lock()) {
-                rizirara::ShoppingEntity::shared()->itemId = presenter->selectedItemID();
-                presenter->next(SalesFlowNavigation::deviceDetail);
-            }
-            done();
+            auto presenter = weak.lock();
+            if (!presenter) return done();
+            rizirara::ShoppingEntity::shared()->itemId = presenter->selectedItemID();
+            // Under way until the flow has routed the step.
+            presenter->next(SalesFlowNavigation::deviceDetail, std::move(done));
         },
         addToCartButton());
 }

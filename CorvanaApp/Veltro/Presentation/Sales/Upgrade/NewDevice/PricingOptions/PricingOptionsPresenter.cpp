@@ -240,8 +240,9 @@ void PricingOptionsPresenter::continueClicked() {
             auto session = rizirara::ShoppingEntity::shared();
             session->contractPricing = *pricing;
             session->portInIntent = presenter->portInIntent_;
-            presenter->next(SalesFlowNavigation::devicePricingOptions);
-            done();
+            // The tap stays under way (the button disabled) until the flow has
+            // routed the step: a second click neither writes nor reports again.
+            presenter->next(SalesFlowNavigation::devicePricingOptions, std::move(done));
         },
         continueButton());
 }

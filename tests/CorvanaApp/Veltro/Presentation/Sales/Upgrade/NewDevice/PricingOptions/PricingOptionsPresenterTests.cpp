@@ -355,6 +355,32 @@ TEST_F(PricingOptionsScreen, ContinueReportsTheAddToCartActionWithTheFlowsPageNa
     EXPECT_EQ(sessionContract(), kFull);
 }
 
+// A double click while the flow still checks the next step (whether the line
+// may take protection): the step is asked once, and the second click neither
+// writes the session nor reports again; the button is back once routed.
+TEST_F(PricingOptionsScreen, ADoubleClickWhileTheFlowChecksTheNextStepCountsOnce) {
+    open();
+    auto protection = standIn("EquipmentProtection", "EquipmentProtectionViewController");
+    tap(card(kMonths24));
+    auto button = presenter()->continueButton();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    EXPECT_FALSE(button->isEnabled()) << "disabled while the step is routed";
+    ShoppingEntity::shared()->contractPricing.reset();
+    UIDriver::tapButton(button);
+    EXPECT_FALSE(ShoppingEntity::shared()->contractPricing) << "the second click writes nothing";
+    loop->runUntilIdle();
+    EXPECT_EQ(*protection, 1);
+    int actions = 0;
+    for (const auto& event : analytics->events) {
+        const std::string end = "Add To Cart";
+        actions += event.kind == "action" && event.name.size() >= end.size() &&
+                   event.name.compare(event.name.size() - end.size(), end.size(), end) == 0;
+    }
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(button->isEnabled());
+}
+
 // --- The choice is always a shown card ------------------------------------------------------
 
 // The Sandbox's item answered with other pricings: the card first shown is
