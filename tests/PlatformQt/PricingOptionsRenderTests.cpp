@@ -1,0 +1,64 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace pricing_options_render_tests {
+
+// The pricing options of the Testphone 13 with the Sandbox's data, drawn in a
+// phone-sized window; the grabs are left in the build folder.
+class PricingOptionsRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    std::shared_ptr<veltro::PricingOptionsViewController> open(const std::string& entry) {
+        auto screen = std::dynamic_pointer_cast<veltro::PricingOptionsViewController>(
+            veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen(entry)));
+        draw();
+        return screen;
+    }
+    void scrollToEnd(veltro::PricingOptionsViewController& screen) {
+        for (auto* area : renderer->widgetFor(*screen.view())->findChildren<QAbstractScrollArea*>()) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        }
+        draw();
+    }
+};
+
+TEST_F(PricingOptionsRenderTest, TheUpgradeShowsItsCardsTheFirstChosenAndContinue) {
+    auto screen = open("PricingOptions");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(qttest::showsLabel(root(), "Pay the full price"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$799.99"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
+    EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade"), 0u);
+    // The full price's details opened: its description and deals.
+    auto opened = platform::UIDriver::findText(window, "Payment options view offer link");
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(platform::UIDriver::tap(opened.view).ok()) << platform::UIDriver::lastResult().reason();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Pay the full price today. Nothing more to pay each month."));
+    EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-details"), 0u);
+    scrollToEnd(*screen);
+    EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-end"), 0u);
+}
+
+TEST_F(PricingOptionsRenderTest, AddingALineShowsThePortInSegmentsAboveTheCards) {
+    auto screen = open("PricingOptionsAddALine");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(qttest::showsLabel(root(), "Pay monthly for 24 months"));
+    EXPECT_GT(qttest::saveGrab(root(), "pricing-options-add-a-line"), 0u);
+}
+
+} // namespace pricing_options_render_tests
