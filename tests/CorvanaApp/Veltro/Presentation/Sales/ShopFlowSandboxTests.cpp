@@ -22,6 +22,7 @@
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace veltro::testing {
 namespace shop_flow_sandbox_tests {
@@ -30,13 +31,6 @@ using platform::UIDriver;
 using rizirara::ShoppingEntity;
 
 constexpr int kShopTab = 2;
-
-template <typename T>
-void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
-    if (!view) return;
-    if (auto match = std::dynamic_pointer_cast<T>(view)) found.push_back(match);
-    for (const auto& child : view->subviews()) collect(child, found);
-}
 
 // owner1 shops from the Shop tab through the application's own screens,
 // each answered by the Sandbox: nothing stands in for a screen of the road.
@@ -52,9 +46,7 @@ protected:
         return sales && sales->isKindOf(className);
     }
     std::shared_ptr<SizeCell> size(const std::shared_ptr<platform::View>& page, const std::string& text) const {
-        std::vector<std::shared_ptr<SizeCell>> cells;
-        collect(page, cells);
-        for (const auto& cell : cells) {
+        for (const auto& cell : viewsOfKind<SizeCell>(page)) {
             if (cell->size() == text) return cell;
         }
         return nullptr;
@@ -96,8 +88,7 @@ TEST_F(ShopFlowSandboxTest, FromAShopFilterToTheProductPageAndBack) {
     auto page = std::dynamic_pointer_cast<ProductDetailsViewController>(selectedStack()->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(ShoppingEntity::shared()->itemId, "ITEM-TP13-128-MID");
-    std::vector<std::shared_ptr<ProductDetailsView>> headers;
-    collect(page->view(), headers);
+    auto headers = viewsOfKind<ProductDetailsView>(page->view());
     ASSERT_EQ(headers.size(), 1u);
     EXPECT_EQ(headers.front()->phoneTitle()->text(), "Testphone 13");
     EXPECT_EQ(headers.front()->ratingLabel()->text(), "4.8");
@@ -105,8 +96,7 @@ TEST_F(ShopFlowSandboxTest, FromAShopFilterToTheProductPageAndBack) {
 
     ASSERT_TRUE(UIDriver::tap(size(page->view(), "256 GB")).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
-    headers.clear();
-    collect(page->view(), headers);  // the page is built again for the picked item
+    headers = viewsOfKind<ProductDetailsView>(page->view());  // the page is built again for the picked item
     ASSERT_EQ(headers.size(), 1u);
     EXPECT_EQ(headers.front()->dueTodayPrice()->text(), "$899.99");
     auto button = page->presenter()->addToCartButton();

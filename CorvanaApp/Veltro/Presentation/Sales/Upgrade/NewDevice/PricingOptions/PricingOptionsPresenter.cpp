@@ -91,7 +91,9 @@ void PricingOptionsPresenter::callAPI() {
     // once the account has answered (with the empty id when the account
     // failed), inside the same group.
     getAccount(group, pass, status, [weak, item = *itemId, group, pass, status] {
-        if (auto presenter = weak.lock()) presenter->getLookupItems(item, group, pass, status);
+        // A superseded pass asks for no item: its answers would be dropped.
+        auto presenter = weak.lock();
+        if (presenter && presenter->isCurrentLoadPass(pass)) presenter->getLookupItems(item, group, pass, status);
     });
     getNewDeviceContent(group, pass, status);
     getDevicePaymentOptionContent(group, pass, status);

@@ -24,6 +24,7 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
@@ -41,20 +42,6 @@ constexpr const char* kMidnight128 = "ITEM-TP13-128-MID";
 constexpr const char* kSky128 = "ITEM-TP13-128-SKY";
 constexpr const char* kMidnight256 = "ITEM-TP13-256-MID";
 constexpr const char* kItemPath = "/api/digital/lookup/accounts/100000001/devices/deviceitems/";
-
-template <typename T>
-void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
-    if (!view) return;
-    if (auto typed = std::dynamic_pointer_cast<T>(view)) found.push_back(typed);
-    for (const auto& child : view->subviews()) collect(child, found);
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> all(const std::shared_ptr<platform::View>& root) {
-    std::vector<std::shared_ptr<T>> found;
-    collect(root, found);
-    return found;
-}
 
 // The new-device product page of the Sandbox's owner, upgrading line 1 as the
 // shopping intent leaves the session: the upgrade flow with the picked item.
@@ -78,35 +65,35 @@ protected:
     }
     std::shared_ptr<ProductDetailsPresenter> presenter() const { return page->presenter(); }
     std::shared_ptr<ProductDetailsView> header() const {
-        auto found = all<ProductDetailsView>(page->view());
+        auto found = viewsOfKind<ProductDetailsView>(page->view());
         return found.size() == 1 ? found.front() : nullptr;
     }
     std::shared_ptr<ColorCell> swatch(const std::string& name) const {
-        for (const auto& cell : all<ColorCell>(page->view())) {
+        for (const auto& cell : viewsOfKind<ColorCell>(page->view())) {
             if (cell->selectionText() == name) return cell;
         }
         return nullptr;
     }
     std::vector<std::string> swatchNames() const {
         std::vector<std::string> names;
-        for (const auto& cell : all<ColorCell>(page->view())) names.push_back(cell->selectionText());
+        for (const auto& cell : viewsOfKind<ColorCell>(page->view())) names.push_back(cell->selectionText());
         return names;
     }
     std::string selectedSwatch() const {
-        for (const auto& cell : all<ColorCell>(page->view())) {
+        for (const auto& cell : viewsOfKind<ColorCell>(page->view())) {
             if (cell->selected()) return cell->selectionText();
         }
         return {};
     }
     std::shared_ptr<SizeCell> size(const std::string& text) const {
-        for (const auto& cell : all<SizeCell>(page->view())) {
+        for (const auto& cell : viewsOfKind<SizeCell>(page->view())) {
             if (cell->size() == text) return cell;
         }
         return nullptr;
     }
     std::vector<std::string> sizeTexts() const {
         std::vector<std::string> texts;
-        for (const auto& cell : all<SizeCell>(page->view())) texts.push_back(cell->size());
+        for (const auto& cell : viewsOfKind<SizeCell>(page->view())) texts.push_back(cell->size());
         return texts;
     }
     bool shows(const std::string& text) const { return static_cast<bool>(UIDriver::findText(window, text)); }
@@ -307,7 +294,7 @@ TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRow
 
 TEST_F(ProductPage, TheDealsLineNamesTheFirstDealAndOpensTheDeals) {
     open();
-    auto deals = all<DealsView>(page->view());
+    auto deals = viewsOfKind<DealsView>(page->view());
     ASSERT_EQ(deals.size(), 1u);
     EXPECT_EQ(deals.front()->headerLabel()->text(), "Deals");
     const std::string line = deals.front()->descriptionLabel()->text();

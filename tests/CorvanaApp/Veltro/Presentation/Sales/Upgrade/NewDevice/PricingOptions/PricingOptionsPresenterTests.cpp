@@ -19,6 +19,7 @@
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <nlohmann/json.hpp>
@@ -40,20 +41,6 @@ constexpr const char* kFull = "ITEM-TP13-128-MID-FULL";
 constexpr const char* kMonths24 = "ITEM-TP13-128-MID-FIN24";
 constexpr const char* kMonths36 = "ITEM-TP13-128-MID-FIN36";
 constexpr const char* kItemPath = "/devices/deviceitems/";
-
-template <typename T>
-void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
-    if (!view) return;
-    if (auto typed = std::dynamic_pointer_cast<T>(view)) found.push_back(typed);
-    for (const auto& child : view->subviews()) collect(child, found);
-}
-
-template <typename T>
-std::vector<std::shared_ptr<T>> all(const std::shared_ptr<platform::View>& root) {
-    std::vector<std::shared_ptr<T>> found;
-    collect(root, found);
-    return found;
-}
 
 std::string idOf(const platform::View& view) {
     const auto* id = std::any_cast<std::string>(&view.bindingData());
@@ -112,7 +99,7 @@ protected:
     }
     std::shared_ptr<PricingOptionsPresenter> presenter() const { return screen->presenter(); }
     std::vector<std::shared_ptr<veltroui::CardView>> cards() const {
-        return all<veltroui::CardView>(screen->mainStackView());
+        return viewsOfKind<veltroui::CardView>(screen->mainStackView());
     }
     Strings cardIDs() const {
         Strings ids;
@@ -135,7 +122,7 @@ protected:
     // The texts of a card's labels, in order.
     static Strings textsOf(const std::shared_ptr<platform::View>& view) {
         Strings texts;
-        for (const auto& label : all<platform::Label>(view)) {
+        for (const auto& label : viewsOfKind<platform::Label>(view)) {
             if (!label->text().empty()) texts.push_back(label->text());
         }
         return texts;
@@ -144,7 +131,7 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     std::shared_ptr<platform::SegmentedControl> segments() const {
-        auto views = all<SegmentedView>(screen->mainStackView());
+        auto views = viewsOfKind<SegmentedView>(screen->mainStackView());
         return views.size() == 1 ? views.front()->segmentControl() : nullptr;
     }
     void tap(const std::shared_ptr<platform::View>& view) {
@@ -252,7 +239,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     auto full = card(kFull);
     ASSERT_TRUE(full);
     std::shared_ptr<platform::Button> details;
-    for (const auto& button : all<platform::Button>(full)) {
+    for (const auto& button : viewsOfKind<platform::Button>(full)) {
         if (button->currentTitle() == "Payment options view offer link") details = button;
     }
     ASSERT_TRUE(details);
@@ -436,7 +423,7 @@ TEST_F(PricingOptionsScreen, TheAmountsShowTheirStruckBaseAmountsOnlyWhenDiscoun
         auto shown = card(kMonths24);
         ASSERT_TRUE(shown);
         Strings struck;
-        for (const auto& label : all<platform::Label>(shown)) {
+        for (const auto& label : viewsOfKind<platform::Label>(shown)) {
             if (label->isHidden() || !label->attributedText()) continue;
             const auto& runs = label->attributedText()->runs();
             if (std::any_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.strikethrough; })) {
