@@ -56,6 +56,8 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -304,6 +306,13 @@ void AppStoryboards::registerAll() {
         [] { return PhoneWallViewController::makeScene(); }, true);
     // The new-device product page and the views it loads by nib name.
     ProductDetailsViewController::registerScene();
+    // The trade-in step: the form of a new line's traded-in device, and the upgraded line's device.
+    Storyboard::registerScene(
+        AALTradeInViewController::kStoryboard, AALTradeInViewController::kStoryboard,
+        [] { return AALTradeInViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        TradeInDeviceConditionDetailsViewController::kStoryboard, TradeInDeviceConditionDetailsViewController::kStoryboard,
+        [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
