@@ -50,8 +50,11 @@ json pricing(const json& contract) {
                            {"title", "Monthly device credit"},
                            {"displayPriority", 1}});
     }
-    return {{"contractInfo",
-             {{"contractId", text(contract, "contractId")}, {"tradeInRequired", contract.value("tradeInRequired", false)}}},
+    json contractInfo = {{"contractId", text(contract, "contractId")},
+                         {"tradeInRequired", contract.value("tradeInRequired", false)}};
+    // The trade-in promotion a contract is offered under.
+    if (contract.contains("promoCode")) contractInfo["promoCode"] = contract["promoCode"];
+    return {{"contractInfo", contractInfo},
             // One-time discounts of the contract as items.json lists them.
             {"nonMACDiscounts", contract.value("discounts", json::array())},
             {"macDiscounts", credits},

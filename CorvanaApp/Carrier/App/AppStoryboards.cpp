@@ -57,6 +57,8 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -307,6 +309,13 @@ void AppStoryboards::registerAll() {
     ProductDetailsViewController::registerScene();
     // How the customer pays for the picked device, and the nibs it loads by name.
     PricingOptionsViewController::registerScene();
+    // The trade-in step: the form of a new line's traded-in device, and the upgraded line's device.
+    Storyboard::registerScene(
+        AALTradeInViewController::kStoryboard, AALTradeInViewController::kStoryboard,
+        [] { return AALTradeInViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        TradeInDeviceConditionDetailsViewController::kStoryboard, TradeInDeviceConditionDetailsViewController::kStoryboard,
+        [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -148,6 +148,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "cardephemeraltoken",
         // the id of a started password reset: with it a new password can be set
         "transactionid",
+        // the serial number of a device the customer trades in
+        "tradeinesn", "deviceesn",
     };
     return names;
 }

@@ -153,6 +153,18 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "PricingOptions");
     }, Leave::back, "owner1", "PricingOptions");
+    // The trade-in step of the Testphone 13's 36-month pricing: the form of a
+    // new line, and the upgraded line's device.
+    add("AALTradeIn", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::grossAdd);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "AALTradeIn");
+    });
+    add("TradeInDeviceConditionDetails", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+        rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
+        return pushScene(t, Tab::shop, "TradeInDeviceConditionDetails");
+    });
     add("UsageLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::usage); }, Leave::tabsRebuilt);
     add("SupportLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::support); }, Leave::tabsRebuilt);
 

@@ -44,6 +44,7 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"engagementID":"E1","nuance_access_token":"t"})", true},
         // A started password reset's id, in its answer and in the reset.
         {R"({"transactionId":"5f1c"})", true},
+        {R"({"tradeInInfo":{"deviceCarrier":"Carrier One","deviceESN":"A1B2C3D4E5F6"}})", true},
         {"Form_ID=2085&Zip_Code=60601", false},
         {R"({"customerName":"Amy","emailAddress":"amy@example.com"})", false},
     };
@@ -74,6 +75,8 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
         {"https://h/p?pin=1234&x=2#f", "https://h/p?pin=********&x=2#f"},
         {"https://h/p?a=1&Password=p&token=t", "https://h/p?a=1&Password=********&token=********"},
         {"https://h/p?a=1", "https://h/p?a=1"},
+        {"https://h/p?promoCode=TRADE36&tradeInESN=A1B2C3D4E5F6&tradeInProductId=TRD-TP10",
+         "https://h/p?promoCode=TRADE36&tradeInESN=********&tradeInProductId=TRD-TP10"},
         {"https://h/pin=1", "https://h/pin=1"},
         {"https://h/p?pin=", "https://h/p?pin="},
         {"https://h/t?customerName=Amy%20Lee&emailAddress=amy%40example.com&siteID=1",
