@@ -22,7 +22,7 @@
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
-#include "tests/Rizirara/support/CartFixtures.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 namespace veltro::testing {
 namespace financing_offers_screen_tests {
@@ -47,22 +47,8 @@ protected:
         SandboxScreenTest::SetUp();
         captureDebugLog();
         signInUser("owner1");
-        ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
-        auto session = ShoppingEntity::shared();
-        session->itemId = "ITEM-TP13-256-MID";
-        session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-256-MID-FIN24", false);
-        session->ptn = "5555550100";
-        std::shared_ptr<rizirara::AddedPackageToCartEntity> added;
-        rizirara::CartInteractor().addPackage([&added](auto package) { added = package; }, [](auto) {}, nullptr);
-        loop->runUntilIdle();
-        ASSERT_TRUE(added && !added->packages.empty());
-        packageID = added->packages.front().packageId;
-        std::shared_ptr<rizirara::CartDetailsEntity> details;
-        rizirara::CartInteractor().getCartDetails([&details](auto cart) { details = cart; }, [](auto) {}, nullptr);
-        loop->runUntilIdle();
-        ASSERT_TRUE(details);
-        rizirara::ShoppingCartEntity::shared()->cartID = details->cartID;
-        forgetCachedAnswers();
+        packageID = putFinancedUpgradeIntoCart(*this);
+        ASSERT_FALSE(packageID.empty());
     }
 
     std::string packageID;
