@@ -109,6 +109,15 @@ protected:
             return entry.find(line) != std::string::npos;
         }));
     }
+    // The value of `key` in the last event of that kind and name; empty when none.
+    std::string lastReported(const std::string& kind, const std::string& name, const std::string& key) const {
+        for (auto event = analytics->events.rbegin(); event != analytics->events.rend(); ++event) {
+            if (event->kind != kind || event->name != name) continue;
+            auto found = event->data.find(key);
+            return found == event->data.end() ? std::string() : found->second;
+        }
+        return {};
+    }
     void tapContinue(const std::shared_ptr<FinancingOffersViewController>& screen, int times = 1) {
         auto button = screen->presenter()->continueButton();
         ASSERT_TRUE(button);
@@ -141,6 +150,9 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
 
     tapContinue(screen, 2);
     EXPECT_EQ(postedOffers(), std::vector<std::string>{"HC-STANDARD"});
+    EXPECT_EQ(lastReported("page", "MyVeltroApp : eStore : Checkout : Upgrade - VPO Financing Offers", "app.CountOfVPOOffersPresented"),
+              "Offers Presented - 2");
+    EXPECT_EQ(lastReported("action", "MyVeltroApp : eStore : Checkout : VPO Financing Offer Clicked", "app.vpoSelected"), "Offer 1 of 2");
     EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
     EXPECT_EQ(selectedStack()->topViewController(), screen) << "the next screen does not exist yet";
 
