@@ -155,6 +155,10 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
     EXPECT_EQ(lastReported("action", "MyVeltroApp : eStore : Checkout : VPO Financing Offer Clicked", "app.vpoSelected"), "Offer 1 of 2");
     EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
     EXPECT_EQ(selectedStack()->topViewController(), screen) << "the next screen does not exist yet";
+    // Continue again on the same showing: the posted offer is the stored one now.
+    tapContinue(screen);
+    EXPECT_EQ(postedOffers().size(), 1u);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 2u);
 
     // Back from a later screen: the screen appears again and loads again (the
     // stored offer from the server: the post cleared its cached answer).
@@ -173,7 +177,7 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
     EXPECT_EQ(selectedOffers(screen), std::vector<std::string>{"HC-STANDARD"});
     tapContinue(screen);
     EXPECT_EQ(postedOffers().size(), 1u) << "the stored offer is the choice: nothing to post";
-    EXPECT_EQ(askedFor("SalesPersonalInfo"), 2u);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 3u);
 }
 
 // A choice the reloaded list no longer holds gives way to the first offer,
