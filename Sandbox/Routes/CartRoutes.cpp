@@ -59,11 +59,12 @@ double taxRate(const json& items, const std::string& zip) {
 }
 
 // The sections the checkout offers for the cart, in the order the status lists them.
-std::vector<std::string> checkoutSections(bool newLine) {
+std::vector<std::string> checkoutSections(bool newLine, bool financed) {
     std::vector<std::string> sections{"CONTACT_INFO",         "BILLING_ADDRESS_INFO", "SHIPPING_INFO",
                                       "DEVICE_AGREEMENT_INFO", "AGREEMENT_TERMS_INFO", "PAYMENT_INFO",
                                       "PRICING_AGREEMENT_INFO"};
     if (newLine) sections.push_back("NUMBER_SETUP_INFO");
+    if (financed) sections.push_back("HC_OFFERS_INFO");
     sections.push_back("DELIVERY_INFO");
     return sections;
 }
@@ -100,8 +101,21 @@ int newLineCount(const json& cart) {
     return count;
 }
 
-std::vector<std::string> requiredSections(const json& cart) {
-    return checkoutSections(newLineCount(cart) > 0);
+// A device paid in installments: the cart needs a financing offer chosen.
+bool hasFinancedDevice(const json& items, const json& cart) {
+    for (const auto& package : cart["packages"]) {
+        const auto item = items.value("items", json::object()).value(package.value("itemId", ""), json::object());
+        for (const auto& contract : item.value("contracts", json::array())) {
+            if (contract.value("contractId", "") == package.value("contractId", "") && contract.value("term", 0) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> requiredSections(const json& items, const json& cart) {
+    return checkoutSections(newLineCount(cart) > 0, hasFinancedDevice(items, cart));
 }
 
 // The cart as the gateway describes it, totals computed afresh.
@@ -192,11 +206,11 @@ json summary(const json& cart) {
             {"remainingLineLimit", std::max(0, kLineLimit - lines)}};
 }
 
-json status(const json& cart) {
+json status(const json& items, const json& cart) {
     json complete = json::array();
     json incomplete = json::array();
     const auto done = cart.value("complete", json::array());
-    for (const auto& section : requiredSections(cart)) {
+    for (const auto& section : requiredSections(items, cart)) {
         (std::find(done.begin(), done.end(), section) != done.end() ? complete : incomplete).push_back(section);
     }
     return {{"complete", complete},
@@ -421,7 +435,7 @@ SandboxResponse orderStatus(SandboxServer& server, const RouteCall& call) {
     std::lock_guard lock(writes());
     auto found = access(server, call, call.parameter("cartId"));
     if (found.refusal) return *found.refusal;
-    return RouteAnswers::json(status(found.cart));
+    return RouteAnswers::json(status(table(server), found.cart));
 }
 
 std::optional<json> storedSection(const json& cart, const char* name) {
@@ -481,7 +495,7 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     if (found.refusal) return *found.refusal;
     auto cart = found.cart;
     if (cart["packages"].empty()) return errorObject(409, "CART_EMPTY", "The cart holds nothing to order.");
-    const auto state = status(cart);
+    const auto state = status(table(server), cart);
     if (!state["incomplete"].empty()) {
         return errorObject(409, "CHECKOUT_INCOMPLETE", "Complete every checkout section before placing the order.");
     }
@@ -549,7 +563,7 @@ SandboxResponse CheckoutCart::errorTopLevel(int status, const std::string& code,
 void markCartSectionsComplete(SandboxServer& server, const std::string& accountId) {
     std::lock_guard lock(writes());
     auto cart = cartOf(server, accountId);
-    cart["complete"] = requiredSections(cart);
+    cart["complete"] = requiredSections(table(server), cart);
     storeCart(server, accountId, cart);
 }
 

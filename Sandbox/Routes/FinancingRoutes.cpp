@@ -14,8 +14,10 @@
 // The financing offers of a cart (sales/financing.json): each offer moves a
 // down payment from the monthly bills to today's charge. A cart without
 // packages has no offers (an error answer). The chosen offer is kept per cart
-// and completes HC_OFFERS_INFO; the cart details can be read priced with any
-// one offer.
+// and completes HC_OFFERS_INFO; until the first choice on a cart that needs
+// an offer, an account of the fixture's "storedSelections" has the offer it
+// chose for its earlier cart stored (the checkout still asks to confirm it).
+// The cart details can be read priced with any one offer.
 namespace sandbox {
 
 namespace {
@@ -87,11 +89,31 @@ SandboxResponse choose(SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json(json::object());
 }
 
+// The offer the account chose for its earlier cart, when the cart holds a
+// device in installments (the only carts with an offer to choose).
+std::optional<std::string> carriedSelection(const SandboxServer& server, const CheckoutCart& cart) {
+    bool financed = false;
+    for (const auto& package : cart.details.value("packages", json::array())) {
+        for (const auto& sub : package.value("subpackages", json::array())) {
+            financed |= sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") ==
+                        "EIP";
+        }
+    }
+    if (!financed) return std::nullopt;
+    const auto carried = RouteAnswers::fixtureObject(server, "sales/financing.json").value("storedSelections", json::object());
+    auto found = carried.find(cart.accountId);
+    if (found == carried.end() || !found->is_string() || !offerNamed(server, found->get<std::string>())) return std::nullopt;
+    return found->get<std::string>();
+}
+
 SandboxResponse choice(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
-    auto stored = CheckoutCart::section(server, cart.accountId, kFinancingSection);
-    return RouteAnswers::json(stored ? *stored : json{{"hcOfferUserSelection", json::object()}});
+    if (auto stored = CheckoutCart::section(server, cart.accountId, kFinancingSection)) return RouteAnswers::json(*stored);
+    if (auto carried = carriedSelection(server, cart)) {
+        return RouteAnswers::json({{"hcOfferUserSelection", {{"hcOfferId", *carried}}}});
+    }
+    return RouteAnswers::json({{"hcOfferUserSelection", json::object()}});
 }
 
 SandboxResponse pricedDetails(SandboxServer& server, const RouteCall& call) {

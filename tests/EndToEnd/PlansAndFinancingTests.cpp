@@ -92,21 +92,22 @@ TEST_F(PlansAndFinancing, AChosenOfferPricesTheCart) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].offerID, "HC-STANDARD");
     EXPECT_DOUBLE_EQ(all[1].todaysTotalCharge - all[0].todaysTotalCharge, 100.0);
-    EXPECT_FALSE(chosenOffer());
+    // The account's choice for its earlier cart is stored until one is made on this cart.
+    EXPECT_EQ(chosenOffer(), "HC-DOWN100");
 
     Outcome<> recorded;
-    FinancingOffersInteractor().setFinancingOffer(FinancingOfferSelectionEntity("HC-DOWN100"), recorded.succeed(),
+    FinancingOffersInteractor().setFinancingOffer(FinancingOfferSelectionEntity("HC-STANDARD"), recorded.succeed(),
                                                   recorded.fail(), nullptr);
     waitFor(recorded);
     ASSERT_TRUE(recorded.value) << recorded.code();
-    EXPECT_EQ(chosenOffer(), "HC-DOWN100");
+    EXPECT_EQ(chosenOffer(), "HC-STANDARD");
 
     Outcome<> unknown;
     FinancingOffersInteractor().setFinancingOffer(FinancingOfferSelectionEntity("HC-NONE"), unknown.succeed(),
                                                   unknown.fail(), nullptr);
     waitFor(unknown);
     EXPECT_EQ(unknown.code(), "INVALID_OFFER");
-    EXPECT_EQ(chosenOffer(), "HC-DOWN100");
+    EXPECT_EQ(chosenOffer(), "HC-STANDARD");
 
     Outcome<std::shared_ptr<CartDetailsEntity>> priced;
     FinancingOffersInteractor().getFinancingOfferDetails("HC-DOWN100", priced.receive(), priced.fail(), nullptr);

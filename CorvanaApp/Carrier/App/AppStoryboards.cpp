@@ -59,6 +59,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -316,6 +317,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         TradeInDeviceConditionDetailsViewController::kStoryboard, TradeInDeviceConditionDetailsViewController::kStoryboard,
         [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
+    // The cart's financing offers (the flow's step when the cart must carry one) and its offer card.
+    FinancingOffersViewController::registerScene();
 }
 
 } // namespace veltro

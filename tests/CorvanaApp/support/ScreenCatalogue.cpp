@@ -25,6 +25,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -43,6 +47,7 @@
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -297,6 +302,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
             overview.setSectionName(DeviceOverviewViewController::SectionName::specs);
         });
     });
+    // The financing offers of a cart that must carry one, as the flow opens them after the number set-up.
+    add("FinancingOffers", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "FinancingOffers");
+    });
     add("PromoDetails", [](SandboxScreenTest& t) {
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
@@ -412,6 +422,23 @@ std::vector<CatalogueScreen> makeCatalogue() {
 }
 
 } // namespace screen_catalogue
+
+std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test) {
+    rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+    auto session = rizirara::ShoppingEntity::shared();
+    session->itemId = "ITEM-TP13-256-MID";
+    session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-256-MID-FIN24", false);
+    session->ptn = "5555550100";
+    std::shared_ptr<rizirara::AddedPackageToCartEntity> added;
+    rizirara::CartInteractor().addPackage([&added](auto package) { added = std::move(package); }, [](auto) {}, nullptr);
+    test.loop->runUntilIdle();
+    std::shared_ptr<rizirara::CartDetailsEntity> details;
+    rizirara::CartInteractor().getCartDetails([&details](auto cart) { details = std::move(cart); }, [](auto) {}, nullptr);
+    test.loop->runUntilIdle();
+    if (!added || added->packages.empty() || !details) return {};
+    rizirara::ShoppingCartEntity::shared()->cartID = details->cartID;
+    return added->packages.front().packageId;
+}
 
 const std::vector<CatalogueScreen>& screenCatalogue() {
     static const auto* catalogue = new std::vector<CatalogueScreen>(screen_catalogue::makeCatalogue());

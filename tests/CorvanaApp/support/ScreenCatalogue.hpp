@@ -58,4 +58,10 @@ std::shared_ptr<platform::ViewController> openCatalogueScreen(SandboxScreenTest&
 // Leaves the screen as a person would and lets the loop run dry.
 void leaveCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry);
 
+// An upgrade of line 1 to the Testphone 13 256 GB in 24 installments put into
+// the signed-in account's cart, which becomes the cart the checkout works on
+// (the Sandbox then asks for a financing offer). The added package's id;
+// empty when the Sandbox refused.
+std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test);
+
 } // namespace veltro::testing

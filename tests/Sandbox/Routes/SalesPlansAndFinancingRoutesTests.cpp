@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
+#include "tests/Sandbox/Routes/CheckoutRoutesFixture.hpp"
 
 namespace sandboxtest {
 namespace sales_plans_and_financing_routes_tests {
@@ -61,6 +62,59 @@ TEST_F(SalesPlansAndFinancingRoutes, FinancingNeedsTheCallersCartWithSomethingIn
     EXPECT_EQ(errorCodeOf(answer("POST", std::string(kOrders) + "C-100000002-1/hc-offers", 403,
                                  R"({"hcOfferUserSelection":{"hcOfferId":"HC-STANDARD"}})")),
               "403_FORBIDDEN");
+}
+
+// Account 100000001's cart with a financed upgrade: the checkout asks for an
+// offer, the account's earlier choice is stored until one is made on this cart.
+class FinancedCartRoutes : public CheckoutRoutesFixture {
+protected:
+    json status() { return answer("GET", std::string(kOrder) + "status", 200); }
+    static bool holds(const json& list, const std::string& section) {
+        for (const auto& entry : list) {
+            if (entry == section) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(FinancedCartRoutes, AFinancedCartAsksForAnOfferAndKeepsTheChoiceMade) {
+    fillCart();
+    EXPECT_TRUE(holds(status()["incomplete"], "HC_OFFERS_INFO"));
+    EXPECT_EQ(answer("GET", kOrders + cartId + "/hc-offers", 200),
+              json({{"hcOfferUserSelection", {{"hcOfferId", "HC-DOWN100"}}}}));
+
+    const auto offers = answer("GET", kOrders + cartId + "/hc-offers-options", 200)["hcCartOfferDetails"]["hcCartOffers"];
+    const auto details = answer("GET", std::string(kCarts) + "CURRENT", 200)["cartPrice"];
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0]["hcOfferId"], "HC-STANDARD");
+    EXPECT_EQ(offers[0]["offerTodaysTotalCharge"], details["todaysTotalCharge"]);
+    EXPECT_EQ(offers[0]["offerSubsequentMonthsInvoiceTotalCharge"], details["subsequentMonthsInvoiceTotalCharge"]);
+    EXPECT_EQ(offers[1]["hcOfferId"], "HC-DOWN100");
+    EXPECT_GT(offers[1]["offerTodaysTotalCharge"].get<double>(), offers[0]["offerTodaysTotalCharge"].get<double>());
+    EXPECT_LT(offers[1]["offerSubsequentMonthsInvoiceTotalCharge"].get<double>(),
+              offers[0]["offerSubsequentMonthsInvoiceTotalCharge"].get<double>());
+
+    answer("POST", kOrders + cartId + "/hc-offers", 200, R"({"hcOfferUserSelection":{"hcOfferId":"HC-STANDARD"}})");
+    EXPECT_EQ(answer("GET", kOrders + cartId + "/hc-offers", 200),
+              json({{"hcOfferUserSelection", {{"hcOfferId", "HC-STANDARD"}}}}));
+    EXPECT_TRUE(holds(status()["complete"], "HC_OFFERS_INFO"));
+}
+
+TEST_F(FinancedCartRoutes, ACartPaidInFullAsksForNoOffer) {
+    json outright = {{"packages",
+                      {{{"packageType", "UPG"},
+                        {"packageSource", "XQN"},
+                        {"subpackages",
+                         {{{"device", {{"itemID", "ITEM-TP13-128-MID"},
+                                       {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
+                                       {"offerGroupInfo", json::object()}}},
+                           {"currentSubscriberInfo", {{"ptn", "5555550100"}}}}}}}}}};
+    answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=SUB-100000001-01", 200,
+           outright.dump());
+    const auto state = status();
+    EXPECT_FALSE(holds(state["incomplete"], "HC_OFFERS_INFO")) << state.dump();
+    EXPECT_FALSE(holds(state["complete"], "HC_OFFERS_INFO")) << state.dump();
+    EXPECT_EQ(answer("GET", std::string(kOrders) + "CURRENT/hc-offers", 200), json({{"hcOfferUserSelection", json::object()}}));
 }
 
 } // namespace sales_plans_and_financing_routes_tests

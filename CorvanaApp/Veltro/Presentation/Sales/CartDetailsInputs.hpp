@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace veltro {
+
+// What the cart-details page ("CartDetails") is handed by its opener: what to
+// show (the cart, the cart priced with one financing offer, or the order to
+// confirm) and, for an offer, that offer's id.
+class CartDetailsInputs {
+public:
+    enum class DetailType { cart, offer, confirm };
+
+    virtual ~CartDetailsInputs() = default;
+    virtual void setDetailType(DetailType type) = 0;
+    virtual void setFinancingOfferID(std::optional<std::string> offerID) = 0;
+};
+
+} // namespace veltro

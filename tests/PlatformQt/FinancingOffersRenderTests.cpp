@@ -1,0 +1,60 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/View/FinancingOfferView.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace financing_offers_render_tests {
+
+// The financing offers of owner1's cart (a device in installments) as the
+// catalogue opens them with the Sandbox's data, in a phone-sized window; the
+// grab is left in the build folder for a person to look at.
+class FinancingOffersRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+};
+
+TEST_F(FinancingOffersRenderTest, TwoOffersWithTheirChargesTheStoredOneChosen) {
+    auto screen = std::dynamic_pointer_cast<veltro::FinancingOffersViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FinancingOffers")));
+    ASSERT_TRUE(screen);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Financing options offer label 1"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Financing options offer label 2"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$100.00"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
+    // Each card's information icon is drawn beside its title.
+    std::vector<std::shared_ptr<veltro::FinancingOfferView>> cards;
+    std::function<void(const std::shared_ptr<platform::View>&)> walk = [&](const std::shared_ptr<platform::View>& view) {
+        if (auto card = std::dynamic_pointer_cast<veltro::FinancingOfferView>(view)) cards.push_back(card);
+        for (const auto& child : view->subviews()) walk(child);
+    };
+    walk(screen->view());
+    ASSERT_EQ(cards.size(), 2u);
+    for (const auto& card : cards) {
+        QWidget* icon = renderer->widgetFor(*card->checked());
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->isVisibleTo(root()));
+        EXPECT_FALSE(static_cast<QLabel*>(icon)->pixmap().isNull());
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "financing-offers"), 0u);
+}
+
+} // namespace financing_offers_render_tests
