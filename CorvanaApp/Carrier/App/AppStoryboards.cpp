@@ -56,6 +56,8 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -304,6 +306,9 @@ void AppStoryboards::registerAll() {
         [] { return PhoneWallViewController::makeScene(); }, true);
     // The new-device product page and the views it loads by nib name.
     ProductDetailsViewController::registerScene();
+    // The plan wall of the add-a-line flow (with its card) and the details of one plan offer.
+    SalesPlansViewController::registerScene();
+    PlanDetailsViewController::registerScene();
 }
 
 } // namespace veltro
