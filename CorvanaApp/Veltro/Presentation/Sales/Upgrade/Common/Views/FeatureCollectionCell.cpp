@@ -7,6 +7,7 @@
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 
 namespace veltro {
 
@@ -25,6 +26,8 @@ FeatureCollectionCell::FeatureCollectionCell()
     column->addArrangedSubview(iconImage_);
     column->addArrangedSubview(titleLabel_);
     contentView()->addSubview(column);
+    // The cell sits on the white of the card that holds the grid.
+    setBackgroundColor(veltroui::Colors::appWhiteColor());
 }
 
 void FeatureCollectionCell::registerNib() {

@@ -70,6 +70,8 @@ void PlandetailsViewModelBuilder::build() {
     if (main) StackViews::addSpacerView(*main, platform::Color::clear(), 5);
     auto card = std::make_shared<platform::StackView>();
     card->setAxis(platform::StackView::Axis::vertical);
+    // White behind every row, also around the feature grid's cells.
+    card->setBackgroundColor(Colors::appWhiteColor());
     const auto& record = planDetailsViewModel_;
 
     planDetailsSpacer(*card, 20);
