@@ -2,9 +2,10 @@
 // cached, for 3 plans and for 30, each with two add-on services (6 and 60
 // cards), against the Sandbox, offscreen. One iteration is a full load of the
 // wall (plans, page texts and the services' content, all answered from the
-// response cache) until a new layout holds every card, then one frame of the
-// window. Reports the time per wall and per card; growth with the plans should
-// be no worse than linear (per-card time of 30 plans about that of 3).
+// response cache) until a new layout holds every card (timed: wall_ns,
+// per_card_ns), then one frame of the window (timed apart: frame_ns,
+// frame_per_card_ns). Growth with the plans should be no worse than linear
+// (per-card time of 30 plans about that of 3).
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
@@ -134,15 +136,14 @@ public:
     }
 
     bool ready() const { return ready_; }
-    // One load of the wall to a new layout of every card, then one frame.
-    bool loadAndDraw() {
+    // One load of the wall to a new layout of every card.
+    bool loadAndBuild() {
         auto presenter = screen_->presenter();
         const auto before = presenter->viewModelBuilder();
         presenter->presentScene();
-        if (!waitForWall(before.get())) return false;
-        renderer_->update();
-        return true;
+        return waitForWall(before.get());
     }
+    void draw() { renderer_->update(); }
     std::string state() const {
         auto presenter = screen_->presenter();
         std::string text = "cards " + std::to_string(cardsShown()) + " of " + std::to_string(cards_);
@@ -197,17 +198,24 @@ void BM_PlanWallFromCachedAnswers(benchmark::State& state) {
     }
     const auto before = bench.requests();
     double total = 0;
+    double frames = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        if (!bench.loadAndDraw()) {
+        if (!bench.loadAndBuild()) {
             state.SkipWithError(("the wall was not built in time: " + bench.state()).c_str());
             return;
         }
         total += benchsupport::nanosSince(start);
+        const auto drawn = Clock::now();
+        bench.draw();
+        frames += benchsupport::nanosSince(drawn);
     }
     const auto n = static_cast<double>(state.iterations());
+    const auto cards = static_cast<double>(plans * kAddOnsPerPlan);
     state.counters["wall_ns"] = total / n;
-    state.counters["per_card_ns"] = total / n / (plans * kAddOnsPerPlan);
+    state.counters["per_card_ns"] = total / n / cards;
+    state.counters["frame_ns"] = frames / n;
+    state.counters["frame_per_card_ns"] = frames / n / cards;
     state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
 }
 BENCHMARK(BM_PlanWallFromCachedAnswers)->Arg(3)->Arg(30)->Iterations(10)->Unit(benchmark::kMillisecond);
