@@ -60,6 +60,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -319,6 +321,9 @@ void AppStoryboards::registerAll() {
         [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
     // The cart's financing offers (the flow's step when the cart must carry one) and its offer card.
     FinancingOffersViewController::registerScene();
+    // The plan wall of the add-a-line flow (with its card) and the details of one plan offer.
+    SalesPlansViewController::registerScene();
+    PlanDetailsViewController::registerScene();
 }
 
 } // namespace veltro

@@ -23,6 +23,9 @@ QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr
     box->setWidgetResizable(false);
     auto* canvas = new QWidget;
     box->setWidget(canvas);
+    // The scroll area fills the widget it holds with the window colour; the
+    // room between the cells shows the collection's own background instead.
+    canvas->setAutoFillBackground(false);
     box->viewport()->setAutoFillBackground(false);
     box->onScroll = [box](QPoint offset) {
         auto view = bound<CollectionView>(box);

@@ -24,6 +24,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
@@ -126,6 +127,48 @@ std::shared_ptr<rizirara::SubscribersCardViewModel> tabletCard() {
         nullptr, std::make_shared<rizirara::SubscriberEntity>(Decoder(line)), nullptr, nullptr);
 }
 
+// A new line with the Testphone 13 financed over 24 months: the session as the pricing step leaves it.
+void addALineWithFinancedPhone() {
+    rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::grossAdd);
+    auto session = rizirara::ShoppingEntity::shared();
+    session->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+    session->itemId = "ITEM-TP13-128-MID";
+    const nlohmann::json pricing = {
+        {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FIN24"}, {"tradeInRequired", false}}},
+        {"nonMACDiscounts", nullptr}, {"macDiscounts", nullptr}, {"todaysTotal", 0},
+        {"baseMonthlyPayment", 33.34}, {"finalMonthlyPayment", 33.34}};
+    session->contractPricing = *BaseEntity::parse<rizirara::ShoppingEntity::ContractPricing>(pricing.dump());
+}
+
+// The record, plan and add-on the wall hands the details page for Unlimited
+// Plus with Device Protection Basic (the Sandbox's plan, credit and content).
+void showUnlimitedPlusWithBasicProtection(PlanDetailsViewController& page) {
+    const nlohmann::json line = {
+        {"uniqueId", "TP13-UNLPLUS"}, {"planSOCSKU", "UNLPLUS"}, {"planBasePrice", 80.0}, {"planFinalPrice", 70.0},
+        {"nonMACDiscounts", nlohmann::json::array()},
+        {"planMACList",
+         {{{"macId", "MAC-UNLPLUS"}, {"macType", "SOC"}, {"amount", 10.0}, {"duration", 24}, {"title", "Plan credit"},
+           {"description", "A monthly credit while the device is financed"},
+           {"legalese", "Ends when the line is cancelled or the device is paid off early & is <b>not</b> combinable with "
+                        "other plan credits."},
+           {"displayPriority", 1}, {"macStatus", "NEW_MAC"}, {"appliedCount", 0}}}}};
+    const nlohmann::json plan = {{"planDetails",
+                                  {{"planName", "Unlimited Plus"}, {"planType", "INDIVIDUAL"}, {"existingInAccount", false},
+                                   {"totalBasePrice", 80.0}, {"totalFinalPrice", 70.0},
+                                   {"linesDetail", nlohmann::json::array({line})}}}};
+    PlanDetailsViewModel record;
+    record.planName = "Unlimited Plus with Device Protection Basic";
+    record.basePrice = 89.0;
+    record.finalPrice = 79.0;
+    record.serviceBasicBullets = std::vector<PlanDetailsViewModel::BasicBullet>{
+        {"/content/dam/veltro/services/repair_48x48.png", "Device repair"},
+        {"/content/dam/veltro/services/support_48x48.png", "Screen repair"}};
+    record.serviceBullets = std::vector<std::string>{"Repairs in two days"};
+    page.setPlanDetailsViewModel(record);
+    page.setPlan(rizirara::SalesPlansEntity::Plan(Decoder(plan)));
+    page.setServiceSOCSKU("CPXBASIC");
+}
+
 std::vector<CatalogueScreen> makeCatalogue() {
     std::vector<CatalogueScreen> all;
     const auto add = [&all](std::string name, std::function<Screen(SandboxScreenTest&)> open, Leave leave = Leave::back,
@@ -169,6 +212,17 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "TradeInDeviceConditionDetails");
+    // The plan wall of a new line with the Testphone 13 on 24 months, as the pricing step leaves the session.
+    add("SalesPlans", [](SandboxScreenTest& t) {
+        addALineWithFinancedPhone();
+        return pushScene(t, Tab::shop, "SalesPlans");
+    });
+    // The details of Unlimited Plus with the basic protection add-on, as the wall's details link opens them.
+    add("PlanDetails", [](SandboxScreenTest& t) {
+        addALineWithFinancedPhone();
+        return pushScene<PlanDetailsViewController>(t, Tab::shop, "PlanDetails", {}, [](PlanDetailsViewController& page) {
+            showUnlimitedPlusWithBasicProtection(page);
+        });
     });
     add("UsageLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::usage); }, Leave::tabsRebuilt);
     add("SupportLanding", [](SandboxScreenTest& t) { return tabRoot(t, Tab::support); }, Leave::tabsRebuilt);

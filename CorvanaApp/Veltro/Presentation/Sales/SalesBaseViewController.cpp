@@ -7,20 +7,19 @@ namespace veltro {
 
 bool SalesBaseViewController::isKindOf(std::string_view className) const { return className == "SalesBaseViewController"; }
 
-std::shared_ptr<platform::StackView> SalesBaseViewController::layScrolledContentAboveBottomArea() {
-    auto scrollView = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setSpacing(12);
-    stack->setLayoutMargins({12, 12, 12, 12});
-    scrollView->addSubview(stack);
-    auto bottom = std::make_shared<platform::StackView>();
-    bottom->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView);
-    view()->addSubview(bottom);
-    setBottomStackView(bottom);
-    setContentscrollView(scrollView);
-    return stack;
+SalesBaseViewController::ScrolledPage SalesBaseViewController::loadScrolledPage(double spacing) {
+    ScrolledPage page{std::make_shared<platform::ScrollView>(), std::make_shared<platform::StackView>(),
+                      std::make_shared<platform::StackView>()};
+    page.stackView->setAxis(platform::StackView::Axis::vertical);
+    page.stackView->setSpacing(spacing);
+    page.stackView->setLayoutMargins({12, 12, 12, 12});
+    page.scrollView->addSubview(page.stackView);
+    page.bottomStack->setAxis(platform::StackView::Axis::vertical);
+    view()->addSubview(page.scrollView);
+    view()->addSubview(page.bottomStack);
+    setBottomStackView(page.bottomStack);
+    setContentscrollView(page.scrollView);
+    return page;
 }
 
 } // namespace veltro

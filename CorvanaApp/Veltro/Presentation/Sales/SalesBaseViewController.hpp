@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace platform {
+class ScrollView;
 class StackView;
-}
+} // namespace platform
 
 namespace veltro {
 
@@ -17,10 +18,15 @@ public:
     bool isKindOf(std::string_view className) const override;
 
 protected:
-    // The layout of a screen that a view manager fills: a scrolled content
-    // stack (12 points of margin and spacing) above the base's bottom button
-    // area. The view holds both; the content stack is returned.
-    std::shared_ptr<platform::StackView> layScrolledContentAboveBottomArea();
+    // The page of a screen that lays out its own stack: a vertical stack
+    // (12-point margins, the spacing given) in a scroll view, above the bottom
+    // bar's stack; the scroll view moves for the keyboard. Call from loadView().
+    struct ScrolledPage {
+        std::shared_ptr<platform::ScrollView> scrollView;
+        std::shared_ptr<platform::StackView> stackView;
+        std::shared_ptr<platform::StackView> bottomStack;
+    };
+    ScrolledPage loadScrolledPage(double spacing);
 };
 
 } // namespace veltro

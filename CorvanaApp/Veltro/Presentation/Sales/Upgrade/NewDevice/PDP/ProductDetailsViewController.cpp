@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DealsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/ProductDetailsView.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -42,7 +43,10 @@ bool ProductDetailsViewController::isKindOf(std::string_view className) const {
 
 void ProductDetailsViewController::loadView() {
     SalesBaseViewController::loadView();
-    stackView_ = layScrolledContentAboveBottomArea();
+    auto page = loadScrolledPage(12);
+    scrollView_ = page.scrollView;
+    stackView_ = page.stackView;
+    bottomStack_ = page.bottomStack;
 }
 
 void ProductDetailsViewController::viewDidLoad() {

@@ -45,7 +45,7 @@ bool PricingOptionsViewController::isKindOf(std::string_view className) const {
 
 void PricingOptionsViewController::loadView() {
     SalesBaseViewController::loadView();
-    mainStackView_ = layScrolledContentAboveBottomArea();
+    mainStackView_ = loadScrolledPage(12).stackView;
 }
 
 void PricingOptionsViewController::viewDidLoad() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewModel.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class ImageView;
+class StackView;
+class TextView;
+} // namespace platform
+namespace veltroui {
+class ListRowTableViewCell10;
+}
+
+namespace veltro {
+
+class PlanDetailsPresenter;
+
+// Lays out the plan-details page once: one card with the plan's name and
+// price, the add-on's bundle extra, the feature grid, the feature text and
+// the plan's offers (their texts escaped into the list, each link naming the
+// offer's position), and Continue in the bottom bar. Fixed texts come from
+// the device pages' content.
+class PlandetailsViewModelBuilder {
+public:
+    PlandetailsViewModelBuilder(std::weak_ptr<PlanDetailsPresenter> presenter, PlanDetailsViewModel planDetailsViewModel);
+
+    void build();
+
+    std::shared_ptr<veltroui::ListRowTableViewCell10> planNameLabel() const { return planNameLabel_; }
+    std::shared_ptr<veltroui::ListRowTableViewCell10> planPriceLabel() const { return planPriceLabel_; }
+    std::shared_ptr<platform::TextView> offersTextView() const { return offersTextView_; }
+
+private:
+    void addCollectionView(platform::StackView& stackView);
+    void addFeaturesText(platform::StackView& stackView);
+    void addOffersText(platform::StackView& stackView);
+    std::shared_ptr<platform::ImageView> addImageView(const std::string& imagePath);
+    void addContinueButton();
+
+    std::weak_ptr<PlanDetailsPresenter> presenter_;
+    PlanDetailsViewModel planDetailsViewModel_;
+    std::weak_ptr<platform::StackView> mainStackView_;
+    std::shared_ptr<veltroui::ListRowTableViewCell10> planNameLabel_;
+    std::shared_ptr<platform::TextView> offersTextView_;
+    std::shared_ptr<veltroui::ListRowTableViewCell10> featuresTitleLabel_;
+    std::shared_ptr<veltroui::ListRowTableViewCell10> offersTitleLabel_;
+    std::shared_ptr<veltroui::ListRowTableViewCell10> bundledExtrasLabel_;
+    std::shared_ptr<veltroui::ListRowTableViewCell10> planPriceLabel_;
+};
+
+} // namespace veltro

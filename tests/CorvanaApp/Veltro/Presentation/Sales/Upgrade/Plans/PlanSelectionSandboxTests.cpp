@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanOffers.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanFeatureGrid.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanView.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/NewDevice/NewDeviceInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/NewDevice/SalesItemEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "VeltroUICommon/Base/StatusController.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace plan_selection_sandbox_tests {
+
+using platform::UIDriver;
+using rizirara::ShoppingEntity;
+
+constexpr const char* kItem = "ITEM-TP13-128-MID";
+constexpr const char* kFinanced = "ITEM-TP13-128-MID-FIN24";
+constexpr const char* kPlansPath = "/api/digital/lookup/accounts/100000001/plans/mandatoryservices";
+constexpr const char* kPageTextsPath = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+constexpr const char* kProtectionLookUp = "/services/ITEM-TP13-128-MID";
+constexpr const char* kProtectionScreen = "EquipmentProtectionViewController";
+
+template <typename T>
+void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
+    if (!view) return;
+    if (auto typed = std::dynamic_pointer_cast<T>(view)) found.push_back(typed);
+    for (const auto& child : view->subviews()) collect(child, found);
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> all(const std::shared_ptr<platform::View>& root) {
+    std::vector<std::shared_ptr<T>> found;
+    collect(root, found);
+    return found;
+}
+
+using Offer = std::pair<std::string, std::string>;  // plan, add-on ("" for none)
+
+// owner1 adds a line with the Testphone 13 on 24 months' financing: the
+// session holds the item's own pricing as the pricing step leaves it, and the
+// pricing step (a stand-in) asks the flow for its next screen. The protection
+// step is a stand-in that counts how often it was pushed.
+class PlanSelection : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        platform::Storyboard::registerScene(
+            "EquipmentProtection", "EquipmentProtection",
+            [] { return makeSalesScreen<TestSalesListScreen>(kProtectionScreen, "EquipmentProtectionPresenter").first; },
+            true);
+        signInUser("owner1");
+        rebuildTabs();
+        tabs->setSelectedIndex(2);
+        loop->runUntilIdle();
+        ShoppingEntity::startShopping(ShoppingEntity::Flow::grossAdd);
+        ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::phones);
+        ShoppingEntity::shared()->itemId = kItem;
+        std::shared_ptr<rizirara::SalesItemEntity> item;
+        rizirara::NewDeviceInteractorImpl().getLookupItem(
+            kItem, "", true, [&item](std::shared_ptr<rizirara::SalesItemEntity> answer) { item = std::move(answer); },
+            [](std::shared_ptr<ErrorEntity>) {}, nullptr);
+        loop->runUntilIdle();
+        ASSERT_TRUE(item);
+        const auto found = item->deviceDetails.getItem(kItem);
+        ASSERT_TRUE(found);
+        for (const auto& pricing : found->contractPricings) {
+            if (pricing.contractInfo.contractID == kFinanced) ShoppingEntity::shared()->contractPricing = pricing;
+        }
+        ASSERT_TRUE(ShoppingEntity::shared()->contractPricing);
+    }
+
+    // The pricing step moves the flow on; the flow's next screen is on top.
+    void leavePricing() {
+        auto [screen, presenter] = makeSalesScreen<TestSalesScreen>("PricingOptionsViewController", "PricingOptionsPresenter");
+        pricing = screen;
+        pricingPresenter = presenter;
+        push(screen);
+        requestsBefore = transport->requests().size();
+        presenter->next(SalesFlowNavigation::devicePricingOptions);
+        loop->runUntilIdle();
+    }
+    std::shared_ptr<SalesPlansViewController> openWall() {
+        leavePricing();
+        return std::dynamic_pointer_cast<SalesPlansViewController>(topScreen());
+    }
+    static std::vector<Offer> offers(const std::vector<std::shared_ptr<PlanView>>& cards) {
+        std::vector<Offer> list;
+        for (const auto& card : cards) list.emplace_back(card->planSOCSKU.value_or("?"), card->serviceSOCSKU.value_or(""));
+        return list;
+    }
+    std::shared_ptr<PlanView> card(const std::shared_ptr<platform::ViewController>& wall, const Offer& offer) const {
+        for (const auto& each : all<PlanView>(wall->view())) {
+            if (each->planSOCSKU.value_or("") == offer.first && each->serviceSOCSKU.value_or("") == offer.second) return each;
+        }
+        return nullptr;
+    }
+    int protectionScreens() const {
+        int count = 0;
+        for (const auto& screen : selectedStack()->viewControllers()) {
+            auto sales = std::dynamic_pointer_cast<Sales>(screen);
+            count += sales && sales->isKindOf(kProtectionScreen);
+        }
+        return count;
+    }
+    int requestsTo(const std::string& part) const {
+        int count = 0;
+        const auto requests = transport->requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i) count += requests[i].url.find(part) != std::string::npos;
+        return count;
+    }
+    void tapTwice(const std::shared_ptr<platform::Button>& button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+        UIDriver::tapButton(button);
+        loop->runUntilIdle();
+    }
+    bool loadingShown(const std::shared_ptr<AppBasePresenter>& presenter) const {
+        return presenter->statusController() && presenter->statusController()->isShown();
+    }
+    void answerPlansWith(const nlohmann::json& plans) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = kPlansPath;
+        fault.status = 200;
+        fault.body = nlohmann::json{{"plans", plans}}.dump();
+        server->addFault(fault);
+    }
+
+    std::shared_ptr<platform::ViewController> pricing;
+    std::shared_ptr<TestSalesPresenter> pricingPresenter;
+    std::size_t requestsBefore = 0;
+};
+
+// --- The wall --------------------------------------------------------------------------
+
+// The pricing step → the plan wall → the basic protection add-on of Unlimited
+// Plus → Continue (clicked twice) → the session holds the plan and the one
+// add-on, and the protection step was asked for once.
+TEST_F(PlanSelection, TheWallShowsEveryOfferAndContinueTakesThePickedOneOnce) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall) << "the flow pushes the plan wall after the pricing";
+    ASSERT_FALSE(shownAlert());
+    EXPECT_FALSE(loadingShown(wall->presenter())) << "no indicator stays up";
+    // The shared plan already on the account comes first, under its own title.
+    EXPECT_EQ(offers(all<PlanView>(wall->view())),
+              (std::vector<Offer>{{"SHARE20", "CPXBASIC"}, {"UNLPLUS", "CPXPLUS"}, {"UNLPLUS", "CPXBASIC"}, {"UNLSTART", ""}}));
+    for (const auto& text : {"Plans header", "Plans existing message", "Plans current shared title", "Plans additional title",
+                             "Unlimited Plus with Device Protection Basic", "Unlimited Start"}) {
+        EXPECT_TRUE(UIDriver::findText(window, text)) << text;
+    }
+    auto presenter = wall->presenter();
+    auto continueButton = presenter->continueButton();
+    ASSERT_TRUE(continueButton);
+    EXPECT_FALSE(continueButton->isEnabled()) << "nothing is picked yet";
+
+    auto picked = card(wall, {"UNLPLUS", "CPXBASIC"});
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(UIDriver::tap(picked).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(picked->isCurrentSelectedPlan());
+    EXPECT_EQ(picked->planView()->borderWidth(), PlanView::kPickedBorderWidth);
+    EXPECT_TRUE(continueButton->isEnabled());
+
+    ShoppingEntity::shared()->planServices = {"INTLTXT"};
+    tapTwice(continueButton);
+    EXPECT_EQ(ShoppingEntity::shared()->planID, "UNLPLUS");
+    EXPECT_EQ(ShoppingEntity::shared()->planServices, std::vector<std::string>{"CPXBASIC"});
+    EXPECT_EQ(protectionScreens(), 1) << "the next step is asked for once";
+    EXPECT_EQ(requestsTo(kProtectionLookUp), 1);
+    EXPECT_FALSE(shownAlert());
+}
+
+// Plan content keyed by the content's own plan ids instead of the plans' SOC
+// SKUs answers no content for the plan offered alone: the wall says so and
+// closes, and nothing goes into the session.
+class PlanSelectionWithContentByPlanId : public PlanSelection {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        fixtures = fs::temp_directory_path() / ("plan-ids-" + std::to_string(::getpid()));
+        fs::remove_all(fixtures);
+        fs::copy(sandbox::SandboxOptions::defaultFixturesDir(), fixtures,
+                 fs::copy_options::recursive);
+        const auto plans = fixtures / "salescontent" / "en" / "plans.json";
+        nlohmann::json byId = nlohmann::json::object();
+        const auto original = nlohmann::json::parse(std::ifstream(plans));
+        for (const auto& [id, entry] : original.items()) {
+            if (id.rfind("PLN-", 0) == 0) byId[id] = entry;
+        }
+        std::ofstream(plans) << byId.dump(2);
+        setenv("VELTRO_SANDBOX_FIXTURES", fixtures.c_str(), 1);
+        PlanSelection::SetUp();
+        unsetenv("VELTRO_SANDBOX_FIXTURES");
+    }
+    void TearDown() override {
+        PlanSelection::TearDown();
+        std::filesystem::remove_all(fixtures);
+    }
+    std::filesystem::path fixtures;
+};
+
+TEST_F(PlanSelectionWithContentByPlanId, TheWallFailsAndCloses) {
+    leavePricing();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the missing plan content is an error";
+    auto wall = std::dynamic_pointer_cast<SalesPlansViewController>(topScreen());
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(all<PlanView>(wall->view()).empty()) << "no card is built";
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), pricing) << "the wall closed";
+    EXPECT_FALSE(ShoppingEntity::shared()->planID);
+}
+
+// --- Single offers and plans without lines ---------------------------------------------
+
+nlohmann::json planAnswer(const std::string& soc, const std::string& name, double monthly,
+                          const std::vector<std::string>& addOns, bool withLine = true) {
+    nlohmann::json lines = nlohmann::json::array();
+    if (withLine) {
+        lines.push_back({{"uniqueId", "P-" + soc}, {"planSOCSKU", soc}, {"planBasePrice", monthly},
+                         {"planFinalPrice", monthly}, {"nonMACDiscounts", nlohmann::json::array()}});
+    }
+    nlohmann::json plan = {{"planDetails",
+                            {{"planName", name}, {"planType", "INDIVIDUAL"}, {"existingInAccount", false},
+                             {"totalBasePrice", monthly}, {"totalFinalPrice", monthly}, {"linesDetail", lines}}}};
+    nlohmann::json options = nlohmann::json::array();
+    for (const auto& code : addOns) {
+        options.push_back({{"planWithSocName", name + " with " + code}, {"planWIthSoc", soc + "-" + code},
+                           {"planWithSocBasePrice", monthly + 9}, {"planWithSocFinalPrice", monthly + 9},
+                           {"planWithSocMRCPrice", monthly + 9},
+                           {"service", {{"serviceSKU", "SKU-" + code}, {"serviceSOCSKU", code}, {"preselect", false},
+                                        {"socBasePrice", 9.0}, {"socFinalPrice", 9.0}}}});
+    }
+    if (!addOns.empty()) plan["planWithAddOns"] = options;
+    return plan;
+}
+
+// A single offer opens its details in the wall's place; a plan without lines
+// is no offer at all, and Continue there takes the offer shown.
+TEST_F(PlanSelection, ASingleOfferOpensItsDetailsInPlaceOfTheWall) {
+    struct Case {
+        const char* name;
+        nlohmann::json plans;
+        const char* shownName;
+        std::vector<std::string> services;
+    };
+    const std::vector<Case> cases{
+        {"a plan alone", nlohmann::json::array({planAnswer("UNLSTART", "Unlimited Start", 65, {})}), "Unlimited Start", {}},
+        {"a plan with one add-on", nlohmann::json::array({planAnswer("UNLPLUS", "Unlimited Plus", 70, {"CPXBASIC"})}),
+         "Unlimited Plus with CPXBASIC", {"CPXBASIC"}},
+        {"beside a plan without lines",
+         nlohmann::json::array({planAnswer("LINELESS", "No lines", 10, {"CPXPLUS"}, false),
+                                planAnswer("UNLSTART", "Unlimited Start", 65, {})}),
+         "Unlimited Start", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (selectedStack()->viewControllers().size() > 1) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+        forgetCachedAnswers();
+        server->clearFaults();
+        answerPlansWith(c.plans);
+        leavePricing();
+        auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(topScreen());
+        ASSERT_TRUE(details);
+        ASSERT_FALSE(shownAlert());
+        for (const auto& screen : selectedStack()->viewControllers()) {
+            EXPECT_FALSE(std::dynamic_pointer_cast<SalesPlansViewController>(screen)) << "the wall left the stack";
+        }
+        EXPECT_TRUE(UIDriver::findText(window, c.shownName));
+        tapTwice(details->presenter()->continueButton());
+        EXPECT_EQ(ShoppingEntity::shared()->planID, c.plans.back()["planDetails"]["linesDetail"][0]["planSOCSKU"]);
+        EXPECT_EQ(ShoppingEntity::shared()->planServices, c.services);
+        EXPECT_EQ(protectionScreens(), 1);
+    }
+}
+
+TEST_F(PlanSelection, AnAnswerWithoutAnyPlanThatHasLinesIsAnError) {
+    answerPlansWith(nlohmann::json::array({planAnswer("LINELESS", "No lines", 10, {}, false)}));
+    leavePricing();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), pricing);
+}
+
+// --- The details page --------------------------------------------------------------------
+
+// A card's details link pushes the offer's details over the wall; its offer
+// link shows the offer's texts as plain text, markup and all.
+TEST_F(PlanSelection, TheDetailsOfACardShowItsFeaturesAndOffersAndTakeTheOffer) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    auto offer = card(wall, {"UNLPLUS", "CPXBASIC"});
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(UIDriver::tapButton(offer->detailsButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(topScreen());
+    ASSERT_TRUE(details);
+    const auto& stack = selectedStack()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 2], wall) << "pushed over the wall";
+    EXPECT_EQ(details->serviceSOCSKU(), "CPXBASIC");
+    EXPECT_TRUE(details->isPlanWithAddon());
+    EXPECT_TRUE(UIDriver::findText(window, "Unlimited Plus with Device Protection Basic"));
+    std::vector<std::string> features;
+    for (const auto& feature : details->presenter()->featureGrid()->shown()) features.push_back(feature.title);
+    EXPECT_EQ(features, (std::vector<std::string>{"Device repair", "Screen repair"}));
+
+    auto offersText = all<platform::TextView>(details->view());
+    ASSERT_EQ(offersText.size(), 1u);
+    ASSERT_TRUE(UIDriver::tapLink(offersText.front(), std::string(PlanOffers::kLinkPrefix) + "0").ok())
+        << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->attributedMessage());
+    EXPECT_EQ(alert->attributedMessage()->string(),
+              "A monthly credit while the device is financed\n\nEnds when the line is cancelled or the device is paid "
+              "off early & is <b>not</b> combinable with other plan credits.");
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), details) << "the link opened nothing";
+
+    tapTwice(details->presenter()->continueButton());
+    EXPECT_EQ(ShoppingEntity::shared()->planID, "UNLPLUS");
+    EXPECT_EQ(ShoppingEntity::shared()->planServices, std::vector<std::string>{"CPXBASIC"});
+    EXPECT_EQ(protectionScreens(), 1);
+}
+
+// The details page waits for the page texts: until they answer there is no
+// page (no untitled Continue); once they answered, or failed, the page is
+// there and the indicator is down.
+TEST_F(PlanSelection, TheDetailsPageIsBuiltOnceItsTextsAnsweredWithTheIndicatorDown) {
+    struct Case {
+        const char* name;
+        std::optional<int> status;
+        const char* continueTitle;
+        bool alert;
+    };
+    for (const auto& c : {Case{"answered", std::nullopt, "Select and continue button", false},
+                          Case{"failed", 500, "", true}}) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        server->clearFaults();
+        sandbox::Fault slow;
+        slow.method = "GET";
+        slow.path = kPageTextsPath;
+        slow.delayMs = 3000;
+        slow.status = c.status;
+        server->addFault(slow);
+        auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(
+            platform::Storyboard::named(PlanDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        ASSERT_TRUE(details);
+        PlanDetailsViewModel record;
+        record.planName = "Unlimited Start";
+        record.basePrice = record.finalPrice = 65;
+        details->setPlanDetailsViewModel(record);
+        const auto json = planAnswer("UNLSTART", "Unlimited Start", 65, {});
+        details->setPlan(SalesPlansPresenter::Plan(Decoder(json)));
+        push(details);
+        EXPECT_FALSE(details->presenter()->continueButton()) << "no page before the texts";
+        EXPECT_TRUE(loadingShown(details->presenter()));
+        loop->advance(3.5);
+        auto button = details->presenter()->continueButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->currentTitle(), c.continueTitle);
+        EXPECT_FALSE(loadingShown(details->presenter())) << "the indicator is down";
+        EXPECT_EQ(static_cast<bool>(shownAlert()), c.alert);
+        if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        while (selectedStack()->viewControllers().size() > 1) selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A plan without lines cannot be taken: Continue shows an internal error and
+// leaves the session as it was.
+TEST_F(PlanSelection, ContinueOnAPlanWithoutLinesIsAnInternalError) {
+    auto details = std::dynamic_pointer_cast<PlanDetailsViewController>(
+        platform::Storyboard::named(PlanDetailsViewController::kStoryboard)->instantiateInitialViewController());
+    ASSERT_TRUE(details);
+    PlanDetailsViewModel record;
+    record.planName = "No lines";
+    details->setPlanDetailsViewModel(record);
+    const auto json = planAnswer("LINELESS", "No lines", 10, {}, false);
+    details->setPlan(SalesPlansPresenter::Plan(Decoder(json)));
+    push(details);
+    ShoppingEntity::shared()->planServices = {"INTLTXT"};
+    ASSERT_TRUE(details->presenter()->continueButton());
+    ASSERT_TRUE(UIDriver::tapButton(details->presenter()->continueButton()).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_FALSE(ShoppingEntity::shared()->planID);
+    EXPECT_EQ(ShoppingEntity::shared()->planServices, std::vector<std::string>{"INTLTXT"});
+    EXPECT_EQ(protectionScreens(), 0);
+}
+
+} // namespace plan_selection_sandbox_tests
+} // namespace veltro::testing
