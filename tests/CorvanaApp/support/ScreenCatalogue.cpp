@@ -212,6 +212,7 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "TradeInDeviceConditionDetails");
+    });
     // The plan wall of a new line with the Testphone 13 on 24 months, as the pricing step leaves the session.
     add("SalesPlans", [](SandboxScreenTest& t) {
         addALineWithFinancedPhone();

@@ -43,10 +43,7 @@ bool ProductDetailsViewController::isKindOf(std::string_view className) const {
 
 void ProductDetailsViewController::loadView() {
     SalesBaseViewController::loadView();
-    auto page = loadScrolledPage(12);
-    scrollView_ = page.scrollView;
-    stackView_ = page.stackView;
-    bottomStack_ = page.bottomStack;
+    stackView_ = loadScrolledPage(12).stackView;
 }
 
 void ProductDetailsViewController::viewDidLoad() {
