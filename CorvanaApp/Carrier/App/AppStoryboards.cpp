@@ -56,6 +56,7 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -304,6 +305,8 @@ void AppStoryboards::registerAll() {
         [] { return PhoneWallViewController::makeScene(); }, true);
     // The new-device product page and the views it loads by nib name.
     ProductDetailsViewController::registerScene();
+    // The protection step: the offer, its important disclosure and the decline page.
+    EquipmentProtectionViewController::registerScene();
 }
 
 } // namespace veltro
