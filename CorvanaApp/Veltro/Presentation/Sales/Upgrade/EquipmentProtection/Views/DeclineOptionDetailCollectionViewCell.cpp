@@ -83,10 +83,14 @@ void DeclineOptionDetailCollectionViewCell::hideTopRightLabel() {
     rightPulledToMiddle_ = true;
 }
 
-void DeclineOptionDetailCollectionViewCell::layoutSubviews() {
-    platform::CollectionViewCell::layoutSubviews();
+void DeclineOptionDetailCollectionViewCell::fitContent() {
     contentView()->setFrame({0, 0, frame().width, frame().height});
     ViewLayout::pinViewFlushToSuperView(*rowStack_);
+}
+
+void DeclineOptionDetailCollectionViewCell::layoutSubviews() {
+    platform::CollectionViewCell::layoutSubviews();
+    fitContent();
 }
 
 } // namespace veltro

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/StackView.hpp"
 
 #include <memory>
 
 namespace ornamentable {
 class StyledLabel;
 }
-namespace platform {
-class StackView;
-class View;
-} // namespace platform
 
 namespace veltro {
 
@@ -46,6 +43,7 @@ public:
 
     void awakeFromNib() override;
     // The row's content fills the cell's frame.
+    void fitContent();
     void layoutSubviews() override;
 
 private:

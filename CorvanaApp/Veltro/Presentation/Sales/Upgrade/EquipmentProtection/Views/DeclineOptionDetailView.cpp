@@ -6,6 +6,7 @@
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
@@ -15,6 +16,9 @@ namespace veltro {
 namespace {
 
 using ornamentable::FontStyle;
+
+// The sides of the page the panel lies in.
+constexpr double kPageMargins = 32;
 
 std::shared_ptr<platform::StackView> headerColumn(const std::shared_ptr<platform::ImageView>& image,
                                                   const std::shared_ptr<ornamentable::StyledLabel>& title) {
@@ -101,20 +105,32 @@ void DeclineOptionDetailView::setUpView(std::vector<rizirara::EquipmentProtectio
     declineOptions_ = std::move(declineOptions);
     declineOptionDetailCollectionView_->setFixedHeight(static_cast<double>(rows) * kRowHeight);
     declineOptionDetailCollectionView_->reloadData();
-    setNeedsLayout();
+    fitRows(availableWidth());
+}
+
+double DeclineOptionDetailView::availableWidth() const {
+    if (frame().width > 0) return frame().width;
+    return platform::Screen::main()->bounds().width - kPageMargins;
+}
+
+void DeclineOptionDetailView::fitRows(double width) {
+    auto layout = declineOptionDetailCollectionView_->layout();
+    layout.itemSize = {width, kRowHeight};
+    declineOptionDetailCollectionView_->setLayout(layout);
+    for (const auto& item : declineOptionDetailCollectionView_->items()) {
+        if (auto row = std::dynamic_pointer_cast<DeclineOptionDetailCollectionViewCell>(item.cell)) row->fitContent();
+    }
 }
 
 void DeclineOptionDetailView::layoutSubviews() {
     platform::StackView::layoutSubviews();
-    auto layout = declineOptionDetailCollectionView_->layout();
     const double width = declineOptionDetailCollectionView_->frame().width;
-    if (layout.itemSize.width != width) {
-        layout.itemSize = {width, kRowHeight};
-        declineOptionDetailCollectionView_->setLayout(layout);
-    }
-    for (const auto& item : declineOptionDetailCollectionView_->items()) {
-        if (item.cell) item.cell->setNeedsLayout();
-    }
+    if (width > 0 && declineOptionDetailCollectionView_->layout().itemSize.width != width) fitRows(width);
+}
+
+void DeclineOptionDetailView::didMoveToSuperview() {
+    platform::StackView::didMoveToSuperview();
+    fitRows(availableWidth());
 }
 
 int DeclineOptionDetailView::numberOfItemsInSection(platform::CollectionView&, int) {

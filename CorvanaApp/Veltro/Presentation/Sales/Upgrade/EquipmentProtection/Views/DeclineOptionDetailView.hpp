@@ -55,6 +55,7 @@ public:
     void awakeFromNib() override;
     // Every row takes the list's current width.
     void layoutSubviews() override;
+    void didMoveToSuperview() override;
 
     int numberOfItemsInSection(platform::CollectionView&, int section) override;
     std::shared_ptr<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
@@ -62,6 +63,10 @@ public:
 
 private:
     void decorateView();
+    // The rows laid out again at that width.
+    void fitRows(double width);
+    // The panel's width once laid out, else the screen's less the page's margins.
+    double availableWidth() const;
     std::shared_ptr<platform::CollectionViewCell> createDeclineOptionLongCollectionViewCell(
         platform::CollectionView& collection, const platform::IndexPath& indexPath);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
 
@@ -17,14 +18,18 @@ class RoundedCheckbox;
 
 namespace veltro {
 
+class ExpandedCollectionView;
+
 // One option card of the protection offer (nib "ProtectionOptionView"): the
 // programme's logo, title and price, its features and its disclaimer in a
 // bordered container. The offer fills the header, the footer and the card's
 // record, then hands over the features. The card shows whether it is the
 // picked one only by its border: blue and 1.5 points wide when picked, grey
-// and 1 point wide otherwise. The whole card is the tap target; the offer puts
-// the recogniser on it.
-class ProtectionOptionView : public platform::StackView {
+// and 1 point wide otherwise. The features form a grid of icon-over-title
+// cells, three to a row in 80% of the screen's width, that does not scroll and
+// grows with its cells. The whole card is the tap target; the offer puts the
+// recogniser on it.
+class ProtectionOptionView : public platform::StackView, public platform::CollectionViewDataSource {
 public:
     static constexpr const char* kNibName = "ProtectionOptionView";
     static constexpr double kPickedBorderWidth = 1.5;
@@ -38,6 +43,9 @@ public:
     std::shared_ptr<platform::Label> headerTitleLbl() const { return headerTitleLbl_; }
     std::shared_ptr<platform::Label> headerPriceTitle() const { return headerPriceTitle_; }
     std::shared_ptr<platform::Label> footerLbl() const { return footerLbl_; }
+    std::shared_ptr<ExpandedCollectionView> protectionFeaturesCollectionView() const {
+        return protectionFeaturesCollectionView_;
+    }
     std::shared_ptr<platform::View> protectionOptionView() const { return protectionOptionView_; }
     std::shared_ptr<veltroui::RoundedCheckbox> checkSelectedBtn() const { return checkSelectedBtn_; }
     std::shared_ptr<platform::Label> addendumLbl() const { return addendumLbl_; }
@@ -64,6 +72,10 @@ public:
 
     void awakeFromNib() override;
 
+    int numberOfItemsInSection(platform::CollectionView&, int section) override;
+    std::shared_ptr<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
+                                                                const platform::IndexPath& indexPath) override;
+
 private:
     void updateBorderColor();
     void decorateView();
@@ -73,6 +85,7 @@ private:
     std::shared_ptr<platform::Label> headerTitleLbl_;
     std::shared_ptr<platform::Label> headerPriceTitle_;
     std::shared_ptr<platform::Label> footerLbl_;
+    std::shared_ptr<ExpandedCollectionView> protectionFeaturesCollectionView_;
     std::shared_ptr<veltroui::RoundedCheckbox> checkSelectedBtn_;
     std::shared_ptr<platform::Label> addendumLbl_;
     std::string selectedId_;
