@@ -21,6 +21,7 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
+#include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 namespace veltro {
@@ -129,6 +130,8 @@ std::shared_ptr<ProtectionOptionView> EquipmentProtectionViewBuilder::createAcce
     ImageViewExtensions::downloadImage(*card->headerTitleImage(), AemEndPoint::image(content->logoImage).endpointString(),
                                        std::string(DEFAULT_PLACEHOLDER_SMALL_IMAGE));
     card->headerTitleLbl()->setText(content->title);
+    // The check box is read out as the programme it marks.
+    card->checkSelectedBtn()->setAccessibilityLabel(content->title);
     card->headerPriceTitle()->setAttributedText(
         priceTitle(ProtectionScreens::priceText(lookupServices_, service->serviceSOCSKU), content->priceaddendum));
     card->setSelectedId(service->serviceSOCSKU);
