@@ -22,10 +22,12 @@ std::shared_ptr<platform::StackView> column(const std::shared_ptr<ornamentable::
     return stack;
 }
 
-// The column's lower text alone, in the column's vertical middle.
-void pullToMiddle(platform::StackView& column, ornamentable::StyledLabel& upper) {
+// The column's lower text alone, in the column's vertical middle: equal room
+// above it and below it, down to an empty view at the column's foot.
+void pullToMiddle(platform::StackView& column, ornamentable::StyledLabel& upper, bool alreadyPulled) {
     upper.setHidden(true);
     column.setDistribution(platform::StackView::Distribution::equalCentering);
+    if (!alreadyPulled) column.addArrangedSubview(std::make_shared<platform::View>());
 }
 
 } // namespace
@@ -74,12 +76,12 @@ void DeclineOptionDetailCollectionViewCell::setUpView() {
 }
 
 void DeclineOptionDetailCollectionViewCell::hideTopLeftLabel() {
-    pullToMiddle(*leftContainerView_, *topLeftTitleLabel_);
+    pullToMiddle(*leftContainerView_, *topLeftTitleLabel_, leftPulledToMiddle_);
     leftPulledToMiddle_ = true;
 }
 
 void DeclineOptionDetailCollectionViewCell::hideTopRightLabel() {
-    pullToMiddle(*rightContainerView_, *topRightTitleLabel_);
+    pullToMiddle(*rightContainerView_, *topRightTitleLabel_, rightPulledToMiddle_);
     rightPulledToMiddle_ = true;
 }
 
