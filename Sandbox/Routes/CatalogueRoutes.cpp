@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -239,12 +242,19 @@ SandboxResponse services(const SandboxServer& server, const RouteCall& call) {
     if (!contract) {
         return RouteAnswers::salesError(404, "CONTRACT_NOT_FOUND", "The contract is not offered with the device.");
     }
-    // A device bought outright comes without protection services.
+    // A device bought outright comes without protection services. The
+    // services come in the order of their "rank" (unranked ones last, by SOC
+    // SKU); the first one is offered preselected.
     json list = json::array();
     if (contract->value("term", 0) > 0) {
-        bool first = true;
         const json services = all.value("services", json::object());
-        for (const auto& [soc, service] : services.items()) {
+        std::vector<std::pair<std::string, json>> ranked;
+        for (const auto& [soc, service] : services.items()) ranked.emplace_back(soc, service);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+            return a.second.value("rank", INT_MAX) < b.second.value("rank", INT_MAX);
+        });
+        bool first = true;
+        for (const auto& [soc, service] : ranked) {
             list.push_back({{"serviceSOCSKU", soc}, {"socFinalPrice", amount(service, "monthly")}, {"preselect", first}});
             first = false;
         }

@@ -109,7 +109,7 @@ TEST_F(Catalogue, BrowseDevicesForAnUpgrade) {
     ASSERT_TRUE(offered.value) << offered.code();
     ASSERT_EQ(offered.value->size(), 2u);
     EXPECT_EQ(SalesServicesInteractorImpl().getTopSellingSOCSKU(*offered.value),
-              (std::vector<std::string>{"CPXBASIC", "CPXPLUS"}));
+              (std::vector<std::string>{"CPXPLUS", "CPXBASIC"}));
     EXPECT_TRUE(offered.value->at(0)->preselect);
 
     // Bought outright, the device comes without services.

@@ -62,6 +62,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -324,6 +325,8 @@ void AppStoryboards::registerAll() {
     // The plan wall of the add-a-line flow (with its card) and the details of one plan offer.
     SalesPlansViewController::registerScene();
     PlanDetailsViewController::registerScene();
+    // The protection step: the offer, its important disclosure and the decline page.
+    EquipmentProtectionViewController::registerScene();
 }
 
 } // namespace veltro

@@ -21,6 +21,8 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/ImportantDisclosure/ImportantDisclosureViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
@@ -47,6 +49,7 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "tests/CorvanaApp/support/ProtectionSession.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
@@ -366,6 +369,31 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "PromoDetails");
+    });
+    // The protection step of an upgrade of line 1 with Testphone 13 on its 24-month
+    // pricing: the offer, the disclosure of its first service and the decline page
+    // after CPXBASIC was picked and skipped.
+    add("EquipmentProtection", [](SandboxScreenTest& t) -> Screen {
+        if (!ProtectionSession::choose(*t.loop, rizirara::ShoppingEntity::Flow::upgrade)) return nullptr;
+        return pushScene(t, Tab::shop, "EquipmentProtection");
+    });
+    add("ImportantDisclosure", [](SandboxScreenTest& t) -> Screen {
+        if (!ProtectionSession::choose(*t.loop, rizirara::ShoppingEntity::Flow::upgrade)) return nullptr;
+        auto content = ProtectionSession::content(*t.loop, "CPXPLUS");
+        return pushScene<ImportantDisclosureViewController>(
+            t, Tab::shop, "ImportantDisclosure", {},
+            [content](auto& disclosure) { disclosure.setEquipmentProtectionContent(content); });
+    });
+    add("DeclineProtection", [](SandboxScreenTest& t) -> Screen {
+        if (!ProtectionSession::choose(*t.loop, rizirara::ShoppingEntity::Flow::upgrade)) return nullptr;
+        auto services = ProtectionSession::services(*t.loop);
+        auto content = ProtectionSession::content(*t.loop, "CPXBASIC");
+        return pushScene<DeclineProtectionViewController>(t, Tab::shop, "DeclineProtection", {},
+                                                          [services, content](auto& decline) {
+                                                              decline.setSelectedId("CPXBASIC");
+                                                              decline.setLookupServicesEntity(services);
+                                                              decline.setEquipmentProtectionEntity(content);
+                                                          });
     });
     add("DeviceCarousel", [](SandboxScreenTest& t) -> Screen {
         auto opener = tabRoot(t, Tab::shop);

@@ -13,9 +13,9 @@ namespace veltro {
 
 class AppBasePresenter;
 
-// What the product page's side screens (overview, deals) share: the loading
-// indicator their loads show, and the one primary button of their bottom
-// area that takes the screen off the stack.
+// What the product page's side screens (overview, deals) and the protection
+// disclosure share: the loading indicator their loads show, and the one
+// primary button of their bottom area that takes the screen off the stack.
 class SideScreenButtons {
 public:
     // Shows the presenter's loading indicator, then runs the load (at once

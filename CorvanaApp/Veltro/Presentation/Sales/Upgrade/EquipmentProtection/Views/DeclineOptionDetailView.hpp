@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Rizirara/Domain/Sales/EquipmentProtectionEntity.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ornamentable {
+class StyledLabel;
+}
+namespace platform {
+class ImageView;
+}
+
+namespace veltro {
+
+class ExpandedCollectionView;
+
+// The comparison panel of the decline page (nib "DeclineOptionDetailView"): a
+// bordered card with a two-column heading, which the page fills, and one row
+// (DeclineOptionDetailCollectionViewCell) for each decline option below it. Each
+// row spans the panel's width and is 70 points high; the list grows with its
+// rows and does not scroll. The right heading's image is never shown.
+class DeclineOptionDetailView : public platform::StackView, public platform::CollectionViewDataSource {
+public:
+    static constexpr const char* kNibName = "DeclineOptionDetailView";
+    static constexpr double kRowHeight = 70;
+
+    DeclineOptionDetailView();
+    // Makes the nib (and the rows' nib) loadable by name.
+    static void registerNib();
+
+    std::shared_ptr<platform::View> declineDetailsContainer() const { return declineDetailsContainer_; }
+    std::shared_ptr<platform::View> headerContainer() const { return headerContainer_; }
+    std::shared_ptr<platform::View> leftHeaderContainer() const { return leftHeaderContainer_; }
+    std::shared_ptr<platform::View> rightHeaderContainer() const { return rightHeaderContainer_; }
+    std::shared_ptr<platform::ImageView> leftHeaderImageView() const { return leftHeaderImageView_; }
+    std::shared_ptr<ornamentable::StyledLabel> leftHeaderTitleLabel() const { return leftHeaderTitleLabel_; }
+    std::shared_ptr<platform::ImageView> rightHeaderImageView() const { return rightHeaderImageView_; }
+    std::shared_ptr<ornamentable::StyledLabel> rightHeaderTitleLabel() const { return rightHeaderTitleLabel_; }
+    std::shared_ptr<ExpandedCollectionView> declineOptionDetailCollectionView() const {
+        return declineOptionDetailCollectionView_;
+    }
+    std::shared_ptr<platform::View> dividerView() const { return dividerView_; }
+    const std::optional<std::vector<rizirara::EquipmentProtectionEntity::DeclineOptions>>& declineOptions() const {
+        return declineOptions_;
+    }
+
+    // Replaces the rows.
+    void setUpView(std::vector<rizirara::EquipmentProtectionEntity::DeclineOptions> declineOptions);
+
+    void awakeFromNib() override;
+    // Every row takes the list's current width.
+    void layoutSubviews() override;
+    void didMoveToSuperview() override;
+
+    int numberOfItemsInSection(platform::CollectionView&, int section) override;
+    std::shared_ptr<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
+                                                                const platform::IndexPath& indexPath) override;
+
+private:
+    void decorateView();
+    // The rows laid out again at that width.
+    void fitRows(double width);
+    // The panel's width once laid out, else the screen's less the page's margins.
+    double availableWidth() const;
+    std::shared_ptr<platform::CollectionViewCell> createDeclineOptionLongCollectionViewCell(
+        platform::CollectionView& collection, const platform::IndexPath& indexPath);
+
+    std::shared_ptr<platform::StackView> declineDetailsContainer_;
+    std::shared_ptr<platform::StackView> headerContainer_;
+    std::shared_ptr<platform::StackView> leftHeaderContainer_;
+    std::shared_ptr<platform::StackView> rightHeaderContainer_;
+    std::shared_ptr<platform::ImageView> leftHeaderImageView_;
+    std::shared_ptr<ornamentable::StyledLabel> leftHeaderTitleLabel_;
+    std::shared_ptr<platform::ImageView> rightHeaderImageView_;
+    std::shared_ptr<ornamentable::StyledLabel> rightHeaderTitleLabel_;
+    std::shared_ptr<ExpandedCollectionView> declineOptionDetailCollectionView_;
+    std::shared_ptr<platform::View> dividerView_;
+    std::optional<std::vector<rizirara::EquipmentProtectionEntity::DeclineOptions>> declineOptions_;
+};
+
+} // namespace veltro
