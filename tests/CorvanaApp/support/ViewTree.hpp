@@ -2,7 +2,9 @@
 
 #include "Platform/UI/View.hpp"
 
+#include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace veltro::testing {
@@ -19,6 +21,12 @@ std::vector<std::shared_ptr<T>> viewsOfKind(const std::shared_ptr<platform::View
         found.insert(found.end(), below.begin(), below.end());
     }
     return found;
+}
+
+// The text a view carries as its binding data (an offer's or a pricing's id), or "".
+inline std::string bindingText(const platform::View& view) {
+    const auto* text = std::any_cast<std::string>(&view.bindingData());
+    return text ? *text : std::string();
 }
 
 } // namespace veltro::testing

@@ -8,6 +8,7 @@
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInScreenTest.hpp"
+#include "tests/CorvanaApp/support/SharedPicker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,8 @@ protected:
     std::shared_ptr<AALTradeInPresenter> presenter(const std::shared_ptr<AALTradeInViewController>& screen) {
         return screen ? screen->presenter() : nullptr;
     }
-    // Taps the field; the shared picker opens over the screen and Done takes `title`.
     void pick(const std::shared_ptr<veltro::ValidatingField>& field, const std::string& title) {
-        ASSERT_TRUE(field);
-        UIDriver::tap(field);
-        loop->runUntilIdle();
-        auto picker = PickerController::sharedInstance();
-        ASSERT_TRUE(picker->isShowing()) << title;
-        ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), title).ok()) << UIDriver::lastResult().reason();
-        ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
-        loop->runUntilIdle();
+        veltro::testing::pickInSharedPicker(*loop, field, title);
     }
     void type(const std::shared_ptr<veltro::ValidatingField>& field, const std::string& text) {
         ASSERT_TRUE(UIDriver::replaceText(field, text).ok()) << UIDriver::lastResult().reason();

@@ -42,11 +42,6 @@ constexpr const char* kMonths24 = "ITEM-TP13-128-MID-FIN24";
 constexpr const char* kMonths36 = "ITEM-TP13-128-MID-FIN36";
 constexpr const char* kItemPath = "/devices/deviceitems/";
 
-std::string idOf(const platform::View& view) {
-    const auto* id = std::any_cast<std::string>(&view.bindingData());
-    return id ? *id : std::string();
-}
-
 // One contract pricing as the gateway answers it.
 nlohmann::json pricing(const std::string& id, bool tradeIn, double today, double monthly, double baseToday,
                        double baseMonthly) {
@@ -103,19 +98,19 @@ protected:
     }
     Strings cardIDs() const {
         Strings ids;
-        for (const auto& card : cards()) ids.push_back(idOf(*card));
+        for (const auto& card : cards()) ids.push_back(bindingText(*card));
         return ids;
     }
     Strings selectedCards() const {
         Strings ids;
         for (const auto& card : cards()) {
-            if (card->isSelected()) ids.push_back(idOf(*card));
+            if (card->isSelected()) ids.push_back(bindingText(*card));
         }
         return ids;
     }
     std::shared_ptr<veltroui::CardView> card(const std::string& id) const {
         for (const auto& each : cards()) {
-            if (idOf(*each) == id) return each;
+            if (bindingText(*each) == id) return each;
         }
         return nullptr;
     }
