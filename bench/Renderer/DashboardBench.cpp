@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
@@ -81,60 +82,24 @@ std::filesystem::path fixturesWithLines(int lines) {
 // device session signed in and the Dashboard in a drawn window.
 class DashboardBench {
 public:
-    explicit DashboardBench(int lines) {
-        loop_ = platform::TestRunLoop::install();
-        // Nothing cached by a run of another size: a fresh application folder.
-        std::filesystem::remove_all(platform::AppContainer::root());
-        std::filesystem::create_directories(platform::AppContainer::root());
-        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
-        veltro::MemoryCache::clearLoginCache();
-        veltro::MemoryCache::clearMagCache();
-        const auto& settings = veltro::BuildSettings::current();
-        auto framework = veltro::VeltroCommon::shared();
-        framework->setGroups(settings.keychainService(), settings.keychainGroup(), settings.appGroup());
-        sandbox::SandboxOptions options;
-        options.fixturesDir = fixturesWithLines(lines);
-        sandbox_ = std::make_unique<sandbox::SandboxServer>(options);
-        sandbox_->start(0);
-        const auto resources = platform::AppContainer::root() / "dashboard-bench-resources";
-        std::filesystem::create_directories(resources);
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        veltro::testing::writeSandboxEnvironmentList(resources, sandbox_->baseUrl());
-        auto environments = veltro::EnvironmentRepository::sharedInstance();
-        environments->setEnvironments("Environments_e2e.plist");
-        environments->setCurrentEnvironment("Sandbox");
+    explicit DashboardBench(int lines)
+        : world_([lines] { return fixturesWithLines(lines); }, "dashboard-bench-resources") {
+        world_.signIn(kBenchWaitSeconds);
 
-        bool signedIn = false;
-        rizirara::AuthenticationInteractorImpl().magLogin([&] { signedIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return signedIn; }, kBenchWaitSeconds);
-
-        platform::Storyboard::unregisterAll();
-        veltro::AppStoryboards::registerAll();
+        world_.registerStoryboards();
         screen_ = veltro::DashboardViewController::makeScene();
-        window_ = std::make_shared<platform::Window>();
-        window_->setRootViewController(platform::NavigationController::make(screen_));
-        window_->makeKeyAndVisible();
-        renderer_ = std::make_unique<platform::QtRenderer>(window_);
-        renderer_->widget()->resize(390, 760);
-        renderer_->widget()->show();
+        world_.show(screen_);
         // First load and load-more: every answer is in the response cache from now on.
         waitForPage(1);
         screen_->presenter()->loadMoreDevicesTapped();
         lines_ = lines;
         waitForPage(lines);
     }
-    ~DashboardBench() {
-        renderer_.reset();
-        sandbox_->stop();
-        platform::Storyboard::unregisterAll();
-        unsetenv("VELTRO_RESOURCES");
-    }
-
     // One load of the tab to a page with every line's card, then one frame.
     bool loadAndDraw() {
         screen_->presenter()->presentScene();
         if (!waitForPage(lines_)) return false;
-        renderer_->update();
+        world_.draw();
         return true;
     }
     // What the page holds when a load did not finish.
@@ -147,16 +112,12 @@ public:
         if (presenter->billingCardError()) text += ", bill failed";
         return text;
     }
-    std::size_t requests() const {
-        std::size_t total = 0;
-        for (const auto& [name, count] : sandbox_->counters()) total += count;
-        return total;
-    }
+    std::size_t requests() const { return world_.requests(); }
 
 private:
     bool waitForPage(int cards) {
         auto presenter = screen_->presenter();
-        return loop_->runUntil(
+        return world_.loop().runUntil(
             [&] {
                 const auto& all = presenter->subscriberCards();
                 const bool linesIn = cards == 1 ? static_cast<bool>(presenter->subscriberCard())
@@ -168,11 +129,8 @@ private:
             kBenchWaitSeconds);
     }
 
-    std::shared_ptr<platform::TestRunLoop> loop_;
-    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::DashboardViewController> screen_;
-    std::shared_ptr<platform::Window> window_;
-    std::unique_ptr<platform::QtRenderer> renderer_;
     int lines_ = 1;
 };
 

@@ -23,6 +23,7 @@
 
 #include "bench/BenchSupport.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallPresenter.hpp"
@@ -99,61 +100,22 @@ std::filesystem::path fixturesWithPhones(int devices) {
 // upgrade of the default line on the phone wall of every phone, drawn.
 class PhoneWallBench {
 public:
-    explicit PhoneWallBench(int devices) : devices_(devices) {
-        loop_ = platform::TestRunLoop::install();
-        std::filesystem::remove_all(platform::AppContainer::root());
-        std::filesystem::create_directories(platform::AppContainer::root());
-        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
-        veltro::MemoryCache::clearLoginCache();
-        veltro::MemoryCache::clearMagCache();
-        const auto& settings = veltro::BuildSettings::current();
-        veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
-                                                 settings.appGroup());
-        sandbox::SandboxOptions options;
-        options.fixturesDir = fixturesWithPhones(devices);
-        sandbox_ = std::make_unique<sandbox::SandboxServer>(options);
-        sandbox_->start(0);
-        const auto resources = platform::AppContainer::root() / "phone-wall-bench-resources";
-        std::filesystem::create_directories(resources);
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        veltro::testing::writeSandboxEnvironmentList(resources, sandbox_->baseUrl());
-        auto environments = veltro::EnvironmentRepository::sharedInstance();
-        environments->setEnvironments("Environments_e2e.plist");
-        environments->setCurrentEnvironment("Sandbox");
-
-        bool signedIn = false;
-        rizirara::AuthenticationInteractorImpl().magLogin([&] { signedIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return signedIn; }, kWallWaitSeconds);
-        bool ownerIn = false;
-        rizirara::AuthenticationInteractorImpl().login(
-            "owner1", "test-owner1-pass", [&](auto) { ownerIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return ownerIn; }, kWallWaitSeconds);
+    explicit PhoneWallBench(int devices)
+        : devices_(devices), world_([devices] { return fixturesWithPhones(devices); }, "phone-wall-bench-resources") {
+        world_.signIn(kWallWaitSeconds, "owner1", "test-owner1-pass");
 
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
         rizirara::ShoppingEntity::shared()->filter = "ALL";
 
-        platform::Storyboard::unregisterAll();
-        veltro::AppStoryboards::registerAll();
+        world_.registerStoryboards();
         screen_ = veltro::PhoneWallViewController::makeScene();
-        window_ = std::make_shared<platform::Window>();
-        window_->setRootViewController(platform::NavigationController::make(screen_));
-        window_->makeKeyAndVisible();
-        renderer_ = std::make_unique<platform::QtRenderer>(window_);
-        renderer_->widget()->resize(390, 760);
-        renderer_->widget()->show();
+        world_.show(screen_);
         // The first load (the flow's gate is not timed: the loads run without it);
         // every answer is in the response cache from now on.
         screen_->presenter()->callAPI();
         ready_ = waitForWall();
     }
-    ~PhoneWallBench() {
-        renderer_.reset();
-        sandbox_->stop();
-        platform::Storyboard::unregisterAll();
-        unsetenv("VELTRO_RESOURCES");
-    }
-
     bool ready() const { return ready_; }
     // One load of the wall to a table of every device's row, then one frame.
     bool loadAndDraw() {
@@ -161,7 +123,7 @@ public:
         presenter->viewBuilder()->phoneSpecsViewModel.clear();
         presenter->callAPI();
         if (!waitForWall()) return false;
-        renderer_->update();
+        world_.draw();
         return true;
     }
     std::string state() const {
@@ -178,16 +140,12 @@ public:
         if (!presenter->aemContentEntity) text += ", no page content";
         return text;
     }
-    std::size_t requests() const {
-        std::size_t total = 0;
-        for (const auto& [name, count] : sandbox_->counters()) total += count;
-        return total;
-    }
+    std::size_t requests() const { return world_.requests(); }
 
 private:
     bool waitForWall() {
         auto presenter = screen_->presenter();
-        return loop_->runUntil(
+        return world_.loop().runUntil(
             [&] {
                 auto table = screen_->tableViewManager()->tableView();
                 return static_cast<int>(presenter->viewBuilder()->phoneSpecsViewModel.size()) == devices_ &&
@@ -198,11 +156,8 @@ private:
 
     int devices_;
     bool ready_ = false;
-    std::shared_ptr<platform::TestRunLoop> loop_;
-    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::PhoneWallViewController> screen_;
-    std::shared_ptr<platform::Window> window_;
-    std::unique_ptr<platform::QtRenderer> renderer_;
 };
 
 void BM_PhoneWallFromCachedAnswers(benchmark::State& state) {

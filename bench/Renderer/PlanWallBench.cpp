@@ -23,6 +23,7 @@
 
 #include "bench/BenchSupport.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
@@ -77,35 +78,9 @@ std::filesystem::path fixturesWithPlans(int plans) {
 // line with the Testphone 13 financed over 24 months, on the plan wall, drawn.
 class PlanWallBench {
 public:
-    explicit PlanWallBench(int plans) : cards_(plans * kAddOnsPerPlan) {
-        loop_ = platform::TestRunLoop::install();
-        std::filesystem::remove_all(platform::AppContainer::root());
-        std::filesystem::create_directories(platform::AppContainer::root());
-        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
-        veltro::MemoryCache::clearLoginCache();
-        veltro::MemoryCache::clearMagCache();
-        const auto& settings = veltro::BuildSettings::current();
-        veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
-                                                 settings.appGroup());
-        sandbox::SandboxOptions options;
-        options.fixturesDir = fixturesWithPlans(plans);
-        sandbox_ = std::make_unique<sandbox::SandboxServer>(options);
-        sandbox_->start(0);
-        const auto resources = platform::AppContainer::root() / "plan-wall-bench-resources";
-        std::filesystem::create_directories(resources);
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        veltro::testing::writeSandboxEnvironmentList(resources, sandbox_->baseUrl());
-        auto environments = veltro::EnvironmentRepository::sharedInstance();
-        environments->setEnvironments("Environments_e2e.plist");
-        environments->setCurrentEnvironment("Sandbox");
-
-        bool signedIn = false;
-        rizirara::AuthenticationInteractorImpl().magLogin([&] { signedIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return signedIn; }, kWallWaitSeconds);
-        bool ownerIn = false;
-        rizirara::AuthenticationInteractorImpl().login(
-            "owner1", "test-owner1-pass", [&](auto) { ownerIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return ownerIn; }, kWallWaitSeconds);
+    explicit PlanWallBench(int plans)
+        : cards_(plans * kAddOnsPerPlan), world_([plans] { return fixturesWithPlans(plans); }, "plan-wall-bench-resources") {
+        world_.signIn(kWallWaitSeconds, "owner1", "test-owner1-pass");
 
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::grossAdd);
         auto session = rizirara::ShoppingEntity::shared();
@@ -116,25 +91,12 @@ public:
                               {"baseMonthlyPayment", 33.34}, {"finalMonthlyPayment", 33.34}};
         session->contractPricing = *veltro::BaseEntity::parse<rizirara::ShoppingEntity::ContractPricing>(pricing.dump());
 
-        platform::Storyboard::unregisterAll();
-        veltro::AppStoryboards::registerAll();
+        world_.registerStoryboards();
         screen_ = veltro::SalesPlansViewController::makeScene();
-        window_ = std::make_shared<platform::Window>();
-        window_->setRootViewController(platform::NavigationController::make(screen_));
-        window_->makeKeyAndVisible();
-        renderer_ = std::make_unique<platform::QtRenderer>(window_);
-        renderer_->widget()->resize(390, 760);
-        renderer_->widget()->show();
+        world_.show(screen_);
         // The first load (from the screen's appearance); every answer is in the response cache from now on.
         ready_ = waitForWall(nullptr);
     }
-    ~PlanWallBench() {
-        renderer_.reset();
-        sandbox_->stop();
-        platform::Storyboard::unregisterAll();
-        unsetenv("VELTRO_RESOURCES");
-    }
-
     bool ready() const { return ready_; }
     // One load of the wall to a new layout of every card.
     bool loadAndBuild() {
@@ -143,7 +105,7 @@ public:
         presenter->presentScene();
         return waitForWall(before.get());
     }
-    void draw() { renderer_->update(); }
+    void draw() { world_.draw(); }
     std::string state() const {
         auto presenter = screen_->presenter();
         std::string text = "cards " + std::to_string(cardsShown()) + " of " + std::to_string(cards_);
@@ -156,11 +118,7 @@ public:
         if (!presenter->aemContentEntity()) text += ", no page content";
         return text;
     }
-    std::size_t requests() const {
-        std::size_t total = 0;
-        for (const auto& [name, count] : sandbox_->counters()) total += count;
-        return total;
-    }
+    std::size_t requests() const { return world_.requests(); }
 
 private:
     int cardsShown() const {
@@ -172,7 +130,7 @@ private:
     }
     bool waitForWall(const veltro::SalesPlansViewModelBuilder* before) {
         auto presenter = screen_->presenter();
-        return loop_->runUntil(
+        return world_.loop().runUntil(
             [&] {
                 const auto& builder = presenter->viewModelBuilder();
                 return builder && builder.get() != before && cardsShown() == cards_;
@@ -182,11 +140,8 @@ private:
 
     int cards_;
     bool ready_ = false;
-    std::shared_ptr<platform::TestRunLoop> loop_;
-    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::SalesPlansViewController> screen_;
-    std::shared_ptr<platform::Window> window_;
-    std::unique_ptr<platform::QtRenderer> renderer_;
 };
 
 void BM_PlanWallFromCachedAnswers(benchmark::State& state) {

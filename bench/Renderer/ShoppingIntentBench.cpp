@@ -23,6 +23,7 @@
 
 #include "bench/BenchSupport.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceItem.hpp"
@@ -84,70 +85,31 @@ std::filesystem::path fixturesWithLines(int lines, int& phoneLines) {
 // session signed in, shopping for phones, the shopping intent in a drawn window.
 class ShoppingIntentBench {
 public:
-    explicit ShoppingIntentBench(int lines) : lines_(lines) {
-        loop_ = platform::TestRunLoop::install();
-        std::filesystem::remove_all(platform::AppContainer::root());
-        std::filesystem::create_directories(platform::AppContainer::root());
-        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
-        veltro::MemoryCache::clearLoginCache();
-        veltro::MemoryCache::clearMagCache();
-        const auto& settings = veltro::BuildSettings::current();
-        veltro::VeltroCommon::shared()->setGroups(settings.keychainService(), settings.keychainGroup(),
-                                                  settings.appGroup());
-        sandbox::SandboxOptions options;
-        options.fixturesDir = fixturesWithLines(lines, phoneLines_);
-        sandbox_ = std::make_unique<sandbox::SandboxServer>(options);
-        sandbox_->start(0);
-        const auto resources = platform::AppContainer::root() / "shopping-intent-bench-resources";
-        std::filesystem::create_directories(resources);
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        veltro::testing::writeSandboxEnvironmentList(resources, sandbox_->baseUrl());
-        auto environments = veltro::EnvironmentRepository::sharedInstance();
-        environments->setEnvironments("Environments_e2e.plist");
-        environments->setCurrentEnvironment("Sandbox");
-
-        bool signedIn = false;
-        rizirara::AuthenticationInteractorImpl().magLogin([&] { signedIn = true; }, [](auto) {}, nullptr);
-        loop_->runUntil([&] { return signedIn; }, kBenchWaitSeconds);
+    explicit ShoppingIntentBench(int lines)
+        : lines_(lines), world_([this, lines] { return fixturesWithLines(lines, phoneLines_); }, "shopping-intent-bench-resources") {
+        world_.signIn(kBenchWaitSeconds);
 
         rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
         rizirara::ShoppingEntity::shared()->filter = "ALL";
-        platform::Storyboard::unregisterAll();
-        veltro::AppStoryboards::registerAll();
+        world_.registerStoryboards();
         screen_ = veltro::ShoppingIntentViewController::makeScene();
-        window_ = std::make_shared<platform::Window>();
-        window_->setRootViewController(platform::NavigationController::make(screen_));
-        window_->makeKeyAndVisible();
-        renderer_ = std::make_unique<platform::QtRenderer>(window_);
-        renderer_->widget()->resize(390, 760);
-        renderer_->widget()->show();
+        world_.show(screen_);
         // The first load: every answer is in the response cache from now on.
         waitForList();
     }
-    ~ShoppingIntentBench() {
-        renderer_.reset();
-        sandbox_->stop();
-        platform::Storyboard::unregisterAll();
-        unsetenv("VELTRO_RESOURCES");
-    }
-
     // One load pass to a list with every phone line, then one frame.
     bool loadAndDraw() {
         screen_->tableViewManager()->displayActionListRow({});
         screen_->presenter()->callAPI();
         if (!waitForList()) return false;
-        renderer_->update();
+        world_.draw();
         return true;
     }
     std::string state() const {
         return "line rows " + std::to_string(lineRows()) + " of " + std::to_string(phoneLines_) +
                (screen_->presenter()->errorEntity ? ", page failed" : "");
     }
-    std::size_t requests() const {
-        std::size_t total = 0;
-        for (const auto& [name, count] : sandbox_->counters()) total += count;
-        return total;
-    }
+    std::size_t requests() const { return world_.requests(); }
     int phoneLines() const { return phoneLines_; }
 
 private:
@@ -161,16 +123,13 @@ private:
         return rows;
     }
     bool waitForList() {
-        return loop_->runUntil([&] { return lineRows() == phoneLines_; }, kBenchWaitSeconds);
+        return world_.loop().runUntil([&] { return lineRows() == phoneLines_; }, kBenchWaitSeconds);
     }
 
     int lines_;
     int phoneLines_ = 0;
-    std::shared_ptr<platform::TestRunLoop> loop_;
-    std::unique_ptr<sandbox::SandboxServer> sandbox_;
+    benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::ShoppingIntentViewController> screen_;
-    std::shared_ptr<platform::Window> window_;
-    std::unique_ptr<platform::QtRenderer> renderer_;
 };
 
 void BM_ShoppingIntentFromCachedAnswers(benchmark::State& state) {
