@@ -24,6 +24,8 @@
 #include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
@@ -77,6 +79,9 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::LIST_ROW_PAYMENT_HISTORY, applicationCellFactory<PaymentHistoryTableViewCell>());
         registry.registerCell(I::LIST_ROW_SELECT_PAYMENT, applicationCellFactory<SelectPaymentTableViewCell>());
         registry.registerCell(I::CURRENT_DEVICE, applicationCellFactory<CurrentDeviceView>());
+        // A package's device row and the cart's totals card.
+        registry.registerCell(I::DEVICE_CELL, applicationCellFactory<DeviceCell>());
+        CartSummaryView::registerNib();
         registry.registerCell(I::PHONE_SPECS_CELL, applicationCellFactory<PhoneSpecsTableViewCell>());
         PhoneSpecsView::registerNib();
         PhoneWallFilterView::registerNib();
@@ -112,7 +117,8 @@ const std::vector<std::string>& ApplicationListRowCells::nibNames() {
         veltroui::ListRowCellIdentifier::PHONE_SPECS_CELL.nibName, PhoneSpecsView::kNibName, PhoneWallFilterView::kNibName,
         veltroui::ListRowCellIdentifier::LIST_ROW_USAGE.nibName,
         veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_LINE.nibName,
-        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_PROGRESS_BAR.nibName, UsageIconMessageTableViewCell::kNibName};
+        veltroui::ListRowCellIdentifier::LIST_ROW_USAGE_PROGRESS_BAR.nibName, UsageIconMessageTableViewCell::kNibName,
+        DeviceCell::kNibName, CartSummaryView::kNibName};
     return names;
 }
 

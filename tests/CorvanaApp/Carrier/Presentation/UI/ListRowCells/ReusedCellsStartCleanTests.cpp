@@ -34,6 +34,9 @@
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -213,6 +216,23 @@ const std::vector<ReuseCase> kReuseCases{
          return PhoneSpecsModel::make({.itemID = "ITEM-B", .phoneTitle = "Testphone 12", .rating = 4.0,
                                        .dueMonthlyPrice = 25, .dueMonthlyStrickthroughPrice = 25, .hidePromotion = true});
      }},
+    {"InlineButtonActionAndStyledTitleOfTheDeviceRow",
+     [] {
+         return DeviceCellItem::make({.id = "PKG-1", .packageType = "Upgrade", .packageTypeIcon = "upgrade_icon",
+                                      .deviceImagePath = "/images/tp13-mid.png", .cancelButtonTitle = "Remove",
+                                      .rightButtonTitle = "Edit", .rightButtonClickedBlock = [] { ++callbacksRun; },
+                                      .attributedTitle = platform::AttributedString("Testphone 13"),
+                                      .attributedSubTitle = platform::AttributedString("Midnight, 256GB"),
+                                      .inlineButtonAction = [] { ++callbacksRun; }, .inlineButtonText = "Details"});
+     },
+     nullptr,
+     [] {
+         return DeviceCellItem::make({.id = "PKG-2", .packageType = "New line", .packageTypeIcon = "new_line",
+                                      .deviceImagePath = "/images/tp12-blue.png", .cancelButtonTitle = "Remove",
+                                      .rightButtonTitle = "Edit",
+                                      .attributedTitle = platform::AttributedString("Testphone 12"),
+                                      .attributedSubTitle = platform::AttributedString("Blue, 128GB")});
+     }},
 };
 
 class ReusedCellsStartClean : public ::testing::TestWithParam<ReuseCase> {};
@@ -308,6 +328,8 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
          [](auto& v) { return dynamic_cast<const UsageProgressGraphTableViewCell*>(&v); }},
         {UsageIconMessageTableViewCell::kNibName,
          [](auto& v) { return dynamic_cast<const UsageIconMessageTableViewCell*>(&v); }},
+        {DeviceCell::kNibName, [](auto& v) { return dynamic_cast<const DeviceCell*>(&v); }},
+        {CartSummaryView::kNibName, [](auto& v) { return dynamic_cast<const CartSummaryView*>(&v); }},
     };
     ASSERT_EQ(ApplicationListRowCells::nibNames().size(), kinds.size());
     for (const auto& name : ApplicationListRowCells::nibNames()) {
@@ -321,7 +343,8 @@ TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
                              &I::LIST_ROW_CELL_06, &I::LIST_ROW_CELL_08, &I::LIST_ROW_CELL_13, &I::THREE_LABEL_CELL,
                              &I::LIST_ROW_VERTICAL_LABEL_IMAGE, &I::TWO_BUTTON_CELL, &I::LIST_ROW_CELL_11, &I::LIST_ROW_CELL_12, &I::LIST_ROW_CELL_14,
                              &I::LIST_ROW_DISCLAIMER, &I::LIST_ROW_30, &I::LIST_ROW_CIRCLE_01, &I::LIST_ROW_SELECT_PAYMENT,
-                             &I::PHONE_SPECS_CELL, &I::LIST_ROW_USAGE, &I::LIST_ROW_USAGE_LINE, &I::LIST_ROW_USAGE_PROGRESS_BAR}) {
+                             &I::PHONE_SPECS_CELL, &I::LIST_ROW_USAGE, &I::LIST_ROW_USAGE_LINE, &I::LIST_ROW_USAGE_PROGRESS_BAR,
+                             &I::DEVICE_CELL}) {
         EXPECT_TRUE(kinds.contains(cell->nibName)) << cell->identifier;
     }
     EXPECT_FALSE(veltroui::VeltroUIUtils::getViewFromNib("ListRowTableViewCell99")) << "an unknown name gives nothing";
