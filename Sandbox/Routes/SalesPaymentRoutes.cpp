@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/AccountDocuments.hpp"
+#include "Platform/Dispatch/Clock.hpp"
 #include "Sandbox/CardTokenVault.hpp"
+#include "Sandbox/FixtureDates.hpp"
 #include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/BillingLedger.hpp"
 #include "Sandbox/Routes/CheckoutCart.hpp"
@@ -19,7 +24,9 @@
 // holder's own; a raw card number is refused), or a wallet payment. The
 // payment read answers the last accepted payment without the security code,
 // the token or the card number (a new card shows its last four digits); an
-// accepted payment completes PAYMENT_INFO.
+// accepted payment completes PAYMENT_INFO. The stored cards of
+// sales/payment-expired-cards.json expired the given months before the run's
+// month; such a card is offered (shown as expired) but refused as payment.
 namespace sandbox {
 
 namespace {
@@ -66,7 +73,53 @@ private:
         return RouteAnswers::fixtureObject(server_, "sales/payment.json").value("options", json::object());
     }
 
-    SandboxResponse options(const RouteCall&, const CheckoutCart&) { return RouteAnswers::json(paymentOptions()); }
+    // The run's month as year * 12 + month - 1 (documents without a written
+    // day run on the clock's day).
+    int runMonth() const {
+        std::string day = server_.documents().dates().runDay();
+        if (day.empty()) {
+            const auto now = std::chrono::floor<std::chrono::days>(platform::Clock::current()->now());
+            day = FixtureDates::dateText(static_cast<int>(now.time_since_epoch().count()));
+        }
+        int year = 0;
+        int month = 0;
+        if (std::sscanf(day.c_str(), "%d-%d", &year, &month) != 2) return 0;
+        return year * 12 + month - 1;
+    }
+
+    // "MM/yy" of the month `monthsBefore` months before the run's month.
+    std::string monthBeforeRun(int monthsBefore) const {
+        const int index = runMonth() - monthsBefore;
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d/%02d", index % 12 + 1, (index / 12) % 100);
+        return text;
+    }
+
+    // An expiry "MM/yy" of a month before the run's month.
+    bool expiredByRun(const std::string& expiry) const {
+        int month = 0;
+        int year = 0;
+        if (std::sscanf(expiry.c_str(), "%d/%d", &month, &year) != 2) return false;
+        return (2000 + year) * 12 + month - 1 < runMonth();
+    }
+
+    json paymentOptionsWithExpired() const {
+        json options = paymentOptions();
+        auto& cards = options["accountCreditCards"];
+        if (!cards.is_array()) cards = json::array();
+        const auto expired = RouteAnswers::fixtureObject(server_, "sales/payment-expired-cards.json");
+        for (auto card : expired.value("accountCreditCards", json::array())) {
+            const int months = card.value("expiredMonthsBeforeRun", 1);
+            card.erase("expiredMonthsBeforeRun");
+            card["expirationDate"] = monthBeforeRun(months);
+            cards.push_back(std::move(card));
+        }
+        return options;
+    }
+
+    SandboxResponse options(const RouteCall&, const CheckoutCart&) {
+        return RouteAnswers::json(paymentOptionsWithExpired());
+    }
 
     SandboxResponse payment(const RouteCall&, const CheckoutCart& cart) {
         auto stored = CheckoutCart::section(server_, cart.accountId, kPaymentSection);
@@ -86,10 +139,13 @@ private:
             if (!isText(card, "walletEntryUniqueID")) return refused("INVALID_WALLET_CARD", "Choose a stored card.");
             const auto wallet = card["walletEntryUniqueID"].get<std::string>();
             json stored;
-            for (const auto& candidate : paymentOptions().value("accountCreditCards", json::array())) {
+            for (const auto& candidate : paymentOptionsWithExpired().value("accountCreditCards", json::array())) {
                 if (candidate.value("walletEntryUniqueID", "") == wallet) stored = candidate;
             }
             if (stored.is_null()) return refused("INVALID_WALLET_CARD", "The stored card is not in the wallet.");
+            if (expiredByRun(stored.value("expirationDate", ""))) {
+                return refused("CARD_EXPIRED", "The stored card has expired.");
+            }
             if (!isText(card, "securityCode") || !isSecurityCode(card["securityCode"].get<std::string>())) {
                 return refused("INVALID_SECURITY_CODE", "Enter the card's 3- or 4-digit security code.");
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -39,8 +40,38 @@ TEST_F(SalesPaymentRoutes, EveryPaymentRouteNeedsTheVersion) {
     EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard("W-VISA-1111", "123").dump())),
               "UNSUPPORTED_VERSION");
     auto options = answer("GET", payment() + "/options", 200, "", v2());
-    EXPECT_EQ(options["accountCreditCards"].size(), 2u);
+    EXPECT_EQ(options["accountCreditCards"].size(), 3u);
     EXPECT_EQ(answer("GET", payment(), 200, "", v2()), json::object());
+}
+
+// The stored card that expired two months before the run's month is offered
+// with that expiry, whatever the run's day, and refused as payment; the
+// cards still valid are taken.
+TEST_F(SalesPaymentRoutes, TheExpiredStoredCardIsOfferedButRefused) {
+    fillCart();
+    const auto run = server().documents().dates().runDay();
+    ASSERT_GE(run.size(), 7u);
+    int year = std::stoi(run.substr(0, 4));
+    int month = std::stoi(run.substr(5, 2)) - 2;
+    if (month < 1) {
+        month += 12;
+        year -= 1;
+    }
+    char expiry[8];
+    std::snprintf(expiry, sizeof expiry, "%02d/%02d", month, year % 100);
+    const auto options = answer("GET", payment() + "/options", 200, "", v2());
+    json expired;
+    for (const auto& card : options["accountCreditCards"]) {
+        if (card["walletEntryUniqueID"] == "W-MC-4444") expired = card;
+    }
+    ASSERT_TRUE(expired.is_object());
+    EXPECT_EQ(expired["expirationDate"], expiry);
+    EXPECT_FALSE(expired.contains("expiredMonthsBeforeRun"));
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard("W-MC-4444", "123").dump(), v2())),
+              "CARD_EXPIRED");
+    EXPECT_FALSE(isComplete("PAYMENT_INFO"));
+    answer("POST", payment(), 200, storedCard("W-VISA-1111", "123").dump(), v2());
+    EXPECT_TRUE(isComplete("PAYMENT_INFO"));
 }
 
 TEST_F(SalesPaymentRoutes, AStoredCardNeedsAWalletIdAndAThreeOrFourDigitCode) {

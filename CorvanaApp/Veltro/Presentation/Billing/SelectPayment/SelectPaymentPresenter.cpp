@@ -1,7 +1,10 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentPresenter.hpp"
 
+#include <algorithm>
+
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSelectPaymentDetailItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -10,11 +13,14 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/PassKit/PKPaymentNetwork.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
+#include "Rizirara/Domain/Sales/Payment/SalesPaymentInteractor.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
@@ -28,6 +34,9 @@ namespace {
 
 constexpr const char* kSelectPaymentMethodStoryboard = "AddPaymentMethod";
 constexpr const char* kSelectPaymentWalletAction = "PAYMENT_METHOD_MANAGE";
+// One tap of the list at a time: a second tap before the first one's screen
+// is shown is dropped.
+constexpr const char* kSelectPaymentTap = "selectPaymentRow";
 
 platform::Image selectPaymentImage(const rizirara::CardType& brand) {
     return platform::Image::named(std::string(brand.iconImageName()));
@@ -86,6 +95,39 @@ void SelectPaymentPresenter::showPaymentMethods() {
             if (auto presenter = weak.lock())
                 presenter->populatePaymentMethods(presenter->getOrderedPaymentMethods(presenter->paymentList_));
         });
+}
+
+void SelectPaymentPresenter::showSalesPaymentMethods() {
+    const LoadPass pass = beginLoadPass();
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    // The interactor lives until its call has answered.
+    std::make_shared<rizirara::SalesPaymentInteractorImpl>()->getCartPaymentOptions(
+        answerFor<std::shared_ptr<rizirara::CartPaymentOptionsEntity>>(
+            pass,
+            [weak, pass](std::shared_ptr<rizirara::CartPaymentOptionsEntity> options) {
+                auto presenter = weak.lock();
+                if (!presenter) return;
+                presenter->indicateNotLoading([weak, pass, options] {
+                    auto presenter = weak.lock();
+                    if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
+                    if (!options) {
+                        presenter->failLoad(pass, PaymentFormLoads::internalError(), true);
+                        return;
+                    }
+                    presenter->loadSucceeded(pass);
+                    presenter->populateSalesPaymentMethods(*options);
+                });
+            }),
+        answerFor<std::shared_ptr<ErrorEntity>>(pass,
+                                                [weak, pass](std::shared_ptr<ErrorEntity> error) {
+                                                    auto presenter = weak.lock();
+                                                    if (!presenter) return;
+                                                    presenter->indicateNotLoading([weak, pass, error] {
+                                                        auto presenter = weak.lock();
+                                                        if (presenter) presenter->failLoad(pass, error, true);
+                                                    });
+                                                }),
+        loadingBlock());
 }
 
 // --- Rows ----------------------------------------------------------------------
@@ -172,6 +214,52 @@ std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getPaymentListRow
     });
 }
 
+void SelectPaymentPresenter::populateSalesPaymentMethods(const rizirara::CartPaymentOptionsEntity& paymentOptions) {
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows{veltroui::ListRowSpacerItem::create(20)};
+    for (const auto& card : paymentOptions.accountCreditCards) {
+        rows.push_back(getSalesPaymentListRowItem(card));
+        rows.push_back(veltroui::ListRowDividerItem::create());
+    }
+    const auto& kinds = paymentOptions.type;
+    const bool walletAllowed =
+        std::find(kinds.begin(), kinds.end(), rizirara::CartPaymentOptionsEntity::CartPaymentType::APPLE_PAY) !=
+        kinds.end();
+    // The chosen id stays the checkout's: an empty list chooses nothing itself.
+    if (walletAllowed && veltroui::ApplePayManager::canMakePayments(paymentOptions.paymentNetworks())) {
+        rows.push_back(applePayOption());
+        rows.push_back(veltroui::ListRowDividerItem::create());
+    }
+    for (auto& row : populateCustomItems()) rows.push_back(std::move(row));
+    showRows(std::move(rows));
+}
+
+std::shared_ptr<veltroui::ListRowItem> SelectPaymentPresenter::getSalesPaymentListRowItem(
+    const rizirara::CartPaymentOptionsEntity::AccountCreditCard& card) {
+    // A card without an expiry counts as expired.
+    const bool expired = !card.expirationDate || hasExpirationDateExpired(*card.expirationDate);
+    const auto brand = rizirara::CardType::fromSalesCardName(card.creditCardType);
+    const std::string lastFour = StringFormatting::getLast(card.creditCardNumber, 4);
+    std::optional<platform::AttributedString> expiredLine;
+    if (expired) {
+        expiredLine = StyledText::getAttributedText(getLocalizedString("PaymentMethod.Expired"),
+                                                    ornamentable::FontStyle::Body1, veltroui::Colors::appRedColor());
+    }
+    return ListRowSelectPaymentDetailItem::make({
+        .id = PAYMENT_METHOD_ID,
+        .paymentImage = selectPaymentImage(brand),
+        .isExpired = expired,
+        .action = rizirara::Action::NAV,
+        .actionURI = kSelectPaymentWalletAction,
+        .style = selectedId_ == card.walletEntryUniqueID ? veltroui::ListRowStyle::style4
+                                                         : veltroui::ListRowStyle::style6,
+        .extra = card.walletEntryUniqueID,
+        .attributedTitle = StyledText::getAttributedText(brand.salesStringRepresentation() + "-*" + lastFour,
+                                                         ornamentable::FontStyle::CellTitle),
+        .attributedSubTitle = StyledText::getAttributedText(lastFour, ornamentable::FontStyle::Body1),
+        .attributedSubsubTitle = std::move(expiredLine),
+    });
+}
+
 std::vector<std::shared_ptr<veltroui::ListRowItem>> SelectPaymentPresenter::populateCustomItems(
     const std::optional<MethodList>&) {
     auto add = veltroui::ListRowItem::make({
@@ -191,11 +279,36 @@ void SelectPaymentPresenter::removeListFromStack() {
     Utils::removeControllerFromStack(selectPaymentViewController(), false);
 }
 
+bool SelectPaymentPresenter::inSalesFlow() const {
+    auto screen = selectPaymentViewController();
+    return screen && screen->salesFlow();
+}
+
 void SelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
     if (!item) return;
+    std::weak_ptr<SelectPaymentPresenter> weak = self();
+    runGuardedTap(kSelectPaymentTap, [weak, item](std::function<void()> done) {
+        // The tap stays taken until the main queue's next turn, by when the
+        // screen it opened, or the opener, is on top.
+        auto release = [done] { platform::DispatchQueue::main()->async(done); };
+        if (auto presenter = weak.lock()) presenter->runTap(item);
+        release();
+    });
+}
+
+void SelectPaymentPresenter::runTap(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto screen = selectPaymentViewController();
+    if (item->id == PAYMENT_METHOD_ID && screen) {
+        // An expired card would fail at the order: it is not handed back, the
+        // list stays and says why.
+        auto card = std::dynamic_pointer_cast<ListRowSelectPaymentDetailItem>(item);
+        if (card && card->isExpired.value_or(false)) {
+            showMessageAlert(getLocalizedString("SelectPayment.CardExpired"));
+            return;
+        }
+    }
     selectedId_ = item->id;
     selectedItem_ = item;
-    auto screen = selectPaymentViewController();
     if (!screen) return;
     if (item->id == PAYMENT_METHOD_EXPIRED_ID) {
         ActionHandler::execute(item, screen);
@@ -221,6 +334,8 @@ void SelectPaymentPresenter::selectedItem(const std::shared_ptr<veltroui::ListRo
 }
 
 std::shared_ptr<platform::ViewController> SelectPaymentPresenter::getAddPaymentViewController() {
+    // The cart's new card is entered on its own step, which reports to the checkout.
+    if (inSalesFlow()) return Utils::getStoryboardInitialViewController(SalesControllerManager::getAddCreditCardStoryboard());
     auto add = std::dynamic_pointer_cast<AddPaymentMethodViewController>(
         Utils::getStoryboardInitialViewController(kSelectPaymentMethodStoryboard));
     if (!add) return nullptr;

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
+#include "Rizirara/Domain/Sales/Payment/CartPaymentOptionsEntity.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 #include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
 
@@ -60,8 +61,11 @@ public:
     // Loads the stored methods and the policy together, then shows the list;
     // a failed method load shows the error and closes the list.
     virtual void showPaymentMethods();
-    // The cart's list; the checkout's variant builds it.
-    virtual void showSalesPaymentMethods() {}
+    // The cart's list: loads the cart's payment options, then shows its
+    // stored cards, the wallet row when the cart and the device allow it, and
+    // the add row (the cart's add-card step); a failed load shows the error
+    // and closes the list.
+    virtual void showSalesPaymentMethods();
     // The order of the method rows: as the server gave them.
     virtual MethodList getOrderedPaymentMethods(
         MethodList methods);
@@ -70,11 +74,18 @@ public:
     virtual void populatePaymentMethods(const MethodList& methods);
     virtual std::shared_ptr<veltroui::ListRowItem> applePayOption();
     virtual std::shared_ptr<veltroui::ListRowItem> getPaymentListRowItem(const rizirara::PaymentMethodEntity& method);
+    // The cart's rows: its stored cards in order, the wallet row, the add row.
+    virtual void populateSalesPaymentMethods(const rizirara::CartPaymentOptionsEntity& paymentOptions);
+    // A stored cart card: "<brand>-*<last four>", the last four, and the red
+    // expired line when it has expired (or has no expiry).
+    virtual std::shared_ptr<veltroui::ListRowItem> getSalesPaymentListRowItem(
+        const rizirara::CartPaymentOptionsEntity::AccountCreditCard& card);
     // The rows after the methods: the add row and a divider.
     virtual std::vector<std::shared_ptr<veltroui::ListRowItem>> populateCustomItems(
         const std::optional<MethodList>& methods = std::nullopt);
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
-    // The add-method screen, handed the add-method listener.
+    // The add-method screen, handed the add-method listener; in the cart's
+    // list, the cart's add-card step.
     std::shared_ptr<platform::ViewController> getAddPaymentViewController();
     virtual void reportCreditCardClick(const std::optional<std::string>& cardNickname);
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
@@ -91,6 +102,9 @@ private:
     rizirara::ShowStatusBlock loadingBlock();
     std::shared_ptr<SelectPaymentPresenter> self();
     void removeListFromStack();
+    // The tap's work once the guard let it through.
+    void runTap(const std::shared_ptr<veltroui::ListRowItem>& item);
+    bool inSalesFlow() const;
 
     std::weak_ptr<SelectPaymentDelegate> delegate_;
     std::weak_ptr<AddPaymentDelegate> addPaymentDelegate_;

@@ -60,6 +60,27 @@ protected:
     static const std::vector<std::shared_ptr<veltroui::ListRowItem>>& listRows(const SelectPaymentViewController& list) {
         return list.selectPaymentPresenter()->displayedSections().at(0).listRowItems;
     }
+    // The list's rows as ids (spacers and dividers as "-"), a chosen one marked "*".
+    static std::vector<std::string> listShape(const SelectPaymentViewController& list) {
+        std::vector<std::string> shown;
+        for (const auto& row : listRows(list)) {
+            if (row->id.empty() || row->id.starts_with("LIST_ROW_DIVIDER") || row->id.starts_with("LIST_ROW_SPACER")) {
+                shown.push_back("-");
+                continue;
+            }
+            shown.push_back(row->id + (row->style == veltroui::ListRowStyle::style4 ? "*" : ""));
+        }
+        return shown;
+    }
+    // The place of the list's row of `id` (and `extra`, when given); -1 without one.
+    static int listRowIndex(const SelectPaymentViewController& list, const std::string& id,
+                            const std::optional<std::string>& extra = std::nullopt) {
+        const auto& rows = listRows(list);
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            if (rows[i]->id == id && (!extra || rows[i]->extra == extra)) return i;
+        }
+        return -1;
+    }
     // A person's tap on the list's row at `index` (found for `name`).
     void tapListRow(const SelectPaymentViewController& list, int index, const std::string& name) {
         ASSERT_GE(index, 0) << name;

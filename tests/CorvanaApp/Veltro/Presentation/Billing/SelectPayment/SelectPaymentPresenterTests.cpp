@@ -83,23 +83,9 @@ protected:
     }
     std::shared_ptr<SelectPaymentPresenter> presenter() const { return list->selectPaymentPresenter(); }
     const std::vector<std::shared_ptr<veltroui::ListRowItem>>& rows() const { return listRows(*list); }
-    // The rows as "id" (spacers and dividers as "-"), a chosen one marked "*".
-    std::vector<std::string> shape() const {
-        std::vector<std::string> shown;
-        for (const auto& row : rows()) {
-            if (row->id.empty() || row->id.starts_with("LIST_ROW_DIVIDER") || row->id.starts_with("LIST_ROW_SPACER")) {
-                shown.push_back("-");
-                continue;
-            }
-            shown.push_back(row->id + (row->style == ListRowStyle::style4 ? "*" : ""));
-        }
-        return shown;
-    }
+    std::vector<std::string> shape() const { return listShape(*list); }
     int rowIndex(const std::string& id, const std::optional<std::string>& extra = std::nullopt) const {
-        for (int i = 0; i < static_cast<int>(rows().size()); ++i) {
-            if (rows()[i]->id == id && (!extra || rows()[i]->extra == extra)) return i;
-        }
-        return -1;
+        return listRowIndex(*list, id, extra);
     }
     // A person's tap on the row.
     void tapRow(const std::string& id, const std::optional<std::string>& extra = std::nullopt) {
