@@ -10,8 +10,8 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The agreement sections of the current cart: the device agreements (one per
-// package: a financed device signs a PPOIB agreement "<packageId>_PPOIB",
-// a device paid in full a retail agreement "<packageId>", plus the order's
+// device: a financed device signs a PPOIB agreement "<subPackageId>_PPOIB",
+// a device paid in full a retail agreement "<subPackageId>", plus the order's
 // common agreements of sales/agreements.json), the terms and pricing
 // agreements of that fixture, the device-agreement document of each device
 // agreement, and the automatic-upgrade options (the upgrade packages) and
@@ -36,14 +36,14 @@ std::optional<SandboxResponse> versionRefusal(const RouteCall& call) {
 json deviceAgreements(const SandboxServer& server, const CheckoutCart& cart) {
     json specific = json::array();
     for (const auto& package : cart.details.value("packages", json::array())) {
-        const auto packageId = package.value("packageId", "");
-        bool financed = false;
         for (const auto& sub : package.value("subpackages", json::array())) {
-            financed |= sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") == "EIP";
+            const auto subPackageId = sub.value("subPackageId", "");
+            const bool financed =
+                sub.value("device", json::object()).value("contractInfo", json::object()).value("purchaseMethod", "") == "EIP";
+            specific.push_back({{"uniqueId", financed ? subPackageId + "_PPOIB" : subPackageId},
+                                {"required", true},
+                                {"contractTermInfo", {{"contractType", {{"type", financed ? "PPOIB" : "RETAIL"}}}}}});
         }
-        specific.push_back({{"uniqueId", financed ? packageId + "_PPOIB" : packageId},
-                            {"required", true},
-                            {"contractTermInfo", {{"contractType", {{"type", financed ? "PPOIB" : "RETAIL"}}}}}});
     }
     json options = {{"specificContractAgreements", specific}};
     const auto common = fixture(server).value("commonContractAgreements", json::array());

@@ -175,6 +175,12 @@ json details(const json& items, const json& cart) {
             {"macDiscounts", nullptr}};
         if (package.contains("planSOCSKU")) sub["plan"] = {{"planSOCSKU", package["planSOCSKU"]}};
         if (package.contains("ptn")) sub["currentSubscriberInfo"] = {{"ptn", package["ptn"]}};
+        // A financed upgrade puts the line's device under a loan: the device the
+        // line's PPOIB agreement covers.
+        if (isUpgrade && package.contains("ptn") && contract.value("term", 0) > 0) {
+            sub["currentSubscriberInfo"]["loanDetails"] = {{"deviceRemainingAmount", cents(item.value("fullPrice", 0.0) - down)},
+                                                          {"currentDeviceItemId", package["itemId"]}};
+        }
         packages.push_back({{"packageId", package["packageId"]},
                             {"packageType", package["packageType"]},
                             {"subpackages", json::array({sub})}});

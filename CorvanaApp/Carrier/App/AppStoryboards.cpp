@@ -60,6 +60,9 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
@@ -327,6 +330,13 @@ void AppStoryboards::registerAll() {
     PlanDetailsViewController::registerScene();
     // The protection step: the offer, its important disclosure and the decline page.
     EquipmentProtectionViewController::registerScene();
+    // The checkout's device agreements and the viewer of a downloaded agreement document.
+    Storyboard::registerScene(
+        CartViewAgreementsViewController::kStoryboard, CartViewAgreementsViewController::kStoryboard,
+        [] { return CartViewAgreementsViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
+        [] { return LoanAgreementsPresenter::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -28,7 +28,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Agreements/SalesAgreementInteractor.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
@@ -365,6 +368,26 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "FinancingOffers");
     });
+    // The checkout's device agreements of a cart with a financed and a full-price device.
+    add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        return pushScene(t, Tab::shop, "CartViewAgreements");
+    });
+    // The viewer of the financed device's agreement document, downloaded as the list does.
+    add("LoanAgreements", [](SandboxScreenTest& t) -> Screen {
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+        std::optional<std::filesystem::path> file;
+        rizirara::SalesAgreementInteractorImpl().getDeviceAgreementPdf(
+            cart->packages.front().subpackage.subPackageID + "_PPOIB", [&file](auto path) { file = path; }, [](auto) {},
+            nullptr);
+        t.loop->runUntilIdle();
+        if (!file) return nullptr;
+        return pushScene<AgreementsViewController>(t, Tab::shop, "LoanAgreements", {}, [file](auto& viewer) {
+            viewer.setNavTitle(getLocalizedString("Sales.View.Agreements.Title"));
+            viewer.setFilepathURL(file);
+        });
+    });
     add("PromoDetails", [](SandboxScreenTest& t) {
         rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
@@ -506,12 +529,18 @@ std::vector<CatalogueScreen> makeCatalogue() {
 
 } // namespace screen_catalogue
 
-std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test) {
+namespace {
+
+// An upgrade of the line to the item on that contract put into the signed-in
+// account's cart, the cart's details and device content loaded into the
+// shared cart. The added package's id; empty when the Sandbox refused.
+std::string putUpgradeIntoCart(SandboxScreenTest& test, const std::string& ptn, const std::string& itemId,
+                               const std::string& contractId) {
     rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
     auto session = rizirara::ShoppingEntity::shared();
-    session->itemId = "ITEM-TP13-256-MID";
-    session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-256-MID-FIN24", false);
-    session->ptn = "5555550100";
+    session->itemId = itemId;
+    session->contractPricing = rizirara::testing::contractPricing(contractId, false);
+    session->ptn = ptn;
     std::shared_ptr<rizirara::AddedPackageToCartEntity> added;
     rizirara::CartInteractor().addPackage([&added](auto package) { added = std::move(package); }, [](auto) {}, nullptr);
     test.loop->runUntilIdle();
@@ -521,6 +550,19 @@ std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test) {
     if (!added || added->packages.empty() || !details) return {};
     rizirara::ShoppingCartEntity::shared()->cartID = details->cartID;
     return added->packages.front().packageId;
+}
+
+} // namespace
+
+std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test) {
+    return putUpgradeIntoCart(test, "5555550100", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN24");
+}
+
+bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test) {
+    if (putFinancedUpgradeIntoCart(test).empty()) return false;
+    if (putUpgradeIntoCart(test, "5555550101", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FULL").empty()) return false;
+    const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+    return cart && cart->packages.size() == 2;
 }
 
 const std::vector<CatalogueScreen>& screenCatalogue() {

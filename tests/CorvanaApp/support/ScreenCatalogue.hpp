@@ -63,5 +63,9 @@ void leaveCatalogueScreen(SandboxScreenTest& test, const CatalogueScreen& entry)
 // (the Sandbox then asks for a financing offer). The added package's id;
 // empty when the Sandbox refused.
 std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test);
+// That financed upgrade and an upgrade of line 2 to the Testphone 12 256 GB
+// paid in full, with the cart's details and device content loaded into the
+// shared cart, as the checkout holds them. False when the Sandbox refused.
+bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test);
 
 } // namespace veltro::testing

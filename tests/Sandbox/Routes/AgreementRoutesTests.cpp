@@ -23,12 +23,12 @@ TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
     ASSERT_EQ(options["specificContractAgreements"].size(), 2u);
     const auto financed = options["specificContractAgreements"][0];
     EXPECT_EQ(financed["contractTermInfo"]["contractType"]["type"], "PPOIB");
-    EXPECT_EQ(financed["uniqueId"], cartId + "-P1_PPOIB");
-    EXPECT_EQ(options["specificContractAgreements"][1]["uniqueId"], cartId + "-P2");
+    EXPECT_EQ(financed["uniqueId"], cartId + "-P1-1_PPOIB");
+    EXPECT_EQ(options["specificContractAgreements"][1]["uniqueId"], cartId + "-P2-1");
     ASSERT_TRUE(options.contains("commonContractAgreements"));
 
     // The document of each listed agreement, and of nothing else.
-    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1_PPOIB"));
+    auto pdf = send("GET", order("agreements/devices/pdf/" + cartId + "-P1-1_PPOIB"));
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->status, 200);
     EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
@@ -39,7 +39,7 @@ TEST_F(AgreementRoutes, DeviceAgreementsFollowTheCartAndNeedTheVersion) {
     EXPECT_EQ(salesErrorCode(answer("POST", order("agreements/devices"), 400, acceptance.dump(), v2())),
               "AGREEMENT_NOT_ACCEPTED");
     EXPECT_FALSE(isComplete("DEVICE_AGREEMENT_INFO"));
-    acceptance["specificContractAgreements"].push_back({{"uniqueId", cartId + "-P2"}, {"accepted", true}});
+    acceptance["specificContractAgreements"].push_back({{"uniqueId", cartId + "-P2-1"}, {"accepted", true}});
     acceptance["commonContractAgreements"] = {{{"key", "WIRELESS_CUSTOMER_AGREEMENT"}, {"accepted", true}}};
     answer("POST", order("agreements/devices"), 400, acceptance.dump());
     answer("POST", order("agreements/devices"), 200, acceptance.dump(), v2());
