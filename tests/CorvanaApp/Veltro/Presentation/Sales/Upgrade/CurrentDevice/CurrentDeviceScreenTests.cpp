@@ -47,7 +47,7 @@ TEST_F(CurrentDeviceScreenTest, ShowsTheLinesDeviceAndItsThreeOptionsWithNothing
 
 // A line offered one option has it chosen by itself, with Continue enabled.
 TEST_F(CurrentDeviceScreenTest, ALoneOptionIsChosenWithoutATap) {
-    auto screen = openFor("SUB-100000001-04", "5555550103", "ITEM-100000001-04");
+    auto screen = openFor("SUB-100000001-03", "5555550102", "ITEM-100000001-03");
     auto presenter = screen->presenter();
     ASSERT_EQ(codes(screen), std::vector<std::string>{"NO_DEVICE_RETURN_FEE"}) << joinedLog();
     EXPECT_TRUE(card(screen, "NO_DEVICE_RETURN_FEE")->isSelected());
