@@ -66,6 +66,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -337,6 +338,7 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
         [] { return LoanAgreementsPresenter::makeScene(); }, true);
+    CurrentDeviceViewController::registerScene();
 }
 
 } // namespace veltro

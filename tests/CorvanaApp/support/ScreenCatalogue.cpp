@@ -418,6 +418,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
                                                               decline.setEquipmentProtectionEntity(content);
                                                           });
     });
+    // The current-device step of an upgrade of line 1 (a lease): the device and its three options.
+    add("CurrentDevice", [](SandboxScreenTest& t) -> Screen {
+        if (!ProtectionSession::choose(*t.loop, rizirara::ShoppingEntity::Flow::upgrade)) return nullptr;
+        return pushScene(t, Tab::shop, "CurrentDevice");
+    });
     add("DeviceCarousel", [](SandboxScreenTest& t) -> Screen {
         auto opener = tabRoot(t, Tab::shop);
         auto gallery = std::dynamic_pointer_cast<DeviceCarouselViewController>(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
@@ -163,10 +164,16 @@ TEST_F(SalesStepsSandboxTest, AnUpgradeChoosesItsPricingAndTakesProtectionWithOr
     EXPECT_EQ(services(protectionCards(*offer)), (Strings{"CPXPLUS", "CPXBASIC"}));
     EXPECT_EQ(services(protectionCards(*offer), true), Strings{"CPXPLUS"});
 
-    const auto asked = logged("\"CurrentDevice\" does not exist yet");
     clickTwice(offer->presenter()->selectOptionButton());
     EXPECT_EQ(ShoppingEntity::shared()->protectionServices, Strings{"CPXPLUS"});
-    EXPECT_EQ(logged("\"CurrentDevice\" does not exist yet"), asked + 1) << "the next step is asked once: " << joinedLog();
+    // The line has a lease to settle: its step comes next, asked once.
+    EXPECT_TRUE(top<CurrentDeviceViewController>()) << joinedLog();
+    int currentDeviceScreens = 0;
+    for (const auto& screen : selectedStack()->viewControllers()) {
+        auto sales = std::dynamic_pointer_cast<Sales>(screen);
+        currentDeviceScreens += sales && sales->isKindOf("CurrentDeviceViewController");
+    }
+    EXPECT_EQ(currentDeviceScreens, 1) << "the next step is asked once";
 
     // Back at the pricing, as it was left: 36 months goes by the line's device page.
     pricing->navigationController()->popToViewController(pricing, false);

@@ -1,3 +1,4 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
@@ -152,11 +153,13 @@ TEST_F(ProtectionFlowSandboxTest, AnUpgradeKeepsThePreselectedServiceAndTakesOne
     EXPECT_EQ(offer->presenter()->selectedId(), std::optional<std::string>("CPXPLUS")) << "the pick stays";
 
     const auto routedBefore = logged("is not routed");
+    const auto stackBefore = selectedStack()->viewControllers().size();
     doubleTap(offer->presenter()->selectOptionButton());
     EXPECT_EQ(ShoppingEntity::shared()->protectionServices, std::vector<std::string>{"CPXPLUS"});
     EXPECT_EQ(logged("is not routed"), routedBefore + 1) << "the second click is not routed: " << joinedLog();
-    // The line has a device contract to settle: its screen is the next step (not built yet).
-    EXPECT_EQ(logged("\"CurrentDevice\" does not exist yet"), 1u) << joinedLog();
+    // The line has a device contract to settle: its screen is the next step.
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "CurrentDeviceViewController")) << joinedLog();
+    EXPECT_EQ(selectedStack()->viewControllers().size(), stackBefore + 1) << "pushed once";
 }
 
 // Add a line: CPXBASIC picked, then skipped; the decline page is priced as the

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class StackView;
+class View;
+} // namespace platform
+namespace rizirara {
+class SubscriberEntity;
+class SubscriptionContractEntity;
+} // namespace rizirara
+namespace veltroui {
+class ListRowButtonTableViewCell;
+}
+
+namespace veltro {
+
+class CurrentDevicePresenter;
+class CurrentDeviceView;
+class SingleSelectStackView;
+
+// Lays the current-device page out once, from scratch: the header, the row of
+// the line's device, the section title and one selectable card per offered
+// option (its amount, its text, its detail link, its term and effective date),
+// and Continue in the bottom bar. An option the page content has no entry for
+// gets no card; the others still show. Cards and links carry their texts in
+// their binding data; their taps and Continue go to the presenter.
+class CurrentDeviceViewBuilder {
+public:
+    using Option = rizirara::ContractTerminationInfoEntity::ContractTerminationOptions;
+    using OptionContent = rizirara::CurrentDeviceContent::Component::ComponentProperties::CurrentDeviceOption;
+
+    CurrentDeviceViewBuilder(std::shared_ptr<CurrentDevicePresenter> presenter,
+                             std::shared_ptr<rizirara::SubscriberEntity> subscriberEntity,
+                             std::shared_ptr<rizirara::ContractTerminationInfoEntity> contractTerminationInfoEntity,
+                             const std::shared_ptr<rizirara::CurrentDeviceContent>& aemContent);
+
+    void build(const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity);
+    // The device row, loaded on the first call; none when its nib gives none.
+    std::shared_ptr<CurrentDeviceView> currentDeviceView();
+    void configureCurrentDeviceView(const std::shared_ptr<rizirara::SubscriptionContractEntity>& contractEntity);
+    // The cards of the offered options, in the server's order.
+    std::shared_ptr<SingleSelectStackView> getPurchaseOptionViews();
+    std::shared_ptr<platform::View> getPurchaseAmountView(const std::string& title, const std::string& amountStr);
+    std::shared_ptr<platform::StackView> getPurchaseOptionDescriptionView(const std::string& optionID,
+                                                                           const OptionContent& optionContent);
+    // "${amountOwed}" and then "${deviceName}" replaced, every occurrence.
+    static std::string aemVariableSubstitution(std::string origStr, const std::string& deviceName,
+                                               const std::string& amountOwed);
+    // The first content entry of exactly that code.
+    std::optional<OptionContent> getAemPurchaseOption(const std::string& id) const;
+    // The amount the option of that code shows in currency; empty when it has none.
+    std::string getAmountForOption(const std::optional<std::string>& id) const;
+    void buildBottomStackView();
+
+private:
+    const Option* firstOption(const std::string& code) const;
+    void setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> cell);
+
+    std::shared_ptr<CurrentDevicePresenter> presenter_;
+    std::shared_ptr<rizirara::SubscriberEntity> subscriberEntity_;
+    std::shared_ptr<rizirara::ContractTerminationInfoEntity> contractTerminationInfoEntity_;
+    rizirara::CurrentDeviceContent::Component::ComponentProperties aemContent_;
+    std::shared_ptr<platform::StackView> mainStackView_;
+    std::optional<std::shared_ptr<CurrentDeviceView>> currentDeviceView_;
+    std::shared_ptr<veltroui::ListRowButtonTableViewCell> continueButton_;
+};
+
+} // namespace veltro

@@ -1,0 +1,169 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
+#include "Rizirara/Domain/Sales/SalesInfo/ContractTerminationInfoEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace veltro::testing {
+namespace current_device_screen_tests {
+
+using platform::UIDriver;
+using rizirara::ShoppingEntity;
+using Mode = rizirara::ContractTerminationInfoEntity::ContractTerminationOption;
+
+using CurrentDeviceScreenTest = CurrentDeviceTest;
+
+// Line 1 holds a lease: its device, three ways of settling it in the server's
+// order, nothing chosen and Continue disabled until a card is tapped.
+TEST_F(CurrentDeviceScreenTest, ShowsTheLinesDeviceAndItsThreeOptionsWithNothingChosen) {
+    auto screen = openLineOne();
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(presenter);
+    EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Your current device"));
+    EXPECT_TRUE(UIDriver::findText(window, "Zuva lease")) << "the line's lease";
+    EXPECT_TRUE(UIDriver::findText(window, formatAsPhone("5555550100")));
+    EXPECT_EQ(codes(screen), (std::vector<std::string>{"LEASE_TURN_IN", "LEASE_PAY_OFF", "CREATE_PPO_IB"}));
+    for (const auto& each : cards(screen)) EXPECT_FALSE(each->isSelected()) << codeOf(*each);
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    EXPECT_TRUE(UIDriver::findText(window, "Turn in your leased device"));
+    EXPECT_TRUE(UIDriver::findText(window, "$480.00"));
+    EXPECT_TRUE(UIDriver::findText(window, "$20.00 plus tax"));
+
+    tap(card(screen, "LEASE_PAY_OFF"));
+    EXPECT_EQ(presenter->selectedId(), std::optional<std::string>("LEASE_PAY_OFF"));
+    EXPECT_TRUE(card(screen, "LEASE_PAY_OFF")->isSelected());
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+}
+
+// A line offered one option has it chosen by itself, with Continue enabled.
+TEST_F(CurrentDeviceScreenTest, ALoneOptionIsChosenWithoutATap) {
+    auto screen = openFor("SUB-100000001-03", "5555550102", "ITEM-100000001-03");
+    auto presenter = screen->presenter();
+    ASSERT_EQ(codes(screen), std::vector<std::string>{"NO_DEVICE_RETURN_FEE"}) << joinedLog();
+    EXPECT_TRUE(card(screen, "NO_DEVICE_RETURN_FEE")->isSelected());
+    EXPECT_EQ(presenter->selectedId(), std::optional<std::string>("NO_DEVICE_RETURN_FEE"));
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+}
+
+// A choice kept from an earlier visit that the options now offered lack is no
+// choice: Continue is disabled and neither writes a return mode nor goes on to
+// the cart.
+TEST_F(CurrentDeviceScreenTest, AKeptChoiceTheNewOptionsLackIsDropped) {
+    auto screen = openLineOne();
+    auto presenter = screen->presenter();
+    tap(card(screen, "LEASE_TURN_IN"));
+    ASSERT_EQ(presenter->selectedId(), std::optional<std::string>("LEASE_TURN_IN"));
+
+    // Back on the screen for line 2, which is offered nothing.
+    rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-100000001-02", "5555550101", "ITEM-100000001-02");
+    screen->viewWillAppear(false);
+    loop->runUntilIdle();
+    EXPECT_TRUE(codes(screen).empty()) << joinedLog();
+    EXPECT_EQ(presenter->selectedId(), std::nullopt);
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+
+    presenter->continueButtonClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(ShoppingEntity::shared()->deviceReturnMode, std::nullopt);
+    EXPECT_EQ(posted(kPackages), 0u);
+}
+
+// The page builder on the open screen: an option the content has no entry for
+// is left out, the options it describes still show.
+TEST_F(CurrentDeviceScreenTest, AnOptionWithoutContentIsLeftOutAlone) {
+    auto screen = openLineOne();
+    auto presenter = screen->presenter();
+    ASSERT_EQ(codes(screen).size(), 3u) << joinedLog();
+
+    std::shared_ptr<rizirara::SubscriberEntity> subscriber;
+    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(
+        [&subscriber](std::shared_ptr<rizirara::SubscriberEntity> line) { subscriber = std::move(line); },
+        [](std::shared_ptr<ErrorEntity>) {}, nullptr);
+    loop->runUntilIdle();
+    const auto info = BaseEntity::parse<rizirara::ContractTerminationInfoEntity>(
+        nlohmann::json{{"contractSubscriptionTerminationInfo",
+                        {{{"subscriptionInfo", {{"itemId", "ITEM-100000001-01"}, {"currentDeviceESN", "35000000000001"}}},
+                          {"contractTerminationInfo",
+                           {{"contractTerminationStatus", "MANDATORY_TO_TERMINATE"},
+                            {"contractTerminationOptions",
+                             {{{"contractTerminationOption", "LEASE_TURN_IN"}, {"contractTerminationTodaysAmount", 0}},
+                              {{"contractTerminationOption", "LOAN_GIVE_BACK"}},
+                              {{"contractTerminationOption", "RETAIN_PPO_IB"},
+                               {"contractTerminationMonthlyAmount", 25.5}}}}}}}}}}
+            .dump());
+    const auto option = [](const std::string& code, const std::string& name) {
+        return nlohmann::json{{"currentdeviceoptionapicode", code},
+                              {"currentdeviceoptiondisplayname", name},
+                              {"currentdeviceoptiondescription", "${deviceName}: ${amountOwed} and ${deviceName}"},
+                              {"currentdeviceoptionadditionaldetails", ""},
+                              {"currentdeviceoptionadditionaldetailslinktext", ""}};
+    };
+    // "loan_give_back" differs from the option's code in case only: no entry for it.
+    const auto content = BaseEntity::parse<rizirara::CurrentDeviceContent>(
+        nlohmann::json{{"id", "currentdevice"},
+                       {"title", "Current device"},
+                       {"components",
+                        {{{"ComponentProperties",
+                           {{"currentdevicedetailsheader", "h"},
+                            {"currentdevicedetailsdescription", "d"},
+                            {"continuebuttontext", "Continue"},
+                            {"currentdeviceoptionsheader", "Options"},
+                            {"ppoibpriceaddendum", "plus tax"},
+                            {"ppoibreturnoption1", "Term"},
+                            {"ppoibreturnoption2", "Ends"},
+                            {"ppoibpositivebuttontext", "Yes"},
+                            {"ppoibnegativebuttontext", "No"},
+                            {"ppoibcanceldialogtext", "Cancel?"},
+                            {"ppoibcanceldialogmessagetext", "Sure?"},
+                            {"currentdeviceoptionmappings",
+                             {option("LEASE_TURN_IN", "Turn in"), option("loan_give_back", "Give back"),
+                              option("RETAIN_PPO_IB", "Keep the plan")}}}}}}}}
+            .dump());
+    ASSERT_TRUE(subscriber);
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(content);
+    CurrentDeviceViewBuilder(presenter, subscriber, info, content).build(nullptr);
+    loop->runUntilIdle();
+
+    EXPECT_EQ(codes(screen), (std::vector<std::string>{"LEASE_TURN_IN", "RETAIN_PPO_IB"}));
+    EXPECT_TRUE(UIDriver::findText(window, "$0.00"));
+    EXPECT_TRUE(UIDriver::findText(window, "$25.50 plus tax"));
+    EXPECT_TRUE(UIDriver::findText(window, "Testphone 12: $0.00 and Testphone 12")) << "the line's model, not the catalogue name";
+    EXPECT_TRUE(UIDriver::findText(window, "Testphone 12: $0.00 and Testphone 12"));
+    EXPECT_FALSE(UIDriver::findText(window, "Give back"));
+    EXPECT_FALSE(UIDriver::findText(window, "Zuva lease")) << "no contracts, no contract type";
+}
+
+// The placeholders of a content text, every occurrence.
+TEST(CurrentDeviceTextTest, FillsEveryPlaceholder) {
+    struct Case {
+        std::string text;
+        std::string amount;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"${deviceName} owes ${amountOwed}; ${deviceName}.", "$5.00", "Phone owes $5.00; Phone."},
+        {"Nothing to fill", "$5.00", "Nothing to fill"},
+        {"Owed: ${amountOwed}", "", "Owed: "},
+        {"${amountOwed}${amountOwed}", "${amountOwed}", "${amountOwed}${amountOwed}"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(CurrentDeviceViewBuilder::aemVariableSubstitution(each.text, "Phone", each.amount), each.expected)
+            << each.text;
+    }
+}
+
+} // namespace current_device_screen_tests
+} // namespace veltro::testing
