@@ -37,19 +37,10 @@ bool FinancingOffersViewController::isKindOf(std::string_view className) const {
 
 void FinancingOffersViewController::loadView() {
     SalesBaseViewController::loadView();
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setSpacing(12);
-    stack->setLayoutMargins({12, 12, 12, 12});
-    scrollView_->addSubview(stack);
-    stackView_ = stack;
-    bottomStack_ = std::make_shared<platform::StackView>();
-    bottomStack_->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView_);
-    view()->addSubview(bottomStack_);
-    setBottomStackView(bottomStack_);
-    setContentscrollView(scrollView_);
+    auto page = loadScrolledPage(12);
+    scrollView_ = page.scrollView;
+    stackView_ = page.stackView;
+    bottomStack_ = page.bottomStack;
 }
 
 void FinancingOffersViewController::viewDidLoad() {

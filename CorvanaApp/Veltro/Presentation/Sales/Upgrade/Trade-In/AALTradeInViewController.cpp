@@ -30,18 +30,10 @@ bool AALTradeInViewController::isKindOf(std::string_view className) const {
 
 void AALTradeInViewController::loadView() {
     SalesBaseViewController::loadView();
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setSpacing(8);
-    stack->setLayoutMargins({12, 12, 12, 12});
-    scrollView_->addSubview(stack);
-    stackView_ = stack;
-    bottomStack_ = std::make_shared<platform::StackView>();
-    bottomStack_->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView_);
-    view()->addSubview(bottomStack_);
-    setBottomStackView(bottomStack_);
+    auto page = loadScrolledPage(8);
+    scrollView_ = page.scrollView;
+    stackView_ = page.stackView;
+    bottomStack_ = page.bottomStack;
 }
 
 void AALTradeInViewController::viewDidLoad() {
@@ -49,7 +41,6 @@ void AALTradeInViewController::viewDidLoad() {
     veltroui::ListRowCellRegistry::shared();
     ApplicationListRowCells::registerAll();
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
-    setContentscrollView(scrollView_);
     if (auto owner = presenter()) owner->presentScene();
 }
 

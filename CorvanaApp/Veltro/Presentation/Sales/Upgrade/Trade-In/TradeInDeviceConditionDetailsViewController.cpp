@@ -30,18 +30,10 @@ bool TradeInDeviceConditionDetailsViewController::isKindOf(std::string_view clas
 
 void TradeInDeviceConditionDetailsViewController::loadView() {
     SalesBaseViewController::loadView();
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    stack->setSpacing(8);
-    stack->setLayoutMargins({12, 12, 12, 12});
-    scrollView_->addSubview(stack);
-    stackView_ = stack;
-    bottomStack_ = std::make_shared<platform::StackView>();
-    bottomStack_->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView_);
-    view()->addSubview(bottomStack_);
-    setBottomStackView(bottomStack_);
+    auto page = loadScrolledPage(8);
+    scrollView_ = page.scrollView;
+    stackView_ = page.stackView;
+    bottomStack_ = page.bottomStack;
     veltroui::ListRowCellRegistry::shared();
     ApplicationListRowCells::registerAll();
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
