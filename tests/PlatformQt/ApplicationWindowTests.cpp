@@ -113,6 +113,16 @@ TEST_F(ApplicationWindow, TheWindowShowsWelcomeThenTheTabBar) {
     EXPECT_GT(qttest::saveGrab(root(), "application-tabs"), 0u);
 }
 
+// The web engine comes with the first web view shown (none is on the road to
+// the tab bar): until then its libraries take no memory.
+TEST_F(ApplicationWindow, TheRoadToTheTabBarLeavesTheWebEngineOutOfTheProcess) {
+    launch();
+    ASSERT_TRUE(reach([&] { return tabsShown(); }));
+    for (const char* library : {"libPlatformQtWebEngine.so", "libQt6WebEngineCore.so", "libQt6WebEngineWidgets.so"}) {
+        EXPECT_FALSE(qttest::mapsLibrary(library)) << library;
+    }
+}
+
 TEST_F(ApplicationWindow, AStoppedSandboxShowsWelcomesErrorAndARetryReachesTheTabsOnceItIsBack) {
     const int port = sandbox_->port();
     sandbox_->stop();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace qttest {
 
@@ -57,5 +59,14 @@ double textContrast(QWidget* root, const QLabel* label) {
 }
 
 QPoint placeIn(const QWidget* widget, const QWidget* root) { return widget->mapTo(root, QPoint(0, 0)); }
+
+bool mapsLibrary(const std::string& fileName) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.rfind('/');
+        if (slash != std::string::npos && line.compare(slash + 1, fileName.size(), fileName) == 0) return true;
+    }
+    return false;
+}
 
 } // namespace qttest

@@ -94,4 +94,7 @@ double textContrast(QWidget* root, const QLabel* label);
 // The widget's top-left corner in `root`'s coordinates.
 QPoint placeIn(const QWidget* widget, const QWidget* root);
 
+// Whether a shared object of that file name (e.g. "libQt6WebEngineCore.so") is mapped in this process.
+bool mapsLibrary(const std::string& fileName);
+
 } // namespace qttest

@@ -183,6 +183,20 @@ TEST_F(QtWebViewAdapterTest, LinksAskTheWebViewsDelegateAndHistoryAndScriptsFoll
     EXPECT_EQ(served("/page").size(), 2u);
 }
 
+// The engine's module is opened when the first web view is shown, and its
+// page is the web engine's from that first one on.
+TEST_F(QtWebViewAdapterTest, TheFirstWebViewShownBringsInTheEnginesModuleAndShowsItsPage) {
+    EXPECT_FALSE(qttest::mapsLibrary("libPlatformQtWebEngine.so")) << "no web view was shown yet";
+    webView->followLink(server.url("/page"));
+    loop->runUntilIdle();
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    EXPECT_TRUE(qttest::mapsLibrary("libPlatformQtWebEngine.so"));
+    auto* shown = page(renderer);
+    ASSERT_TRUE(shown) << "the first web view shows as a web engine page";
+    EXPECT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; })) << shown->title().toStdString();
+}
+
 // A carrier page from the Sandbox, fetched by the headless web view through
 // the product's transport, shows in the window.
 TEST_F(QtWebViewAdapterTest, ShowsACarrierPageOfTheSandbox) {

@@ -1,194 +1,61 @@
 #include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
 
+#include "Platform/Qt/Adapters/QtWebPages.hpp"
+#include "Platform/Qt/QtWebEngineModule.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
 
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkCookie>
-#include <QPointer>
-#include <QWebEngineCookieStore>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
-
-#include <algorithm>
-#include <cctype>
+#include <QString>
+#include <QWidget>
 
 namespace platform {
 
 namespace {
 
-QString webText(const std::string& text) { return QString::fromStdString(text); }
-
-bool sameAddress(const QUrl& a, const QUrl& b) {
-    return a.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash) ==
-           b.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash);
-}
-
-// One profile for every page, kept in memory only: what a page stores lives
-// as long as the program, as the web views' jar does.
-QWebEngineProfile& webPageProfile() {
-    static auto* profile = new QWebEngineProfile(QCoreApplication::instance());
-    return *profile;
-}
-
-// A script limited to https pages of some domains runs only there.
-QString scriptSource(const WebView::UserScript& script) {
-    if (!script.httpsDomains) return webText(script.source);
-    QJsonArray domains;
-    for (const auto& domain : *script.httpsDomains) domains.append(webText(domain));
-    const QString list = QString::fromUtf8(QJsonDocument(domains).toJson(QJsonDocument::Compact));
-    return "if (location.protocol === 'https:' && " + list +
-           ".some(function (d) { d = d.toLowerCase().replace(/^\\./, ''); var h = location.hostname.toLowerCase();"
-           " return h === d || h.endsWith('.' + d); })) {\n" +
-           webText(script.source) + "\n}";
-}
-
-// Adds the header fields the web view sent for the page it shows to the main
-// frame's request for that address (cookies come from the cookie store).
-class HeaderInterceptor final : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void expect(const QUrl& url, HttpHeaders headers) {
-        url_ = url;
-        headers_ = std::move(headers);
-    }
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
-        if (url_.isEmpty() || !sameAddress(info.requestUrl(), url_)) return;
-        for (const auto& [name, value] : headers_) {
-            std::string lower = name;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (lower == "cookie" || lower == "host" || lower == "content-length") continue;
-            info.setHttpHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+// What the page asks of its web view; nothing once the web view is gone.
+QtWebPages::Host hostFor(const std::shared_ptr<WebView>& shown) {
+    std::weak_ptr<WebView> weak = shown;
+    QtWebPages::Host host;
+    host.headersFor = [weak](const QUrl& address) {
+        auto webView = weak.lock();
+        if (!webView) return HttpHeaders{};
+        const auto& requests = webView->requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+            if (QtWebPages::sameAddress(QUrl(QString::fromStdString(it->url)), address)) return it->headers;
         }
-    }
-
-private:
-    QUrl url_;
-    HttpHeaders headers_;
-};
-
-// The page of one web view: it loads only the address the web view holds and
-// hands every other main-frame navigation back to it.
-class WebViewPage final : public QWebEnginePage {
-public:
-    WebViewPage(QWidget* owner, std::weak_ptr<WebView> webView)
-        : QWebEnginePage(&webPageProfile(), owner), webView_(std::move(webView)), interceptor_(this) {
-        setUrlRequestInterceptor(&interceptor_);
-    }
-
-    void show(const std::shared_ptr<WebView>& webView) {
-        const auto address = webView->url();
-        if (!address) return;
-        const QUrl target(webText(*address));
-        if (!shown_.isEmpty() && sameAddress(target, shown_)) return;
-        HttpHeaders headers;
-        for (auto it = webView->requests().rbegin(); it != webView->requests().rend(); ++it) {
-            if (sameAddress(QUrl(webText(it->url)), target)) {
-                headers = it->headers;
-                break;
-            }
-        }
-        feedCookies();
-        interceptor_.expect(target, std::move(headers));
-        shown_ = target;
-        load(target);
-    }
-
-    // Scripts the web view evaluated since the page last looked.
-    void runEvaluated(const std::shared_ptr<WebView>& webView) {
-        const auto& scripts = webView->evaluatedScripts();
-        for (; evaluated_ < scripts.size(); ++evaluated_) runJavaScript(webText(scripts[evaluated_]));
-    }
-    void skipEvaluated(std::size_t count) { evaluated_ = count; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (!isMainFrame || type == NavigationTypeRedirect) return true;
-        if (!shown_.isEmpty() && sameAddress(url, shown_) && type != NavigationTypeBackForward) return true;
-        auto webView = webView_.lock();
-        if (!webView) return false;
-        // The web view decides, loads, and the page follows it.
-        if (type == NavigationTypeBackForward && webView->canGoBack()) webView->goBack();
-        else webView->followLink(url.toString().toStdString());
-        return false;
-    }
-
-private:
-    void feedCookies() {
-        auto* store = profile()->cookieStore();
-        store->deleteAllCookies();
-        for (const auto& cookie : WebsiteDataStore::defaultStore().allCookies()) {
-            QNetworkCookie shown(QByteArray::fromStdString(cookie.name), QByteArray::fromStdString(cookie.value));
-            shown.setDomain(webText(cookie.domain));
-            shown.setPath("/");
-            shown.setSecure(cookie.secure);
-            std::string host = cookie.domain;
-            if (!host.empty() && host.front() == '.') host.erase(0, 1);
-            store->setCookie(shown, QUrl(webText((cookie.secure ? "https://" : "http://") + host + "/")));
-        }
-    }
-
-    std::weak_ptr<WebView> webView_;
-    HeaderInterceptor interceptor_;
-    QUrl shown_;
-    std::size_t evaluated_ = 0;
-};
-
-// The page's view takes the web view's frame as its natural size.
-class WebPageWidget final : public QWebEngineView {
-public:
-    explicit WebPageWidget(QWidget* parent) : QWebEngineView(parent) {}
-    QSize natural;
-    QSize sizeHint() const override { return natural.isValid() ? natural : QSize(390, 600); }
-};
-
-QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
-    QWebEngineScript shown;
-    shown.setName(QString("veltro-user-script-%1").arg(index));
-    shown.setSourceCode(scriptSource(script));
-    shown.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    shown.setWorldId(QWebEngineScript::MainWorld);
-    shown.setRunsOnSubFrames(!script.mainFrameOnly);
-    return shown;
+        return HttpHeaders{};
+    };
+    host.cookies = [] { return WebsiteDataStore::defaultStore().allCookies(); };
+    host.navigate = [weak](const QUrl& address, bool back) {
+        auto webView = weak.lock();
+        if (!webView) return;
+        if (back && webView->canGoBack()) webView->goBack();
+        else webView->followLink(address.toString().toStdString());
+    };
+    return host;
 }
 
 } // namespace
 
+// Without the engine's module the web view shows as an empty page area (the
+// loader said why in the system log).
 QWidget* QtWebViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* parent) const {
     auto webView = std::static_pointer_cast<WebView>(view);
-    auto* widget = new WebPageWidget(parent);
-    auto* page = new WebViewPage(widget, webView);
-    if (auto configuration = webView->configuration()) {
-        int index = 0;
-        for (const auto& script : configuration->userScripts) page->scripts().insert(documentScript(script, index++));
-    }
-    page->skipEvaluated(webView->evaluatedScripts().size());
-    widget->setPage(page);
-    return widget;
+    auto* pages = QtWebEngineModule::pages().pages;
+    if (pages == nullptr) return new QWidget(parent);
+    static const std::vector<WebView::UserScript> none;
+    const auto configuration = webView->configuration();
+    return pages->create(parent, configuration ? configuration->userScripts : none, webView->evaluatedScripts().size(),
+                         hostFor(webView));
 }
 
 void QtWebViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+    auto* pages = QtWebEngineModule::pages().pages;
+    if (pages == nullptr) return;
     auto webView = std::static_pointer_cast<WebView>(view);
-    auto* shown = static_cast<WebPageWidget*>(widget);
     const auto frame = webView->frame();
-    if (frame.width > 0 && frame.height > 0) {
-        shown->natural = QSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
-        shown->updateGeometry();
-    }
-    auto* page = static_cast<WebViewPage*>(shown->page());
-    page->show(webView);
-    page->runEvaluated(webView);
+    pages->apply(widget, QtWebPages::State{static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                           webView->url(), webView->evaluatedScripts()});
 }
 
 } // namespace platform

@@ -10,7 +10,8 @@ namespace platform {
 // jar, the configuration's scripts when a document is created and the header
 // fields the web view sent for that address; a link the page follows goes
 // back to the web view, so the same navigation delegate allows or cancels it.
-// Scripts the web view evaluates run in the page.
+// Scripts the web view evaluates run in the page. The pages come from the web
+// engine's module, loaded when the first web view is shown (QtWebEngineModule).
 class QtWebViewAdapter final : public QtViewAdapter {
 public:
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;

@@ -1,0 +1,174 @@
+#include "Platform/Qt/WebEngine/QtWebEnginePages.hpp"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+QString webText(const std::string& text) { return QString::fromStdString(text); }
+
+// One profile for every page, kept in memory only: what a page stores lives
+// as long as the program, as the web views' jar does.
+QWebEngineProfile& webPageProfile() {
+    static auto* profile = new QWebEngineProfile(QCoreApplication::instance());
+    return *profile;
+}
+
+// A script limited to https pages of some domains runs only there.
+QString scriptSource(const WebView::UserScript& script) {
+    if (!script.httpsDomains) return webText(script.source);
+    QJsonArray domains;
+    for (const auto& domain : *script.httpsDomains) domains.append(webText(domain));
+    const QString list = QString::fromUtf8(QJsonDocument(domains).toJson(QJsonDocument::Compact));
+    return "if (location.protocol === 'https:' && " + list +
+           ".some(function (d) { d = d.toLowerCase().replace(/^\\./, ''); var h = location.hostname.toLowerCase();"
+           " return h === d || h.endsWith('.' + d); })) {\n" +
+           webText(script.source) + "\n}";
+}
+
+// Adds the header fields the web view sent for the page it shows to the main
+// frame's request for that address (cookies come from the cookie store).
+class HeaderInterceptor final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void expect(const QUrl& url, HttpHeaders headers) {
+        url_ = url;
+        headers_ = std::move(headers);
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+        if (url_.isEmpty() || !QtWebPages::sameAddress(info.requestUrl(), url_)) return;
+        for (const auto& [name, value] : headers_) {
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower == "cookie" || lower == "host" || lower == "content-length") continue;
+            info.setHttpHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+        }
+    }
+
+private:
+    QUrl url_;
+    HttpHeaders headers_;
+};
+
+// The page of one web view: it loads only the address the web view holds and
+// hands every other main-frame navigation back to it.
+class WebViewPage final : public QWebEnginePage {
+public:
+    WebViewPage(QWidget* owner, QtWebPages::Host host)
+        : QWebEnginePage(&webPageProfile(), owner), host_(std::move(host)), interceptor_(this) {
+        setUrlRequestInterceptor(&interceptor_);
+    }
+
+    void show(const std::optional<std::string>& address) {
+        if (!address) return;
+        const QUrl target(webText(*address));
+        if (!shown_.isEmpty() && QtWebPages::sameAddress(target, shown_)) return;
+        feedCookies();
+        interceptor_.expect(target, host_.headersFor ? host_.headersFor(target) : HttpHeaders{});
+        shown_ = target;
+        load(target);
+    }
+
+    // Scripts the web view evaluated since the page last looked.
+    void runEvaluated(const std::vector<std::string>& scripts) {
+        for (; evaluated_ < scripts.size(); ++evaluated_) runJavaScript(webText(scripts[evaluated_]));
+    }
+    void skipEvaluated(std::size_t count) { evaluated_ = count; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (!isMainFrame || type == NavigationTypeRedirect) return true;
+        if (!shown_.isEmpty() && QtWebPages::sameAddress(url, shown_) && type != NavigationTypeBackForward) return true;
+        // The web view decides, loads, and the page follows it.
+        if (host_.navigate) host_.navigate(url, type == NavigationTypeBackForward);
+        return false;
+    }
+
+private:
+    void feedCookies() {
+        auto* store = profile()->cookieStore();
+        store->deleteAllCookies();
+        if (!host_.cookies) return;
+        for (const auto& cookie : host_.cookies()) {
+            QNetworkCookie shown(QByteArray::fromStdString(cookie.name), QByteArray::fromStdString(cookie.value));
+            shown.setDomain(webText(cookie.domain));
+            shown.setPath("/");
+            shown.setSecure(cookie.secure);
+            std::string host = cookie.domain;
+            if (!host.empty() && host.front() == '.') host.erase(0, 1);
+            store->setCookie(shown, QUrl(webText((cookie.secure ? "https://" : "http://") + host + "/")));
+        }
+    }
+
+    QtWebPages::Host host_;
+    HeaderInterceptor interceptor_;
+    QUrl shown_;
+    std::size_t evaluated_ = 0;
+};
+
+// The page's view takes the web view's frame as its natural size.
+class WebPageWidget final : public QWebEngineView {
+public:
+    explicit WebPageWidget(QWidget* parent) : QWebEngineView(parent) {}
+    QSize natural;
+    QSize sizeHint() const override { return natural.isValid() ? natural : QSize(390, 600); }
+};
+
+QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
+    QWebEngineScript shown;
+    shown.setName(QString("veltro-user-script-%1").arg(index));
+    shown.setSourceCode(scriptSource(script));
+    shown.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    shown.setWorldId(QWebEngineScript::MainWorld);
+    shown.setRunsOnSubFrames(!script.mainFrameOnly);
+    return shown;
+}
+
+} // namespace
+
+QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::UserScript>& scripts,
+                                  std::size_t evaluatedAlready, Host host) {
+    auto* widget = new WebPageWidget(parent);
+    auto* page = new WebViewPage(widget, std::move(host));
+    int index = 0;
+    for (const auto& script : scripts) page->scripts().insert(documentScript(script, index++));
+    page->skipEvaluated(evaluatedAlready);
+    widget->setPage(page);
+    return widget;
+}
+
+void QtWebEnginePages::apply(QWidget* widget, const State& state) {
+    auto* shown = static_cast<WebPageWidget*>(widget);
+    if (state.width > 0 && state.height > 0) {
+        shown->natural = QSize(state.width, state.height);
+        shown->updateGeometry();
+    }
+    auto* page = static_cast<WebViewPage*>(shown->page());
+    page->show(state.address);
+    page->runEvaluated(state.evaluatedScripts);
+}
+
+} // namespace platform
+
+extern "C" __attribute__((visibility("default"))) platform::QtWebPages* veltroWebPages() {
+    static platform::QtWebEnginePages pages;
+    return &pages;
+}
