@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
 #include <curl/curl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
@@ -372,6 +373,25 @@ struct CurlTransport::Impl {
     SteadyTime curlDeadline = kNever;
     SteadyTime timerArmedFor = kNever;
     std::vector<Delivery> outbox;
+    // The sockets in the epoll set, and the connections this transport
+    // opened for libcurl (it also closes them here). A connection libcurl
+    // stops watching (kept once its answer came) is left in the set, so the
+    // answer goes out without a system call; it leaves the set when an event
+    // comes that libcurl did not ask for (the server closed it) and when it is
+    // closed. Any other socket leaves the set as soon as libcurl stops
+    // watching it.
+    struct Registration {
+        std::uint32_t wanted = 0;      // what libcurl waits for; 0: it does not watch the socket now
+        std::uint32_t registered = 0;  // what the set holds for it; 0: not in the set
+        bool connection = false;       // opened by onOpen(), closed by onClose()
+        bool pending = false;          // in `pendingSockets`
+    };
+    std::unordered_map<curl_socket_t, Registration> sockets;
+    // While startTransfer() drives a new transfer the set is brought up to
+    // date once, at its end: a connection made at once is never registered
+    // for writing.
+    bool starting = false;
+    std::vector<curl_socket_t> pendingSockets;
 
     ~Impl() {
         for (CURL* easy : spareHandles) curl_easy_cleanup(easy);
@@ -407,26 +427,60 @@ struct CurlTransport::Impl {
         [[maybe_unused]] auto written = ::write(wakeFd, &one, sizeof one);
     }
 
-    // libcurl: watch (or stop watching) a socket. The socket's own pointer
-    // in libcurl records that it is watched.
-    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void* watched) {
+    // libcurl: watch (or stop watching) a socket; see `sockets`.
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
         auto* impl = static_cast<Impl*>(user);
+        auto& registration = impl->sockets[socket];
         if (what == CURL_POLL_REMOVE) {
-            ::epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+            registration.wanted = 0;
+            if (!registration.connection && !registration.pending) impl->forget(socket);
             return 0;
         }
-        epoll_event event{};
-        event.events = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
-        event.data.fd = socket;
-        if (watched != nullptr && ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) == 0) {
-            return 0;
+        registration.wanted = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
+        if (!impl->starting) {
+            impl->updateSet(socket, registration);
+        } else if (!registration.pending) {
+            registration.pending = true;
+            impl->pendingSockets.push_back(socket);
         }
-        if (::epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST) {
-            ::epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
-        }
-        static char mark;
-        curl_multi_assign(impl->multi, socket, &mark);
         return 0;
+    }
+
+    // libcurl: a socket for a connection (closed on exec: the processes the
+    // program starts get none of them).
+    static curl_socket_t onOpen(void* user, curlsocktype, curl_sockaddr* address) {
+        const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (socket < 0) return CURL_SOCKET_BAD;
+        static_cast<Impl*>(user)->sockets[socket] = Registration{0, 0, true, false};
+        return socket;
+    }
+
+    static int onClose(void* user, curl_socket_t socket) {
+        static_cast<Impl*>(user)->forget(socket);
+        return ::close(socket);
+    }
+
+    void updateSet(curl_socket_t socket, Registration& registration) {
+        if (registration.wanted == 0) {
+            if (!registration.connection) forget(socket);
+            return;
+        }
+        if (registration.registered == registration.wanted) return;
+        epoll_event event{};
+        event.events = registration.wanted;
+        event.data.fd = socket;
+        if (::epoll_ctl(epollFd, registration.registered != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0) {
+            ::epoll_ctl(epollFd, errno == EEXIST ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event);
+        }
+        registration.registered = registration.wanted;
+    }
+
+    // Takes the socket out of the set and out of `sockets`.
+    void forget(curl_socket_t socket) {
+        auto found = sockets.find(socket);
+        if (found == sockets.end()) return;
+        if (found->second.registered != 0) ::epoll_ctl(epollFd, EPOLL_CTL_DEL, socket, nullptr);
+        sockets.erase(found);
     }
 
     // ---- everything below runs with `mutex` held
@@ -454,6 +508,13 @@ struct CurlTransport::Impl {
         retired.clear();
     }
 
+    bool ownSockets(CURL* easy) {
+        return curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Impl::onOpen) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, static_cast<void*>(this)) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Impl::onClose) == CURLE_OK &&
+               curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, static_cast<void*>(this)) == CURLE_OK;
+    }
+
     // Starts the transfer; false when it could not be set up (then it was delivered).
     bool begin(std::unique_ptr<Task>& task) {
         retire();
@@ -463,7 +524,7 @@ struct CurlTransport::Impl {
         } else {
             task->easy = curl_easy_init();
         }
-        if (task->easy == nullptr || !configure(*task)) {
+        if (task->easy == nullptr || !configure(*task) || !ownSockets(task->easy)) {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
             return false;
         }
@@ -476,6 +537,37 @@ struct CurlTransport::Impl {
         const auto id = task->id;
         running.emplace(id, std::move(task));
         return true;
+    }
+
+    // Drives a new transfer as far as its sockets allow now. A connection
+    // being made is looked at once more: on the loopback or a near server it
+    // is made by now, and the request leaves without waiting for the network
+    // thread to wake.
+    void startTransfer() {
+        starting = true;
+        drive(CURL_SOCKET_TIMEOUT, 0);
+        for (std::size_t next = 0, round = 0; round < 2 && next < pendingSockets.size(); ++round) {
+            const std::size_t end = pendingSockets.size();
+            for (; next < end; ++next) {
+                const curl_socket_t socket = pendingSockets[next];
+                const auto found = sockets.find(socket);
+                if (found == sockets.end() || (found->second.wanted & EPOLLOUT) == 0) continue;
+                pollfd ready{socket, POLLOUT, 0};
+                if (::poll(&ready, 1, 0) != 1) continue;
+                int flags = (ready.revents & POLLOUT) != 0 ? CURL_CSELECT_OUT : 0;
+                if ((ready.revents & POLLIN) != 0) flags |= CURL_CSELECT_IN;
+                if ((ready.revents & (POLLERR | POLLHUP)) != 0) flags |= CURL_CSELECT_ERR;
+                drive(socket, flags);
+            }
+        }
+        starting = false;
+        for (curl_socket_t socket : pendingSockets) {
+            if (auto found = sockets.find(socket); found != sockets.end()) {
+                found->second.pending = false;
+                updateSet(socket, found->second);
+            }
+        }
+        pendingSockets.clear();
     }
 
     void finish(HttpTaskId id, std::optional<CURLcode> code, HttpError failure = cancelledError()) {
@@ -595,6 +687,14 @@ struct CurlTransport::Impl {
                         if (fd == timerFd) timerArmedFor = kNever;
                         continue;
                     }
+                    // A kept connection libcurl does not watch now: the
+                    // server closed it, or sent what nobody asked for. It
+                    // leaves the set; libcurl checks it before its next use.
+                    if (auto found = sockets.find(fd); found == sockets.end() || found->second.wanted == 0) {
+                        ::epoll_ctl(epollFd, EPOLL_CTL_DEL, fd, nullptr);
+                        if (found != sockets.end()) found->second.registered = 0;
+                        continue;
+                    }
                     int flags = 0;
                     if ((events[i].events & EPOLLIN) != 0) flags |= CURL_CSELECT_IN;
                     if ((events[i].events & EPOLLOUT) != 0) flags |= CURL_CSELECT_OUT;
@@ -666,9 +766,9 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
         if (refusal) {
             impl_->deliver(std::move(task), std::move(*refusal));
         } else if (impl_->begin(task)) {
-            // The transfer starts here: on a kept connection the request is
-            // written before send() returns.
-            impl_->drive(CURL_SOCKET_TIMEOUT, 0);
+            // The transfer starts here: on a kept connection (or one made at
+            // once) the request is written before send() returns.
+            impl_->startTransfer();
             SteadyTime next = impl_->curlDeadline;
             if (auto found = impl_->running.find(id); found != impl_->running.end()) {
                 next = std::min(next, found->second->idleDeadline());

@@ -7,9 +7,11 @@
 namespace platform {
 
 // The product transport: libcurl's multi socket interface. send() starts the
-// transfer on the caller's thread (on a kept connection the request is written
-// before send() returns); a network thread owned by the transport waits for
-// the sockets and carries the transfers on. The answer is posted to the queue
+// transfer on the caller's thread (on a kept connection, or one made at once
+// as on the loopback, the request is written before send() returns); a
+// network thread owned by the transport waits for the sockets and carries the
+// transfers on. A kept connection stays in the thread's wait set between
+// requests; connections are closed on exec. The answer is posted to the queue
 // given to send() (or the queue current at send() time, else main).
 //
 // Requests go out as written: method, URL, header fields in their order and

@@ -109,6 +109,7 @@ void LoopbackServer::dispatch(const httplib::Request& request, httplib::Response
     received.target = request.target;
     received.headers = request.headers;
     received.body = request.body;
+    received.clientPort = request.remote_port;
 
     std::shared_ptr<Handler> handler;
     {

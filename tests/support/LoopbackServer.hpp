@@ -22,6 +22,7 @@ struct ReceivedRequest {
     std::string target;  // path and query as sent
     httplib::Headers headers;
     std::string body;
+    int clientPort = 0;  // the connection's port on the client's side
 
     std::optional<std::string> header(const std::string& name) const;
     // Names exactly as received (sorted by name, ignoring case).

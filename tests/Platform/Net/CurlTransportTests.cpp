@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -155,6 +156,55 @@ TEST_F(CurlTransportTest, MethodsAndBodiesArriveAsSent) {
             EXPECT_EQ(outcome->response().body, std::string(c.method) + ":" + c.body.value_or(""));
         }
     }
+}
+
+// One transport sends requests one after the other: most go out on a kept
+// connection (the server ends one after five answers), some on a new one.
+// Each carries its own fields and body and nothing of the request before.
+TEST_F(CurlTransportTest, KeptAndNewConnectionsCarryEachRequestsOwnFieldsAndBody) {
+    server.route("POST", "/kept", [](const auto& req, auto& res) { res.set_content("post:" + req.body, "text/plain"); });
+    server.get("/kept", [](const auto& req, auto& res) { res.set_content("get:" + req.body, "text/plain"); });
+    struct Case {
+        const char* method;
+        HttpHeaders headers;
+        std::optional<std::string> body;
+    };
+    const Case cases[] = {
+        {"POST", {{"X-Step", "1"}, {"Content-Type", "application/json"}, {"Authorization", "Bearer one"}}, "{\"n\":1}"},
+        {"GET", {{"X-Step", "2"}}, std::nullopt},
+        {"POST", {{"X-Step", "3"}, {"X-Only-Here", "3"}}, "three"},
+        {"GET", {}, std::nullopt},
+        {"GET", {{"X-Step", "5"}, {"Accept", "text/plain"}}, std::nullopt},
+        {"POST", {{"X-Step", "6"}}, std::nullopt},
+        {"GET", {{"X-Step", "7"}, {"Authorization", "Bearer seven"}}, std::nullopt},
+        {"POST", {{"X-Step", "8"}, {"Content-Type", "text/plain"}}, "eight"},
+        {"GET", {{"X-Step", "9"}}, std::nullopt},
+        {"GET", {{"X-Step", "10"}}, std::nullopt},
+        {"POST", {{"X-Step", "11"}}, "eleven"},
+        {"GET", {{"X-Step", "12"}}, std::nullopt},
+    };
+    const char* fields[] = {"X-Step", "X-Only-Here", "Authorization", "Content-Type", "Accept"};
+    std::set<int> connections;
+    int step = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("request " + std::to_string(++step));
+        auto request = makeRequest(server.url("/kept"), c.method);
+        request.headers = c.headers;
+        request.body = c.body;
+        auto outcome = fetch(request);
+        ASSERT_TRUE(outcome->isResponse());
+        EXPECT_EQ(outcome->response().body, (std::string(c.method) == "POST" ? "post:" : "get:") + c.body.value_or(""));
+
+        const auto received = server.lastRequest().value();
+        connections.insert(received.clientPort);
+        EXPECT_EQ(received.method, c.method);
+        EXPECT_EQ(received.body, c.body.value_or(""));
+        for (const char* field : fields) {
+            EXPECT_EQ(received.header(field), headerValue(c.headers, field)) << field;
+        }
+    }
+    EXPECT_GT(connections.size(), 1u) << "some requests went out on a new connection";
+    EXPECT_LT(connections.size(), std::size(cases)) << "some requests went out on a kept connection";
 }
 
 TEST_F(CurlTransportTest, LargeBodyGoesOutWholeWithoutWaitingForContinue) {
