@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/CachedLoadTiming.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
@@ -51,7 +52,6 @@
 
 namespace {
 
-using benchsupport::Clock;
 using nlohmann::json;
 constexpr double kWallWaitSeconds = 30;
 constexpr int kAddOnsPerPlan = 2;
@@ -147,31 +147,7 @@ private:
 void BM_PlanWallFromCachedAnswers(benchmark::State& state) {
     const int plans = static_cast<int>(state.range(0));
     PlanWallBench bench(plans);
-    if (!bench.ready()) {
-        state.SkipWithError(("the first wall was not built in time: " + bench.state()).c_str());
-        return;
-    }
-    const auto before = bench.requests();
-    double total = 0;
-    double frames = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!bench.loadAndBuild()) {
-            state.SkipWithError(("the wall was not built in time: " + bench.state()).c_str());
-            return;
-        }
-        total += benchsupport::nanosSince(start);
-        const auto drawn = Clock::now();
-        bench.draw();
-        frames += benchsupport::nanosSince(drawn);
-    }
-    const auto n = static_cast<double>(state.iterations());
-    const auto cards = static_cast<double>(plans * kAddOnsPerPlan);
-    state.counters["wall_ns"] = total / n;
-    state.counters["per_card_ns"] = total / n / cards;
-    state.counters["frame_ns"] = frames / n;
-    state.counters["frame_per_card_ns"] = frames / n / cards;
-    state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
+    benchsupport::timeCachedLoads(state, bench, plans * kAddOnsPerPlan, "wall", "card");
 }
 BENCHMARK(BM_PlanWallFromCachedAnswers)->Arg(3)->Arg(30)->Iterations(10)->Unit(benchmark::kMillisecond);
 

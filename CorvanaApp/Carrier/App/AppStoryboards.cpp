@@ -61,6 +61,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
@@ -339,6 +340,8 @@ void AppStoryboards::registerAll() {
         LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
         [] { return LoanAgreementsPresenter::makeScene(); }, true);
     CurrentDeviceViewController::registerScene();
+    // The review cart: the packages added, their totals, checkout.
+    CartSummaryViewController::registerScene();
 }
 
 } // namespace veltro

@@ -368,6 +368,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "FinancingOffers");
     });
+    // The review cart of a financed and a full-price upgrade.
+    add("CartSummary", [](SandboxScreenTest& t) -> Screen {
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        return pushScene(t, Tab::shop, "CartSummary");
+    });
     // The checkout's device agreements of a cart with a financed and a full-price device.
     add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -96,13 +97,14 @@ TEST_F(ShopBootstrap, ALineAlreadyInTheCartPutsTheReviewCartInTheWallsPlace) {
     EXPECT_TRUE(Sales::isKindOf(*stack[1], "CartSummaryViewController"));
 }
 
-TEST_F(ShopBootstrap, UntilTheReviewCartExistsItIsAskedForByName) {
+TEST_F(ShopBootstrap, TheApplicationsReviewCartTakesTheWallsPlace) {
     shopAs("owner1", "100000001", "SUB-100000001-01", Flow::upgrade);
     cartWithUpgradeOf("5555550100");
 
     EXPECT_TRUE(start().empty());
-    EXPECT_EQ(topScreen(), wall);
-    EXPECT_NE(joinedLog().find("No initial screen in the storyboard CartSummary"), std::string::npos);
+    auto stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<CartSummaryViewController>(stack[1]));
 }
 
 TEST_F(ShopBootstrap, APackageOfAnotherNumberIsNoLineInTheCart) {

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDevicePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/Views/ProtectionOptionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
@@ -28,7 +34,12 @@
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Sandbox/Fault.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
@@ -142,6 +153,79 @@ protected:
         std::size_t count = 0;
         for (const auto& line : log) count += line.find(part) != std::string::npos;
         return count;
+    }
+
+    // --- From the current-device step to the review cart ---
+
+    static std::vector<std::shared_ptr<veltroui::CardView>> optionCards(platform::ViewController& screen) {
+        auto cards = viewsOfKind<veltroui::CardView>(screen.view());
+        std::erase_if(cards, [](const auto& card) { return bindingText(*card).empty(); });
+        return cards;
+    }
+    // Line 1's upgrade to Testphone 13 over 24 months with protection, its
+    // lease turned in: the package added, the review cart shown.
+    std::shared_ptr<CartSummaryViewController> toReviewCart() {
+        auto pricing = addToCart(ShoppingEntity::Flow::upgrade);
+        if (!pricing) return nullptr;
+        // The line as the upgrade's start leaves it in the session.
+        ShoppingEntity::shared()->ptn = "5555550100";
+        choosePricing(*pricing, kMonths24);
+        clickTwice(pricing->presenter()->continueButton());
+        auto offer = top<EquipmentProtectionViewController>();
+        if (!offer) return nullptr;
+        clickTwice(offer->presenter()->selectOptionButton());
+        auto current = top<CurrentDeviceViewController>();
+        if (!current) return nullptr;
+        EXPECT_TRUE(UIDriver::findText(window, "Testphone 12")) << "the line's device";
+        auto cards = optionCards(*current);
+        EXPECT_EQ(ids(cards), (Strings{"LEASE_TURN_IN", "LEASE_PAY_OFF", "CREATE_PPO_IB"}));
+        EXPECT_TRUE(ids(cards, true).empty()) << "none chosen";
+        auto next = current->presenter()->continueButton();
+        if (!next) return nullptr;
+        EXPECT_FALSE(next->isEnabled());
+        for (const auto& card : cards) {
+            if (bindingText(*card) == "LEASE_TURN_IN") tap(card);
+        }
+        EXPECT_TRUE(next->isEnabled());
+        const auto added = posted(kPackages);
+        clickTwice(next);
+        EXPECT_EQ(posted(kPackages), added + 1) << "one package added: " << joinedLog();
+        EXPECT_NE(lastPostBody(kPackages).find("\"LEASE_TURN_IN\""), std::string::npos) << "the return mode goes with it";
+        return top<CartSummaryViewController>();
+    }
+    std::string lastPostBody(const std::string& part) const {
+        std::string body;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "POST" && request.url.find(part) != std::string::npos && request.body) body = *request.body;
+        }
+        return body;
+    }
+    static std::vector<std::shared_ptr<platform::Button>> removeButtons(const CartSummaryViewController& cart) {
+        std::vector<std::shared_ptr<platform::Button>> found;
+        for (const auto& button : viewsOfKind<platform::Button>(cart.stackView())) {
+            if (button->title(platform::ControlState::normal) == std::optional<std::string>("Remove button text")) {
+                found.push_back(button);
+            }
+        }
+        return found;
+    }
+    std::size_t events(const std::string& kind, const std::string& name) const {
+        std::size_t count = 0;
+        for (const auto& event : analytics->events) count += event.kind == kind && event.name == name;
+        return count;
+    }
+    std::size_t deleted() const {
+        std::size_t count = 0;
+        for (const auto& request : transport->requests()) {
+            count += request.method == "DELETE" && request.url.find("/packages/") != std::string::npos;
+        }
+        return count;
+    }
+    void tapAlert(const std::string& title) {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "an alert with " << title << ": " << joinedLog();
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, title).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
     }
 };
 
@@ -258,6 +342,100 @@ TEST_F(SalesStepsSandboxTest, ANewLineTradesInPicksAPlanAndGoesOnWithoutProtecti
     tapText("Continue without protection");
     EXPECT_EQ(posted(kPackages), added + 1) << "the package is added once: " << joinedLog();
     EXPECT_TRUE(ShoppingEntity::shared()->protectionServices.empty());
+}
+
+// The road goes on from the current-device step: the package added once, the
+// review cart in place of the sales screens with the package's row, the
+// totals, Checkout and Continue shopping, and the added-to-cart page view once.
+// A removal the Sandbox refuses is shown and the row stays; one it takes
+// reloads the cart, now empty.
+TEST_F(SalesStepsSandboxTest, TheAddedPackageIsReviewedAndRemovedFromTheCart) {
+    auto cart = toReviewCart();
+    ASSERT_TRUE(cart) << joinedLog();
+    const auto& stack = selectedStack()->viewControllers();
+    ASSERT_EQ(stack.size(), 2u) << "the review cart takes the sales screens' place";
+    EXPECT_EQ(stack.back(), cart);
+    ASSERT_EQ(removeButtons(*cart).size(), 1u);
+    EXPECT_EQ(viewsOfKind<CartSummaryView>(cart->stackView()).size(), 1u);
+    EXPECT_TRUE(UIDriver::findText(window, "Checkout"));
+    EXPECT_TRUE(UIDriver::findText(window, "Continue shop button text"));
+    EXPECT_EQ(events("page", "MyVeltroApp : eStore : Checkout : Upgrade - Review Your Cart"), 1u)
+        << "the added-to-cart page view, once";
+    std::size_t added = 0;
+    for (const auto& event : analytics->events) added += event.kind == "page" && event.data.count("app.scAdd");
+    EXPECT_EQ(added, 1u);
+
+    sandbox::Fault refusal;
+    refusal.method = "DELETE";
+    refusal.path = "/api/digital/inappupgrade/carts/{cartId}/packages/{packageId}";
+    refusal.status = 500;
+    refusal.times = 1;
+    server->addFault(refusal);
+    tap(removeButtons(*cart).front());
+    tapAlert("Remove yes button text");
+    EXPECT_EQ(deleted(), 1u);
+    tapAlert("OK");
+    EXPECT_EQ(topScreen(), cart) << "the cart stays";
+    EXPECT_EQ(removeButtons(*cart).size(), 1u) << "the row stays";
+
+    tap(removeButtons(*cart).front());
+    tapAlert("Remove yes button text");
+    EXPECT_EQ(deleted(), 2u);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(removeButtons(*cart).empty());
+    EXPECT_TRUE(UIDriver::findText(window, "Your cart is empty"));
+    EXPECT_EQ(events("page", "MyVeltroApp : eStore : Checkout : Empty Cart"), 1u);
+}
+
+// Edit: the package goes and the device wall opens for the same line.
+TEST_F(SalesStepsSandboxTest, EditingThePackageOpensTheDeviceWallForItsLine) {
+    auto cart = toReviewCart();
+    ASSERT_TRUE(cart) << joinedLog();
+    auto rows = removeButtons(*cart);
+    ASSERT_EQ(rows.size(), 1u);
+    cart->presenter()->editButtonClicked(*rows.front());
+    loop->runUntilIdle();
+    tapAlert("Edit yes button text");
+    EXPECT_EQ(deleted(), 1u);
+    EXPECT_TRUE(top<PhoneWallViewController>()) << joinedLog();
+    EXPECT_EQ(ShoppingEntity::shared()->flow, std::optional<ShoppingEntity::Flow>(ShoppingEntity::Flow::upgrade));
+    std::string line;
+    rizirara::SubscribersInteractorImpl().getCurrentSubscriber(
+        [&line](std::shared_ptr<rizirara::SubscriberEntity> subscriber) { line = subscriber ? subscriber->mdn : ""; },
+        [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    EXPECT_EQ(line, "5555550100");
+}
+
+// Continue shopping (clicked twice) resets the tabs once and shows the Shop tab.
+TEST_F(SalesStepsSandboxTest, ContinueShoppingGoesBackToTheShopTab) {
+    auto cart = toReviewCart();
+    ASSERT_TRUE(cart) << joinedLog();
+    tabs->setSelectedIndex(0);
+    loop->runUntilIdle();
+    tabs->setSelectedIndex(2);
+    loop->runUntilIdle();
+    auto links = UIDriver::findText(window, "Continue shop button text");
+    ASSERT_TRUE(links);
+    cart->presenter()->continueShoppingClicked();
+    cart->presenter()->continueShoppingClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u) << "the Shop tab at its root";
+}
+
+// Checkout, clicked twice, asks the flow for the next checkout step once: the
+// financed device's cart must carry a financing offer.
+TEST_F(SalesStepsSandboxTest, CheckoutAsksForTheNextCheckoutStepOnce) {
+    auto cart = toReviewCart();
+    ASSERT_TRUE(cart) << joinedLog();
+    auto buttons = viewsOfKind<platform::Button>(cart->bottomStackView());
+    ASSERT_FALSE(buttons.empty());
+    clickTwice(buttons.back());
+    EXPECT_TRUE(top<FinancingOffersViewController>()) << joinedLog();
+    const auto& stack = selectedStack()->viewControllers();
+    EXPECT_EQ(stack.size(), 3u) << "one next step over the cart";
+    EXPECT_EQ(stack[1], cart);
 }
 
 } // namespace sales_steps_sandbox_tests

@@ -1,3 +1,4 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -56,8 +57,8 @@ TEST_F(CurrentDeviceFlowSandboxTest, TurningTheDeviceInAddsThePackageOnce) {
     // The package goes with the return mode; adding it empties the session.
     EXPECT_EQ(posted(kPackages), 1u) << joinedLog();
     EXPECT_NE(lastPostBody(kPackages).find("\"LEASE_TURN_IN\""), std::string::npos) << lastPostBody(kPackages);
-    // The review cart is the next screen (not built yet).
-    EXPECT_EQ(logged("\"CartSummary\" does not exist yet"), 1u) << joinedLog();
+    // The review cart takes the sales screens' place.
+    EXPECT_TRUE(std::dynamic_pointer_cast<CartSummaryViewController>(topScreen())) << joinedLog();
 }
 
 // Paying the lease off cancels the line's purchase option: Continue asks first.

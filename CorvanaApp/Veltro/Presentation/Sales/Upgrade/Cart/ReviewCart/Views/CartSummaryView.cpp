@@ -61,6 +61,8 @@ CartSummaryView::CartSummaryView()
     horizontalDividerView_->setFixedHeight(kDividerThickness);
     verticalDividerView_->setFixedWidth(kDividerThickness);
     caretButton_->setImage(platform::Image::named(kCaretImage));
+    // The caret reads as the card's way to its details.
+    caretButton_->setAccessibilityLabel("Details");
     caretButton_->setFixedWidth(kCaretSide);
     caretButton_->setFixedHeight(kCaretSide);
 

@@ -52,6 +52,9 @@ protected:
         chooseNewLine();
         fake->scriptPrefix(gateway("/api/digital/inappupgrade/carts/CURRENT/packages"),
                            Answer::respond(200, R"({"packages":[{"packageId":"PKG-1"}]})"), "POST");
+        // The road stops at the add: no review cart follows, so the page stays on top.
+        platform::Storyboard::registerScene(
+            "CartSummary", "CartSummary", [] { return std::shared_ptr<platform::ViewController>(); }, true);
         captureDebugLog();
     }
 
@@ -137,7 +140,7 @@ TEST_F(DeclineProtectionTest, GoingOnWithoutProtectionKeepsThePickForAReturn) {
     EXPECT_EQ(adds(), (std::vector<std::vector<std::string>>{{}})) << joinedLog();
     EXPECT_EQ(screen->selectedId(), std::optional<std::string>("B"));
 
-    // Back on the page (the review cart is not built yet: the page is still on top).
+    // Back on the page (no review cart here: the page is still on top).
     ASSERT_EQ(topScreen(), screen);
     chooseNewLine();
     tapText(kKeep);
