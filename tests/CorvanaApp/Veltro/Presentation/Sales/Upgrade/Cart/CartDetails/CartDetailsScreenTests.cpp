@@ -314,6 +314,60 @@ TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTot
     }
 }
 
+// Promotions by section: recurring credits monthly (a removed one struck
+// through), every device promotion on the first bill, the promotions before
+// purchase today (an untitled one left out); an information button shows the
+// promotion's description and terms; the overflow message closes the monthly
+// section and the purchase-option taxes the first bill.
+TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
+    auto document = sandboxPhoneCart();
+    document["cartPrice"]["subsequentMonthsInvoiceTotalChargeOverflow"] = 12.5;
+    document["cartPrice"]["totalTaxesOnPPOIB"] = 3.21;
+    auto& sub = document["packages"][0]["subpackages"][0];
+    sub["device"]["devicePrice"]["deviceServiceFee"]["serviceFeeBasePrice"] = 0;
+    sub["macDiscounts"] = json::array({{{"macId", "M1"}, {"macStatus", "SYSTEM_REMOVED_MAC"}, {"macType", "DEVICE"},
+                                        {"amount", 4}, {"title", "Loyalty"}}});
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array(
+        {{{"title", "Trade-in credit"}, {"amount", 10}, {"recurringInfo", {{"recurringTerm", "24"}}},
+          {"description", "Credited monthly"}, {"legalese", "Terms apply"}},
+         {{"title", "One-off"}, {"amount", 5}}});
+    sub["device"]["devicePrice"]["prePurchaseDiscounts"] =
+        json::array({{{"title", "Instant"}, {"amount", 12.5}}, {{"title", "Zero"}, {"amount", 0}}, {{"amount", 3}}});
+    useCart(customCart(document));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    const std::string header = "Upgrade package label title 555-555-0100";
+    const std::string device = "Testphone 13\nPay monthly for 24 months";
+    const std::string removed = getLocalizedString("Upgrade.Flow.Removed.Message") + "Loyalty";
+
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{{header, device, "$33.34", removed, "-$4.00", "Trade-in credit", "-$10.00"}}));
+    EXPECT_EQ(loose(*page).size(), 2u) << "the overflow message, then the disclaimer";
+
+    select(page, kFirstMonth);
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{
+                                {header, device, "$33.34", removed, "-$4.00", "Trade-in credit", "-$10.00", "One-off", "-$5.00"},
+                                {"Taxes fee title", "Ppoib taxes label", "$3.21"},
+                            }));
+    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+
+    select(page, kToday);
+    const auto today = cards(*page);
+    ASSERT_EQ(today.size(), 2u);
+    EXPECT_EQ(today.front(), (Lines{header, "Testphone 13\n256 GB Midnight", "$799.99", "Instant", "-$12.50", "Zero"}));
+
+    select(page, kMonthly);
+    const auto buttons = viewsOfKind<platform::Button>(page->contentStackView());
+    std::vector<std::shared_ptr<platform::Button>> shown;
+    for (const auto& button : buttons) {
+        if (!button->isHidden() && button->accessibilityLabel() == "More information") shown.push_back(button);
+    }
+    ASSERT_EQ(shown.size(), 1u) << "only the promotion with a description or terms";
+    ASSERT_TRUE(UIDriver::tapButton(shown.front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Credited monthly\nTerms apply");
+}
+
 // Each segment change is a load pass of the base's generation: a change made
 // before the answers of the one before arrived leaves that pass unbuilt, so
 // the page is built (and its view reported) once, with the segment chosen last.
