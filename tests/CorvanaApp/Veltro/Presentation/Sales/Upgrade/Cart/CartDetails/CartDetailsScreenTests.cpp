@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartRequestEntity.hpp"
@@ -229,6 +233,40 @@ TEST_F(CartDetailsScreenTest, APageWithoutItsCartShowsTheErrorNotAnEmptyPage) {
         UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         loop->runUntilIdle();
         EXPECT_NE(selectedStack()->topViewController(), page);
+    }
+}
+
+// The same for a content page that lacks the cart's texts or the checkout's:
+// the internal error, not a page without its titles.
+TEST_F(CartDetailsScreenTest, AContentPageWithoutItsPartsShowsTheError) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    const auto page = server->fixturesDir() / "content" / "en" / "content" / "app" / "veltro" / "en_us" / "account" /
+                      "upgrade" / "_jcr_content.components.allchildren.json";
+    std::ifstream in(page);
+    const json full = json::parse(in);
+    for (const std::string missing : {"cart", "upgradesummary"}) {
+        SCOPED_TRACE(missing);
+        json lacking = full;
+        auto& children = lacking["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [&](const json& child) { return child.value("id", "") == missing; }),
+                       children.end());
+        forgetCachedAnswers();
+        sandbox::Fault answer;
+        answer.method = "GET";
+        answer.path = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+        answer.status = 200;
+        answer.body = lacking.dump();
+        answer.times = 1;
+        server->addFault(answer);
+        auto shown = open(DetailType::cart);
+        ASSERT_TRUE(shown);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_TRUE(shown->contentStackView()->arrangedSubviews().empty());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        EXPECT_NE(selectedStack()->topViewController(), shown);
     }
 }
 
