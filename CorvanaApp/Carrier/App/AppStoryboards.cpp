@@ -59,6 +59,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
@@ -327,6 +328,8 @@ void AppStoryboards::registerAll() {
         [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
     // The cart's financing offers (the flow's step when the cart must carry one) and its offer card.
     FinancingOffersViewController::registerScene();
+    // The price breakdown of a cart, an offer-priced cart or a placed order, and the nibs it loads by name.
+    CartDetailsViewController::registerScene();
     // The plan wall of the add-a-line flow (with its card) and the details of one plan offer.
     SalesPlansViewController::registerScene();
     PlanDetailsViewController::registerScene();

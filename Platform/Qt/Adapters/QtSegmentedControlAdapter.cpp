@@ -28,6 +28,10 @@ void QtSegmentedControlAdapter::apply(QtRenderContext&, const std::shared_ptr<Vi
         b->setCheckable(true);
         b->setChecked(static_cast<int>(i) == segments->selectedSegmentIndex());
         b->setEnabled(segments->isEnabledForSegment(i));
+        // The segments share the control's width, as a segmented control's
+        // do; a title longer than its share is cut, never widening the page.
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setToolTip(QtViewStyle::text(segments->titleForSegment(i)));
         const int index = static_cast<int>(i);
         QObject::connect(b, &QPushButton::clicked, b,
                          [widget, index] { UIDriver::selectSegment(bound<SegmentedControl>(widget), index); });

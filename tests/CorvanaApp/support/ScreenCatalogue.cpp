@@ -373,6 +373,12 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
         return pushScene(t, Tab::shop, "CartSummary");
     });
+    // The price breakdown of a cart with a financed and a full-price device, as
+    // the review cart's totals box opens it.
+    add("CartDetails", [](SandboxScreenTest& t) -> Screen {
+        if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
+        return pushScene(t, Tab::shop, "CartDetails");
+    });
     // The checkout's device agreements of a cart with a financed and a full-price device.
     add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/View/FinancingOfferView.hpp"
@@ -35,6 +41,12 @@ void collect(const std::shared_ptr<platform::View>& view, std::vector<std::share
     if (!view) return;
     if (auto match = std::dynamic_pointer_cast<T>(view)) found.push_back(match);
     for (const auto& child : view->subviews()) collect(child, found);
+}
+template <typename T>
+std::shared_ptr<T> collectOne(const std::shared_ptr<platform::View>& view) {
+    std::vector<std::shared_ptr<T>> found;
+    collect(view, found);
+    return found.empty() ? nullptr : found.front();
 }
 
 // owner1's cart holds the Testphone 13 256 GB in 24 installments, so the
@@ -202,19 +214,37 @@ TEST_F(FinancingOffersScreenTest, AChoiceTheCartNoLongerOffersIsNeverPosted) {
     EXPECT_EQ(postedOffers().size(), 1u);
 }
 
-// An offer's information icon asks for the cart-details page by name; until
-// that page exists nothing opens, nothing breaks, and the choice stays.
-TEST_F(FinancingOffersScreenTest, TheInformationIconAsksForTheCartDetailsAndKeepsTheChoice) {
+// An offer's information icon opens the cart details priced with that offer:
+// the page of the offer mode, the priced cart asked for once, its totals
+// (HC-DOWN100: $100 today, the monthly bills $100 / 24 lower), no financing
+// disclaimer; back on the offers the choice stays.
+TEST_F(FinancingOffersScreenTest, TheInformationIconOpensTheCartPricedWithThatOffer) {
     auto screen = openFromTheFlow();
     ASSERT_TRUE(screen);
-    auto icon = cards(screen)[0]->checked();
+    auto icon = cards(screen)[1]->checked();
     ASSERT_FALSE(icon->isHidden());
     ASSERT_TRUE(UIDriver::tap(icon).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
-    EXPECT_EQ(askedFor("CartDetails"), 1u) << joinedLog();
+    auto details = std::dynamic_pointer_cast<CartDetailsViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(details) << joinedLog();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailType::offer);
+    EXPECT_EQ(details->financingOfferID(), "HC-DOWN100");
+    EXPECT_EQ(details->navigationItem().title(), getLocalizedString("Sales.Financing.Details.Title"));
+    EXPECT_EQ(sent("GET", "/hc-offer-cart-details"), 1u);
+    const auto& priced = details->presenter()->cartDetailsEntity();
+    ASSERT_TRUE(priced);
+    EXPECT_DOUBLE_EQ(priced->cartPrice.todaysTotalCharge, 100.0);
+    auto box = collectOne<CartSummaryView>(details->topStackView());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->topLeftValueLabel()->text(), "$36.66");
+    EXPECT_EQ(box->topRightValueLabel()->text(), "$100.00");
+    EXPECT_EQ(details->topStackView()->arrangedSubviews().size(), 2u) << "a spacer, then the totals box";
+
+    ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->topViewController(), screen);
     EXPECT_EQ(screen->presenter()->selectedOfferID(), "HC-DOWN100");
-    EXPECT_FALSE(shownAlert());
 }
 
 // A post that fails shows the error, keeps the screen and the choice, and

@@ -1,0 +1,162 @@
+// The cart details (cart mode, the monthly segment) loaded and built from
+// answers already cached, for a cart of 2 packages and one of 20, against the
+// Sandbox, offscreen. One iteration is a full load of the page (the upgrade
+// content, the account, the payment-option content and the cart's status,
+// from the response cache where the pipeline caches them) until a new build
+// holds every package's card (timed: page_ns, per_package_ns), then one frame
+// of the window (timed apart: frame_ns, frame_per_package_ns). Growth with the
+// packages should be no worse than linear (per-package time of 20 packages
+// about that of 2).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/BenchSupport.hpp"
+#include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+namespace {
+
+using benchsupport::Clock;
+using nlohmann::json;
+constexpr double kPageWaitSeconds = 30;
+constexpr const char* kAccount = "100000001";
+
+// The Sandbox's fixtures with owner1's cart holding `packages` upgrades, one
+// line each, the Testphone 13 in 24 installments and the Testphone 12 at full
+// price by turns, taxed at the rate of ZIP 10001.
+std::filesystem::path fixturesWithPackages(int packages) {
+    const auto folder = benchsupport::scratchFolder("cart-details-fixtures-" + std::to_string(packages));
+    std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
+    const std::string cartId = std::string("C-") + kAccount + "-1";
+    json list = json::array();
+    for (int i = 0; i < packages; ++i) {
+        const bool financed = i % 2 == 0;
+        char ptn[16];
+        std::snprintf(ptn, sizeof ptn, "55555%05d", 100 + i);
+        list.push_back({{"packageId", cartId + "-P" + std::to_string(i + 1)},
+                        {"packageType", "UPG"},
+                        {"itemId", financed ? "ITEM-TP13-256-MID" : "ITEM-TP12-256-BLK"},
+                        {"contractId", financed ? "ITEM-TP13-256-MID-FIN24" : "ITEM-TP12-256-BLK-FULL"},
+                        {"services", json::array()},
+                        {"ptn", ptn}});
+    }
+    const json cart = {{"cartId", cartId},          {"number", 1},          {"zip", "10001"}, {"packages", list},
+                       {"complete", json::array()}, {"nextPackage", packages + 1}};
+    std::ofstream(folder / "gateway" / "accounts" / kAccount / "cart.json") << cart.dump();
+    return folder;
+}
+
+// The framework over a Sandbox with that cart, owner1 signed in, the cart's
+// details loaded as the review cart loads them, on the cart details, drawn.
+class CartDetailsBench {
+public:
+    explicit CartDetailsBench(int packages)
+        : packages_(packages),
+          world_([packages] { return fixturesWithPackages(packages); }, "cart-details-bench-resources") {
+        world_.signIn(kPageWaitSeconds, "owner1", "test-owner1-pass");
+        bool loaded = false;
+        rizirara::CartInteractor().getCartDetails([&loaded](auto cart) { loaded = static_cast<bool>(cart); },
+                                                  [](auto) {}, nullptr);
+        world_.loop().runUntil([&] { return loaded; }, kPageWaitSeconds);
+        world_.registerStoryboards();
+        screen_ = std::dynamic_pointer_cast<veltro::CartDetailsViewController>(
+            platform::Storyboard::named(veltro::CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        if (!screen_) return;
+        screen_->setDetailType(veltro::CartDetailsInputs::DetailType::cart);
+        world_.show(screen_);
+        // The first load (from the screen's appearance); the answers are cached from now on.
+        ready_ = loaded && waitForPage();
+    }
+    bool ready() const { return ready_; }
+    // One load of the page to a new build of every card.
+    bool loadAndBuild() {
+        veltroui::StackViews::clearStack(*screen_->contentStackView());
+        screen_->presenter()->presentScene();
+        return waitForPage();
+    }
+    void draw() { world_.draw(); }
+    std::string state() const {
+        std::string text = "cards " + (screen_ ? std::to_string(cardsShown()) : std::string("-")) + " of " +
+                           std::to_string(packages_);
+        const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
+        text += cart ? ", a cart of " + std::to_string(cart->packages.size()) + " packages" : ", no cart";
+        return text;
+    }
+    std::size_t requests() const { return world_.requests(); }
+
+private:
+    int cardsShown() const {
+        int count = 0;
+        for (const auto& view : screen_->contentStackView()->arrangedSubviews()) {
+            count += static_cast<bool>(std::dynamic_pointer_cast<veltroui::CardView>(view));
+        }
+        return count;
+    }
+    bool waitForPage() {
+        return world_.loop().runUntil([&] { return cardsShown() == packages_; }, kPageWaitSeconds);
+    }
+
+    int packages_;
+    bool ready_ = false;
+    benchsupport::SandboxScreenWorld world_;
+    std::shared_ptr<veltro::CartDetailsViewController> screen_;
+};
+
+void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
+    const int packages = static_cast<int>(state.range(0));
+    CartDetailsBench bench(packages);
+    if (!bench.ready()) {
+        state.SkipWithError(("the first page was not built in time: " + bench.state()).c_str());
+        return;
+    }
+    const auto before = bench.requests();
+    double total = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!bench.loadAndBuild()) {
+            state.SkipWithError(("the page was not built in time: " + bench.state()).c_str());
+            return;
+        }
+        total += benchsupport::nanosSince(start);
+        const auto drawn = Clock::now();
+        bench.draw();
+        frames += benchsupport::nanosSince(drawn);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["page_ns"] = total / n;
+    state.counters["per_package_ns"] = total / n / packages;
+    state.counters["frame_ns"] = frames / n;
+    state.counters["frame_per_package_ns"] = frames / n / packages;
+    state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
+}
+BENCHMARK(BM_CartDetailsFromCachedAnswers)->Arg(2)->Arg(20)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The application's folder is the benchmark's own, emptied for each size.
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("cart-details-home").c_str(), 1);
+    return benchsupport::runQtBenchmarks(argc, argv);
+}

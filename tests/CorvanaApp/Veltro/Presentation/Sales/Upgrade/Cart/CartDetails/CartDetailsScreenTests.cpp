@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "Rizirara/Data/Sales/Upgrade/Cart/Cart/CartRepositoryImpl.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartRequestEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "VeltroUICommon/Views/MessageView.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+
+namespace veltro::testing {
+namespace cart_details_screen_tests {
+
+using platform::UIDriver;
+using DetailType = CartDetailsInputs::DetailType;
+using Lines = std::vector<std::string>;
+using nlohmann::json;
+
+constexpr int kMonthly = 0;
+constexpr int kToday = 1;
+constexpr int kFirstMonth = 2;
+
+// The shown texts under a view, in the page's order.
+Lines shownTexts(const std::shared_ptr<platform::View>& root) {
+    Lines texts;
+    if (!root || root->isHidden()) return texts;
+    if (auto label = std::dynamic_pointer_cast<platform::Label>(root); label && !label->text().empty()) {
+        texts.push_back(label->text());
+    }
+    const auto stack = std::dynamic_pointer_cast<platform::StackView>(root);
+    for (const auto& child : stack ? stack->arrangedSubviews() : root->subviews()) {
+        auto below = shownTexts(child);
+        texts.insert(texts.end(), below.begin(), below.end());
+    }
+    return texts;
+}
+
+// owner1's Sandbox cart: the Testphone 13 256 GB in 24 installments on line 1
+// (5555550100), and for two packages the Testphone 12 256 GB at full price on
+// line 2; the cart's details and their device content loaded into the shared
+// cart as the review cart leaves them.
+class CartDetailsScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        captureDebugLog();
+        signInUser("owner1");
+    }
+
+    std::shared_ptr<CartDetailsViewController> open(DetailType type, std::optional<std::string> offerID = std::nullopt) {
+        auto page = std::dynamic_pointer_cast<CartDetailsViewController>(
+            platform::Storyboard::named(CartDetailsViewController::kStoryboard)->instantiateInitialViewController());
+        if (!page) return nullptr;
+        page->setDetailType(type);
+        page->setFinancingOfferID(std::move(offerID));
+        push(page);
+        loop->runUntilIdle();
+        return page;
+    }
+    void select(const std::shared_ptr<CartDetailsViewController>& page, int segment) {
+        ASSERT_TRUE(UIDriver::selectSegment(page->segmentControl(), segment).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    // The section's cards, each as its shown texts.
+    static std::vector<Lines> cards(const CartDetailsViewController& page) {
+        std::vector<Lines> found;
+        for (const auto& view : page.contentStackView()->arrangedSubviews()) {
+            if (std::dynamic_pointer_cast<veltroui::CardView>(view)) found.push_back(shownTexts(view));
+        }
+        return found;
+    }
+    // The texts of the section that stand outside the cards (messages, the disclaimer).
+    static Lines loose(const CartDetailsViewController& page) {
+        Lines found;
+        for (const auto& view : page.contentStackView()->arrangedSubviews()) {
+            if (std::dynamic_pointer_cast<veltroui::MessageView>(view)) {
+                auto texts = shownTexts(view);
+                found.insert(found.end(), texts.begin(), texts.end());
+            }
+        }
+        return found;
+    }
+    std::size_t sent(const std::string& method, const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& request : transport->requests()) {
+            count += request.method == method && request.url.find(part) != std::string::npos;
+        }
+        return count;
+    }
+    // A cart of the shop's phones as the gateway would describe it (the
+    // shared cart's device content names them); built at once: the cart
+    // carries a status error, so no status is asked for.
+    static std::shared_ptr<rizirara::CartDetailsEntity> customCart(json document) {
+        document["status"] = {{"errors", json::array({{{"errorMessage", "stale"}}})}};
+        const json& built = document;
+        return std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(built));
+    }
+    static json sandboxPhoneCart() {
+        auto document = rizirara::testing::CartFixtures::cart({"ITEM-TP13-256-MID"});
+        document["packages"][0]["subpackages"][0]["currentSubscriberInfo"] = {{"ptn", "5555550100"}};
+        return document;
+    }
+    static std::shared_ptr<platform::Button> bottomButton(const CartDetailsViewController& page) {
+        auto rows = viewsOfKind<veltroui::CorvanaButton>(page.bottomStackView());
+        return rows.empty() ? nullptr : rows.front();
+    }
+    // The shared cart replaced by `cart`; the Sandbox's cart (and the device
+    // content it loads) put in place first, once.
+    void useCart(std::shared_ptr<rizirara::CartDetailsEntity> cart) {
+        if (!sandboxCartReady) {
+            ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+            sandboxCartReady = true;
+        }
+        rizirara::ShoppingCartEntity::shared()->cartDetailsEntity = std::move(cart);
+    }
+    // The page events whose name ends with `name`.
+    std::size_t pageViews(const std::string& name) const {
+        std::size_t count = 0;
+        for (const auto& event : analytics->events) count += event.kind == "page" && event.name.ends_with(name);
+        return count;
+    }
+
+    bool sandboxCartReady = false;
+};
+
+// Cart mode over the Sandbox cart, segment by segment through the control:
+// the totals box, each package's card, the shipping (free) and the taxes of
+// the cart's ZIP code due today, the first bill; no purchase-option card,
+// the disclaimer closing every section; OK closes the page once.
+TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackageByPackage) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    // The screen that opened the page (the review cart's place).
+    auto opener = push(std::make_shared<platform::ViewController>());
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Cart.Details.Title"));
+    const auto segments = page->segmentControl();
+    EXPECT_FALSE(segments->isHidden());
+    EXPECT_EQ(segments->titleForSegment(0), "Due monthly label text");
+    EXPECT_EQ(segments->titleForSegment(1), "Due today label text");
+    EXPECT_EQ(segments->titleForSegment(2), "First month label text");
+    // The cart must carry a financing offer: its disclaimer above the totals,
+    // taxed at the rate of owner1's ZIP code (10001, 8.875 %).
+    EXPECT_EQ(shownTexts(page->topStackView()),
+              (Lines{"Subprime pricing disclaimer", "Due monthly label text", "$40.83", "Due today label text", "$653.24",
+                     "First month label text:$40.83"}));
+
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{
+                                {"Upgrade package label title 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50"},
+                                {"Upgrade package label title 555-555-0101", "Testphone 12\nPay the full price", "$0.00"},
+                            }));
+    EXPECT_EQ(loose(*page).back(), "Upgrade disclaimer text");
+
+    select(page, kToday);
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{
+                                {"Upgrade package label title 555-555-0100", "Testphone 13\n256 GB Midnight", "$899.99"},
+                                {"Upgrade package label title 555-555-0101", "Testphone 12\n256 GB Black", "$599.99"},
+                                {"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$56.58"},
+                            }));
+    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+
+    select(page, kFirstMonth);
+    EXPECT_EQ(cards(*page).size(), 2u) << "no purchase-option taxes in this cart";
+    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+
+
+    // The cart moves to Seattle's ZIP code (10.25 %): due today follows.
+    bool moved = false;
+    rizirara::CartRepositoryImpl().updateCart(rizirara::CartRequestEntity("98101"), [&moved] { moved = true; },
+                                              [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(moved);
+    rizirara::CartInteractor().getCartDetails([](auto) {}, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    select(page, kToday);
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$65.34"}));
+
+    // OK, clicked twice, closes the page once.
+    auto button = bottomButton(*page);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->title(platform::ControlState::normal), "Ok button text");
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    UIDriver::tapButton(button);
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), opener);
+}
+
+// What a page built without a cart or without its texts would leave empty
+// shows the internal error instead, and closes when the alert does: the
+// order details with no order placed, the cart details with no cart.
+TEST_F(CartDetailsScreenTest, APageWithoutItsCartShowsTheErrorNotAnEmptyPage) {
+    for (const auto type : {DetailType::confirm, DetailType::cart}) {
+        SCOPED_TRACE(type == DetailType::cart ? "cart" : "confirm");
+        rizirara::ShoppingCartEntity::shared()->clear();
+        auto page = open(type);
+        ASSERT_TRUE(page);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_TRUE(page->contentStackView()->arrangedSubviews().empty());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        EXPECT_NE(selectedStack()->topViewController(), page);
+    }
+}
+
+// The same for a content page that lacks the cart's texts or the checkout's:
+// the internal error, not a page without its titles.
+TEST_F(CartDetailsScreenTest, AContentPageWithoutItsPartsShowsTheError) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    const auto page = server->fixturesDir() / "content" / "en" / "content" / "app" / "veltro" / "en_us" / "account" /
+                      "upgrade" / "_jcr_content.components.allchildren.json";
+    std::ifstream in(page);
+    const json full = json::parse(in);
+    for (const std::string missing : {"cart", "upgradesummary"}) {
+        SCOPED_TRACE(missing);
+        json lacking = full;
+        auto& children = lacking["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [&](const json& child) { return child.value("id", "") == missing; }),
+                       children.end());
+        forgetCachedAnswers();
+        sandbox::Fault answer;
+        answer.method = "GET";
+        answer.path = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+        answer.status = 200;
+        answer.body = lacking.dump();
+        answer.times = 1;
+        server->addFault(answer);
+        auto shown = open(DetailType::cart);
+        ASSERT_TRUE(shown);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_TRUE(shown->contentStackView()->arrangedSubviews().empty());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        EXPECT_NE(selectedStack()->topViewController(), shown);
+    }
+}
+
+// The order just placed: its own title and "paid today" titles, its cart (not
+// the current one), built at once without asking for the cart's status.
+TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    auto order = sandboxPhoneCart();
+    order["cartPrice"]["todaysTotalCharge"] = 12.34;
+    const json confirmation{{"cart", order}};
+    rizirara::ShoppingCartEntity::shared()->confirmCartEntity =
+        std::make_shared<rizirara::OrderConfirmationEntity>(veltro::Decoder(confirmation));
+    const auto statusAsked = sent("GET", "/status");
+    auto page = open(DetailType::confirm);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Order.Details.Title"));
+    EXPECT_EQ(page->segmentControl()->titleForSegment(1), "Paid today label text");
+    const auto top = shownTexts(page->topStackView());
+    ASSERT_EQ(top.size(), 5u);
+    EXPECT_EQ(top[2], "Paid today label text");
+    EXPECT_EQ(top[3], "$12.34");
+    EXPECT_EQ(sent("GET", "/status"), statusAsked);
+}
+
+// The first bill's fee line shows what is still due: the base price less its
+// discount, titled by the fee's kind; a waived fee has no line, and the
+// monthly section never shows one.
+TEST_F(CartDetailsScreenTest, TheFirstBillShowsTheFeeStillDue) {
+    struct Case {
+        const char* kind;
+        double base;
+        double discount;
+        std::optional<Lines> line;
+    };
+    const std::vector<Case> cases{
+        {"UPGRADE_FEE", 35, 0, Lines{"Upgrade fee text", "$35.00"}},
+        {"UPGRADE_FEE", 35, 10, Lines{"Upgrade fee text", "$25.00"}},
+        {"ACTIVATION_FEE", 30, 12.5, Lines{"Activation fee label", "$17.50"}},
+        {"UPGRADE_FEE", 35, 35, std::nullopt},
+        {"UPGRADE_FEE", 0, 0, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.kind) + " " + std::to_string(test.base) + " less " + std::to_string(test.discount));
+        auto document = sandboxPhoneCart();
+        document["packages"][0]["subpackages"][0]["device"]["devicePrice"]["deviceServiceFee"] = {
+            {"serviceFeeType", test.kind}, {"serviceFeeBasePrice", test.base}, {"serviceFeeDiscount", test.discount}};
+        useCart(customCart(document));
+        auto page = open(DetailType::cart);
+        ASSERT_TRUE(page);
+        select(page, kFirstMonth);
+        const auto shown = cards(*page);
+        ASSERT_EQ(shown.size(), 1u);
+        const Lines device{"Upgrade package label title 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$33.34"};
+        Lines expected = device;
+        if (test.line) expected.insert(expected.end(), test.line->begin(), test.line->end());
+        EXPECT_EQ(shown.front(), expected);
+        select(page, kMonthly);
+        EXPECT_EQ(cards(*page), std::vector<Lines>{device});
+    }
+}
+
+// A package with amounts of its own gets its card however the cart's
+// pre-discount monthly total reads; one with nothing to show gets none.
+TEST_F(CartDetailsScreenTest, APackageWithAmountsShowsWhateverTheCartsMonthlyTotal) {
+    auto document = sandboxPhoneCart();
+    document["cartPrice"]["totalMonthlyPriceBeforeDiscount"] = 0;
+    auto second = rizirara::testing::CartFixtures::package("P2", "ITEM-TP12-256-BLK");
+    auto& price = second["subpackages"][0]["device"]["devicePrice"];
+    price["firstMonthInstallmentPrice"] = 0;
+    price["deviceServiceFee"]["serviceFeeBasePrice"] = 0;
+    second["subpackages"][0]["device"]["contractInfo"]["contractId"] = "ITEM-TP12-256-BLK-FULL";
+    document["packages"].push_back(second);
+    useCart(customCart(document));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    for (const int segment : {kMonthly, kFirstMonth}) {
+        SCOPED_TRACE(segment);
+        select(page, segment);
+        const auto shown = cards(*page);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().at(2), "$33.34");
+    }
+}
+
+// Promotions by section: recurring credits monthly (a removed one struck
+// through), every device promotion on the first bill, the promotions before
+// purchase today (an untitled one left out); an information button shows the
+// promotion's description and terms; the overflow message closes the monthly
+// section and the purchase-option taxes the first bill.
+TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
+    auto document = sandboxPhoneCart();
+    document["cartPrice"]["subsequentMonthsInvoiceTotalChargeOverflow"] = 12.5;
+    document["cartPrice"]["totalTaxesOnPPOIB"] = 3.21;
+    auto& sub = document["packages"][0]["subpackages"][0];
+    sub["device"]["devicePrice"]["deviceServiceFee"]["serviceFeeBasePrice"] = 0;
+    sub["macDiscounts"] = json::array({{{"macId", "M1"}, {"macStatus", "SYSTEM_REMOVED_MAC"}, {"macType", "DEVICE"},
+                                        {"amount", 4}, {"title", "Loyalty"}}});
+    sub["device"]["devicePrice"]["postPurchaseDiscounts"] = json::array(
+        {{{"title", "Trade-in credit"}, {"amount", 10}, {"recurringInfo", {{"recurringTerm", "24"}}},
+          {"description", "Credited monthly"}, {"legalese", "Terms apply"}},
+         {{"title", "One-off"}, {"amount", 5}}});
+    sub["device"]["devicePrice"]["prePurchaseDiscounts"] =
+        json::array({{{"title", "Instant"}, {"amount", 12.5}}, {{"title", "Zero"}, {"amount", 0}}, {{"amount", 3}}});
+    useCart(customCart(document));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    const std::string header = "Upgrade package label title 555-555-0100";
+    const std::string device = "Testphone 13\nPay monthly for 24 months";
+    const std::string removed = getLocalizedString("Upgrade.Flow.Removed.Message") + "Loyalty";
+
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{{header, device, "$33.34", removed, "-$4.00", "Trade-in credit", "-$10.00"}}));
+    EXPECT_EQ(loose(*page).size(), 2u) << "the overflow message, then the disclaimer";
+
+    select(page, kFirstMonth);
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{
+                                {header, device, "$33.34", removed, "-$4.00", "Trade-in credit", "-$10.00", "One-off", "-$5.00"},
+                                {"Taxes fee title", "Ppoib taxes label", "$3.21"},
+                            }));
+    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+
+    select(page, kToday);
+    const auto today = cards(*page);
+    ASSERT_EQ(today.size(), 2u);
+    EXPECT_EQ(today.front(), (Lines{header, "Testphone 13\n256 GB Midnight", "$799.99", "Instant", "-$12.50", "Zero"}));
+
+    select(page, kMonthly);
+    const auto buttons = viewsOfKind<platform::Button>(page->contentStackView());
+    std::vector<std::shared_ptr<platform::Button>> shown;
+    for (const auto& button : buttons) {
+        if (!button->isHidden() && button->accessibilityLabel() == "More information") shown.push_back(button);
+    }
+    ASSERT_EQ(shown.size(), 1u) << "only the promotion with a description or terms";
+    ASSERT_TRUE(UIDriver::tapButton(shown.front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), "Credited monthly\nTerms apply");
+}
+
+// Each segment change is a load pass of the base's generation: a change made
+// before the answers of the one before arrived leaves that pass unbuilt, so
+// the page is built (and its view reported) once, with the segment chosen last.
+TEST_F(CartDetailsScreenTest, ASupersededPassIsNotBuilt) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    const auto name = page->presenter()->getPageName();
+    const auto views = pageViews(name);
+    ASSERT_TRUE(UIDriver::selectSegment(page->segmentControl(), kToday).ok());
+    ASSERT_TRUE(UIDriver::selectSegment(page->segmentControl(), kFirstMonth).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(pageViews(name) - views, 1u);
+    EXPECT_EQ(cards(*page).size(), 2u);
+    EXPECT_EQ(cards(*page).front().back(), "$37.50");
+    EXPECT_FALSE(shownAlert());
+}
+
+} // namespace cart_details_screen_tests
+} // namespace veltro::testing
