@@ -34,6 +34,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentAddCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
@@ -248,7 +249,9 @@ void AppStoryboards::registerAll() {
     // which the payment forms load by nib name.
     CenteredTextButtonTableViewCell::registerNib();
     UpgradePaymentInformationCell::registerNib();
-    // The checkout summary's device, contact, shipping and store-pickup rows.
+    // The checkout summary's device, contact, shipping and store-pickup rows,
+    // and the add-payment row it shows without a card.
+    ManagePaymentAddCell::registerNib();
     DeviceSummaryCell::registerNib();
     PersonalInformationCell::registerNib();
     ShippingInformationCell::registerNib();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 
@@ -24,9 +25,11 @@ class DeliveryOptionEntity;
 class DeviceShippingOptionsEntity;
 class PersonalInfoEntity;
 class SalesCreditCardEntity;
-class SalesDeviceAgreementOptionsEntity;
 class ShippingEntity;
 } // namespace rizirara
+namespace veltroui {
+class CardView;
+}
 
 namespace veltro {
 
@@ -36,8 +39,10 @@ class OrderSummaryPresenter;
 // build: the summary blocks (devices, contact, shipping or store pickup), the
 // checkout blocks (payment, automatic upgrade, terms and agreements), the
 // cancel-order line and the order button. Taps go to the presenter; the views
-// and choices the presenter needs later are handed back to it.
-class OrderSummaryViewBuilder {
+// and choices the presenter needs later are handed back to it. A builder
+// serves one build; what its blocks keep afterwards reaches the presenter, and
+// a block's callback that refers to the builder holds it weakly.
+class OrderSummaryViewBuilder : public std::enable_shared_from_this<OrderSummaryViewBuilder> {
 public:
     using Content = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
     using DeliveryOptions = std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>>;
@@ -108,7 +113,15 @@ private:
                                      const std::shared_ptr<rizirara::SalesDeviceAgreementOptionsEntity>& devicesOption,
                                      const Content& aemContent);
     void addDisclaimerText(const std::shared_ptr<platform::StackView>& stackView, const std::string& content);
-    std::string getContractDeviceNames(const std::shared_ptr<rizirara::SalesDeviceAgreementOptionsEntity>& agreements);
+    // The device names of the agreements, joined by "|".
+    std::string getContractDeviceNames(
+        const std::vector<rizirara::SalesDeviceAgreementOptionsEntity::SpecificContractAgreement>& agreements);
+    // A section's content view on a card (with the edit button of `editHandler`,
+    // when there is one), appended to the stack; the card, or nothing.
+    std::shared_ptr<veltroui::CardView> placeSection(const std::shared_ptr<platform::View>& content, bool applyShadow,
+                      void (OrderSummaryPresenter::*editHandler)());
+    // A disclaimer row whose link and text open a document through the presenter.
+    void addLinkRow(const std::string& fullText, const std::string& linkText, void (OrderSummaryPresenter::*handler)());
     std::shared_ptr<rizirara::SalesCreditCardEntity> getCreditCardEntity(
         const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
         const std::shared_ptr<rizirara::CartPaymentOptionsEntity>& paymentOptions);
