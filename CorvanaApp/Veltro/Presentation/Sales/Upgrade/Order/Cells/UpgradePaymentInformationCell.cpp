@@ -25,7 +25,7 @@ std::shared_ptr<platform::StackView> upgradePaymentRow(std::vector<std::shared_p
 } // namespace
 
 UpgradePaymentInformationCell::UpgradePaymentInformationCell()
-    : titleLabel_(makeLabel(ornamentable::FontStyle::Body1)), cardLabel_(makeLabel(ornamentable::FontStyle::CellTitle)),
+    : titleLabel_(makeLabel(ornamentable::FontStyle::H3)), cardLabel_(makeLabel(ornamentable::FontStyle::CellTitle)),
       expiresLabel_(makeLabel(ornamentable::FontStyle::Legal)), expiresValue_(makeLabel(ornamentable::FontStyle::Legal)),
       cvvLabel_(makeLabel(ornamentable::FontStyle::Legal)), cvvValue_(ValidatingField::make()),
       cardImage_(std::make_shared<platform::ImageView>()), address_(makeLabel(ornamentable::FontStyle::Legal)),
