@@ -59,6 +59,7 @@
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace veltro {
 
@@ -532,12 +533,12 @@ std::string OrderSummaryViewBuilder::getContractDeviceNames(
     std::string names;
     const auto cart = rizirara::ShoppingCartEntity::shared();
     if (!cart || !cart->cartDetailsEntity) return names;
-    const auto& packages = cart->cartDetailsEntity->packages;
-    const auto packageOf = [&packages](const std::string& subPackageID) {
-        const auto found = std::find_if(packages.begin(), packages.end(), [&subPackageID](const auto& package) {
-            return package.subpackage.subPackageID == subPackageID;
-        });
-        return found == packages.end() ? nullptr : &*found;
+    // The first package of each sub-package id, found once for all agreements.
+    std::unordered_map<std::string, const rizirara::CartDetailsEntity::Package*> bySubPackage;
+    for (const auto& package : cart->cartDetailsEntity->packages) bySubPackage.try_emplace(package.subpackage.subPackageID, &package);
+    const auto packageOf = [&bySubPackage](const std::string& subPackageID) -> const rizirara::CartDetailsEntity::Package* {
+        const auto found = bySubPackage.find(subPackageID);
+        return found == bySubPackage.end() ? nullptr : found->second;
     };
     for (const auto& agreement : agreements) {
         std::optional<std::string> item;
