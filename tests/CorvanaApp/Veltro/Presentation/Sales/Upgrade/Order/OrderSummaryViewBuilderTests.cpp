@@ -233,6 +233,35 @@ TEST_F(OrderSummaryViewBuilderTest, TheCardOnTheCartIsChosenWithItsExpiryAndAddr
     }
 }
 
+TEST_F(OrderSummaryViewBuilderTest, APaymentTheCartHoldsIncompleteAsksForTheSecurityCode) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO}, {Section::PAYMENT_INFO});
+    build();
+    auto cell = presenter->paymentCell();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->cvvValue()->isHidden());
+    EXPECT_FALSE(cell->cvvLabel()->isHidden());
+    EXPECT_TRUE(cell->dotImage()->isHidden()) << "the card itself is complete";
+    EXPECT_TRUE(UIDriver::typeText(cell->cvvValue(), "123").ok()) << UIDriver::lastResult().reason();
+}
+
+// Without the screen's stack every block is still worked out, nothing shows,
+// and the order button the presenter holds is none.
+TEST_F(OrderSummaryViewBuilderTest, WithoutAStackNothingShowsAndNoButtonIsHandedOver) {
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO}, {});
+    build();
+    const auto shown = blocks();
+    auto kept = screen->stackView();
+    screen->setStackView(nullptr);
+    auto builder = std::make_shared<veltro::OrderSummaryViewBuilder>(presenter);
+    EXPECT_FALSE(builder->mainStackView());
+    builder->buildUI(content, status, details, personal, shipping, payment, options, shippingOption, agreements,
+                     shippingContent, autoUpgrade, delivery, deliveryOptions);
+    screen->setStackView(kept);
+    EXPECT_EQ(blocks(), shown) << "the page keeps what it showed";
+    EXPECT_FALSE(presenter->continueButton());
+}
+
 TEST_F(OrderSummaryViewBuilderTest, TheAddPaymentCardHasAShadowAndAButtonThatIsHeard) {
     build();
     auto add = card("Add a payment method");
