@@ -379,4 +379,23 @@ TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsTallAsAShareOfTheScreenAndTak
     }
 }
 
+// The two lazily built views: made once per builder, kept (also as nothing
+// after an assignment), the header left-aligned whatever the row's own
+// alignment, the cancel line keeping the row's.
+TEST_F(OrderSummaryViewBuilderTest, TheHeaderAndTheCancelLineAreBuiltOnceAndKept) {
+    auto builder = std::make_shared<veltro::OrderSummaryViewBuilder>(presenter);
+    auto header = builder->autoUpgradeHeader();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(builder->autoUpgradeHeader(), header);
+    const auto headerLabels = viewsOfKind<platform::Label>(header);
+    ASSERT_FALSE(headerLabels.empty());
+    EXPECT_EQ(headerLabels.front()->textAlignment(), platform::TextAlignment::left);
+    EXPECT_EQ(headerLabels.front()->text(), "") << "no page texts before the build";
+    auto line = builder->cancelOrderButton();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(viewsOfKind<platform::Label>(line).front()->textAlignment(), platform::TextAlignment::natural);
+    builder->setAutoUpgradeHeader(nullptr);
+    EXPECT_FALSE(builder->autoUpgradeHeader()) << "an assigned nothing is kept";
+}
+
 } // namespace order_summary_view_builder_tests
