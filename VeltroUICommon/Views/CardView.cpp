@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 
@@ -47,6 +48,22 @@ std::shared_ptr<platform::Button> CardView::overflowButton() {
         addSubview(overflow_);
     }
     return overflow_;
+}
+
+std::shared_ptr<platform::Button> CardView::setOverflowEditButton(std::optional<std::string> title,
+                                                                 std::function<void()> action) {
+    auto button = overflowButton();
+    const auto text = title.value_or(veltro::getLocalizedString("Edit"));
+    button->setImage(std::nullopt);
+    button->setTitle(text);
+    button->setTitleColor(Colors::appBlueColor());
+    button->setAccessibilityLabel(text);
+    button->setHidden(false);
+    button->removeAllActions(platform::ControlEvent::touchUpInside);
+    button->addAction(platform::ControlEvent::touchUpInside, [action = std::move(action)] {
+        if (action) action();
+    });
+    return button;
 }
 
 } // namespace veltroui

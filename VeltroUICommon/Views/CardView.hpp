@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class Button;
@@ -28,6 +30,9 @@ public:
     void setTapAction(std::function<void()> action);
     // The "more" button at the card's corner, made on first use.
     std::shared_ptr<platform::Button> overflowButton();
+    // Makes the corner button an edit button: titled (by default the
+    // localised "Edit"), running `action` on a tap in place of any earlier one.
+    std::shared_ptr<platform::Button> setOverflowEditButton(std::optional<std::string> title, std::function<void()> action);
 
 private:
     std::shared_ptr<platform::View> background_;

@@ -142,6 +142,23 @@ TEST(KitViewsTest, CardsAndCheckboxesReactToTaps) {
     EXPECT_EQ(box->spokenText(), "checked");
 }
 
+// The corner edit button: titled "Edit" unless told otherwise, and only the
+// latest action runs, once per tap.
+TEST(KitViewsTest, ACardsEditButtonRunsItsLatestActionOnce) {
+    auto loop = platform::TestRunLoop::install();
+    auto card = StackViews::getCardView(std::make_shared<platform::View>(), false);
+    testsupport::ShownScreen shown{card};
+    std::vector<std::string> heard;
+    auto edit = card->setOverflowEditButton(std::nullopt, [&] { heard.push_back("first"); });
+    EXPECT_EQ(edit, card->overflowButton());
+    EXPECT_EQ(edit->title(platform::ControlState::normal), "Edit");
+    EXPECT_FALSE(edit->image(platform::ControlState::normal)) << "a titled button, not the overflow image";
+    card->setOverflowEditButton("Change", [&] { heard.push_back("second"); });
+    EXPECT_EQ(edit->title(platform::ControlState::normal), "Change");
+    EXPECT_TRUE(platform::UIDriver::tapButton(edit).ok());
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
 TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {
     const std::vector<std::pair<double, std::string>> amounts = {
         {0, "$0.00"}, {5.5, "$5.50"}, {1234.5, "$1,234.50"}, {-12, "-$12.00"}, {1234567.891, "$1,234,567.89"},

@@ -34,6 +34,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/EBillOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/eBill/SpanishInvoiceViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentAddCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
@@ -49,6 +50,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeliveryInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeviceSummaryCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/PersonalInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/ShippingInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/PreviousPlanUsage/PreviousPlanUsageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
@@ -246,6 +251,13 @@ void AppStoryboards::registerAll() {
     // which the payment forms load by nib name.
     CenteredTextButtonTableViewCell::registerNib();
     UpgradePaymentInformationCell::registerNib();
+    // The checkout summary's device, contact, shipping and store-pickup rows,
+    // and the add-payment row it shows without a card.
+    ManagePaymentAddCell::registerNib();
+    DeviceSummaryCell::registerNib();
+    PersonalInformationCell::registerNib();
+    ShippingInformationCell::registerNib();
+    DeliveryInformationCell::registerNib();
     Storyboard::registerScene(
         "MakePayment", "MakePayment", [] { return MakePaymentViewController::makeScene(); }, true);
     // The Dashboard page's section header row.

@@ -1,0 +1,22 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/AddressInformationCell.hpp"
+
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace veltro {
+
+AddressInformationCell::AddressInformationCell(double completeBottom)
+    : CheckoutInformationCell(completeBottom), addressLabel_(makeLabel(ornamentable::FontStyle::Body1)),
+      cityLabel_(makeLabel(ornamentable::FontStyle::Body1)), stateLabel_(makeLabel(ornamentable::FontStyle::Body1)),
+      zipLabel_(makeLabel(ornamentable::FontStyle::Body1)) {
+    auto place = std::make_shared<platform::StackView>();
+    place->setAxis(platform::StackView::Axis::horizontal);
+    place->setSpacing(4);
+    place->addArrangedSubview(cityLabel_);
+    place->addArrangedSubview(stateLabel_);
+    place->addArrangedSubview(zipLabel_);
+    addLines({addressLabel_, place});
+    setDetailLabels({subTitle1(), subTitle2(), addressLabel_, cityLabel_, zipLabel_, stateLabel_});
+}
+
+} // namespace veltro

@@ -1,0 +1,401 @@
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryBuilderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroUICommon/Style/VeltroUIUtils.hpp"
+
+#include <map>
+
+namespace order_summary_view_builder_tests {
+
+using namespace veltro::testing;
+using platform::UIDriver;
+using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+using Blocks = std::vector<std::string>;
+
+class OrderSummaryViewBuilderTest : public OrderSummaryBuilderTest {};
+
+const Blocks kSummaryHead{"space:16", "Order summary", "card:Your devices", "card:Contact"};
+const Blocks kCheckoutTail{"space:16", "Checkout", "card:Add a payment method", "I accept the wireless terms.",
+                           "Cancel order and return to cart", "button:Place order", "space:15"};
+
+Blocks joined(Blocks head, const Blocks& middle, const Blocks& tail) {
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheBlocksStandInTheirOrderForEachDeliveryType) {
+    const nlohmann::json optionsJSON = nlohmann::json::array(
+        {{{"deliveryType", "STH"}, {"deliveryDescription", "Ship it"}},
+         {{"deliveryType", "PIS"}, {"deliveryDescription", "Pick up today"}}});
+    deliveryOptions = rizirara::DeliveryOptionEntity::list(optionsJSON.dump());
+    ASSERT_TRUE(deliveryOptions);
+    struct Case {
+        rizirara::DeviceDeliveryType type;
+        Blocks middle;
+    };
+    const std::vector<Case> cases{{rizirara::DeviceDeliveryType::STH, {"card:Shipping"}},
+                                  {rizirara::DeviceDeliveryType::PIS, {"card:Store pickup"}},
+                                  {rizirara::DeviceDeliveryType::HAL, {}}};
+    for (const Case& c : cases) {
+        delivery = std::make_shared<rizirara::DeliveryEntity>(c.type);
+        build();
+        EXPECT_EQ(blocks(), joined(kSummaryHead, c.middle, kCheckoutTail)) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(OrderSummaryViewBuilderTest, ASecondBuildShowsEachBlockOnceAndHandsOverItsOwnButton) {
+    build();
+    const auto first = blocks();
+    const auto firstButton = presenter->continueButton();
+    build();
+    EXPECT_EQ(blocks(), first);
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_NE(presenter->continueButton(), firstButton);
+    EXPECT_TRUE(presenter->continueButton()->isDescendant(*stack()));
+    EXPECT_EQ(viewsOfKind<veltroui::CorvanaButton>(stack()).size(), 1u);
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheOrderButtonIsHandedOverDisabledAndTheLastSpacerFollowsTheDevice) {
+    veltroui::VeltroUIUtils::setCurrentDeviceType(veltroui::VeltroUIUtils::DeviceType::notched);
+    build();
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled()) << "only validate() enables it";
+    EXPECT_EQ(presenter->continueButton()->title(platform::ControlState::normal), "Place order");
+    EXPECT_EQ(blocks().back(), "button:Place order") << "no closing spacer on this kind of device";
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheAutomaticUpgradeCardNeedsTheSectionListedCompleteOrIncomplete) {
+    const std::vector<Section> always{Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO};
+    struct Case {
+        const char* name;
+        std::vector<Section> complete, incomplete, errors;
+        bool card;
+    };
+    const std::vector<Case> cases{
+        {"complete", {Section::AUTO_UPGRADE_AGREEMENT_INFO}, {}, {}, true},
+        {"incomplete", {}, {Section::AUTO_UPGRADE_AGREEMENT_INFO}, {}, true},
+        {"only among the errors", {}, {}, {Section::AUTO_UPGRADE_AGREEMENT_INFO}, false},
+        {"not listed", {}, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        auto complete = always;
+        complete.insert(complete.end(), c.complete.begin(), c.complete.end());
+        setStatus(complete, c.incomplete, c.errors);
+        build();
+        EXPECT_EQ(static_cast<bool>(card("Automatic upgrade")), c.card) << c.name;
+        EXPECT_EQ(static_cast<bool>(presenter->enrollAutoUpgradeSwitch()), c.card) << c.name;
+        if (c.card) {
+            EXPECT_EQ(blocks()[8], "card:Automatic upgrade") << c.name << ": right after the payment card";
+        }
+        presenter->setEnrollAutoUpgradeSwitch(nullptr);
+    }
+}
+
+TEST_F(OrderSummaryViewBuilderTest, MissingContactOrBillingLeavesOutTheTermsButNotTheOrderButton) {
+    for (const Section missing : {Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}) {
+        setStatus({Section::AGREEMENT_TERMS_INFO, Section::SHIPPING_INFO}, {missing});
+        build();
+        EXPECT_FALSE(shows("I accept the wireless terms.")) << static_cast<int>(missing);
+        ASSERT_TRUE(card("Contact"));
+        EXPECT_TRUE(shows("Information missing", card("Contact"))) << "the contact card is incomplete";
+        EXPECT_FALSE(shows("Ada Lane", card("Contact")));
+        EXPECT_FALSE(shows("ada@example.com"));
+        EXPECT_TRUE(shows("Cancel order and return to cart"));
+        ASSERT_TRUE(presenter->continueButton());
+        EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    }
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheSummaryCardsShowTheirRecords) {
+    build();
+    EXPECT_TRUE(shows("$40.50")) << "due today";
+    EXPECT_FALSE(shows("First bill"));
+    EXPECT_FALSE(shows("$70.00")) << "the monthly amounts are never shown";
+    EXPECT_TRUE(shows("Ada Lane"));
+    EXPECT_TRUE(shows("555-010-2030"));
+    EXPECT_TRUE(shows("ada@example.com"));
+    EXPECT_TRUE(shows("Two-day shipping $12.50"));
+    EXPECT_TRUE(shows("1 Main St ")) << "a missing second line leaves the blank";
+    EXPECT_TRUE(shows("Springfield"));
+    EXPECT_FALSE(card("Your devices")->overflowButton()->title(platform::ControlState::normal));
+    for (const char* editable : {"Contact", "Shipping"}) {
+        auto edit = card(editable)->overflowButton();
+        EXPECT_EQ(edit->title(platform::ControlState::normal), "Edit") << editable;
+        EXPECT_TRUE(UIDriver::tapButton(edit).ok()) << editable << ": " << UIDriver::lastResult().reason();
+    }
+
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::SHIPPING_INFO});
+    build();
+    EXPECT_FALSE(shows("Two-day shipping $12.50"));
+    EXPECT_TRUE(shows("Information missing"));
+    ASSERT_TRUE(card("Information missing")) << "the incomplete shipping card keeps no heading of its own";
+    EXPECT_EQ(card("Information missing")->overflowButton()->title(platform::ControlState::normal), "Edit");
+
+    shippingOption.reset();
+    build();
+    EXPECT_FALSE(shows("Information missing")) << "no shipping option: no shipping card at all";
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheStorePickupCardShowsTheLastPickupOptionTheStoreAndTheAppointment) {
+    const nlohmann::json optionsJSON = nlohmann::json::array(
+        {{{"deliveryType", "PIS"}, {"deliveryDescription", "First pickup"}},
+         {{"deliveryType", "STH"}, {"deliveryDescription", "Ship"}},
+         {{"deliveryType", "PIS"}, {"deliveryDescription", "Second pickup"}}});
+    deliveryOptions = rizirara::DeliveryOptionEntity::list(optionsJSON.dump());
+    delivery = std::make_shared<rizirara::DeliveryEntity>(rizirara::DeviceDeliveryType::PIS);
+    delivery->storeName = "Main Street Store";
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::SHIPPING_INFO, Section::DELIVERY_INFO});
+    build();
+    EXPECT_TRUE(shows("Second pickup"));
+    EXPECT_FALSE(shows("First pickup"));
+    EXPECT_TRUE(shows("Main Street Store"));
+    EXPECT_FALSE(shows("Information missing")) << "the store-pickup card is always complete";
+    EXPECT_EQ(card("Store pickup")->overflowButton()->title(platform::ControlState::normal), "Edit");
+}
+
+// How a wallet card is shown and what the presenter is handed.
+TEST_F(OrderSummaryViewBuilderTest, AWalletCardIsCompleteOnlyWithAFutureExpiryAndAnAddress) {
+    struct Case {
+        const char* name;
+        nlohmann::json card;
+        bool complete;
+        std::string shownNumber;
+    };
+    const std::vector<Case> cases{
+        {"future expiry, optional address", walletCard("W1", "4111111111111111", "12/99"), true, "1111"},
+        {"this month", walletCard("W1", "4111111111111111", expiry(0)), true, "1111"},
+        {"last month", walletCard("W1", "4111111111111111", expiry(-1)), false, "1111"},
+        {"no expiry", walletCard("W1", "4111", std::nullopt), false, "4111"},
+        {"address required but none on the cart", walletCard("W1", "4111111111111111", "12/99", "MANDATORY"), false, "1111"},
+        {"no default address", walletCard("W1", "4111111111111111", "12/99", "NOT_ALLOWED", false), false, "1111"},
+    };
+    for (const Case& c : cases) {
+        setWallet(nlohmann::json::array({c.card}));
+        presenter->setSelectedWalletId(std::nullopt);
+        presenter->setEnteredSecurityCode("999");
+        build();
+        auto cell = presenter->paymentCell();
+        ASSERT_TRUE(cell) << c.name;
+        EXPECT_EQ(presenter->selectedWalletId(), "W1") << c.name << ": the first wallet card is chosen";
+        EXPECT_EQ(presenter->cvvField(), cell->cvvValue()) << c.name;
+        EXPECT_FALSE(presenter->enteredSecurityCode()) << c.name;
+        EXPECT_TRUE(presenter->orderCardType()) << c.name;
+        EXPECT_EQ(cell->cardLabel()->text(), c.shownNumber) << c.name;
+        EXPECT_EQ(cell->dotImage()->isHidden(), c.complete) << c.name;
+        EXPECT_EQ(cell->chevronImage()->isHidden(), c.complete) << c.name;
+        EXPECT_TRUE(cell->cvvValue()->isHidden()) << c.name << ": a complete, unchanged payment asks no code";
+        EXPECT_EQ(cell->address()->text().empty(), c.name == std::string("address required but none on the cart") ||
+                                                       c.name == std::string("no default address"))
+            << c.name;
+        EXPECT_EQ(card("Payment")->overflowButton()->title(platform::ControlState::normal), "Edit") << c.name;
+        EXPECT_FALSE(card("Add a payment method")) << c.name;
+    }
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheCardOnTheCartIsChosenWithItsExpiryAndAddressAndANewCardOnlyWhenSelected) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/98"),
+                                     walletCard("W2", "4222222222222222", "12/99", "MANDATORY")}));
+    payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD,
+        std::make_shared<rizirara::SalesCreditCardEntity>(rizirara::CardType::fromSalesCardName("visa"), "4333333333333333",
+                                                          "11/97", std::nullopt, "62701", std::nullopt, std::nullopt),
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W2", std::nullopt, "10/96"),
+        address("5 Cart Ave", std::string("Apt 2")));
+    build();
+    auto cell = presenter->paymentCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(presenter->selectedWalletId(), "W2");
+    EXPECT_EQ(cell->cardLabel()->text(), "2222");
+    EXPECT_EQ(cell->expiresValue()->text(), "10/96") << "the expiry given for the card on the cart";
+    EXPECT_NE(cell->address()->text().find("5 Cart Ave"), std::string::npos) << "the cart's address, required or not";
+
+    presenter->setSelectedWalletId(std::string(veltro::OrderSummaryPresenter::NEW_PAYMENT_WALLET_ID));
+    build();
+    EXPECT_EQ(presenter->paymentCell()->cardLabel()->text(), "3333");
+    EXPECT_EQ(presenter->selectedWalletId(), "NEW");
+
+    for (const char* kept : {"APPLE_PAY", "W9"}) {
+        presenter->setSelectedWalletId(std::string(kept));
+        presenter->setPaymentCell(nullptr);
+        build();
+        EXPECT_FALSE(presenter->paymentCell()) << kept;
+        EXPECT_EQ(presenter->selectedWalletId(), kept);
+        EXPECT_TRUE(card("Add a payment method")) << kept << ": no card and no wallet payment allowed";
+    }
+}
+
+TEST_F(OrderSummaryViewBuilderTest, APaymentTheCartHoldsIncompleteAsksForTheSecurityCode) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO}, {Section::PAYMENT_INFO});
+    build();
+    auto cell = presenter->paymentCell();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->cvvValue()->isHidden());
+    EXPECT_FALSE(cell->cvvLabel()->isHidden());
+    EXPECT_TRUE(cell->dotImage()->isHidden()) << "the card itself is complete";
+    EXPECT_TRUE(UIDriver::typeText(cell->cvvValue(), "123").ok()) << UIDriver::lastResult().reason();
+}
+
+// Without the screen's stack every block is still worked out, nothing shows,
+// and the order button the presenter holds is none.
+TEST_F(OrderSummaryViewBuilderTest, WithoutAStackNothingShowsAndNoButtonIsHandedOver) {
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO}, {});
+    build();
+    const auto shown = blocks();
+    auto kept = screen->stackView();
+    screen->setStackView(nullptr);
+    auto builder = std::make_shared<veltro::OrderSummaryViewBuilder>(presenter);
+    EXPECT_FALSE(builder->mainStackView());
+    builder->buildUI(content, status, details, personal, shipping, payment, options, shippingOption, agreements,
+                     shippingContent, autoUpgrade, delivery, deliveryOptions);
+    screen->setStackView(kept);
+    EXPECT_EQ(blocks(), shown) << "the page keeps what it showed";
+    EXPECT_FALSE(presenter->continueButton());
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheAddPaymentCardHasAShadowAndAButtonThatIsHeard) {
+    build();
+    auto add = card("Add a payment method");
+    ASSERT_TRUE(add);
+    EXPECT_TRUE(add->hasShadow());
+    EXPECT_FALSE(card("Contact")->hasShadow());
+    auto buttons = viewsOfKind<platform::Button>(add->contentView());
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_TRUE(UIDriver::tapButton(buttons.front()).ok()) << UIDriver::lastResult().reason();
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFromTheConfiguration) {
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO}, {});
+    using Agreement = rizirara::AutoUpgradeAgreementStatus::Agreement;
+    struct Case {
+        std::optional<std::string> configured;
+        std::optional<std::vector<std::pair<std::string, bool>>> agreements;
+        bool on;
+    };
+    const std::vector<Case> cases{
+        {"true", std::nullopt, true},
+        {" true ", std::nullopt, true},
+        {"True", std::nullopt, false},
+        {std::nullopt, std::nullopt, false},
+        {"true", std::vector<std::pair<std::string, bool>>{{"A", false}}, false},
+        {"true", std::vector<std::pair<std::string, bool>>{}, true},
+        {"false", std::vector<std::pair<std::string, bool>>{{"A", true}}, true},
+        {"true", std::vector<std::pair<std::string, bool>>{{"A", false}, {"B", true}}, false},
+    };
+    for (const Case& c : cases) {
+        veltro::ConfigManager::setConfigurationDict(
+            c.configured ? nlohmann::json{{"auto_upgrade_default", *c.configured}} : nlohmann::json::object());
+        autoUpgrade.reset();
+        if (c.agreements) {
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& [id, accepted] : *c.agreements) list.push_back({{"uniqueId", id}, {"accepted", accepted}});
+            const nlohmann::json record{{"agreements", list}};
+            autoUpgrade = std::make_shared<rizirara::AutoUpgradeAgreementStatus>(veltro::Decoder(record));
+        }
+        build();
+        ASSERT_TRUE(presenter->enrollAutoUpgradeSwitch());
+        EXPECT_EQ(presenter->enrollAutoUpgradeSwitch()->isOn(), c.on) << c.configured.value_or("(none)");
+    }
+    EXPECT_TRUE(shows("Enrol in automatic upgrade"));
+    EXPECT_TRUE(shows("Upgrade every year. See terms."));
+    EXPECT_TRUE(shows("Automatic upgrade"));
+}
+
+// The device names of the agreements fill "${deviceName}"; purchase options
+// are named after the line's current device.
+class DeviceNames : public rizirara::DevicesContentEntity {
+public:
+    DeviceNames(const veltro::Decoder& decoder, std::map<std::string, std::string> names)
+        : DevicesContentEntity(decoder), names_(std::move(names)) {}
+    std::optional<Device> getDevice(const std::string& itemID) const override {
+        const auto found = names_.find(itemID);
+        if (found == names_.end()) return std::nullopt;
+        return Device({}, found->second, "", "", "");
+    }
+
+private:
+    std::map<std::string, std::string> names_;
+};
+
+TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCartStatus) {
+    cartJSON = rizirara::testing::CartFixtures::cart({"ITEM-1", "ITEM-2"});
+    cartJSON["packages"][1]["subpackages"][0]["currentSubscriberInfo"] = {
+        {"loanDetails", {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", "OLD-2"}, {"contractTerminationDetails", {{"contractTerminationOption", "LEASE_TURN_IN"}}}}}};
+    details = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
+    ASSERT_EQ(details->packages.size(), 2u);
+    auto cart = std::make_shared<rizirara::ShoppingCartEntity>();
+    cart->cartDetailsEntity = details;
+    const nlohmann::json noDevices{{"devices", nlohmann::json::array()}};
+    cart->deviceDetailsContent = std::make_shared<DeviceNames>(
+        veltro::Decoder(noDevices), std::map<std::string, std::string>{{"ITEM-1", "Phone One"}, {"ITEM-2", "Phone Two"},
+                                                                       {"OLD-2", "Old Phone"}});
+    rizirara::ShoppingCartEntity::setShared(cart);
+    const auto agreement = [](const std::string& id, const std::string& kind) {
+        return nlohmann::json{{"uniqueId", id}, {"required", true}, {"contractTermInfo", {{"contractType", {{"type", kind}}}}}};
+    };
+    agreementsJSON = {{"specificContractAgreements",
+                       {agreement("S-ITEM-1", "LEASE"), agreement("S-ITEM-2", "EIP"), agreement("S-ITEM-2_PPOIB", "PPOIB")}},
+                      {"commonContractAgreements", nlohmann::json::array()}};
+    agreements = std::make_shared<rizirara::SalesDeviceAgreementOptionsEntity>(veltro::Decoder(agreementsJSON));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::DEVICE_AGREEMENT_INFO});
+    build();
+    const auto all = blocks();
+    ASSERT_GE(all.size(), 10u);
+    const Blocks rows(all.begin() + 8, all.end() - 3);
+    EXPECT_EQ(rows, (Blocks{"I accept the agreement for Phone One|Phone Two.", "I accept the purchase option for Old Phone.",
+                            "Common device terms apply.", "Protection legal text."}))
+        << "no wireless terms without their section";
+
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::AGREEMENT_TERMS_INFO}, {});
+    agreements.reset();
+    content.veltroCompleteLegalText.clear();
+    build();
+    const auto again = blocks();
+    ASSERT_GE(again.size(), 10u);
+    const Blocks fewer(again.begin() + 8, again.end() - 3);
+    EXPECT_EQ(fewer, (Blocks{"I accept the wireless terms."}));
+    rizirara::ShoppingCartEntity::setShared(nullptr);
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsTallAsAShareOfTheScreenAndTakesATapAnywhere) {
+    for (const auto& [screenHeight, lineHeight] : std::vector<std::pair<double, double>>{{667, 40.02}, {812, 48.72}}) {
+        platform::Screen::main()->setBounds({0, 0, 375, screenHeight});
+        content.bopuisCancelOrderReturnToCartButton.clear();
+        build();
+        const auto& arranged = stack()->arrangedSubviews();
+        const auto line = arranged[arranged.size() - 3];
+        ASSERT_TRUE(line->layoutHints().height);
+        EXPECT_NEAR(*line->layoutHints().height, lineHeight, 1e-9);
+        EXPECT_TRUE(UIDriver::tap(line).ok()) << UIDriver::lastResult().reason();
+    }
+}
+
+// The two lazily built views: made once per builder, kept (also as nothing
+// after an assignment), the header left-aligned whatever the row's own
+// alignment, the cancel line keeping the row's.
+TEST_F(OrderSummaryViewBuilderTest, TheHeaderAndTheCancelLineAreBuiltOnceAndKept) {
+    auto builder = std::make_shared<veltro::OrderSummaryViewBuilder>(presenter);
+    auto header = builder->autoUpgradeHeader();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(builder->autoUpgradeHeader(), header);
+    const auto headerLabels = viewsOfKind<platform::Label>(header);
+    ASSERT_FALSE(headerLabels.empty());
+    EXPECT_EQ(headerLabels.front()->textAlignment(), platform::TextAlignment::left);
+    EXPECT_EQ(headerLabels.front()->text(), "") << "no page texts before the build";
+    auto line = builder->cancelOrderButton();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(viewsOfKind<platform::Label>(line).front()->textAlignment(), platform::TextAlignment::natural);
+    builder->setAutoUpgradeHeader(nullptr);
+    EXPECT_FALSE(builder->autoUpgradeHeader()) << "an assigned nothing is kept";
+}
+
+} // namespace order_summary_view_builder_tests

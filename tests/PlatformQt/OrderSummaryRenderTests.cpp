@@ -1,0 +1,77 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryBuilderTest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace order_summary_render_tests {
+
+using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+
+// The checkout summary laid out from set records in a phone-wide window tall
+// enough for the whole page; the grabs are left in the build folder for a
+// person to look at.
+class OrderSummaryRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::OrderSummaryBuilderTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        renderer->widget()->resize(390, 1500);
+    }
+};
+
+TEST_F(OrderSummaryRenderTest, AStoredCardWithTheAutomaticUpgradeAndTheTerms) {
+    veltro::ConfigManager::setConfigurationDict({{"auto_upgrade_default", "true"}});
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO,
+               Section::AGREEMENT_TERMS_INFO, Section::AUTO_UPGRADE_AGREEMENT_INFO},
+              {Section::PAYMENT_INFO});
+    build();
+    draw();
+    for (const char* shown : {"Order summary", "Your devices", "$40.50", "Ada Lane", "Two-day shipping $12.50", "Checkout",
+                              "1111", "Security code", "Automatic upgrade", "Enrol in automatic upgrade",
+                              "Cancel order and return to cart"}) {
+        EXPECT_TRUE(qttest::showsLabel(root(), shown)) << shown;
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-stored-card"), 0u);
+}
+
+TEST_F(OrderSummaryRenderTest, NoCardGivesTheAddPaymentCardAndMissingContactNoTerms) {
+    setStatus({Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO, Section::AGREEMENT_TERMS_INFO}, {Section::CONTACT_INFO});
+    build();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Add a payment method"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Information missing"));
+    EXPECT_FALSE(qttest::showsLabel(root(), "I accept the wireless terms."));
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-add-payment"), 0u);
+}
+
+// The wallet presentation of the payment row, on its card as the summary shows it.
+TEST_F(OrderSummaryRenderTest, TheWalletPaymentRow) {
+    auto cell = veltro::UpgradePaymentInformationCell::make();
+    cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    cell->titleLabel()->setText("Payment");
+    cell->cardImage()->setImageNamed(std::string(rizirara::CardType::fromSalesCardName("ApplePay").iconImageName()));
+    cell->cardLabel()->setText(veltro::getLocalizedString("ApplePay.Title"));
+    cell->applePayUI();
+    veltroui::StackViews::clearStack(*stack());
+    veltroui::StackViews::addOptionalArrangedSubview(*stack(), cell->contentView(), true);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Mobile wallet"));
+    EXPECT_FALSE(qttest::showsLabel(root(), "Security code"));
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-wallet-row"), 0u);
+}
+
+} // namespace order_summary_render_tests
