@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
@@ -216,6 +217,42 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     UIDriver::tapButton(button);
     loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->topViewController(), opener);
+}
+
+// The review cart's totals box, tapped twice, opens one page of the cart in
+// cart mode, with the amounts the box showed; OK goes back to the review cart.
+TEST_F(CartDetailsScreenTest, TheReviewCartsTotalsOpenThisPageOfTheCart) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto cart = std::dynamic_pointer_cast<CartSummaryViewController>(
+        platform::Storyboard::named("CartSummary")->instantiateInitialViewController());
+    ASSERT_TRUE(cart);
+    push(cart);
+    loop->runUntilIdle();
+    const auto boxes = viewsOfKind<CartSummaryView>(cart->stackView());
+    ASSERT_EQ(boxes.size(), 1u) << joinedLog();
+    const auto boxTexts = shownTexts(boxes[0]);
+    ASSERT_TRUE(UIDriver::tap(boxes[0]).ok()) << UIDriver::lastResult().reason();
+    UIDriver::tap(boxes[0]);
+    loop->runUntilIdle();
+
+    auto page = std::dynamic_pointer_cast<CartDetailsViewController>(selectedStack()->topViewController());
+    ASSERT_TRUE(page) << joinedLog();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    const auto stack = selectedStack()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack[stack.size() - 2], cart) << "one page over the review cart";
+    const auto pageBoxes = viewsOfKind<CartSummaryView>(page->topStackView());
+    ASSERT_EQ(pageBoxes.size(), 1u);
+    EXPECT_EQ(shownTexts(pageBoxes[0]), boxTexts);
+    EXPECT_EQ(cards(*page).size(), 2u);
+    select(page, kToday);
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$56.58"}));
+
+    auto button = bottomButton(*page);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->topViewController(), cart);
 }
 
 // What a page built without a cart or without its texts would leave empty
