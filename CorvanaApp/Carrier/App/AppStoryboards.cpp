@@ -67,6 +67,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/EquipmentProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/CurrentDeviceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
@@ -339,6 +340,8 @@ void AppStoryboards::registerAll() {
         LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
         [] { return LoanAgreementsPresenter::makeScene(); }, true);
     CurrentDeviceViewController::registerScene();
+    // The checkout summary, after the delivery step.
+    OrderSummaryViewController::registerScene();
 }
 
 } // namespace veltro
