@@ -1008,7 +1008,8 @@ void OrderSummaryPresenter::confirmOrder(StatusBlock status, PaymentAttempt::Don
                 failed, status);
         },
         done);
-    if (!started && done) done({PaymentAttempt::Outcome::unknown, std::nullopt, nullptr});
+    // A confirmation under way answers for itself; one whose fate is open is not sent again.
+    if (!started && done && confirmAttempt_->isClosed()) done({PaymentAttempt::Outcome::unknown, std::nullopt, nullptr});
 }
 
 bool OrderSummaryPresenter::showOpenOutcome(const PaymentAttempt::Answer& answer) {

@@ -7,7 +7,6 @@ namespace veltro::testing {
 namespace {
 
 using OrderSummaryLoad = OrderSummaryTest;
-constexpr const char* kOrder = "/api/digital/inappupgrade/orders/{cartId}/";
 
 TEST_F(OrderSummaryLoad, AnUpgradeWithItsSectionsDoneLoadsEveryRecordItCallsFor) {
     auto presenter = presenterOf(openSummary());
@@ -54,10 +53,10 @@ TEST_F(OrderSummaryLoad, AFailedOrEmptyLoadOfEitherPhaseIsShown) {
         std::optional<std::string> body;
     };
     const std::vector<Case> cases{
-        {"cart status", std::string(kOrder) + "status", 503, std::nullopt},
-        {"delivery", std::string(kOrder) + "delivery", 503, std::nullopt},
-        {"payment options", std::string(kOrder) + "payment/options", 503, std::nullopt},
-        {"delivery without a record", std::string(kOrder) + "delivery", 200, std::string("[]")},
+        {"cart status", std::string(kOrderRoute) + "status", 503, std::nullopt},
+        {"delivery", std::string(kOrderRoute) + "delivery", 503, std::nullopt},
+        {"payment options", std::string(kOrderRoute) + "payment/options", 503, std::nullopt},
+        {"delivery without a record", std::string(kOrderRoute) + "delivery", 200, std::string("[]")},
     };
     ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
     for (const auto& each : cases) {
@@ -93,7 +92,7 @@ TEST_F(OrderSummaryLoad, EveryLoadStartsFromEmptyRecords) {
     ASSERT_TRUE(first->autoUpgradeAgreementsStatus());
     ASSERT_FALSE(first->autoUpgradeAgreementsStatus()->agreements.empty());
 
-    fault("GET", std::string(kOrder) + "agreements/auto-upgrade", 503);
+    fault("GET", std::string(kOrderRoute) + "agreements/auto-upgrade", 503);
     first->presentScene();
     loop->runUntilIdle();
     EXPECT_FALSE(first->autoUpgradeAgreementsStatus());

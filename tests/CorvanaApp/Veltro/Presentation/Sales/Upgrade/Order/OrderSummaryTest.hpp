@@ -49,7 +49,8 @@ public:
 // screens the summary moves on to are stand-ins registered by name.
 class OrderSummaryTest : public SandboxScreenTest {
 protected:
-    static constexpr const char* kOrders = "/api/digital/inappupgrade/orders/";
+    // The checkout routes of the cart, as faults name them.
+    static constexpr const char* kOrderRoute = "/api/digital/inappupgrade/orders/{cartId}/";
 
     void SetUp() override {
         SandboxScreenTest::SetUp();
