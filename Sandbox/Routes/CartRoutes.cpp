@@ -32,6 +32,7 @@ constexpr const char* kCartCarts = "/api/digital/inappupgrade/carts/";
 constexpr const char* kCartOrders = "/api/digital/inappupgrade/orders/";
 constexpr const char* kCurrent = "CURRENT";
 constexpr const char* kDefaultZip = "10001";
+constexpr const char* kAutoUpgradeSection = "AUTO_UPGRADE_AGREEMENT_INFO";
 // Lines an account may add in one cart.
 constexpr int kLineLimit = 2;
 
@@ -99,6 +100,13 @@ int newLineCount(const json& cart) {
     int count = 0;
     for (const auto& package : cart["packages"]) count += package.value("packageType", "") == "GROSS_ADD";
     return count;
+}
+
+bool hasUpgradePackage(const json& cart) {
+    for (const auto& package : cart["packages"]) {
+        if (package.value("packageType", "") == "UPG") return true;
+    }
+    return false;
 }
 
 // A device paid in installments: the cart needs a financing offer chosen.
@@ -218,6 +226,11 @@ json status(const json& items, const json& cart) {
     const auto done = cart.value("complete", json::array());
     for (const auto& section : requiredSections(items, cart)) {
         (std::find(done.begin(), done.end(), section) != done.end() ? complete : incomplete).push_back(section);
+    }
+    // An upgrade's automatic-upgrade offer needs no choice to order: it is
+    // listed once a choice is saved or the sections are marked complete.
+    if (hasUpgradePackage(cart) && std::find(done.begin(), done.end(), kAutoUpgradeSection) != done.end()) {
+        complete.push_back(kAutoUpgradeSection);
     }
     return {{"complete", complete},
             {"incomplete", incomplete},
@@ -570,6 +583,7 @@ void markCartSectionsComplete(SandboxServer& server, const std::string& accountI
     std::lock_guard lock(writes());
     auto cart = cartOf(server, accountId);
     cart["complete"] = requiredSections(table(server), cart);
+    if (hasUpgradePackage(cart)) cart["complete"].push_back(kAutoUpgradeSection);
     storeCart(server, accountId, cart);
 }
 

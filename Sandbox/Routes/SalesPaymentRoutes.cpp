@@ -126,6 +126,21 @@ private:
         return RouteAnswers::json(stored ? *stored : json::object());
     }
 
+    // The billing ZIP codes of sales/address-verification.json fail the
+    // address verification of a payment (the cart's personal information).
+    bool billingAddressFailsVerification(const CheckoutCart& cart) const {
+        const auto account = CheckoutCart::section(server_, cart.accountId, "account");
+        if (!account) return false;
+        const auto address = account->value("address", json::object());
+        if (!address.is_object() || !address.value("zip", json()).is_string()) return false;
+        const auto zip = address["zip"].get<std::string>();
+        const auto rules = RouteAnswers::fixtureObject(server_, "sales/address-verification.json");
+        for (const auto& listed : rules.value("unverifiableBillingZips", json::array())) {
+            if (listed.is_string() && listed.get<std::string>() == zip) return true;
+        }
+        return false;
+    }
+
     SandboxResponse pay(const RouteCall& call, const CheckoutCart& cart) {
         auto body = RouteAnswers::jsonObject(call.request.body);
         if (!body || !isText(*body, "paymentType")) return RouteAnswers::badRequest();
@@ -182,6 +197,9 @@ private:
                                     {"transactionIdentifier", wallet["transactionIdentifier"]}};
         } else {
             return refused("PAYMENT_TYPE_NOT_ALLOWED", "This payment type is not offered for the order.");
+        }
+        if (billingAddressFailsVerification(cart)) {
+            return refused("270403AVS", "The billing address could not be verified.");
         }
         CheckoutCart::storeSection(server_, cart.accountId, kPaymentSection, kept, "PAYMENT_INFO");
         return RouteAnswers::json(kept);

@@ -1,6 +1,7 @@
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
@@ -9,6 +10,8 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryBuilderTest.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,20 @@ TEST_F(OrderSummaryRenderTest, TheWalletPaymentRow) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Mobile wallet"));
     EXPECT_FALSE(qttest::showsLabel(root(), "Security code"));
     EXPECT_GT(qttest::saveGrab(root(), "order-summary-wallet-row"), 0u);
+}
+
+// The checkout summary of the financed upgrade of line 1 as the catalogue
+// opens it with the Sandbox's data, in a phone-sized window; the grab is left
+// in the build folder for a person to look at.
+using OrderSummarySandboxRenderTest = veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest>;
+
+TEST_F(OrderSummarySandboxRenderTest, TheSummaryOfAFinancedUpgrade) {
+    auto screen = std::dynamic_pointer_cast<veltro::OrderSummaryViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("OrderSummary")));
+    ASSERT_TRUE(screen);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Review order"));
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary"), 0u);
 }
 
 } // namespace order_summary_render_tests

@@ -384,6 +384,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
         return pushScene(t, Tab::shop, "CartViewAgreements");
     });
+    // The checkout summary of a financed upgrade whose sections are all filled in.
+    add("OrderSummary", [](SandboxScreenTest& t) -> Screen {
+        if (putCompletedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "OrderSummary");
+    });
     // The viewer of the financed device's agreement document, downloaded as the list does.
     add("LoanAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
@@ -579,6 +584,17 @@ bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test) {
     if (putUpgradeIntoCart(test, "5555550101", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FULL").empty()) return false;
     const auto cart = rizirara::ShoppingCartEntity::shared()->cartDetailsEntity;
     return cart && cart->packages.size() == 2;
+}
+
+std::string putCompletedUpgradeIntoCart(SandboxScreenTest& test) {
+    auto packageId = putFinancedUpgradeIntoCart(test);
+    if (packageId.empty()) return {};
+    sandbox::SandboxRequest mark;
+    mark.method = "POST";
+    mark.target = "/__sandbox/cart-sections";
+    mark.body = R"({"accountId": "100000001"})";  // the signed-in default account
+    const auto marked = test.server->handle(mark);
+    return marked.status == 200 ? packageId : std::string();
 }
 
 const std::vector<CatalogueScreen>& screenCatalogue() {

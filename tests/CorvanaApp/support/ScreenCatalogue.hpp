@@ -67,5 +67,9 @@ std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test);
 // paid in full, with the cart's details and device content loaded into the
 // shared cart, as the checkout holds them. False when the Sandbox refused.
 bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test);
+// The financed upgrade of line 1 in the Sandbox cart with every checkout
+// section marked complete, as the checkout summary finds it after the delivery
+// step; the package's id, or nothing when the cart refused it.
+std::string putCompletedUpgradeIntoCart(SandboxScreenTest& test);
 
 } // namespace veltro::testing

@@ -81,5 +81,29 @@ TEST_F(AgreementRoutes, TheAutomaticUpgradeDecisionIsKeptForTheUpgradedDevice) {
     EXPECT_EQ(answer("GET", order("agreements/auto-upgrade"), 200), decision);
 }
 
+// A new upgrade has made no automatic-upgrade choice, and ordering needs
+// none: the section is listed complete once a choice is saved, or when the
+// checkout sections are all marked complete.
+TEST_F(AgreementRoutes, AnUpgradesAutomaticUpgradeIsListedOnceChosenOrMarkedComplete) {
+    const auto listed = [this] {
+        const auto status = answer("GET", std::string(kOrder) + "status", 200);
+        std::size_t count = 0;
+        for (const char* list : {"complete", "incomplete", "errors"}) {
+            for (const auto& section : status[list]) count += section == "AUTO_UPGRADE_AGREEMENT_INFO";
+        }
+        return count;
+    };
+    fillCart();
+    EXPECT_EQ(listed(), 0u);
+    const auto device = answer("GET", order("agreements/options/auto-upgrade"), 200)["autoUpgradeDeviceTemplates"][0]["uniqueId"];
+    answer("POST", order("agreements/auto-upgrade"), 200,
+           json{{"agreements", {{{"uniqueId", device}, {"accepted", true}}}}}.dump());
+    EXPECT_TRUE(isComplete("AUTO_UPGRADE_AGREEMENT_INFO"));
+    EXPECT_EQ(listed(), 1u);
+    answer("POST", "/__sandbox/cart-sections", 200, json{{"accountId", "100000001"}}.dump());
+    EXPECT_TRUE(isComplete("AUTO_UPGRADE_AGREEMENT_INFO"));
+    EXPECT_EQ(listed(), 1u);
+}
+
 } // namespace agreement_routes_tests
 } // namespace sandboxtest

@@ -74,6 +74,26 @@ TEST_F(SalesPaymentRoutes, TheExpiredStoredCardIsOfferedButRefused) {
     EXPECT_TRUE(isComplete("PAYMENT_INFO"));
 }
 
+// A billing address listed in sales/address-verification.json fails the
+// address check of every payment; the payment is then not stored.
+TEST_F(SalesPaymentRoutes, APaymentIsRefusedWhileTheBillingZipFailsVerification) {
+    fillCart();
+    const auto billedAt = [this](const std::string& zip) {
+        json account = {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
+                        {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
+                        {"address",
+                         {{"address1", "1200 W Addison St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", zip}}}};
+        answer("POST", std::string(kOrder) + "account", 200, account.dump());
+    };
+    billedAt("99950");
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, storedCard("W-VISA-1111", "123").dump(), v2())),
+              "270403AVS");
+    EXPECT_FALSE(isComplete("PAYMENT_INFO"));
+    billedAt("60613");
+    answer("POST", payment(), 200, storedCard("W-VISA-1111", "123").dump(), v2());
+    EXPECT_TRUE(isComplete("PAYMENT_INFO"));
+}
+
 TEST_F(SalesPaymentRoutes, AStoredCardNeedsAWalletIdAndAThreeOrFourDigitCode) {
     fillCart();
     struct Case {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentAttempt.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesAddPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
@@ -214,8 +215,70 @@ public:
 
     bool isKindOf(std::string_view className) const override;
 
+    // The tap guard's name of the order button.
+    static constexpr const char* kSubmitTap = "OrderSummary.Submit";
+    // The sheet while it is up.
+    std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheet() const { return walletSheet_; }
+    // The text a wallet payment method's type is sent as ("UNKNOWN" for a type the table lacks).
+    static std::string walletPaymentType(platform::PaymentMethodType type);
+    // The shortest decimal text that reads back as `amount`, with a fractional digit ("0.0", "199.99").
+    static std::string decimalText(double amount);
+
+protected:
+    void showLoadError(const std::shared_ptr<ErrorEntity>& error, bool popOnCompletion) override;
+
 private:
+    using StatusBlock = rizirara::ShowStatusBlock;
+
     std::shared_ptr<OrderSummaryPresenter> self();
+    StatusBlock blockingStatus();
+    StatusBlock nonBlockingStatus();
+    void clearRecords();
+    // One load of the pass inside `group`: `ask` is handed the answer and the failure.
+    template <typename Entity, typename Ask>
+    void load(platform::DispatchGroup group, LoadPass pass, std::shared_ptr<Entity> OrderSummaryPresenter::*field,
+              bool reported, Ask ask);
+    void loadFailed(LoadPass pass, const std::shared_ptr<ErrorEntity>& error, bool reported);
+    void getCartStatus(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getDelivery(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getCartDetails(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getAemContent(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getShippingOptionsContent(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getDeliveryOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getPersonalInfo(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getShipping(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getShippingOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getPaymentOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getCartPaymentInfo(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getDeviceAgreementOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getTermsAgreementOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getPricingAgreementOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getAutoUpgradeStatus(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void getAutoUpgradeOptions(platform::DispatchGroup group, LoadPass pass, StatusBlock showStatusBlock);
+    void loadEnded(LoadPass pass);
+    void buildPage();
+
+    // --- Submission ---
+    // Why the order cannot be placed with what was loaded; none when it can.
+    std::shared_ptr<ErrorEntity> missingSaveRecord() const;
+    bool needsAutoUpgradePost() const;
+    void postTermsagreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
+    void postDeviceAgreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
+    void postPricingAgreements(platform::DispatchGroup group, StatusBlock showStatusBlock);
+    void postCartsPayment(platform::DispatchGroup group, StatusBlock showStatusBlock);
+    void postAutoUpgradeInfo(platform::DispatchGroup group, StatusBlock showStatusBlock);
+    std::function<void(std::shared_ptr<ErrorEntity>)> saveFailure(platform::DispatchGroup group, bool reported);
+    void presentWalletSheet();
+    // Confirms the cart under the confirmation's outcome rule; `done` hears how it ended.
+    void confirmOrder(StatusBlock showStatusBlock, PaymentAttempt::Done done);
+    void orderConfirmed();
+    // Shows a confirmation whose outcome is open; false for a plain accept or refusal.
+    bool showOpenOutcome(const PaymentAttempt::Answer& answer);
+    // The order button's guard is let go.
+    void submissionEnded();
+    void walletSheetClosed();
+    void showDeviceAgreements(bool installment);
+    std::string pageName(std::string_view format) const;
     bool hasIncomplete(rizirara::CartStatusEntity::UpgradeSummarySection section) const;
     std::optional<std::string> getCardNickName() const;
     std::shared_ptr<rizirara::AddressEntity> getPaymentAddress(const std::optional<std::string>& walletId) const;
@@ -249,6 +312,12 @@ private:
     std::optional<std::string> enteredSecurityCode_;
     std::optional<rizirara::CardType> orderCardType_;
     std::shared_ptr<ErrorEntity> errorEntity_;
+
+    std::optional<LoadPass> loadPass_;
+    std::function<void()> submissionDone_;
+    std::shared_ptr<PaymentAttempt> confirmAttempt_;
+    std::shared_ptr<platform::PaymentAuthorizationViewController> walletSheet_;
+    std::optional<PaymentAttempt::Answer> walletAnswer_;
 };
 
 } // namespace veltro

@@ -1,0 +1,110 @@
+#include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
+#include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
+
+namespace veltro::testing {
+namespace {
+
+using OrderSummaryLoad = OrderSummaryTest;
+
+TEST_F(OrderSummaryLoad, AnUpgradeWithItsSectionsDoneLoadsEveryRecordItCallsFor) {
+    auto presenter = presenterOf(openSummary());
+    ASSERT_TRUE(presenter);
+    EXPECT_FALSE(shownAlert()) << shownAlert()->message().value_or("");
+    EXPECT_FALSE(presenter->errorEntity());
+    ASSERT_TRUE(presenter->cartStatusEntity());
+    EXPECT_TRUE(presenter->cartStatusEntity()->incomplete.empty());
+    EXPECT_TRUE(presenter->isCartComplete());
+    ASSERT_TRUE(presenter->delivery());
+    EXPECT_EQ(presenter->delivery()->deliveryType, rizirara::DeviceDeliveryType::STH);
+    // Shipped: the shipping records, no delivery methods.
+    EXPECT_TRUE(presenter->shipping());
+    EXPECT_TRUE(presenter->shippingOptions());
+    EXPECT_TRUE(presenter->shippingOptionsContent());
+    EXPECT_FALSE(presenter->deliveryOptions());
+    EXPECT_TRUE(presenter->personalInfoEntity());
+    EXPECT_TRUE(presenter->paymentOptions());
+    EXPECT_TRUE(presenter->paymentInfo());
+    EXPECT_TRUE(presenter->aemEntity());
+    EXPECT_TRUE(presenter->termsAgreementOptions());
+    EXPECT_TRUE(presenter->deviceAgreementOptions());
+    EXPECT_TRUE(presenter->pricingAgreementOptions());
+    // An upgrade is offered the automatic upgrade of its package.
+    EXPECT_TRUE(presenter->autoUpgradeAgreementsStatus());
+    ASSERT_TRUE(presenter->autoUpgradeOptions());
+    EXPECT_EQ(presenter->autoUpgradeOptions()->deviceTemplates.size(), 1u);
+    EXPECT_TRUE(rizirara::ShoppingCartEntity::shared()->cartDetailsEntity);
+    ASSERT_TRUE(pageViewed("Upgrade - Summary"));
+    for (const auto& event : analytics->events) {
+        if (!event.name.ends_with(": Upgrade - Summary")) continue;
+        EXPECT_EQ(event.data.at("app.deliveryMethod"), "Ship to Home");
+        EXPECT_EQ(event.data.at("app.scCheckout"), "1");
+    }
+}
+
+// Whichever phase a failure comes from, it is the pass's error and is shown;
+// an answer that gives no record ends the load with an error too.
+TEST_F(OrderSummaryLoad, AFailedOrEmptyLoadOfEitherPhaseIsShown) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::optional<int> status;
+        std::optional<std::string> body;
+    };
+    const std::vector<Case> cases{
+        {"cart status", std::string(kOrderRoute) + "status", 503, std::nullopt},
+        {"delivery", std::string(kOrderRoute) + "delivery", 503, std::nullopt},
+        {"payment options", std::string(kOrderRoute) + "payment/options", 503, std::nullopt},
+        {"delivery without a record", std::string(kOrderRoute) + "delivery", 200, std::string("[]")},
+    };
+    ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        server->clearFaults();
+        forgetCachedAnswers();
+        fault("GET", each.path, each.status, 0, each.body);
+        auto screen = reopen();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "nothing shown: the page stays empty";
+        auto presenter = presenterOf(screen);
+        ASSERT_TRUE(presenter);
+        EXPECT_TRUE(presenter->errorEntity());
+        alert->dismiss(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The automatic-upgrade choice of an earlier load is not kept: when it cannot
+// be read again the order posts the switch's value instead of trusting it.
+TEST_F(OrderSummaryLoad, EveryLoadStartsFromEmptyRecords) {
+    auto first = presenterOf(openSummary());
+    ASSERT_TRUE(first && first->autoUpgradeOptions());
+    bool saved = false;
+    rizirara::AutoUpgradeInteractorImpl().postAutoUpgrade(
+        std::make_shared<rizirara::AutoUpgradeAgreementStatus>(first->autoUpgradeOptions()->deviceTemplates[0].uniqueId,
+                                                               true),
+        [&saved](bool) { saved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+    first->presentScene();
+    loop->runUntilIdle();
+    ASSERT_TRUE(first->autoUpgradeAgreementsStatus());
+    ASSERT_FALSE(first->autoUpgradeAgreementsStatus()->agreements.empty());
+
+    fault("GET", std::string(kOrderRoute) + "agreements/auto-upgrade", 503);
+    first->presentScene();
+    loop->runUntilIdle();
+    EXPECT_FALSE(first->autoUpgradeAgreementsStatus());
+    EXPECT_TRUE(first->autoUpgradeOptions());
+
+    chooseStoredCard(*first, "W-VISA-1111", "123");
+    first->submitOrder();
+    loop->runUntilIdle();
+    ASSERT_EQ(sent("POST", "/agreements/auto-upgrade"), 2u);
+    // No switch on the page: the choice sent is "no".
+    EXPECT_EQ(lastBody("POST", "/agreements/auto-upgrade")["agreements"][0]["accepted"], false);
+}
+
+} // namespace
+} // namespace veltro::testing

@@ -1,0 +1,230 @@
+#include "Platform/UI/Switch.hpp"
+#include "Rizirara/Domain/Payment/Entities/CardType.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesAccountCreditCardEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
+#include "Rizirara/Domain/Sales/Payment/SalesPaymentInteractor.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
+
+namespace veltro::testing {
+namespace {
+
+using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+
+class OrderSummarySubmit : public OrderSummaryTest {
+protected:
+    std::shared_ptr<OrderSummaryPresenter> openLoaded() {
+        screen = openSummary();
+        auto presenter = presenterOf(screen);
+        EXPECT_TRUE(presenter && presenter->cartStatusEntity() && presenter->paymentOptions());
+        return presenter;
+    }
+    // The payment cell's security-code field and the order button, as the page hands them back.
+    void handBackPaymentViews(OrderSummaryPresenter& presenter) {
+        field = ValidatingField::make();
+        button = std::make_shared<platform::Button>();
+        button->setEnabled(false);
+        presenter.setCvvField(field);
+        presenter.setContinueButton(button);
+    }
+    void type(OrderSummaryPresenter& presenter, const std::string& code) {
+        field->setText(code);
+        presenter.carrierTextFieldChanged(*field);
+    }
+    std::shared_ptr<OrderSummaryViewController> screen;
+    std::shared_ptr<ValidatingField> field;
+    std::shared_ptr<platform::Button> button;
+};
+
+TEST_F(OrderSummarySubmit, AnOrderTappedTwiceIsSavedAndConfirmedOnce) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    handBackPaymentViews(*presenter);
+    std::weak_ptr<OrderSummaryPresenter> weak = presenter;
+    button->setEnabled(true);
+    // Where the order button block puts it: at the end of the page.
+    screen->stackView()->addArrangedSubview(button);
+    screen->view()->layoutIfNeeded();
+    button->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto owner = weak.lock()) owner->submitOrder();
+    });
+    fault("POST", std::string(kOrderRoute) + "payment", std::nullopt, 3000);
+    // Two taps before anything answers, and one more while the payment is under way.
+    ASSERT_TRUE(platform::UIDriver::tapButton(button).ok()) << platform::UIDriver::lastResult().reason();
+    platform::UIDriver::tapButton(button);
+    loop->advance(1);
+    presenter->submitOrder();
+    loop->advance(5);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+    auto cart = rizirara::ShoppingCartEntity::shared();
+    ASSERT_TRUE(cart->order);
+    EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
+    // The content's name without its price placeholder.
+    EXPECT_EQ(cart->order->shippingMethod, "Standard shipping ");
+    EXPECT_TRUE(cart->confirmCartEntity);
+    EXPECT_EQ(lastBody("POST", "/payment")["accountCreditCardInfo"]["securityCode"], "123");
+}
+
+// The code's length follows the card shown: four digits for American Express,
+// three for the others; the Amex card is sent without an address (its wallet
+// allows none), the Visa card with its wallet address.
+TEST_F(OrderSummarySubmit, TheSecurityCodeLengthFollowsTheCardAndTheAddressItsWallet) {
+    struct Case {
+        const char* walletId;
+        rizirara::CardType::Case brand;
+        const char* shortCode;
+        const char* code;
+        bool sendsAddress;
+    };
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    // Nothing is ordered: each case ends at the refused confirmation.
+    fault("POST", std::string(kOrderRoute) + "confirm", 409);
+    for (const auto& each : {Case{"W-AMEX-0005", rizirara::CardType::Case::americanExpress, "123", "1234", false},
+                             Case{"W-VISA-1111", rizirara::CardType::Case::visa, "12", "123", true}}) {
+        SCOPED_TRACE(each.walletId);
+        handBackPaymentViews(*presenter);
+        presenter->setSelectedWalletId(each.walletId);
+        presenter->setOrderCardType(rizirara::CardType(each.brand));
+        type(*presenter, each.shortCode);
+        EXPECT_FALSE(button->isEnabled());
+        type(*presenter, each.code + std::string("5"));
+        EXPECT_FALSE(button->isEnabled());
+        type(*presenter, each.code);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(presenter->enteredSecurityCode(), each.code);
+        presenter->submitOrder();
+        loop->runUntilIdle();
+        const auto body = lastBody("POST", "/payment");
+        EXPECT_EQ(body["accountCreditCardInfo"]["walletEntryUniqueID"], each.walletId);
+        EXPECT_EQ(body.contains("paymentAddress"), each.sendsAddress);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        alert->dismiss(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A section the cart lists as still to do can only be saved from what was
+// loaded for it: without that record the order is not placed.
+TEST_F(OrderSummarySubmit, AnOpenSectionWithoutItsRecordStopsTheOrder) {
+    struct Case {
+        const char* what;
+        Section section;
+        std::function<void(OrderSummaryPresenter&)> drop;
+    };
+    const std::vector<Case> cases{
+        {"terms", Section::AGREEMENT_TERMS_INFO, [](auto& p) { p.setTermsAgreementOptions(nullptr); }},
+        {"device agreements", Section::DEVICE_AGREEMENT_INFO, [](auto& p) { p.setDeviceAgreementOptions(nullptr); }},
+        {"pricing", Section::PRICING_AGREEMENT_INFO, [](auto& p) { p.setPricingAgreementOptions(nullptr); }},
+        {"automatic upgrade", Section::AUTO_UPGRADE_AGREEMENT_INFO, [](auto& p) { p.setAutoUpgradeOptions(nullptr); }},
+        {"payment", Section::PAYMENT_INFO, [](auto& p) { p.setSelectedWalletId("W-UNKNOWN"); }},
+    };
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        chooseStoredCard(*presenter, "W-VISA-1111", "123");
+        presenter->setCartStatusEntity(
+            std::make_shared<rizirara::CartStatusEntity>(std::vector<Section>{}, std::vector<Section>{each.section},
+                                                         std::vector<Section>{}, "INCOMPLETE"));
+        each.drop(*presenter);
+        const auto before = transport->requests().size();
+        presenter->submitOrder();
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "the order went on without the section";
+        EXPECT_EQ(sent("POST", "/confirm"), 0u);
+        for (std::size_t i = before; i < transport->requests().size(); ++i) {
+            EXPECT_NE(transport->requests()[i].method, "POST") << transport->requests()[i].url;
+        }
+        alert->dismiss(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A confirmation whose answer never comes may have placed the order: the
+// cart's status is read again, the screen says so, and the order is not sent again.
+TEST_F(OrderSummarySubmit, AConfirmationThatTimesOutIsNotSentAgain) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    chooseStoredCard(*presenter, "W-VISA-1111", "123");
+    fault("POST", std::string(kOrderRoute) + "confirm", std::nullopt, 10 * 60 * 1000);
+    const auto statusReads = sent("GET", "/status");
+    presenter->submitOrder();
+    loop->advance(11 * 60);
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_GT(sent("GET", "/status"), statusReads);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Sales.Order.OutcomeUnknown"));
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+    server->clearFaults();
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_TRUE(openedNamed("OrderConfirmation").empty());
+}
+
+// The card's billing address fails the check: Continue opens the update of
+// the card saved on the cart, Cancel keeps the summary.
+TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
+    ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
+    bool stored = false;
+    rizirara::SalesPaymentInteractorImpl().postCartsPayment(
+        std::make_shared<rizirara::CartSummaryPaymentEntity>(
+            rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+            std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-VISA-1111", "123")),
+        [&stored] { stored = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(stored);
+    sandbox::CheckoutCart::storeSection(
+        *server, "100000001", "account",
+        {{"name", {{"firstName", "Jordan"}, {"lastName", "Rivera"}}},
+         {"contact", {{"phone", "3125550142"}, {"email", "jordan.rivera@example.com"}}},
+         {"address", {{"address1", "1 Unknown Rd"}, {"city", "Nowhere"}, {"state", "AK"}, {"zip", "99950"}}}},
+        "");
+    forgetCachedAnswers();
+    screen = reopen();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter && presenter->paymentInfo());
+    chooseStoredCard(*presenter, "W-AMEX-0005", "1234");
+    presenter->submitOrder();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
+    EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("Continue"), getLocalizedString("Cancel")}));
+    EXPECT_EQ(sent("POST", "/confirm"), 0u);
+    ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Continue")).ok());
+    loop->runUntilIdle();
+    auto update = openedNamed("UpdateCartPayment");
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_EQ(update[0]->walletId, "W-VISA-1111");
+    EXPECT_TRUE(update[0]->paymentInfo);
+    EXPECT_EQ(topScreen(), update[0]);
+}
+
+TEST_F(OrderSummarySubmit, TheCancelLineLeavesForTheRootWithAnEmptySession) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+    rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-256-MID";
+    presenter->cancelClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    EXPECT_FALSE(rizirara::ShoppingEntity::shared()->flow);
+    EXPECT_FALSE(rizirara::ShoppingEntity::shared()->itemId);
+    EXPECT_EQ(sent("POST", "/confirm"), 0u);
+}
+
+} // namespace
+} // namespace veltro::testing

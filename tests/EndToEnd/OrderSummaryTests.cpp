@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/Window.hpp"
+#include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroUICommon/Style/ApplePayManager.hpp"
+#include "tests/EndToEnd/SalesCartEndToEnd.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
+
+namespace veltro::testing {
+namespace order_summary_end_to_end_tests {
+
+using platform::PaymentAuthorizationViewController;
+using rizirara::ShoppingCartEntity;
+using rizirara::ShoppingEntity;
+
+// Account 100000001's financed upgrade of line 1 with every checkout section
+// done, its checkout summary opened by name over the Sandbox's socket.
+class OrderSummaryEndToEnd : public SalesCartEndToEnd {
+protected:
+    void SetUp() override {
+        SalesCartEndToEnd::SetUp();
+        if (HasFatalFailure()) return;
+        registerAppScreens();
+        window_ = std::make_shared<platform::Window>();
+        stack_ = platform::NavigationController::make(std::make_shared<platform::ViewController>());
+        window_->setRootViewController(stack_);
+        window_->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        PaymentAuthorizationViewController::setWalletAvailable(false);
+        PaymentAuthorizationViewController::setWalletNetworks({});
+        veltroui::ApplePayManager::setWalletNetworks({});
+        platform::Storyboard::unregisterAll();
+        SalesCartEndToEnd::TearDown();
+    }
+
+    void fillCart() {
+        ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
+        auto session = ShoppingEntity::shared();
+        session->itemId = "ITEM-TP13-256-MID";
+        session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-256-MID-FIN24", false);
+        session->ptn = "5555550100";
+        ASSERT_NO_FATAL_FAILURE(putIntoCart());
+        sandbox::SandboxRequest mark;
+        mark.method = "POST";
+        mark.target = "/__sandbox/cart-sections";
+        mark.body = R"({"accountId": "100000001"})";
+        ASSERT_EQ(sandbox_->handle(mark).status, 200);
+    }
+    std::shared_ptr<OrderSummaryPresenter> openSummary() {
+        auto screen = std::dynamic_pointer_cast<OrderSummaryViewController>(
+            Utils::getStoryboardInitialViewController(OrderSummaryViewController::kStoryboard));
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        stack_->pushViewController(screen, false);
+        auto presenter = screen->presenter();
+        waitFor([&] { return presenter->paymentOptions() && presenter->cartStatusEntity() && presenter->paymentInfo(); });
+        return presenter;
+    }
+    void waitForOrder() {
+        waitFor([] { return ShoppingCartEntity::shared()->confirmCartEntity != nullptr; });
+    }
+
+    std::shared_ptr<platform::Window> window_;
+    std::shared_ptr<platform::NavigationController> stack_;
+};
+
+// A stored card's typed code and the wallet's token reach the Sandbox, the
+// order is placed, and no file the run leaves holds either.
+TEST_F(OrderSummaryEndToEnd, TheTypedCodeAndTheWalletTokenAreSentButLeftInNoFile) {
+    const auto token = PaymentAuthorizationViewController::fixturePayment(platform::PKPaymentNetwork::visa);
+    struct Case {
+        const char* what;
+        std::function<void(OrderSummaryPresenter&)> pay;
+        std::vector<std::string> secrets;
+    };
+    const std::vector<Case> cases{
+        {"stored card",
+         [](auto& presenter) {
+             presenter.setSelectedWalletId("W-AMEX-0005");
+             presenter.setEnteredSecurityCode("4829");
+             presenter.submitOrder();
+         },
+         {"\"4829\""}},
+        {"wallet",
+         [this, token](auto& presenter) {
+             presenter.setSelectedWalletId("APPLE_PAY");
+             presenter.submitOrder();
+             waitFor([&] { return presenter.walletSheet() != nullptr; });
+             auto sheet = presenter.walletSheet();
+             ASSERT_TRUE(sheet && sheet->authorize(token));
+             waitFor([&] { return sheet->state() != PaymentAuthorizationViewController::State::authorising; });
+             ASSERT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
+             ASSERT_TRUE(sheet->close());
+         },
+         {"wallet-token-visa", token.token.transactionIdentifier}},
+    };
+    veltroui::ApplePayManager::setWalletNetworks({"Visa"});
+    PaymentAuthorizationViewController::setWalletAvailable(true);
+    PaymentAuthorizationViewController::setWalletNetworks({platform::PKPaymentNetwork::visa});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const auto& secret : each.secrets) LeftFilesCheck::addSecret(secret);
+        ShoppingCartEntity::shared()->clear();
+        ASSERT_NO_FATAL_FAILURE(fillCart());
+        auto presenter = openSummary();
+        ASSERT_TRUE(presenter);
+        each.pay(*presenter);
+        waitForOrder();
+        EXPECT_TRUE(ShoppingCartEntity::shared()->order);
+        for (const auto& secret : each.secrets) expectNoFileHolds(secret);
+        stack_->popToRootViewController(false);
+        loop_->runUntilIdle();
+    }
+}
+
+} // namespace order_summary_end_to_end_tests
+} // namespace veltro::testing
