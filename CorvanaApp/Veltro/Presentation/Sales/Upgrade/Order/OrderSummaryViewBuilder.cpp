@@ -384,6 +384,8 @@ void OrderSummaryViewBuilder::addAutoUpgrade(const Content& content,
         if (auto presenter = weakPresenter.lock()) presenter->enrollSwitchValueChanged();
     });
     row->switchTitle()->setAttributedText(StyledText::getAttributedText(content.appleAutoUpgradeHeader, FontStyle::Body1));
+    // A screen reader names the switch by the line beside it.
+    row->switchControl()->setAccessibilityLabel(row->switchTitle()->text());
     row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     if (presenter_) presenter_->setEnrollAutoUpgradeSwitch(row->switchControl());
     stack->addArrangedSubview(row->contentView());
@@ -415,6 +417,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         cell->expiresValue()->setText(card->expirationDate.value_or(""));
         cell->address()->setText(address ? address->description() : std::string());
         cell->cvvLabel()->setText(aemContent.cvvFieldLabel);
+        cell->cvvValue()->setAccessibilityLabel(aemContent.cvvFieldLabel);
         cell->incompleteLabel()->setText(aemContent.incompleteLabelText);
         if (expired || !address) {
             cell->incomplete();

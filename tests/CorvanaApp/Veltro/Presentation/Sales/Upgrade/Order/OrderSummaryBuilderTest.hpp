@@ -59,6 +59,10 @@ protected:
         std::filesystem::copy_file(bundled / "Localizable_en.json", resources / "Localizable_en.json",
                                    std::filesystem::copy_options::overwrite_existing);
         screen = push(OrderSummaryViewController::makeScene());
+        // The appearance's own load finds no gateway here: its error is put
+        // away, and the records below are set by each test instead.
+        loop->runUntilIdle();
+        if (auto alert = shownAlert()) alert->dismiss(false);
         presenter = screen->presenter();
         ASSERT_TRUE(presenter);
         ASSERT_TRUE(screen->stackView());
@@ -156,7 +160,15 @@ protected:
 
     // One build as the presenter runs it: a new builder, gone when the build returns.
     void build() {
+        // The presenter holds the records it hands the builder, as after a load.
         presenter->setCartStatusEntity(status);
+        presenter->setPersonalInfoEntity(personal);
+        presenter->setShipping(shipping);
+        presenter->setDelivery(delivery);
+        presenter->setPaymentInfo(payment);
+        presenter->setPaymentOptions(options);
+        presenter->setDeviceAgreementOptions(agreements);
+        presenter->setShippingOptionsContent(shippingContent);
         auto builder = std::make_shared<OrderSummaryViewBuilder>(presenter);
         builder->buildUI(content, status, details, personal, shipping, payment, options, shippingOption, agreements,
                          shippingContent, autoUpgrade, delivery, deliveryOptions);

@@ -1,3 +1,5 @@
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
@@ -98,11 +100,19 @@ TEST_F(OrderSummaryLoad, EveryLoadStartsFromEmptyRecords) {
     EXPECT_FALSE(first->autoUpgradeAgreementsStatus());
     EXPECT_TRUE(first->autoUpgradeOptions());
 
+    // The failed load's alert is put away; the person turns the page's switch
+    // off; the stale "yes" saved above is not what goes out.
+    if (auto alert = shownAlert()) alert->dismiss(false);
+    loop->runUntilIdle();
+    auto toggle = first->enrollAutoUpgradeSwitch();
+    ASSERT_TRUE(toggle);
+    if (toggle->isOn()) ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_FALSE(toggle->isOn());
     chooseStoredCard(*first, "W-VISA-1111", "123");
     first->submitOrder();
     loop->runUntilIdle();
     ASSERT_EQ(sent("POST", "/agreements/auto-upgrade"), 2u);
-    // No switch on the page: the choice sent is "no".
     EXPECT_EQ(lastBody("POST", "/agreements/auto-upgrade")["agreements"][0]["accepted"], false);
 }
 

@@ -1,3 +1,4 @@
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"

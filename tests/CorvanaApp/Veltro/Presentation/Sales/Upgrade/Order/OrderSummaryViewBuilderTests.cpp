@@ -1,3 +1,5 @@
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesAccountCreditCardEntity.hpp"
+#include <algorithm>
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryBuilderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -180,6 +182,12 @@ TEST_F(OrderSummaryViewBuilderTest, AWalletCardIsCompleteOnlyWithAFutureExpiryAn
     };
     for (const Case& c : cases) {
         setWallet(nlohmann::json::array({c.card}));
+        // The cart already pays with W1 (the same expiry): the payment is unchanged.
+        std::optional<std::string> cardExpiry;
+        if (c.card.contains("expirationDate")) cardExpiry = c.card["expirationDate"].get<std::string>();
+        payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+            rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+            std::make_shared<rizirara::SalesAccountCreditCardEntity>("W1", std::nullopt, cardExpiry));
         presenter->setSelectedWalletId(std::nullopt);
         presenter->setEnteredSecurityCode("999");
         build();
@@ -375,8 +383,13 @@ TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsTallAsAShareOfTheScreenAndTak
         const auto line = arranged[arranged.size() - 3];
         ASSERT_TRUE(line->layoutHints().height);
         EXPECT_NEAR(*line->layoutHints().height, lineHeight, 1e-9);
-        EXPECT_TRUE(UIDriver::tap(line).ok()) << UIDriver::lastResult().reason();
     }
+    // A tap anywhere on the line cancels the order: the summary leaves the stack.
+    const auto& arranged = stack()->arrangedSubviews();
+    ASSERT_TRUE(UIDriver::tap(arranged[arranged.size() - 3]).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    const auto shown = selectedStack()->viewControllers();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), screen), shown.end());
 }
 
 // The two lazily built views: made once per builder, kept (also as nothing
