@@ -1,3 +1,4 @@
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
@@ -71,6 +72,42 @@ TEST_F(OrderSummarySubmit, AnOrderTappedTwiceIsSavedAndConfirmedOnce) {
     EXPECT_EQ(cart->order->shippingMethod, "Standard shipping ");
     EXPECT_TRUE(cart->confirmCartEntity);
     EXPECT_EQ(lastBody("POST", "/payment")["accountCreditCardInfo"]["securityCode"], "123");
+}
+
+// The same order as a person places it on the page: the code typed into the
+// payment card's own field enables the page's own order button, and two taps
+// against a slow payment make one payment, one confirmation.
+TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsOrderOnce) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    presenter->setSelectedWalletId(std::string("W-VISA-1111"));
+    presenter->presentScene();
+    loop->runUntilIdle();
+    auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+    auto order = presenter->continueButton();
+    ASSERT_TRUE(field && order) << "the page hands back its security-code field and order button";
+    ASSERT_FALSE(field->isHidden()) << "a changed payment asks for the code";
+    EXPECT_FALSE(order->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::typeText(field, "12").ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(order->isEnabled()) << "two digits are not a code";
+    ASSERT_TRUE(platform::UIDriver::typeText(field, "3").ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(order->isEnabled());
+
+    fault("POST", std::string(kOrderRoute) + "payment", std::nullopt, 3000);
+    ASSERT_TRUE(platform::UIDriver::tapButton(order).ok()) << platform::UIDriver::lastResult().reason();
+    platform::UIDriver::tapButton(order);
+    loop->advance(5);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+    EXPECT_EQ(lastBody("POST", "/payment")["accountCreditCardInfo"]["securityCode"], "123");
+    auto cart = rizirara::ShoppingCartEntity::shared();
+    ASSERT_TRUE(cart->order);
+    EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
 }
 
 // The code's length follows the card shown: four digits for American Express,
