@@ -8,9 +8,10 @@
 // agreement and per stored card; growth should be no worse than linear (the
 // per-agreement time of 20 agreements no more than that of 2).
 //
-// Checking the security code per keystroke (the presenter's validate()) is not
-// measured here: it belongs to the presenter, whose check is not part of the
-// builder's program.
+// A second benchmark types the security code into the payment card's field of
+// the built page, one keystroke per iteration ("1", "12", "123" in turn), each
+// checked by the presenter's validate() as the field reports it; reports the
+// time per keystroke for both sizes (it should not grow with them).
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesDeviceAgreementOptionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
@@ -154,6 +158,18 @@ public:
                          nullptr, delivery_, std::nullopt);
     }
     std::size_t blocks() const { return screen_->stackView()->arrangedSubviews().size(); }
+    // One keystroke in the security-code field, as the field reports it.
+    bool type(const std::string& text) {
+        auto field = presenter_->cvvField();
+        if (!field) return false;
+        field->setText(text);
+        presenter_->carrierTextFieldChanged(*field);
+        return true;
+    }
+    bool orderEnabled() const {
+        auto button = presenter_->continueButton();
+        return button && button->isEnabled();
+    }
 
 private:
     std::shared_ptr<platform::TestRunLoop> loop_;
@@ -190,6 +206,27 @@ void BM_OrderSummaryBuild(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(bench.blocks());
 }
 BENCHMARK(BM_OrderSummaryBuild)->Args({2, 3})->Args({20, 30})->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_OrderSummaryKeystroke(benchmark::State& state) {
+    const int agreements = static_cast<int>(state.range(0));
+    const int cards = static_cast<int>(state.range(1));
+    OrderSummaryBench bench(agreements, cards);
+    bench.build();
+    if (!bench.type("123") || !bench.orderEnabled()) {
+        state.SkipWithError("the built page has no security-code field, or a full code does not enable the order");
+        return;
+    }
+    static const std::string kTyped[] = {"1", "12", "123"};
+    double total = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bench.type(kTyped[i++ % 3]);
+        total += benchsupport::nanosSince(start);
+    }
+    state.counters["keystroke_ns"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OrderSummaryKeystroke)->Args({2, 3})->Args({20, 30})->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
