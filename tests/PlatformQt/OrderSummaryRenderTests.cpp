@@ -1,5 +1,9 @@
 #include "ScreenRenderTest.hpp"
 
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
+
+#include "Platform/UI/AlertController.hpp"
+
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/UpgradePaymentInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -89,6 +93,16 @@ TEST_F(OrderSummarySandboxRenderTest, TheSummaryOfAFinancedUpgrade) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Review order"));
     EXPECT_GT(qttest::saveGrab(root(), "order-summary"), 0u);
+
+    // The alert of a payment refused for its billing address, over the summary.
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(presenter);
+    presenter->showInvalidAddressError();
+    draw();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), veltro::getLocalizedString("Sales.Payment.InvalidAddress"));
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-invalid-address"), 0u);
 }
 
 } // namespace order_summary_render_tests
