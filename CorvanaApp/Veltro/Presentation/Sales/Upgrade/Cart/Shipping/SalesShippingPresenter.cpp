@@ -221,140 +221,130 @@ std::function<void(std::shared_ptr<ErrorEntity>)> SalesShippingPresenter::failur
         std::move(leave));
 }
 
-void SalesShippingPresenter::getDelivery(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status) {
+template <typename Value, typename Start>
+void SalesShippingPresenter::runLoad(platform::DispatchGroup group, LoadPass pass, Keep<Value> keep, ErrorSlot slot,
+                                     bool report, Start start) {
     group.enter();
+    std::weak_ptr<SalesShippingPresenter> weak = self();
+    const std::function<void()> leave = [group]() mutable { group.leave(); };
+    auto failure = report ? failureOf(pass, leave, slot) : answerFor<ErrorPtr>(pass, {}, leave);
+    start(answerFor<Value>(
+              pass,
+              [weak, keep](Value value) {
+                  if (auto presenter = weak.lock()) keep(*presenter, std::move(value));
+              },
+              leave),
+          std::move(failure));
+}
+
+void SalesShippingPresenter::getDelivery(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status) {
     errorEntity_.reset();
     deliveryEntity_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesDeliveryInteractor().getCartDeliveryDetails(
-        answerFor<std::shared_ptr<rizirara::DeliveryEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::DeliveryEntity> delivery) {
-                auto presenter = weak.lock();
-                if (!presenter) return;
-                presenter->deliveryEntity_ = delivery;
-                const bool pickup = delivery && delivery->deliveryType == DeviceDeliveryType::PIS;
-                presenter->selectedOptionId_ = pickup ? DeviceDeliveryType::PIS : DeviceDeliveryType::STH;
-            },
-            leave),
-        failureOf(pass, leave, &SalesShippingPresenter::errorEntity_), std::move(status));
+    runLoad<std::shared_ptr<rizirara::DeliveryEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::DeliveryEntity> delivery) {
+            presenter.deliveryEntity_ = delivery;
+            const bool pickup = delivery && delivery->deliveryType == DeviceDeliveryType::PIS;
+            presenter.selectedOptionId_ = pickup ? DeviceDeliveryType::PIS : DeviceDeliveryType::STH;
+        },
+        &SalesShippingPresenter::errorEntity_, true, [status](auto success, auto failure) {
+            rizirara::SalesDeliveryInteractor().getCartDeliveryDetails(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getPersonalInfo(platform::DispatchGroup group, LoadPass pass,
                                              rizirara::ShowStatusBlock status) {
-    group.enter();
     errorEntity_.reset();
     personalInfoEntity_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesPersonalInfoInteractorImpl().getPersonalInfo(
-        answerFor<std::shared_ptr<rizirara::PersonalInfoEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::PersonalInfoEntity> info) {
-                if (auto presenter = weak.lock()) presenter->personalInfoEntity_ = std::move(info);
-            },
-            leave),
-        failureOf(pass, leave, &SalesShippingPresenter::errorEntity_), std::move(status));
+    runLoad<std::shared_ptr<rizirara::PersonalInfoEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::PersonalInfoEntity> info) {
+            presenter.personalInfoEntity_ = std::move(info);
+        },
+        &SalesShippingPresenter::errorEntity_, true, [status](auto success, auto failure) {
+            rizirara::SalesPersonalInfoInteractorImpl().getPersonalInfo(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getCartStatus(platform::DispatchGroup group, LoadPass pass,
                                            rizirara::ShowStatusBlock status) {
-    group.enter();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::CartStatusInteractor().getCartStatus(
-        answerFor<std::shared_ptr<rizirara::CartStatusEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::CartStatusEntity> cartStatus) {
-                if (auto presenter = weak.lock()) presenter->cartStatusEntity_ = std::move(cartStatus);
-            },
-            leave),
-        failureOf(pass, leave, nullptr), std::move(status));
+    runLoad<std::shared_ptr<rizirara::CartStatusEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::CartStatusEntity> cartStatus) {
+            presenter.cartStatusEntity_ = std::move(cartStatus);
+        },
+        nullptr, true, [status](auto success, auto failure) {
+            rizirara::CartStatusInteractor().getCartStatus(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getShippingAddress(platform::DispatchGroup group, LoadPass pass,
                                                 rizirara::ShowStatusBlock status) {
-    group.enter();
     shipError_.reset();
     shippingEntity_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesShippingInteractor().getShippingAddress(
-        answerFor<std::shared_ptr<rizirara::ShippingEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::ShippingEntity> shipping) {
-                if (auto presenter = weak.lock()) presenter->shippingEntity_ = std::move(shipping);
-            },
-            leave),
-        failureOf(pass, leave, &SalesShippingPresenter::shipError_), std::move(status));
+    runLoad<std::shared_ptr<rizirara::ShippingEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::ShippingEntity> shipping) {
+            presenter.shippingEntity_ = std::move(shipping);
+        },
+        &SalesShippingPresenter::shipError_, true, [status](auto success, auto failure) {
+            rizirara::SalesShippingInteractor().getShippingAddress(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getShippingOptions(platform::DispatchGroup group, LoadPass pass,
                                                 rizirara::ShowStatusBlock status) {
-    group.enter();
     shipOptionsError_.reset();
     shippingOptionsEntity_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesShippingInteractor().getShippingOptions(
-        answerFor<std::shared_ptr<rizirara::ShippingOptionsEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::ShippingOptionsEntity> options) {
-                if (auto presenter = weak.lock()) presenter->shippingOptionsEntity_ = std::move(options);
-            },
-            leave),
-        failureOf(pass, leave, &SalesShippingPresenter::shipOptionsError_), std::move(status));
+    runLoad<std::shared_ptr<rizirara::ShippingOptionsEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::ShippingOptionsEntity> options) {
+            presenter.shippingOptionsEntity_ = std::move(options);
+        },
+        &SalesShippingPresenter::shipOptionsError_, true, [status](auto success, auto failure) {
+            rizirara::SalesShippingInteractor().getShippingOptions(success, failure, status);
+        });
 }
 
 // Its failure is neither kept nor reported; the page then ends with the internal error.
 void SalesShippingPresenter::getDeviceShippingOptions(platform::DispatchGroup group, LoadPass pass,
                                                       rizirara::ShowStatusBlock status) {
-    group.enter();
     deviceShippingOptionsContent_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesContentInteractorImpl().getDeviceShippingOptions(
-        answerFor<std::shared_ptr<rizirara::DeviceShippingOptionsEntity>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::DeviceShippingOptionsEntity> content) {
-                if (auto presenter = weak.lock()) presenter->deviceShippingOptionsContent_ = std::move(content);
-            },
-            leave),
-        answerFor<ErrorPtr>(pass, {}, leave), std::move(status));
+    runLoad<std::shared_ptr<rizirara::DeviceShippingOptionsEntity>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::DeviceShippingOptionsEntity> content) {
+            presenter.deviceShippingOptionsContent_ = std::move(content);
+        },
+        nullptr, false, [status](auto success, auto failure) {
+            rizirara::SalesContentInteractorImpl().getDeviceShippingOptions(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getDeliveryOptions(platform::DispatchGroup group, LoadPass pass,
                                                 rizirara::ShowStatusBlock status) {
-    group.enter();
     deliveryOptions_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesDeliveryInteractor().getDeliveryOptions(
-        answerFor<std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>>>(
-            pass,
-            [weak](std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>> options) {
-                if (auto presenter = weak.lock()) presenter->deliveryOptions_ = std::move(options);
-            },
-            leave),
-        failureOf(pass, leave, nullptr), std::move(status));
+    runLoad<std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>> options) {
+            presenter.deliveryOptions_ = std::move(options);
+        },
+        nullptr, true, [status](auto success, auto failure) {
+            rizirara::SalesDeliveryInteractor().getDeliveryOptions(success, failure, status);
+        });
 }
 
 void SalesShippingPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass,
                                            rizirara::ShowStatusBlock status) {
-    group.enter();
     aemError_.reset();
     aemEntity_.reset();
-    std::weak_ptr<SalesShippingPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(
-        answerFor<std::shared_ptr<rizirara::UpgradeSummaryContent>>(
-            pass,
-            [weak](std::shared_ptr<rizirara::UpgradeSummaryContent> content) {
-                if (auto presenter = weak.lock()) presenter->aemEntity_ = std::move(content);
-            },
-            leave),
-        failureOf(pass, leave, &SalesShippingPresenter::aemError_), std::move(status));
+    runLoad<std::shared_ptr<rizirara::UpgradeSummaryContent>>(
+        group, pass,
+        [](SalesShippingPresenter& presenter, std::shared_ptr<rizirara::UpgradeSummaryContent> content) {
+            presenter.aemEntity_ = std::move(content);
+        },
+        &SalesShippingPresenter::aemError_, true, [status](auto success, auto failure) {
+            rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(success, failure, status);
+        });
 }
 
 // The stores with stock near the saved store, else the device, else the

@@ -128,6 +128,13 @@ private:
     using ErrorSlot = std::shared_ptr<ErrorEntity> SalesShippingPresenter::*;
     std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave,
                                                                 ErrorSlot slot);
+    // One load of a stage: enters the group, keeps the answer (or the failure
+    // in `slot`, reported) for the current pass, leaves the group once.
+    template <typename Value>
+    using Keep = void (*)(SalesShippingPresenter&, Value);
+    template <typename Value, typename Start>
+    void runLoad(platform::DispatchGroup group, LoadPass pass, Keep<Value> keep, ErrorSlot slot, bool report,
+                 Start start);
     void reset();
     void callShippingApi(LoadPass pass);
     void setDefaults();

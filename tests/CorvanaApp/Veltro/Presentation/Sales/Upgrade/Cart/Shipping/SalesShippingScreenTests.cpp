@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,11 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -29,20 +34,6 @@ namespace sales_shipping_screen_tests {
 
 using platform::UIDriver;
 using Lines = std::vector<std::string>;
-
-Lines shownTexts(const std::shared_ptr<platform::View>& root) {
-    Lines texts;
-    if (!root || root->isHidden()) return texts;
-    if (auto label = std::dynamic_pointer_cast<platform::Label>(root); label && !label->text().empty()) {
-        texts.push_back(label->text());
-    }
-    const auto stack = std::dynamic_pointer_cast<platform::StackView>(root);
-    for (const auto& child : stack ? stack->arrangedSubviews() : root->subviews()) {
-        auto below = shownTexts(child);
-        texts.insert(texts.end(), below.begin(), below.end());
-    }
-    return texts;
-}
 
 class SalesShippingScreenTest : public SandboxScreenTest {
 protected:
@@ -73,7 +64,7 @@ protected:
     static std::shared_ptr<platform::View> optionRow(const std::shared_ptr<platform::View>& root,
                                                      const std::string& binding) {
         if (!root) return nullptr;
-        if (const auto* value = std::any_cast<std::string>(&root->bindingData()); value && *value == binding) return root;
+        if (bindingText(*root) == binding) return root;
         for (const auto& child : root->subviews()) {
             if (auto found = optionRow(child, binding)) return found;
         }
@@ -275,6 +266,37 @@ TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot
     EXPECT_EQ(sent.value("storeAppointment", ""), toUTC(early));
     EXPECT_EQ(sent.value("storeAppointment", ""), "Tue, 04 Mar 2031 16:00:00 GMT");
     EXPECT_EQ(orderSummaries, 1) << (shownAlert() ? shownAlert()->message().value_or("alert") : "");
+}
+
+// The cart holds a pickup at Lakeview, whose stock may no longer be picked
+// up: the pickup section says no store has the device, the saved slot is not
+// offered, and Continue stays off.
+TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgain) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    bool saved = false;
+    auto pickup = std::make_shared<rizirara::DeliveryEntity>(
+        rizirara::DeviceDeliveryType::PIS, 15, std::string("2101"), std::string(kFirstDayEarly),
+        rizirara::DeliveryEntity::AppointmentContactInformation("Pat", "Lee", "5555550100", "owner1@example.com"));
+    rizirara::SalesDeliveryInteractor().updateCartDelivery(pickup, [&saved] { saved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+    auto noLongerEligible = nlohmann::json::parse(storesWithStock());
+    for (auto& store : noLongerEligible["storesInfo"]) store["inventory"][0]["isStoreEligibleForPIS"] = false;
+    answerOnce("GET", kStores, 200, noLongerEligible.dump());
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::PIS);
+    EXPECT_FALSE(presenter->selectedStore());
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    EXPECT_FALSE(presenter->apppointmentDateCell());
+    const auto message = StringConversions::aemFormat(
+        presenter->aemEntity()->components.componentProperties.bopuisNoPickupStoreText, {"50"});
+    const auto texts = shownTexts(page->mainStackView());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
 }
 
 // A tap on a day or time no longer listed changes nothing; a failed slot
