@@ -190,6 +190,9 @@ void SalesShippingViewBuilder::buildShippingSection() {
                                                 .incompleteText = aemContent_.incompleteLabelText});
     }
     if (auto cell = cellFromNib<ListRowTableViewCell08>(ListRowTableViewCell08::kNibName)) {
+        // The cell shows its edit button when its item has a callback; the
+        // button itself reaches the presenter, as the cell is not kept.
+        if (!address || alterable) item->editButtonClickedBlock = [] {};
         cell->configure(item);
         if (auto edit = cell->editBtnClicked()) {
             std::weak_ptr<SalesShippingPresenter> weak = presenter_;
@@ -268,14 +271,16 @@ void SalesShippingViewBuilder::buildStoreAddress(platform::StackView& stackView,
                                                  .cardViewData = std::move(address),
                                                  .style = veltroui::ListRowStyle::style6,
                                                  .buttonTitle = aemContent_.bopuisChangeStoreLabel,
-                                                 .editButtonClickedBlock =
-                                                     [weak] {
-                                                         if (auto presenter = weak.lock()) presenter->presentChangeStoreVC();
-                                                     },
+                                                 .editButtonClickedBlock = [] {},
                                                  .isComplete = true});
     auto cell = cellFromNib<ListRowTableViewCell08>(ListRowTableViewCell08::kNibName);
     if (!cell) return;
     cell->configure(item);
+    if (auto change = cell->editBtnClicked()) {
+        change->addAction(platform::ControlEvent::touchUpInside, [weak] {
+            if (auto presenter = weak.lock()) presenter->presentChangeStoreVC();
+        });
+    }
     StackViews::addOptionalArrangedSubview(stackView, cell->contentView());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -17,6 +18,7 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
@@ -153,6 +155,20 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceMovesO
     EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::STH);
     ASSERT_TRUE(presenter->continueButton());
     EXPECT_TRUE(presenter->continueButton()->isEnabled());
+
+    // The address card's edit button (carrying the shown address) opens the address form by name.
+    platform::Storyboard::registerScene(
+        "SalesAddress", "SalesAddress", [] { return makeSalesScreen("SalesAddressViewController").first; }, true);
+    auto edit = viewsOfKind<platform::Button>(page->mainStackView());
+    auto found = std::find_if(edit.begin(), edit.end(), [](const auto& button) {
+        return std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData()) != nullptr;
+    });
+    ASSERT_NE(found, edit.end());
+    ASSERT_TRUE(UIDriver::tapButton(*found).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "SalesAddressViewController")) << joinedLog();
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
 
     tapContinue(page);
     EXPECT_TRUE(posts("/shipping").empty());
