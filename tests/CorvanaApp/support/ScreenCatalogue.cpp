@@ -379,6 +379,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
         return pushScene(t, Tab::shop, "CartDetails");
     });
+    // The delivery step of a cart with a financed upgrade, shipped at the saved speed.
+    add("SalesShipping", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "SalesShipping");
+    });
     // The checkout's device agreements of a cart with a financed and a full-price device.
     add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "Platform/Dispatch/Clock.hpp"
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
+#include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+class DispatchGroup;
+class View;
+} // namespace platform
+namespace rizirara {
+class CartStatusEntity;
+class DeliveryEntity;
+class DeviceShippingOptionsEntity;
+class PersonalInfoEntity;
+class ShippingEntity;
+class ShippingOptionsEntity;
+class UpgradeSummaryContent;
+} // namespace rizirara
+
+namespace veltro {
+
+class ErrorEntity;
+class SalesShippingViewController;
+
+// The checkout's delivery step: ship to the order's address at a chosen speed,
+// or pick the device up in a store that has it in stock, on a chosen day and
+// time. One load pass runs in two stages (the saved delivery and personal
+// information; then the status, the saved shipping choice, the speeds and
+// their texts, the delivery kinds, the page texts and the stores with stock
+// with the chosen store's slots), then derives the initial choices and builds
+// the page; a pass that ends without a record it needs shows its error, or the
+// internal error, never a blank page. A failed store search or slot load
+// clears the chosen store, day and time. A pickup is offered and saved only at
+// a store with stock in the current answer, at a slot it lists. Continue runs
+// under the base's guard until the save chain has answered.
+class SalesShippingPresenter : public SalesBasePresenter,
+                               public SalesFlowCoordinator,
+                               public ListRowCell14ViewDelegate {
+public:
+    using Appointments = std::map<platform::TimePoint, std::vector<platform::TimePoint>>;
+    using Store = rizirara::FindStoreEntity::Store;
+
+    static constexpr const char* kAppointDate = "APPOINT_DATE";
+    static constexpr const char* kAppointTime = "APPOINT_TIME";
+    static constexpr const char* kPickupBinding = "PIS";
+
+    std::shared_ptr<SalesShippingViewController> viewController() const;
+
+    bool doneSubmitting() const { return doneSubmitting_; }
+    void setDoneSubmitting(bool done) { doneSubmitting_ = done; }
+    const std::shared_ptr<platform::Button>& continueButton() const { return continueButton_; }
+    void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton_ = std::move(button); }
+    const std::optional<rizirara::DeviceDeliveryType>& selectedOptionId() const { return selectedOptionId_; }
+    const std::optional<std::string>& currentSelectedSTHId() const { return currentSelectedSTHId_; }
+    bool showPriceAlert() const { return showPriceAlert_; }
+    const std::shared_ptr<rizirara::ShippingEntity>& updatedShippingEntity() const { return updatedShippingEntity_; }
+    const std::shared_ptr<rizirara::DeliveryEntity>& deliveryEntity() const { return deliveryEntity_; }
+    const std::shared_ptr<rizirara::CartStatusEntity>& cartStatusEntity() const { return cartStatusEntity_; }
+    const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity() const { return storeEntity_; }
+    const std::optional<Store>& selectedStore() const { return selectedStore_; }
+    const std::optional<Appointments>& appointments() const { return appointments_; }
+    const std::optional<platform::TimePoint>& selectedAppointmentDay() const { return selectedAppointmentDay_; }
+    const std::optional<platform::TimePoint>& selectedAppointmentDateTime() const { return selectedAppointmentDateTime_; }
+    const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemEntity() const { return aemEntity_; }
+
+    // The whole load pass: on the first appearance and after a completed step.
+    void callApi();
+    // The page from the current state, without loading; false when a record
+    // it needs is missing (nothing is built then).
+    bool buildUI();
+
+    // The pickup store of a store answer: the saved store when it has stock,
+    // else the first favourite with stock, else the first store with stock.
+    void setSelectedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity);
+    // The slots of a store; the page is built again when they arrive.
+    void getAppointments(const std::string& storeId);
+    // A tap on a day (row id "APPOINT_DATE") or a time ("APPOINT_TIME") entry;
+    // an entry that is no longer listed changes nothing.
+    void selectedID(std::size_t row, const std::string& itemId);
+    void selectedID(const platform::IndexPath& indexpath, const std::shared_ptr<veltroui::ListRowItem>& item) override;
+    // The day and time rows' cells, kept from one build to the next.
+    const std::shared_ptr<ListRowTableViewCell14>& apppointmentDateCell() const { return apppointmentDateCell_; }
+    void setApppointmentDateCell(std::shared_ptr<ListRowTableViewCell14> cell) { apppointmentDateCell_ = std::move(cell); }
+    const std::shared_ptr<ListRowTableViewCell14>& apppointmentTimeCell() const { return apppointmentTimeCell_; }
+    void setApppointmentTimeCell(std::shared_ptr<ListRowTableViewCell14> cell) { apppointmentTimeCell_ = std::move(cell); }
+    // Opens the pickup-store choice ("ChangeStore") over the page, with a Cancel button.
+    void presentChangeStoreVC();
+    // Cancel on the store choice: it closes and the chosen store's slots load again.
+    void closeChangeStore();
+    // The days of the slots, ascending, and the times of the chosen day in
+    // their stored order.
+    std::vector<platform::TimePoint> appointmentDays() const;
+    std::vector<platform::TimePoint> appointmentTimes() const;
+
+    // A tap on an option row: the row's view carries its option.
+    void optionSelected(const std::shared_ptr<platform::View>& row);
+    // The continue button: warns of a price change, saves what changed, then
+    // asks the flow for the next step.
+    void handleContinueButtonAction(const std::shared_ptr<platform::Button>& button = nullptr);
+    void enableSaveButton();
+    // The address card's edit button: pushes the address form ("SalesAddress").
+    void editShippingAddress(const std::shared_ptr<platform::Button>& button);
+    // The shipping-address disclaimer: pushes the personal information ("SalesPersonalInfo").
+    void shippingAddressDisclaimerTap();
+    // The store id the cart's delivery record uses: everything after the first "-".
+    static std::string getStrippedStoreId(const std::string& storeId);
+
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+    std::string pageName() const;
+
+    bool isKindOf(std::string_view className) const override;
+
+private:
+    std::shared_ptr<SalesShippingPresenter> self();
+    using ErrorSlot = std::shared_ptr<ErrorEntity> SalesShippingPresenter::*;
+    std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave,
+                                                                ErrorSlot slot);
+    // One load of a stage: enters the group, keeps the answer (or the failure
+    // in `slot`, reported) for the current pass, leaves the group once.
+    template <typename Value>
+    using Keep = void (*)(SalesShippingPresenter&, Value);
+    template <typename Value, typename Start>
+    void runLoad(platform::DispatchGroup group, LoadPass pass, Keep<Value> keep, ErrorSlot slot, bool report,
+                 Start start);
+    void reset();
+    void callShippingApi(LoadPass pass);
+    void setDefaults();
+    void finishLoad(LoadPass pass);
+    std::shared_ptr<ErrorEntity> blockingError() const;
+    void clearPickupChoice();
+
+    void getDelivery(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getPersonalInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getCartStatus(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getShippingAddress(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getShippingOptions(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getDeviceShippingOptions(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getDeliveryOptions(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getStoresWithInventory(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+
+    bool hasEditedSTH() const;
+    bool hasEditedPIS() const;
+    bool alertPriceChange(std::function<void()> done);
+    void continueChain(std::function<void()> done);
+    void updateShipping(std::function<void()> done);
+    void updateCartShipping(std::function<void()> done);
+    void updateDelivery(std::function<void()> done);
+    void handleNextVC(std::function<void()> done);
+    // The common end of a save: the indicator goes, then `next` or the error.
+    rizirara::VoidBlock savedThen(std::function<void()> next, std::function<void()> done);
+    rizirara::FailureBlock saveFailed(std::function<void()> done);
+    void showSubmitError(const std::shared_ptr<ErrorEntity>& error, std::function<void()> done);
+
+    bool doneSubmitting_ = false;
+    std::shared_ptr<platform::Button> continueButton_;
+    std::optional<std::string> initialSelectedSTHId_;
+    std::optional<rizirara::DeviceDeliveryType> selectedOptionId_;
+    bool showPriceAlert_ = false;
+    std::optional<std::string> currentSelectedSTHId_;
+    std::shared_ptr<rizirara::PersonalInfoEntity> personalInfoEntity_;
+    std::shared_ptr<rizirara::DeliveryEntity> deliveryEntity_;
+    std::optional<std::vector<std::shared_ptr<rizirara::DeliveryOptionEntity>>> deliveryOptions_;
+    std::shared_ptr<rizirara::ShippingOptionsEntity> shippingOptionsEntity_;
+    std::shared_ptr<ErrorEntity> shipOptionsError_;
+    std::shared_ptr<rizirara::ShippingEntity> shippingEntity_;
+    std::shared_ptr<ErrorEntity> shipError_;
+    std::shared_ptr<ErrorEntity> storePickupError_;
+    std::shared_ptr<ErrorEntity> errorEntity_;
+    std::shared_ptr<rizirara::ShippingEntity> updatedShippingEntity_;
+    std::shared_ptr<ListRowTableViewCell14> apppointmentDateCell_;
+    std::shared_ptr<ListRowTableViewCell14> apppointmentTimeCell_;
+    std::optional<platform::TimePoint> selectedAppointmentDay_;
+    std::optional<platform::TimePoint> selectedAppointmentDateTime_;
+    std::shared_ptr<rizirara::FindStoreEntity> storeEntity_;
+    std::optional<Store> selectedStore_;
+    std::optional<Appointments> appointments_;
+    std::shared_ptr<rizirara::UpgradeSummaryContent> aemEntity_;
+    std::shared_ptr<ErrorEntity> aemError_;
+    std::shared_ptr<rizirara::CartStatusEntity> cartStatusEntity_;
+    std::shared_ptr<rizirara::DeviceShippingOptionsEntity> deviceShippingOptionsContent_;
+    // Set once a pass has built its page: the rebuilds after taps and slot loads.
+    bool pageBuilt_ = false;
+};
+
+} // namespace veltro

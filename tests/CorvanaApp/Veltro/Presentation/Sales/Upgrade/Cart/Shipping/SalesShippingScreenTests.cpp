@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+
+namespace veltro::testing {
+namespace sales_shipping_screen_tests {
+
+using platform::UIDriver;
+using Lines = std::vector<std::string>;
+
+class SalesShippingScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        captureDebugLog();
+        signInUser("owner1");
+    }
+    // The step after this one, by name; how often the flow asked for it.
+    void standInOrderSummary() {
+        platform::Storyboard::registerScene(
+            "OrderSummary", "OrderSummary",
+            [this] {
+                ++orderSummaries;
+                return makeSalesScreen("OrderSummaryViewController", "OrderSummaryPresenter").first;
+            },
+            true);
+    }
+    std::shared_ptr<SalesShippingViewController> open() {
+        auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
+            platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
+        if (!page) return nullptr;
+        push(page);
+        loop->runUntilIdle();
+        return page;
+    }
+    // The row whose tap target carries `binding`.
+    static std::shared_ptr<platform::View> optionRow(const std::shared_ptr<platform::View>& root,
+                                                     const std::string& binding) {
+        if (!root) return nullptr;
+        if (bindingText(*root) == binding) return root;
+        for (const auto& child : root->subviews()) {
+            if (auto found = optionRow(child, binding)) return found;
+        }
+        return nullptr;
+    }
+    void tapOption(const std::shared_ptr<SalesShippingViewController>& page, const std::string& binding) {
+        auto row = optionRow(page->mainStackView(), binding);
+        ASSERT_TRUE(row) << binding;
+        ASSERT_TRUE(UIDriver::tap(row).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    void tapContinue(const std::shared_ptr<SalesShippingViewController>& page) {
+        auto button = page->presenter()->continueButton();
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    std::vector<std::string> posts(const std::string& part) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "POST" && request.url.find(part) != std::string::npos) {
+                bodies.push_back(request.body.value_or(""));
+            }
+        }
+        return bodies;
+    }
+    void answerOnce(const std::string& method, const std::string& path, int status, std::string body = "{}") {
+        sandbox::Fault fault;
+        fault.method = method;
+        fault.path = path;
+        fault.status = status;
+        fault.body = std::move(body);
+        fault.times = 1;
+        server->addFault(fault);
+    }
+    // The Sandbox's two Chicago stores as the search answers them for the
+    // cart's device: the Loop's stock may not be picked up, Lakeview's may;
+    // Lakeview has three slots on two days, sent out of order.
+    static std::string storesWithStock() {
+        nlohmann::json store = {{"storeId", "2101"},
+                                {"name", "Veltro Lakeview"},
+                                {"latitude", "41.94"},
+                                {"longitude", "-87.65"},
+                                {"timezone", "America/Chicago"},
+                                {"phone", "3125550101"},
+                                {"address", {{"address1", "3100 N Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60657"}}},
+                                {"inventory", {{{"deviceId", "ITEM-TP13-256-MID"}, {"availableQuantity", 2}, {"isStoreEligibleForPIS", true}}}}};
+        nlohmann::json other = store;
+        other["storeId"] = "2102";
+        other["name"] = "Veltro Loop";
+        other["address"] = {{"address1", "120 S State St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60603"}};
+        other["inventory"][0]["isStoreEligibleForPIS"] = false;
+        return nlohmann::json{{"storesInfo", {other, store}}}.dump();
+    }
+    static std::string slots() {
+        return nlohmann::json::array({{{"appointmentAvailable", kSecondDay}},
+                                      {{"appointmentAvailable", kFirstDayLate}},
+                                      {{"appointmentAvailable", kFirstDayEarly}}})
+            .dump();
+    }
+    static constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores";
+    static constexpr const char* kSlots = "/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments";
+    static constexpr const char* kFirstDayLate = "2031-03-04T15:30:00.000-0600";
+    static constexpr const char* kFirstDayEarly = "2031-03-04T10:00:00.000-0600";
+    static constexpr const char* kSecondDay = "2031-03-05T11:00:00.000-0600";
+
+    int orderSummaries = 0;
+};
+
+// The cart's saved speed is checked; the pickup row carries no price; the
+// address card shows the saved address. Continue without a change saves
+// nothing and asks once for the order summary.
+TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceMovesOnWithoutSaving) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Sales.Delivery.Title"));
+    const auto texts = shownTexts(page->mainStackView());
+    ASSERT_GE(texts.size(), 6u);
+    EXPECT_EQ(Lines(texts.begin(), texts.begin() + 6),
+              (Lines{"Shipping options header", "Standard shipping ", "$0.00", "Express shipping ", "$19.99",
+                     "Pick up in a store"}));
+    auto presenter = page->presenter();
+    EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::STH);
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+
+    // The address card's edit button (carrying the shown address) opens the address form by name.
+    platform::Storyboard::registerScene(
+        "SalesAddress", "SalesAddress", [] { return makeSalesScreen("SalesAddressViewController").first; }, true);
+    auto edit = viewsOfKind<platform::Button>(page->mainStackView());
+    auto found = std::find_if(edit.begin(), edit.end(), [](const auto& button) {
+        return std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData()) != nullptr;
+    });
+    ASSERT_NE(found, edit.end());
+    ASSERT_TRUE(UIDriver::tapButton(*found).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "SalesAddressViewController")) << joinedLog();
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+
+    tapContinue(page);
+    EXPECT_TRUE(posts("/shipping").empty());
+    EXPECT_TRUE(posts("/delivery").empty());
+    EXPECT_EQ(orderSummaries, 1);
+    EXPECT_TRUE(presenter->doneSubmitting());
+}
+
+// A new speed warns of the price change: Cancel moves on without saving,
+// Continue saves the speed once and then moves on.
+TEST_F(SalesShippingScreenTest, ANewSpeedWarnsOfThePriceAndOnlyContinueSavesIt) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    struct Case {
+        const char* answer;
+        std::size_t saves;
+    };
+    for (const Case& c : {Case{"Cancel", 0}, Case{"Continue", 1}}) {
+        SCOPED_TRACE(c.answer);
+        orderSummaries = 0;
+        const auto before = posts("/shipping").size();
+        auto page = open();
+        ASSERT_TRUE(page);
+        const auto saved = page->presenter()->updatedShippingEntity()->code;
+        const std::string other = saved == std::optional<std::string>("EXPRESS") ? "STANDARD" : "EXPRESS";
+        tapOption(page, other);
+        EXPECT_TRUE(page->presenter()->showPriceAlert());
+        tapContinue(page);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_EQ(alertTitles(alert), (Lines{getLocalizedString("Cancel"), getLocalizedString("Continue")}));
+        EXPECT_EQ(orderSummaries, 0);
+        UIDriver::tapAlertAction(alert, getLocalizedString(c.answer));
+        loop->runUntilIdle();
+        const auto bodies = posts("/shipping");
+        ASSERT_EQ(bodies.size() - before, c.saves);
+        if (c.saves) EXPECT_EQ(nlohmann::json::parse(bodies.back()).value("code", ""), other);
+        EXPECT_EQ(orderSummaries, 1);
+        forgetCachedAnswers();
+    }
+}
+
+// A pass that ends without a record it needs shows an error, never a blank
+// page: the error of the failed load, or the internal error when the failed
+// load keeps none (the speeds' texts, the delivery kinds).
+TEST_F(SalesShippingScreenTest, ALoadThatEndsWithoutARecordShowsAnError) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    const std::vector<std::pair<std::string, std::string>> failing = {
+        {"GET", "/etc/adminpage.getcontent.device-shipping-options.json"},
+        {"GET", "/api/digital/inappupgrade/carts/{cartId}/delivery/options"},
+        {"GET", "/api/digital/inappupgrade/orders/{cartId}/shipping/options"},
+        {"GET", "/api/digital/inappupgrade/orders/{cartId}/account"},
+    };
+    for (const auto& [method, path] : failing) {
+        SCOPED_TRACE(path);
+        forgetCachedAnswers();
+        answerOnce(method, path, 500);
+        auto page = open();
+        ASSERT_TRUE(page);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_TRUE(page->mainStackView()->arrangedSubviews().empty());
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), page);
+    }
+}
+
+// Pickup at the store with stock (the other store's stock may not be picked
+// up): days ascending as "E, MMM d", the chosen day's times in the server's
+// order as "h:mm a"; Continue stays off until a time is chosen, and saves one
+// delivery with the store's full id, 15 minutes and the slot in GMT.
+TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    answerOnce("GET", kStores, 200, storesWithStock());
+    answerOnce("GET", kSlots, 200, slots());
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter->selectedStore());
+    EXPECT_EQ(presenter->selectedStore()->storeId, "2101");
+    tapOption(page, "PIS");
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+
+    const auto early = *toLocalDate(kFirstDayEarly);
+    const auto late = *toLocalDate(kFirstDayLate);
+    const auto second = *toLocalDate(kSecondDay);
+    auto dayCell = presenter->apppointmentDateCell();
+    ASSERT_TRUE(dayCell);
+    EXPECT_EQ(dayCell->datesArray(), (Lines{getWeekMonthDayFormat(early), getWeekMonthDayFormat(second)}));
+    ASSERT_TRUE(UIDriver::selectItem(dayCell->collectionView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto timeCell = presenter->apppointmentTimeCell();
+    ASSERT_TRUE(timeCell);
+    EXPECT_EQ(timeCell->datesArray(), (Lines{hourOfDay(late), hourOfDay(early)}));
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+    ASSERT_TRUE(UIDriver::selectItem(timeCell->collectionView(), {0, 1}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(presenter->selectedAppointmentDateTime(), early);
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+
+    tapContinue(page);
+    const auto bodies = posts("/delivery");
+    ASSERT_EQ(bodies.size(), 1u) << joinedLog() << (shownAlert() ? shownAlert()->message().value_or("alert") : "");
+    const auto sent = nlohmann::json::parse(bodies.front());
+    EXPECT_EQ(sent.value("deliveryType", ""), "PIS");
+    EXPECT_EQ(sent.value("storeId", ""), "2101");
+    EXPECT_EQ(sent.value("duration", 0), 15);
+    EXPECT_EQ(sent.value("storeAppointment", ""), toUTC(early));
+    EXPECT_EQ(sent.value("storeAppointment", ""), "Tue, 04 Mar 2031 16:00:00 GMT");
+    EXPECT_EQ(orderSummaries, 1) << (shownAlert() ? shownAlert()->message().value_or("alert") : "");
+}
+
+// The cart holds a pickup at Lakeview, whose stock may no longer be picked
+// up: the pickup section says no store has the device, the saved slot is not
+// offered, and Continue stays off.
+TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgain) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    bool saved = false;
+    auto pickup = std::make_shared<rizirara::DeliveryEntity>(
+        rizirara::DeviceDeliveryType::PIS, 15, std::string("2101"), std::string(kFirstDayEarly),
+        rizirara::DeliveryEntity::AppointmentContactInformation("Pat", "Lee", "5555550100", "owner1@example.com"));
+    rizirara::SalesDeliveryInteractor().updateCartDelivery(pickup, [&saved] { saved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+    auto noLongerEligible = nlohmann::json::parse(storesWithStock());
+    for (auto& store : noLongerEligible["storesInfo"]) store["inventory"][0]["isStoreEligibleForPIS"] = false;
+    answerOnce("GET", kStores, 200, noLongerEligible.dump());
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::PIS);
+    EXPECT_FALSE(presenter->selectedStore());
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    EXPECT_FALSE(presenter->apppointmentDateCell());
+    const auto message = StringConversions::aemFormat(
+        presenter->aemEntity()->components.componentProperties.bopuisNoPickupStoreText, {"50"});
+    const auto texts = shownTexts(page->mainStackView());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
+    ASSERT_TRUE(presenter->continueButton());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+}
+
+// A tap on a day or time no longer listed changes nothing; a failed slot
+// load clears the chosen store, day and time, and pickup stays off.
+TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedSlotLoadClearsTheChoice) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    answerOnce("GET", kStores, 200, storesWithStock());
+    answerOnce("GET", kSlots, 200, slots());
+    auto page = open();
+    ASSERT_TRUE(page);
+    auto presenter = page->presenter();
+    tapOption(page, "PIS");
+    presenter->selectedID(0, SalesShippingPresenter::kAppointDate);
+    presenter->selectedID(0, SalesShippingPresenter::kAppointTime);
+    const auto day = presenter->selectedAppointmentDay();
+    const auto time = presenter->selectedAppointmentDateTime();
+    ASSERT_TRUE(day && time);
+    presenter->selectedID(7, SalesShippingPresenter::kAppointDate);
+    presenter->selectedID(7, SalesShippingPresenter::kAppointTime);
+    EXPECT_EQ(presenter->selectedAppointmentDay(), day);
+    EXPECT_EQ(presenter->selectedAppointmentDateTime(), time);
+
+    forgetCachedAnswers();
+    answerOnce("GET", kSlots, 500);
+    presenter->getAppointments(presenter->selectedStore()->storeId);
+    loop->runUntilIdle();
+    EXPECT_TRUE(shownAlert());
+    EXPECT_FALSE(presenter->selectedStore());
+    EXPECT_FALSE(presenter->selectedAppointmentDay());
+    EXPECT_FALSE(presenter->selectedAppointmentDateTime());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+}
+
+
+
+} // namespace sales_shipping_screen_tests
+} // namespace veltro::testing

@@ -1,0 +1,84 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace delivery_step_render_tests {
+
+// The delivery step of owner1's financed upgrade in a phone-sized window:
+// shipped at the saved speed, then picked up at Lakeview (the one Chicago
+// store whose stock may be picked up) on its first day; the grabs are left in
+// the build folder for a person to look at.
+class DeliveryStepRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+    void answer(const std::string& path, const nlohmann::json& body) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = path;
+        fault.status = 200;
+        fault.body = body.dump();
+        server->addFault(fault);
+    }
+};
+
+TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
+    nlohmann::json store = {{"storeId", "2101"},
+                            {"name", "Veltro Lakeview"},
+                            {"latitude", "41.94"},
+                            {"longitude", "-87.65"},
+                            {"timezone", "America/Chicago"},
+                            {"phone", "3125550101"},
+                            {"address", {{"address1", "3100 N Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60657"}}},
+                            {"inventory", {{{"deviceId", "ITEM-TP13-256-MID"}, {"availableQuantity", 2}, {"isStoreEligibleForPIS", true}}}}};
+    answer("/api/digital/mobile/v1/stores/accounts/{accountId}/stores", {{"storesInfo", {store}}});
+    answer("/api/digital/mobile/v1/stores/accounts/{accountId}/stores/{storeId}/appointments",
+           nlohmann::json::array({{{"appointmentAvailable", "2031-03-04T10:00:00.000-0600"}},
+                                  {{"appointmentAvailable", "2031-03-04T15:30:00.000-0600"}},
+                                  {{"appointmentAvailable", "2031-03-05T11:00:00.000-0600"}}}));
+    auto screen = std::dynamic_pointer_cast<veltro::SalesShippingViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesShipping")));
+    ASSERT_TRUE(screen);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Shipping options header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$19.99"));
+    EXPECT_GT(qttest::saveGrab(root(), "delivery-shipping"), 0u);
+
+    std::shared_ptr<platform::View> pickup;
+    for (const auto& view : veltro::testing::viewsOfKind<platform::View>(screen->mainStackView())) {
+        if (veltro::testing::bindingText(*view) == "PIS") pickup = view;
+    }
+    ASSERT_TRUE(pickup);
+    ASSERT_TRUE(platform::UIDriver::tap(pickup).ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto days = screen->presenter()->apppointmentDateCell();
+    ASSERT_TRUE(days);
+    ASSERT_TRUE(platform::UIDriver::selectItem(days->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
+    EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup"), 0u);
+}
+
+} // namespace delivery_step_render_tests
