@@ -50,6 +50,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeliveryInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeviceSummaryCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/PersonalInformationCell.hpp"
@@ -355,6 +356,10 @@ void AppStoryboards::registerAll() {
         LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
         [] { return LoanAgreementsPresenter::makeScene(); }, true);
     CurrentDeviceViewController::registerScene();
+    // The checkout's personal information.
+    Storyboard::registerScene(
+        SalesPersonalInfoViewController::kStoryboard, SalesPersonalInfoViewController::kStoryboard,
+        [] { return SalesPersonalInfoViewController::makeScene(); }, true);
     // The review cart: the packages added, their totals, checkout.
     CartSummaryViewController::registerScene();
 }
