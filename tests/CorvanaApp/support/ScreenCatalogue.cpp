@@ -384,6 +384,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
         return pushScene(t, Tab::shop, "CartViewAgreements");
     });
+    // The checkout's personal information of a one-device cart, as the flow opens it.
+    add("SalesPersonalInfo", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "SalesPersonalInfo");
+    });
     // The viewer of the financed device's agreement document, downloaded as the list does.
     add("LoanAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
