@@ -4,12 +4,17 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewManager.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/PersonalInformation/PersonalInfoEntity.hpp"
@@ -238,7 +243,17 @@ void SalesPersonalInfoPresenter::reportErrorAnalytics(const std::shared_ptr<Erro
 
 // --- Address ---------------------------------------------------------------------------
 
-void SalesPersonalInfoPresenter::editButtonTapped() {}
+void SalesPersonalInfoPresenter::editButtonTapped() {
+    auto form = std::dynamic_pointer_cast<SalesAddressViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getEditAddressStoryboard()));
+    if (!form) return;
+    form->setAddressToChange(personalInfoEntity_ ? personalInfoEntity_->address : nullptr);
+    if (auto formPresenter = form->presenter()) formPresenter->setDelegate(self());
+    auto screen = viewController();
+    form->setShowAddressUpdateLegalText(screen && screen->launchFromShippingOrPayment());
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (navigation) navigation->pushViewController(form, true);
+}
 
 void SalesPersonalInfoPresenter::savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) {
     if (personalInfoEntity_ && address) {

@@ -1,13 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
-#include "Platform/UI/ScrollView.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
-#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
-#include "VeltroUICommon/Style/Colors.hpp"
 
 namespace veltro {
 
@@ -26,30 +20,11 @@ std::optional<std::string> SalesPersonalInfoViewController::navigationTitle() {
 }
 
 bool SalesPersonalInfoViewController::isKindOf(std::string_view className) const {
-    return className == "SalesPersonalInfoViewController" || SalesBaseViewController::isKindOf(className);
-}
-
-void SalesPersonalInfoViewController::loadView() {
-    SalesBaseViewController::loadView();
-    scrollView_ = std::make_shared<platform::ScrollView>();
-    auto stack = std::make_shared<platform::StackView>();
-    stack->setAxis(platform::StackView::Axis::vertical);
-    scrollView_->addSubview(stack);
-    stackView_ = stack;
-    bottomStack_ = std::make_shared<platform::StackView>();
-    bottomStack_->setAxis(platform::StackView::Axis::vertical);
-    view()->addSubview(scrollView_);
-    view()->addSubview(bottomStack_);
-    setBottomStackView(bottomStack_);
-    setContentscrollView(scrollView_);
+    return className == "SalesPersonalInfoViewController" || SalesFormViewController::isKindOf(className);
 }
 
 void SalesPersonalInfoViewController::viewDidLoad() {
-    SalesBaseViewController::viewDidLoad();
-    veltroui::ListRowCellRegistry::shared();
-    ApplicationListRowCells::registerAll();
-    InputListRowCells::registerAll();
-    view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    SalesFormViewController::viewDidLoad();
     if (auto owner = presenter()) owner->presentScene();
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/SalesFormViewController.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace platform {
-class ScrollView;
-class StackView;
-} // namespace platform
 
 namespace veltro {
 
@@ -22,7 +18,7 @@ class SalesPersonalInfoPresenter;
 // summary `popOnCompletion`, the delivery and add-card screens
 // `launchFromShippingOrPayment`; with either, a finished Continue only closes
 // this screen and uncovers its opener.
-class SalesPersonalInfoViewController : public SalesBaseViewController {
+class SalesPersonalInfoViewController : public SalesFormViewController {
 public:
     static constexpr const char* kStoryboard = "SalesPersonalInfo";
 
@@ -30,7 +26,6 @@ public:
     static std::shared_ptr<SalesPersonalInfoViewController> makeScene();
 
     std::shared_ptr<SalesPersonalInfoPresenter> presenter() const;
-    std::shared_ptr<platform::StackView> stackView() const { return stackView_.lock(); }
 
     void setPopOnCompletion(bool pop) { popOnCompletion_ = pop; }
     bool launchFromShippingOrPayment() const { return launchFromShippingOrPayment_; }
@@ -38,17 +33,12 @@ public:
     bool popOnCompletion() const override { return popOnCompletion_ || launchFromShippingOrPayment_; }
 
     std::optional<std::string> navigationTitle() override;
-    void loadView() override;
     void viewDidLoad() override;
     bool isKindOf(std::string_view className) const override;
 
 private:
     bool popOnCompletion_ = false;
     bool launchFromShippingOrPayment_ = false;
-    std::shared_ptr<platform::ScrollView> scrollView_;
-    std::shared_ptr<platform::StackView> bottomStack_;
-    // The outlet; the scroll view holds the stack.
-    std::weak_ptr<platform::StackView> stackView_;
 };
 
 } // namespace veltro

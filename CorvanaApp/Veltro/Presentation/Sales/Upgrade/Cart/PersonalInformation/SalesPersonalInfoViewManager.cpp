@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/SalesFormRows.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -162,12 +163,10 @@ void SalesPersonalInfoViewManager::configureTextRow(const std::shared_ptr<ListRo
             field->decorateEmail();
             break;
         }
-        field->setPlaceholder(placeholder);
-        field->setText(value);
         field->setUserInteractionEnabled(isPersonalInfoEditable());
-        field->setReturnKeyType(kind == Row::email ? platform::ReturnKeyType::done : platform::ReturnKeyType::next);
-        field->set(row, owner ? owner->carrierTextFieldDelegate() : nullptr);
-        row->setShowHeadPlaceHolder(true);
+        SalesFormRows::fillTextRow(row, placeholder, value,
+                                   kind == Row::email ? platform::ReturnKeyType::done : platform::ReturnKeyType::next,
+                                   owner ? owner->carrierTextFieldDelegate() : nullptr);
     }
     if (!owner) return;
     switch (kind) {
@@ -206,20 +205,11 @@ void SalesPersonalInfoViewManager::setBillingAddress(std::shared_ptr<ListRowTabl
 void SalesPersonalInfoViewManager::setContinueButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row) {
     continueButton_ = std::move(row);
     auto owner = presenter();
-    auto button = continueButton_ ? continueButton_->button() : nullptr;
-    if (button) {
-        const auto& texts = aemContent();
-        auto screen = owner ? owner->viewController() : nullptr;
-        std::optional<std::string> title;
-        if (texts) title = screen && screen->popOnCompletion() ? texts->saveButtonText : texts->continueButtonText;
-        button->setTitle(title);
-        button->setLook(true, false);
-        button->setEnabled(false);
-        std::weak_ptr<SalesPersonalInfoPresenter> weak = owner;
-        button->addAction(platform::ControlEvent::touchUpInside, [weak] {
-            if (auto target = weak.lock()) target->savePersonalInfo();
-        });
-    }
+    const auto& texts = aemContent();
+    auto screen = owner ? owner->viewController() : nullptr;
+    std::optional<std::string> title;
+    if (texts) title = screen && screen->popOnCompletion() ? texts->saveButtonText : texts->continueButtonText;
+    auto button = SalesFormRows::primaryButton(continueButton_, title, owner, &SalesPersonalInfoPresenter::savePersonalInfo);
     if (owner) owner->setContinueButton(button);
 }
 
