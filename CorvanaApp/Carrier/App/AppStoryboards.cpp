@@ -50,6 +50,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Promo Details/PromoDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeliveryInformationCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeviceSummaryCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/PersonalInformationCell.hpp"
@@ -357,6 +359,13 @@ void AppStoryboards::registerAll() {
         LoanAgreementsPresenter::kStoryboard, LoanAgreementsPresenter::kStoryboard,
         [] { return LoanAgreementsPresenter::makeScene(); }, true);
     CurrentDeviceViewController::registerScene();
+    // The checkout's personal information and its address form.
+    Storyboard::registerScene(
+        SalesPersonalInfoViewController::kStoryboard, SalesPersonalInfoViewController::kStoryboard,
+        [] { return SalesPersonalInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        SalesAddressViewController::kStoryboard, SalesAddressViewController::kStoryboard,
+        [] { return SalesAddressViewController::makeScene(); }, true);
     // The review cart: the packages added, their totals, checkout.
     CartSummaryViewController::registerScene();
     // The checkout summary, after the delivery step.

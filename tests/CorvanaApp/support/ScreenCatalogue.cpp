@@ -31,6 +31,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Agreements/SalesAgreementInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
@@ -393,6 +395,19 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("OrderSummary", [](SandboxScreenTest& t) -> Screen {
         if (putCompletedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "OrderSummary");
+    });
+    // The checkout's personal information of a one-device cart, as the flow opens it.
+    add("SalesPersonalInfo", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "SalesPersonalInfo");
+    });
+    // The address form with the order's billing address, as the personal information's Edit opens it.
+    add("SalesAddress", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene<SalesAddressViewController>(t, Tab::shop, "SalesAddress", {}, [](auto& form) {
+            form.setAddressToChange(std::make_shared<rizirara::AddressEntity>("1200 W Addison St", "Apt 3", std::nullopt,
+                                                                              "60613", "Chicago", "IL"));
+        });
     });
     // The viewer of the financed device's agreement document, downloaded as the list does.
     add("LoanAgreements", [](SandboxScreenTest& t) -> Screen {

@@ -1,10 +1,12 @@
 #include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
 
+#include "CorvanaApp/Carrier/App/StateNames.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/InputValidators.hpp"
 #include "Platform/Text/Graphemes.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -121,8 +123,12 @@ bool TextFieldValidationType::validateInput(const std::string& text) const {
         case Kind::NickName:
         case Kind::PaymentDate:
         case Kind::DOB:
-        case Kind::State:
-        case Kind::TwoLetterState: return true;
+        case Kind::State: return true;
+        // Only a code the state picker offers: an empty or made-up state never passes.
+        case Kind::TwoLetterState: {
+            const auto codes = StateNames::twoLetterStateCode();
+            return std::find(codes.begin(), codes.end(), text) != codes.end();
+        }
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "Rizirara/Data/Common/OrderSectionRequest.hpp"
 #include "Rizirara/Domain/Common/JSONFieldReader.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace rizirara {
 
@@ -64,7 +65,10 @@ std::optional<std::string> PersonalInfoEntity::createPostData() const {
 
 bool PersonalInfoEntity::isEqual(const std::shared_ptr<const veltro::BaseEntity>& other) const {
     auto info = std::dynamic_pointer_cast<const PersonalInfoEntity>(other);
-    if (!info || !(name == info->name) || contact != info->contact) {
+    if (!info || !(name == info->name) || contact.has_value() != info->contact.has_value()) return false;
+    // A phone number is the same number with or without its dashes.
+    if (contact && (veltro::formatAsPhone(contact->phone) != veltro::formatAsPhone(info->contact->phone) ||
+                    contact->email != info->contact->email)) {
         return false;
     }
     if (!address || !info->address) {

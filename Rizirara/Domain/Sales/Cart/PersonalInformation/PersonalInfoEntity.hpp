@@ -58,8 +58,9 @@ public:
     virtual nlohmann::ordered_json postDictionary() const;
     // The JSON bytes of the body; nothing when it cannot be written.
     virtual std::optional<std::string> createPostData() const;
-    // Name, contact and address member by member; a missing contact or address
-    // equals only a missing one.
+    // Name, contact and address member by member (phone numbers with or
+    // without dashes alike, texts otherwise exactly); a missing contact or
+    // address equals only a missing one.
     bool isEqual(const std::shared_ptr<const veltro::BaseEntity>& other) const;
 
     SalesCustomerName name;

@@ -37,8 +37,7 @@ TEST(TextFieldValidationType, RawValuesNameTheKindsExactly) {
 }
 
 TEST(TextFieldValidationType, TheEmptyTextIsValidOnlyForKindsThatAcceptAnything) {
-    const std::vector<Kind> acceptEmpty{Kind::None, Kind::NickName, Kind::PaymentDate, Kind::DOB, Kind::State,
-                                        Kind::TwoLetterState};
+    const std::vector<Kind> acceptEmpty{Kind::None, Kind::NickName, Kind::PaymentDate, Kind::DOB, Kind::State};
     for (auto kind : TextFieldValidationType::allKinds()) {
         const bool expected = std::find(acceptEmpty.begin(), acceptEmpty.end(), kind) != acceptEmpty.end();
         auto type = TextFieldValidationType::make(kind);
@@ -154,6 +153,15 @@ TEST(TextFieldValidationType, ErrorTextsComeFromTheKindsKey) {
     EXPECT_EQ(TextFieldValidationType::make(Kind::ZIP)->getErrorMessage(), "Enter a 5-digit ZIP code.");
     EXPECT_EQ(TextFieldValidationType::make(Kind::Pin)->errorMessageKey(), "ChangePIN.InvalidMessage");
     EXPECT_EQ(TextFieldValidationType::make(Kind::NickName)->errorMessageKey(), "Validation.NickName.Length.Alert");
+}
+
+// A two-letter state passes only as a code the state picker offers.
+TEST(TextFieldValidationType, ATwoLetterStateIsACodeOfThePicker) {
+    const std::pair<const char*, bool> cases[] = {
+        {"IL", true}, {"DC", true}, {"", false}, {"il", false}, {"ZZ", false}, {"Illinois", false}, {" IL", false},
+    };
+    auto type = TextFieldValidationType::make(Kind::TwoLetterState);
+    for (const auto& [text, valid] : cases) EXPECT_EQ(type->validateInput(text), valid) << '"' << text << '"';
 }
 
 } // namespace text_field_validation_type_tests

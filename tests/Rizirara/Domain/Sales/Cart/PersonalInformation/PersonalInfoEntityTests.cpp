@@ -67,5 +67,29 @@ TEST(PersonalInfoEntity, EqualityTreatsMissingContactAndAddressAsValues) {
     EXPECT_FALSE(make(std::nullopt, nullptr)->isEqual(address));
 }
 
+// The same phone number written with or without dashes is the same contact;
+// any other difference, letter case and spaces included, is a change.
+TEST(PersonalInfoEntity, EqualityReadsPhoneNumbersWithoutTheirDashes) {
+    struct Case {
+        SalesCustomerContact left;
+        SalesCustomerContact right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {{"3125550142", "a@b.c"}, {"312-555-0142", "a@b.c"}, true},
+        {{"555-0142", "a@b.c"}, {"5550142", "a@b.c"}, true},
+        {{"3125550142", "a@b.c"}, {"3125550143", "a@b.c"}, false},
+        {{"3125550142", "a@b.c"}, {"3125550142", "A@b.c"}, false},
+        {{"3125550142", "a@b.c"}, {"3125550142", "a@b.c "}, false},
+        {{"312 555 0142", "a@b.c"}, {"3125550142", "a@b.c"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left.phone + " / " + c.right.phone + " / " + c.right.email);
+        auto left = std::make_shared<PersonalInfoEntity>(SalesCustomerName{"Ada", "L"}, c.left);
+        auto right = std::make_shared<PersonalInfoEntity>(SalesCustomerName{"Ada", "L"}, c.right);
+        EXPECT_EQ(left->isEqual(right), c.equal);
+    }
+}
+
 } // namespace personal_info_entity_tests
 } // namespace rizirara::testing

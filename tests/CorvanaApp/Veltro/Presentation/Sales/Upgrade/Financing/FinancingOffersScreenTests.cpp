@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersPresenter.hpp"
@@ -58,6 +59,9 @@ protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
         captureDebugLog();
+        // The next step's screen is left out: the flow's request for it shows in the debug log.
+        platform::Storyboard::registerScene(
+            "SalesPersonalInfo", "SalesPersonalInfo", [] { return std::shared_ptr<platform::ViewController>(); }, true);
         signInUser("owner1");
         packageID = putFinancedUpgradeIntoCart(*this);
         ASSERT_FALSE(packageID.empty());

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressDelegate.hpp"
+#include "Rizirara/Domain/Common/DomainBlocks.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Button;
+class DispatchGroup;
+} // namespace platform
+namespace rizirara {
+class CartStatusEntity;
+class PersonalInfoEntity;
+class SalesPersonalInfoInteractor;
+class UpgradeSummaryContent;
+} // namespace rizirara
+
+namespace veltro {
+
+class ErrorEntity;
+class SalesPersonalInfoViewController;
+class SalesPersonalInfoViewManager;
+class ValidatingField;
+
+// The checkout's personal information. One load pass fetches the order's
+// personal information, the checkout texts and the cart status; the form is
+// built when the first two are in, otherwise the content's error, else the
+// personal information's, else an internal error is shown and the screen
+// closes after it. Continue is enabled while the four fields are valid. It
+// runs under the tap guard until the flow has moved on: the record built
+// from the fields (names trimmed) is sent when it differs from the loaded one
+// or an address came back from the address form, then the flow takes the
+// next step (the delivery step, or back to the opener). A changed record
+// without a cart status, or a failed save, is shown and the screen stays.
+class SalesPersonalInfoPresenter : public SalesBasePresenter,
+                                   public SalesFlowCoordinator,
+                                   public SalesAddressDelegate,
+                                   public TextFieldValidationDelegate {
+public:
+    SalesPersonalInfoPresenter();
+
+    std::shared_ptr<SalesPersonalInfoViewController> viewController() const;
+    // Made on first use.
+    std::shared_ptr<SalesPersonalInfoViewManager> viewManager();
+
+    // --- What the view manager reads and writes ---
+    const std::shared_ptr<rizirara::UpgradeSummaryContent>& aemContentEntity() const { return aemContentEntity_; }
+    const std::shared_ptr<rizirara::PersonalInfoEntity>& personalInfoEntity() const { return personalInfoEntity_; }
+    const std::shared_ptr<rizirara::CartStatusEntity>& cartStatusEntity() const { return cartStatusEntity_; }
+    const std::shared_ptr<CarrierTextFieldDelegate>& carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
+    // True once an address came back from the address form (until it was saved).
+    bool isAddressModified() const { return isAddressModified_; }
+    std::shared_ptr<ValidatingField> firstNameField() const { return firstNameField_; }
+    void setFirstNameField(std::shared_ptr<ValidatingField> field) { firstNameField_ = std::move(field); }
+    std::shared_ptr<ValidatingField> lastNameField() const { return lastNameField_; }
+    void setLastNameField(std::shared_ptr<ValidatingField> field) { lastNameField_ = std::move(field); }
+    std::shared_ptr<ValidatingField> phoneField() const { return phoneField_; }
+    void setPhoneField(std::shared_ptr<ValidatingField> field) { phoneField_ = std::move(field); }
+    std::shared_ptr<ValidatingField> emailField() const { return emailField_; }
+    void setEmailField(std::shared_ptr<ValidatingField> field) { emailField_ = std::move(field); }
+    std::shared_ptr<platform::Button> continueButton() const { return continueButton_; }
+    void setContinueButton(std::shared_ptr<platform::Button> button) { continueButton_ = std::move(button); }
+
+    // The values as seeded from the loaded record, or as last taken for a save.
+    const std::optional<std::string>& firstName() const { return firstName_; }
+    const std::optional<std::string>& lastName() const { return lastName_; }
+    const std::optional<std::string>& phone() const { return phone_; }
+    const std::optional<std::string>& email() const { return email_; }
+
+    void presentScene() override;
+    // The billing row's edit button.
+    void editButtonTapped();
+    // Continue: under the tap guard until the flow moved on or the save failed.
+    void savePersonalInfo();
+    // The address form's answer: the loaded record takes the address, and the next Continue sends it.
+    void savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) override;
+
+    void carrierTextFieldDidBeginEditing(platform::TextField& textField) override;
+    void carrierTextFieldChanged(platform::TextField& textField) override;
+    void carrierTextFieldShouldReturn(platform::TextField& textField) override;
+
+    bool isKindOf(std::string_view className) const override;
+
+private:
+    std::shared_ptr<SalesPersonalInfoPresenter> self();
+    void callApi();
+    void getPersonalInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    void getCartStatus(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
+    void buildUI(LoadPass pass);
+    void setInitialValues();
+    void enableContinueButton();
+    void save(std::function<void()> done);
+    void saveFailed(const std::shared_ptr<ErrorEntity>& error, std::function<void()> done);
+    void handleNextVC(std::function<void()> done);
+    void reportPersonalInfoItemClick(const std::string& item);
+    void reportErrorAnalytics(const std::shared_ptr<ErrorEntity>& errorEntity);
+    std::string pageName() const;
+    void reset();
+
+    std::optional<std::string> firstName_ = std::string();
+    std::optional<std::string> lastName_ = std::string();
+    std::optional<std::string> phone_ = std::string();
+    std::optional<std::string> email_ = std::string();
+    std::shared_ptr<rizirara::UpgradeSummaryContent> aemContentEntity_;
+    std::shared_ptr<ErrorEntity> aemContentError_;
+    std::shared_ptr<rizirara::PersonalInfoEntity> personalInfoEntity_;
+    std::shared_ptr<ErrorEntity> personalInfoError_;
+    std::shared_ptr<rizirara::CartStatusEntity> cartStatusEntity_;
+    std::shared_ptr<ValidatingField> firstNameField_;
+    std::shared_ptr<ValidatingField> lastNameField_;
+    std::shared_ptr<ValidatingField> phoneField_;
+    std::shared_ptr<ValidatingField> emailField_;
+    std::shared_ptr<platform::Button> continueButton_;
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
+    bool isAddressModified_ = false;
+    std::shared_ptr<SalesPersonalInfoViewManager> viewManager_;
+    std::shared_ptr<rizirara::SalesPersonalInfoInteractor> upgradePersonalInfoInteractor_;
+};
+
+} // namespace veltro

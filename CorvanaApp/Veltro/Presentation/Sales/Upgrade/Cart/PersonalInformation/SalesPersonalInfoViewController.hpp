@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/SalesFormViewController.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+
+namespace veltro {
+
+class SalesPersonalInfoPresenter;
+
+// The checkout's personal information (storyboard "SalesPersonalInfo"): the
+// buyer's name, phone number, e-mail address and billing address, laid out
+// by the presenter's view manager in a scrolled stack above the base's bottom
+// button area. The opener sets the two flags before the push: the order
+// summary `popOnCompletion`, the delivery and add-card screens
+// `launchFromShippingOrPayment`; with either, a finished Continue only closes
+// this screen and uncovers its opener.
+class SalesPersonalInfoViewController : public SalesFormViewController {
+public:
+    static constexpr const char* kStoryboard = "SalesPersonalInfo";
+
+    // The storyboard's scene: the screen with its presenter.
+    static std::shared_ptr<SalesPersonalInfoViewController> makeScene();
+
+    std::shared_ptr<SalesPersonalInfoPresenter> presenter() const;
+
+    void setPopOnCompletion(bool pop) { popOnCompletion_ = pop; }
+    bool launchFromShippingOrPayment() const { return launchFromShippingOrPayment_; }
+    void setLaunchFromShippingOrPayment(bool launched) { launchFromShippingOrPayment_ = launched; }
+    bool popOnCompletion() const override { return popOnCompletion_ || launchFromShippingOrPayment_; }
+
+    std::optional<std::string> navigationTitle() override;
+    void viewDidLoad() override;
+    bool isKindOf(std::string_view className) const override;
+
+private:
+    bool popOnCompletion_ = false;
+    bool launchFromShippingOrPayment_ = false;
+};
+
+} // namespace veltro

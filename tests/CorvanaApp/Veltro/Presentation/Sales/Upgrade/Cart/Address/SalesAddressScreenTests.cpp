@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewManager.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace sales_address_screen_tests {
+
+using platform::UIDriver;
+using Row = SalesAddressViewManager::Row;
+
+// What an opener hears from the form.
+class AddressOpener : public SalesAddressDelegate {
+public:
+    void savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) override { saved.push_back(address); }
+    std::vector<std::shared_ptr<rizirara::AddressEntity>> saved;
+};
+
+// The default line's one-device upgrade in the Sandbox cart; the address form
+// opened over a stand-in opener, or from the personal information's Edit.
+class SalesAddressScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"));
+    }
+
+    std::shared_ptr<SalesAddressViewController> openForm(std::shared_ptr<rizirara::AddressEntity> address,
+                                                         bool legalText = false) {
+        push(std::make_shared<TestSalesScreen>("SalesShippingViewController"));
+        auto form = std::dynamic_pointer_cast<SalesAddressViewController>(
+            platform::Storyboard::named("SalesAddress")->instantiateInitialViewController());
+        if (!form) return nullptr;
+        form->setAddressToChange(std::move(address));
+        form->setShowAddressUpdateLegalText(legalText);
+        form->presenter()->setDelegate(opener);
+        push(form);
+        loop->runUntilIdle();
+        return form;
+    }
+    std::shared_ptr<ValidatingField> field(const std::shared_ptr<SalesAddressViewController>& form, Row row) {
+        auto cell = form->presenter()->viewManager()->row(row);
+        return cell ? cell->textboxEntry() : nullptr;
+    }
+    // A tap on the state field (its picker shows instead of the keyboard), a pick, Done.
+    void pickState(const std::shared_ptr<SalesAddressViewController>& form, const std::string& code) {
+        UIDriver::tap(field(form, Row::state));
+        auto picker = std::dynamic_pointer_cast<PickerController>(form->presentedViewController());
+        ASSERT_TRUE(picker);
+        loop->advance(1);
+        ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), code, 0).ok());
+        ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
+        loop->advance(1);
+        loop->runUntilIdle();
+    }
+    std::vector<platform::HttpRequest> accountPosts() const {
+        std::vector<platform::HttpRequest> found;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "POST" && request.url.ends_with("/account")) found.push_back(request);
+        }
+        return found;
+    }
+    bool saveOn(const std::shared_ptr<SalesAddressViewController>& form) {
+        return form->presenter()->saveButton() && form->presenter()->saveButton()->isEnabled();
+    }
+
+    std::shared_ptr<AddressOpener> opener = std::make_shared<AddressOpener>();
+};
+
+// Save follows the address: off as opened, on for a real change, off again
+// when the change is undone; an address without a state (or a ZIP code of
+// four digits) never turns it on, a state picked from the picker does.
+TEST_F(SalesAddressScreenTest, SaveIsOnOnlyForACompleteChangedAddress) {
+    auto opened = std::make_shared<rizirara::AddressEntity>("1200 W Addison St", "Apt 3", std::nullopt, "60613",
+                                                            "Chicago", "IL");
+    auto form = openForm(opened);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(field(form, Row::city)->text(), "Chicago");
+    EXPECT_FALSE(saveOn(form)) << "as opened";
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "Evanston").ok());
+    EXPECT_TRUE(saveOn(form)) << "a new city";
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "Chicago").ok());
+    EXPECT_FALSE(saveOn(form)) << "the change undone";
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::zip), "6061").ok());
+    EXPECT_FALSE(saveOn(form)) << "four digits";
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+
+    auto blank = openForm(nullptr);
+    ASSERT_TRUE(blank);
+    ASSERT_TRUE(UIDriver::replaceText(field(blank, Row::address1), "3600 N Clark St").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(blank, Row::city), "Chicago").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(blank, Row::zip), "60613").ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(saveOn(blank)) << "no state";
+    pickState(blank, "WI");
+    EXPECT_EQ(field(blank, Row::state)->text(), "WI");
+    EXPECT_TRUE(saveOn(blank)) << "a state of the picker";
+}
+
+// Save hands the address to the opener while the form still shows, then the
+// form takes only itself off the stack: a screen pushed over it meanwhile stays.
+TEST_F(SalesAddressScreenTest, SaveHandsTheAddressBackAndRemovesOnlyTheForm) {
+    auto form = openForm(nullptr);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::address1), "3600 N Clark St").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::city), "Chicago").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(form, Row::zip), "60613").ok());
+    pickState(form, "IL");
+    ASSERT_TRUE(saveOn(form));
+    auto above = std::make_shared<TestSalesScreen>("CartSummaryViewController");
+    push(above);
+    form->presenter()->saveButtonClick();
+    loop->runUntilIdle();
+    ASSERT_EQ(opener->saved.size(), 1u);
+    EXPECT_EQ(opener->saved.front()->description(), "3600 N Clark St \nChicago, IL 60613");
+    EXPECT_EQ(selectedStack()->topViewController(), above);
+    for (const auto& screen : selectedStack()->viewControllers()) EXPECT_NE(screen, form);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 3u) << "root, opener, the screen above";
+}
+
+// From the personal information, Edit opens the form with the billing
+// address; the note shows only when the form was opened from the delivery or
+// add-card screen; Save returns to the form, whose billing row shows the
+// address, and its Continue posts it.
+TEST_F(SalesAddressScreenTest, EditFromThePersonalInformationRoundTrip) {
+    for (bool fromDelivery : {false, true}) {
+        SCOPED_TRACE(fromDelivery ? "opened from the delivery screen" : "opened by the flow");
+        auto info = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
+            platform::Storyboard::named("SalesPersonalInfo")->instantiateInitialViewController());
+        ASSERT_TRUE(info);
+        info->setLaunchFromShippingOrPayment(fromDelivery);
+        push(info);
+        loop->runUntilIdle();
+        auto billing = info->presenter()->viewManager()->billingAddress();
+        ASSERT_TRUE(billing);
+        ASSERT_TRUE(UIDriver::tapButton(billing->editBtnClicked()).ok());
+        loop->runUntilIdle();
+        auto form = std::dynamic_pointer_cast<SalesAddressViewController>(selectedStack()->topViewController());
+        ASSERT_TRUE(form);
+        EXPECT_EQ(field(form, Row::address1)->text(), "1200 W Addison St");
+        EXPECT_EQ(field(form, Row::state)->text(), "IL");
+        EXPECT_EQ(form->showAddressUpdateLegalText(), fromDelivery);
+        const auto shown = form->stackView()->arrangedSubviews();
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), form->presenter()->viewManager()->note()->contentView()) !=
+                      shown.end(),
+                  fromDelivery);
+        const std::string apartment = fromDelivery ? "Apt 5" : "Apt 4";
+        ASSERT_TRUE(UIDriver::replaceText(field(form, Row::address2), apartment).ok());
+        const auto saved = UIDriver::tapButton(form->presenter()->saveButton());
+        ASSERT_TRUE(saved.ok()) << saved.reason();
+        loop->runUntilIdle();
+        ASSERT_EQ(selectedStack()->topViewController(), info);
+        EXPECT_EQ(billing->subTitleLabel()->text(), "1200 W Addison St " + apartment + "\nChicago, IL 60613");
+        const auto before = accountPosts();
+        ASSERT_TRUE(UIDriver::tapButton(info->presenter()->continueButton()).ok());
+        loop->runUntilIdle();
+        const auto posts = accountPosts();
+        ASSERT_EQ(posts.size(), before.size() + 1);
+        EXPECT_EQ(nlohmann::json::parse(posts.back().body.value_or("{}"))["address"]["address2"], apartment);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+} // namespace sales_address_screen_tests
+} // namespace veltro::testing
