@@ -368,6 +368,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "FinancingOffers");
     });
+    // The checkout's add-card form for a financed upgrade in the cart, as the order summary opens it.
+    add("SalesAddCreditCard", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "SalesAddCreditCard");
+    });
     // The review cart of a financed and a full-price upgrade.
     add("CartSummary", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
