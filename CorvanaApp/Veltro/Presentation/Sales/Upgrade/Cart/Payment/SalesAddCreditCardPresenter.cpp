@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesAddPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/CheckoutPaymentLoad.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenButtons.hpp"
@@ -119,68 +120,52 @@ void SalesAddCreditCardPresenter::loaded(LoadPass pass) {
     failLoad(pass, addCardInternalError(), false);
 }
 
-// One load of the group: its value and (when kept) its error go into the
-// presenter's members; a failure is reported to analytics where asked.
-template <typename Entity>
-void SalesAddCreditCardPresenter::load(platform::DispatchGroup group, LoadPass pass, Slot<Entity> value,
-                                       ErrorSlot error, bool reported, LoadCall<Entity> call) {
-    group.enter();
-    if (error) (this->*error).reset();
-    (this->*value).reset();
-    std::weak_ptr<SalesAddCreditCardPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    call(answerFor<std::shared_ptr<Entity>>(
-             pass,
-             [weak, value](std::shared_ptr<Entity> loaded) {
-                 if (auto presenter = weak.lock()) (*presenter).*value = std::move(loaded);
-             },
-             leave),
-         answerFor<std::shared_ptr<ErrorEntity>>(
-             pass,
-             [weak, error, reported](std::shared_ptr<ErrorEntity> failure) {
-                 auto presenter = weak.lock();
-                 if (!presenter) return;
-                 if (error) (*presenter).*error = failure ? failure : addCardInternalError();
-                 if (reported) presenter->reportErrorAnalytics(failure);
-             },
-             leave),
-         statusBlock());
+std::function<void(SalesAddCreditCardPresenter&, const std::shared_ptr<ErrorEntity>&)>
+SalesAddCreditCardPresenter::reported() {
+    return [](SalesAddCreditCardPresenter& presenter, const std::shared_ptr<ErrorEntity>& error) {
+        presenter.reportErrorAnalytics(error);
+    };
 }
 
 void SalesAddCreditCardPresenter::callStatusApi(platform::DispatchGroup group, LoadPass pass) {
     // A failed status is reported only: the form does not need it.
-    load<rizirara::CartStatusEntity>(group, pass, &SalesAddCreditCardPresenter::cartStatusEntity_, nullptr, true,
-                                     [](auto success, auto failure, auto status) {
-                                         rizirara::CartStatusInteractor().getCartStatus(success, failure, status);
-                                     });
+    CheckoutPaymentLoad::intoMembers<SalesAddCreditCardPresenter, rizirara::CartStatusEntity>(
+        self(), group, pass, &SalesAddCreditCardPresenter::cartStatusEntity_, nullptr, reported(),
+        [](auto success, auto failure, auto status) {
+            rizirara::CartStatusInteractor().getCartStatus(success, failure, status);
+        },
+        statusBlock());
 }
 
 void SalesAddCreditCardPresenter::getAemContent(platform::DispatchGroup group, LoadPass pass) {
-    load<rizirara::UpgradeSummaryContent>(group, pass, &SalesAddCreditCardPresenter::aemEntity_,
-                                          &SalesAddCreditCardPresenter::aemError_, true,
-                                          [](auto success, auto failure, auto status) {
-                                              rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(
-                                                  success, failure, status);
-                                          });
+    CheckoutPaymentLoad::intoMembers<SalesAddCreditCardPresenter, rizirara::UpgradeSummaryContent>(
+        self(), group, pass, &SalesAddCreditCardPresenter::aemEntity_, &SalesAddCreditCardPresenter::aemError_,
+        reported(),
+        [](auto success, auto failure, auto status) {
+            rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(success, failure, status);
+        },
+        statusBlock());
 }
 
 void SalesAddCreditCardPresenter::getCartPaymentInfo(platform::DispatchGroup group, LoadPass pass) {
-    load<CartSummaryPaymentEntity>(group, pass, &SalesAddCreditCardPresenter::paymentInfo_,
-                                   &SalesAddCreditCardPresenter::paymentInfoError_, true,
-                                   [](auto success, auto failure, auto status) {
-                                       rizirara::SalesPaymentInteractorImpl().getCartPaymentEntity(success, failure,
-                                                                                                   status);
-                                   });
+    CheckoutPaymentLoad::intoMembers<SalesAddCreditCardPresenter, CartSummaryPaymentEntity>(
+        self(), group, pass, &SalesAddCreditCardPresenter::paymentInfo_, &SalesAddCreditCardPresenter::paymentInfoError_,
+        reported(),
+        [](auto success, auto failure, auto status) {
+            rizirara::SalesPaymentInteractorImpl().getCartPaymentEntity(success, failure, status);
+        },
+        statusBlock());
 }
 
 void SalesAddCreditCardPresenter::getPaymentOptions(platform::DispatchGroup group, LoadPass pass) {
     // Not reported: the options' failure shows in the alert only.
-    load<CartPaymentOptionsEntity>(group, pass, &SalesAddCreditCardPresenter::paymentOptions_,
-                                   &SalesAddCreditCardPresenter::paymentOptionsError_, false,
-                                   [](auto success, auto failure, auto status) {
-                                       rizirara::SalesPaymentInteractorImpl().getCartPaymentOptions(success, failure,
-                                                                                                    status);
-                                   });
+    CheckoutPaymentLoad::intoMembers<SalesAddCreditCardPresenter, CartPaymentOptionsEntity>(
+        self(), group, pass, &SalesAddCreditCardPresenter::paymentOptions_,
+        &SalesAddCreditCardPresenter::paymentOptionsError_, nullptr,
+        [](auto success, auto failure, auto status) {
+            rizirara::SalesPaymentInteractorImpl().getCartPaymentOptions(success, failure, status);
+        },
+        statusBlock());
 }
 
 void SalesAddCreditCardPresenter::reset() {
@@ -300,11 +285,6 @@ void SalesAddCreditCardPresenter::postCartsPayment(std::function<void()> done) {
         orderCardInfo_.reset();
         return done();
     }
-    std::weak_ptr<SalesAddCreditCardPresenter> weak = self();
-    rizirara::ShowStatusBlock showStatus = [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) presenter->indicateLoading({}, true, nullptr, std::move(work));
-        else if (work) work();
-    };
     auto presenter = self();
     rizirara::SalesPaymentInteractorImpl().postCartsPayment(
         payment,
@@ -327,7 +307,7 @@ void SalesAddCreditCardPresenter::postCartsPayment(std::function<void()> done) {
             });
             presenter->reportErrorAnalytics(error);
         },
-        showStatus);
+        CheckoutPaymentLoad::blockingStatus(appBaseWeak()));
 }
 
 std::shared_ptr<CartSummaryPaymentEntity> SalesAddCreditCardPresenter::createCartPaymentMethodEntity() const {

@@ -106,15 +106,8 @@ private:
     void getAemContent(platform::DispatchGroup group, LoadPass pass);
     void getCartPaymentInfo(platform::DispatchGroup group, LoadPass pass);
     void getPaymentOptions(platform::DispatchGroup group, LoadPass pass);
-    template <typename Entity>
-    using Slot = std::shared_ptr<Entity> SalesAddCreditCardPresenter::*;
-    using ErrorSlot = std::shared_ptr<ErrorEntity> SalesAddCreditCardPresenter::*;
-    template <typename Entity>
-    using LoadCall = std::function<void(std::function<void(std::shared_ptr<Entity>)>, rizirara::FailureBlock,
-                                        rizirara::ShowStatusBlock)>;
-    template <typename Entity>
-    void load(platform::DispatchGroup group, LoadPass pass, Slot<Entity> value, ErrorSlot error, bool reported,
-              LoadCall<Entity> call);
+    // What a failed load does besides keeping its error: it is reported to analytics.
+    static std::function<void(SalesAddCreditCardPresenter&, const std::shared_ptr<ErrorEntity>&)> reported();
     void loaded(LoadPass pass);
     void postCartsPayment(std::function<void()> done);
     void pushNamed(const std::shared_ptr<platform::ViewController>& screen);

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/CheckoutPaymentLoad.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenButtons.hpp"
@@ -71,24 +72,26 @@ void UpdateCartPaymentPresenter::callApi() {
     const LoadPass pass = beginLoadPass();
     platform::DispatchGroup group;
     reset();
-    load<rizirara::UpgradeSummaryContent>(group, pass, &UpdateCartPaymentPresenter::aemEntity_,
-                                          &UpdateCartPaymentPresenter::aemError_,
-                                          [](auto success, auto failure, auto status) {
-                                              rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(
-                                                  success, failure, status);
-                                          });
-    load<CartPaymentOptionsEntity>(group, pass, &UpdateCartPaymentPresenter::paymentOptions_,
-                                   &UpdateCartPaymentPresenter::paymentOptionsError_,
-                                   [](auto success, auto failure, auto status) {
-                                       rizirara::SalesPaymentInteractorImpl().getCartPaymentOptions(success, failure,
-                                                                                                    status);
-                                   });
-    load<CartSummaryPaymentEntity>(group, pass, &UpdateCartPaymentPresenter::paymentInfo_,
-                                   &UpdateCartPaymentPresenter::paymentInfoError_,
-                                   [](auto success, auto failure, auto status) {
-                                       rizirara::SalesPaymentInteractorImpl().getCartPaymentEntity(success, failure,
-                                                                                                   status);
-                                   });
+    using Presenter = UpdateCartPaymentPresenter;
+    const auto status = SideScreenButtons::loadingBlock(appBaseWeak());
+    CheckoutPaymentLoad::intoMembers<Presenter, rizirara::UpgradeSummaryContent>(
+        self(), group, pass, &Presenter::aemEntity_, &Presenter::aemError_, nullptr,
+        [](auto success, auto failure, auto shown) {
+            rizirara::SalesContentInteractorImpl().getUpgradeSummaryContent(success, failure, shown);
+        },
+        status);
+    CheckoutPaymentLoad::intoMembers<Presenter, CartPaymentOptionsEntity>(
+        self(), group, pass, &Presenter::paymentOptions_, &Presenter::paymentOptionsError_, nullptr,
+        [](auto success, auto failure, auto shown) {
+            rizirara::SalesPaymentInteractorImpl().getCartPaymentOptions(success, failure, shown);
+        },
+        status);
+    CheckoutPaymentLoad::intoMembers<Presenter, CartSummaryPaymentEntity>(
+        self(), group, pass, &Presenter::paymentInfo_, &Presenter::paymentInfoError_, nullptr,
+        [](auto success, auto failure, auto shown) {
+            rizirara::SalesPaymentInteractorImpl().getCartPaymentEntity(success, failure, shown);
+        },
+        status);
     std::weak_ptr<UpdateCartPaymentPresenter> weak = self();
     group.notify(platform::DispatchQueue::main(), [weak, pass] {
         auto presenter = weak.lock();
@@ -97,32 +100,6 @@ void UpdateCartPaymentPresenter::callApi() {
             if (auto owner = weak.lock()) owner->loaded(pass);
         });
     });
-}
-
-template <typename Entity>
-void UpdateCartPaymentPresenter::load(
-    platform::DispatchGroup group, LoadPass pass, std::shared_ptr<Entity> UpdateCartPaymentPresenter::*value,
-    std::shared_ptr<ErrorEntity> UpdateCartPaymentPresenter::*error,
-    std::function<void(std::function<void(std::shared_ptr<Entity>)>, rizirara::FailureBlock, rizirara::ShowStatusBlock)>
-        call) {
-    group.enter();
-    (this->*error).reset();
-    (this->*value).reset();
-    std::weak_ptr<UpdateCartPaymentPresenter> weak = self();
-    const auto leave = [group]() mutable { group.leave(); };
-    call(answerFor<std::shared_ptr<Entity>>(
-             pass,
-             [weak, value](std::shared_ptr<Entity> loaded) {
-                 if (auto presenter = weak.lock()) (*presenter).*value = std::move(loaded);
-             },
-             leave),
-         answerFor<std::shared_ptr<ErrorEntity>>(
-             pass,
-             [weak, error](std::shared_ptr<ErrorEntity> failure) {
-                 if (auto presenter = weak.lock()) (*presenter).*error = failure ? failure : storedCardInternalError();
-             },
-             leave),
-         SideScreenButtons::loadingBlock(appBaseWeak()));
 }
 
 void UpdateCartPaymentPresenter::loaded(LoadPass pass) {
@@ -259,10 +236,6 @@ void UpdateCartPaymentPresenter::post(std::function<void()> done) {
     postedPayment_ = createCartPaymentMethodEntity();
     if (!postedPayment_) return done();
     std::weak_ptr<UpdateCartPaymentPresenter> weak = self();
-    rizirara::ShowStatusBlock showStatus = [weak](std::function<void()> work) {
-        if (auto presenter = weak.lock()) presenter->indicateLoading({}, true, nullptr, std::move(work));
-        else if (work) work();
-    };
     auto presenter = self();
     rizirara::SalesPaymentInteractorImpl().postCartsPayment(
         postedPayment_,
@@ -288,7 +261,7 @@ void UpdateCartPaymentPresenter::post(std::function<void()> done) {
                 done();
             });
         },
-        showStatus);
+        CheckoutPaymentLoad::blockingStatus(appBaseWeak()));
 }
 
 } // namespace veltro

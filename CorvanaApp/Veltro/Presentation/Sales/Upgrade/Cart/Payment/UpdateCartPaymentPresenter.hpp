@@ -84,12 +84,6 @@ public:
 
 private:
     std::shared_ptr<UpdateCartPaymentPresenter> self();
-    template <typename Entity>
-    void load(platform::DispatchGroup group, LoadPass pass, std::shared_ptr<Entity> UpdateCartPaymentPresenter::*value,
-              std::shared_ptr<ErrorEntity> UpdateCartPaymentPresenter::*error,
-              std::function<void(std::function<void(std::shared_ptr<Entity>)>, rizirara::FailureBlock,
-                                 rizirara::ShowStatusBlock)>
-                  call);
     void loaded(LoadPass pass);
     void post(std::function<void()> done);
     void reset();
