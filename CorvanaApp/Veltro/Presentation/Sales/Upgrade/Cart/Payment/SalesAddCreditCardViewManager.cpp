@@ -192,6 +192,7 @@ std::shared_ptr<ListRowView08> SalesAddCreditCardViewManager::billingAddress() {
     auto owner = presenter();
     if (view) {
         view->titleLabel()->setText(text(&Texts::cardAddressLabelText));
+        view->editButton()->setTitle(getLocalizedString("Edit"));
         std::weak_ptr<SalesAddCreditCardPresenter> weak = owner;
         view->editButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
             if (auto target = weak.lock()) target->cardAddressEditButtonTap();
