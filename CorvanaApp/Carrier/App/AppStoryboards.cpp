@@ -65,6 +65,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
@@ -342,6 +344,14 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         TradeInDeviceConditionDetailsViewController::kStoryboard, TradeInDeviceConditionDetailsViewController::kStoryboard,
         [] { return TradeInDeviceConditionDetailsViewController::makeScene(); }, true);
+    // The checkout's add-card screen, pushed by the order summary and the sales payment list.
+    Storyboard::registerScene(
+        SalesAddCreditCardViewController::kStoryboard, SalesAddCreditCardViewController::kStoryboard,
+        [] { return SalesAddCreditCardViewController::makeScene(); }, true);
+    // The checkout's stored-card screen, pushed by the order summary with the chosen card.
+    Storyboard::registerScene(
+        UpdateCartPaymentViewController::kStoryboard, UpdateCartPaymentViewController::kStoryboard,
+        [] { return UpdateCartPaymentViewController::makeScene(); }, true);
     // The cart's financing offers (the flow's step when the cart must carry one) and its offer card.
     FinancingOffersViewController::registerScene();
     // The price breakdown of a cart, an offer-priced cart or a placed order, and the nibs it loads by name.

@@ -21,6 +21,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/DeclineProtection/DeclineProtectionViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/ImportantDisclosure/ImportantDisclosureViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
@@ -369,6 +370,17 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("FinancingOffers", [](SandboxScreenTest& t) -> Screen {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "FinancingOffers");
+    });
+    // The checkout's add-card form for a financed upgrade in the cart, as the order summary opens it.
+    add("SalesAddCreditCard", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene(t, Tab::shop, "SalesAddCreditCard");
+    });
+    // The checkout's stored-card form for the wallet's Visa, as the order summary opens it.
+    add("UpdateCartPayment", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        return pushScene<UpdateCartPaymentViewController>(t, Tab::shop, "UpdateCartPayment", {},
+                                                          [](auto& screen) { screen.setSelectedWalletId("W-VISA-1111"); });
     });
     // The review cart of a financed and a full-price upgrade.
     add("CartSummary", [](SandboxScreenTest& t) -> Screen {

@@ -1,0 +1,138 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryPaymentEntity.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/AddCardScreenTest.hpp"
+
+namespace update_cart_payment_screen_tests {
+
+using platform::UIDriver;
+using veltro::UpdateCartPaymentPresenter;
+using veltro::UpdateCartPaymentViewController;
+
+class StoredCardScreen : public veltro::testing::PaymentScreenSandboxTest {
+protected:
+    // The screen as an opener pushes it: with a wallet id, or with the order's payment only.
+    std::shared_ptr<UpdateCartPaymentPresenter> open(std::optional<std::string> wallet,
+                                                     std::shared_ptr<rizirara::CartSummaryPaymentEntity> handed = nullptr) {
+        auto named = veltro::Utils::getStoryboardInitialViewController("UpdateCartPayment");
+        screen = std::dynamic_pointer_cast<UpdateCartPaymentViewController>(named);
+        EXPECT_TRUE(screen) << "the stored-card screen is registered by its name";
+        if (!screen) return nullptr;
+        screen->setSelectedWalletId(std::move(wallet));
+        screen->setHandedPayment(std::move(handed));
+        push(screen);
+        loop->runUntilIdle();
+        return screen->presenter();
+    }
+    bool saveEnabled(const std::shared_ptr<UpdateCartPaymentPresenter>& owner) {
+        return owner->saveButton && owner->saveButton->isEnabled();
+    }
+    std::shared_ptr<UpdateCartPaymentViewController> screen;
+};
+
+// The stored Amex takes no address: four digits of code and Continue (tapped
+// twice) posts one EXISTING_CARD payment without an address; the
+// confirmation shows and the screen closes.
+TEST_F(StoredCardScreen, TheStoredAmexIsPostedOnceWithoutAnAddress) {
+    auto owner = open("W-AMEX-0005");
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Pay with a stored card"));
+    ASSERT_TRUE(owner->cardNumberField);
+    EXPECT_EQ(owner->cardNumberField->text(), "****0005") << "masked, whatever the options send";
+    EXPECT_FALSE(owner->cardNumberField->isUserInteractionEnabled());
+    EXPECT_EQ(owner->expirationDateField->text(), "03/28");
+    EXPECT_FALSE(owner->address1Field) << "no address section for this card";
+    EXPECT_EQ(owner->saveButton->title(platform::ControlState::normal), std::optional<std::string>("Save button text"));
+
+    type(owner->cvvField, "482");
+    EXPECT_FALSE(saveEnabled(owner)) << "an Amex takes four digits";
+    type(owner->cvvField, "4821");
+    ASSERT_TRUE(saveEnabled(owner));
+    UIDriver::tapButton(owner->saveButton);
+    UIDriver::tapButton(owner->saveButton);
+    loop->runUntilIdle();
+
+    const auto posts = paymentPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    const auto body = bodyOf(posts[0]);
+    EXPECT_EQ(body.value("paymentType", ""), "EXISTING_CARD");
+    EXPECT_EQ(body["accountCreditCardInfo"].value("walletEntryUniqueID", ""), "W-AMEX-0005");
+    EXPECT_EQ(body["accountCreditCardInfo"].value("expirationDate", ""), "03/28");
+    EXPECT_FALSE(body.contains("paymentAddress"));
+    EXPECT_TRUE(UIDriver::findText(window, "Saved")) << "the confirmation";
+    loop->advance(5.0);
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), opener) << "back to the summary";
+    EXPECT_FALSE(owner->postedPayment()) << "the code is dropped once the post answered";
+    EXPECT_FALSE(owner->paymentInfo()->accountCreditCardInfo) << "the loaded payment is only read";
+}
+
+// The Visa takes an address: its rows start from the card's wallet address
+// and Continue needs them; the post carries the address.
+TEST_F(StoredCardScreen, TheStoredVisaCarriesItsWalletAddress) {
+    auto owner = open("W-VISA-1111");
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->cardNumberField->text(), "****1111");
+    ASSERT_TRUE(owner->address1Field);
+    EXPECT_EQ(owner->address1Field->text(), "12 Main St");
+    EXPECT_EQ(owner->stateField->text(), "NY");
+    EXPECT_EQ(owner->zipCodeField->text(), "10001");
+    type(owner->cvvField, "737");
+    ASSERT_TRUE(saveEnabled(owner));
+    type(owner->address1Field, "");
+    EXPECT_FALSE(saveEnabled(owner)) << "street line 1 is required";
+    type(owner->address1Field, "99 Park Ave");
+    type(owner->cvvField, "7370");
+    EXPECT_FALSE(saveEnabled(owner)) << "a Visa takes three digits";
+    type(owner->cvvField, "737");
+    tap(owner->saveButton);
+    const auto posts = paymentPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    const auto body = bodyOf(posts[0]);
+    EXPECT_EQ(body["paymentAddress"].value("address1", ""), "99 Park Ave");
+    EXPECT_EQ(body["paymentAddress"].value("zip", ""), "10001");
+}
+
+// Without a wallet id the card is the stored card of the payment handed
+// over; with neither, the internal error shows and the screen closes.
+TEST_F(StoredCardScreen, WithoutAWalletIdTheHandedPaymentsCardIsUsed) {
+    auto handed = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W-AMEX-0005", std::nullopt));
+    auto owner = open(std::nullopt, handed);
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(owner->cartPaymentInfo());
+    EXPECT_EQ(owner->cartPaymentInfo()->walletEntryUniqueID, "W-AMEX-0005");
+    EXPECT_FALSE(shownAlert());
+    screen->navigationController()->popViewController(false);
+    loop->runUntilIdle();
+
+    auto none = open(std::nullopt);
+    ASSERT_TRUE(none);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(none->saveButton);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), opener) << "the screen closes after the error";
+}
+
+// A refused post keeps the screen with what was typed; Continue is free again.
+TEST_F(StoredCardScreen, ARefusedPostKeepsTheForm) {
+    auto owner = open("W-AMEX-0005");
+    ASSERT_TRUE(owner);
+    type(owner->cvvField, "4821");
+    failNext("POST", kPaymentPath);
+    tap(owner->saveButton);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(owner->postedPayment());
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, "OK").ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(owner->cvvField->text(), "4821");
+    EXPECT_TRUE(saveEnabled(owner));
+}
+
+} // namespace update_cart_payment_screen_tests

@@ -1,0 +1,72 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
+#include "Platform/UI/UIDriver.hpp"
+
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace checkout_payment_render_tests {
+
+// The checkout's add-card and stored-card forms as the catalogue opens them
+// with the Sandbox's data, in a phone-sized window, with the application's
+// English texts; the grabs are left in the build folder for a person to look at.
+class CheckoutPaymentRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory();
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        std::filesystem::copy(bundled / "Images", resources / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(bundled / "Localizable_en.json", resources / "Localizable_en.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        veltro::VeltroImageManager::sharedInstance()->setupImageCache();
+    }
+    std::shared_ptr<platform::ViewController> open(const std::string& name) {
+        auto screen = veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen(name));
+        draw();
+        return screen;
+    }
+    void type(const std::shared_ptr<veltro::ValidatingField>& field, const std::string& text) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(field, text).ok()) << platform::UIDriver::lastResult().reason();
+        platform::UIDriver::endEditing(field);
+        loop->runUntilIdle();
+    }
+};
+
+TEST_F(CheckoutPaymentRenderTest, TheAddCardForm) {
+    auto screen = std::dynamic_pointer_cast<veltro::SalesAddCreditCardViewController>(open("SalesAddCreditCard"));
+    ASSERT_TRUE(screen);
+    auto owner = screen->presenter();
+    type(owner->nameField, "Pat Quill");
+    type(owner->cardNumberField, "4111111111111111");
+    type(owner->zipCodeField, "60611");
+    draw();
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
+    EXPECT_GT(qttest::saveGrab(root(), "checkout-add-card"), 0u);
+}
+
+TEST_F(CheckoutPaymentRenderTest, TheStoredCardForm) {
+    auto screen = std::dynamic_pointer_cast<veltro::UpdateCartPaymentViewController>(open("UpdateCartPayment"));
+    ASSERT_TRUE(screen);
+    type(screen->presenter()->cvvField, "737");
+    draw();
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Save button text"));
+    EXPECT_GT(qttest::saveGrab(root(), "checkout-stored-card"), 0u);
+}
+
+} // namespace checkout_payment_render_tests
