@@ -236,6 +236,8 @@ std::vector<CatalogueScreen> makeCatalogue() {
 
     // The Account tab.
     add("AccountLanding", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "AccountLanding"); });
+    add("MyVeltroProfile", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "MyVeltroProfile"); });
+    add("EditUsername", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditUsername"); });
     add("PlansAndServices", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "PlansAndServices"); });
     add("Subscribers", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "Subscribers"); });
     add("AdditionalInfo", [](SandboxScreenTest& t) {
