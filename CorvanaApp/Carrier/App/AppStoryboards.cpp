@@ -17,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
@@ -294,6 +295,9 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         EditUsernameViewController::kStoryboard, EditUsernameViewController::kStoryboard,
         [] { return EditUsernameViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EditPasswordViewController::kStoryboard, EditPasswordViewController::kStoryboard,
+        [] { return EditPasswordViewController::makeScene(); }, true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

@@ -64,13 +64,7 @@ void EditUsernamePresenter::createViewData() {
                                                     });
                                                     presenter->reportErrorAnalytics(usernamePage(), error);
                                                 }),
-        [weak](std::function<void()> work) {
-            if (auto presenter = weak.lock()) {
-                presenter->indicateLoading({}, false, nullptr, std::move(work));
-            } else if (work) {
-                work();
-            }
-        });
+        RecoveryRequests::status(weak, false));
 }
 
 void EditUsernamePresenter::carrierTextFieldChanged(platform::TextField&) {

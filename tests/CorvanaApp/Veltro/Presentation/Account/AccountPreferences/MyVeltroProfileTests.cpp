@@ -7,6 +7,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
@@ -214,6 +215,8 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
         auto opened = topScreen();
         if (auto standIn = std::dynamic_pointer_cast<StandInEditScreen>(opened)) {
             EXPECT_EQ(standIn->name, storyboard);
+        } else if (storyboard == "EditPassword") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditUsernameViewController>(opened));
             EXPECT_EQ(storyboard, "EditUsername");
