@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/PrimaryUserLoad.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryRequests.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Users/UserEntity.hpp"
@@ -49,28 +50,10 @@ void EditPasswordPresenter::createViewData() {
         carrierTextDelegate_ = CarrierTextFieldDelegate::make(screen);
         carrierTextDelegate_->setTextFieldValidationDelegate(self);
     }
-    std::weak_ptr<EditPasswordPresenter> weak = self;
-    const LoadPass pass = beginLoadPass();
-    rizirara::UsersInteractor().getPrimaryUser(
-        answerFor<std::shared_ptr<rizirara::UserEntity>>(pass,
-                                                         [weak, pass](std::shared_ptr<rizirara::UserEntity> user) {
-                                                             weak.lock()->indicateNotLoading([weak, pass, user] {
-                                                                 auto shown = weak.lock();
-                                                                 if (!shown) return;
-                                                                 shown->user_ = user;
-                                                                 shown->loadSucceeded(pass);
-                                                                 shown->viewManager()->buildUI();
-                                                             });
-                                                         }),
-        answerFor<std::shared_ptr<ErrorEntity>>(pass,
-                                                [weak, pass](std::shared_ptr<ErrorEntity> error) {
-                                                    auto presenter = weak.lock();
-                                                    presenter->indicateNotLoading([weak, pass, error] {
-                                                        if (auto shown = weak.lock()) shown->failLoad(pass, error, true);
-                                                    });
-                                                    presenter->reportErrorAnalytics(passwordErrorPage(), error);
-                                                }),
-        RecoveryRequests::status(weak, false));
+    PrimaryUserLoad::start<EditPasswordPresenter>(self, passwordErrorPage(), [](EditPasswordPresenter& shown, std::shared_ptr<rizirara::UserEntity> user) {
+        shown.user_ = std::move(user);
+        shown.viewManager()->buildUI();
+    });
 }
 
 void EditPasswordPresenter::carrierTextFieldChanged(platform::TextField&) {

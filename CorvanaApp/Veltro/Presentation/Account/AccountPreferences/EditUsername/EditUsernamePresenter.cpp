@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/PrimaryUserLoad.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryRequests.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Users/UserEntity.hpp"
@@ -42,29 +43,10 @@ void EditUsernamePresenter::createViewData() {
         carrierTextFieldDelegate_ = CarrierTextFieldDelegate::make(screen);
         carrierTextFieldDelegate_->setTextFieldValidationDelegate(self);
     }
-    std::weak_ptr<EditUsernamePresenter> weak = self;
-    const LoadPass pass = beginLoadPass();
-    rizirara::UsersInteractor().getPrimaryUser(
-        answerFor<std::shared_ptr<rizirara::UserEntity>>(pass,
-                                                         [weak, pass](std::shared_ptr<rizirara::UserEntity> user) {
-                                                             auto presenter = weak.lock();
-                                                             presenter->indicateNotLoading([weak, pass, user] {
-                                                                 auto shown = weak.lock();
-                                                                 if (!shown) return;
-                                                                 shown->user_ = user;
-                                                                 shown->loadSucceeded(pass);
-                                                                 shown->viewManager()->buildUI();
-                                                             });
-                                                         }),
-        answerFor<std::shared_ptr<ErrorEntity>>(pass,
-                                                [weak, pass](std::shared_ptr<ErrorEntity> error) {
-                                                    auto presenter = weak.lock();
-                                                    presenter->indicateNotLoading([weak, pass, error] {
-                                                        if (auto shown = weak.lock()) shown->failLoad(pass, error, true);
-                                                    });
-                                                    presenter->reportErrorAnalytics(usernamePage(), error);
-                                                }),
-        RecoveryRequests::status(weak, false));
+    PrimaryUserLoad::start<EditUsernamePresenter>(self, usernamePage(), [](EditUsernamePresenter& shown, std::shared_ptr<rizirara::UserEntity> user) {
+        shown.user_ = std::move(user);
+        shown.viewManager()->buildUI();
+    });
 }
 
 void EditUsernamePresenter::carrierTextFieldChanged(platform::TextField&) {
