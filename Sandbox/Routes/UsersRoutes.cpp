@@ -71,6 +71,10 @@ SandboxResponse putUser(SandboxServer& server, const RouteCall& call) {
             return RouteAnswers::error(409, "USERNAME_TAKEN", "The user name is taken.");
         }
     }
+    // The password service refuses a password that holds the word "password".
+    if (password && lowercased(*password).find("password") != std::string::npos) {
+        return RouteAnswers::error(400, "PASSWORD_NOT_ALLOWED", "The password is not allowed.");
+    }
     if (password && !server.changePassword(userId, *password)) {
         return RouteAnswers::notFound();
     }

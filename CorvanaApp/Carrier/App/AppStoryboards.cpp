@@ -17,6 +17,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"
@@ -291,6 +294,16 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         PaymentConfirmationViewController::kStoryboard, PaymentConfirmationViewController::kStoryboard,
         [] { return PaymentConfirmationViewController::makeScene(); }, true);
+    // The profile hub and its edit screens.
+    Storyboard::registerScene(
+        MyVeltroProfileViewController::kStoryboard, MyVeltroProfileViewController::kStoryboard,
+        [] { return MyVeltroProfileViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EditUsernameViewController::kStoryboard, EditUsernameViewController::kStoryboard,
+        [] { return EditUsernameViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EditPasswordViewController::kStoryboard, EditPasswordViewController::kStoryboard,
+        [] { return EditPasswordViewController::makeScene(); }, true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

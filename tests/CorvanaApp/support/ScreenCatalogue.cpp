@@ -239,6 +239,9 @@ std::vector<CatalogueScreen> makeCatalogue() {
 
     // The Account tab.
     add("AccountLanding", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "AccountLanding"); });
+    add("MyVeltroProfile", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "MyVeltroProfile"); });
+    add("EditUsername", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditUsername"); });
+    add("EditPassword", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditPassword"); });
     add("PlansAndServices", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "PlansAndServices"); });
     add("Subscribers", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "Subscribers"); });
     add("AdditionalInfo", [](SandboxScreenTest& t) {

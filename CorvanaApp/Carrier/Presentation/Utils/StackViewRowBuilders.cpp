@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
@@ -120,6 +121,16 @@ std::shared_ptr<veltroui::ExpandableView> StackViewRowBuilders::addExpandableVie
     if (!view) return nullptr;
     StackViews::addOptionalArrangedSubview(stack, view);
     return view;
+}
+
+std::shared_ptr<ListRowTableViewCell08> StackViewRowBuilders::addAddressLabelView(platform::StackView& stack,
+                                                                                 bool allowEdit, bool isCardView) {
+    ApplicationListRowCells::registerAll();
+    auto cell = loadRow<ListRowTableViewCell08>(ListRowTableViewCell08::kNibName);
+    if (!cell) return nullptr;
+    cell->editBtnClicked()->setHidden(!allowEdit);
+    place(stack, *cell, isCardView);
+    return cell;
 }
 
 std::shared_ptr<ListRowTextField01TableViewCell> StackViewRowBuilders::addTextFieldWithLabelView(platform::StackView& stack) {

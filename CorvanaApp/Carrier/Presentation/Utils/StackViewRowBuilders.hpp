@@ -17,6 +17,7 @@ class ListRowTableViewCell10;
 namespace veltro {
 
 class ListRowSwitch01TableViewCell;
+class ListRowTableViewCell08;
 class ListRowText01TableViewCell;
 class ListRowTextField01TableViewCell;
 class ListRowTextField02TableViewCell;
@@ -47,6 +48,9 @@ public:
                                                                                std::optional<std::size_t> index = std::nullopt);
     static std::shared_ptr<veltroui::ExpandableView> addExpandableView(platform::StackView& stack);
     static std::shared_ptr<ListRowTextField01TableViewCell> addTextFieldWithLabelView(platform::StackView& stack);
+    // A title with a detail below and an edit button, shown only when editing is allowed; a card in card style.
+    static std::shared_ptr<ListRowTableViewCell08> addAddressLabelView(platform::StackView& stack, bool allowEdit,
+                                                                       bool isCardView = false);
     static std::shared_ptr<TextfieldInfoButtonTableViewCell> addTextFieldWithInfoButtonView(platform::StackView& stack,
                                                                                            bool isCard = false);
     static std::shared_ptr<ListRowTextField02TableViewCell> addTextFieldWithInfoAndWithLabel(platform::StackView& stack);

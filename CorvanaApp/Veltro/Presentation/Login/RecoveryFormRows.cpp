@@ -1,6 +1,10 @@
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryFormRows.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryFormViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -13,6 +17,18 @@ std::shared_ptr<platform::StackView> RecoveryFormRows::emptiedStack(
     auto stack = screen ? screen->stackView() : nullptr;
     if (stack) veltroui::StackViews::clearStack(*stack);
     return stack;
+}
+
+std::shared_ptr<ValidatingField> RecoveryFormRows::labelField(
+    const std::shared_ptr<ListRowTextField01TableViewCell>& row, const std::string& labelKey,
+    void (ValidatingField::*decorate)(), const std::shared_ptr<CarrierTextFieldDelegate>& textDelegate) {
+    auto field = row ? row->valueTextField() : nullptr;
+    if (!field) return nullptr;
+    row->nameLabel()->setText(getLocalizedString(labelKey));
+    ((*field).*decorate)();
+    field->set(row, textDelegate);
+    row->setCustomAccessibility();
+    return field;
 }
 
 void RecoveryFormRows::titleButtons(TwoButtonsTableViewCell& row, const std::string& leftTitleKey,

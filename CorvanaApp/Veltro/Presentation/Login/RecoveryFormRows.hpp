@@ -12,13 +12,22 @@ class StackView;
 
 namespace veltro {
 
+class CarrierTextFieldDelegate;
+class ListRowTextField01TableViewCell;
 class RecoveryFormViewController;
+class ValidatingField;
 
 // What the recovery forms' view managers share.
 class RecoveryFormRows {
 public:
     // The screen's stack with every row removed; nothing without the screen or its stack.
     static std::shared_ptr<platform::StackView> emptiedStack(const std::shared_ptr<RecoveryFormViewController>& screen);
+    // A labelled field row's set-up: the label, the field's kind (`decorate`)
+    // and the screen's text delegate. The row's field; nothing without a row or field.
+    static std::shared_ptr<ValidatingField> labelField(const std::shared_ptr<ListRowTextField01TableViewCell>& row,
+                                                       const std::string& labelKey,
+                                                       void (ValidatingField::*decorate)(),
+                                                       const std::shared_ptr<CarrierTextFieldDelegate>& textDelegate);
     static void titleButtons(TwoButtonsTableViewCell& row, const std::string& leftTitleKey,
                              const std::string& rightTitleKey);
 

@@ -19,13 +19,19 @@ public:
     template <typename Presenter>
     static std::function<void(std::function<void()>)> blockingStatus(const std::weak_ptr<Presenter>& presenter,
                                                                       std::function<void()> done = {}) {
-        return [presenter, done](std::function<void()> work) {
+        return status(presenter, true, std::move(done));
+    }
+    // As blockingStatus(), the screen blocked only with `blockUI`.
+    template <typename Presenter>
+    static std::function<void(std::function<void()>)> status(const std::weak_ptr<Presenter>& presenter, bool blockUI,
+                                                              std::function<void()> done = {}) {
+        return [presenter, blockUI, done](std::function<void()> work) {
             auto self = presenter.lock();
             if (!self) {
                 if (done) done();
                 return;
             }
-            self->indicateLoading({}, true, nullptr, std::move(work));
+            self->indicateLoading({}, blockUI, nullptr, std::move(work));
         };
     }
 

@@ -34,13 +34,8 @@ void EBillNewEmailViewManager::buildUI() {
 void EBillNewEmailViewManager::setEmail(std::shared_ptr<ListRowTextField01TableViewCell> row) {
     email_ = std::move(row);
     auto owner = presenter_.lock();
-    auto field = email_ ? email_->valueTextField() : nullptr;
-    if (email_ && field) {
-        email_->nameLabel()->setText(getLocalizedString("EmailInfo.NewEmailTitle"));
-        field->decorateEmail();
-        field->set(email_, owner ? owner->carrierTextFieldDelegate() : nullptr);
-        email_->setCustomAccessibility();
-    }
+    auto field = RecoveryFormRows::labelField(email_, "EmailInfo.NewEmailTitle", &ValidatingField::decorateEmail,
+                                              owner ? owner->carrierTextFieldDelegate() : nullptr);
     if (owner) owner->setEmailtextField(field);
 }
 

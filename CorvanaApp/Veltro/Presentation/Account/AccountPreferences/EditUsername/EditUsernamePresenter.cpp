@@ -1,0 +1,117 @@
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/PrimaryUserLoad.hpp"
+#include "CorvanaApp/Veltro/Presentation/Login/RecoveryRequests.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/Users/UserEntity.hpp"
+#include "Rizirara/Domain/Users/UsersInteractor.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/BaseAlertController.hpp"
+
+namespace veltro {
+
+namespace {
+constexpr const char* kUsernameSaveTap = "editUsername.save";
+
+std::string usernameSubsection() {
+    return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_PROFILE);
+}
+std::string usernamePage() {
+    return std::string(AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_PAGENAME_CHANGE_USERNAME);
+}
+} // namespace
+
+std::shared_ptr<EditUsernameViewController> EditUsernamePresenter::viewController() const {
+    return std::dynamic_pointer_cast<EditUsernameViewController>(viewControllerObject());
+}
+
+std::shared_ptr<EditUsernameViewManager> EditUsernamePresenter::viewManager() {
+    if (!viewManager_) {
+        viewManager_ = std::make_shared<EditUsernameViewManager>(
+            std::static_pointer_cast<EditUsernamePresenter>(appBaseWeak().lock()));
+    }
+    return viewManager_;
+}
+
+void EditUsernamePresenter::createViewData() {
+    auto self = std::static_pointer_cast<EditUsernamePresenter>(appBaseWeak().lock());
+    if (auto screen = viewController()) {
+        carrierTextFieldDelegate_ = CarrierTextFieldDelegate::make(screen);
+        carrierTextFieldDelegate_->setTextFieldValidationDelegate(self);
+    }
+    PrimaryUserLoad::start<EditUsernamePresenter>(self, usernamePage(), [](EditUsernamePresenter& shown, std::shared_ptr<rizirara::UserEntity> user) {
+        shown.user_ = std::move(user);
+        shown.viewManager()->buildUI();
+    });
+}
+
+void EditUsernamePresenter::carrierTextFieldChanged(platform::TextField&) {
+    if (!saveButton_) return;
+    saveButton_->setEnabled(usernameValue_ && usernameValue_->isValid());
+}
+
+void EditUsernamePresenter::saveButtonClick() {
+    if (!user_) return;
+    user_->userName = usernameValue_ ? usernameValue_->text() : std::string();
+    handleEditUsername(user_);
+}
+
+void EditUsernamePresenter::handleEditUsername(const std::shared_ptr<rizirara::UserEntity>& user) {
+    if (!viewController()) return;
+    std::weak_ptr<EditUsernamePresenter> weak = std::static_pointer_cast<EditUsernamePresenter>(appBaseWeak().lock());
+    runGuardedTap(
+        kUsernameSaveTap,
+        [weak, user](std::function<void()> done) {
+            rizirara::UsersInteractor().updateUsername(
+                user,
+                RecoveryRequests::answer<EditUsernamePresenter>(
+                    weak, [](EditUsernamePresenter& self) { self.usernameSaved(); }, done),
+                RecoveryRequests::answer<EditUsernamePresenter, std::shared_ptr<ErrorEntity>>(
+                    weak,
+                    [](EditUsernamePresenter& self, std::shared_ptr<ErrorEntity> error) {
+                        self.reportErrorAnalytics(usernamePage(), error);
+                        self.handleError(error, self.viewController(), false);
+                    },
+                    done),
+                RecoveryRequests::blockingStatus(weak, done));
+        },
+        saveButton_);
+}
+
+void EditUsernamePresenter::usernameSaved() {
+    reportAnalyticsForSave();
+    auto screen = viewController();
+    if (!screen) return;
+    std::weak_ptr<EditUsernameViewController> weakScreen = screen;
+    veltroui::BaseAlertController::showSimpleAlert(
+        getLocalizedString("UsernameInfo.Title") + " " + getLocalizedString("AccountPreferences.Updated"),
+        getLocalizedString("BillingInfo.Pending.Message"), getLocalizedString("OK"), std::nullopt, screen,
+        [weakScreen] {
+            if (auto shown = weakScreen.lock()) shown->popVC(true);
+        });
+}
+
+void EditUsernamePresenter::cancelButtonClick() {
+    if (auto screen = viewController()) screen->popVC(true);
+}
+
+void EditUsernamePresenter::reportAnalyticsForSave() {
+    using Keys = AnalyticsConstants::KeyDefinitions;
+    using Constants = AnalyticsConstants::AccountPreferencesConstants;
+    trackPage(usernameSubsection(), std::string(Constants::ID_ACCOUNT_PREFERENCES_PAGENAME_ACCOUNT_PROFILE_SAVED),
+              AnalyticsDictionary{{std::string(Keys::KEY_APP_SELF_SERVICE_COMPLETE),
+                                   std::string(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)},
+                                  {std::string(Keys::KEY_APP_SELF_SERVICE_TYPE),
+                                   std::string(Constants::ID_ACCOUNT_PREFERENCES_SELF_SERVICE_TYPE_EDIT_USERNAME)}});
+}
+
+void EditUsernamePresenter::reportErrorAnalytics(const std::string& pageName,
+                                                 const std::shared_ptr<ErrorEntity>& errorEntity) {
+    trackPage(usernameSubsection(), pageName, {}, errorEntity);
+}
+
+} // namespace veltro

@@ -1,0 +1,103 @@
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
+
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/BaseActionHandler.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Profile/ProfileEntity.hpp"
+#include "Rizirara/Domain/Profile/ProfileInteractorImpl.hpp"
+
+namespace veltro {
+
+namespace {
+std::string hubSubsection() {
+    return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_PROFILE);
+}
+std::string hubPage() {
+    return std::string(AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_PAGENAME_ACCOUNT_PROFILE);
+}
+} // namespace
+
+std::shared_ptr<MyVeltroProfileViewController> MyVeltroProfilePresenter::viewController() const {
+    return std::dynamic_pointer_cast<MyVeltroProfileViewController>(viewControllerObject());
+}
+
+void MyVeltroProfilePresenter::reset() {
+    errorEntity_ = nullptr;
+    profileInfoEntity_ = nullptr;
+}
+
+void MyVeltroProfilePresenter::presentScene() {
+    reset();
+    std::weak_ptr<MyVeltroProfilePresenter> weak = std::static_pointer_cast<MyVeltroProfilePresenter>(appBaseWeak().lock());
+    const LoadPass pass = beginLoadPass();
+    // The rows are laid out once the answer is in and the loading screen is gone.
+    const auto finish = [weak, pass] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->indicateNotLoading([weak, pass] {
+            auto shown = weak.lock();
+            if (!shown || !shown->isCurrentLoadPass(pass)) return;
+            if (auto error = shown->errorEntity_) {
+                shown->failLoad(pass, error, true);
+                shown->reportErrorAnalytics(hubPage(), error);
+                return;
+            }
+            shown->loadSucceeded(pass);
+            MyVeltroProfileViewManager(shown).build();
+            shown->reportPageAnalytics();
+        });
+    };
+    rizirara::ProfileInteractorImpl().getProfileInfo(
+        answerFor<std::shared_ptr<rizirara::ProfileEntity>>(
+            pass,
+            [weak, finish](std::shared_ptr<rizirara::ProfileEntity> profile) {
+                if (auto self = weak.lock()) self->profileInfoEntity_ = std::move(profile);
+                finish();
+            }),
+        answerFor<std::shared_ptr<ErrorEntity>>(pass,
+                                                [weak, finish](std::shared_ptr<ErrorEntity> error) {
+                                                    if (auto self = weak.lock()) self->errorEntity_ = std::move(error);
+                                                    finish();
+                                                }),
+        [weak](std::function<void()> work) {
+            if (auto self = weak.lock()) {
+                self->indicateLoading({}, false, nullptr, std::move(work));
+            } else if (work) {
+                work();
+            }
+        });
+}
+
+void MyVeltroProfilePresenter::open(const std::string& storyboard) {
+    auto screen = viewController();
+    if (!screen || !screen->navigationController()) return;
+    runGuardedTap("profile.open." + storyboard, [storyboard, weakScreen = std::weak_ptr(screen)](std::function<void()> done) {
+        auto next = Utils::getStoryboardInitialViewController(storyboard);
+        auto hub = weakScreen.lock();
+        if (!next || !hub) {
+            done();
+            return;
+        }
+        BaseActionHandler::pushViewController(next, hub, done);
+    });
+}
+
+void MyVeltroProfilePresenter::editBillingInfoButtonClicked() { open(kEditBillingAddress); }
+void MyVeltroProfilePresenter::editEmailButtonClicked() { open(kEditEmail); }
+void MyVeltroProfilePresenter::editSecurityQuestionButtonClicked() { open(kSecurityInfo); }
+void MyVeltroProfilePresenter::editPinButtonClicked() { open(kChangePin); }
+void MyVeltroProfilePresenter::editUsernameButtonClicked() { open(kEditUsername); }
+void MyVeltroProfilePresenter::editPasswordButtonClicked() { open(kEditPassword); }
+void MyVeltroProfilePresenter::manageSubscriberAddresses() { open(kSubscriberAddresses); }
+
+void MyVeltroProfilePresenter::reportPageAnalytics() { trackPage(hubSubsection(), hubPage(), {}); }
+
+void MyVeltroProfilePresenter::reportErrorAnalytics(const std::string& pageName,
+                                                    const std::shared_ptr<ErrorEntity>& errorEntity) {
+    trackPage(hubSubsection(), pageName, {}, errorEntity);
+}
+
+} // namespace veltro

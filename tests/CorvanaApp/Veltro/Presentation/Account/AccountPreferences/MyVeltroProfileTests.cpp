@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Profile/ProfileEntity.hpp"
+#include "Rizirara/Domain/Users/UserEntity.hpp"
+#include "Rizirara/Domain/Users/UserEntityList.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace my_veltro_profile_tests {
+
+constexpr const char* kProfilePath = "/api/digital/sub/accounts/100000001/subscriptions/{subscriberId}/profile";
+
+// An edit screen this application does not hold yet, by its storyboard's name.
+class StandInEditScreen : public AppBaseViewController {
+public:
+    explicit StandInEditScreen(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// The profile hub against the Sandbox, opened as the account tab's "PROFILE"
+// action does; the edit screens that do not exist yet are stand-ins.
+class MyVeltroProfileTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        for (const char* name : {"EditBillingAddress", "EditEmailID", "SecurityInfo", "ChangePIN", "EditPassword",
+                                 "SubscriberAddresses"}) {
+            if (platform::Storyboard::named(name)) continue;
+            const std::string storyboard = name;
+            platform::Storyboard::registerScene(
+                storyboard, storyboard, [storyboard] { return std::make_shared<StandInEditScreen>(storyboard); }, true);
+        }
+    }
+    // The account tab's navigation to "PROFILE", run from the tab's root.
+    std::shared_ptr<MyVeltroProfileViewController> openHub(const std::string& user) {
+        signInUser(user);
+        tabs->setSelectedIndex(0);
+        loop->runUntilIdle();
+        root = topScreen();
+        veltroui::ListRowItem::Params fields;
+        fields.id = std::string(VeltroIdentifiers::ActionItemIdentifiers::AccountTab::PROFILE);
+        fields.action = rizirara::Action::NAV;
+        fields.actionURI = fields.id;
+        auto item = veltroui::ListRowItem::make(fields);
+        EXPECT_TRUE(ActionHandler::execute(item, root));
+        loop->runUntilIdle();
+        auto hub = std::dynamic_pointer_cast<MyVeltroProfileViewController>(topScreen());
+        EXPECT_TRUE(hub) << "the hub is shown";
+        return hub;
+    }
+    // The rows of a build from the hub's loaded profile: title, subtitle, button title.
+    struct Row {
+        std::string title;
+        std::string subtitle;
+        std::string button;
+        bool operator==(const Row&) const = default;
+    };
+    static std::vector<Row> rows(const MyVeltroProfileViewManager& manager) {
+        std::vector<Row> shown;
+        for (const auto& cell : {manager.billingAddress(), manager.email(), manager.pin(), manager.securityQuestion(),
+                                 manager.username(), manager.password(), manager.subscriberAddress()}) {
+            if (!cell) continue;
+            shown.push_back({cell->titleLabel()->text(), cell->subTitleLabel()->text(),
+                             cell->editBtnClicked()->title(platform::ControlState::normal).value_or("")});
+        }
+        return shown;
+    }
+    void dismissAlert() {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+        loop->runUntilIdle();
+    }
+    int profileLoads() const {
+        int n = 0;
+        for (const auto& [key, count] : server->counters()) {
+            if (key.find("GET") != std::string::npos && key.find("/profile") != std::string::npos) n += count;
+        }
+        return n;
+    }
+    std::shared_ptr<platform::ViewController> root;
+};
+
+// An owner sees seven rows, a device user five (no PIN, no security
+// question); the PIN and password are never readable; the PIN and question
+// rows are managed, the others edited.
+TEST_F(MyVeltroProfileTest, TheRowsFollowTheRole) {
+    const auto t = [](const char* key) { return getLocalizedString(key); };
+    const std::string edit = t("AccountPreferences.EditButtonTitle");
+    const std::string manage = t("AccountPreferences.ManageButtonTitle");
+    const std::string mask = MyVeltroProfileViewManager::kMask;
+    struct Case {
+        const char* user;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"owner1",
+         {t("AccountPreferences.BillingInfoTitle"), t("AccountPreferences.EmailTitle"), t("AccountPreferences.PINTitle"),
+          t("AccountPreferences.SecurityQuestionTitle"), t("AccountPreferences.UserNameTitle"),
+          t("AccountPreferences.PasswordTitle"), t("Profile.Subscriber.Addresses")}},
+        {"device1",
+         {t("AccountPreferences.BillingInfoTitle"), t("AccountPreferences.EmailTitle"),
+          t("AccountPreferences.UserNameTitle"), t("AccountPreferences.PasswordTitle"), t("Profile.Subscriber.Addresses")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        auto hub = openHub(c.user);
+        ASSERT_TRUE(hub);
+        const auto profile = hub->presenter()->profileInfoEntity();
+        ASSERT_TRUE(profile);
+        // Spacer, heading, spacer, divider, then each row with its divider, and the closing spacer.
+        EXPECT_EQ(hub->stackView()->arrangedSubviews().size(), 4 + 2 * c.titles.size() + 1);
+        MyVeltroProfileViewManager manager(hub->presenter());
+        manager.build();
+        const auto shown = rows(manager);
+        std::vector<std::string> titles;
+        for (const auto& row : shown) titles.push_back(row.title);
+        EXPECT_EQ(titles, c.titles);
+        for (const auto& row : shown) {
+            const bool managed = row.title == t("AccountPreferences.PINTitle") ||
+                                 row.title == t("AccountPreferences.SecurityQuestionTitle");
+            EXPECT_EQ(row.button, managed ? manage : edit) << row.title;
+        }
+        EXPECT_EQ(shown.front().subtitle, MyVeltroProfileViewManager::billingAddressText(hub->presenter()));
+        EXPECT_NE(shown.front().subtitle, "");
+        if (manager.pin()) EXPECT_EQ(manager.pin()->subTitleLabel()->text(), mask);
+        // The profile's first user, whoever is signed in.
+        ASSERT_TRUE(profile->usersEntity && profile->usersEntity->primaryUser());
+        EXPECT_EQ(manager.username()->subTitleLabel()->text(), profile->usersEntity->primaryUser()->userName.value_or(""));
+        const auto password = manager.password()->subTitleLabel()->text();
+        EXPECT_TRUE(password.empty() || password == mask) << "never a readable password: " << password;
+        hub->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A user name changed through the hub: the hub loads the profile again when
+// it comes back on screen and shows the new name, with one set of rows.
+TEST_F(MyVeltroProfileTest, AChangedUserNameShowsOnTheHub) {
+    auto hub = openHub("owner1");
+    ASSERT_TRUE(hub);
+    const auto rowsShown = hub->stackView()->arrangedSubviews().size();
+    const int loads = profileLoads();
+    MyVeltroProfileViewManager before(hub->presenter());
+    before.build();
+    ASSERT_TRUE(platform::UIDriver::tapButton(before.username()->editBtnClicked()));
+    loop->runUntilIdle();
+    auto form = std::dynamic_pointer_cast<EditUsernameViewController>(topScreen());
+    ASSERT_TRUE(form);
+    auto presenter = form->editUsernamePresenter();
+    ASSERT_TRUE(platform::UIDriver::typeText(presenter->usernameValue(), "alex.owner"));
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(server->requestCount("PUT", "/api/digital/usr/users/u-owner1"), 1);
+    dismissAlert();
+    ASSERT_EQ(topScreen(), hub);
+    EXPECT_GT(profileLoads(), loads) << "the cached profile was dropped and loaded again";
+    EXPECT_EQ(hub->stackView()->arrangedSubviews().size(), rowsShown);
+    MyVeltroProfileViewManager after(hub->presenter());
+    after.build();
+    EXPECT_EQ(after.username()->subTitleLabel()->text(), "alex.owner");
+}
+
+// Each row's button opens its own screen, once however often it is tapped.
+// The hub lays its rows out anew when it comes back, so each case takes the rows shown.
+TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
+    auto hub = openHub("owner1");
+    ASSERT_TRUE(hub);
+    using Row = std::shared_ptr<ListRowTableViewCell08> (MyVeltroProfileViewManager::*)() const;
+    const std::pair<Row, std::string> cases[] = {
+        {&MyVeltroProfileViewManager::billingAddress, "EditBillingAddress"},
+        {&MyVeltroProfileViewManager::email, "EditEmailID"},
+        {&MyVeltroProfileViewManager::pin, "ChangePIN"},
+        {&MyVeltroProfileViewManager::securityQuestion, "SecurityInfo"},
+        {&MyVeltroProfileViewManager::username, "EditUsername"},
+        {&MyVeltroProfileViewManager::password, "EditPassword"},
+        {&MyVeltroProfileViewManager::subscriberAddress, "SubscriberAddresses"}};
+    for (const auto& [rowOf, storyboard] : cases) {
+        SCOPED_TRACE(storyboard);
+        MyVeltroProfileViewManager manager(hub->presenter());
+        manager.build();
+        auto row = (manager.*rowOf)();
+        ASSERT_TRUE(row);
+        const auto depth = hub->navigationController()->viewControllers().size();
+        ASSERT_TRUE(platform::UIDriver::tapButton(row->editBtnClicked()));
+        platform::UIDriver::tapButton(row->editBtnClicked());
+        loop->runUntilIdle();
+        EXPECT_EQ(hub->navigationController()->viewControllers().size(), depth + 1);
+        auto opened = topScreen();
+        if (auto standIn = std::dynamic_pointer_cast<StandInEditScreen>(opened)) {
+            EXPECT_EQ(standIn->name, storyboard);
+        } else if (storyboard == "EditPassword") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditUsernameViewController>(opened));
+            EXPECT_EQ(storyboard, "EditUsername");
+        }
+        hub->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        ASSERT_EQ(topScreen(), hub);
+    }
+}
+
+// A failed load shows the error, reports it and leaves the hub once the error is dismissed.
+TEST_F(MyVeltroProfileTest, AFailedLoadShowsTheErrorAndLeaves) {
+    signInUser("owner1");
+    forgetCachedAnswers();
+    server->addFault({"GET", kProfilePath, 500});
+    tabs->setSelectedIndex(0);
+    loop->runUntilIdle();
+    const auto below = topScreen();
+    auto hub = std::dynamic_pointer_cast<MyVeltroProfileViewController>(
+        Utils::getStoryboardInitialViewController(MyVeltroProfileViewController::kStoryboard));
+    ASSERT_TRUE(hub);
+    push(hub);
+    loop->runUntilIdle();
+    EXPECT_TRUE(hub->stackView()->arrangedSubviews().empty());
+    EXPECT_TRUE(hub->presenter()->errorEntity());
+    dismissAlert();
+    EXPECT_EQ(topScreen(), below);
+    bool reported = false;
+    for (const auto& event : analytics->events) {
+        const auto page = event.data.find("app.channelPageName");
+        if (event.name.ends_with("Error") && page != event.data.end() &&
+            page->second.find("Account Profile") != std::string::npos) {
+            reported = true;
+        }
+    }
+    EXPECT_TRUE(reported);
+}
+
+} // namespace my_veltro_profile_tests
+} // namespace veltro::testing
