@@ -128,7 +128,7 @@ TEST_F(CheckoutPaymentScreens, ANewCardBecomesTheOrdersPayment) {
     auto screen = std::dynamic_pointer_cast<SalesAddCreditCardViewController>(
         Utils::getStoryboardInitialViewController("SalesAddCreditCard"));
     ASSERT_TRUE(screen);
-    screen->setAddPaymentDelegate(opener);
+    screen->setAddPaymentDelegate(std::shared_ptr<SalesAddPaymentDelegate>(opener));
     stack->pushViewController(screen, false);
     auto owner = screen->presenter();
     waitFor([&] { return static_cast<bool>(owner->continueButton); });

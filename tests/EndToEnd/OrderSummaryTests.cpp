@@ -19,6 +19,8 @@
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
+#include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
 #include "tests/EndToEnd/SalesCartEndToEnd.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 

@@ -28,4 +28,8 @@ void SalesAddressViewController::viewDidLoad() {
     if (auto owner = presenter()) owner->presentScene();
 }
 
+void SalesAddressViewController::setAddressDelegate(const std::shared_ptr<SalesAddressDelegate>& delegate) {
+    if (auto owner = presenter()) owner->setDelegate(delegate);
+}
+
 } // namespace veltro

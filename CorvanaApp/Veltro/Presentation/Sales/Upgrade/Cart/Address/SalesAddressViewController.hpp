@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesAddressInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/SalesFormViewController.hpp"
 
 #include <memory>
@@ -17,9 +18,9 @@ class SalesAddressPresenter;
 // The checkout's address form (storyboard "SalesAddress"): two address
 // lines, city, state and ZIP code in a scrolled stack, Save in the bottom
 // bar. The opener sets `addressToChange`, makes itself the presenter's
-// delegate and pushes it; with `showAddressUpdateLegalText` the form shows
+// delegate (`setAddressDelegate`) and pushes it; with `showAddressUpdateLegalText` the form shows
 // the content's address-change note.
-class SalesAddressViewController : public SalesFormViewController {
+class SalesAddressViewController : public SalesFormViewController, public SalesAddressInputs {
 public:
     static constexpr const char* kStoryboard = "SalesAddress";
 
@@ -29,7 +30,9 @@ public:
     std::shared_ptr<SalesAddressPresenter> presenter() const;
 
     const std::shared_ptr<rizirara::AddressEntity>& addressToChange() const { return addressToChange_; }
-    void setAddressToChange(std::shared_ptr<rizirara::AddressEntity> address) { addressToChange_ = std::move(address); }
+    void setAddressToChange(std::shared_ptr<rizirara::AddressEntity> address) override { addressToChange_ = std::move(address); }
+    // Handed to the presenter (held weakly there).
+    void setAddressDelegate(const std::shared_ptr<SalesAddressDelegate>& delegate) override;
     bool showAddressUpdateLegalText() const { return showAddressUpdateLegalText_; }
     void setShowAddressUpdateLegalText(bool show) { showAddressUpdateLegalText_ = show; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Sales/CheckoutEditInputs.hpp"
+
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesAddCardInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
 
@@ -19,7 +21,9 @@ class SalesAddCreditCardPresenter;
 // The add-card screen of the checkout (storyboard "SalesAddCreditCard"): a
 // scrolled form above the base's bottom button area. Its opener pushes it
 // and hands it the delegate to tell; it pops itself once the card is paid.
-class SalesAddCreditCardViewController : public SalesBaseViewController, public SalesAddCardInputs {
+class SalesAddCreditCardViewController : public SalesBaseViewController,
+                                         public SalesAddCardInputs,
+                                         public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesAddCreditCard";
 
@@ -31,6 +35,9 @@ public:
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
 
     void setAddPaymentDelegate(const std::shared_ptr<SalesAddPaymentDelegate>& delegate) override;
+    void setAddPaymentDelegate(std::weak_ptr<SalesAddPaymentDelegate> delegate) override {
+        setAddPaymentDelegate(delegate.lock());
+    }
     std::optional<std::string> navigationTitle() override;
     void loadView() override;
     void viewDidLoad() override;

@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/CaptureDevice.hpp"
 #include "Platform/UI/Button.hpp"

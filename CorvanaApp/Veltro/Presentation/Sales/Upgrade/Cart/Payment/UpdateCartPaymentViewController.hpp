@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Sales/CheckoutEditInputs.hpp"
+
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/UpdateCartPaymentInputs.hpp"
 
@@ -19,7 +21,9 @@ class UpdateCartPaymentPresenter;
 // The stored-card screen of the checkout (storyboard "UpdateCartPayment"): a
 // scrolled form above the base's bottom button area. Its opener pushes it
 // with the chosen card; it pops itself after the confirmation.
-class UpdateCartPaymentViewController : public SalesBaseViewController, public UpdateCartPaymentInputs {
+class UpdateCartPaymentViewController : public SalesBaseViewController,
+                                        public UpdateCartPaymentInputs,
+                                        public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "UpdateCartPayment";
 
@@ -30,6 +34,10 @@ public:
 
     void setSelectedWalletId(std::optional<std::string> walletId) override;
     void setHandedPayment(std::shared_ptr<rizirara::CartSummaryPaymentEntity> payment) override;
+    // The order summary hands the cart's payment as the payment to change.
+    void setPaymentInfo(std::shared_ptr<rizirara::CartSummaryPaymentEntity> payment) override {
+        setHandedPayment(std::move(payment));
+    }
     std::optional<std::string> navigationTitle() override;
     void loadView() override;
     void viewDidLoad() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Sales/CheckoutEditInputs.hpp"
+
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/SalesFormViewController.hpp"
 
 #include <memory>
@@ -18,7 +20,7 @@ class SalesPersonalInfoPresenter;
 // summary `popOnCompletion`, the delivery and add-card screens
 // `launchFromShippingOrPayment`; with either, a finished Continue only closes
 // this screen and uncovers its opener.
-class SalesPersonalInfoViewController : public SalesFormViewController {
+class SalesPersonalInfoViewController : public SalesFormViewController, public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesPersonalInfo";
 
@@ -27,7 +29,7 @@ public:
 
     std::shared_ptr<SalesPersonalInfoPresenter> presenter() const;
 
-    void setPopOnCompletion(bool pop) { popOnCompletion_ = pop; }
+    void setPopOnCompletion(bool pop) override { popOnCompletion_ = pop; }
     bool launchFromShippingOrPayment() const { return launchFromShippingOrPayment_; }
     void setLaunchFromShippingOrPayment(bool launched) { launchFromShippingOrPayment_ = launched; }
     bool popOnCompletion() const override { return popOnCompletion_ || launchFromShippingOrPayment_; }

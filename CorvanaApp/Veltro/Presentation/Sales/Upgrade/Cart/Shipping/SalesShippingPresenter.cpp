@@ -48,7 +48,7 @@ using rizirara::DeviceDeliveryType;
 constexpr const char* kContinueTap = "SalesShipping.Continue";
 constexpr std::int64_t kPickupDuration = 15;
 
-std::string text(std::string_view value) { return std::string(value); }
+std::string asText(std::string_view value) { return std::string(value); }
 
 } // namespace sales_shipping_presenter
 
@@ -67,7 +67,7 @@ bool SalesShippingPresenter::isKindOf(std::string_view className) const {
 }
 
 std::string SalesShippingPresenter::pageName() const {
-    return StringFormatting::format(text(AnalyticsConstants::SalesConstants::PAGE_NAME_DELIVERY_OPTIONS),
+    return StringFormatting::format(asText(AnalyticsConstants::SalesConstants::PAGE_NAME_DELIVERY_OPTIONS),
                                     {SalesPresenter::getCartType()});
 }
 
@@ -556,12 +556,12 @@ void SalesShippingPresenter::optionSelected(const std::shared_ptr<platform::View
         using Pages = AnalyticsConstants::SalesConstants;
         if (selectedStore_) {
             lowerFunnelPageDisplayedAnalytics(
-                std::nullopt, StringFormatting::format(text(Pages::PAGE_NAME_UPGRADE_PIS_OPTION), {getCartType()}));
+                std::nullopt, StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_OPTION), {getCartType()}));
         } else {
             lowerFunnelPageDisplayedAnalytics(
-                AnalyticsDictionary{{text(AnalyticsConstants::KeyDefinitions::KEY_APP_MESSAGE),
-                                     text(Pages::PAGE_NAME_UPGRADE_PIS_NOSTOCK_MESSAGE)}},
-                StringFormatting::format(text(Pages::PAGE_NAME_UPGRADE_PIS_ERROR), {getCartType()}));
+                AnalyticsDictionary{{asText(AnalyticsConstants::KeyDefinitions::KEY_APP_MESSAGE),
+                                     asText(Pages::PAGE_NAME_UPGRADE_PIS_NOSTOCK_MESSAGE)}},
+                StringFormatting::format(asText(Pages::PAGE_NAME_UPGRADE_PIS_ERROR), {getCartType()}));
         }
     } else {
         selectedOptionId_ = DeviceDeliveryType::STH;
@@ -570,11 +570,11 @@ void SalesShippingPresenter::optionSelected(const std::shared_ptr<platform::View
         if (shippingOptionsEntity_) {
             for (const auto& option : shippingOptionsEntity_->shippingOptions) {
                 if (!option || option->code != code || !option->shippingDuration) continue;
-                trackAction(text(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
+                trackAction(asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_SALES_UPGRADE_E_STORE),
                             StringFormatting::format("Clicked - %@", {*option->shippingDuration}), pageName(),
                             AnalyticsDictionary{
-                                {text(AnalyticsConstants::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
-                                 text(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT)}});
+                                {asText(AnalyticsConstants::KeyDefinitions::KEY_APP_SITE_SUBSUBSECTION),
+                                 asText(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSUBSECTION_SALES_CHECKOUT)}});
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvanaApp/Veltro/Presentation/Sales/CheckoutEditInputs.hpp"
+
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBaseViewController.hpp"
 
 #include <memory>
@@ -19,7 +21,7 @@ class SalesShippingPresenter;
 // first load starts when the view has loaded; coming back after the step
 // was completed loads once more. Opened from the order summary
 // (popOnCompletion set), the button saves and the step returns there.
-class SalesShippingViewController : public SalesBaseViewController {
+class SalesShippingViewController : public SalesBaseViewController, public CheckoutEditInputs {
 public:
     static constexpr const char* kStoryboard = "SalesShipping";
 
@@ -30,7 +32,7 @@ public:
     std::shared_ptr<platform::StackView> mainStackView() const { return mainStackView_.lock(); }
 
     bool popOnCompletion() const override { return popOnCompletion_; }
-    void setPopOnCompletion(bool pop) { popOnCompletion_ = pop; }
+    void setPopOnCompletion(bool pop) override { popOnCompletion_ = pop; }
 
     std::optional<std::string> navigationTitle() override;
     void loadView() override;

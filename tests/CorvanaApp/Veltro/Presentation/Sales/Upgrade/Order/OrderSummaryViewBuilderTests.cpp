@@ -1,3 +1,6 @@
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include <functional>
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/SalesAccountCreditCardEntity.hpp"
 #include <algorithm>
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryBuilderTest.hpp"
@@ -130,9 +133,7 @@ TEST_F(OrderSummaryViewBuilderTest, TheSummaryCardsShowTheirRecords) {
     EXPECT_TRUE(shows("Springfield"));
     EXPECT_FALSE(card("Your devices")->overflowButton()->title(platform::ControlState::normal));
     for (const char* editable : {"Contact", "Shipping"}) {
-        auto edit = card(editable)->overflowButton();
-        EXPECT_EQ(edit->title(platform::ControlState::normal), "Edit") << editable;
-        EXPECT_TRUE(UIDriver::tapButton(edit).ok()) << editable << ": " << UIDriver::lastResult().reason();
+        EXPECT_EQ(card(editable)->overflowButton()->title(platform::ControlState::normal), "Edit") << editable;
     }
 
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::SHIPPING_INFO});
@@ -372,6 +373,21 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
     const Blocks fewer(again.begin() + 8, again.end() - 3);
     EXPECT_EQ(fewer, (Blocks{"I accept the wireless terms."}));
     rizirara::ShoppingCartEntity::setShared(nullptr);
+}
+
+// A card's edit opens its form over the summary.
+TEST_F(OrderSummaryViewBuilderTest, TheContactEditOpensThePersonalInformationForm) {
+    build();
+    ASSERT_TRUE(UIDriver::tapButton(card("Contact")->overflowButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::SalesPersonalInfoViewController>(selectedStack()->topViewController()));
+}
+
+TEST_F(OrderSummaryViewBuilderTest, TheShippingEditOpensTheDeliveryStep) {
+    build();
+    ASSERT_TRUE(UIDriver::tapButton(card("Shipping")->overflowButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::SalesShippingViewController>(selectedStack()->topViewController()));
 }
 
 TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsTallAsAShareOfTheScreenAndTakesATapAnywhere) {
