@@ -72,11 +72,18 @@ protected:
         if (!screen) return nullptr;
         stack_->pushViewController(screen, false);
         auto presenter = screen->presenter();
-        waitFor([&] { return presenter->paymentOptions() && presenter->cartStatusEntity() && presenter->paymentInfo(); });
+        // Loaded and laid out: the order button exists only once the whole
+        // load has been built into the page.
+        waitFor([&] { return presenter->continueButton() != nullptr; }, kOrderWait);
+        EXPECT_TRUE(presenter->paymentOptions() && presenter->cartStatusEntity() && presenter->paymentInfo());
         return presenter;
     }
+    // An order is a dozen exchanges with the Sandbox (saves, payment,
+    // confirmation); on a loaded machine under the sanitizers that takes a
+    // while, so its waits are long. They only run out when something is wrong.
+    static constexpr double kOrderWait = 90;
     void waitForOrder() {
-        waitFor([] { return ShoppingCartEntity::shared()->confirmCartEntity != nullptr; });
+        waitFor([] { return ShoppingCartEntity::shared()->confirmCartEntity != nullptr; }, kOrderWait);
     }
 
     std::shared_ptr<platform::Window> window_;
@@ -104,10 +111,10 @@ TEST_F(OrderSummaryEndToEnd, TheTypedCodeAndTheWalletTokenAreSentButLeftInNoFile
          [this, token](auto& presenter) {
              presenter.setSelectedWalletId("APPLE_PAY");
              presenter.submitOrder();
-             waitFor([&] { return presenter.walletSheet() != nullptr; });
+             waitFor([&] { return presenter.walletSheet() != nullptr; }, kOrderWait);
              auto sheet = presenter.walletSheet();
              ASSERT_TRUE(sheet && sheet->authorize(token));
-             waitFor([&] { return sheet->state() != PaymentAuthorizationViewController::State::authorising; });
+             waitFor([&] { return sheet->state() != PaymentAuthorizationViewController::State::authorising; }, kOrderWait);
              ASSERT_EQ(sheet->state(), PaymentAuthorizationViewController::State::succeeded);
              ASSERT_TRUE(sheet->close());
          },
