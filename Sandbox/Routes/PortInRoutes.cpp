@@ -16,36 +16,93 @@ namespace {
 
 using nlohmann::json;
 
-// The number set-up of an order's new lines (the cart's "GROSS_ADD"
-// packages, each named by its package id): the options, the set-up the last
+// The number set-up of an order's new lines (the subpackages of the cart's
+// "GROSS_ADD" packages, each named by its subpackage id): the options, the set-up the last
 // submission stored (every line taking a new number before one) and the
-// submission, which completes NUMBER_SETUP_INFO. A ported number must have
+// submission, which completes NUMBER_SETUP_INFO and must set up every new
+// line. A ported number must have
 // ten digits and belong to a carrier of sales/port-in.json (by its first six
 // digits).
 
 constexpr const char* kPortInOrders = "/api/digital/inappupgrade/orders/";
 constexpr const char* kNumberSetupSection = "numberSetup";
 
+// The new lines' subpackages, each with its line id (the subpackage id, as
+// the cart details and the device agreements name the line).
+json newLineSubpackages(const CheckoutCart& cart) {
+    json lines = json::array();
+    for (const auto& package : cart.details.value("packages", json::array())) {
+        if (package.value("packageType", "") != "GROSS_ADD") continue;
+        for (const auto& sub : package.value("subpackages", json::array())) lines.push_back(sub);
+    }
+    return lines;
+}
+
 json newLineIds(const CheckoutCart& cart) {
     json ids = json::array();
-    for (const auto& package : cart.details.value("packages", json::array())) {
-        if (package.value("packageType", "") == "GROSS_ADD") ids.push_back(package["packageId"]);
-    }
+    for (const auto& sub : newLineSubpackages(cart)) ids.push_back(sub["subPackageId"]);
     return ids;
 }
+
+// --- Lines that must bring their number ---
+// sales/port-in-transfer.json: a new line on a plan of "mandatoryTransferPlans"
+// must transfer its number; an order with a new line on a plan of
+// "orderTransferPlans" (or with a line that must) needs at least one of its
+// new lines to transfer. A submission that breaks either is refused.
+
+bool onPlanOf(const SandboxServer& server, const json& subpackage, const char* list) {
+    const auto plans = RouteAnswers::fixtureObject(server, "sales/port-in-transfer.json").value(list, json::array());
+    const auto plan = subpackage.contains("plan") && subpackage["plan"].is_object()
+                          ? subpackage["plan"].value("planSOCSKU", "")
+                          : std::string();
+    return !plan.empty() && std::find(plans.begin(), plans.end(), plan) != plans.end();
+}
+
+bool transferMandatory(const SandboxServer& server, const json& subpackage) {
+    return onPlanOf(server, subpackage, "mandatoryTransferPlans");
+}
+
+bool orderNeedsTransfer(const SandboxServer& server, const CheckoutCart& cart) {
+    const auto lines = newLineSubpackages(cart);
+    return std::any_of(lines.begin(), lines.end(), [&](const json& sub) {
+        return transferMandatory(server, sub) || onPlanOf(server, sub, "orderTransferPlans");
+    });
+}
+
+// The refusal of a set-up (the stored entries) that leaves a required transfer out; nothing when it is whole.
+std::optional<SandboxResponse> transferRefusal(const SandboxServer& server, const CheckoutCart& cart, const json& entries) {
+    const auto ported = [&](const json& id) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const json& entry) { return entry["uniqueId"] == id && entry["selectedLineType"] == "PORT"; });
+    };
+    bool anyPorted = false;
+    for (const auto& sub : newLineSubpackages(cart)) {
+        const bool port = ported(sub["subPackageId"]);
+        anyPorted = anyPorted || port;
+        if (transferMandatory(server, sub) && !port) {
+            return CheckoutCart::errorObject(422, "TRANSFER_REQUIRED", "This line must transfer its number.");
+        }
+    }
+    if (orderNeedsTransfer(server, cart) && !anyPorted) {
+        return CheckoutCart::errorObject(422, "TRANSFER_REQUIRED", "The order needs a transferred number.");
+    }
+    return std::nullopt;
+}
+
+// --- end of lines that must bring their number ---
 
 SandboxResponse numberSetupOptions(SandboxServer& server, const RouteCall& call) {
     const auto cart = CheckoutCart::of(server, call);
     if (cart.refusal) return *cart.refusal;
     const auto fixture = RouteAnswers::fixtureObject(server, "sales/port-in.json");
     json lines = json::array();
-    for (const auto& id : newLineIds(cart)) {
-        lines.push_back({{"uniqueID", id},
-                         {"isPortInMandatory", false},
+    for (const auto& sub : newLineSubpackages(cart)) {
+        lines.push_back({{"uniqueID", sub["subPackageId"]},
+                         {"isPortInMandatory", transferMandatory(server, sub)},
                          {"participatesInPortInDiscount", true},
                          {"portInAllowed", true}});
     }
-    json answer = {{"atleastOnePortInNeeded", false},
+    json answer = {{"atleastOnePortInNeeded", orderNeedsTransfer(server, cart)},
                    {"defaultNPA", fixture.value("defaultNPA", "")},
                    {"subscriptionLineOptions", lines}};
     if (fixture.contains("requiredCarrier") && fixture["requiredCarrier"].is_string()) {
@@ -122,6 +179,12 @@ SandboxResponse submitNumberSetup(SandboxServer& server, const RouteCall& call) 
         }
         entries.push_back(stored);
     }
+    // Every new line of the order is set up by the submission.
+    for (const auto& id : lines) {
+        const bool setUp = std::any_of(entries.begin(), entries.end(), [&](const json& entry) { return entry["uniqueId"] == id; });
+        if (!setUp) return CheckoutCart::errorObject(422, "LINE_NOT_SET_UP", "The set-up leaves a new line out.");
+    }
+    if (auto refusal = transferRefusal(server, cart, entries)) return *refusal;
     json setup = {{"validateAccountInfoOffline", (*body)["validateAccountInfoOffline"]},
                   {"subscriptionPortInInfo", entries}};
     if (carrier) setup["carrier"] = *carrier;

@@ -73,6 +73,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/PortIn/PortInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
@@ -367,6 +368,8 @@ void AppStoryboards::registerAll() {
         [] { return UpdateCartPaymentViewController::makeScene(); }, true);
     // The cart's financing offers (the flow's step when the cart must carry one) and its offer card.
     FinancingOffersViewController::registerScene();
+    // The number set-up step (after the review cart, when a new line may or must bring its number) and its line card.
+    PortInViewController::registerScene();
     // The price breakdown of a cart, an offer-priced cart or a placed order, and the nibs it loads by name.
     CartDetailsViewController::registerScene();
     // The plan wall of the add-a-line flow (with its card) and the details of one plan offer.

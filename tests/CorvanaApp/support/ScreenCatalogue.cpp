@@ -385,6 +385,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return pushScene<UpdateCartPaymentViewController>(t, Tab::shop, "UpdateCartPayment", {},
                                                           [](auto& screen) { screen.setSelectedWalletId("W-VISA-1111"); });
     });
+    // The number set-up of two new lines, the first free to choose, the second bound to transfer its number.
+    add("PortIn", [](SandboxScreenTest& t) -> Screen {
+        if (!putNewLinesIntoCart(t, {"SHARE20", "UNLSTART"})) return nullptr;
+        return pushScene(t, Tab::shop, "PortIn");
+    });
     // The review cart of a financed and a full-price upgrade.
     add("CartSummary", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;
@@ -630,6 +635,29 @@ std::string putCompletedUpgradeIntoCart(SandboxScreenTest& test) {
     mark.body = R"({"accountId": "100000001"})";  // the signed-in default account
     const auto marked = test.server->handle(mark);
     return marked.status == 200 ? packageId : std::string();
+}
+
+bool putNewLinesIntoCart(SandboxScreenTest& test, const std::vector<std::string>& plans) {
+    static const std::vector<std::pair<std::string, std::string>> kDevices{
+        {"ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL"}, {"ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FULL"}};
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const auto& [item, contract] = kDevices[i % kDevices.size()];
+        rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::grossAdd);
+        auto session = rizirara::ShoppingEntity::shared();
+        session->itemId = item;
+        session->contractPricing = rizirara::testing::contractPricing(contract, false);
+        session->planID = plans[i];
+        bool added = false;
+        rizirara::CartInteractor().addPackage([&added](auto package) { added = package && !package->packages.empty(); },
+                                              [](auto) {}, nullptr);
+        test.loop->runUntilIdle();
+        if (!added) return false;
+    }
+    std::shared_ptr<rizirara::CartDetailsEntity> details;
+    rizirara::CartInteractor().getCartDetails([&details](auto cart) { details = std::move(cart); }, [](auto) {}, nullptr);
+    test.loop->runUntilIdle();
+    return details && details->packages.size() == plans.size() &&
+           rizirara::ShoppingCartEntity::shared()->deviceDetailsContent != nullptr;
 }
 
 const std::vector<CatalogueScreen>& screenCatalogue() {

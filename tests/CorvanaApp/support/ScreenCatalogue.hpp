@@ -67,6 +67,11 @@ std::string putFinancedUpgradeIntoCart(SandboxScreenTest& test);
 // paid in full, with the cart's details and device content loaded into the
 // shared cart, as the checkout holds them. False when the Sandbox refused.
 bool putFinancedAndFullPriceUpgradesIntoCart(SandboxScreenTest& test);
+// New lines on the plans, in order, put into the signed-in account's cart
+// (Testphone 13 128 GB Midnight and Testphone 12 256 GB by turns, paid in
+// full), with the cart's details and device content loaded into the shared
+// cart. False when the Sandbox refused.
+bool putNewLinesIntoCart(SandboxScreenTest& test, const std::vector<std::string>& plans);
 // The financed upgrade of line 1 in the Sandbox cart with every checkout
 // section marked complete, as the checkout summary finds it after the delivery
 // step; the package's id, or nothing when the cart refused it.

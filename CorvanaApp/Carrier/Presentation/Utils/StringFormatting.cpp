@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -193,6 +194,21 @@ std::string StringFormatting::getTextList(const std::vector<std::map<std::string
         for (const auto& [key, value] : dictionary) {
             out += value + "\n\n";
         }
+    }
+    return out;
+}
+
+std::string StringFormatting::capitalisedWords(const std::string& text) {
+    std::string out = text;
+    bool start = true;
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isspace(u)) {
+            start = true;
+            continue;
+        }
+        c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
+        start = false;
     }
     return out;
 }

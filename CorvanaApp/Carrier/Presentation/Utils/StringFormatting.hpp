@@ -42,6 +42,8 @@ public:
     static std::string getEnumeratedTextList(const std::vector<std::string>& textArray);
     // Every value of every dictionary, each followed by an empty line.
     static std::string getTextList(const std::vector<std::map<std::string, std::string>>& textArray);
+    // Each word's first letter upper case, the rest lower case (ASCII letters): "JET BLACK" reads "Jet Black".
+    static std::string capitalisedWords(const std::string& text);
 };
 
 } // namespace veltro

@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewManager.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesPresenter.hpp"
@@ -22,26 +24,6 @@
 
 namespace veltro {
 
-namespace {
-
-// Each word's first letter upper case, the rest lower case (ASCII letters).
-std::string capitalisedWords(const std::string& text) {
-    std::string out = text;
-    bool start = true;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isspace(u)) {
-            start = true;
-            continue;
-        }
-        c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-        start = false;
-    }
-    return out;
-}
-
-} // namespace
-
 TradeInDeviceConditionDetailsViewManager::TradeInDeviceConditionDetailsViewManager(
     std::shared_ptr<TradeInDeviceConditionDetailsPresenter> presenter)
     : presenter_(std::move(presenter)) {}
@@ -50,7 +32,7 @@ std::string TradeInDeviceConditionDetailsViewManager::contractTypeText(const riz
                                                                        const std::string& itemID) {
     const auto item = deviceContent.getItem(itemID);
     const auto product = deviceContent.getProductForItem(itemID);
-    const std::string color = item && item->color ? capitalisedWords(*item->color) : "";
+    const std::string color = item && item->color ? StringFormatting::capitalisedWords(*item->color) : "";
     const std::string storage = product ? product->getStorageValue() + product->storageUnit.value_or("") : "";
     return color + ", " + storage;
 }
