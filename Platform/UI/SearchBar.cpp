@@ -25,10 +25,9 @@ public:
     void textFieldDidChange(TextField& field) override {
         if (auto delegate = bar_.delegate()) delegate->searchBarTextDidChange(bar_, field.text());
     }
-    bool textFieldShouldReturn(TextField&) override {
-        bar_.userPressSearch();
-        return false;
-    }
+    // The return key is the bar's search key; the bar's delegate decides
+    // whether the keyboard goes.
+    bool textFieldShouldReturn(TextField&) override { return bar_.userPressSearch(); }
 
 private:
     SearchBar& bar_;
