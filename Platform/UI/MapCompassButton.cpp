@@ -5,6 +5,7 @@
 namespace platform {
 
 MapCompassButton::MapCompassButton(const std::shared_ptr<MapView>& mapView) : Button({0, 0, 40, 40}), map_(mapView) {
+    setImage(Image::named("ic_map_compass"));
     setAccessibilityLabel("Compass");
     addAction(ControlEvent::touchUpInside, [button = this] { button->turnNorth(); });
 }
