@@ -29,6 +29,8 @@ public:
     using Geocoder::geocode;
 
     const std::string& serviceBase() const { return base_; }
+    // Whether it was given a base or a way to find one.
+    bool hasService() const { return provider_ || !base_.empty(); }
 
     // Reads the service's answer body ({"places": [...]}); an error for a
     // body that is not one.
