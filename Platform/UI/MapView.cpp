@@ -70,7 +70,10 @@ void MapView::addAnnotations(const std::vector<std::shared_ptr<MapAnnotation>>& 
 void MapView::removeAnnotation(const std::shared_ptr<MapAnnotation>& annotation) {
     auto it = std::find(annotations_.begin(), annotations_.end(), annotation);
     if (it == annotations_.end()) return;
-    if (selected_ == annotation) selected_.reset();
+    if (selected_ == annotation) {
+        selected_.reset();
+        hideCallout();
+    }
     if (auto view = views_.find(annotation.get()); view != views_.end()) {
         view->second->selected_ = false;
         if (!view->second->reuseIdentifier().empty()) reusable_[view->second->reuseIdentifier()].push_back(view->second);
@@ -141,6 +144,7 @@ bool MapView::selectAnnotation(const std::shared_ptr<MapAnnotation>& annotation,
     selected_ = annotation;
     auto view = viewFor(annotation);
     view->selected_ = true;
+    showCallout(view);
     annotationsChanged();
     if (auto delegate = delegate_.lock()) delegate->mapViewDidSelect(*this, view);
     return true;
@@ -152,6 +156,7 @@ bool MapView::deselectAnnotation(const std::shared_ptr<MapAnnotation>& annotatio
     auto view = viewFor(annotation);
     selected_.reset();
     if (view) view->selected_ = false;
+    hideCallout();
     annotationsChanged();
     if (auto delegate = delegate_.lock(); delegate && view) delegate->mapViewDidDeselect(*this, view);
     return true;
@@ -164,7 +169,10 @@ void MapView::setShowsUserLocation(bool shows) {
         startFollowingLocation();
     } else {
         stopFollowingLocation();
-        if (selected_ == userLocation_) selected_.reset();
+        if (selected_ == userLocation_) {
+            selected_.reset();
+            hideCallout();
+        }
     }
     annotationsChanged();
 }
@@ -188,6 +196,20 @@ void MapView::setHeading(double degrees) {
 
 std::string MapView::spokenText() const {
     return accessibilityLabel().empty() ? std::string("Map") : accessibilityLabel();
+}
+
+std::shared_ptr<View> MapView::calloutAccessory() const { return callout_.lock(); }
+
+void MapView::showCallout(const std::shared_ptr<MapAnnotationView>& view) {
+    hideCallout();
+    if (!view || !view->canShowCallout || !view->rightCalloutAccessoryView) return;
+    callout_ = view->rightCalloutAccessoryView;
+    addSubview(view->rightCalloutAccessoryView);
+}
+
+void MapView::hideCallout() {
+    if (auto accessory = callout_.lock(); accessory && accessory->isSubviewOf(*this)) accessory->removeFromSuperview();
+    callout_.reset();
 }
 
 void MapView::annotationsChanged() {

@@ -78,6 +78,10 @@ public:
     // tells the delegate; false for an annotation not on the map.
     bool selectAnnotation(const std::shared_ptr<MapAnnotation>& annotation, bool animated = false);
     bool deselectAnnotation(const std::shared_ptr<MapAnnotation>& annotation, bool animated = false);
+    // The selected pin's callout accessory (its view's rightCalloutAccessoryView
+    // when it can show a callout): a subview of the map while the pin is
+    // selected, so a person (and a driver) can tap it.
+    std::shared_ptr<View> calloutAccessory() const;
 
     // --- User location -------------------------------------------------------
     bool showsUserLocation() const { return showsUserLocation_; }
@@ -104,6 +108,8 @@ protected:
 
 private:
     void annotationsChanged();
+    void showCallout(const std::shared_ptr<MapAnnotationView>& view);
+    void hideCallout();
     void userLocationArrived(Coordinate coordinate);
     void startFollowingLocation();
     void stopFollowingLocation();
@@ -117,6 +123,7 @@ private:
     std::map<std::string, AnnotationViewFactory> factories_;
     std::map<std::string, std::vector<std::shared_ptr<MapAnnotationView>>> reusable_;
     std::shared_ptr<MapAnnotation> selected_;
+    std::weak_ptr<View> callout_;
     bool showsUserLocation_ = false;
     std::shared_ptr<UserLocationAnnotation> userLocation_;
     std::optional<std::uint64_t> locationToken_;

@@ -28,6 +28,15 @@ constexpr int kMarkerWidth = 28;
 constexpr int kMarkerHeight = 36;
 constexpr int kCornerMargin = 20;
 constexpr int kCornerGap = 12;
+constexpr int kCalloutWidth = 210;
+constexpr int kCalloutHeight = 46;
+constexpr int kAccessorySide = 36;
+
+// Where the callout of a pin whose tip is at `tip` stands (above its marker).
+QRectF calloutBox(QPointF tip) {
+    return {tip.x() - kCalloutWidth / 2.0, tip.y() - kMarkerHeight * 1.35 - 10 - kCalloutHeight,
+            static_cast<double>(kCalloutWidth), static_cast<double>(kCalloutHeight)};
+}
 
 // A grid step in degrees that gives a few lines across the span.
 double gridStep(double span) {
@@ -211,9 +220,34 @@ private:
                 painter.drawEllipse(centre, r * 0.35, r * 0.35);
             }
         }
+        if (selected && view && view->canShowCallout) return drawCallout(painter, *annotation, p);
         const bool titleShown = view && (view->titleVisibility == MapAnnotationView::TitleVisibility::visible ||
                                           (view->titleVisibility == MapAnnotationView::TitleVisibility::adaptive && selected));
         if (titleShown || selected) drawTitle(painter, annotation->title(), p + QPointF(0, 14), selected);
+    }
+
+    // A white bubble with the title over the subtitle; the accessory stands at its right.
+    void drawCallout(QPainter& painter, const MapAnnotation& annotation, QPointF tip) const {
+        const QRectF box = calloutBox(tip);
+        painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 8, 8);
+        QFont font = painter.font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(0x22, 0x22, 0x22));
+        const QRectF text = box.adjusted(10, 4, -(kAccessorySide + 8), -4);
+        const auto subtitle = annotation.subtitle();
+        painter.drawText(text, (subtitle ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignLeft,
+                         QtViewStyle::text(annotation.title().value_or("")));
+        if (subtitle) {
+            font.setBold(false);
+            font.setPixelSize(11);
+            painter.setFont(font);
+            painter.setPen(QColor(0x55, 0x55, 0x55));
+            painter.drawText(text, Qt::AlignBottom | Qt::AlignLeft, QtViewStyle::text(*subtitle));
+        }
     }
 
     void drawTitle(QPainter& painter, const std::optional<std::string>& title, QPointF at, bool bold) const {
@@ -263,9 +297,21 @@ void QtMapViewAdapter::syncChildren(QtRenderContext& context, const std::shared_
     std::vector<QWidget*> widgets;
     for (const auto& kid : kids) widgets.push_back(context.sync(kid, widget));
     // Placed at every sync: the map's corner moves with the window's width.
+    auto map = std::static_pointer_cast<MapView>(view);
+    const auto callout = map->calloutAccessory();
     int y = kCornerMargin;
     for (std::size_t i = 0; i < kids.size(); ++i) {
         QWidget* w = widgets[i];
+        if (kids[i] == callout && !map->selectedAnnotations().empty()) {
+            // The selected pin's accessory stands at the right of its callout.
+            const Point tip = map->pointFor(map->selectedAnnotations().front()->coordinate());
+            const QRectF box = calloutBox(QPointF(tip.x, tip.y));
+            w->setGeometry(static_cast<int>(box.right()) - kAccessorySide - 5,
+                           static_cast<int>(box.top() + (kCalloutHeight - kAccessorySide) / 2.0), kAccessorySide,
+                           kAccessorySide);
+            w->raise();
+            continue;
+        }
         const QSize size = w->sizeHint().expandedTo(QSize(36, 36));
         w->setGeometry(widget->width() - kCornerMargin - size.width(), y, size.width(), size.height());
         w->raise();

@@ -1,5 +1,6 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapUserTrackingButton.hpp"
 #include "Platform/UI/MapView.hpp"
@@ -234,6 +235,35 @@ TEST(MapButtons, TheCompassShowsOnlyWhileTheMapIsTurnedUnlessTold) {
     w.map->setHeading(90);
     compass->turnNorth();
     EXPECT_EQ(w.map->heading(), 0.0);
+}
+
+// A pin that can show a callout puts its accessory button in the map while
+// it is selected, so a person can tap it; it goes with the selection.
+TEST(MapPins, TheSelectedPinsCalloutButtonIsTappableOnlyWhileSelected) {
+    MapWorld w;
+    int taps = 0;
+    auto details = std::make_shared<Button>();
+    details->setAccessibilityLabel("Details");
+    details->addAction(ControlEvent::touchUpInside, [&taps] { ++taps; });
+    w.map->registerAnnotationView(MapView::kDefaultAnnotationViewReuseIdentifier,
+                                  [details](std::shared_ptr<MapAnnotation> a, const std::string& reuse) {
+                                      auto view = std::make_shared<MapAnnotationView>(std::move(a), reuse);
+                                      view->canShowCallout = view->annotation() && view->annotation()->identifier() == "2101";
+                                      view->rightCalloutAccessoryView = details;
+                                      return view;
+                                  });
+    EXPECT_EQ(UIDriver::tap(details).refusal(), Refusal::notInWindow);
+    ASSERT_TRUE(UIDriver::tapPin(w.map, "2101"));
+    EXPECT_EQ(w.map->calloutAccessory(), details);
+    EXPECT_TRUE(UIDriver::tap(details));
+    EXPECT_EQ(taps, 1);
+    ASSERT_TRUE(UIDriver::tapPin(w.map, "2102"));  // shows no callout
+    EXPECT_EQ(w.map->calloutAccessory(), nullptr);
+    EXPECT_FALSE(details->isSubviewOf(*w.map));
+    ASSERT_TRUE(UIDriver::tapPin(w.map, "2101"));
+    w.map->removeAnnotation(w.lakeview);
+    EXPECT_FALSE(details->isSubviewOf(*w.map)) << "a removed pin takes its callout with it";
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace map_view_tests

@@ -2,6 +2,7 @@
 
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapUserTrackingButton.hpp"
@@ -10,6 +11,7 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QLineEdit>
@@ -155,6 +157,49 @@ TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(scene.bar->text(), "60657");
     EXPECT_EQ(scene.recorder->events.back(), "search 60657");
+}
+
+// A pin that shows a callout: its title and subtitle in a bubble over it, the
+// accessory button at the bubble's right, where a click taps it.
+TEST_F(QtMapViewAdapterTest, ASelectedPinsCalloutShowsItsButtonBesideTheTitle) {
+    auto map = std::make_shared<MapView>();
+    map->setFixedHeight(320);
+    map->setRegion(CoordinateRegion::withDistance({41.90, -87.64}, 10000, 10000));
+    auto place = std::make_shared<PointAnnotation>(Coordinate{41.8830, -87.6290}, "1 S State St", "place");
+    place->setSubtitle("Chicago IL");
+    map->addAnnotation(place);
+    int taps = 0;
+    auto details = std::make_shared<Button>();
+    details->setTitle("i");
+    details->addAction(ControlEvent::touchUpInside, [&taps] { ++taps; });
+    map->registerAnnotationView(MapView::kDefaultAnnotationViewReuseIdentifier,
+                                [details](std::shared_ptr<MapAnnotation> a, const std::string& reuse) {
+                                    auto view = std::make_shared<MapAnnotationView>(std::move(a), reuse);
+                                    view->kind = MapAnnotationView::Kind::pin;
+                                    view->canShowCallout = true;
+                                    view->rightCalloutAccessoryView = details;
+                                    return view;
+                                });
+    auto window = qttest::windowShowing(map, "Report an issue");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    ASSERT_TRUE(UIDriver::tapPin(map, "place"));
+    renderer.update();
+    qttest::settle();
+    QWidget* button = renderer.widgetFor(*details);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isVisibleTo(root));
+    QWidget* canvas = renderer.widgetFor(*map);
+    const Point tip = map->pointFor(place->coordinate());
+    const QPoint at = qttest::placeIn(button, canvas);
+    EXPECT_GT(at.x(), tip.x) << "right of the pin";
+    EXPECT_LT(at.y() + button->height(), tip.y) << "above it";
+    EXPECT_GT(qttest::saveGrab(root, "map-callout"), 0u);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace qt_map_view_adapter_tests
