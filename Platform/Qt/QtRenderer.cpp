@@ -15,6 +15,8 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
+#include "Platform/UI/SwipeGestureRecognizer.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
@@ -28,6 +30,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -138,14 +141,45 @@ struct QtRenderer::Impl final : QtRenderContext {
     protected:
         bool eventFilter(QObject* object, QEvent* event) override {
             if (event->type() == QEvent::KeyPress) return stepped(object, *static_cast<QKeyEvent*>(event));
+            if (event->type() == QEvent::MouseButtonPress) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                pressedAt = mouse->globalPosition();
+                pressedTime = mouse->timestamp();
+                return false;
+            }
             if (event->type() != QEvent::MouseButtonRelease) return false;
             auto view = QtViewAdapter::boundView(object);
             if (!view) return false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF moved = mouse->globalPosition() - pressedAt;
+            // A press drawn across a view that follows drags is a drag, through the driver.
+            if (moved.manhattanLength() >= kDragSlop && followsDrags(view)) {
+                const double seconds = std::max(0.01, (mouse->timestamp() - pressedTime) / 1000.0);
+                UIDriver::drag(view, {moved.x(), moved.y()}, seconds);
+                return true;
+            }
             UIDriver::tap(view);
             return true;
         }
 
     private:
+        static constexpr double kDragSlop = 8.0;
+        QPointF pressedAt;
+        quint64 pressedTime = 0;
+
+        // Whether the view or one up the tree has a pan or swipe recognizer.
+        static bool followsDrags(std::shared_ptr<View> view) {
+            for (; view; view = view->superview()) {
+                for (const auto& recognizer : view->gestureRecognizers()) {
+                    if (std::dynamic_pointer_cast<PanGestureRecognizer>(recognizer) ||
+                        std::dynamic_pointer_cast<SwipeGestureRecognizer>(recognizer)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }
+
         static bool stepped(QObject* object, const QKeyEvent& key) {
             const bool up = key.key() == Qt::Key_Right || key.key() == Qt::Key_Up;
             const bool down = key.key() == Qt::Key_Left || key.key() == Qt::Key_Down;

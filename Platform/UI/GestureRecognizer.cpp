@@ -1,5 +1,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 
+#include "Platform/UI/GestureRecognizerDelegate.hpp"
+
 namespace platform {
 
 void GestureRecognizer::addAction(Action action) { extraActions_.push_back(std::move(action)); }
@@ -19,6 +21,11 @@ bool GestureRecognizer::fire() {
         }
     }
     return true;
+}
+
+bool GestureRecognizer::delegateAllowsBegin() {
+    auto delegate = delegate_.lock();
+    return !delegate || delegate->gestureRecognizerShouldBegin(*this);
 }
 
 } // namespace platform

@@ -7,7 +7,12 @@
 
 namespace platform {
 
+class GestureRecognizerDelegate;
 class View;
+
+// Where a recognizer stands in its gesture: a continuous gesture (a pan)
+// begins, changes and ends; a discrete one (a tap, a swipe) ends at once.
+enum class GestureState { possible, began, changed, ended, cancelled, failed };
 
 // A recognizer attached to one view. The view layer has no touches: a driver
 // (or a renderer's click) fires it. `payload` carries what the owner attached.
@@ -23,11 +28,21 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     void addAction(Action action);
+    GestureState state() const { return state_; }
+    // Asked whether a gesture may begin; held weakly.
+    std::shared_ptr<GestureRecognizerDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<GestureRecognizerDelegate>& delegate) { delegate_ = delegate; }
+
     std::any& payload() { return payload_; }
     const std::any& payload() const { return payload_; }
 
     // Runs the actions (nothing when disabled); true when it ran.
     bool fire();
+
+protected:
+    void setState(GestureState state) { state_ = state; }
+    // Whether the delegate lets the gesture begin (true without one).
+    bool delegateAllowsBegin();
 
 private:
     friend class View;
@@ -36,6 +51,8 @@ private:
     Action action_;
     std::vector<Action> extraActions_;
     std::any payload_;
+    GestureState state_ = GestureState::possible;
+    std::weak_ptr<GestureRecognizerDelegate> delegate_;
 };
 
 // A single tap.

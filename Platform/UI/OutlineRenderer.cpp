@@ -12,12 +12,14 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -173,6 +175,45 @@ public:
                                                             }})
                                                       : "") +
                                    "[Refresh]");
+        }
+        if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) {
+            const auto name = nameOf(*bar, bar->placeholder());
+            const std::string shown = "<Search " + name + ": " + bar->text() + ">";
+            if (!reachable(*bar->searchField())) return line(depth, shown);
+            std::weak_ptr<SearchBar> weak = bar;
+            // The text replaces what the bar holds, then the search key.
+            line(depth, mark({shown, "Search for", false,
+                              [weak](const std::string& text) {
+                                  auto target = weak.lock();
+                                  if (!target) return UIDriver::search(target);
+                                  if (auto r = UIDriver::replaceText(target->searchField(), text); !r) return r;
+                                  return UIDriver::search(target);
+                              }}) +
+                            shown);
+            if (bar->showsCancelButton()) view(bar->cancelButton(), depth);
+            return;
+        }
+        if (auto map = std::dynamic_pointer_cast<MapView>(v)) {
+            char centre[64];
+            std::snprintf(centre, sizeof centre, "%.4f, %.4f", map->centerCoordinate().latitude,
+                          map->centerCoordinate().longitude);
+            line(depth, "(map at " + std::string(centre) + ")");
+            const bool reach = reachable(*map);
+            std::weak_ptr<MapView> weak = map;
+            const auto selected = map->selectedAnnotations();
+            for (const auto& annotation : map->annotations()) {
+                const bool on = !selected.empty() && selected.front() == annotation;
+                const std::string title = annotation->title().value_or(annotation->identifier());
+                const std::string shown = "(pin " + std::string(on ? "*" : "") + title + (on ? "*" : "") + ")";
+                line(depth + 1, (reach ? mark({shown, std::nullopt, false,
+                                               [weak, id = annotation->identifier()](const std::string&) {
+                                                   return UIDriver::tapPin(weak.lock(), id);
+                                               }})
+                                       : "") +
+                                    shown);
+            }
+            for (const auto& child : v->subviews()) view(child, depth);
+            return;
         }
         if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
             const auto name = nameOf(*field, field->placeholder());

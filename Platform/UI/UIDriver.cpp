@@ -8,13 +8,17 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PageControl.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/SwipeGestureRecognizer.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -781,6 +785,118 @@ DriverResult UIDriver::goBack(const std::shared_ptr<Window>& window) {
     auto navigation = top ? top->navigationController() : nullptr;
     if (!navigation) return record(refused(Refusal::notFound, "the screen on top is in no navigation stack"));
     return goBack(navigation);
+}
+
+// --- Maps, search bars, drags
+
+namespace {
+
+// How far from a pin's point a finger still picks it.
+constexpr double kPinReach = 22.0;
+// The steps a drag is told in.
+constexpr int kDragSteps = 4;
+
+} // namespace
+
+DriverResult UIDriver::tapPin(const std::shared_ptr<MapView>& map, const std::string& identifier) {
+    if (!map) return record(missing("map"));
+    if (auto r = reach(*map); !r) return record(r);
+    auto annotation = map->annotationWithIdentifier(identifier);
+    if (!annotation) return record(refused(Refusal::notFound, describe(*map) + ": no pin " + inQuotes(identifier)));
+    map->selectAnnotation(annotation, true);
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::tapMap(const std::shared_ptr<MapView>& map, Point point) {
+    if (!map) return record(missing("map"));
+    if (auto r = reach(*map); !r) return record(r);
+    std::shared_ptr<MapAnnotation> hit;
+    double best = kPinReach;
+    for (const auto& annotation : map->annotations()) {
+        const Point at = map->pointFor(annotation->coordinate());
+        const double distance = std::hypot(at.x - point.x, at.y - point.y);
+        if (distance <= best) {
+            best = distance;
+            hit = annotation;
+        }
+    }
+    if (hit) {
+        map->selectAnnotation(hit, true);
+    } else {
+        for (const auto& selected : map->selectedAnnotations()) map->deselectAnnotation(selected, true);
+    }
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::moveMap(const std::shared_ptr<MapView>& map, CoordinateRegion region) {
+    if (!map) return record(missing("map"));
+    if (auto r = reach(*map); !r) return record(r);
+    if (!map->isScrollEnabled()) return record(refused(Refusal::declined, describe(*map) + ": it does not scroll"));
+    if (!map->setRegion(region, false)) {
+        return record(refused(Refusal::outOfRange, describe(*map) + ": the region is no place on the earth"));
+    }
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::moveMap(const std::shared_ptr<MapView>& map, Coordinate center) {
+    if (!map) return record(missing("map"));
+    return moveMap(map, CoordinateRegion{center, map->region().span});
+}
+
+DriverResult UIDriver::typeText(const std::shared_ptr<SearchBar>& bar, const std::string& text) {
+    if (!bar) return record(missing("search bar"));
+    return typeText(bar->searchField(), text);
+}
+
+DriverResult UIDriver::search(const std::shared_ptr<SearchBar>& bar) {
+    if (!bar) return record(missing("search bar"));
+    if (auto r = reach(*bar); !r) return record(r);
+    if (!bar->isEditing()) {
+        return record(refused(Refusal::notEditable, describe(*bar) + ": not being edited, the keyboard is not up"));
+    }
+    return pressReturn(bar->searchField());
+}
+
+DriverResult UIDriver::cancelSearch(const std::shared_ptr<SearchBar>& bar) {
+    if (!bar) return record(missing("search bar"));
+    if (auto r = reach(*bar); !r) return record(r);
+    if (!bar->showsCancelButton()) return record(refused(Refusal::hidden, describe(*bar) + ": it shows no cancel button"));
+    return tapButton(bar->cancelButton());
+}
+
+DriverResult UIDriver::drag(const std::shared_ptr<View>& view, Point translation, double seconds) {
+    if (!view) return record(missing("view"));
+    if (auto r = reach(*view); !r) return record(r);
+    if (!(seconds > 0.0) || !std::isfinite(translation.x) || !std::isfinite(translation.y)) {
+        return record(refused(Refusal::outOfRange, describe(*view) + ": a drag needs a finite stroke and time"));
+    }
+    std::vector<std::shared_ptr<PanGestureRecognizer>> pans;
+    std::vector<std::shared_ptr<SwipeGestureRecognizer>> swipes;
+    for (auto at = view; at && pans.empty() && swipes.empty(); at = at->superview()) {
+        for (const auto& recognizer : at->gestureRecognizers()) {
+            if (!recognizer->isEnabled()) continue;
+            if (auto pan = std::dynamic_pointer_cast<PanGestureRecognizer>(recognizer)) pans.push_back(pan);
+            if (auto swipe = std::dynamic_pointer_cast<SwipeGestureRecognizer>(recognizer)) swipes.push_back(swipe);
+        }
+    }
+    if (pans.empty() && swipes.empty()) {
+        return record(refused(Refusal::noAction, describe(*view) + ": nothing there follows a drag"));
+    }
+    const Point step{translation.x / kDragSteps, translation.y / kDragSteps};
+    bool followed = false;
+    for (const auto& pan : pans) {
+        if (!pan->begin()) continue;
+        followed = true;
+        for (int i = 0; i < kDragSteps; ++i) pan->move(step, seconds / kDragSteps);
+        pan->end();
+    }
+    for (const auto& swipe : swipes) followed = swipe->stroke(translation, seconds) || followed;
+    if (!followed) return record(refused(Refusal::declined, describe(*view) + ": no gesture took the drag"));
+    return record(DriverResult::done());
+}
+
+DriverResult UIDriver::flick(const std::shared_ptr<View>& view, Point translation, double seconds) {
+    return drag(view, translation, seconds);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Location/CoordinateRegion.hpp"
 #include "Platform/UI/DriverResult.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/IndexPath.hpp"
@@ -21,11 +22,13 @@ class Button;
 class CollectionView;
 class DatePicker;
 class Label;
+class MapView;
 class NavigationController;
 class PageControl;
 class PickerView;
 class RatingControl;
 class ScrollView;
+class SearchBar;
 class SegmentedControl;
 class Switch;
 class TabBarController;
@@ -178,6 +181,37 @@ public:
     static DriverResult goBack(const std::shared_ptr<NavigationController>& navigation);
     // The back button of the navigation stack holding the screen on top.
     static DriverResult goBack(const std::shared_ptr<Window>& window);
+
+    // --- Maps ----------------------------------------------------------------------
+    // A tap on the pin with that identifier (MapAnnotation::identifier): it is
+    // selected and the map's delegate told. Refused (notFound) when no pin has it.
+    static DriverResult tapPin(const std::shared_ptr<MapView>& map, const std::string& identifier);
+    // A tap at a point of the map's bounds: the topmost pin within reach of
+    // a finger there is selected; elsewhere the selected pin is deselected.
+    static DriverResult tapMap(const std::shared_ptr<MapView>& map, Point point);
+    // A person's pan or pinch of the map to the region (or the centre, the
+    // span kept); the delegate hears the region change. Refused when the map
+    // does not scroll or the region is no place on the earth.
+    static DriverResult moveMap(const std::shared_ptr<MapView>& map, CoordinateRegion region);
+    static DriverResult moveMap(const std::shared_ptr<MapView>& map, Coordinate center);
+
+    // --- Search bars -------------------------------------------------------------
+    // Typing into the bar's field (it takes the focus first), one character at a time.
+    static DriverResult typeText(const std::shared_ptr<SearchBar>& bar, const std::string& text);
+    // The keyboard's search key; the bar must be edited (the keyboard up).
+    static DriverResult search(const std::shared_ptr<SearchBar>& bar);
+    // The bar's cancel button; refused while the bar shows none.
+    static DriverResult cancelSearch(const std::shared_ptr<SearchBar>& bar);
+
+    // --- Drags and flicks ------------------------------------------------------------
+    // A finger drawn across the view by `translation` over `seconds`: the pan
+    // recognizers of the view (or of the nearest view up the tree that has
+    // any) begin, change in a few steps and end; a swipe recognizer there
+    // recognizes when the stroke is fast enough its way. Refused (noAction)
+    // when nothing there follows a drag.
+    static DriverResult drag(const std::shared_ptr<View>& view, Point translation, double seconds = 0.5);
+    // A quick drag: the same road in a twentieth of a second.
+    static DriverResult flick(const std::shared_ptr<View>& view, Point translation, double seconds = 0.05);
 
 private:
     template <typename T>

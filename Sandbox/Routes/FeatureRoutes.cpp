@@ -25,6 +25,7 @@ void installFeatureRoutes(SandboxServer& server) {
     installCatalogueRoutes(server);
     installCartRoutes(server);
     installStoresRoutes(server);
+    installGeocodingRoutes(server);
     installContactUsRoutes(server);
     installIssueReportsRoutes(server);
     installClickReportsRoutes(server);

@@ -45,6 +45,8 @@ void installCartRoutes(SandboxServer& server);
 void markCartSectionsComplete(SandboxServer& server, const std::string& accountId);
 // The store locator: search, favourite store, stock and appointments.
 void installStoresRoutes(SandboxServer& server);
+// The places service: places for a typed text (ZIP codes, cities, the stores' addresses).
+void installGeocodingRoutes(SandboxServer& server);
 void installContactUsRoutes(SandboxServer& server);
 void installIssueReportsRoutes(SandboxServer& server);
 void installClickReportsRoutes(SandboxServer& server);

@@ -29,6 +29,7 @@
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Location/LocationManager.hpp"
+#include "Platform/Location/SystemGeocoder.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/SystemLog.hpp"
@@ -62,6 +63,15 @@
 namespace veltro {
 
 namespace {
+
+// Typed places are found by the content server's places service of the
+// environment in use (the Sandbox's on the desktop), unless a geocoder of
+// another kind was installed (a test's).
+void installGeocoder() {
+    auto current = std::dynamic_pointer_cast<platform::SystemGeocoder>(platform::Geocoder::shared());
+    if (!current || current->hasService()) return;
+    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
+}
 
 std::shared_ptr<AppDelegate>& sharedAppDelegateSlot() {
     static auto* delegate = new std::shared_ptr<AppDelegate>();
@@ -104,6 +114,7 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options) {
     setupRootViewController();
     initialize();
     setupVeltroCommon();
+    installGeocoder();
     registerForNotifcations();
     // Every launch starts signed out; the device session stays.
     SessionRepository::sharedInstance()->invalidateSession(delegateKey(AUTH_LOGIN));

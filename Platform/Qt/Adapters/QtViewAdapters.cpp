@@ -8,12 +8,14 @@
 #include "Platform/Qt/Adapters/QtDatePickerAdapter.hpp"
 #include "Platform/Qt/Adapters/QtImageViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtLabelAdapter.hpp"
+#include "Platform/Qt/Adapters/QtMapViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtPageControlAdapter.hpp"
 #include "Platform/Qt/Adapters/QtPickerViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtProgressViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtRatingAdapter.hpp"
 #include "Platform/Qt/Adapters/QtRefreshControlAdapter.hpp"
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtSearchBarAdapter.hpp"
 #include "Platform/Qt/Adapters/QtSegmentedControlAdapter.hpp"
 #include "Platform/Qt/Adapters/QtSwitchAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTableCellAdapter.hpp"
@@ -30,11 +32,13 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -90,6 +94,8 @@ const std::vector<Kind>& kinds() {
         k->push_back(kind<CheckBox, QtCheckBoxAdapter>());
         k->push_back(kind<WebView, QtWebViewAdapter>());
         k->push_back(kind<DocumentPreviewView, QtDocumentPreviewAdapter>());
+        k->push_back(kind<MapView, QtMapViewAdapter>());
+        k->push_back(kind<SearchBar, QtSearchBarAdapter>());
         k->push_back(kind<TableView, QtTableViewAdapter>());
         k->push_back(kind<CollectionView, QtCollectionViewAdapter>());
         k->push_back(kind<ScrollView, QtScrollViewAdapter>());

@@ -7,8 +7,10 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -270,6 +272,46 @@ TEST(OutlineRenderer, BarButtonsAndLinksAreNumberedWhenATapReachesThem) {
         << outline.text;
     EXPECT_TRUE(outline.actions[policy - 1].perform({}).ok());
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+}
+
+class SearchRecorder : public SearchBarDelegate {
+public:
+    void searchBarSearchButtonClicked(SearchBar& bar) override { searched.push_back(bar.text()); }
+    std::vector<std::string> searched;
+};
+
+// A search bar and a map with two pins: the search is one act (the text
+// replaces what the bar held, then the search key), each pin another.
+TEST(OutlineRenderer, ASearchBarSearchesAndEachPinOfAMapIsPicked) {
+    auto loop = TestRunLoop::install();
+    auto window = std::make_shared<Window>();
+    auto screen = std::make_shared<ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto bar = std::make_shared<SearchBar>();
+    bar->setPlaceholder("ZIP code");
+    bar->setText("old");
+    auto recorder = std::make_shared<SearchRecorder>();
+    bar->setDelegate(recorder);
+    auto map = std::make_shared<MapView>(Rect{0, 0, 300, 300});
+    map->setRegion({{41.9, -87.65}, {0.2, 0.2}});
+    map->addAnnotation(std::make_shared<PointAnnotation>(Coordinate{41.94, -87.654}, "Lakeview", "2101"));
+    map->addAnnotation(std::make_shared<PointAnnotation>(Coordinate{41.883, -87.629}, "Loop", "2102"));
+    screen->view()->addSubview(bar);
+    screen->view()->addSubview(map);
+
+    auto outline = OutlineRenderer::renderNumbered(*window);
+    EXPECT_EQ(outline.text,
+              "1) <Search ZIP code: old>\n"
+              "(map at 41.9000, -87.6500)\n"
+              "  2) (pin Lakeview)\n"
+              "  3) (pin Loop)\n");
+    EXPECT_TRUE(perform(outline, "<Search ZIP code: old>", "60657").ok());
+    EXPECT_EQ(recorder->searched, std::vector<std::string>{"60657"});
+    EXPECT_TRUE(perform(outline, "(pin Loop)").ok());
+    ASSERT_EQ(map->selectedAnnotations().size(), 1u);
+    EXPECT_EQ(map->selectedAnnotations()[0]->identifier(), "2102");
+    EXPECT_NE(OutlineRenderer::render(*window).find("(pin *Loop*)"), std::string::npos);
 }
 
 } // namespace outline_renderer_tests

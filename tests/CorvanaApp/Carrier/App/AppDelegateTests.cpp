@@ -13,7 +13,9 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
+#include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Location/SystemGeocoder.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -221,6 +223,27 @@ TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile)
 }
 
 // ---- Location sharing
+
+// Typed places are asked of the environment's content server; a geocoder a
+// test installed before the launch stays.
+TEST_F(AppDelegateTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocoderWasInstalled) {
+    fake->script(content("/geocoding/v1/places?text=60657"),
+                 Answer::respond(200, R"({"places": [{"name": "60657", "latitude": 41.94, "longitude": -87.65}]})"));
+    launch();
+    std::optional<platform::GeocodeResult> answer;
+    platform::Geocoder::shared()->geocode("60657", [&answer](platform::GeocodeResult result) { answer = result; });
+    loop->runUntilIdle();
+    ASSERT_TRUE(answer);
+    const auto* places = std::get_if<std::vector<platform::Place>>(&*answer);
+    ASSERT_TRUE(places);
+    ASSERT_EQ(places->size(), 1u);
+    EXPECT_EQ(places->front().coordinate, (platform::Coordinate{41.94, -87.65}));
+
+    auto installed = std::make_shared<platform::FakeGeocoder>();
+    platform::Geocoder::setShared(installed);
+    launch();
+    EXPECT_EQ(platform::Geocoder::shared(), installed);
+}
 
 TEST_F(AppDelegateTest, TheLocationFrameworkStartsOnlyForAnAgreedNonGovernmentAccount) {
     auto provider = std::make_shared<platform::FakeLocationProvider>();

@@ -110,6 +110,9 @@ TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
          "a streaming scan that builds no value and stops at its own depth limit"},
         {"Platform/Security/KeychainFileStore.cpp", "the keychain's own file, written only by this program"},
         {"Platform/Security/KeychainSecretStore.cpp", "the keychain's own items, written only by this program"},
+        {"Platform/Location/SystemGeocoder.cpp",
+         "below the project's parser (Platform depends on nothing of it); its reader refuses any nesting past the "
+         "places answer's own depth"},
         {"bench/BillingDecodeBench.cpp", "a benchmark's baseline, over text the benchmark builds"},
     };
     namespace fs = std::filesystem;

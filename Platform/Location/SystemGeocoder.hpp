@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/Location/Geocoder.hpp"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The desktop's geocoder: asks the places service at `serviceBase` (the
+// Sandbox's "GET <base>/geocoding/v1/places?text=..."), through the process's
+// transport. Without a base every request fails (noService); a transport
+// failure, an answer that is not 200 or a body it cannot read fails too.
+// An empty text (after trimming) finds no place and asks nothing.
+class SystemGeocoder final : public Geocoder {
+public:
+    // Gives the base link at the time of each request (the environment may change).
+    using BaseProvider = std::function<std::string()>;
+    static constexpr const char* kPlacesPath = "/geocoding/v1/places";
+    // The longest answer read.
+    static constexpr std::size_t kMaximumAnswerBytes = 256 * 1024;
+    // The deepest nesting of arrays and objects read.
+    static constexpr int kMaximumAnswerDepth = 4;
+
+    explicit SystemGeocoder(std::string serviceBase = {});
+    explicit SystemGeocoder(BaseProvider provider);
+
+    void geocode(const std::string& text, std::optional<CoordinateRegion> near, Completion completion) override;
+    using Geocoder::geocode;
+
+    const std::string& serviceBase() const { return base_; }
+    // Whether it was given a base or a way to find one.
+    bool hasService() const { return provider_ || !base_.empty(); }
+
+    // Reads the service's answer body ({"places": [...]}); an error for a
+    // body that is not one.
+    static GeocodeResult parseAnswer(const std::string& body);
+
+    // The request for the text and region, or nothing without a base link.
+    std::optional<std::string> requestURL(const std::string& text, const std::optional<CoordinateRegion>& near) const;
+
+private:
+    std::string base_;
+    BaseProvider provider_;
+};
+
+} // namespace platform

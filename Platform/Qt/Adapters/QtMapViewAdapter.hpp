@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+
+namespace platform {
+
+// Maps as a plotted scene without tiles: a faint grid of the region's
+// degrees, each pin at its coordinate (a marker in its tint with its glyph, or
+// a plain pin; the selected one larger, ringed, with its callout title), the
+// user's location as a dot. A click picks the pin under it through the driver
+// (UIDriver::tapMap), a drag moves the map (UIDriver::moveMap). The map's own
+// subviews (its tracking and compass buttons) stand in its top right corner.
+class QtMapViewAdapter final : public QtViewAdapter {
+public:
+    // Pixels a press may move and still be a click.
+    static constexpr int kClickSlop = 6;
+
+    QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
+    void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    std::vector<std::shared_ptr<View>> children(const std::shared_ptr<View>& view) const override;
+    void syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
+    bool reusable() const override { return false; }
+};
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SandboxServer.hpp"
+
+// The places service: the places of places/places.json that a typed text
+// names (a ZIP code, a city, a street address: the place's name or one of its
+// aliases, ignoring case and spaces around), or, for a text that names none
+// of them whole, the places whose name or aliases begin with it. With the
+// part of the map in sight (latitude, longitude and their deltas), the places
+// inside it come first. The places agree with the stores of stores/stores.json.
+namespace sandbox {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPlacesPath = "/geocoding/v1/places";
+
+std::string placeKey(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    std::string key = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+
+std::vector<std::string> namesOf(const json& place) {
+    std::vector<std::string> names{placeKey(place.value("name", std::string()))};
+    for (const auto& alias : place.value("aliases", json::array())) {
+        if (alias.is_string()) names.push_back(placeKey(alias.get<std::string>()));
+    }
+    return names;
+}
+
+std::optional<double> coordinateValue(const std::map<std::string, std::string>& query, const char* name) {
+    auto it = query.find(name);
+    if (it == query.end() || it->second.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(it->second.c_str(), &end);
+    if (end == nullptr || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The place as the service sends it (without the Sandbox's aliases).
+json publishedPlace(json place) {
+    place.erase("aliases");
+    return place;
+}
+
+SandboxResponse places(SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    const auto text = query.find("text");
+    if (text == query.end() || placeKey(text->second).empty()) {
+        return RouteAnswers::error(400, "TEXT_REQUIRED", "Say what place to find.");
+    }
+    const std::string wanted = placeKey(text->second);
+    const json all = RouteAnswers::fixtureObject(server, "places/places.json").value("places", json::array());
+    std::vector<json> whole;
+    std::vector<json> beginning;
+    for (const auto& place : all) {
+        const auto names = namesOf(place);
+        if (std::find(names.begin(), names.end(), wanted) != names.end()) {
+            whole.push_back(place);
+        } else if (std::any_of(names.begin(), names.end(),
+                               [&wanted](const std::string& name) { return name.rfind(wanted, 0) == 0; })) {
+            beginning.push_back(place);
+        }
+    }
+    std::vector<json> found = whole.empty() ? beginning : whole;
+    const auto latitude = coordinateValue(query, "latitude");
+    const auto longitude = coordinateValue(query, "longitude");
+    const auto latitudeDelta = coordinateValue(query, "latitudeDelta");
+    const auto longitudeDelta = coordinateValue(query, "longitudeDelta");
+    if (latitude && longitude && latitudeDelta && longitudeDelta) {
+        auto inside = [&](const json& place) {
+            return std::abs(place.value("latitude", 0.0) - *latitude) <= *latitudeDelta / 2 &&
+                   std::abs(place.value("longitude", 0.0) - *longitude) <= *longitudeDelta / 2;
+        };
+        std::stable_partition(found.begin(), found.end(), inside);
+    }
+    json answer{{"places", json::array()}};
+    for (auto& place : found) answer["places"].push_back(publishedPlace(place));
+    return RouteAnswers::json(answer);
+}
+
+} // namespace
+
+void installGeocodingRoutes(SandboxServer& server) {
+    SandboxServer* s = &server;
+    server.addRoute({"GET", kPlacesPath, ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return places(*s, call); }});
+}
+
+} // namespace sandbox

@@ -1,0 +1,205 @@
+#include "../QtRenderTestSupport.hpp"
+
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapCompassButton.hpp"
+#include "Platform/UI/MapUserTrackingButton.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace qt_map_view_adapter_tests {
+
+using QtMapViewAdapterTest = qttest::QtWindowTest;
+
+class Recorder : public MapViewDelegate, public SearchBarDelegate {
+public:
+    void mapViewDidSelect(MapView&, const std::shared_ptr<MapAnnotationView>& view) override {
+        events.push_back("select " + view->annotation()->identifier());
+    }
+    void mapViewDidDeselect(MapView&, const std::shared_ptr<MapAnnotationView>& view) override {
+        events.push_back("deselect " + view->annotation()->identifier());
+    }
+    void searchBarSearchButtonClicked(SearchBar& bar) override { events.push_back("search " + bar.text()); }
+    std::vector<std::string> events;
+};
+
+// A store locator's scene: a search bar, a map of Chicago with two store pins
+// (one a favourite, drawn with its own glyph), the tracking and compass
+// buttons in the map's corner, and a panel below that follows drags.
+struct Scene {
+    std::shared_ptr<SearchBar> bar = std::make_shared<SearchBar>();
+    std::shared_ptr<MapView> map = std::make_shared<MapView>();
+    std::shared_ptr<View> panel = std::make_shared<View>();
+    std::shared_ptr<Label> panelText = std::make_shared<Label>();
+    std::shared_ptr<PointAnnotation> lakeview =
+        std::make_shared<PointAnnotation>(Coordinate{41.9400, -87.6540}, "Veltro Lakeview", "2101");
+    std::shared_ptr<PointAnnotation> loop =
+        std::make_shared<PointAnnotation>(Coordinate{41.8830, -87.6290}, "Veltro Loop", "2102");
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::vector<GestureState> panStates;
+    double panned = 0;
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+
+    std::shared_ptr<FakeLocationProvider> location = std::make_shared<FakeLocationProvider>();
+
+    Scene() {
+        location->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+        location->setLastLocation(Location{41.9050, -87.6600});
+        LocationProvider::setShared(location);
+        map->setShowsUserLocation(true);
+        bar->setPlaceholder("ZIP code or city");
+        bar->setDelegate(recorder);
+        map->setFixedHeight(360);
+        map->setDelegate(recorder);
+        map->registerAnnotationView(MapView::kDefaultAnnotationViewReuseIdentifier,
+                                    [this](std::shared_ptr<MapAnnotation> a, const std::string& reuse) {
+                                        auto view = std::make_shared<MapAnnotationView>(a, reuse);
+                                        view->markerTintColor = qttest::rgb(0xf5, 0xb4, 0x00);
+                                        view->glyphTintColor = Color::black();
+                                        view->titleVisibility = MapAnnotationView::TitleVisibility::visible;
+                                        view->glyphImage = Image::named(a == lakeview ? "pin-favorite" : "pin-fan");
+                                        return view;
+                                    });
+        map->setRegion(CoordinateRegion::withDistance({41.91, -87.64}, 12000, 12000));
+        map->addAnnotations({lakeview, loop});
+        map->addSubview(std::make_shared<MapUserTrackingButton>(map));
+        auto compass = std::make_shared<MapCompassButton>(map);
+        compass->setCompassVisibility(MapCompassButton::Visibility::visible);
+        map->addSubview(compass);
+        panelText->setText("Drag the panel");
+        panel->addSubview(panelText);
+        panel->setFixedHeight(80);
+        panel->setBackgroundColor(Color::white());
+        panel->addGestureRecognizer(std::make_shared<PanGestureRecognizer>([this](GestureRecognizer& g) {
+            auto& pan = static_cast<PanGestureRecognizer&>(g);
+            panStates.push_back(pan.state());
+            if (pan.state() == GestureState::ended) panned = pan.translation().y;
+        }));
+        column->setAxis(StackView::Axis::vertical);
+        column->addArrangedSubview(bar);
+        column->addArrangedSubview(map);
+        column->addArrangedSubview(panel);
+    }
+    ~Scene() { LocationProvider::setShared(nullptr); }
+};
+
+// Clicks on the scene take the driver's road: a pin picked, a drag moving
+// the map, a drag on the panel reaching its pan, typing and return searching.
+TEST_F(QtMapViewAdapterTest, ThePlottedMapTakesClicksAndDragsAsTheDriverDoes) {
+    Scene scene;
+    auto window = qttest::windowShowing(scene.column, "Find a store");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    renderer.update();
+    qttest::settle();
+
+    QWidget* canvas = renderer.widgetFor(*scene.map);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(scene.map->frame().width, canvas->width()) << "the map hears the room it was given";
+    EXPECT_EQ(scene.map->frame().height, 360);
+    const QImage empty = qttest::pixels(canvas);
+
+    // A click just above the Loop store's point (on its marker) picks it.
+    const Point loopAt = scene.map->pointFor(scene.loop->coordinate());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(int(loopAt.x), int(loopAt.y) - 8));
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(scene.recorder->events, (std::vector<std::string>{"select 2102"}));
+    EXPECT_NE(qttest::pixels(canvas), empty) << "the selected pin is drawn otherwise";
+    EXPECT_GT(qttest::saveGrab(root, "map-search-bar-and-pins"), 0u);
+
+    // A click on bare map deselects.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(20, 340));
+    EXPECT_EQ(scene.recorder->events.back(), "deselect 2102");
+
+    // A drag to the right brings the west into sight: the centre moves west.
+    const double west = scene.map->centerCoordinate().longitude;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseMove(canvas, QPoint(140, 200));
+    QTest::mouseMove(canvas, QPoint(200, 200));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_LT(scene.map->centerCoordinate().longitude, west);
+    EXPECT_EQ(scene.recorder->events.size(), 2u) << "a drag picks no pin";
+
+    // The panel's pan hears the mouse drawn up across it.
+    QWidget* panel = renderer.widgetFor(*scene.panel);
+    ASSERT_TRUE(panel);
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseMove(panel, QPoint(50, 30));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(50, 10), 100);
+    ASSERT_FALSE(scene.panStates.empty());
+    EXPECT_EQ(scene.panStates.front(), GestureState::began);
+    EXPECT_EQ(scene.panStates.back(), GestureState::ended);
+    EXPECT_DOUBLE_EQ(scene.panned, -50);
+
+    // The bar's field types and searches like any field.
+    auto* field = qttest::findShown<QLineEdit>(root, "ZIP code or city");
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClicks(field, "60657");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(scene.bar->text(), "60657");
+    EXPECT_EQ(scene.recorder->events.back(), "search 60657");
+}
+
+// A pin that shows a callout: its title and subtitle in a bubble over it, the
+// accessory button at the bubble's right, where a click taps it.
+TEST_F(QtMapViewAdapterTest, ASelectedPinsCalloutShowsItsButtonBesideTheTitle) {
+    auto map = std::make_shared<MapView>();
+    map->setFixedHeight(320);
+    map->setRegion(CoordinateRegion::withDistance({41.90, -87.64}, 10000, 10000));
+    auto place = std::make_shared<PointAnnotation>(Coordinate{41.8830, -87.6290}, "1 S State St", "place");
+    place->setSubtitle("Chicago IL");
+    map->addAnnotation(place);
+    int taps = 0;
+    auto details = std::make_shared<Button>();
+    details->setTitle("i");
+    details->addAction(ControlEvent::touchUpInside, [&taps] { ++taps; });
+    map->registerAnnotationView(MapView::kDefaultAnnotationViewReuseIdentifier,
+                                [details](std::shared_ptr<MapAnnotation> a, const std::string& reuse) {
+                                    auto view = std::make_shared<MapAnnotationView>(std::move(a), reuse);
+                                    view->kind = MapAnnotationView::Kind::pin;
+                                    view->canShowCallout = true;
+                                    view->rightCalloutAccessoryView = details;
+                                    return view;
+                                });
+    auto window = qttest::windowShowing(map, "Report an issue");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    ASSERT_TRUE(UIDriver::tapPin(map, "place"));
+    renderer.update();
+    qttest::settle();
+    QWidget* button = renderer.widgetFor(*details);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isVisibleTo(root));
+    QWidget* canvas = renderer.widgetFor(*map);
+    const Point tip = map->pointFor(place->coordinate());
+    const QPoint at = qttest::placeIn(button, canvas);
+    EXPECT_GT(at.x(), tip.x) << "right of the pin";
+    EXPECT_LT(at.y() + button->height(), tip.y) << "above it";
+    EXPECT_GT(qttest::saveGrab(root, "map-callout"), 0u);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+}
+
+} // namespace qt_map_view_adapter_tests
