@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-void post(const std::shared_ptr<DispatchQueue>& queue, HttpCompletion completion, HttpResult result) {
+void postAnswer(const std::shared_ptr<DispatchQueue>& queue, HttpCompletion completion, HttpResult result) {
     auto target = queue ? queue : DispatchQueue::main();
     target->async([completion = std::move(completion), result = std::move(result)]() mutable {
         if (completion) completion(std::move(result));
@@ -85,7 +85,7 @@ void FakeTransport::cancel(HttpTaskId task) {
         held = takeHeld(task);
     }
     if (held) {
-        post(held->queue, std::move(held->completion), HttpError{HttpError::cancelled, "cancelled"});
+        postAnswer(held->queue, std::move(held->completion), HttpError{HttpError::cancelled, "cancelled"});
     }
 }
 
@@ -98,19 +98,19 @@ void FakeTransport::deliver(Held held, Answer answer) {
         return;
     }
     case Answer::Kind::error:
-        post(held.queue, std::move(held.completion), answer.error);
+        postAnswer(held.queue, std::move(held.completion), answer.error);
         return;
     case Answer::Kind::response: {
         const auto& bound = held.request.maximumBodyBytes;
         if (bound && answer.response.body.size() > *bound) {
-            post(held.queue, std::move(held.completion),
+            postAnswer(held.queue, std::move(held.completion),
                  HttpError{HttpError::dataLengthExceedsMaximum,
                            "the answer is longer than " + std::to_string(*bound) + " bytes"});
             return;
         }
         HttpResponse response = answer.response;
         if (response.url.empty()) response.url = held.request.url;
-        post(held.queue, std::move(held.completion), std::move(response));
+        postAnswer(held.queue, std::move(held.completion), std::move(response));
         return;
     }
     }
