@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/Cells/TwoLinkTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
@@ -133,7 +135,19 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_TRUE(shows(texts, "Bopuis appointment details label " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
         << ::testing::PrintToString(texts);
     EXPECT_FALSE(shows(texts, "Standard shipping"));
-    EXPECT_EQ(purchases(), 1u);
+    ASSERT_EQ(purchases(), 1u);
+    const auto purchase = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                       [](const auto& event) { return event.data.count("app.appPurchase"); });
+    EXPECT_EQ(purchase->name, "MyVeltroApp : eStore : Checkout : Upgrade - Order Confirmation");
+    const std::vector<std::pair<std::string, std::string>> variables{
+        {"app.orderID", *placed->orderConfirmationID}, {"app.deliveryOptionSelected", "PIS:0"},
+        {"app.deliveryMethod", "Pick Up In Store"},    {"app.paymentType", "Credit Debit Card"},
+        {"app.storeID", kPickupStoreId},               {"app.appUpgrade", "1"},
+    };
+    for (const auto& [key, value] : variables) {
+        EXPECT_EQ(purchase->data.count(key) ? purchase->data.at(key) : "<none>", value) << key;
+    }
+    EXPECT_FALSE(purchase->data.count("app.appAddALine"));
 
     auto row = links(*page);
     ASSERT_TRUE(row);
@@ -142,6 +156,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().rfind("geo:41.940000,-87.654000", 0), 0u) << opened.back();
     EXPECT_NE(opened.back().find("(Veltro%20Lakeview)"), std::string::npos) << opened.back();
+    EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : eStore : Clicked Directions to store");
 
     calendar->setAccess(platform::CalendarAccess::granted);
     tap(row->addToCalenderButton());
@@ -164,6 +179,17 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     UIDriver::tapAlertAction(alert, "OK");
     loop->runUntilIdle();
     EXPECT_EQ(calendar->savedEvents().size(), 1u);
+
+    auto totals = viewsOfKind<CartSummaryView>(page->cartSummaryStackView());
+    ASSERT_EQ(totals.size(), 1u);
+    ASSERT_TRUE(UIDriver::tap(totals.front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto details = std::dynamic_pointer_cast<CartDetailsViewController>(topScreen());
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailType::confirm);
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), page);
 
     tap(okButton(*page));
     EXPECT_LT(selectedStack()->viewControllers().size(), before + 1);
