@@ -104,6 +104,8 @@ public:
     }
 
     platform::TestRunLoop& loop() const { return *loop_; }
+    // The Sandbox itself, for its control requests.
+    sandbox::SandboxServer& server() const { return *sandbox_; }
     void draw() { renderer_->update(); }
     // Every request the Sandbox has answered.
     std::size_t requests() const {

@@ -72,6 +72,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/TradeInDeviceConditionDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/PortIn/PortInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
@@ -398,6 +399,8 @@ void AppStoryboards::registerAll() {
     OrderSummaryViewController::registerScene();
     // The checkout's delivery step: shipping speed and address, or a store pickup.
     SalesShippingViewController::registerScene();
+    // The confirmation of the order just placed: the last step of every sales flow.
+    OrderConfirmationViewController::registerScene();
 }
 
 } // namespace veltro

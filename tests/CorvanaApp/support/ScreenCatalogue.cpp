@@ -1,4 +1,5 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/PlacedOrder.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
@@ -415,6 +416,11 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("OrderSummary", [](SandboxScreenTest& t) -> Screen {
         if (putCompletedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "OrderSummary");
+    });
+    // The confirmation of a financed upgrade ordered through the Sandbox for pickup at a store.
+    add("OrderConfirmation", [](SandboxScreenTest& t) -> Screen {
+        if (!placeSandboxOrder(t)) return nullptr;
+        return pushScene(t, Tab::shop, "OrderConfirmation");
     });
     // The checkout's personal information of a one-device cart, as the flow opens it.
     add("SalesPersonalInfo", [](SandboxScreenTest& t) -> Screen {

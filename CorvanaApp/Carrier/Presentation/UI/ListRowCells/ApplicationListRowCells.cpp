@@ -25,6 +25,7 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/Cells/TwoLinkTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
@@ -73,6 +74,7 @@ void ApplicationListRowCells::registerAll() {
         registry.registerCell(I::THREE_LABEL_CELL, applicationCellFactory<ListRowThreeLabelTableViewCell>());
         registry.registerCell(I::LIST_ROW_VERTICAL_LABEL_IMAGE, applicationCellFactory<VrtLabelImageTableViewCell>());
         registry.registerCell(I::TWO_BUTTON_CELL, applicationCellFactory<TwoButtonsTableViewCell>());
+        registry.registerCell(I::TWO_LINK_CELL, applicationCellFactory<TwoLinkTableViewCell>());
         registry.registerCell(I::LIST_ROW_ALERT_VIEW, applicationCellFactory<ListRowAlertViewTableViewCell>());
         registry.registerCell(I::LIST_ROW_CIRCLE_01, applicationCellFactory<ListRowCircleViewLabel01Cell>());
         registry.registerCell(I::LIST_ROW_30, applicationCellFactory<ListRow30TableViewCell>());

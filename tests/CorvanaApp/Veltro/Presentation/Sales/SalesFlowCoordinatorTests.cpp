@@ -315,19 +315,19 @@ TEST_F(SalesFlowTest, StepsThatPushTheirNextScreen) {
 }
 
 TEST_F(SalesFlowTest, AStepWhoseScreenDoesNotExistYetPushesNothingAndSaysSo) {
-    // No sales screen is registered: the application holds none of them yet.
-    auto caller = standAt("OrderSummaryPresenter");
+    // The reservation's product page is a screen the application does not hold yet.
+    auto caller = standAt("ReserveDeviceWallPresenter");
     const auto before = selectedStack()->viewControllers();
-    caller->next(Step::orderSubmit);
+    caller->next(Step::quorvelDeviceWall);
     loop->runUntilIdle();
     EXPECT_EQ(selectedStack()->viewControllers(), before);
-    EXPECT_NE(joinedLog().find("the screen of \"OrderConfirmation\" does not exist yet"), std::string::npos);
+    EXPECT_NE(joinedLog().find("the screen of \"QVProductDetails\" does not exist yet"), std::string::npos);
 
     // The step's routing ended: once the screen exists the same step is routed.
     registerScreens();
-    caller->next(Step::orderSubmit);
+    caller->next(Step::quorvelDeviceWall);
     loop->runUntilIdle();
-    EXPECT_TRUE(topIs("OrderConfirmationViewController"));
+    EXPECT_TRUE(topIs("QVProductDetailsViewController"));
 }
 
 TEST_F(SalesFlowTest, AStoryboardWhoseFirstScreenIsOfAnotherClassShowsNothing) {

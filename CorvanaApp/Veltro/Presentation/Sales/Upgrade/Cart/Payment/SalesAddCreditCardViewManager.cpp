@@ -29,6 +29,7 @@
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 namespace veltro {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Calendar/EventStore.hpp"
+
+#include <filesystem>
+#include <mutex>
+
+namespace platform {
+
+// The desktop's calendar. Its access state is a setting of the platform,
+// VELTRO_CALENDAR_ACCESS ("granted", "denied"; anything else: not asked); a
+// request while not asked grants access for the rest of the run. A saved event
+// is written as an iCalendar file (".ics") into the documents folder, where
+// the desktop's calendar can import it.
+class SystemEventStore final : public EventStore {
+public:
+    SystemEventStore();
+
+    CalendarAccess accessStatus() const override;
+    void requestAccess(std::function<void(bool granted)> completion) override;
+    std::string defaultCalendarForNewEvents() const override;
+    bool save(const CalendarEvent& event) override;
+
+    // The file a saved event went to.
+    std::optional<std::filesystem::path> lastSavedFile() const;
+
+    // The event as an iCalendar document (UTC times, text escaped, lines of
+    // at most 75 octets folded).
+    static std::string iCalendar(const CalendarEvent& event, const std::string& uid);
+
+    static constexpr const char* kCalendarName = "Calendar";
+
+private:
+    mutable std::mutex mutex_;
+    CalendarAccess access_;
+    std::optional<std::filesystem::path> lastSaved_;
+};
+
+} // namespace platform

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/Cells/TwoLinkTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
+#include "Platform/Calendar/EventEditViewController.hpp"
+#include "Platform/Calendar/FakeEventStore.hpp"
+#include "Platform/Location/Location.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
+#include "tests/CorvanaApp/support/PlacedOrder.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+
+namespace veltro::testing {
+namespace order_confirmation_screen_tests {
+
+using platform::UIDriver;
+
+constexpr const char* kContentPath = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+
+// owner1's financed upgrade of line 1, placed through the Sandbox, and its
+// confirmation opened on the Shop tab as the order summary opens it.
+class OrderConfirmationScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        captureDebugLog();
+        signInUser("owner1");
+        // The device is in the pickup store's zone: the appointment reads as the store booked it.
+        loop->clock()->setTimeZoneId("America/Chicago");
+        calendar = std::make_shared<platform::FakeEventStore>();
+        platform::EventStore::setShared(calendar);
+        // The Sandbox's store 2101 is found at its own coordinates; no other address is.
+        OrderConfirmationPresenter::setGeocoder([](const std::string& address, auto answer) {
+            std::optional<platform::Location> place;
+            if (address == "3100 N Clark St Chicago IL") {
+                place = platform::Location{kPickupStoreLatitude, kPickupStoreLongitude};
+            }
+            platform::DispatchQueue::main()->async([answer, place] { answer(place); });
+        });
+    }
+    void TearDown() override {
+        OrderConfirmationPresenter::setGeocoder(nullptr);
+        platform::EventStore::setShared(nullptr);
+        SandboxScreenTest::TearDown();
+    }
+
+    std::shared_ptr<OrderConfirmationViewController> open() {
+        auto stack = selectedStack();
+        auto page = std::dynamic_pointer_cast<OrderConfirmationViewController>(
+            platform::Storyboard::named(OrderConfirmationViewController::kStoryboard)->instantiateInitialViewController());
+        if (!page) return nullptr;
+        push(page);
+        loop->runUntilIdle();
+        return page;
+    }
+    static std::vector<std::string> tableTexts(const OrderConfirmationViewController& page) {
+        return shownTexts(page.tableView());
+    }
+    static bool shows(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.find(part) != std::string::npos; });
+    }
+    static std::shared_ptr<TwoLinkTableViewCell> links(const OrderConfirmationViewController& page) {
+        auto found = viewsOfKind<TwoLinkTableViewCell>(page.tableView());
+        return found.empty() ? nullptr : found.front();
+    }
+    static std::shared_ptr<platform::Button> okButton(const OrderConfirmationViewController& page) {
+        for (const auto& button : viewsOfKind<veltroui::CorvanaButton>(page.cartSummaryStackView())) {
+            if (button->title(platform::ControlState::normal) == std::optional<std::string>("OK")) return button;
+        }
+        return nullptr;
+    }
+    std::size_t purchases() const {
+        return std::count_if(analytics->events.begin(), analytics->events.end(), [](const auto& event) {
+            return event.kind == "page" && event.data.count("app.appPurchase");
+        });
+    }
+    std::size_t sentTo(const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& request : transport->requests()) count += request.url.find(part) != std::string::npos;
+        return count;
+    }
+    void tap(const std::shared_ptr<platform::Button>& button) {
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+
+    std::shared_ptr<platform::FakeEventStore> calendar;
+};
+
+// The pickup order as a person goes through its confirmation: the number, the
+// amounts and the appointment; directions; the calendar granted, then denied;
+// OK back at the root with an empty cart, the purchase reported once.
+TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirectionsAndCalendarAndEndsTheFlow) {
+    auto placed = placeSandboxOrder(*this);
+    ASSERT_TRUE(placed) << joinedLog();
+    const auto before = selectedStack()->viewControllers().size();
+    auto page = open();
+    ASSERT_TRUE(page);
+    const auto texts = tableTexts(*page);
+    EXPECT_TRUE(shows(texts, *placed->orderConfirmationID)) << ::testing::PrintToString(texts);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "$%.2f", placed->cart->cartPrice.todaysTotalCharge);
+    EXPECT_TRUE(shows(texts, amount));
+    EXPECT_TRUE(shows(texts, "Veltro Lakeview"));
+    EXPECT_TRUE(shows(texts, "Chicago,IL 60657"));
+    const auto appointment = toLocalDate(*placed->delivery->storeAppointment);
+    ASSERT_TRUE(appointment);
+    EXPECT_TRUE(shows(texts, "Bopuis appointment details label " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
+        << ::testing::PrintToString(texts);
+    EXPECT_FALSE(shows(texts, "Standard shipping"));
+    ASSERT_EQ(purchases(), 1u);
+    const auto purchase = std::find_if(analytics->events.begin(), analytics->events.end(),
+                                       [](const auto& event) { return event.data.count("app.appPurchase"); });
+    EXPECT_EQ(purchase->name, "MyVeltroApp : eStore : Checkout : Upgrade - Order Confirmation");
+    const std::vector<std::pair<std::string, std::string>> variables{
+        {"app.orderID", *placed->orderConfirmationID}, {"app.deliveryOptionSelected", "PIS:0"},
+        {"app.deliveryMethod", "Pick Up In Store"},    {"app.paymentType", "Credit Debit Card"},
+        {"app.storeID", kPickupStoreId},               {"app.appUpgrade", "1"},
+    };
+    for (const auto& [key, value] : variables) {
+        EXPECT_EQ(purchase->data.count(key) ? purchase->data.at(key) : "<none>", value) << key;
+    }
+    EXPECT_FALSE(purchase->data.count("app.appAddALine"));
+
+    auto row = links(*page);
+    ASSERT_TRUE(row);
+    tap(row->directionsButton());
+    const auto& opened = platform::Application::shared()->openedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().rfind("geo:41.940000,-87.654000", 0), 0u) << opened.back();
+    EXPECT_NE(opened.back().find("(Veltro%20Lakeview)"), std::string::npos) << opened.back();
+    EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : eStore : Clicked Directions to store");
+
+    calendar->setAccess(platform::CalendarAccess::granted);
+    tap(row->addToCalenderButton());
+    auto editor = std::dynamic_pointer_cast<platform::EventEditViewController>(page->presentedViewController());
+    ASSERT_TRUE(editor);
+    const auto event = editor->event();
+    EXPECT_EQ(event.endDate - event.startDate, std::chrono::seconds(900));
+    EXPECT_EQ(event.location, std::optional<std::string>("3100 N Clark St Chicago IL"));
+    tap(editor->saveButton());
+    ASSERT_EQ(calendar->savedEvents().size(), 1u);
+    EXPECT_EQ(calendar->savedEvents().front().startDate, event.startDate);
+    EXPECT_FALSE(page->presentedViewController());
+
+    calendar->setAccess(platform::CalendarAccess::denied);
+    tap(row->addToCalenderButton());
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), std::optional<std::string>("Calender access deny title"));
+    EXPECT_EQ(alertTitles(alert), std::vector<std::string>{"OK"});
+    UIDriver::tapAlertAction(alert, "OK");
+    loop->runUntilIdle();
+    EXPECT_EQ(calendar->savedEvents().size(), 1u);
+
+    auto totals = viewsOfKind<CartSummaryView>(page->cartSummaryStackView());
+    ASSERT_EQ(totals.size(), 1u);
+    ASSERT_TRUE(UIDriver::tap(totals.front()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto details = std::dynamic_pointer_cast<CartDetailsViewController>(topScreen());
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->detailType(), CartDetailsInputs::DetailType::confirm);
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), page);
+
+    tap(okButton(*page));
+    EXPECT_LT(selectedStack()->viewControllers().size(), before + 1);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
+    EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->order);
+    EXPECT_EQ(purchases(), 1u);
+}
+
+// A content page that fails leaves no dead end: the order's number and amount
+// and OK, which still ends the flow and empties the cart.
+TEST_F(OrderConfirmationScreenTest, FailedContentStillShowsTheOrderWithAWayOut) {
+    auto placed = placeSandboxOrder(*this, false);
+    ASSERT_TRUE(placed) << joinedLog();
+    forgetCachedAnswers();
+    sandbox::Fault fault;
+    fault.method = "GET";
+    fault.path = kContentPath;
+    fault.status = 500;
+    fault.body = "{}";
+    fault.times = 3;
+    server->addFault(fault);
+    auto page = open();
+    ASSERT_TRUE(page);
+    if (auto alert = shownAlert()) {
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+    }
+    const auto texts = tableTexts(*page);
+    EXPECT_TRUE(shows(texts, *placed->orderConfirmationID)) << ::testing::PrintToString(texts);
+    tap(okButton(*page));
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    EXPECT_FALSE(rizirara::ShoppingCartEntity::shared()->confirmCartEntity);
+}
+
+// Without a placed order the screen says so and leads to the flow's root,
+// never back into the spent checkout; nothing is asked of the servers.
+TEST_F(OrderConfirmationScreenTest, WithoutAPlacedOrderItGoesToTheRoot) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    rizirara::ShoppingCartEntity::shared()->confirmCartEntity.reset();
+    auto checkout = std::make_shared<platform::ViewController>();
+    push(checkout);
+    const auto contentBefore = sentTo("upgrade/_jcr_content");
+    auto page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(sentTo("upgrade/_jcr_content"), contentBefore);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+    loop->runUntilIdle();
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    EXPECT_EQ(purchases(), 0u);
+}
+
+// The shipping charge the purchase reports: rounded up to a whole number; a
+// text that is no number, not finite or beyond 64 bits reports 0.
+TEST(OrderConfirmationShippingAmountTest, RoundsUpAndReportsZeroForWhatIsNoWholeNumber) {
+    const struct {
+        std::optional<std::string> text;
+        std::string reported;
+    } cases[] = {
+        {"14.99", "15"}, {"14.01", "15"}, {"0", "0"}, {"-2.5", "-2"}, {std::nullopt, "0"}, {"", "0"},
+        {"abc", "0"}, {"12abc", "0"}, {" 3", "0"}, {"inf", "0"}, {"-inf", "0"}, {"nan", "0"},
+        {"1e300", "0"}, {"9223372036854775807", "0"}, {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854774784", "9223372036854774784"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OrderConfirmationPresenter::shippingAmount(c.text), c.reported) << c.text.value_or("<none>");
+    }
+}
+
+} // namespace order_confirmation_screen_tests
+} // namespace veltro::testing
