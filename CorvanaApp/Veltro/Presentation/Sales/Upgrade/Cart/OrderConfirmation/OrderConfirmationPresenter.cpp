@@ -10,6 +10,7 @@
 #include "Platform/Calendar/EventStore.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Location/Geocoder.hpp"
 #include "Platform/Location/Location.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
@@ -37,9 +38,25 @@ namespace order_confirmation_presenter {
 
 constexpr const char* kCartDetailsTap = "OrderConfirmation.CartDetails";
 
-// Until the platform has a geocoder, no address is found on the desktop.
-void geocodeNothing(const std::string&, std::function<void(std::optional<platform::Location>)> answer) {
-    platform::DispatchQueue::main()->async([answer = std::move(answer)] { answer(std::nullopt); });
+// The platform's geocoder: the first place it finds with a position, none
+// when it finds nothing or fails.
+void geocodeWithPlatform(const std::string& address, std::function<void(std::optional<platform::Location>)> answer) {
+    platform::Geocoder::shared()->geocode(address, [answer = std::move(answer)](platform::GeocodeResult result) {
+        std::optional<platform::Location> found;
+        if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
+            for (const auto& place : *places) {
+                if (place.coordinate && place.coordinate->isValid()) {
+                    platform::Location location;
+                    location.latitude = place.coordinate->latitude;
+                    location.longitude = place.coordinate->longitude;
+                    location.horizontalAccuracy = 0;
+                    found = location;
+                    break;
+                }
+            }
+        }
+        answer(found);
+    });
 }
 
 std::mutex& geocoderMutex() {
@@ -54,7 +71,7 @@ OrderConfirmationPresenter::Geocoder& installedGeocoder() {
 
 OrderConfirmationPresenter::Geocoder currentGeocoder() {
     std::lock_guard lock(geocoderMutex());
-    return installedGeocoder() ? installedGeocoder() : OrderConfirmationPresenter::Geocoder(geocodeNothing);
+    return installedGeocoder() ? installedGeocoder() : OrderConfirmationPresenter::Geocoder(geocodeWithPlatform);
 }
 
 std::shared_ptr<rizirara::OrderConfirmationEntity> placedOrder() {

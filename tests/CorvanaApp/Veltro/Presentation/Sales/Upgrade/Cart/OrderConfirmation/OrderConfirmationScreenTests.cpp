@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewModelBuilder.hpp"
+#include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Calendar/EventEditViewController.hpp"
 #include "Platform/Calendar/FakeEventStore.hpp"
 #include "Platform/Location/Location.hpp"
@@ -55,17 +56,19 @@ protected:
         loop->clock()->setTimeZoneId("America/Chicago");
         calendar = std::make_shared<platform::FakeEventStore>();
         platform::EventStore::setShared(calendar);
-        // The Sandbox's store 2101 is found at its own coordinates; no other address is.
-        OrderConfirmationPresenter::setGeocoder([](const std::string& address, auto answer) {
-            std::optional<platform::Location> place;
-            if (address == "3100 N Clark St Chicago IL") {
-                place = platform::Location{kPickupStoreLatitude, kPickupStoreLongitude};
-            }
-            platform::DispatchQueue::main()->async([answer, place] { answer(place); });
-        });
+        // The platform's geocoder finds the Sandbox's store 2101 at its own
+        // coordinates (first a place it cannot place); no other address.
+        auto geocoder = std::make_shared<platform::FakeGeocoder>();
+        platform::Place unplaced;
+        unplaced.name = "Clark St";
+        platform::Place store;
+        store.name = "Veltro Lakeview";
+        store.coordinate = platform::Coordinate{kPickupStoreLatitude, kPickupStoreLongitude};
+        geocoder->setPlaces("3100 N Clark St Chicago IL", {unplaced, store});
+        platform::Geocoder::setShared(geocoder);
     }
     void TearDown() override {
-        OrderConfirmationPresenter::setGeocoder(nullptr);
+        platform::Geocoder::setShared(nullptr);
         platform::EventStore::setShared(nullptr);
         SandboxScreenTest::TearDown();
     }
