@@ -15,6 +15,12 @@ namespace {
 // question catalogue is the carrier's, the same for all.
 constexpr const char* kSecurity = "security";
 
+// A PIN has 6 to 10 digits; the gateway refuses a wrong current PIN and a
+// new one of another form alike, as a validation failure.
+constexpr std::size_t kPinMinDigits = 6;
+constexpr std::size_t kPinMaxDigits = 10;
+constexpr const char* kRefusedPin = "VALIDATION_EXCEPTION";
+
 const nlohmann::json& questionCatalogue() {
     static const nlohmann::json questions = nlohmann::json::array({
         {{"questionCode", "FIRST_PET"}, {"questionContent", "What was the name of your first pet?"}},
@@ -41,13 +47,18 @@ bool isPin(const nlohmann::json& value) {
         return false;
     }
     const auto pin = value.get<std::string>();
-    if (pin.size() < 4 || pin.size() > 6) {
+    if (pin.size() < kPinMinDigits || pin.size() > kPinMaxDigits) {
         return false;
     }
     for (char c : pin) {
         if (c < '0' || c > '9') return false;
     }
     return true;
+}
+
+bool isQuestion(const nlohmann::json& question) {
+    return question.is_object() && question.value("type", nlohmann::json()).is_string() &&
+           !question["type"].get<std::string>().empty();
 }
 
 bool nonEmptyString(const nlohmann::json& object, const char* key) {
@@ -85,6 +96,11 @@ SandboxResponse change(SandboxServer& server, const RouteCall& call) {
             return RouteAnswers::error(400, "400_INVALID_QUESTION", "The security question is not offered.");
         }
         const bool hasCurrent = question->contains("currentQuestionType") || question->contains("currentAnswer");
+        // An account that has a question changes it only with its current answer.
+        if (!hasCurrent && isQuestion((*current)["question"])) {
+            return RouteAnswers::error(400, "400_CURRENT_ANSWER_REQUIRED",
+                                       "The current security question and answer are required.");
+        }
         if (hasCurrent && ((*question).value("currentQuestionType", nlohmann::json()) != (*current)["question"]["type"] ||
                            (*question).value("currentAnswer", nlohmann::json()) != (*current)["question"]["answer"])) {
             return RouteAnswers::error(400, "400_INVALID_SECURITY_ANSWER", "The current security answer is wrong.");
@@ -95,11 +111,11 @@ SandboxResponse change(SandboxServer& server, const RouteCall& call) {
     }
     if (body.contains("pin") || body.contains("currentPin")) {
         if (body.value("currentPin", nlohmann::json()) != (*current)["pin"]) {
-            return RouteAnswers::error(400, "400_INVALID_PIN", "The current PIN is wrong.");
+            return RouteAnswers::error(400, kRefusedPin, "The current PIN is wrong.");
         }
         const nlohmann::json pin = body.value("pin", nlohmann::json());
         if (!isPin(pin)) {
-            return RouteAnswers::error(400, "400_INVALID_PIN_FORMAT", "The PIN must have 4 to 6 digits.");
+            return RouteAnswers::error(400, kRefusedPin, "The PIN must have 6 to 10 digits.");
         }
         server.documents().update(accountId, kSecurity, [&](nlohmann::json& document) { document["pin"] = pin; });
         return RouteAnswers::json(nlohmann::json::object());

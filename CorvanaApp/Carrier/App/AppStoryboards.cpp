@@ -18,6 +18,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditEmailID/EditEmailIDViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
@@ -306,6 +310,19 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         EditPasswordViewController::kStoryboard, EditPasswordViewController::kStoryboard,
         [] { return EditPasswordViewController::makeScene(); }, true);
+    // The account's e-mail address, PIN and security question, with the question picker.
+    Storyboard::registerScene(
+        EditEmailIDViewController::kStoryboard, EditEmailIDViewController::kStoryboard,
+        [] { return EditEmailIDViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        ChangePINViewController::kStoryboard, ChangePINViewController::kStoryboard,
+        [] { return ChangePINViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        SecurityInfoViewController::kStoryboard, SecurityInfoViewController::kStoryboard,
+        [] { return SecurityInfoViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        SecurityQstnViewController::kStoryboard, SecurityQstnViewController::kStoryboard,
+        [] { return SecurityQstnViewController::makeScene(); }, true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

@@ -243,6 +243,10 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("MyVeltroProfile", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "MyVeltroProfile"); });
     add("EditUsername", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditUsername"); });
     add("EditPassword", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditPassword"); });
+    add("EditEmailID", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditEmailID"); });
+    add("ChangePIN", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ChangePIN"); });
+    add("SecurityInfo", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SecurityInfo"); });
+    add("SecurityQuestions", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SecurityQuestions"); });
     add("PlansAndServices", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "PlansAndServices"); });
     add("Subscribers", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "Subscribers"); });
     add("AdditionalInfo", [](SandboxScreenTest& t) {

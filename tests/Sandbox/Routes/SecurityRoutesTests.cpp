@@ -77,11 +77,13 @@ TEST_F(SecurityRoutes, APinChangeShowsInTheNextProfileAndTheOldPinNoLongerWorks)
         const char* code;
     };
     const Case refused[]{
-        {{{"pin", "135790"}, {"currentPin", "000000"}}, 400, "400_INVALID_PIN"},
-        {{{"pin", "12ab"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
-        {{{"pin", "123"}, {"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
+        {{{"pin", "135790"}, {"currentPin", "000000"}}, 400, "VALIDATION_EXCEPTION"},
+        {{{"pin", "12ab56"}, {"currentPin", "739164"}}, 400, "VALIDATION_EXCEPTION"},
+        {{{"pin", "123"}, {"currentPin", "739164"}}, 400, "VALIDATION_EXCEPTION"},
+        {{{"pin", "12345"}, {"currentPin", "739164"}}, 400, "VALIDATION_EXCEPTION"},
+        {{{"pin", "12345678901"}, {"currentPin", "739164"}}, 400, "VALIDATION_EXCEPTION"},
         {json::object(), 400, "400_BAD_REQUEST"},
-        {{{"currentPin", "739164"}}, 400, "400_INVALID_PIN_FORMAT"},
+        {{{"currentPin", "739164"}}, 400, "VALIDATION_EXCEPTION"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.body.dump());
@@ -92,7 +94,10 @@ TEST_F(SecurityRoutes, APinChangeShowsInTheNextProfileAndTheOldPinNoLongerWorks)
     answer("PUT", security(), 200, json{{"pin", "135790"}, {"currentPin", "739164"}}.dump());
     EXPECT_EQ(answer("GET", profile("SUB-100000001-02"), 200)["security"]["pin"], "135790");
     EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, json{{"pin", "111111"}, {"currentPin", "739164"}}.dump())),
-              "400_INVALID_PIN");
+              "VALIDATION_EXCEPTION");
+    // The longest PIN the form allows.
+    answer("PUT", security(), 200, json{{"pin", "2468013579"}, {"currentPin", "135790"}}.dump());
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["security"]["pin"], "2468013579");
 }
 
 TEST_F(SecurityRoutes, AQuestionChangeShowsInTheNextProfile) {
@@ -106,6 +111,10 @@ TEST_F(SecurityRoutes, AQuestionChangeShowsInTheNextProfile) {
     EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, change("FIRST_CAR", "wrong"))), "400_INVALID_SECURITY_ANSWER");
     EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, R"({"question":{"type":"FIRST_CAR","answer":null}})")),
               "400_BAD_REQUEST");
+    // The account has a question: a change without its current answer is refused.
+    EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, R"({"question":{"type":"FIRST_CAR","answer":"new-answer"}})")),
+              "400_CURRENT_ANSWER_REQUIRED");
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["security"]["question"]["type"], "FIRST_PET");
 
     answer("PUT", security(), 200, change("FIRST_CAR", "biscuit-owl-1"));
     auto question = answer("GET", profile("SUB-100000001-01"), 200)["security"]["question"];
@@ -115,6 +124,13 @@ TEST_F(SecurityRoutes, AQuestionChangeShowsInTheNextProfile) {
     // The old answer no longer proves the user.
     EXPECT_EQ(errorCodeOf(answer("PUT", security(), 400, change("FIRST_SCHOOL", "biscuit-owl-1"))),
               "400_INVALID_SECURITY_ANSWER");
+}
+
+// An account without a question takes its first one without a current answer.
+TEST_F(SecurityRoutes, AFirstQuestionNeedsNoCurrentAnswer) {
+    server().documents().update("100000001", "security", [](json& document) { document["question"] = nullptr; });
+    answer("PUT", security(), 200, R"({"question":{"type":"BIRTH_CITY","answer":"first-answer"}})");
+    EXPECT_EQ(answer("GET", profile("SUB-100000001-01"), 200)["security"]["question"]["type"], "BIRTH_CITY");
 }
 
 } // namespace security_routes_tests

@@ -138,7 +138,7 @@ const ActionCase kActions[] = {
     {"TabId", Action::NAV, "BILLING_TAB", S::no_login, anyRole, none, owner, none, Lead::billingTab, true, true},
     {"StoryboardOfTheId", Action::NAV, "SELECT_PLAN", S::no_login, anyRole, none, owner, none, Lead::pushedScreen, true,
      true},
-    {"UnbuiltScreenIsNotHandled", Action::NAV, "SECURITY_QUESTIONS", S::no_login, anyRole, none, owner, none, Lead::nothing,
+    {"UnbuiltScreenIsNotHandled", Action::NAV, "USAGE_KEY", S::no_login, anyRole, none, owner, none, Lead::nothing,
      false, false},
     {"NavWithoutUri", Action::NAV, none, S::no_login, anyRole, none, owner, none, Lead::nothing, true, false},
     {"PopupSheet", Action::POPUP, none, S::no_login, anyRole, none, owner, none, Lead::sheet, true, true},
@@ -363,7 +363,7 @@ TEST_F(ActionDispatchTest, TheSignInScreenStaysWhenTheRowsScreenIsNotPartOfTheAp
     // stack; a screen that is not there must not take it away.
     auto screen = push(std::make_shared<PlainScreen>());
     auto row = veltroui::ListRowItem::make(
-        {.id = "questions", .action = Action::NAV, .actionURI = "SECURITY_QUESTIONS", .type = S::login_intercept});
+        {.id = "usageKey", .action = Action::NAV, .actionURI = "USAGE_KEY", .type = S::login_intercept});
     ActionHandler::execute(row, screen);
     auto login = std::dynamic_pointer_cast<LoginVC>(topScreen());
     ASSERT_TRUE(login);

@@ -7,7 +7,10 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditEmailID/EditEmailIDViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
@@ -103,6 +106,15 @@ protected:
             if (key.find("GET") != std::string::npos && key.find("/profile") != std::string::npos) n += count;
         }
         return n;
+    }
+    // The storyboard of an edit screen this application holds.
+    static std::string openedStoryboard(const std::shared_ptr<platform::ViewController>& screen) {
+        if (std::dynamic_pointer_cast<EditPasswordViewController>(screen)) return EditPasswordViewController::kStoryboard;
+        if (std::dynamic_pointer_cast<EditUsernameViewController>(screen)) return EditUsernameViewController::kStoryboard;
+        if (std::dynamic_pointer_cast<EditEmailIDViewController>(screen)) return EditEmailIDViewController::kStoryboard;
+        if (std::dynamic_pointer_cast<ChangePINViewController>(screen)) return ChangePINViewController::kStoryboard;
+        if (std::dynamic_pointer_cast<SecurityInfoViewController>(screen)) return SecurityInfoViewController::kStoryboard;
+        return "an unknown screen";
     }
     std::shared_ptr<platform::ViewController> root;
 };
@@ -215,11 +227,8 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
         auto opened = topScreen();
         if (auto standIn = std::dynamic_pointer_cast<StandInEditScreen>(opened)) {
             EXPECT_EQ(standIn->name, storyboard);
-        } else if (storyboard == "EditPassword") {
-            EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
         } else {
-            EXPECT_TRUE(std::dynamic_pointer_cast<EditUsernameViewController>(opened));
-            EXPECT_EQ(storyboard, "EditUsername");
+            EXPECT_EQ(openedStoryboard(opened), storyboard);
         }
         hub->navigationController()->popViewController(false);
         loop->runUntilIdle();

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewManager.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/SecurityQuestions/SecurityEntity.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace change_pin_tests {
+
+constexpr const char* kSecurityPath = "/api/digital/accounts/100000001/security";
+constexpr const char* kNotificationPath = "/api/digital/accounts/100000001/notification";
+constexpr const char* kCurrentPin = "739164";
+constexpr const char* kPhoneNumber = "5555550100";
+constexpr const char* kTabletNumber = "5555550101";
+
+// The PIN screen of "owner1" (account 100000001, PIN 739164), pushed on the Account tab.
+class ChangePINTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        signInUser("owner1");
+        below = topScreen();
+    }
+    // The device session's own line.
+    static void holdDevice(std::optional<std::string> number) {
+        SessionRepository::sharedInstance()->setMagAccountData(AccountData(
+            kAccount, std::nullopt, "I", "R", 1, AccountRoleType::account_owner, AccountRoleType::account_owner,
+            std::move(number), std::nullopt, std::nullopt, std::nullopt));
+    }
+    void open() {
+        form = std::dynamic_pointer_cast<ChangePINViewController>(
+            Utils::getStoryboardInitialViewController(ChangePINViewController::kStoryboard));
+        ASSERT_TRUE(form);
+        push(form);
+        loop->runUntilIdle();
+        presenter = form->changePINPresenter();
+        ASSERT_TRUE(presenter && presenter->newpinTextField() && presenter->saveButton());
+    }
+    // The fields typed (a field the form lacks is skipped), then the confirmation left.
+    void enter(const std::string& current, const std::string& pin, const std::string& confirmation) {
+        if (auto field = presenter->oldPinTextField()) ASSERT_TRUE(platform::UIDriver::replaceText(field, current));
+        ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newpinTextField(), pin));
+        ASSERT_TRUE(platform::UIDriver::replaceText(presenter->confirmPintextField(), confirmation));
+        platform::UIDriver::endEditing(presenter->confirmPintextField());
+    }
+    static std::optional<std::string> errorOf(const std::shared_ptr<ListRowTextField01TableViewCell>& row) {
+        auto label = row ? row->errorLabelHolder() : nullptr;
+        if (!label || label->isHidden() || label->text().empty()) return std::nullopt;
+        return label->text();
+    }
+    void closeAlert(const std::shared_ptr<platform::AlertController>& alert) {
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
+        loop->runUntilIdle();
+    }
+    int puts() const { return server->requestCount("PUT", kSecurityPath); }
+
+    std::shared_ptr<platform::ViewController> below;
+    std::shared_ptr<ChangePINViewController> form;
+    std::shared_ptr<ChangePINPresenter> presenter;
+};
+
+// The form's shape follows the account's PIN and the device's line: the
+// text-me row only on a phone with a PIN, the current PIN only with a PIN.
+TEST_F(ChangePINTest, TheRowsFollowThePinAndTheLine) {
+    struct Case {
+        const char* name;
+        const char* pin;
+        std::optional<std::string> device;
+        bool textRow;
+        bool currentPin;
+    };
+    const Case cases[] = {
+        {"phone with a PIN", kCurrentPin, std::string(kPhoneNumber), true, true},
+        {"unknown line with a PIN", kCurrentPin, std::nullopt, true, true},
+        {"tablet with a PIN", kCurrentPin, std::string(kTabletNumber), false, true},
+        {"phone without a PIN", "", std::string(kPhoneNumber), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->documents().update(kAccount, "security", [&c](nlohmann::json& document) { document["pin"] = c.pin; });
+        forgetCachedAnswers();
+        holdDevice(c.device);
+        open();
+        auto rows = presenter->viewManager();
+        const auto arranged = form->stackView()->arrangedSubviews();
+        const auto shows = [&arranged](const std::shared_ptr<platform::View>& view) {
+            return view && std::find(arranged.begin(), arranged.end(), view) != arranged.end();
+        };
+        EXPECT_EQ(shows(rows->textPin() ? rows->textPin()->contentView() : nullptr), c.textRow);
+        EXPECT_EQ(presenter->oldPinTextField() != nullptr, c.currentPin);
+        EXPECT_FALSE(presenter->saveButton()->isEnabled());
+        for (const auto& field : {presenter->oldPinTextField(), presenter->newpinTextField(), presenter->confirmPintextField()}) {
+            if (field) EXPECT_TRUE(field->isSecureTextEntry());
+        }
+        EXPECT_EQ(presenter->confirmPintextField()->returnKeyType(), platform::ReturnKeyType::done);
+        form->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Save needs valid PINs of 6 to 10 digits, a matching confirmation and a new
+// PIN other than the current one; leaving a field tells which rule failed.
+TEST_F(ChangePINTest, SaveAndTheInlineErrorsFollowTheFields) {
+    open();
+    const std::string same = getLocalizedString("SamePIN.AlertMessage");
+    const std::string invalid = getLocalizedString("ChangePIN.InvalidMessage");
+    const std::string mismatch = getLocalizedString("ChangePIN.AlertTitle");
+    struct Case {
+        const char* current;
+        const char* pin;
+        const char* confirmation;
+        bool enabled;
+        std::optional<std::string> pinError;
+        std::optional<std::string> confirmationError;
+    };
+    const Case cases[] = {
+        {kCurrentPin, "135790", "135790", true, std::nullopt, std::nullopt},
+        {kCurrentPin, "1357902468", "1357902468", true, std::nullopt, std::nullopt},
+        {kCurrentPin, kCurrentPin, kCurrentPin, false, same, std::nullopt},
+        {kCurrentPin, "13579", "13579", false, invalid, std::nullopt},
+        {kCurrentPin, "135790", "135791", false, std::nullopt, mismatch},
+        {kCurrentPin, "", "", false, std::nullopt, std::nullopt},
+        {"", "135790", "135790", false, std::nullopt, std::nullopt},
+        {"73916", "135790", "135790", false, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " / " + c.pin + " / " + c.confirmation);
+        enter(c.current, c.pin, c.confirmation);
+        EXPECT_EQ(presenter->saveButton()->isEnabled(), c.enabled);
+        EXPECT_EQ(errorOf(presenter->viewManager()->newPin()), c.pinError);
+        EXPECT_EQ(errorOf(presenter->viewManager()->confirmPin()), c.confirmationError);
+    }
+    // An eleventh digit is not taken.
+    ASSERT_TRUE(platform::UIDriver::replaceText(presenter->newpinTextField(), "1357902468"));
+    EXPECT_FALSE(platform::UIDriver::typeText(presenter->newpinTextField(), "1").ok());
+    EXPECT_EQ(presenter->newpinTextField()->text(), "1357902468");
+    EXPECT_EQ(puts(), 0);
+}
+
+// A wrong current PIN is refused: the invalid-PIN alert, the screen and its
+// fields stay. The right one changes the PIN with one request, confirms, and
+// the alert's button leaves the screen.
+TEST_F(ChangePINTest, AWrongCurrentPinIsRefusedTheRightOneChangesThePin) {
+    open();
+    enter("000000", "135790", "135790");
+    ASSERT_TRUE(presenter->saveButton()->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    presenter->saveClicked();
+    loop->runUntilIdle();
+    EXPECT_EQ(puts(), 1);
+    auto refusal = shownAlert();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->title(), getLocalizedString("ChangePIN.InvalidMessage"));
+    closeAlert(refusal);
+    EXPECT_EQ(topScreen(), form);
+    EXPECT_EQ(presenter->newpinTextField()->text(), "135790");
+    EXPECT_TRUE(presenter->saveButton()->isEnabled());
+
+    enter(kCurrentPin, "135790", "135790");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->saveButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(puts(), 2);
+    auto confirmation = shownAlert();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->title(),
+              getLocalizedString("AccountPreferences.PINTitle") + " " + getLocalizedString("AccountPreferences.Updated"));
+    EXPECT_EQ(confirmation->message(), getLocalizedString("BillingInfo.Pending.Message"));
+    EXPECT_EQ(topScreen(), form) << "the screen stays until the alert is closed";
+    closeAlert(confirmation);
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ((*server->documents().get(kAccount, "security"))["pin"], "135790");
+}
+
+// "Text me my PIN" sends one text request however often it is tapped, and
+// says that the PIN was sent; the screen stays.
+TEST_F(ChangePINTest, TextMeMyPinSendsOneRequest) {
+    holdDevice(std::string(kPhoneNumber));
+    open();
+    auto row = presenter->viewManager()->textPin();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->titleLabel()->text(), getLocalizedString("Security.TextPIN.Text"));
+    ASSERT_TRUE(platform::UIDriver::tap(row->contentView()));
+    platform::UIDriver::tap(row->contentView());
+    loop->runUntilIdle();
+    EXPECT_EQ(server->requestCount("POST", kNotificationPath), 1);
+    auto sent = shownAlert();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->message(), getLocalizedString("Security.TextPIN.Alert"));
+    closeAlert(sent);
+    EXPECT_EQ(topScreen(), form);
+    bool reported = false;
+    for (const auto& event : analytics->events) {
+        reported |= event.kind == "action" && event.name.find("Text me my PIN") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
+}
+
+// Cancel leaves without a request.
+TEST_F(ChangePINTest, CancelSendsNothing) {
+    open();
+    enter(kCurrentPin, "135790", "135790");
+    ASSERT_TRUE(platform::UIDriver::tapButton(presenter->viewManager()->buttons()->leftButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), below);
+    EXPECT_EQ(puts(), 0);
+}
+
+} // namespace change_pin_tests
+} // namespace veltro::testing
