@@ -76,6 +76,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
@@ -395,6 +397,9 @@ void AppStoryboards::registerAll() {
     OrderSummaryViewController::registerScene();
     // The checkout's delivery step: shipping speed and address, or a store pickup.
     SalesShippingViewController::registerScene();
+    // The store locator, and the delivery step's pickup-store choice that embeds it.
+    FindStoreViewController::registerScene();
+    ChangeStoreViewController::registerScene();
 }
 
 } // namespace veltro
