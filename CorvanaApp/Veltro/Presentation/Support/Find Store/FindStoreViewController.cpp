@@ -134,11 +134,18 @@ void FindStoreViewController::loadView() {
     searchBar_->setTranslucent(true);
     searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
     filterHeaderLabel_ = panelLabel(getLocalizedString("FindStore.Filter.Header"));
-    filterButtonsStack_ = panelStack(Axis::horizontal, 8);
+    // Two rows of two, so the filters fit a narrow window.
+    filterButtonsStack_ = panelStack(Axis::vertical, 8);
+    std::shared_ptr<platform::StackView> filterRow;
     for (Filter filter : kFilters) {
+        if (filterButtons_.size() % 2 == 0) {
+            filterRow = panelStack(Axis::horizontal, 8);
+            filterRow->setDistribution(platform::StackView::Distribution::fillEqually);
+            filterButtonsStack_->addArrangedSubview(filterRow);
+        }
         auto button = panelButton(getLocalizedString(filterKey(filter)));
         filterButtons_.push_back(button);
-        filterButtonsStack_->addArrangedSubview(button);
+        filterRow->addArrangedSubview(button);
     }
     searchPanel_->addArrangedSubview(searchBar_);
     searchPanel_->addArrangedSubview(filterHeaderLabel_);
