@@ -82,6 +82,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
@@ -418,6 +420,9 @@ void AppStoryboards::registerAll() {
     SalesShippingViewController::registerScene();
     // The confirmation of the order just placed: the last step of every sales flow.
     OrderConfirmationViewController::registerScene();
+    // The store locator, and the delivery step's pickup-store choice that embeds it.
+    FindStoreViewController::registerScene();
+    ChangeStoreViewController::registerScene();
 }
 
 } // namespace veltro

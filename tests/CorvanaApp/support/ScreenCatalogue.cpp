@@ -56,6 +56,8 @@
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "tests/CorvanaApp/support/ProtectionSession.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
@@ -411,6 +413,19 @@ std::vector<CatalogueScreen> makeCatalogue() {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
         return pushScene(t, Tab::shop, "SalesShipping");
     });
+    // The store locator, as the Support tab opens it.
+    add("FindStore", [](SandboxScreenTest& t) -> Screen { return pushScene(t, Tab::support, "FindStore"); });
+    // The pickup-store choice, as the delivery step's change-store button opens it over the step.
+    add("ChangeStore", [](SandboxScreenTest& t) -> Screen {
+        if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
+        auto step = std::dynamic_pointer_cast<SalesShippingViewController>(pushScene(t, Tab::shop, "SalesShipping"));
+        if (!step || !step->presenter()) return nullptr;
+        t.loop->runUntilIdle();
+        step->presenter()->presentChangeStoreVC();
+        t.loop->runUntilIdle();
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(step->presentedViewController());
+        return stack ? stack->topViewController() : nullptr;
+    }, Leave::dismiss);
     // The checkout's device agreements of a cart with a financed and a full-price device.
     add("CartViewAgreements", [](SandboxScreenTest& t) -> Screen {
         if (!putFinancedAndFullPriceUpgradesIntoCart(t)) return nullptr;

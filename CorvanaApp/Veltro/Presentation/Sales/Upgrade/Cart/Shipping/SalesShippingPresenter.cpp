@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -442,19 +444,20 @@ void SalesShippingPresenter::setSelectedStore(const std::shared_ptr<rizirara::Fi
 
 void SalesShippingPresenter::getAppointments(const std::string& storeId) {
     std::weak_ptr<SalesShippingPresenter> weak = self();
+    const auto pass = beginLoadPass();
     rizirara::FindStoreInteractor().getStoreAppointments(
         storeId,
-        [weak](std::optional<Appointments> slots) {
+        [weak, pass](std::optional<Appointments> slots) {
             auto presenter = weak.lock();
-            if (!presenter) return;
+            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
             presenter->appointments_ = slots.value_or(Appointments{});
             presenter->indicateNotLoading([weak] {
                 if (auto shown = weak.lock()) shown->buildUI();
             });
         },
-        [weak](ErrorPtr error) {
+        [weak, pass](ErrorPtr error) {
             auto presenter = weak.lock();
-            if (!presenter) return;
+            if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
             if (!error) error = PaymentFormLoads::internalError();
             presenter->clearPickupChoice();
             presenter->indicateNotLoading([weak, error] {
@@ -515,7 +518,23 @@ void SalesShippingPresenter::presentChangeStoreVC() {
             if (auto presenter = weak.lock()) presenter->closeChangeStore();
         }));
     chooser->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overCurrentContext);
+    if (auto changeStore = std::dynamic_pointer_cast<ChangeStoreViewController>(chooser)) {
+        changeStore->setSelectedStore(selectedStore_);
+        changeStore->setAemContent(aemEntity_ ? std::optional(aemEntity_->components.componentProperties)
+                                              : std::nullopt);
+        changeStore->setDelegate(self());
+    }
     screen->present(navigation, true);
+}
+
+void SalesShippingPresenter::seletedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity,
+                                          const std::optional<Store>& selectedStore) {
+    storeEntity_ = storeEntity;
+    selectedStore_ = selectedStore;
+    appointments_.reset();
+    selectedAppointmentDay_.reset();
+    selectedAppointmentDateTime_.reset();
+    if (selectedStore_) getAppointments(selectedStore_->storeId);
 }
 
 void SalesShippingPresenter::closeChangeStore() {

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreDelegate.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
@@ -48,7 +49,8 @@ class SalesShippingViewController;
 // under the base's guard until the save chain has answered.
 class SalesShippingPresenter : public SalesBasePresenter,
                                public SalesFlowCoordinator,
-                               public ListRowCell14ViewDelegate {
+                               public ListRowCell14ViewDelegate,
+                               public ChangeStoreDelegate {
 public:
     using Appointments = std::map<platform::TimePoint, std::vector<platform::TimePoint>>;
     using Store = rizirara::FindStoreEntity::Store;
@@ -85,7 +87,9 @@ public:
     // The pickup store of a store answer: the saved store when it has stock,
     // else the first favourite with stock, else the first store with stock.
     void setSelectedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity);
-    // The slots of a store; the page is built again when they arrive.
+    // The slots of a store, as a load pass of their own: a later load (or
+    // page load) drops this one's answer. The page is built again when they
+    // arrive; a failure clears the store, day and time.
     void getAppointments(const std::string& storeId);
     // A tap on a day (row id "APPOINT_DATE") or a time ("APPOINT_TIME") entry;
     // an entry that is no longer listed changes nothing.
@@ -100,6 +104,10 @@ public:
     void presentChangeStoreVC();
     // Cancel on the store choice: it closes and the chosen store's slots load again.
     void closeChangeStore();
+    // The store chosen there, with the answer it came from: its slots load,
+    // the day and time start empty.
+    void seletedStore(const std::shared_ptr<rizirara::FindStoreEntity>& storeEntity,
+                      const std::optional<Store>& selectedStore) override;
     // The days of the slots, ascending, and the times of the chosen day in
     // their stored order.
     std::vector<platform::TimePoint> appointmentDays() const;

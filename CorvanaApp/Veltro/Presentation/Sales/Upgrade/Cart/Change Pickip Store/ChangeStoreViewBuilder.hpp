@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace veltro {
+
+class ChangeStorePresenter;
+
+// The pickup-store list: the store chosen now in its own section, then every
+// store of the answer that can hand over the cart's devices, each with its
+// stock line, or the no-results rows. New for each display.
+class ChangeStoreViewBuilder {
+public:
+    using Store = rizirara::FindStoreEntity::Store;
+    using Content = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
+
+    ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresenter> presenter, std::optional<Store> selectedStore,
+                           Content aemContent);
+
+    std::vector<veltroui::ListRowSection> buildUI(const rizirara::FindStoreEntity& storeEntity) const;
+    // No section without a store.
+    std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore) const;
+    // Always one section.
+    std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& stores) const;
+
+    const std::shared_ptr<ChangeStorePresenter> presenter;
+    const std::optional<Store> selectedStore;
+    const Content aemContent;
+};
+
+} // namespace veltro

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+
+#include <memory>
+
+namespace veltro {
+
+// The table manager of the store list: each section with a name shows it in
+// the kit's section header, on a clear background, as tall as the inherited
+// header height.
+class FindStoreTableViewManager : public ListRowTableViewManager {
+public:
+    // Nothing for a section without a name, or while nothing is shown.
+    std::shared_ptr<platform::View> viewForHeaderInSection(platform::TableView& table, int section) override;
+};
+
+} // namespace veltro

@@ -1,0 +1,95 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+FindStoreViewBuilder::FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> presenter)
+    : presenter(std::move(presenter)) {}
+
+std::string FindStoreViewBuilder::cityStateZip(const Store& store) {
+    return store.address.city + ", " + store.address.state + " " + store.address.zip;
+}
+
+std::string FindStoreViewBuilder::hoursHTML(const std::string& hours) {
+    std::string html;
+    html.reserve(hours.size());
+    for (char c : hours) {
+        if (c == ';') {
+            html += "<br/>";
+        } else {
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::shared_ptr<veltroui::ListRowItem> FindStoreViewBuilder::storeRow(const Store& store, bool showInventory,
+                                                                      const std::optional<std::string>& inventoryTitle) {
+    ListRowFourTextItem::Params params;
+    params.id = store.storeId;
+    params.title = store.name;
+    params.address = store.address.address1;
+    params.cityStateZip = cityStateZip(store);
+    params.phoneNumber = formatAsPhone(store.phone);
+    params.action = rizirara::Action::SELF;
+    params.template_ = veltroui::ListRowCellIdentifier::FIND_STORE.identifier;
+    if (!showInventory) {
+        params.salesFilter = store.salesFilter;
+        params.repairFilter = store.repairFilter;
+        params.spanishFilter = store.spanishFilter;
+        params.paymentFilter = store.paymentFilter;
+    }
+    params.distance = store.distance;
+    params.latitude = store.latitude;
+    params.longitude = store.longitude;
+    params.showInventory = showInventory;
+    params.inventoryTitle = inventoryTitle;
+    return ListRowFourTextItem::make(std::move(params));
+}
+
+std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::createEmptyResultCell() {
+    veltroui::ListRowItem::Params message;
+    message.action = rizirara::Action::SELF;
+    message.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier;
+    message.style = veltroui::ListRowStyle::style5;
+    message.attributedTitle = StyledText::getAttributedText(getLocalizedString("FindStore.Search.NoResults"),
+                                                            ornamentable::FontStyle::CellTitle,
+                                                            veltroui::Colors::grey3());
+    return {veltroui::ListRowSpacerItem::create(50.0, platform::Color::clear(), false),
+            veltroui::ListRowItem::make(std::move(message))};
+}
+
+std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeRows(
+    const std::optional<std::vector<Store>>& stores, bool showInventory,
+    const std::optional<std::string>& inventoryTitle) {
+    if (!stores || stores->empty()) return createEmptyResultCell();
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> items;
+    items.reserve(stores->size() * 2);
+    for (const auto& store : *stores) {
+        items.push_back(storeRow(store, showInventory, inventoryTitle));
+        items.push_back(veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth));
+    }
+    return items;
+}
+
+std::vector<veltroui::ListRowSection> FindStoreViewBuilder::buildUI(
+    const std::optional<std::vector<Store>>& favoriteStore) const {
+    if (!favoriteStore || favoriteStore->empty()) return {};
+    return {veltroui::ListRowSection(getLocalizedString("FindStore.FavoriteStore.SectionHeader"),
+                                     storeRows(favoriteStore))};
+}
+
+std::vector<veltroui::ListRowSection> FindStoreViewBuilder::buildUI(const std::optional<std::vector<Store>>& stores,
+                                                                   const std::string& sectionHeader) const {
+    return {veltroui::ListRowSection(sectionHeader, storeRows(stores))};
+}
+
+} // namespace veltro

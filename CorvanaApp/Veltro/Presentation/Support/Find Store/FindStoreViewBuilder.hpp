@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltro {
+
+class FindStorePresenter;
+
+// The store list under the locator's map: the favourite section, then one
+// result section of store rows, each followed by a divider, or the
+// no-results rows. New for each build; it only makes rows.
+class FindStoreViewBuilder {
+public:
+    using Store = rizirara::FindStoreEntity::Store;
+
+    explicit FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> presenter);
+
+    // No section for no favourite.
+    std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& favoriteStore) const;
+    // Always one section named `sectionHeader`.
+    std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& stores,
+                                                  const std::string& sectionHeader) const;
+
+    // One store's row with its services; the pickup-store list shows its stock
+    // line instead (`showInventory`).
+    static std::shared_ptr<veltroui::ListRowItem> storeRow(const Store& store, bool showInventory = false,
+                                                           const std::optional<std::string>& inventoryTitle = {});
+    // Store rows, each followed by a divider; the spacer and the no-results
+    // message for no store.
+    static std::vector<std::shared_ptr<veltroui::ListRowItem>> storeRows(
+        const std::optional<std::vector<Store>>& stores, bool showInventory = false,
+        const std::optional<std::string>& inventoryTitle = {});
+    static std::vector<std::shared_ptr<veltroui::ListRowItem>> createEmptyResultCell();
+    // Opening hours as HTML: each ";" a line break.
+    static std::string hoursHTML(const std::string& hours);
+    // The city line: city, ", ", state, " ", ZIP code.
+    static std::string cityStateZip(const Store& store);
+
+    const std::shared_ptr<FindStorePresenter> presenter;
+};
+
+} // namespace veltro

@@ -1,0 +1,469 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FavouriteButtonView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FindStoreTableViewCell.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/Location/Geocoder.hpp"
+#include "Platform/UI/MapAnnotationView.hpp"
+#include "Platform/UI/MapUserTrackingButton.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+#include <algorithm>
+
+namespace veltro {
+
+namespace {
+
+using Filter = FindStoreViewController::StoreFilter;
+constexpr Filter kFilters[] = {Filter::sales, Filter::repair, Filter::spanish, Filter::payment};
+
+const char* filterKey(Filter filter) {
+    switch (filter) {
+    case Filter::sales: return "FindStore.Sales.Filter";
+    case Filter::repair: return "FindStore.Repair.Filter";
+    case Filter::spanish: return "FindStore.Spanish.Filter";
+    case Filter::payment: return "FindStore.Payment.Filter";
+    }
+    return "";
+}
+
+std::shared_ptr<platform::Label> panelLabel(const std::string& text = {}) {
+    auto label = std::make_shared<platform::Label>();
+    label->setNumberOfLines(0);
+    label->setText(text);
+    return label;
+}
+
+std::shared_ptr<platform::StackView> panelStack(platform::StackView::Axis axis, double spacing) {
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(axis);
+    stack->setSpacing(spacing);
+    return stack;
+}
+
+std::shared_ptr<platform::Button> panelButton(const std::string& title) {
+    auto button = std::make_shared<platform::Button>();
+    button->setTitle(title);
+    return button;
+}
+
+} // namespace
+
+std::shared_ptr<FindStoreViewController> FindStoreViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<FindStoreViewController>();
+    screen->useSceneTable(std::make_shared<FindStoreTableViewManager>());
+    screen->setPresenterObject(std::make_shared<FindStorePresenter>());
+    return screen;
+}
+
+void FindStoreViewController::registerScene() {
+    veltroui::ListRowCellRegistry::shared().registerCell(
+        veltroui::ListRowCellIdentifier::FIND_STORE, [] { return std::make_shared<FindStoreTableViewCell>(); });
+    FavouriteButtonView::registerNib();
+    platform::Storyboard::registerScene(kStoryboard, kStoryboard, [] { return makeScene(); }, true);
+}
+
+FindStoreViewController::FindStoreViewController()
+    : sectionHeader_(getLocalizedString("FindStore.SectionHeader.UserLocation")) {}
+
+std::shared_ptr<FindStoreViewController> FindStoreViewController::self() {
+    return std::dynamic_pointer_cast<FindStoreViewController>(shared_from_this());
+}
+
+std::shared_ptr<FindStorePresenter> FindStoreViewController::presenter() const {
+    return std::dynamic_pointer_cast<FindStorePresenter>(presenterObject());
+}
+
+void FindStoreViewController::setPresenter(const std::shared_ptr<FindStorePresenter>& presenter) {
+    setPresenterObject(presenter);
+}
+
+void FindStoreViewController::setFilters(const std::vector<StoreFilter>& filters) { preSelectedFilters_ = filters; }
+
+std::shared_ptr<platform::Button> FindStoreViewController::filterButton(StoreFilter filter) const {
+    const auto index = static_cast<std::size_t>(filter);
+    return index < filterButtons_.size() ? filterButtons_[index] : nullptr;
+}
+
+bool FindStoreViewController::isFilterOn(StoreFilter filter) const {
+    auto button = filterButton(filter);
+    return button && button->isSelected();
+}
+
+std::optional<std::string> FindStoreViewController::navigationTitle() {
+    return getLocalizedString("FindStore.Page.Title");
+}
+
+void FindStoreViewController::loadView() {
+    ListRowViewController::loadView();
+    auto root = view();
+    using Axis = platform::StackView::Axis;
+
+    mapView_ = std::make_shared<platform::MapView>();
+    mapView_->setFixedHeight(260);
+    userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
+    userTrackingButton_->setHidden(true);
+    findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
+    findStoresHereButton_->setHidden(true);
+    auto mapButtons = panelStack(Axis::horizontal, 8);
+    mapButtons->addArrangedSubview(findStoresHereButton_);
+    mapButtons->addArrangedSubview(userTrackingButton_);
+
+    searchPanel_ = panelStack(Axis::vertical, 8);
+    searchPanel_->setLayoutMargins({8, 12, 8, 12});
+    searchBar_ = std::make_shared<platform::SearchBar>();
+    searchBar_->setBackgroundImage(platform::Image{});
+    searchBar_->setTranslucent(true);
+    searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
+    filterHeaderLabel_ = panelLabel(getLocalizedString("FindStore.Filter.Header"));
+    // Two rows of two, so the filters fit a narrow window.
+    filterButtonsStack_ = panelStack(Axis::vertical, 8);
+    std::shared_ptr<platform::StackView> filterRow;
+    for (Filter filter : kFilters) {
+        if (filterButtons_.size() % 2 == 0) {
+            filterRow = panelStack(Axis::horizontal, 8);
+            filterRow->setDistribution(platform::StackView::Distribution::fillEqually);
+            filterButtonsStack_->addArrangedSubview(filterRow);
+        }
+        auto button = panelButton(getLocalizedString(filterKey(filter)));
+        filterButtons_.push_back(button);
+        filterRow->addArrangedSubview(button);
+    }
+    searchPanel_->addArrangedSubview(searchBar_);
+    searchPanel_->addArrangedSubview(filterHeaderLabel_);
+    searchPanel_->addArrangedSubview(filterButtonsStack_);
+
+    detailsPanel_ = panelStack(Axis::vertical, 6);
+    detailsPanel_->setLayoutMargins({8, 12, 8, 12});
+    detailsPanel_->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    detailsPanelCloseButton_ = panelButton(getLocalizedString("FindStore.Close.Button"));
+    detailsPanelStoreName_ = panelLabel();
+    detailsPanelDistance_ = panelLabel();
+    detailsPanelStoreAddress_ = panelLabel();
+    detailsPanelCityStateZip_ = panelLabel();
+    detailsPanelPhoneNumber_ = panelLabel();
+    detailsPanelStoreHoursHeader_ = panelLabel(getLocalizedString("FindStore.StoreHours.Header"));
+    detailsPanelStoreHours_ = panelLabel();
+    detailsPanelRepairHoursHeader_ = panelLabel(getLocalizedString("FindStore.RepairHours.Header"));
+    detailsPanelRepairHours_ = panelLabel();
+    repairHoursStack_ = panelStack(Axis::vertical, 2);
+    repairHoursStack_->addArrangedSubview(detailsPanelRepairHoursHeader_);
+    repairHoursStack_->addArrangedSubview(detailsPanelRepairHours_);
+    storeOptionsStack_ = panelStack(Axis::vertical, 2);
+    for (Filter filter : kFilters) storeOptionsStack_->addArrangedSubview(panelLabel(getLocalizedString(filterKey(filter))));
+    detailsPanelButtonStack_ = panelStack(Axis::horizontal, 12);
+    detailsPanelFavoriteButton_ = panelButton(getLocalizedString("FindStore.Favorite.Button.Unselected"));
+    detailsPanelDirectionsButton_ = panelButton(getLocalizedString("FindStore.Directions.Button"));
+    detailsPanelCallButton_ = panelButton(getLocalizedString("FindStore.Call.Button"));
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelFavoriteButton_);
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelDirectionsButton_);
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelCallButton_);
+    for (const auto& part : std::vector<std::shared_ptr<platform::View>>{
+             detailsPanelCloseButton_, detailsPanelStoreName_, detailsPanelDistance_, detailsPanelStoreAddress_,
+             detailsPanelCityStateZip_, detailsPanelPhoneNumber_, detailsPanelStoreHoursHeader_,
+             detailsPanelStoreHours_, repairHoursStack_, storeOptionsStack_, detailsPanelButtonStack_}) {
+        detailsPanel_->addArrangedSubview(part);
+    }
+    detailsPanel_->setHidden(true);
+
+    root->addSubview(mapView_);
+    root->addSubview(mapButtons);
+    root->addSubview(detailsPanel_);
+    root->addSubview(searchPanel_);
+}
+
+void FindStoreViewController::viewDidLoad() {
+    ListRowViewController::viewDidLoad();
+    ApplicationListRowCells::registerAll();
+    // The list lies in the search panel, under the filters.
+    if (auto table = tableView()) searchPanel_->addArrangedSubview(table);
+    if (auto manager = tableViewManager()) {
+        manager->setDelegate(std::dynamic_pointer_cast<veltroui::ListRowTableViewManangerDelegate>(self()));
+        if (auto table = manager->tableView()) table->setBackgroundColor(platform::Color::clear());
+    }
+    mapView_->setDelegate(std::dynamic_pointer_cast<platform::MapViewDelegate>(self()));
+    searchBar_->setDelegate(std::dynamic_pointer_cast<platform::SearchBarDelegate>(self()));
+    std::weak_ptr<FindStoreViewController> weak = self();
+    for (Filter filter : kFilters) {
+        filterButton(filter)->addAction(platform::ControlEvent::touchUpInside, [weak, filter] {
+            if (auto screen = weak.lock()) screen->filterButtonClick(filter);
+        });
+    }
+    for (Filter filter : preSelectedFilters_) showFilterState(filter, true);
+    findStoresHereButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->findStoresHereClick();
+    });
+    detailsPanelCloseButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->closeDetailsPanel();
+    });
+    detailsPanelFavoriteButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->favoriteButtonClick();
+    });
+    detailsPanelDirectionsButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        auto screen = weak.lock();
+        if (!screen || !screen->selectedStoreAnnotation_) return;
+        if (auto owner = screen->presenter()) owner->directionsClickAnalytics();
+    });
+    detailsPanelCallButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        const auto text = screen->detailsPanelPhoneNumber_->text();
+        if (text.empty()) return;
+        if (const auto url = StringConversions::getPhoneNumberURL(text)) platform::Application::shared()->open(*url);
+    });
+    if (auto owner = presenter()) owner->presentScene();
+}
+
+void FindStoreViewController::viewDidAppear(bool animated) {
+    ListRowViewController::viewDidAppear(animated);
+    if (auto owner = presenter()) owner->pageLoadedAnalytics();
+}
+
+// --- Filters ---------------------------------------------------------------------------
+
+void FindStoreViewController::showFilterState(StoreFilter filter, bool on) {
+    auto button = filterButton(filter);
+    if (!button) return;
+    button->setSelected(on);
+    button->setBackgroundColor(on ? std::optional(veltroui::Colors::appYellowColor()) : std::nullopt);
+    button->setTitleColor(platform::Color::black());
+}
+
+void FindStoreViewController::filterButtonClick(StoreFilter filter) {
+    showFilterState(filter, !isFilterOn(filter));
+    auto owner = presenter();
+    if (!owner) return;
+    const bool sales = isFilterOn(Filter::sales), repair = isFilterOn(Filter::repair),
+               spanish = isFilterOn(Filter::spanish), payment = isFilterOn(Filter::payment);
+    owner->filterClickAnalytics(sales, repair, spanish, payment);
+    owner->filter(sales, repair, spanish, payment);
+}
+
+// --- Search ----------------------------------------------------------------------------
+
+void FindStoreViewController::searchBarTextDidBeginEditing(platform::SearchBar&) { moveSearchPanel(Position::top); }
+
+void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&) {
+    const auto text = trim(searchBar_->text());
+    if (text.empty()) return;
+    searchBar_->resignFirstResponder();
+    if (auto owner = presenter()) owner->searchViaTextAnalytics();
+    // A text typed after this one makes this one's answer stale.
+    const auto request = ++geocodeRequest_;
+    std::weak_ptr<FindStoreViewController> weak = self();
+    platform::Geocoder::shared()->geocode(text, mapView_->region(), [weak, request, text](platform::GeocodeResult result) {
+        auto screen = weak.lock();
+        if (!screen || request != screen->geocodeRequest_) return;
+        auto owner = screen->presenter();
+        if (!owner) return;
+        if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
+            const auto found = std::find_if(places->begin(), places->end(),
+                                            [](const platform::Place& place) { return place.coordinate.has_value(); });
+            if (found != places->end()) {
+                screen->lastSearchedLocation_ = *found->coordinate;
+                screen->initialSearchDone_ = true;
+                owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
+            }
+        }
+        owner->callApiWith(std::nullopt, std::nullopt, text);
+    });
+}
+
+void FindStoreViewController::findStoresHereClick() {
+    auto owner = presenter();
+    if (!owner) return;
+    const auto centre = mapView_->centerCoordinate();
+    lastSearchedLocation_ = centre;
+    setSectionHeader(getLocalizedString("FindStore.SectionHeader.UserLocation"));
+    owner->callApiWith(centre.latitude, centre.longitude, std::nullopt);
+    owner->searchViaMapAnalytics();
+    findStoresHereButton_->setHidden(true);
+}
+
+void FindStoreViewController::moveSearchPanel(Position position) {
+    searchPanelPreviousState_ = position;
+    filterHeaderLabel_->setHidden(position == Position::bottom);
+}
+
+void FindStoreViewController::handleMissingUserLocation() { moveSearchPanel(Position::bottom); }
+
+// --- Map -------------------------------------------------------------------------------
+
+void FindStoreViewController::setMapRegion(double latitude, double longitude, double metres, bool animated) {
+    mapView_->setRegion(platform::CoordinateRegion::withDistance({latitude, longitude}, metres, metres), animated);
+}
+
+void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, bool) {
+    const auto centre = map.centerCoordinate();
+    std::optional<platform::Coordinate> from = lastSearchedLocation_;
+    if (!from) {
+        if (auto owner = presenter()) {
+            if (const auto fix = owner->locationManager()->location()) from = platform::Coordinate{fix->latitude, fix->longitude};
+        }
+    }
+    findStoresHereButton_->setHidden(!from || platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
+}
+
+std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotations() const {
+    std::vector<std::shared_ptr<StoreAnnotation>> pins;
+    if (!mapView_) return pins;
+    for (const auto& annotation : mapView_->annotations()) {
+        if (auto pin = std::dynamic_pointer_cast<StoreAnnotation>(annotation)) pins.push_back(pin);
+    }
+    return pins;
+}
+
+void FindStoreViewController::addMapAnnotations(
+    const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
+    const std::optional<std::vector<FindStorePresenter::Store>>& storeList) {
+    if (!mapView_) return;
+    std::vector<std::shared_ptr<platform::MapAnnotation>> old;
+    for (const auto& pin : annotations()) old.push_back(pin);
+    mapView_->removeAnnotations(old);
+    std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
+    const auto add = [&pins](const std::optional<std::vector<FindStorePresenter::Store>>& stores,
+                             StoreAnnotation::Kind kind) {
+        if (!stores) return;
+        for (const auto& store : *stores) {
+            pins.push_back(std::make_shared<StoreAnnotation>(kind, platform::Coordinate{store.latitude, store.longitude},
+                                                             store.name, store.storeId));
+        }
+    };
+    add(favoriteStoreList, StoreAnnotation::Kind::favorite);
+    add(storeList, StoreAnnotation::Kind::store);
+    mapView_->addAnnotations(pins);
+}
+
+std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewViewFor(
+    platform::MapView&, const std::shared_ptr<platform::MapAnnotation>& annotation) {
+    auto pin = std::dynamic_pointer_cast<StoreAnnotation>(annotation);
+    if (!pin) return nullptr;
+    auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
+    const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
+    view->glyphImage = platform::Image::named(favourite ? "pin-favorite" : "pin-fan");
+    view->markerTintColor = favourite ? veltroui::Colors::callToActionFavoriteColor() : veltroui::Colors::appBlackColor();
+    return view;
+}
+
+void FindStoreViewController::mapViewDidSelect(platform::MapView&,
+                                               const std::shared_ptr<platform::MapAnnotationView>& view) {
+    auto pin = view ? std::dynamic_pointer_cast<StoreAnnotation>(view->annotation()) : nullptr;
+    selectedStoreAnnotation_ = pin;
+    // A pin selected for a chosen row reports nothing of its own.
+    const bool fromList = listItemSelected_;
+    listItemSelected_ = false;
+    if (!pin || fromList) return;
+    auto owner = presenter();
+    if (!owner || !owner->storeEntity()) return;
+    if (searchPanelPreviousState_ == Position::middle) moveSearchPanel(Position::bottom);
+    owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(pin->identifier()));
+    owner->mapClickAnalytics();
+}
+
+void FindStoreViewController::mapViewDidDeselect(platform::MapView&, const std::shared_ptr<platform::MapAnnotationView>&) {
+    selectedStoreAnnotation_.reset();
+}
+
+bool FindStoreViewController::selectAnnotationAt(double latitude, double longitude) {
+    for (const auto& pin : annotations()) {
+        if (pin->coordinate().latitude == latitude && pin->coordinate().longitude == longitude) {
+            return mapView_->selectAnnotation(pin, true);
+        }
+    }
+    return false;
+}
+
+void FindStoreViewController::deselectAnnotation() {
+    if (selectedStoreAnnotation_) mapView_->deselectAnnotation(selectedStoreAnnotation_, true);
+    selectedStoreAnnotation_.reset();
+}
+
+void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item);
+    auto owner = presenter();
+    if (!store || !owner || !owner->storeEntity()) return;
+    owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
+    owner->listClickAnalytics();
+    if (searchPanelPreviousState_ == Position::middle) searchPanelPreviousState_ = Position::top;
+    moveSearchPanel(Position::bottom);
+    setMapRegion(store->latitude, store->longitude, FindStorePresenter::kRegionMetres, true);
+    listItemSelected_ = true;
+    selectAnnotationAt(store->latitude, store->longitude);
+}
+
+// --- Details panel ---------------------------------------------------------------------
+
+void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails) {
+    const auto& [store, favorite] = storeDetails;
+    if (!store) return;
+    detailsPanelStoreName_->setText(store->name);
+    detailsPanelDistance_->setText(StringConversions::toDistanceInMiles(store->distance));
+    detailsPanelStoreAddress_->setText(store->address.address1);
+    detailsPanelCityStateZip_->setText(FindStoreViewBuilder::cityStateZip(*store));
+    detailsPanelPhoneNumber_->setText(formatAsPhone(store->phone));
+    const auto hours = [](const std::optional<std::string>& text, platform::Label& label, platform::Label& header) {
+        label.setHidden(!text);
+        header.setHidden(!text);
+        if (!text) return;
+        label.setAttributedText(StyledText::getHTMLAttributedString(FindStoreViewBuilder::hoursHTML(*text),
+                                                                    ornamentable::FontStyle::Body1));
+    };
+    hours(store->salesHours, *detailsPanelStoreHours_, *detailsPanelStoreHoursHeader_);
+    hours(store->repairHours, *detailsPanelRepairHours_, *detailsPanelRepairHoursHeader_);
+    const auto marks = storeOptionsStack_->arrangedSubviews();
+    const bool offered[] = {store->salesFilter, store->repairFilter, store->spanishFilter, store->paymentFilter};
+    for (std::size_t index = 0; index < marks.size() && index < 4; ++index) marks[index]->setHidden(!offered[index]);
+    detailsPanelFavoriteButton_->setSelected(favorite);
+    detailsPanelFavoriteButton_->setTitle(getLocalizedString(favorite ? "FindStore.Favorite.Button.Selected"
+                                                                      : "FindStore.Favorite.Button.Unselected"));
+    detailsPanelVisibility(State::show);
+}
+
+void FindStoreViewController::detailsPanelVisibility(State state) {
+    detailsShown_ = state == State::show;
+    detailsPanel_->setHidden(!detailsShown_);
+}
+
+void FindStoreViewController::setupFavoriteButton() {
+    const bool nowFavourite = !detailsPanelFavoriteButton_->isSelected();
+    detailsPanelFavoriteButton_->setSelected(nowFavourite);
+    detailsPanelFavoriteButton_->setTitle(getLocalizedString(nowFavourite ? "FindStore.Favorite.Button.Selected"
+                                                                          : "FindStore.Favorite.Button.Unselected"));
+}
+
+void FindStoreViewController::closeDetailsPanel() {
+    detailsPanelVisibility(State::hide);
+    moveSearchPanel(searchPanelPreviousState_);
+    deselectAnnotation();
+}
+
+void FindStoreViewController::favoriteButtonClick() {
+    auto owner = presenter();
+    if (!selectedStoreAnnotation_ || !owner) return;
+    if (detailsPanelFavoriteButton_->isSelected()) {
+        owner->callApiToUnfavoriteStore();
+    } else {
+        owner->callApiToFavoriteStore(selectedStoreAnnotation_->identifier());
+    }
+    owner->favoriteClickAnalytics();
+}
+
+} // namespace veltro

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/StoreAnnotation.hpp"
+#include "Platform/Location/CoordinateRegion.hpp"
+#include "Platform/UI/MapViewDelegate.hpp"
+#include "Platform/UI/SearchBarDelegate.hpp"
+#include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Button;
+class ImageView;
+class Label;
+class MapUserTrackingButton;
+class MapView;
+class SearchBar;
+class StackView;
+class View;
+} // namespace platform
+
+namespace veltro {
+
+class FindStoreTableViewManager;
+
+// The store locator (storyboard "FindStore"): the map with the store pins,
+// the search panel (search field, the four service filters and the store
+// list), the details panel of the chosen store, and the find-stores-here
+// button over the map. Loading the view starts its presenter; a row chosen
+// in the list or a pin chosen on the map shows that store's details.
+class FindStoreViewController : public ListRowViewController,
+                                public veltroui::ListRowTableViewManangerDelegate,
+                                public platform::MapViewDelegate,
+                                public platform::SearchBarDelegate {
+public:
+    static constexpr const char* kStoryboard = "FindStore";
+    enum class StoreFilter { sales, repair, spanish, payment };
+    enum class State { show, hide };
+    enum class Position { top, middle, bottom };
+    // The map's centre moved this far from the last searched place offers
+    // the find-stores-here button.
+    static constexpr double kFindStoresHereMetres = 25000.0;
+
+    static std::shared_ptr<FindStoreViewController> makeScene();
+    static void registerScene();
+
+    FindStoreViewController();
+
+    std::shared_ptr<FindStorePresenter> presenter() const;
+    // Replaces the scene's presenter (the pickup-store screen drives the
+    // locator with its own); before the view loads.
+    void setPresenter(const std::shared_ptr<FindStorePresenter>& presenter);
+    // The filters switched on when the view loads; set before it loads.
+    void setFilters(const std::vector<StoreFilter>& filters);
+    const std::vector<StoreFilter>& preSelectedFilters() const { return preSelectedFilters_; }
+    bool isFilterOn(StoreFilter filter) const;
+    std::shared_ptr<platform::Button> filterButton(StoreFilter filter) const;
+
+    bool initialSearchDone() const { return initialSearchDone_; }
+    void setInitialSearchDone(bool done) { initialSearchDone_ = done; }
+    const std::string& sectionHeader() const { return sectionHeader_; }
+    void setSectionHeader(std::string header) { sectionHeader_ = std::move(header); }
+
+    // --- Map ---
+    std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
+    void setMapRegion(double latitude, double longitude, double metres, bool animated);
+    // Every pin replaced: one favourite pin per favourite, one store pin per store.
+    void addMapAnnotations(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
+                           const std::optional<std::vector<FindStorePresenter::Store>>& storeList);
+    // The store pins, favourites first.
+    std::vector<std::shared_ptr<StoreAnnotation>> annotations() const;
+    const std::shared_ptr<StoreAnnotation>& selectedStoreAnnotation() const { return selectedStoreAnnotation_; }
+    // Selects the first pin at exactly that coordinate; false when none.
+    bool selectAnnotationAt(double latitude, double longitude);
+    void deselectAnnotation();
+    void mapViewDidSelect(platform::MapView& map, const std::shared_ptr<platform::MapAnnotationView>& view) override;
+    void mapViewDidDeselect(platform::MapView& map, const std::shared_ptr<platform::MapAnnotationView>& view) override;
+    void mapViewRegionDidChange(platform::MapView& map, bool animated) override;
+    std::shared_ptr<platform::MapAnnotationView> mapViewViewFor(
+        platform::MapView& map, const std::shared_ptr<platform::MapAnnotation>& annotation) override;
+
+    // --- Search panel ---
+    std::shared_ptr<platform::SearchBar> searchBar() const { return searchBar_; }
+    std::shared_ptr<platform::Button> findStoresHereButton() const { return findStoresHereButton_; }
+    std::shared_ptr<platform::StackView> searchPanelFilterButtonsStack() const { return filterButtonsStack_; }
+    std::shared_ptr<platform::Label> searchPanelFilterHeaderLabel() const { return filterHeaderLabel_; }
+    // The typed text, trimmed (nothing for an empty one), is geocoded; the
+    // map goes to the place found and the stores are searched for the text.
+    // Only the latest text's geocoding counts.
+    void searchBarSearchButtonClicked(platform::SearchBar& bar) override;
+    void searchBarTextDidBeginEditing(platform::SearchBar& bar) override;
+    void findStoresHereClick();
+    void filterButtonClick(StoreFilter filter);
+    void moveSearchPanel(Position position);
+    Position searchPanelPosition() const { return searchPanelPreviousState_; }
+    // The map's centre and the bottom panel for a screen without the user's location.
+    void handleMissingUserLocation();
+
+    // --- Details panel ---
+    std::shared_ptr<platform::StackView> detailsPanel() const { return detailsPanel_; }
+    std::shared_ptr<platform::StackView> detailsPanelButtonStack() const { return detailsPanelButtonStack_; }
+    std::shared_ptr<platform::StackView> storeOptionsStack() const { return storeOptionsStack_; }
+    std::shared_ptr<platform::StackView> repairHoursStack() const { return repairHoursStack_; }
+    std::shared_ptr<platform::Label> detailsPanelStoreName() const { return detailsPanelStoreName_; }
+    std::shared_ptr<platform::Label> detailsPanelDistance() const { return detailsPanelDistance_; }
+    std::shared_ptr<platform::Label> detailsPanelStoreAddress() const { return detailsPanelStoreAddress_; }
+    std::shared_ptr<platform::Label> detailsPanelCityStateZip() const { return detailsPanelCityStateZip_; }
+    std::shared_ptr<platform::Label> detailsPanelPhoneNumber() const { return detailsPanelPhoneNumber_; }
+    std::shared_ptr<platform::Label> detailsPanelStoreHours() const { return detailsPanelStoreHours_; }
+    std::shared_ptr<platform::Label> detailsPanelStoreHoursHeader() const { return detailsPanelStoreHoursHeader_; }
+    std::shared_ptr<platform::Label> detailsPanelRepairHours() const { return detailsPanelRepairHours_; }
+    std::shared_ptr<platform::Button> detailsPanelFavoriteButton() const { return detailsPanelFavoriteButton_; }
+    std::shared_ptr<platform::Button> detailsPanelCloseButton() const { return detailsPanelCloseButton_; }
+    void setupDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails);
+    void detailsPanelVisibility(State state);
+    bool detailsPanelShown() const { return detailsShown_; }
+    void setupFavoriteButton();
+    void closeDetailsPanel();
+    void favoriteButtonClick();
+
+    // A store row chosen in the list.
+    void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
+
+    std::optional<std::string> navigationTitle() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    std::shared_ptr<FindStoreViewController> self();
+    void showFilterState(StoreFilter filter, bool on);
+
+    std::vector<StoreFilter> preSelectedFilters_{StoreFilter::sales};
+    bool initialSearchDone_ = false;
+    std::string sectionHeader_;
+    std::shared_ptr<StoreAnnotation> selectedStoreAnnotation_;
+    std::optional<platform::Coordinate> lastSearchedLocation_;
+    std::uint64_t geocodeRequest_ = 0;
+    bool listItemSelected_ = false;
+    Position searchPanelPreviousState_ = Position::top;
+    bool detailsShown_ = false;
+
+    std::shared_ptr<platform::MapView> mapView_;
+    std::shared_ptr<platform::MapUserTrackingButton> userTrackingButton_;
+    std::shared_ptr<platform::Button> findStoresHereButton_;
+    std::shared_ptr<platform::StackView> searchPanel_;
+    std::shared_ptr<platform::SearchBar> searchBar_;
+    std::shared_ptr<platform::Label> filterHeaderLabel_;
+    std::shared_ptr<platform::StackView> filterButtonsStack_;
+    std::vector<std::shared_ptr<platform::Button>> filterButtons_;
+    std::shared_ptr<platform::StackView> detailsPanel_;
+    std::shared_ptr<platform::StackView> detailsPanelButtonStack_;
+    std::shared_ptr<platform::StackView> storeOptionsStack_;
+    std::shared_ptr<platform::StackView> repairHoursStack_;
+    std::shared_ptr<platform::Label> detailsPanelStoreName_;
+    std::shared_ptr<platform::Label> detailsPanelDistance_;
+    std::shared_ptr<platform::Label> detailsPanelStoreAddress_;
+    std::shared_ptr<platform::Label> detailsPanelCityStateZip_;
+    std::shared_ptr<platform::Label> detailsPanelPhoneNumber_;
+    std::shared_ptr<platform::Label> detailsPanelStoreHours_;
+    std::shared_ptr<platform::Label> detailsPanelStoreHoursHeader_;
+    std::shared_ptr<platform::Label> detailsPanelRepairHours_;
+    std::shared_ptr<platform::Label> detailsPanelRepairHoursHeader_;
+    std::shared_ptr<platform::Button> detailsPanelFavoriteButton_;
+    std::shared_ptr<platform::Button> detailsPanelCloseButton_;
+    std::shared_ptr<platform::Button> detailsPanelDirectionsButton_;
+    std::shared_ptr<platform::Button> detailsPanelCallButton_;
+};
+
+} // namespace veltro

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/UI/StackView.hpp"
+
+#include <any>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Button;
+class Label;
+} // namespace platform
+namespace veltroui {
+class RoundedCheckbox;
+}
+
+namespace veltro {
+
+// A caption beside a round check box (nib "FavouriteButtonView"). It keeps no
+// state of its own: the owner ticks the box (setSelected) and decides what a
+// tap on it does (buttonTapEventBlock).
+class FavouriteButtonView : public platform::StackView {
+public:
+    static constexpr const char* kNibName = "FavouriteButtonView";
+
+    FavouriteButtonView();
+    // Registers the nib under kNibName; safe to call again.
+    static void registerNib();
+
+    std::shared_ptr<platform::Label> title() const { return title_; }
+    std::shared_ptr<veltroui::RoundedCheckbox> checkIconButton() const { return checkIconButton_; }
+    std::shared_ptr<platform::Button> selectOptionButton() const { return selectOptionButton_; }
+
+    std::function<void()> buttonTapEventBlock;
+
+    // Runs buttonTapEventBlock when set.
+    void buttonTap(const std::any& sender = {});
+    // Ticks or clears the box.
+    void setSelected(bool selected);
+
+private:
+    std::shared_ptr<platform::Label> title_;
+    std::shared_ptr<veltroui::RoundedCheckbox> checkIconButton_;
+    std::shared_ptr<platform::Button> selectOptionButton_;
+};
+
+} // namespace veltro

@@ -1,0 +1,120 @@
+// The pickup-store choice's list and map pins rebuilt from a store answer
+// already held (nothing is loaded), for 10 stores with stock and for 100. One
+// iteration is one display as the presenter runs it after a search: the
+// builder makes the chosen store's section and one row and divider per store
+// with stock, the embedded locator's table takes the sections, and its map
+// drops every pin and gets one per favourite and per store with stock. The
+// page is not drawn. Reports the time per display and per store; growth
+// should be no worse than linear (the per-store time of 100 stores no more
+// than that of 10).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/BenchSupport.hpp"
+#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStorePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "VeltroCommon/Domain/Entities/Decoder.hpp"
+
+namespace {
+
+using benchsupport::Clock;
+
+// `count` stores around Chicago, each holding the cart's device for pickup.
+nlohmann::json storesOf(int count) {
+    nlohmann::json stores = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        stores.push_back({{"storeId", std::to_string(5000 + i)},
+                          {"name", "Veltro Store " + std::to_string(i)},
+                          {"latitude", std::to_string(41.80 + 0.001 * i)},
+                          {"longitude", std::to_string(-87.70 + 0.001 * i)},
+                          {"distance", std::to_string(i % 40) + ".5"},
+                          {"timezone", "America/Chicago"},
+                          {"phone", "312555" + std::to_string(1000 + i)},
+                          {"address", {{"address1", std::to_string(100 + i) + " N State St"},
+                                       {"city", "Chicago"},
+                                       {"state", "IL"},
+                                       {"zip", "60603"}}},
+                          {"inventory", {{{"deviceId", "ITEM-TP13-128-MID"}, {"availableQuantity", 2},
+                                          {"isStoreEligibleForPIS", true}}}}});
+    }
+    return {{"storesInfo", stores}, {"favoriteStoreInfo", nlohmann::json::array({stores.front()})}};
+}
+
+class ChangeStoreBench {
+public:
+    explicit ChangeStoreBench(int stores) : loop_(platform::TestRunLoop::install()) {
+        veltro::AppStoryboards::registerAll();
+        screen_ = std::dynamic_pointer_cast<veltro::ChangeStoreViewController>(
+            platform::Storyboard::named(veltro::ChangeStoreViewController::kStoryboard)->instantiateInitialViewController());
+        veltro::ChangeStoreViewController::Content content;
+        content.bopuisFavoriteStoreHeader = "Your store";
+        content.bopuisOtherStoresHeader = "Stores with your device";
+        content.bopuisInstockLabel = "In stock";
+        screen_->setAemContent(content);
+        json_ = storesOf(stores);
+        auto entity = std::make_shared<rizirara::FindStoreEntity>(veltro::Decoder(json_));
+        screen_->setSelectedStore(entity->stores->front());
+        screen_->loadViewIfNeeded();
+        presenter_ = screen_->presenter();
+        presenter_->setStoreEntity(entity);
+    }
+
+    bool ready() const { return presenter_ && screen_->findStoreVC(); }
+    void display() { presenter_->displayStores(); }
+    std::size_t rows() const {
+        std::size_t count = 0;
+        for (const auto& section : screen_->findStoreVC()->tableViewManager()->data()) count += section.listRowItems.size();
+        return count;
+    }
+    std::size_t pins() const { return screen_->findStoreVC()->annotations().size(); }
+
+private:
+    std::shared_ptr<platform::TestRunLoop> loop_;
+    std::shared_ptr<veltro::ChangeStoreViewController> screen_;
+    std::shared_ptr<veltro::ChangeStorePresenter> presenter_;
+    nlohmann::json json_;
+};
+
+void BM_ChangeStoreListAndPins(benchmark::State& state) {
+    const int stores = static_cast<int>(state.range(0));
+    ChangeStoreBench bench(stores);
+    if (!bench.ready()) {
+        state.SkipWithError("the pickup-store choice has no presenter or no embedded locator");
+        return;
+    }
+    bench.display();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bench.display();
+        total += benchsupport::nanosSince(start);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["display_ns"] = total / n;
+    state.counters["per_store_ns"] = total / n / stores;
+    state.counters["rows"] = static_cast<double>(bench.rows());
+    state.counters["pins"] = static_cast<double>(bench.pins());
+}
+BENCHMARK(BM_ChangeStoreListAndPins)->Arg(10)->Arg(100)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("change-store-home").c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "Platform/Location/FakeGeocoder.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Fault.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace find_store_screen_tests {
+
+using platform::AuthorizationStatus;
+using platform::UIDriver;
+
+constexpr const char* kStoresPath =
+    "/api/digital/mobile/v1/stores/accounts/{accountId}/subscriptions/{subscriberId}/stores";
+// The Sandbox's Lakeview store.
+constexpr double kLakeviewLatitude = 41.94;
+constexpr double kLakeviewLongitude = -87.654;
+
+class FindStoreScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        location = std::make_shared<platform::FakeLocationProvider>();
+        platform::LocationProvider::setShared(location);
+        geocoder = std::make_shared<platform::FakeGeocoder>();
+        platform::Geocoder::setShared(geocoder);
+    }
+    void TearDown() override {
+        platform::Geocoder::setShared(nullptr);
+        platform::LocationProvider::setShared(nullptr);
+        SandboxScreenTest::TearDown();
+    }
+    std::shared_ptr<FindStoreViewController> open() {
+        auto screen = std::dynamic_pointer_cast<FindStoreViewController>(
+            platform::Storyboard::named(FindStoreViewController::kStoryboard)->instantiateInitialViewController());
+        if (!screen) return nullptr;
+        push(screen);
+        loop->runUntilIdle();
+        return screen;
+    }
+    std::size_t storeSearches() const {
+        std::size_t count = 0;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "GET" && request.url.find("/subscriptions/") != std::string::npos &&
+                request.url.find("/stores?") != std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    void searchFor(const std::shared_ptr<FindStoreViewController>& screen, const std::string& text) {
+        screen->searchBar()->setText("");
+        ASSERT_TRUE(UIDriver::typeText(screen->searchBar(), text).ok()) << UIDriver::lastResult().reason();
+        // The bar keeps the return key for itself once its delegate has heard
+        // the search key, so the driver reports the key as kept.
+        UIDriver::search(screen->searchBar());
+        loop->runUntilIdle();
+    }
+    // The store names the list shows, section by section.
+    static std::vector<std::string> listedStores(const FindStoreViewController& screen) {
+        std::vector<std::string> names;
+        for (const auto& section : screen.tableViewManager()->data()) {
+            for (const auto& item : section.listRowItems) {
+                if (auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item)) names.push_back(*store->title);
+            }
+        }
+        return names;
+    }
+    void delayNextSearch(int delayMs) {
+        sandbox::Fault fault;
+        fault.method = "GET";
+        fault.path = kStoresPath;
+        fault.delayMs = delayMs;
+        fault.times = 1;
+        server->addFault(fault);
+    }
+
+    static platform::CoordinateRegion centredAt(double latitude, double longitude) {
+        return platform::CoordinateRegion::withDistance({latitude, longitude}, FindStorePresenter::kRegionMetres,
+                                                        FindStorePresenter::kRegionMetres);
+    }
+
+    std::shared_ptr<platform::FakeLocationProvider> location;
+    std::shared_ptr<platform::FakeGeocoder> geocoder;
+};
+
+// The permission decides where the first search happens: services off or
+// access refused centre the map on the fallback point with the empty result
+// and a warning and search nothing; an undecided permission asks for it; a
+// granted one with a fix held searches there at once.
+TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
+    struct Case {
+        const char* name;
+        bool servicesOn;
+        AuthorizationStatus status;
+        bool fixHeld;
+        std::size_t searches;
+        bool warned;
+        int permissionRequests;
+    };
+    const Case cases[] = {
+        {"services off", false, AuthorizationStatus::authorizedWhenInUse, true, 0, true, 0},
+        {"denied", true, AuthorizationStatus::denied, true, 0, true, 0},
+        {"restricted", true, AuthorizationStatus::restricted, false, 0, true, 0},
+        {"not decided", true, AuthorizationStatus::notDetermined, false, 0, false, 1},
+        {"granted with a fix", true, AuthorizationStatus::authorizedWhenInUse, true, 1, false, 0},
+        {"always with a fix", true, AuthorizationStatus::authorizedAlways, true, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        location->setLocationServicesEnabled(c.servicesOn);
+        location->setAuthorizationStatus(c.status);
+        location->setLastLocation(c.fixHeld ? std::optional(platform::Location{kLakeviewLatitude, kLakeviewLongitude,
+                                                                                0, 5, 5, {}})
+                                            : std::nullopt);
+        const auto searchesBefore = storeSearches();
+        const int requestsBefore = location->authorizationRequestCount();
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(storeSearches() - searchesBefore, c.searches);
+        EXPECT_EQ(location->authorizationRequestCount() - requestsBefore, c.permissionRequests);
+        auto alert = shownAlert();
+        if (c.warned) {
+            EXPECT_EQ(screen->mapView()->region(),
+                      centredAt(FindStorePresenter::kFallbackLatitude, FindStorePresenter::kFallbackLongitude));
+            EXPECT_TRUE(listedStores(*screen).empty());
+            ASSERT_EQ(screen->tableViewManager()->data().size(), 1u);
+            EXPECT_EQ(screen->tableViewManager()->data()[0].listRowItems.size(), 2u) << "the no-results rows";
+            EXPECT_EQ(screen->searchPanelPosition(), FindStoreViewController::Position::bottom);
+        }
+        if (c.searches) {
+            EXPECT_EQ(listedStores(*screen).front(), "Veltro Lakeview");
+            EXPECT_TRUE(screen->initialSearchDone());
+        }
+        if (alert) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// Granted before any fix is held: nothing is searched until the first fix,
+// which centres the map, stops the updates and runs the first search there.
+TEST_F(FindStoreScreenTest, WithAccessGrantedAndNoFixYetTheFirstFixRunsTheFirstSearch) {
+    location->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(storeSearches(), 0u);
+    EXPECT_FALSE(screen->initialSearchDone());
+    ASSERT_TRUE(location->deliver(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}}));
+    loop->runUntilIdle();
+    EXPECT_EQ(storeSearches(), 1u);
+    EXPECT_EQ(location->updatingCount(), 0u) << "the first centring stops the updates";
+    EXPECT_EQ(screen->mapView()->region(), centredAt(kLakeviewLatitude, kLakeviewLongitude));
+    EXPECT_TRUE(screen->initialSearchDone());
+    ASSERT_FALSE(listedStores(*screen).empty());
+    EXPECT_EQ(listedStores(*screen).front(), "Veltro Lakeview");
+    EXPECT_EQ(screen->presenter()->lastSearch(),
+              (FindStorePresenter::LastSearch{kLakeviewLatitude, kLakeviewLongitude, std::nullopt}));
+}
+
+// A search overtaken by a later one: its late answer changes nothing; the
+// list, the pins, the header and the last search are the later one's.
+TEST_F(FindStoreScreenTest, ALateAnswerOfAnOvertakenSearchChangesNothing) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    delayNextSearch(3000);
+    searchFor(screen, "60603");
+    searchFor(screen, "60657");
+    loop->advance(5);
+    EXPECT_EQ(storeSearches(), 2u);
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview"}));
+    ASSERT_EQ(screen->annotations().size(), 1u);
+    EXPECT_EQ(screen->annotations()[0]->identifier(), "2101");
+    EXPECT_EQ(screen->presenter()->lastSearch().searchText, std::optional<std::string>("60657"));
+    EXPECT_EQ(screen->sectionHeader(),
+              StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {"60657"}));
+}
+
+// The geocoder answers out of order: only the latest text's answer moves
+// the map and searches; the place found centres the map.
+TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    geocoder->setHoldsAnswers(true);
+    searchFor(screen, "New York");
+    searchFor(screen, "60657");
+    ASSERT_EQ(geocoder->heldCount(), 2u);
+    ASSERT_TRUE(geocoder->answerHeld(1));
+    loop->runUntilIdle();
+    ASSERT_TRUE(geocoder->answerHeld(0));
+    loop->runUntilIdle();
+    EXPECT_EQ(storeSearches(), 1u);
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview"}));
+    const auto places = platform::FakeGeocoder::fixturePlaces().at("60657");
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(screen->mapView()->region().center, *places.front().coordinate);
+}
+
+// The list shows only stores offering every selected service; a row or a
+// pin opens the store's details.
+TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isFilterOn(FindStoreViewController::StoreFilter::sales));
+    EXPECT_FALSE(screen->isFilterOn(FindStoreViewController::StoreFilter::repair));
+    searchFor(screen, "chicago");
+    const auto all = listedStores(*screen);
+    ASSERT_FALSE(all.empty());
+    ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(FindStoreViewController::StoreFilter::sales)).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->isFilterOn(FindStoreViewController::StoreFilter::sales));
+    const auto withoutFilters = listedStores(*screen);
+    EXPECT_GE(withoutFilters.size(), all.size());
+    for (auto filter : {FindStoreViewController::StoreFilter::sales, FindStoreViewController::StoreFilter::repair,
+                        FindStoreViewController::StoreFilter::spanish, FindStoreViewController::StoreFilter::payment}) {
+        ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(filter)).ok());
+        loop->runUntilIdle();
+    }
+    const auto entity = screen->presenter()->storeEntity();
+    ASSERT_TRUE(entity);
+    const auto everything = entity->filterStoresBy(true, true, true, true);
+    EXPECT_EQ(listedStores(*screen).size(), everything ? everything->size() : 0u);
+
+    // No filter: the first row opens its store's details.
+    for (auto filter : {FindStoreViewController::StoreFilter::sales, FindStoreViewController::StoreFilter::repair,
+                        FindStoreViewController::StoreFilter::spanish, FindStoreViewController::StoreFilter::payment}) {
+        ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(filter)).ok());
+        loop->runUntilIdle();
+    }
+    ASSERT_TRUE(UIDriver::selectRow(screen->tableView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(screen->detailsPanelShown());
+    EXPECT_EQ(screen->detailsPanelStoreName()->text(), withoutFilters.front());
+    ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->detailsPanelShown());
+    ASSERT_FALSE(screen->annotations().empty());
+    const auto pin = screen->annotations().back();
+    ASSERT_TRUE(UIDriver::tapPin(screen->mapView(), pin->identifier()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_TRUE(screen->detailsPanelShown());
+    EXPECT_EQ(screen->detailsPanelStoreName()->text(), pin->title());
+    EXPECT_EQ(screen->selectedStoreAnnotation(), pin);
+}
+
+} // namespace find_store_screen_tests
+} // namespace veltro::testing
