@@ -13,9 +13,12 @@
 
 // The store locator: the stores of stores/stores.json found near a position
 // (nearest first, within 50 miles), by ZIP code or by address text; the
-// line's favourite store (kept for the run in the account document
-// "favorite-store-<line>"); stock of the asked devices; and the open
-// appointment slots of a store.
+// line's favourite store (the account document "favorite-store-<line>" names
+// it by "storeId" and is kept for the run; account 100000001's first line
+// starts with the Loop, which has none of the sale items to pick up); stock
+// of the asked cart items (their ids joined by "|"); and the open appointment
+// slots of a store, written as of the account documents' day and moved to
+// the run's day as those are.
 namespace sandbox {
 
 namespace {
@@ -55,6 +58,40 @@ json published(json store) {
 
 std::string favoriteDocument(const std::string& subscriberId) { return "favorite-store-" + subscriberId; }
 
+json allStores(const SandboxServer& server) {
+    return RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array());
+}
+
+std::optional<json> storeNamed(const SandboxServer& server, const std::string& storeId) {
+    for (const auto& store : allStores(server)) {
+        if (store.value("storeId", std::string()) == storeId) return store;
+    }
+    return std::nullopt;
+}
+
+// The line's favourite store as stores/stores.json holds it; nothing when
+// the line has none or its document names no store of the list.
+std::optional<json> favoriteOf(const SandboxServer& server, const std::string& accountId,
+                               const std::string& subscriberId) {
+    auto favorite = server.documents().get(accountId, favoriteDocument(subscriberId));
+    if (!favorite || !favorite->is_object() || !favorite->value("storeId", json()).is_string()) return std::nullopt;
+    return storeNamed(server, (*favorite)["storeId"].get<std::string>());
+}
+
+// The store with only the inventory of the wanted items; nothing when it
+// holds none of them.
+std::optional<json> withStockOf(json store, const std::vector<std::string>& wanted) {
+    json stock = json::array();
+    for (const auto& item : store.value("inventory", json::array())) {
+        if (std::find(wanted.begin(), wanted.end(), item.value("deviceId", std::string())) != wanted.end()) {
+            stock.push_back(item);
+        }
+    }
+    if (stock.empty()) return std::nullopt;
+    store["inventory"] = std::move(stock);
+    return store;
+}
+
 // The stores the query finds, nearest first for a position; nothing for a
 // query that names no place.
 std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query) {
@@ -62,7 +99,7 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
         auto it = query.find(name);
         return it == query.end() ? std::string() : it->second;
     };
-    const json all = RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array());
+    const json all = allStores(server);
     std::vector<json> found;
     auto latitude = number(value("latitude"));
     auto longitude = number(value("longitude"));
@@ -114,8 +151,8 @@ SandboxResponse stores(SandboxServer& server, const RouteCall& call) {
     if (!found) return RouteAnswers::badRequest();
     json answer{{"storesInfo", json::array()}};
     for (auto& store : *found) answer["storesInfo"].push_back(published(store));
-    if (auto favorite = server.documents().get(accountId, favoriteDocument(subscriberId)); favorite && favorite->is_object()) {
-        answer["favoriteStoreInfo"] = json::array({*favorite});
+    if (auto favorite = favoriteOf(server, accountId, subscriberId)) {
+        answer["favoriteStoreInfo"] = json::array({published(*favorite)});
     }
     return RouteAnswers::json(answer);
 }
@@ -132,17 +169,14 @@ SandboxResponse favorite(SandboxServer& server, const RouteCall& call) {
         server.documents().put(accountId, favoriteDocument(subscriberId), nullptr);
         return RouteAnswers::json(json::object());
     }
-    for (const auto& store : RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array())) {
-        if (store.value("storeId", std::string()) == storeId->second) {
-            server.documents().put(accountId, favoriteDocument(subscriberId), published(store));
-            return RouteAnswers::json(json::object());
-        }
-    }
-    return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+    if (!storeNamed(server, storeId->second)) return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+    server.documents().put(accountId, favoriteDocument(subscriberId), json{{"storeId", storeId->second}});
+    return RouteAnswers::json(json::object());
 }
 
-// Stores near the place that stock the asked devices; each store lists the
-// inventory of those devices only.
+// Stores near the place that stock the asked items, and the line's favourite
+// when it holds any of them; each store lists the inventory of those items
+// only. The items' ids come joined by "|", as the cart's device ids are.
 SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
@@ -156,38 +190,33 @@ SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
     if (!found) return RouteAnswers::badRequest();
     std::vector<std::string> wanted;
     for (std::size_t start = 0; start <= deviceIds->second.size();) {
-        auto comma = deviceIds->second.find(',', start);
-        if (comma == std::string::npos) comma = deviceIds->second.size();
-        wanted.push_back(deviceIds->second.substr(start, comma - start));
-        start = comma + 1;
+        auto bar = deviceIds->second.find('|', start);
+        if (bar == std::string::npos) bar = deviceIds->second.size();
+        wanted.push_back(deviceIds->second.substr(start, bar - start));
+        start = bar + 1;
     }
     json answer{{"storesInfo", json::array()}};
     for (auto& store : *found) {
-        json stock = json::array();
-        for (const auto& item : store.value("inventory", json::array())) {
-            if (std::find(wanted.begin(), wanted.end(), item.value("deviceId", std::string())) != wanted.end()) {
-                stock.push_back(item);
-            }
+        if (auto stocked = withStockOf(std::move(store), wanted)) answer["storesInfo"].push_back(published(*stocked));
+    }
+    if (auto favorite = favoriteOf(server, accountId, subscriberId->second)) {
+        if (auto stocked = withStockOf(*favorite, wanted)) {
+            answer["favoriteStoreInfo"] = json::array({published(*stocked)});
         }
-        if (stock.empty()) continue;
-        store["inventory"] = stock;
-        answer["storesInfo"].push_back(published(store));
     }
     return RouteAnswers::json(answer);
 }
 
 SandboxResponse appointments(SandboxServer& server, const RouteCall& call) {
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, call.parameters.at("accountId"))) return *refused;
-    for (const auto& store : RouteAnswers::fixtureObject(server, "stores/stores.json").value("stores", json::array())) {
-        if (store.value("storeId", std::string()) == call.parameters.at("storeId")) {
-            json slots = json::array();
-            for (const auto& slot : store.value("appointments", json::array())) {
-                slots.push_back({{"appointmentAvailable", slot}});
-            }
-            return RouteAnswers::json(slots);
-        }
+    const auto store = storeNamed(server, call.parameters.at("storeId"));
+    if (!store) return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+    json slots = json::array();
+    for (const auto& slot : store->value("appointments", json::array())) {
+        const json when = slot.is_string() ? json(server.documents().dates().shifted(slot.get<std::string>())) : slot;
+        slots.push_back({{"appointmentAvailable", when}});
     }
-    return RouteAnswers::error(404, "STORE_NOT_FOUND", "No store has this id.");
+    return RouteAnswers::json(slots);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ButtonStyle.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/VeltroUIConstants.hpp"
 
@@ -42,10 +45,22 @@ void CardView::setTapAction(std::function<void()> action) {
 
 std::shared_ptr<platform::Button> CardView::overflowButton() {
     if (!overflow_) {
-        overflow_ = std::make_shared<platform::Button>();
+        overflow_ = std::make_shared<CorvanaButton>();
         overflow_->setImage(platform::Image::named("ic_overflow"));
         overflow_->setAccessibilityLabel("More");
-        addSubview(overflow_);
+        // The button sits at the card's top right, as wide as its title, the
+        // content beside it on the left; the card's own look stays.
+        auto corner = std::make_shared<platform::StackView>();
+        corner->setAlignment(platform::StackView::Alignment::trailing);
+        corner->addArrangedSubview(overflow_);
+        auto row = std::make_shared<platform::StackView>();
+        row->setAxis(platform::StackView::Axis::horizontal);
+        row->setAlignment(platform::StackView::Alignment::leading);
+        row->setSpacing(8);
+        if (content_) row->addArrangedSubview(content_);
+        row->addArrangedSubview(corner);
+        if (background_) background_->addSubview(row);
+        else addSubview(row);
     }
     return overflow_;
 }
@@ -54,6 +69,7 @@ std::shared_ptr<platform::Button> CardView::setOverflowEditButton(std::optional<
                                                                  std::function<void()> action) {
     auto button = overflowButton();
     const auto text = title.value_or(veltro::getLocalizedString("Edit"));
+    std::static_pointer_cast<CorvanaButton>(button)->apply(ButtonStyle::tertiary);
     button->setImage(std::nullopt);
     button->setTitle(text);
     button->setTitleColor(Colors::appBlueColor());

@@ -28,7 +28,7 @@ public:
 
     // A tap anywhere on the card runs the action (replacing any earlier one).
     void setTapAction(std::function<void()> action);
-    // The "more" button at the card's corner, made on first use.
+    // The "more" button at the card's top right, beside the content, made on first use.
     std::shared_ptr<platform::Button> overflowButton();
     // Makes the corner button an edit button: titled (by default the
     // localised "Edit"), running `action` on a tap in place of any earlier one.

@@ -9,6 +9,7 @@
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreInteractor.hpp"
+#include "Sandbox/FixtureDates.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "tests/EndToEnd/ChildProcess.hpp"
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
@@ -49,15 +50,17 @@ TEST_F(StoreFinder, FindsStoresNearAPositionAndByZip) {
     EXPECT_EQ(storeIds(*(*byZip.value)->stores), (std::vector<std::string>{"2102"}));
 }
 
-// The slots of one store for the current cart, grouped by calendar day (the
-// device's clock runs in UTC here).
+// The line starts with the Loop as its favourite and chooses Lakeview; the
+// slots of one store for the current cart, in the run's next two days,
+// grouped by calendar day (the device's clock runs in UTC here).
 TEST_F(StoreFinder, ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlots) {
     Outcome<std::shared_ptr<rizirara::FindStoreEntity>> near;
     rizirara::FindStoreInteractor().getAllStores(41.8800, -87.6300, std::nullopt, near.receive(), near.fail(), nullptr);
     waitFor(near);
     ASSERT_TRUE(near.value && *near.value && (*near.value)->stores) << near.code();
     ASSERT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2101"}));
-    EXPECT_FALSE((*near.value)->favoriteStore && !(*near.value)->favoriteStore->empty());
+    ASSERT_TRUE((*near.value)->favoriteStore);
+    EXPECT_EQ(storeIds(*(*near.value)->favoriteStore), (std::vector<std::string>{"2102"}));
 
     Outcome<bool> favourite;
     rizirara::FindStoreInteractor().setFavoriteStore("2101", favourite.receive(), favourite.fail(), nullptr);
@@ -81,10 +84,15 @@ TEST_F(StoreFinder, ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlo
         ASSERT_TRUE(slots.value && *slots.value) << slots.code();
         const auto& days = **slots.value;
         ASSERT_EQ(days.size(), 2u);
-        auto utc = [](const char* text) { return *veltro::toLocalDate(text); };
-        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{utc("2019-02-13T10:00:00.000-0600"),
-                                                                          utc("2019-02-13T10:30:00.000-0600")}));
-        EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{utc("2019-02-14T15:00:00.000-0600")}));
+        const auto runDay = sandbox::FixtureDates::dayNumber(sandbox_->documents().dates().runDay());
+        ASSERT_TRUE(runDay);
+        auto at = [&runDay](int days, const char* time) {
+            return *veltro::toLocalDate(sandbox::FixtureDates::dateText(*runDay + days) + time);
+        };
+        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{at(1, "T15:00:00.000-0600"),
+                                                                          at(1, "T09:30:00.000-0600")}));
+        EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{at(2, "T10:00:00.000-0600"),
+                                                                           at(2, "T10:30:00.000-0600")}));
         // The second read comes from the answer kept for this cart and store.
         EXPECT_EQ(sandbox_->counters()[slotsPath], 1);
     }

@@ -55,6 +55,31 @@ TEST_F(OrderSummaryRenderTest, AStoredCardWithTheAutomaticUpgradeAndTheTerms) {
     EXPECT_GT(qttest::saveGrab(root(), "order-summary-stored-card"), 0u);
 }
 
+// Each card's Edit is a short link at the card's top right, beside its
+// heading: neither a bar across the card nor a row under it.
+TEST_F(OrderSummaryRenderTest, EachCardsEditSitsAtItsTopRight) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO}, {Section::PAYMENT_INFO});
+    build();
+    draw();
+    for (const char* heading : {"Contact", "Shipping", "Payment"}) {
+        SCOPED_TRACE(heading);
+        auto shownCard = card(heading);
+        ASSERT_TRUE(shownCard);
+        auto* cardWidget = renderer->widgetFor(*shownCard);
+        auto* edit = renderer->widgetFor(*shownCard->overflowButton());
+        auto* title = qttest::findShown<QLabel>(cardWidget, heading);
+        ASSERT_TRUE(cardWidget && edit && title);
+        const QRect cardBox(qttest::placeIn(cardWidget, root()), cardWidget->size());
+        const QRect editBox(qttest::placeIn(edit, root()), edit->size());
+        const QRect titleBox(qttest::placeIn(title, root()), title->size());
+        EXPECT_LT(editBox.width(), cardBox.width() / 2);
+        EXPECT_GT(editBox.left(), cardBox.center().x());
+        EXPECT_LT(editBox.top(), titleBox.bottom()) << "beside the heading, not under the content";
+        EXPECT_LE(editBox.right(), cardBox.right());
+    }
+}
+
 TEST_F(OrderSummaryRenderTest, NoCardGivesTheAddPaymentCardAndMissingContactNoTerms) {
     setStatus({Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO, Section::AGREEMENT_TERMS_INFO}, {Section::CONTACT_INFO});
     build();
@@ -63,6 +88,22 @@ TEST_F(OrderSummaryRenderTest, NoCardGivesTheAddPaymentCardAndMissingContactNoTe
     EXPECT_TRUE(qttest::showsLabel(root(), "Information missing"));
     EXPECT_FALSE(qttest::showsLabel(root(), "I accept the wireless terms."));
     EXPECT_GT(qttest::saveGrab(root(), "order-summary-add-payment"), 0u);
+}
+
+// A stored wallet card the cart already pays with, as the page builder lays
+// out its payment card: the card's last digits, its expiry and address, no
+// security code, the card's Edit at its top right.
+TEST_F(OrderSummaryRenderTest, AStoredWalletCardAsTheBuilderLaysItOut) {
+    setWallet(nlohmann::json::array({walletCard("W1", "4111111111111111", "12/99")}));
+    payment = std::make_shared<rizirara::CartSummaryPaymentEntity>(
+        rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
+        std::make_shared<rizirara::SalesAccountCreditCardEntity>("W1", std::nullopt, std::string("12/99")));
+    setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO, Section::SHIPPING_INFO, Section::PAYMENT_INFO}, {});
+    build();
+    draw();
+    for (const char* shown : {"Payment", "1111", "12/99"}) EXPECT_TRUE(qttest::showsLabel(root(), shown)) << shown;
+    EXPECT_FALSE(qttest::showsLabel(root(), "Security code"));
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-wallet-card"), 0u);
 }
 
 // The wallet presentation of the payment row, on its card as the summary shows it.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/FixtureDates.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "tests/Sandbox/Routes/AccountRoutesFixture.hpp"
 
@@ -53,8 +54,14 @@ TEST_F(SupportRoutes, StoresAreFoundByPositionZipOrAddress) {
 
 TEST_F(SupportRoutes, FavouriteStoreIsKeptPerLineForTheRun) {
     const std::string favourite = std::string(kStores) + "/subscriptions/SUB-100000001-01/favorite-store?storeId=";
-    answer("PUT", favourite + "2102", 200);
-    EXPECT_EQ(search("zipCode=60657")["favoriteStoreInfo"][0]["storeId"], "2102");
+    // The line starts with the Loop as its favourite, the store as the list holds it.
+    const auto first = search("zipCode=60657")["favoriteStoreInfo"];
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["storeId"], "2102");
+    EXPECT_EQ(first[0]["name"], "Veltro Loop");
+    EXPECT_FALSE(first[0].contains("appointments"));
+    answer("PUT", favourite + "2101", 200);
+    EXPECT_EQ(search("zipCode=60657")["favoriteStoreInfo"][0]["storeId"], "2101");
     EXPECT_FALSE(answer("GET", std::string(kStores) + "/subscriptions/SUB-100000001-02/stores?zipCode=60657", 200)
                      .contains("favoriteStoreInfo"));
     EXPECT_EQ(errorCodeOf(answer("PUT", favourite + "9999", 404)), "STORE_NOT_FOUND");
@@ -62,19 +69,68 @@ TEST_F(SupportRoutes, FavouriteStoreIsKeptPerLineForTheRun) {
     EXPECT_FALSE(search("zipCode=60657").contains("favoriteStoreInfo"));
 }
 
-TEST_F(SupportRoutes, StockAndAppointmentsOfStores) {
-    auto stock = answer("GET", std::string(kStores) +
-                                   "/stores?subscriberId=SUB-100000001-01&deviceIds=DEV-X1,DEV-NONE&"
-                                   "latitude=41.88&longitude=-87.63",
-                        200);
-    ASSERT_EQ(stock["storesInfo"].size(), 2u);
-    EXPECT_EQ(stock["storesInfo"][0]["inventory"][0]["availableQuantity"], 0);
-    EXPECT_EQ(stock["storesInfo"][1]["inventory"][0]["availableQuantity"], 4);
+// The stock of the cart's items, whose ids the cart joins with "|": the Loop
+// (the line's favourite) holds none to pick up, Lakeview does.
+TEST_F(SupportRoutes, StockOfTheCartsItemsNearAPlace) {
+    auto stock = [this](std::string items) {
+        for (auto bar = items.find('|'); bar != std::string::npos; bar = items.find('|', bar)) items.replace(bar, 1, "%7C");
+        return answer("GET", std::string(kStores) + "/stores?subscriberId=SUB-100000001-01&deviceIds=" + items +
+                                 "&latitude=41.88&longitude=-87.63",
+                      200);
+    };
+    struct Case {
+        std::string items;
+        std::vector<std::string> stores;     // nearest first
+        std::vector<std::string> lakeview;   // Lakeview's items, in its list's order
+        bool favourite;                      // the Loop comes as the favourite
+    };
+    const std::vector<Case> cases = {
+        {"ITEM-TP13-256-MID", {"2102", "2101"}, {"ITEM-TP13-256-MID"}, true},
+        {"ITEM-TP13-256-MID|ITEM-NONE", {"2102", "2101"}, {"ITEM-TP13-256-MID"}, true},
+        {"ITEM-TP12-256-BLK|ITEM-TP13-128-MID", {"2102", "2101"}, {"ITEM-TP13-128-MID", "ITEM-TP12-256-BLK"}, true},
+        {"ITEM-TW3-41-GRY", {"2101"}, {"ITEM-TW3-41-GRY"}, false},
+        // Ids joined by commas are one id that no store holds.
+        {"ITEM-TP13-256-MID,ITEM-TP13-128-MID", {}, {}, false},
+        {"ITEM-NONE", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        auto found = stock(c.items);
+        EXPECT_EQ(storeIds(found), c.stores);
+        std::vector<std::string> lakeview;
+        for (const auto& store : found["storesInfo"]) {
+            EXPECT_FALSE(store.contains("appointments"));
+            if (store["storeId"] != "2101") continue;
+            for (const auto& item : store["inventory"]) {
+                lakeview.push_back(item["deviceId"]);
+                EXPECT_GT(item["availableQuantity"].get<int>(), 0);
+                EXPECT_TRUE(item["isStoreEligibleForPIS"].get<bool>());
+            }
+        }
+        EXPECT_EQ(lakeview, c.lakeview);
+        ASSERT_EQ(found.contains("favoriteStoreInfo"), c.favourite);
+        if (!c.favourite) continue;
+        const auto& loop = found["favoriteStoreInfo"][0];
+        EXPECT_EQ(loop["storeId"], "2102");
+        for (const auto& item : loop["inventory"]) {
+            EXPECT_EQ(item["availableQuantity"], 0);
+            EXPECT_FALSE(item["isStoreEligibleForPIS"].get<bool>());
+        }
+    }
     answer("GET", std::string(kStores) + "/stores?subscriberId=SUB-100000001-01&zipCode=60657", 400);
+}
 
+// Slots come in the run's future: written as of the account documents' day,
+// they move by the days from that day to the run's day.
+TEST_F(SupportRoutes, AppointmentsOfAStoreAreInTheRunsFuture) {
+    const auto runDay = sandbox::FixtureDates::dayNumber(server().documents().dates().runDay());
+    ASSERT_TRUE(runDay);
     auto slots = answer("GET", std::string(kStores) + "/stores/2101/appointments", 200);
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0]["appointmentAvailable"], "2019-02-13T10:00:00.000-0600");
+    std::vector<std::string> seen;
+    for (const auto& slot : slots) seen.push_back(slot["appointmentAvailable"]);
+    const auto on = [&](int days, const char* time) { return sandbox::FixtureDates::dateText(*runDay + days) + time; };
+    EXPECT_EQ(seen, (std::vector<std::string>{on(2, "T10:00:00.000-0600"), on(2, "T10:30:00.000-0600"),
+                                              on(1, "T15:00:00.000-0600"), on(1, "T09:30:00.000-0600")}));
     EXPECT_TRUE(answer("GET", std::string(kStores) + "/stores/3301/appointments", 200).empty());
     answer("GET", "/api/digital/mobile/v1/stores/accounts/100000002/stores/2101/appointments", 403);
 }

@@ -18,13 +18,19 @@ public:
     using Work = std::function<void(Done done)>;
     using SetEnabled = std::function<void(bool)>;
 
-    // Enables and disables a control or bar button while it is there.
+    // Disables a control or bar button while it is there, and gives it back
+    // the state it had when the tap began: one that was off (an action that
+    // came while its button was off) stays off.
     template <typename Control>
     static SetEnabled enabling(const std::shared_ptr<Control>& control) {
         if (!control) return {};
         std::weak_ptr<Control> weak = control;
-        return [weak](bool enabled) {
-            if (auto shown = weak.lock()) shown->setEnabled(enabled);
+        auto before = std::make_shared<bool>(true);
+        return [weak, before](bool enabled) {
+            auto shown = weak.lock();
+            if (!shown) return;
+            if (!enabled) *before = shown->isEnabled();
+            shown->setEnabled(enabled && *before);
         };
     }
 

@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesAddressInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewBuilder.hpp"
@@ -542,12 +543,28 @@ void SalesShippingPresenter::closeChangeStore() {
     if (selectedStore_) getAppointments(selectedStore_->storeId);
 }
 
-void SalesShippingPresenter::editShippingAddress(const std::shared_ptr<platform::Button>&) {
+void SalesShippingPresenter::editShippingAddress(const std::shared_ptr<platform::Button>& button) {
     auto screen = viewController();
     auto navigation = screen ? screen->navigationController() : nullptr;
     auto form = Utils::getStoryboardInitialViewController(SalesControllerManager::getEditAddressStoryboard());
     if (!form || !navigation) return;
+    if (auto inputs = std::dynamic_pointer_cast<SalesAddressInputs>(form)) {
+        const auto* shown = button ? std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData())
+                                   : nullptr;
+        inputs->setAddressToChange(shown                    ? *shown
+                                   : updatedShippingEntity_ ? updatedShippingEntity_->alternateShippingAddress
+                                                            : nullptr);
+        inputs->setAddressDelegate(self());
+    }
     navigation->pushViewController(form, true);
+}
+
+void SalesShippingPresenter::savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) {
+    if (!address) return;
+    if (!updatedShippingEntity_) updatedShippingEntity_ = std::make_shared<rizirara::ShippingEntity>(std::nullopt, nullptr);
+    updatedShippingEntity_->alternateShippingAddress = address;
+    if (pageBuilt_) buildUI();
+    enableSaveButton();
 }
 
 void SalesShippingPresenter::shippingAddressDisclaimerTap() {

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreDelegate.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
@@ -49,6 +50,7 @@ class SalesShippingViewController;
 // under the base's guard until the save chain has answered.
 class SalesShippingPresenter : public SalesBasePresenter,
                                public SalesFlowCoordinator,
+                               public SalesAddressDelegate,
                                public ListRowCell14ViewDelegate,
                                public ChangeStoreDelegate {
 public:
@@ -119,8 +121,12 @@ public:
     // asks the flow for the next step.
     void handleContinueButtonAction(const std::shared_ptr<platform::Button>& button = nullptr);
     void enableSaveButton();
-    // The address card's edit button: pushes the address form ("SalesAddress").
+    // The address card's edit button: pushes the address form ("SalesAddress")
+    // with the shown address; the form hands the saved one back here.
     void editShippingAddress(const std::shared_ptr<platform::Button>& button);
+    // The address saved on the form becomes the shipping address shown, sent
+    // by Continue as a change of the shipping choice.
+    void savedAddress(const std::shared_ptr<rizirara::AddressEntity>& address) override;
     // The shipping-address disclaimer: pushes the personal information ("SalesPersonalInfo").
     void shippingAddressDisclaimerTap();
     // The store id the cart's delivery record uses: everything after the first "-".

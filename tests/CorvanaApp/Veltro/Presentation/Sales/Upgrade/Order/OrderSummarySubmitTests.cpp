@@ -235,11 +235,21 @@ TEST_F(OrderSummarySubmit, AnUnverifiableAddressOffersToUpdateTheCartsCard) {
     auto presenter = presenterOf(screen);
     ASSERT_TRUE(presenter && presenter->paymentInfo());
     chooseStoredCard(*presenter, "W-AMEX-0005", "1234");
+    analytics->events.clear();
     presenter->submitOrder();
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), getLocalizedString("Sales.Payment.InvalidAddress"));
+    // The refusal is reported once as the invalid-address page's error, with the server's code.
+    int invalidAddressPages = 0;
+    for (const auto& event : analytics->events) {
+        const auto page = event.data.find("app.pageWithMessage");
+        if (event.kind != "page" || page == event.data.end() || !page->second.ends_with(" - Invalid Address")) continue;
+        ++invalidAddressPages;
+        EXPECT_EQ(event.data.count("app.errorCodes") ? event.data.at("app.errorCodes") : "", "270403AVS");
+    }
+    EXPECT_EQ(invalidAddressPages, 1);
     EXPECT_EQ(alertTitles(alert), (std::vector<std::string>{getLocalizedString("Continue"), getLocalizedString("Cancel")}));
     EXPECT_EQ(sent("POST", "/confirm"), 0u);
     ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, getLocalizedString("Continue")).ok());

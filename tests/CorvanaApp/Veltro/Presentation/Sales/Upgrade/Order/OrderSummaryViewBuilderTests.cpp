@@ -66,7 +66,11 @@ TEST_F(OrderSummaryViewBuilderTest, ASecondBuildShowsEachBlockOnceAndHandsOverIt
     ASSERT_TRUE(presenter->continueButton());
     EXPECT_NE(presenter->continueButton(), firstButton);
     EXPECT_TRUE(presenter->continueButton()->isDescendant(*stack()));
-    EXPECT_EQ(viewsOfKind<veltroui::CorvanaButton>(stack()).size(), 1u);
+    std::size_t others = 0;  // besides the cards' Edit links
+    for (const auto& button : viewsOfKind<veltroui::CorvanaButton>(stack())) {
+        others += button->title(platform::ControlState::normal) != std::optional<std::string>("Edit");
+    }
+    EXPECT_EQ(others, 1u);
 }
 
 TEST_F(OrderSummaryViewBuilderTest, TheOrderButtonIsHandedOverDisabledAndTheLastSpacerFollowsTheDevice) {

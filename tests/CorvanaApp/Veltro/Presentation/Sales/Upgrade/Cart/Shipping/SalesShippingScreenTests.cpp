@@ -347,6 +347,65 @@ TEST_F(SalesShippingScreenTest, StaleTapsChangeNothingAndAFailedSlotLoadClearsTh
 }
 
 
+// A pickup Continue that cannot send (the slots loaded again no longer list
+// the chosen time, and the action comes anyway, as a tap queued before the
+// button went off) or whose save is refused shows an error; the step stays
+// and the summary is not asked for.
+TEST_F(SalesShippingScreenTest, APickupThatCannotBeSentOrIsRefusedShowsAnErrorAndStays) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    struct Case {
+        const char* name;
+        bool slotsGone;   // the slots reload without the chosen time
+        int saveStatus;   // the delivery save's answer
+        std::size_t posts;
+    };
+    const Case cases[] = {
+        {"slot no longer listed", true, 200, 0},
+        {"refused", false, 500, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetCachedAnswers();
+        answerOnce("GET", kStores, 200, storesWithStock());
+        answerOnce("GET", kSlots, 200, slots());
+        if (c.saveStatus != 200) answerOnce("POST", "/api/digital/inappupgrade/orders/{cartId}/delivery", c.saveStatus);
+        const auto before = posts("/delivery").size();
+        auto page = open();
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(shownAlert()) << joinedLog();
+        auto presenter = page->presenter();
+        tapOption(page, "PIS");
+        ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentDateCell()->collectionView(), {0, 0}).ok());
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::selectItem(presenter->apppointmentTimeCell()->collectionView(), {0, 0}).ok());
+        loop->runUntilIdle();
+        ASSERT_TRUE(presenter->continueButton()->isEnabled());
+        if (c.slotsGone) {
+            forgetCachedAnswers();
+            answerOnce("GET", kSlots, 200,
+                       nlohmann::json::array({{{"appointmentAvailable", kSecondDay}}}).dump());
+            presenter->getAppointments(presenter->selectedStore()->storeId);
+            loop->runUntilIdle();
+            EXPECT_FALSE(presenter->continueButton()->isEnabled());
+            presenter->handleContinueButtonAction();
+            loop->runUntilIdle();
+        } else {
+            tapContinue(page);
+        }
+        EXPECT_EQ(posts("/delivery").size() - before, c.posts);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << joinedLog();
+        EXPECT_EQ(orderSummaries, 0);
+        UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), page);
+        EXPECT_FALSE(presenter->doneSubmitting());
+        EXPECT_EQ(presenter->continueButton()->isEnabled(), !c.slotsGone);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
 
 } // namespace sales_shipping_screen_tests
 } // namespace veltro::testing

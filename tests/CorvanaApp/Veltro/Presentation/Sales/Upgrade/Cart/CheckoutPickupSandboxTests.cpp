@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "Sandbox/FixtureDates.hpp"
+#include "Sandbox/SandboxRequest.hpp"
+#include "Sandbox/SandboxServer.hpp"
+#include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
+
+namespace veltro::testing {
+namespace checkout_pickup_sandbox_tests {
+
+using platform::UIDriver;
+using Lines = std::vector<std::string>;
+using Row = SalesAddressViewManager::Row;
+
+// The default line's one-device upgrade (Testphone 13 256 GB, full price) in
+// the Sandbox cart; the device stands in the Loop, whose store is the line's
+// favourite but has no device to pick up, and Lakeview lies farther north.
+// Every screen of the road is the application's own, answered by the
+// Sandbox; only the location fix is scripted.
+class CheckoutPickupSandboxTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        signInUser("owner1");
+        location = std::make_shared<platform::FakeLocationProvider>();
+        location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+        platform::Location inTheLoop;
+        inTheLoop.latitude = 41.8800;
+        inTheLoop.longitude = -87.6300;
+        inTheLoop.horizontalAccuracy = 10;
+        location->setLastLocation(inTheLoop);
+        platform::LocationProvider::setShared(location);
+        ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FULL"));
+    }
+    void TearDown() override {
+        SandboxScreenTest::TearDown();
+        platform::LocationProvider::setShared(nullptr);
+    }
+
+    template <typename Screen>
+    std::shared_ptr<Screen> top() const {
+        return std::dynamic_pointer_cast<Screen>(selectedStack()->topViewController());
+    }
+    void tap(const std::shared_ptr<platform::Button>& button) {
+        ASSERT_TRUE(button);
+        const auto result = UIDriver::tapButton(button);
+        ASSERT_TRUE(result.ok()) << result.reason();
+        loop->runUntilIdle();
+    }
+    // The delivery step's option row whose tap target carries `binding`.
+    static std::shared_ptr<platform::View> optionRow(const std::shared_ptr<platform::View>& root,
+                                                     const std::string& binding) {
+        if (!root) return nullptr;
+        if (bindingText(*root) == binding) return root;
+        for (const auto& child : root->subviews()) {
+            if (auto found = optionRow(child, binding)) return found;
+        }
+        return nullptr;
+    }
+    void tapOption(const std::shared_ptr<SalesShippingViewController>& page, const std::string& binding) {
+        auto row = optionRow(page->mainStackView(), binding);
+        ASSERT_TRUE(row) << binding;
+        ASSERT_TRUE(UIDriver::tap(row).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    // The summary card whose texts hold `text`.
+    std::shared_ptr<veltroui::CardView> summaryCard(const std::shared_ptr<OrderSummaryViewController>& summary,
+                                                    const std::string& text) const {
+        for (const auto& card : viewsOfKind<veltroui::CardView>(summary->stackView())) {
+            const auto texts = shownTexts(card->contentView());
+            if (std::find(texts.begin(), texts.end(), text) != texts.end()) return card;
+        }
+        return nullptr;
+    }
+    std::vector<nlohmann::json> posted(const std::string& ending) const {
+        std::vector<nlohmann::json> bodies;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "POST" && request.url.ends_with(ending)) {
+                bodies.push_back(nlohmann::json::parse(request.body.value_or("{}"), nullptr, false));
+            }
+        }
+        return bodies;
+    }
+    // A Lakeview slot as the Sandbox answers it: `days` after the run's day, at a Chicago time.
+    std::string slot(int days, const char* time) const {
+        const auto runDay = sandbox::FixtureDates::dayNumber(server->documents().dates().runDay());
+        return sandbox::FixtureDates::dateText(runDay.value_or(0) + days) + time;
+    }
+    // The same slot written as the delivery record sends it, by hand: "E, dd MMM yyyy HH:mm:ss 'GMT'".
+    std::string gmtText(int days, const char* utcTime) const {
+        static const char* const weekdays[] = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+        static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const auto runDay = sandbox::FixtureDates::dayNumber(server->documents().dates().runDay()).value_or(0);
+        const int day = runDay + days;
+        const std::string date = sandbox::FixtureDates::dateText(day);  // yyyy-MM-dd
+        return std::string(weekdays[day % 7]) + ", " + date.substr(8, 2) + " " +
+               months[std::stoi(date.substr(5, 2)) - 1] + " " + date.substr(0, 4) + " " + utcTime + " GMT";
+    }
+    void pickState(const std::shared_ptr<SalesAddressViewController>& form, const std::string& code) {
+        UIDriver::tap(form->presenter()->viewManager()->row(Row::state)->textboxEntry());
+        auto picker = std::dynamic_pointer_cast<PickerController>(form->presentedViewController());
+        ASSERT_TRUE(picker);
+        loop->advance(1);
+        ASSERT_TRUE(UIDriver::pickRow(picker->pickerView(), code, 0).ok());
+        ASSERT_TRUE(UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
+        loop->advance(1);
+        loop->runUntilIdle();
+    }
+
+    std::shared_ptr<platform::FakeLocationProvider> location;
+};
+
+// Personal information → delivery step → pickup: the nearest store with the
+// device (not the Loop, nearer and the favourite, without it), its days
+// ascending as "E, MMM d" and the chosen day's times as "h:mm a"; Continue
+// saves one delivery with the store's full id, 15 minutes and the slot in
+// GMT, and the real order summary opens.
+TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrderSummary) {
+    auto info = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
+        platform::Storyboard::named("SalesPersonalInfo")->instantiateInitialViewController());
+    ASSERT_TRUE(info);
+    push(info);
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    tap(info->presenter()->continueButton());
+
+    auto page = top<SalesShippingViewController>();
+    ASSERT_TRUE(page) << joinedLog();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    ASSERT_TRUE(presenter->selectedStore());
+    EXPECT_EQ(presenter->selectedStore()->storeId, "2101");
+    tapOption(page, SalesShippingPresenter::kPickupBinding);
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+
+    const auto firstDayLate = *toLocalDate(slot(1, "T15:00:00.000-0600"));
+    const auto firstDayEarly = *toLocalDate(slot(1, "T09:30:00.000-0600"));
+    const auto secondDay = *toLocalDate(slot(2, "T10:00:00.000-0600"));
+    auto dayCell = presenter->apppointmentDateCell();
+    ASSERT_TRUE(dayCell);
+    const auto days = dayCell->datesArray().value_or(Lines{});
+    EXPECT_EQ(days, (Lines{getWeekMonthDayFormat(firstDayEarly), getWeekMonthDayFormat(secondDay)}));
+    for (const auto& day : days) EXPECT_TRUE(std::regex_match(day, std::regex("[A-Z][a-z]{2}, [A-Z][a-z]{2} \\d{1,2}"))) << day;
+    ASSERT_TRUE(UIDriver::selectItem(dayCell->collectionView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto timeCell = presenter->apppointmentTimeCell();
+    ASSERT_TRUE(timeCell);
+    const auto times = timeCell->datesArray().value_or(Lines{});
+    EXPECT_EQ(times, (Lines{hourOfDay(firstDayLate), hourOfDay(firstDayEarly)}));
+    for (const auto& time : times) EXPECT_TRUE(std::regex_match(time, std::regex("\\d{1,2}:\\d{2} (AM|PM)"))) << time;
+    ASSERT_TRUE(UIDriver::selectItem(timeCell->collectionView(), {0, 1}).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+
+    tap(presenter->continueButton());
+    const auto deliveries = posted("/delivery");
+    ASSERT_EQ(deliveries.size(), 1u) << joinedLog();
+    EXPECT_EQ(deliveries[0].value("deliveryType", ""), "PIS");
+    EXPECT_EQ(deliveries[0].value("storeId", ""), "2101");
+    EXPECT_EQ(deliveries[0].value("duration", 0), 15);
+    EXPECT_EQ(deliveries[0].value("storeAppointment", ""), gmtText(1, "15:30:00"));
+    auto summary = top<OrderSummaryViewController>();
+    ASSERT_TRUE(summary) << joinedLog();
+    EXPECT_TRUE(summary->presenter());
+}
+
+// From the summary each form returns to it: the personal information, the
+// delivery step, and the address form reached from the delivery step, whose
+// saved address shows on the delivery step and goes out with its Save.
+TEST_F(CheckoutPickupSandboxTest, EachFormOpenedFromTheSummaryReturnsToIt) {
+    sandbox::SandboxRequest complete;
+    complete.method = "POST";
+    complete.target = "/__sandbox/cart-sections";
+    complete.body = R"({"accountId": "100000001"})";
+    ASSERT_EQ(server->handle(complete).status, 200);
+    auto summary = std::dynamic_pointer_cast<OrderSummaryViewController>(
+        platform::Storyboard::named("OrderSummary")->instantiateInitialViewController());
+    ASSERT_TRUE(summary);
+    push(summary);
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+
+    // The contact card's Edit: the form saves and the summary is back on top.
+    auto contact = summaryCard(summary, "Jordan Rivera");
+    ASSERT_TRUE(contact) << ::testing::PrintToString(shownTexts(summary->stackView()));
+    tap(contact->overflowButton());
+    auto info = top<SalesPersonalInfoViewController>();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(UIDriver::replaceText(info->presenter()->lastNameField(), "Moreno").ok());
+    loop->runUntilIdle();
+    tap(info->presenter()->continueButton());
+    EXPECT_EQ(top<OrderSummaryViewController>(), summary) << joinedLog();
+    ASSERT_EQ(posted("/account").size(), 1u);
+    EXPECT_EQ(posted("/account")[0]["name"]["lastName"], "Moreno");
+
+    // The shipping card's Edit: the delivery step; its address form saves a
+    // new address, which the delivery step shows and its Save sends.
+    auto shipping = summaryCard(summary, "Standard shipping $0.00");
+    ASSERT_TRUE(shipping) << ::testing::PrintToString(shownTexts(summary->stackView()));
+    tap(shipping->overflowButton());
+    auto page = top<SalesShippingViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->popOnCompletion());
+    auto addressEdit = viewsOfKind<platform::Button>(page->mainStackView());
+    auto edit = std::find_if(addressEdit.begin(), addressEdit.end(), [](const auto& button) {
+        return std::any_cast<std::shared_ptr<rizirara::AddressEntity>>(&button->bindingData()) != nullptr;
+    });
+    ASSERT_NE(edit, addressEdit.end());
+    tap(*edit);
+    auto form = top<SalesAddressViewController>();
+    ASSERT_TRUE(form);
+    auto field = [&form](Row row) { return form->presenter()->viewManager()->row(row)->textboxEntry(); };
+    EXPECT_FALSE(field(Row::address1)->text().empty()) << "the form starts from the shown address";
+    ASSERT_TRUE(UIDriver::replaceText(field(Row::address1), "3600 N Clark St").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(Row::address2), "").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(Row::city), "Chicago").ok());
+    ASSERT_TRUE(UIDriver::replaceText(field(Row::zip), "60613").ok());
+    pickState(form, "IL");
+    tap(form->presenter()->saveButton());
+    ASSERT_EQ(top<SalesShippingViewController>(), page);
+    const auto shown = shownTexts(page->mainStackView());
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const std::string& text) { return text.find("3600 N Clark St") != std::string::npos; }),
+              shown.end())
+        << ::testing::PrintToString(shown);
+    tap(page->presenter()->continueButton());
+    const auto shippings = posted("/shipping");
+    ASSERT_EQ(shippings.size(), 1u) << joinedLog();
+    EXPECT_EQ(shippings[0]["alternateShippingAddress"]["address1"], "3600 N Clark St");
+    EXPECT_EQ(shippings[0]["alternateShippingAddress"]["zip"], "60613");
+    EXPECT_EQ(top<OrderSummaryViewController>(), summary) << joinedLog();
+}
+
+} // namespace checkout_pickup_sandbox_tests
+} // namespace veltro::testing

@@ -1,0 +1,98 @@
+#include "Platform/UI/Switch.hpp"
+#include "Rizirara/Domain/Sales/AutoUpgrade/AutoUpgradeEntity.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryTest.hpp"
+
+namespace veltro::testing {
+namespace {
+
+using OrderSummaryAutoUpgrade = OrderSummaryTest;
+
+constexpr const char* kStatusRoute = "/api/digital/inappupgrade/orders/{cartId}/agreements/auto-upgrade";
+constexpr const char* kStatusPart = "/agreements/auto-upgrade";
+
+// A flip of the enrol switch asks for the cart's automatic-upgrade status
+// again and keeps the new answer; a refresh that fails keeps the status the
+// page loaded and shows nothing. The switch shows the person's choice either way.
+TEST_F(OrderSummaryAutoUpgrade, AFlipRefreshesTheStatusAndAFailedRefreshKeepsTheLoadedOne) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter);
+    auto toggle = presenter->enrollAutoUpgradeSwitch();
+    ASSERT_TRUE(toggle) << "the automatic-upgrade card is shown";
+    struct Case {
+        const char* name;
+        bool fails;
+    };
+    for (const Case& c : {Case{"answered", false}, Case{"failed", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto loaded = presenter->autoUpgradeAgreementsStatus();
+        ASSERT_TRUE(loaded);
+        const bool before = toggle->isOn();
+        const auto asked = sent("GET", kStatusPart);
+        forgetCachedAnswers();
+        if (c.fails) fault("GET", kStatusRoute, 500);
+        ASSERT_TRUE(platform::UIDriver::toggle(toggle).ok()) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(sent("GET", kStatusPart), asked + 1);
+        EXPECT_NE(toggle->isOn(), before);
+        EXPECT_FALSE(shownAlert());
+        if (c.fails) {
+            EXPECT_EQ(presenter->autoUpgradeAgreementsStatus(), loaded);
+        } else {
+            ASSERT_TRUE(presenter->autoUpgradeAgreementsStatus());
+            EXPECT_NE(presenter->autoUpgradeAgreementsStatus(), loaded) << "the new answer is kept";
+        }
+        server->clearFaults();
+    }
+}
+
+// The terms line of the card shows the content's dialog text in an alert;
+// without that text it shows nothing.
+TEST_F(OrderSummaryAutoUpgrade, TheTermsLineShowsTheDialogTextOnlyWhenThereIsOne) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter && presenter->aemEntity());
+    auto& texts = presenter->aemEntity()->components.componentProperties;
+    const std::string dialog = texts.appleAutoUpgradeDialogText;
+    ASSERT_FALSE(dialog.empty());
+    presenter->displayAutoUpgradeTerms();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), dialog);
+    alert->dismiss(false);
+    loop->runUntilIdle();
+    texts.appleAutoUpgradeDialogText.clear();
+    presenter->displayAutoUpgradeTerms();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+}
+
+// The order button reports the submit with the switch's state.
+TEST_F(OrderSummaryAutoUpgrade, TheSubmitReportsTheSwitchsState) {
+    auto screen = openSummary();
+    auto presenter = presenterOf(screen);
+    ASSERT_TRUE(presenter);
+    auto toggle = presenter->enrollAutoUpgradeSwitch();
+    ASSERT_TRUE(toggle);
+    const std::string enrol = "Enroll in Auto Upgrade";
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        toggle->setOn(on, false);
+        analytics->events.clear();
+        presenter->submitOrderClicked();
+        std::vector<std::string> interactions;
+        for (const auto& event : analytics->events) {
+            if (event.kind != "action" || !event.name.ends_with(": Submit Order")) continue;
+            auto found = event.data.find("app.widgetInteraction");
+            if (found != event.data.end()) interactions.push_back(found->second);
+        }
+        EXPECT_EQ(interactions, (std::vector<std::string>{enrol + (on ? "Checked" : "Unchecked")}));
+    }
+
+}
+
+} // namespace
+} // namespace veltro::testing
