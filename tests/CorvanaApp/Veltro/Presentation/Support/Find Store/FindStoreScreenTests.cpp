@@ -35,6 +35,9 @@ constexpr const char* kStoresPath =
 // The Sandbox's Lakeview store.
 constexpr double kLakeviewLatitude = 41.94;
 constexpr double kLakeviewLongitude = -87.654;
+// owner1's first line's favourite store: listed in its own section first,
+// whatever the search or the filters.
+constexpr const char* kFavouriteStore = "Veltro Loop";
 
 class FindStoreScreenTest : public SandboxScreenTest {
 protected:
@@ -149,7 +152,7 @@ TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
             EXPECT_EQ(screen->searchPanelPosition(), FindStoreViewController::Position::bottom);
         }
         if (c.searches) {
-            EXPECT_EQ(listedStores(*screen).front(), "Veltro Lakeview");
+            EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
             EXPECT_TRUE(screen->initialSearchDone());
         }
         if (alert) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
@@ -172,8 +175,7 @@ TEST_F(FindStoreScreenTest, WithAccessGrantedAndNoFixYetTheFirstFixRunsTheFirstS
     EXPECT_EQ(location->updatingCount(), 0u) << "the first centring stops the updates";
     EXPECT_EQ(screen->mapView()->region(), centredAt(kLakeviewLatitude, kLakeviewLongitude));
     EXPECT_TRUE(screen->initialSearchDone());
-    ASSERT_FALSE(listedStores(*screen).empty());
-    EXPECT_EQ(listedStores(*screen).front(), "Veltro Lakeview");
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
     EXPECT_EQ(screen->presenter()->lastSearch(),
               (FindStorePresenter::LastSearch{kLakeviewLatitude, kLakeviewLongitude, std::nullopt}));
 }
@@ -188,9 +190,10 @@ TEST_F(FindStoreScreenTest, ALateAnswerOfAnOvertakenSearchChangesNothing) {
     searchFor(screen, "60657");
     loop->advance(5);
     EXPECT_EQ(storeSearches(), 2u);
-    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview"}));
-    ASSERT_EQ(screen->annotations().size(), 1u);
-    EXPECT_EQ(screen->annotations()[0]->identifier(), "2101");
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
+    ASSERT_EQ(screen->annotations().size(), 2u);
+    EXPECT_EQ(screen->annotations()[0]->identifier(), "2102") << "the favourite's pin";
+    EXPECT_EQ(screen->annotations()[1]->identifier(), "2101");
     EXPECT_EQ(screen->presenter()->lastSearch().searchText, std::optional<std::string>("60657"));
     EXPECT_EQ(screen->sectionHeader(),
               StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {"60657"}));
@@ -210,7 +213,7 @@ TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
     ASSERT_TRUE(geocoder->answerHeld(0));
     loop->runUntilIdle();
     EXPECT_EQ(storeSearches(), 1u);
-    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview"}));
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
     const auto places = platform::FakeGeocoder::fixturePlaces().at("60657");
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(screen->mapView()->region().center, *places.front().coordinate);
@@ -239,7 +242,11 @@ TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
     const auto entity = screen->presenter()->storeEntity();
     ASSERT_TRUE(entity);
     const auto everything = entity->filterStoresBy(true, true, true, true);
-    EXPECT_EQ(listedStores(*screen).size(), everything ? everything->size() : 0u);
+    const auto favourites = entity->favoriteStore ? entity->favoriteStore->size() : 0u;
+    EXPECT_EQ(favourites, 1u);
+    EXPECT_EQ(listedStores(*screen).size(), favourites + (everything ? everything->size() : 0u))
+        << "the favourite stays whatever the filters";
+    EXPECT_EQ(listedStores(*screen).front(), kFavouriteStore);
 
     // No filter: the first row opens its store's details.
     for (auto filter : {FindStoreViewController::StoreFilter::sales, FindStoreViewController::StoreFilter::repair,
