@@ -19,6 +19,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
@@ -304,6 +307,14 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         EditPasswordViewController::kStoryboard, EditPasswordViewController::kStoryboard,
         [] { return EditPasswordViewController::makeScene(); }, true);
+    // The billing address: the form, the server's suggestions, and the lines that follow it.
+    Storyboard::registerScene(
+        EditBillingAddressViewController::kStoryboard, EditBillingAddressViewController::kStoryboard,
+        [] { return EditBillingAddressViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EditBillingAddressConfirmationViewController::kStoryboard, EditBillingAddressConfirmationViewController::kStoryboard,
+        [] { return EditBillingAddressConfirmationViewController::makeScene(); }, true);
+    EditSubscriberAddressViewController::registerScene();
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

@@ -7,6 +7,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell08.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
@@ -217,6 +218,8 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
             EXPECT_EQ(standIn->name, storyboard);
         } else if (storyboard == "EditPassword") {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
+        } else if (storyboard == "EditBillingAddress") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditBillingAddressViewController>(opened));
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditUsernameViewController>(opened));
             EXPECT_EQ(storyboard, "EditUsername");
