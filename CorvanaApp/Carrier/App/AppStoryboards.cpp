@@ -22,6 +22,8 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
@@ -315,6 +317,11 @@ void AppStoryboards::registerAll() {
         EditBillingAddressConfirmationViewController::kStoryboard, EditBillingAddressConfirmationViewController::kStoryboard,
         [] { return EditBillingAddressConfirmationViewController::makeScene(); }, true);
     EditSubscriberAddressViewController::registerScene();
+    // The service address of chosen lines: the choice of lines and the new address.
+    SubscriberAddressesViewController::registerScene();
+    Storyboard::registerScene(
+        EnterSubscriberAddressViewController::kStoryboard, EnterSubscriberAddressViewController::kStoryboard,
+        [] { return EnterSubscriberAddressViewController::makeScene(); }, true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
@@ -254,6 +255,13 @@ std::vector<CatalogueScreen> makeCatalogue() {
                     std::nullopt, "12 ELM STREET", std::nullopt, "SPRINGFIELD", std::nullopt, "IL", "62701", "0000")});
                 list.setPhoneNumber("5555550100");
             });
+    });
+    // The service address of chosen lines: the choice of lines, and the new address for two of them.
+    add("SubscriberAddresses", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SubscriberAddresses"); });
+    add("EnterSubscriberAddress", [](SandboxScreenTest& t) {
+        return pushScene<EnterSubscriberAddressViewController>(t, Tab::account, "EnterSubscriberAddress", {}, [](auto& form) {
+            form.setSelectedSubscribers(std::vector<std::string>{"SUB-100000001-01", "SUB-100000001-02"});
+        });
     });
     add("EditSubscriberAddress", [](SandboxScreenTest& t) {
         return pushScene<EditSubscriberAddressViewController>(t, Tab::account, "EditSubscriberAddress", {}, [](auto& page) {

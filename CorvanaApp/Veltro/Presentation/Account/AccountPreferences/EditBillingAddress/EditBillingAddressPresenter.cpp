@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressPresenter.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressCheck.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressErrorAnalytics.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
@@ -203,15 +204,12 @@ void EditBillingAddressPresenter::validationAnswered(const std::shared_ptr<rizir
                                                      const std::string& phoneNumber) {
     auto screen = viewController();
     if (!screen) return;
-    const auto* suggestions = validation ? &validation->addressSuggestions : nullptr;
-    const auto first = suggestions && !suggestions->empty() ? suggestions->front() : nullptr;
-    // No suggestion is an address the server cannot confirm either.
-    if (!first || first->confidence.value_or(0) < 1) {
+    if (!AddressCheck::confirmed(validation)) {
         showErrorAlertMessage(getLocalizedString("Invalid.Address.Title"), getLocalizedString("Invalid.Address.Message"),
                               screen, false, false);
         return;
     }
-    screen->showSuggestAddressScreen(phoneNumber, *suggestions);
+    screen->showSuggestAddressScreen(phoneNumber, validation->addressSuggestions);
 }
 
 void EditBillingAddressPresenter::submissionFailed(const std::shared_ptr<ErrorEntity>& error) {

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -220,6 +221,8 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
         } else if (storyboard == "EditBillingAddress") {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditBillingAddressViewController>(opened));
+        } else if (storyboard == "SubscriberAddresses") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<SubscriberAddressesViewController>(opened));
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<EditUsernameViewController>(opened));
             EXPECT_EQ(storyboard, "EditUsername");
