@@ -111,6 +111,7 @@ std::shared_ptr<ListRowSwitch01TableViewCell> EditBillingAddressViewManager::upd
         StyledText::getAttributedText(getLocalizedString("Change.Address.Update.All"), ornamentable::FontStyle::Body1));
     row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     if (auto owner = presenter_.lock()) owner->updateAllSubscribersSwitch = row->switchControl();
+    switchCell_ = row;
     return row;
 }
 
@@ -124,6 +125,7 @@ std::shared_ptr<ListRowDisclaimerCell> EditBillingAddressViewManager::subscriber
         if (auto owner = weak.lock()) owner->showSubscriberDisclaimerAlert();
     });
     row->disclaimerTextView()->setTextAlignment(platform::TextAlignment::center);
+    disclaimerCell_ = row;
     return row;
 }
 

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<ListRowTextField01TableViewCell> phoneTitle() const { return fieldCells_[5]; }
     // The field row at `index` (address line 1, line 2, city, state, ZIP, phone).
     void setFieldCell(std::size_t index, std::shared_ptr<ListRowTextField01TableViewCell> cell);
-    // A new row on every read.
+    // A new row on every read; the latest is kept, as its row on the page needs it.
     std::shared_ptr<ListRowSwitch01TableViewCell> updateAllSubscribers();
     std::shared_ptr<ListRowDisclaimerCell> subscriberDisclaimerView();
     // Made on first read, then kept.
@@ -48,6 +48,8 @@ private:
     std::shared_ptr<veltroui::ListRowTableViewCell01> legalCell_;
     bool legalMade_ = false;
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell_;
+    std::shared_ptr<ListRowSwitch01TableViewCell> switchCell_;
+    std::shared_ptr<ListRowDisclaimerCell> disclaimerCell_;
 };
 
 } // namespace veltro

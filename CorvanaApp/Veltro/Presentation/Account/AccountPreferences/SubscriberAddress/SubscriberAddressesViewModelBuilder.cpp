@@ -51,6 +51,8 @@ void SubscriberAddressesViewModelBuilder::setTitleCell(std::shared_ptr<veltroui:
     auto subtitle = StyledText::getAttributedText(getLocalizedString("Profile.Subscriber.Address.Description"), FontStyle::Body1);
     subtitle.append(StyledText::getAttributedText(getLocalizedString("Profile.Subscriber.Address.Limit"), FontStyle::Legal));
     titleCell_->subtitleLabel()->setNumberOfLines(0);
+    // The subtitle takes as many lines as it needs: the header grows with it.
+    titleCell_->contentView()->setFixedHeight(std::nullopt);
     titleCell_->subtitleLabel()->setAttributedText(subtitle);
 }
 

@@ -131,6 +131,23 @@ TEST_F(EditBillingAddressTest, ContinueFollowsValidityAndChange) {
     EXPECT_EQ(server->requestCount("POST", kValidationPath), 0);
 }
 
+// A tap on the notice below the switch explains it, once per tap.
+TEST_F(EditBillingAddressTest, TheNoticeExplainsTheSwitch) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    for (int tap = 1; tap <= 2; ++tap) {
+        ASSERT_TRUE(platform::UIDriver::tapText(window, getLocalizedString("Change.Address.Subscriber.Alert")));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << tap;
+        EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Change.Address.Subscriber.Alert.Title"));
+        dismissAlert();
+        int reported = 0;
+        for (const auto& event : analytics->events) reported += event.name.find("Subscriber Address Information") != std::string::npos;
+        EXPECT_EQ(reported, tap);
+    }
+}
+
 // What the server's check of the address leads to: the list of its
 // suggestions, or the invalid-address alert when the first one is not
 // confident or there is none; the form then stays usable, never frozen.
