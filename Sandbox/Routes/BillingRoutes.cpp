@@ -1,5 +1,4 @@
 #include <cctype>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -68,8 +67,8 @@ json standardized(const json& address) {
 // The answer of gateway/address-validations.json for the address's street
 // line, when the file has one.
 std::optional<json> cannedValidation(const SandboxServer& server, const json& address) {
-    std::ifstream in(server.fixturesDir() / "gateway" / "address-validations.json");
-    const json table = json::parse(in, nullptr, false);
+    const auto text = RouteAnswers::fileContents(server.fixturesDir() / "gateway" / "address-validations.json");
+    const json table = text ? RouteAnswers::jsonObject(*text).value_or(json()) : json();
     if (!table.is_object() || !table.contains("answers")) return std::nullopt;
     const auto street = upper(address["address1"].get<std::string>());
     for (const auto& entry : table["answers"]) {

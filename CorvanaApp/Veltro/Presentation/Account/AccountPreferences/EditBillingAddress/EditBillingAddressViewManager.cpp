@@ -107,6 +107,7 @@ std::shared_ptr<ListRowSwitch01TableViewCell> EditBillingAddressViewManager::upd
         Utils::getViewFromNib(ListRowSwitch01TableViewCell::kNibName));
     if (!row) return nullptr;
     row->switchControl()->setOn(true);
+    row->switchControl()->setAccessibilityLabel(getLocalizedString("Change.Address.Update.All"));
     row->switchTitle()->setAttributedText(
         StyledText::getAttributedText(getLocalizedString("Change.Address.Update.All"), ornamentable::FontStyle::Body1));
     row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());

@@ -75,6 +75,8 @@ SubscriberAddressRows::Views SubscriberAddressRows::addSubscriberViews(
             if (onTick) onTick();
         });
         row->name()->setText(line->name);
+        // A screen reader names the check box after its line.
+        row->checkbox()->setAccessibilityLabel(line->name.empty() ? formatAsPhone(line->mdn) : line->name);
         row->phoneNumber()->setText(formatAsPhone(line->mdn));
         if (const auto& address = line->address) {
             std::string street = address->address1;
