@@ -1,5 +1,6 @@
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,8 +14,11 @@
 
 // The bill's figures and the account's contact for it: financial status,
 // billing contact (a change answers 207 while the billing document's switch
-// "partialAddressChange" is on, and moving lines answers 207 when a line is
-// not on the account), address validation with suggestions, and the
+// "partialAddressChange" is on; its address's "addressUpdateType" moves every
+// line ("A"), the listed "subscribers" ("M") or none ("O", also when absent),
+// and moving lines answers 207 when a line is not on the account), address
+// validation with suggestions (particular street lines answer as
+// gateway/address-validations.json says), and the
 // paperless-billing settings.
 namespace sandbox {
 
@@ -60,6 +64,19 @@ json standardized(const json& address) {
     return suggestion;
 }
 
+// The answer of gateway/address-validations.json for the address's street
+// line, when the file has one.
+std::optional<json> cannedValidation(const SandboxServer& server, const json& address) {
+    const auto text = RouteAnswers::fileContents(server.fixturesDir() / "gateway" / "address-validations.json");
+    const json table = text ? RouteAnswers::jsonObject(*text).value_or(json()) : json();
+    if (!table.is_object() || !table.contains("answers")) return std::nullopt;
+    const auto street = upper(address["address1"].get<std::string>());
+    for (const auto& entry : table["answers"]) {
+        if (entry.value("address1", "") == street && entry.contains("answer")) return entry["answer"];
+    }
+    return std::nullopt;
+}
+
 SandboxResponse partialSuccess() {
     return RouteAnswers::json({{"status", "ADDRESS_CHANGE_PARTIAL_SUCCESS"}}, 207);
 }
@@ -80,8 +97,8 @@ public:
                                     return RouteAnswers::json(ledger->read(account)->value("billingContact", json()));
                                 });
         ledger->addAccountRoute("PUT", "/api/digital/accounts/{accountId}/billing-contact",
-                                [ledger](const RouteCall& call, const std::string& account) {
-                                    return putBillingContact(*ledger, call, account);
+                                [ledger, &server](const RouteCall& call, const std::string& account) {
+                                    return putBillingContact(server, *ledger, call, account);
                                 });
         ledger->addAccountRoute("PUT", "/api/digital/accounts/{accountId}/subscriber-contact",
                                 [ledger, &server](const RouteCall& call, const std::string& account) {
@@ -99,27 +116,64 @@ public:
         validation.method = "POST";
         validation.pathTemplate = "/api/digital/address-validations";
         validation.requiresToken = true;
-        validation.handler = [](const RouteCall& call) { return validateAddress(call); };
+        validation.handler = [&server](const RouteCall& call) { return validateAddress(server, call); };
         server.addRoute(std::move(validation));
     }
 
 private:
-    static SandboxResponse putBillingContact(BillingLedger& ledger, const RouteCall& call, const std::string& account) {
+    // Moves the lines the address's "addressUpdateType" names (`fallback` when
+    // absent): every line ("A"), its "subscribers" ("M") or none ("O"), and
+    // takes both members off the address. Whether a listed line is not on the
+    // account; nothing for a bad kind or list.
+    static std::optional<bool> moveByKind(SandboxServer& server, const std::string& account, json& address,
+                                          const char* fallback) {
+        const std::string kind = address.value("addressUpdateType", fallback);
+        if (kind != "M" && kind != "O" && kind != "A") return std::nullopt;
+        std::set<std::string> lines;
+        if (address.contains("subscribers")) {
+            if (!address["subscribers"].is_array()) return std::nullopt;
+            for (const auto& line : address["subscribers"]) {
+                if (!line.is_string()) return std::nullopt;
+                lines.insert(line.get<std::string>());
+            }
+        }
+        address.erase("subscribers");
+        address.erase("addressUpdateType");
+        if (kind == "O") return false;
+        std::size_t moved = 0;
+        server.documents().update(account, "subscriptions", [&](json& subscriptions) {
+            if (!subscriptions.is_array()) return;
+            for (auto& line : subscriptions) {
+                if (!line.is_object()) continue;
+                if (kind == "A" || lines.count(line.value("id", ""))) {
+                    line["address"] = address;
+                    ++moved;
+                }
+            }
+        });
+        return kind == "M" && moved < lines.size();
+    }
+
+    static SandboxResponse putBillingContact(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
+                                             const std::string& account) {
         const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("address") || !isAddress(body["address"]) ||
             !isText(body, "phoneNumber")) {
             return RouteAnswers::badRequest();
         }
-        bool partial = false;
+        json address = body["address"];
+        const auto linesUnknown = moveByKind(server, account, address, "O");
+        if (!linesUnknown) return RouteAnswers::badRequest();
+        bool partial = *linesUnknown;
         ledger.change(account, [&](json& document) {
+            // Every change taken, as sent, for a test to read back; no route serves it.
+            document["billingContactChanges"].push_back(body);
             auto& contact = document["billingContact"];
             for (const char* key : {"firstName", "lastName", "phoneNumber"}) {
                 if (isText(body, key)) contact[key] = body[key];
             }
-            contact["address"] = body["address"];
-            contact["address"].erase("subscribers");
-            contact["address"].erase("addressUpdateType");
-            partial = document.value("partialAddressChange", false);
+            contact["address"] = address;
+            partial = partial || document.value("partialAddressChange", false);
         });
         return partial ? partialSuccess() : RouteAnswers::json(json::object());
     }
@@ -132,34 +186,10 @@ private:
             return RouteAnswers::badRequest();
         }
         json address = body["address"];
-        const std::string kind = address.value("addressUpdateType", "M");
-        if (kind != "M" && kind != "O" && kind != "A") return RouteAnswers::badRequest();
-        std::set<std::string> lines;
-        if (address.contains("subscribers")) {
-            if (!address["subscribers"].is_array()) return RouteAnswers::badRequest();
-            for (const auto& line : address["subscribers"]) {
-                if (!line.is_string()) return RouteAnswers::badRequest();
-                lines.insert(line.get<std::string>());
-            }
-        }
-        address.erase("subscribers");
-        address.erase("addressUpdateType");
-        std::size_t moved = 0;
-        if (kind != "O") {
-            server.documents().update(account, "subscriptions", [&](json& subscriptions) {
-                if (!subscriptions.is_array()) return;
-                for (auto& line : subscriptions) {
-                    if (!line.is_object()) continue;
-                    if (kind == "A" || lines.count(line.value("id", ""))) {
-                        line["address"] = address;
-                        ++moved;
-                    }
-                }
-            });
-        }
+        const auto linesUnknown = moveByKind(server, account, address, "M");
+        if (!linesUnknown) return RouteAnswers::badRequest();
         ledger.change(account, [&](json& document) { document["billingContact"]["address"] = address; });
-        const bool someLinesUnknown = kind == "M" && moved < lines.size();
-        return someLinesUnknown ? partialSuccess() : RouteAnswers::json(json::object());
+        return *linesUnknown ? partialSuccess() : RouteAnswers::json(json::object());
     }
 
     static SandboxResponse putEBill(BillingLedger& ledger, const RouteCall& call, const std::string& account) {
@@ -202,9 +232,10 @@ private:
         return RouteAnswers::json(json::object());
     }
 
-    static SandboxResponse validateAddress(const RouteCall& call) {
+    static SandboxResponse validateAddress(const SandboxServer& server, const RouteCall& call) {
         const json address = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!isAddress(address)) return RouteAnswers::badRequest();
+        if (auto canned = cannedValidation(server, address)) return RouteAnswers::json(*canned);
         if (!isWellFormed(address)) return RouteAnswers::json({{"valid", false}, {"suggestions", json::array()}});
         const json suggestion = standardized(address);
         const bool exact = suggestion["address1"] == address["address1"] && suggestion["city"] == address["city"] &&

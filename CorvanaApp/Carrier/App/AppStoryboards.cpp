@@ -23,6 +23,11 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernameViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ReviewPayment/ReviewPaymentViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
@@ -325,6 +330,19 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         SecurityQstnViewController::kStoryboard, SecurityQstnViewController::kStoryboard,
         [] { return SecurityQstnViewController::makeScene(); }, true);
+    // The billing address: the form, the server's suggestions, and the lines that follow it.
+    Storyboard::registerScene(
+        EditBillingAddressViewController::kStoryboard, EditBillingAddressViewController::kStoryboard,
+        [] { return EditBillingAddressViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        EditBillingAddressConfirmationViewController::kStoryboard, EditBillingAddressConfirmationViewController::kStoryboard,
+        [] { return EditBillingAddressConfirmationViewController::makeScene(); }, true);
+    EditSubscriberAddressViewController::registerScene();
+    // The service address of chosen lines: the choice of lines and the new address.
+    SubscriberAddressesViewController::registerScene();
+    Storyboard::registerScene(
+        EnterSubscriberAddressViewController::kStoryboard, EnterSubscriberAddressViewController::kStoryboard,
+        [] { return EnterSubscriberAddressViewController::makeScene(); }, true);
     // Paperless billing: enrolment or management, and its confirmation.
     Storyboard::registerScene("EBill", "EBill", [] { return EBillViewController::makeScene(); }, true);
     Storyboard::registerScene(

@@ -6,7 +6,11 @@
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
+#include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
@@ -249,6 +253,32 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("ChangePIN", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ChangePIN"); });
     add("SecurityInfo", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SecurityInfo"); });
     add("SecurityQuestions", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SecurityQuestions"); });
+    // The billing address: the form, the suggestions for a new street address, and its lines page.
+    add("EditBillingAddress", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "EditBillingAddress"); });
+    add("EditBillingAddressConfirmation", [](SandboxScreenTest& t) {
+        return pushScene<EditBillingAddressConfirmationViewController>(
+            t, Tab::account, "EditBillingAddressConfirmation", {}, [](auto& list) {
+                list.setAddressSuggestionList({std::make_shared<rizirara::BillingAddressEntity>(
+                    std::nullopt, "12 ELM STREET", std::nullopt, "SPRINGFIELD", std::nullopt, "IL", "62701", "0000")});
+                list.setPhoneNumber("5555550100");
+            });
+    });
+    // The service address of chosen lines: the choice of lines, and the new address for two of them.
+    add("SubscriberAddresses", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "SubscriberAddresses"); });
+    add("EnterSubscriberAddress", [](SandboxScreenTest& t) {
+        return pushScene<EnterSubscriberAddressViewController>(t, Tab::account, "EnterSubscriberAddress", {}, [](auto& form) {
+            form.setSelectedSubscribers(std::vector<std::string>{"SUB-100000001-01", "SUB-100000001-02"});
+        });
+    });
+    add("EditSubscriberAddress", [](SandboxScreenTest& t) {
+        return pushScene<EditSubscriberAddressViewController>(t, Tab::account, "EditSubscriberAddress", {}, [](auto& page) {
+            page.setNewAddress(std::make_shared<rizirara::BillingContactEntity>(
+                std::nullopt, std::nullopt, std::nullopt,
+                std::make_shared<rizirara::BillingAddressEntity>(std::nullopt, "12 ELM STREET", std::nullopt, "SPRINGFIELD",
+                                                                 std::nullopt, "IL", "62701", "0000"),
+                "5555550100", true));
+        });
+    });
     add("PlansAndServices", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "PlansAndServices"); });
     add("Subscribers", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "Subscribers"); });
     add("AdditionalInfo", [](SandboxScreenTest& t) {

@@ -9,6 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ChangePIN/ChangePINViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditEmailID/EditEmailIDViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditPassword/EditPasswordViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityInfoEnter/SecurityInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditUsername/EditUsernamePresenter.hpp"
@@ -16,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfilePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/MyVeltroProfileViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -227,6 +229,12 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
         auto opened = topScreen();
         if (auto standIn = std::dynamic_pointer_cast<StandInEditScreen>(opened)) {
             EXPECT_EQ(standIn->name, storyboard);
+        } else if (storyboard == "EditPassword") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditPasswordViewController>(opened));
+        } else if (storyboard == "EditBillingAddress") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditBillingAddressViewController>(opened));
+        } else if (storyboard == "SubscriberAddresses") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<SubscriberAddressesViewController>(opened));
         } else {
             EXPECT_EQ(openedStoryboard(opened), storyboard);
         }

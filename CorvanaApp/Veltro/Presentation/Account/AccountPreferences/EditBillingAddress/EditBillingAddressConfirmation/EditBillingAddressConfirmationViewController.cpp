@@ -1,0 +1,39 @@
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationTableViewManager.hpp"
+
+namespace veltro {
+
+std::shared_ptr<EditBillingAddressConfirmationViewController> EditBillingAddressConfirmationViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<EditBillingAddressConfirmationViewController>();
+    screen->useSceneTable(std::make_shared<EditBillingAddressConfirmationTableViewManager>());
+    screen->setPresenterObject(std::make_shared<EditBillingAddressConfirmationPresenter>());
+    return screen;
+}
+
+std::shared_ptr<EditBillingAddressConfirmationPresenter>
+EditBillingAddressConfirmationViewController::editBillingAddressConfirmationPresenter() const {
+    return std::dynamic_pointer_cast<EditBillingAddressConfirmationPresenter>(presenterObject());
+}
+
+std::shared_ptr<EditBillingAddressConfirmationTableViewManager>
+EditBillingAddressConfirmationViewController::editBillingAddressConfirmationTVM() const {
+    return std::dynamic_pointer_cast<EditBillingAddressConfirmationTableViewManager>(tableViewManagerObject());
+}
+
+void EditBillingAddressConfirmationViewController::viewDidLoad() {
+    ListRowViewController::viewDidLoad();
+    auto presenter = editBillingAddressConfirmationPresenter();
+    auto manager = editBillingAddressConfirmationTVM();
+    if (manager) manager->setEditBillingDelegate(presenter);
+    if (presenter) presenter->presentScene();
+    if (manager) manager->setRightButtonEnabled(true);
+}
+
+void EditBillingAddressConfirmationViewController::displayBillingAddressInfo(
+    const std::vector<veltroui::ListRowSection>& sections) {
+    if (editBillingAddressConfirmationTVM()) displayActionListRow(sections);
+}
+
+} // namespace veltro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Button;
+class Switch;
+}
+namespace rizirara {
+class AccountEntity;
+class AddressValidationEntity;
+class BillingContactEntity;
+}
+
+namespace veltro {
+
+class AccountPreferencesBillingViewModel;
+class EditBillingAddressViewController;
+class EditBillingAddressViewManager;
+class ValidatingField;
+
+// Loads the account and the billing contact together and has the form built
+// from them. Continue is enabled while every field is valid and one differs
+// from what was loaded. Continue has the server check the address: a first
+// suggestion it is not confident of, or no suggestion at all, shows the
+// invalid-address alert; otherwise the suggestions are listed.
+class EditBillingAddressPresenter : public AppBasePresenter, public TextFieldValidationDelegate {
+public:
+    std::shared_ptr<EditBillingAddressViewController> viewController() const;
+    // Made on first use, then kept.
+    std::shared_ptr<EditBillingAddressViewManager> viewManager();
+
+    std::shared_ptr<AccountPreferencesBillingViewModel> initialFieldValues() const { return initialFieldValues_; }
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate() const { return carrierTextFieldDelegate_; }
+    std::shared_ptr<ValidatingField> addressField;
+    std::shared_ptr<ValidatingField> apartmentNumberField;
+    std::shared_ptr<ValidatingField> cityField;
+    std::shared_ptr<ValidatingField> stateField;
+    std::shared_ptr<ValidatingField> zipcodeField;
+    std::shared_ptr<ValidatingField> billingPhoneNumberField;
+    std::shared_ptr<platform::Button> continueButton;
+    std::shared_ptr<platform::Switch> updateAllSubscribersSwitch;
+
+    // The text delegate bound to the screen, then the loads.
+    virtual void createViewData();
+    virtual void cancelChanges();
+    virtual void submitChanges();
+    virtual void showSubscriberDisclaimerAlert();
+    virtual void reportPageAnalytics();
+    virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
+    void carrierTextFieldChanged(platform::TextField& textField) override;
+    void carrierTextFieldShouldReturn(platform::TextField& textField) override;
+
+private:
+    std::shared_ptr<EditBillingAddressPresenter> self();
+    void setTextValidator();
+    void showFormOrError(LoadPass pass);
+    void validate(const std::function<void()>& done);
+    void validationAnswered(const std::shared_ptr<rizirara::AddressValidationEntity>& validation,
+                            const std::string& phoneNumber);
+    void submissionFailed(const std::shared_ptr<ErrorEntity>& error);
+    bool formIsValid() const;
+    bool formDiffers() const;
+
+    std::shared_ptr<rizirara::AccountEntity> account_;
+    std::shared_ptr<ErrorEntity> accountError_;
+    std::shared_ptr<rizirara::BillingContactEntity> billingContact_;
+    std::shared_ptr<ErrorEntity> billingContactError_;
+    std::shared_ptr<EditBillingAddressViewManager> viewManager_;
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
+    std::shared_ptr<AccountPreferencesBillingViewModel> initialFieldValues_;
+};
+
+} // namespace veltro

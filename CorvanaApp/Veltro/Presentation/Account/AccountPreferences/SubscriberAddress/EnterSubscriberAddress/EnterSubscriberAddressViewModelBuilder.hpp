@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+namespace veltro {
+
+class EnterSubscriberAddressPresenter;
+class ListRowText01TableViewCell;
+class TwoButtonsTableViewCell;
+
+// Lays the new-address form into the screen's stack, from an empty stack:
+// the heading, five empty fields (street, apartment, city, state from the
+// picker, ZIP code) and Cancel beside a disabled Continue, wired to the presenter.
+class EnterSubscriberAddressViewModelBuilder {
+public:
+    explicit EnterSubscriberAddressViewModelBuilder(const std::shared_ptr<EnterSubscriberAddressPresenter>& presenter);
+
+    // The field row at `index` (street, apartment, city, state, ZIP code).
+    std::shared_ptr<ListRowText01TableViewCell> fieldCell(std::size_t index) const { return fieldCells_[index]; }
+    void setFieldCell(std::size_t index, std::shared_ptr<ListRowText01TableViewCell> cell);
+    std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell() const { return twoButtonCell_; }
+    void setTwoButtonCell(std::shared_ptr<TwoButtonsTableViewCell> cell);
+
+    void build();
+
+private:
+    std::weak_ptr<EnterSubscriberAddressPresenter> presenter_;
+    std::shared_ptr<ListRowText01TableViewCell> fieldCells_[5];
+    std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell_;
+};
+
+} // namespace veltro

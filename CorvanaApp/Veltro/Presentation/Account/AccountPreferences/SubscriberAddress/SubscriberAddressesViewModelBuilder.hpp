@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace veltroui {
+class ListRowHeader01TableViewCell;
+}
+
+namespace veltro {
+
+class SubscriberAddressesPresenter;
+class TwoButtonsTableViewCell;
+
+// Lays the choice of lines into the screen's stack, from an empty stack: the
+// header with what to do and the limit, the count bar, one row per line, and
+// Cancel beside a disabled Continue, all wired to the presenter.
+class SubscriberAddressesViewModelBuilder {
+public:
+    explicit SubscriberAddressesViewModelBuilder(const std::shared_ptr<SubscriberAddressesPresenter>& presenter);
+
+    std::shared_ptr<veltroui::ListRowHeader01TableViewCell> titleCell() const { return titleCell_; }
+    void setTitleCell(std::shared_ptr<veltroui::ListRowHeader01TableViewCell> cell);
+    std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }
+    void setButtons(std::shared_ptr<TwoButtonsTableViewCell> row);
+
+    void build();
+
+private:
+    std::weak_ptr<SubscriberAddressesPresenter> presenter_;
+    std::shared_ptr<veltroui::ListRowHeader01TableViewCell> titleCell_;
+    std::shared_ptr<TwoButtonsTableViewCell> buttons_;
+};
+
+} // namespace veltro

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditSubscriberAddress/EditSubscriberAddressViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Base/StatusController.hpp"
+#include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressScreensTest.hpp"
+
+namespace veltro::testing {
+namespace edit_billing_address_tests {
+
+using nlohmann::json;
+
+// The billing-address form of "owner1" and the screens it leads to.
+class EditBillingAddressTest : public AddressScreensTest {
+protected:
+    std::shared_ptr<EditBillingAddressViewController> openForm() {
+        return pushNamed<EditBillingAddressViewController>(EditBillingAddressViewController::kStoryboard);
+    }
+    // Types the street line (and the ZIP code) over the loaded values; Continue is then enabled.
+    void enter(const std::shared_ptr<EditBillingAddressPresenter>& form, const std::string& street,
+               const std::string& zip = "62701") {
+        ASSERT_TRUE(platform::UIDriver::replaceText(form->addressField, street)) << street;
+        ASSERT_TRUE(platform::UIDriver::replaceText(form->zipcodeField, zip)) << zip;
+    }
+    // The suggestion list after Continue with the switch as given.
+    std::shared_ptr<EditBillingAddressConfirmationViewController> suggestionsFor(const std::string& street, bool allLines) {
+        auto form = openForm();
+        if (!form) return nullptr;
+        auto presenter = form->presenter();
+        enter(presenter, street);
+        if (!allLines) EXPECT_TRUE(platform::UIDriver::toggle(presenter->updateAllSubscribersSwitch));
+        EXPECT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+        loop->runUntilIdle();
+        return shown<EditBillingAddressConfirmationViewController>();
+    }
+    void tapRightButton(const std::shared_ptr<EditBillingAddressConfirmationViewController>& list) {
+        auto table = list->tableView();
+        const int rows = table->numberOfRows(0);
+        auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(table->cellForRow({0, rows - 1}));
+        ASSERT_TRUE(buttons);
+        ASSERT_TRUE(platform::UIDriver::tapButton(buttons->rightButton()));
+        loop->runUntilIdle();
+    }
+    // From the form to the page of lines (a street address, the switch off).
+    std::shared_ptr<EditSubscriberAddressViewController> linesPage(const std::string& street = "12 Elm Street") {
+        auto list = suggestionsFor(street, false);
+        if (!list) return nullptr;
+        tapRightButton(list);
+        return shown<EditSubscriberAddressViewController>();
+    }
+};
+
+// The form starts from the loaded account and contact, Continue off and the switch on;
+// a second build leaves one copy of every row.
+TEST_F(EditBillingAddressTest, TheFormStartsFromTheLoadedValues) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto presenter = form->presenter();
+    auto manager = presenter->viewManager();
+    ASSERT_TRUE(manager->titleCell() && presenter->continueButton && presenter->updateAllSubscribersSwitch);
+    EXPECT_EQ(manager->titleCell()->subtitleLabel()->text(), "Alex Rivera");
+    const std::pair<std::shared_ptr<ValidatingField>, std::string> starts[] = {
+        {presenter->addressField, "100 Test Plaza"}, {presenter->apartmentNumberField, ""},
+        {presenter->cityField, "Springfield"},      {presenter->stateField, "IL"},
+        {presenter->zipcodeField, "62701"},          {presenter->billingPhoneNumberField, "555-555-0100"}};
+    for (const auto& [field, text] : starts) {
+        ASSERT_TRUE(field) << text;
+        EXPECT_EQ(field->text(), text);
+    }
+    EXPECT_FALSE(presenter->continueButton->isEnabled());
+    EXPECT_TRUE(presenter->updateAllSubscribersSwitch->isOn());
+    const auto rows = form->stackView()->arrangedSubviews().size();
+    auto legal = manager->legalCell();
+    ASSERT_TRUE(platform::UIDriver::toggle(presenter->updateAllSubscribersSwitch));
+    manager->build();
+    EXPECT_EQ(form->stackView()->arrangedSubviews().size(), rows);
+    EXPECT_EQ(manager->legalCell(), legal);
+    EXPECT_TRUE(presenter->updateAllSubscribersSwitch->isOn());
+}
+
+// Continue needs every field valid and one of them changed; the phone's dashes
+// do not count as a change, the switch alone does not either.
+TEST_F(EditBillingAddressTest, ContinueFollowsValidityAndChange) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    auto p = form->presenter();
+    struct Case {
+        std::shared_ptr<ValidatingField> field;
+        std::string text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {p->cityField, "Springfielc", true},      {p->cityField, "Springfield", false},
+        {p->cityField, "   ", false},             {p->cityField, "Springfield", false},
+        {p->apartmentNumberField, "Apt 2", true}, {p->apartmentNumberField, "", false},
+        {p->zipcodeField, "6270", false},         {p->zipcodeField, "62702", true},
+        {p->zipcodeField, "62701", false},        {p->billingPhoneNumberField, "5555550199", true},
+        {p->billingPhoneNumberField, "5555550100", false}, {p->addressField, "", false},
+        {p->addressField, "101 Test Plaza", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(c.field, c.text)) << c.text;
+        EXPECT_EQ(p->continueButton->isEnabled(), c.enabled) << "'" << c.text << "'";
+    }
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->addressField, "100 Test Plaza"));
+    ASSERT_TRUE(platform::UIDriver::toggle(p->updateAllSubscribersSwitch));
+    EXPECT_FALSE(p->continueButton->isEnabled());
+    EXPECT_EQ(server->requestCount("POST", kValidationPath), 0);
+}
+
+// A tap on the notice below the switch explains it, once per tap.
+TEST_F(EditBillingAddressTest, TheNoticeExplainsTheSwitch) {
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    for (int tap = 1; tap <= 2; ++tap) {
+        ASSERT_TRUE(platform::UIDriver::tapText(window, getLocalizedString("Change.Address.Subscriber.Alert")));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << tap;
+        EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Change.Address.Subscriber.Alert.Title"));
+        dismissAlert();
+        int reported = 0;
+        for (const auto& event : analytics->events) reported += event.name.find("Subscriber Address Information") != std::string::npos;
+        EXPECT_EQ(reported, tap);
+    }
+}
+
+// What the server's check of the address leads to: the list of its
+// suggestions, or the invalid-address alert when the first one is not
+// confident or there is none; the form then stays usable, never frozen.
+TEST_F(EditBillingAddressTest, TheServersCheckDecidesWhatFollows) {
+    struct Case {
+        const char* street;
+        int suggestionRows;  // 0: the invalid-address alert
+    };
+    for (const Case c : {Case{"200 Many Ways", 3}, Case{"12 Elm Street", 1}, Case{"300 Unsure Lane", 0},
+                         Case{"400 Nowhere Road", 0}}) {
+        SCOPED_TRACE(c.street);
+        auto form = openForm();
+        ASSERT_TRUE(form);
+        auto presenter = form->presenter();
+        enter(presenter, c.street);
+        const int before = server->requestCount("POST", kValidationPath);
+        ASSERT_TRUE(platform::UIDriver::tapButton(presenter->continueButton));
+        platform::UIDriver::tapButton(presenter->continueButton);
+        loop->runUntilIdle();
+        EXPECT_EQ(server->requestCount("POST", kValidationPath), before + 1);
+        EXPECT_FALSE(presenter->statusController() && presenter->statusController()->isShown());
+        if (c.suggestionRows == 0) {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Invalid.Address.Title"));
+            dismissAlert();
+            EXPECT_EQ(topScreen(), form);
+            EXPECT_TRUE(presenter->continueButton->isEnabled());
+        } else {
+            auto list = shown<EditBillingAddressConfirmationViewController>();
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->addressSuggestionList().size(), static_cast<std::size_t>(c.suggestionRows));
+            // Heading, divider, a row and a divider per suggestion, the buttons.
+            EXPECT_EQ(list->tableView()->numberOfRows(0), 3 + 2 * c.suggestionRows);
+            EXPECT_EQ(list->phoneNumber(), std::optional<std::string>("5555550100"));
+            EXPECT_TRUE(list->updateAllSubscribers());
+            list->navigationController()->popViewController(false);
+            loop->runUntilIdle();
+        }
+        form->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The first suggestion is chosen without a tap; a tap on another moves the
+// check mark, and taps on the heading or a divider change nothing.
+TEST_F(EditBillingAddressTest, OneSuggestionStaysChosen) {
+    auto list = suggestionsFor("200 Many Ways", true);
+    ASSERT_TRUE(list);
+    auto presenter = list->editBillingAddressConfirmationPresenter();
+    auto table = list->tableView();
+    EXPECT_EQ(presenter->selectedAddressIndex(), std::optional<int>(0));
+    const auto marked = [&](int row) {
+        auto cell = table->cellForRow({0, row});
+        return cell && cell->accessoryType() == platform::TableViewCell::AccessoryType::checkmark;
+    };
+    struct Case {
+        int row;
+        int chosen;
+    };
+    for (const Case c : {Case{4, 1}, Case{0, 1}, Case{1, 1}, Case{6, 2}, Case{6, 2}, Case{2, 0}}) {
+        platform::UIDriver::selectRow(table, {0, c.row});
+        loop->runUntilIdle();
+        EXPECT_EQ(presenter->selectedAddressIndex(), std::optional<int>(c.chosen)) << c.row;
+        for (int suggestion = 0; suggestion < 3; ++suggestion) {
+            EXPECT_EQ(marked(2 + 2 * suggestion), suggestion == c.chosen) << c.row << " " << suggestion;
+        }
+    }
+}
+
+// With every line to follow, Save writes the chosen suggestion as the billing
+// contact with "A" and returns to the hub after the alert; a post-office box
+// is saved with "O" after its warning, or at once while not all lines follow.
+TEST_F(EditBillingAddressTest, SavingForAllLinesOrAPostOfficeBox) {
+    struct Case {
+        const char* street;
+        bool allLines;
+        bool warning;
+        const char* kind;
+    };
+    for (const Case c : {Case{"12 Elm Street", true, false, "A"}, Case{"PO Box 77", true, true, "O"},
+                         Case{"PO Box 78", false, false, "O"}}) {
+        SCOPED_TRACE(c.street);
+        auto list = suggestionsFor(c.street, c.allLines);
+        ASSERT_TRUE(list);
+        const int puts = server->requestCount("PUT", kBillingContactPath);
+        tapRightButton(list);
+        if (c.warning) {
+            auto alert = shownAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Change.Address.POBox.Alert.Title"));
+            dismissAlert(getLocalizedString("Cancel"));
+            EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), puts);
+            EXPECT_EQ(topScreen(), list);
+            tapRightButton(list);
+            dismissAlert(getLocalizedString("OK"));
+        }
+        EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), puts + 1);
+        const auto sent = billingChanges().back()["address"];
+        EXPECT_EQ(sent["addressUpdateType"], c.kind);
+        EXPECT_FALSE(sent.contains("subscribers"));
+        EXPECT_EQ(sent["country"], "USA");
+        EXPECT_EQ(billingChanges().back()["phoneNumber"], "5555550100");
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message().value_or(""), getLocalizedString("BillingInfo.Pending.Message"));
+        dismissAlert();
+        EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+    }
+}
+
+// Not all lines and a street address: the page of lines, with the current and
+// the new address and one unticked row per line.
+TEST_F(EditBillingAddressTest, NotAllLinesOpensThePageOfLines) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), 0);
+    auto builder = page->presenter()->viewBuilder();
+    const auto& rows = builder->subscriberAddressViews();
+    ASSERT_EQ(rows.size(), 4u);
+    const char* ids[] = {"SUB-100000001-01", "SUB-100000001-02", "SUB-100000001-03", "SUB-100000001-04"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->subscriberID(), ids[i]);
+        EXPECT_FALSE(rows[i]->checkbox()->isChecked());
+    }
+    EXPECT_EQ(rows[0]->name()->text(), "Alex's phone");
+    EXPECT_EQ(rows[0]->phoneNumber()->text(), "555-555-0100");
+    EXPECT_EQ(rows[0]->cityStateZip()->text(), "Springfield, IL 62701");
+    EXPECT_EQ(page->newAddress()->address->address1, "12 ELM STREET");
+    EXPECT_EQ(countShown(builder->buttonBar()), "0 line selected");
+}
+
+// The count and the select-all title follow the check boxes.
+TEST_F(EditBillingAddressTest, TheCountAndSelectAllFollowTheTicks) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    auto builder = page->presenter()->viewBuilder();
+    const auto& rows = builder->subscriberAddressViews();
+    ASSERT_EQ(rows.size(), 4u);
+    auto bar = builder->buttonBar();
+    ASSERT_TRUE(bar);
+    const auto selectAll = getLocalizedString("Change.Address.SelectAll");
+    const auto clearAll = getLocalizedString("Change.Address.UnselectAll");
+    struct Step {
+        int tap;  // a row's check box, or -1 for the bar's button
+        const char* count;
+        bool allTitle;
+    };
+    const Step steps[] = {{0, "1 line selected", true},  {1, "2 lines selected", true}, {2, "3 lines selected", true},
+                          {3, "4 lines selected", false}, {1, "3 lines selected", true}, {-1, "4 lines selected", false},
+                          {-1, "0 lines selected", true}};
+    for (const auto& step : steps) {
+        if (step.tap < 0) {
+            ASSERT_TRUE(platform::UIDriver::tapButton(bar->button()));
+        } else {
+            ASSERT_TRUE(platform::UIDriver::tap(rows[static_cast<std::size_t>(step.tap)]->checkbox()));
+        }
+        EXPECT_EQ(countShown(bar), step.count);
+        EXPECT_EQ(bar->button()->title(platform::ControlState::normal), step.allTitle ? selectAll : clearAll);
+    }
+}
+
+// Save sends one change: the ticked lines with "M", all with "A", none with
+// "O"; the lines the server was told move, the others stay; the stack goes
+// back to the hub after the alert.
+TEST_F(EditBillingAddressTest, SaveSendsOneChangeForTheTickedLines) {
+    struct Case {
+        std::vector<std::size_t> ticked;
+        const char* kind;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {{{1, 3}, "M", {"SUB-100000001-02", "SUB-100000001-04"}},
+                          {{0, 1, 2, 3}, "A", {}},
+                          {{}, "O", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        server->documents().reset();
+        auto page = linesPage();
+        ASSERT_TRUE(page);
+        auto builder = page->presenter()->viewBuilder();
+        for (auto i : c.ticked) ASSERT_TRUE(platform::UIDriver::tap(builder->subscriberAddressViews()[i]->checkbox()));
+        const int puts = server->requestCount("PUT", kBillingContactPath);
+        ASSERT_TRUE(platform::UIDriver::tapButton(builder->buttons()->rightButton()));
+        platform::UIDriver::tapButton(builder->buttons()->rightButton());
+        loop->runUntilIdle();
+        EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), puts + 1);
+        const auto sent = billingChanges().back()["address"];
+        EXPECT_EQ(sent["addressUpdateType"], c.kind);
+        EXPECT_EQ(sent.value("subscribers", json::array()), json(c.ids));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string line = "SUB-100000001-0" + std::to_string(i + 1);
+            const bool moves = std::string(c.kind) == "A" || std::count(c.ids.begin(), c.ids.end(), line) > 0;
+            EXPECT_EQ(lineAddress(line).value("address1", ""), moves ? "12 ELM STREET" : "100 Test Plaza") << line;
+        }
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->alertTitle().value_or(""), getLocalizedString("Change.Address.Success.Alert.Title"));
+        dismissAlert();
+        EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+    }
+}
+
+// A partial success (207) tells so and returns to the hub; another failure
+// shows the error and keeps the page with its ticks, ready to try again.
+TEST_F(EditBillingAddressTest, APartialOrFailedSaveIsTold) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    auto builder = page->presenter()->viewBuilder();
+    tick(builder->subscriberAddressViews(), {0});
+    server->addFault({"PUT", kBillingContactPath, 500});
+    ASSERT_TRUE(platform::UIDriver::tapButton(builder->buttons()->rightButton()));
+    loop->runUntilIdle();
+    ASSERT_TRUE(shownAlert());
+    EXPECT_NE(shownAlert()->message().value_or(""), getLocalizedString("Change.Address.Partial.Success.Error"));
+    dismissAlert();
+    EXPECT_EQ(topScreen(), page);
+    EXPECT_TRUE(builder->subscriberAddressViews()[0]->checkbox()->isChecked());
+    server->clearFaults();
+    server->documents().update(kAccount, "billing", [](json& billing) { billing["partialAddressChange"] = true; });
+    ASSERT_TRUE(platform::UIDriver::tapButton(builder->buttons()->rightButton()));
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle().value_or(""), "");
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Change.Address.Partial.Success.Error"));
+    dismissAlert();
+    EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+}
+
+// Shown again after a screen over it, the page loads again and keeps one set
+// of rows, so the count and Save take in only the check boxes on screen.
+TEST_F(EditBillingAddressTest, ThePageShownTwiceKeepsOneSetOfRows) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    const auto rowsOnPage = page->stackView()->arrangedSubviews().size();
+    tick(page->presenter()->viewBuilder()->subscriberAddressViews(), {0, 1});
+    push(std::make_shared<AppBaseViewController>());
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    auto builder = page->presenter()->viewBuilder();
+    EXPECT_EQ(page->stackView()->arrangedSubviews().size(), rowsOnPage);
+    ASSERT_EQ(builder->subscriberAddressViews().size(), 4u);
+    tick(builder->subscriberAddressViews(), {2});
+    EXPECT_EQ(countShown(builder->buttonBar()), "1 line selected");
+    ASSERT_TRUE(platform::UIDriver::tapButton(builder->buttons()->rightButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(billingChanges().back()["address"]["subscribers"], json::array({"SUB-100000001-03"}));
+}
+
+// Cancel on the page of lines goes back to the hub without a change.
+TEST_F(EditBillingAddressTest, CancelReturnsToTheHubWithoutAChange) {
+    auto page = linesPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(platform::UIDriver::tapButton(page->presenter()->viewBuilder()->buttons()->leftButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), hub);
+    EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), 0);
+}
+
+} // namespace edit_billing_address_tests
+} // namespace veltro::testing

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressConfirmation/EditBillingAddressConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/EnterSubscriberAddress/EnterSubscriberAddressViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
+#include "VeltroUICommon/Base/StatusController.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressScreensTest.hpp"
+#include "tests/CorvanaApp/support/SharedPicker.hpp"
+
+namespace veltro::testing {
+namespace subscriber_addresses_tests {
+
+using nlohmann::json;
+
+// The service-address change of chosen lines of "owner1": the choice of
+// lines, the new address, the suggestions.
+class SubscriberAddressesTest : public AddressScreensTest {
+protected:
+    std::shared_ptr<SubscriberAddressesViewController> openChoice() {
+        return pushNamed<SubscriberAddressesViewController>(SubscriberAddressesViewController::kStoryboard);
+    }
+    // The address form for the ticked rows of the choice.
+    std::shared_ptr<EnterSubscriberAddressViewController> formFor(std::initializer_list<std::size_t> rows) {
+        auto choice = openChoice();
+        if (!choice) return nullptr;
+        tick(choice->presenter()->subscriberAddressViews, rows);
+        EXPECT_TRUE(platform::UIDriver::tapButton(choice->presenter()->continueButton));
+        loop->runUntilIdle();
+        return shown<EnterSubscriberAddressViewController>();
+    }
+    void fill(const std::shared_ptr<EnterSubscriberAddressPresenter>& form, const std::string& street) {
+        ASSERT_TRUE(platform::UIDriver::typeText(form->addressField, street));
+        ASSERT_TRUE(platform::UIDriver::typeText(form->cityField, "Springfield"));
+        pickInSharedPicker(*loop, form->stateField, "IL");
+        ASSERT_TRUE(platform::UIDriver::typeText(form->zipcodeField, "62704"));
+    }
+    void tapRightButton(const std::shared_ptr<EditBillingAddressConfirmationViewController>& list) {
+        auto table = list->tableView();
+        auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(table->cellForRow({0, table->numberOfRows(0) - 1}));
+        ASSERT_TRUE(buttons);
+        ASSERT_TRUE(platform::UIDriver::tapButton(buttons->rightButton()));
+        loop->runUntilIdle();
+    }
+};
+
+// Every line is listed unticked; Continue follows the ticks and the bar's
+// button ticks or clears them all.
+TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    auto p = choice->presenter();
+    ASSERT_EQ(p->subscriberAddressViews.size(), 4u);
+    ASSERT_TRUE(p->continueButton && p->buttonBar);
+    EXPECT_FALSE(p->continueButton->isEnabled());
+    struct Step {
+        int tap;  // a row, or -1 for the bar's button
+        const char* count;
+        bool enabled;
+    };
+    const Step steps[] = {{2, "1 line selected", true},  {2, "0 lines selected", false}, {-1, "4 lines selected", true},
+                          {0, "3 lines selected", true}, {-1, "4 lines selected", true}, {-1, "0 lines selected", false}};
+    for (const auto& step : steps) {
+        if (step.tap < 0) {
+            ASSERT_TRUE(platform::UIDriver::tapButton(p->buttonBar->button()));
+        } else {
+            ASSERT_TRUE(platform::UIDriver::tap(p->subscriberAddressViews[static_cast<std::size_t>(step.tap)]->checkbox()));
+        }
+        EXPECT_EQ(countShown(p->buttonBar), step.count);
+        EXPECT_EQ(p->continueButton->isEnabled(), step.enabled) << step.count;
+    }
+}
+
+// Continue hands the ticked lines, in list order, to the address form once;
+// more than ten lines are refused with the limit message.
+TEST_F(SubscriberAddressesTest, ContinueHandsOnAtMostTenLines) {
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    auto p = choice->presenter();
+    tick(p->subscriberAddressViews, {3, 1});
+    ASSERT_TRUE(platform::UIDriver::tapButton(p->continueButton));
+    platform::UIDriver::tapButton(p->continueButton);
+    loop->runUntilIdle();
+    auto form = shown<EnterSubscriberAddressViewController>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->selectedSubscribers(), (std::vector<std::string>{"SUB-100000001-02", "SUB-100000001-04"}));
+    EXPECT_EQ(stack().size(), 4u);
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
+    // Eleven ticked rows: the four lines shown and seven more of the same page.
+    auto views = p->subscriberAddressViews;
+    for (int i = 0; i < 7; ++i) views.push_back(std::make_shared<SubscriberAddressCheckboxView>());
+    p->subscriberAddressViews = views;
+    for (const auto& view : views) view->checkbox()->setChecked(true);
+    p->continueClicked();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Profile.Subscribers.Number.Limit.Message"));
+    dismissAlert();
+    EXPECT_EQ(topScreen(), choice);
+}
+
+// The form's Continue needs the street, city and a five-digit ZIP code; the
+// apartment may stay empty.
+TEST_F(SubscriberAddressesTest, TheAddressFormsContinueFollowsTheFields) {
+    auto form = formFor({0});
+    ASSERT_TRUE(form);
+    auto p = form->presenter();
+    ASSERT_TRUE(p->saveButton);
+    EXPECT_FALSE(p->saveButton->isEnabled());
+    pickInSharedPicker(*loop, p->stateField, "IL");
+    EXPECT_EQ(p->stateField->text(), "IL");
+    struct Case {
+        std::shared_ptr<ValidatingField> field;
+        std::string text;
+        bool enabled;
+    };
+    const Case cases[] = {{p->addressField, "12 Elm Street", false}, {p->cityField, "Springfield", false},
+                          {p->zipcodeField, "6270", false},          {p->zipcodeField, "62704", true},
+                          {p->apartmentNumberField, "Apt 2", true}, {p->apartmentNumberField, "", true},
+                          {p->cityField, " ", false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(c.field, c.text)) << c.text;
+        EXPECT_EQ(p->saveButton->isEnabled(), c.enabled) << "'" << c.text << "' shows '" << c.field->text() << "'";
+    }
+}
+
+// What the server's check leads to on the line form: the suggestions for the
+// chosen lines, the invalid-address alert (no confident first suggestion, or
+// none at all; the form stays usable), or the post-office-box message with
+// Continue turned off.
+TEST_F(SubscriberAddressesTest, TheServersCheckDecidesWhatFollows) {
+    enum class Outcome { suggestions, invalid, postOfficeBox };
+    struct Case {
+        const char* street;
+        Outcome outcome;
+    };
+    for (const Case c : {Case{"12 Elm Street", Outcome::suggestions}, Case{"300 Unsure Lane", Outcome::invalid},
+                         Case{"400 Nowhere Road", Outcome::invalid}, Case{"PO Box 9", Outcome::postOfficeBox}}) {
+        SCOPED_TRACE(c.street);
+        auto form = formFor({0, 2});
+        ASSERT_TRUE(form);
+        auto p = form->presenter();
+        fill(p, c.street);
+        ASSERT_TRUE(p->saveButton->isEnabled());
+        ASSERT_TRUE(platform::UIDriver::tapButton(p->saveButton));
+        loop->runUntilIdle();
+        EXPECT_FALSE(p->statusController() && p->statusController()->isShown());
+        switch (c.outcome) {
+        case Outcome::suggestions: {
+            auto list = shown<EditBillingAddressConfirmationViewController>();
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->updateType(), EditBillingAddressConfirmationViewController::UpdateType::subscribers);
+            EXPECT_EQ(list->subscribers(), (std::vector<std::string>{"SUB-100000001-01", "SUB-100000001-03"}));
+            EXPECT_EQ(list->addressSuggestionList().size(), 1u);
+            break;
+        }
+        case Outcome::invalid:
+            ASSERT_TRUE(shownAlert());
+            EXPECT_EQ(shownAlert()->alertTitle().value_or(""), getLocalizedString("Invalid.Address.Title"));
+            dismissAlert();
+            EXPECT_EQ(topScreen(), form);
+            EXPECT_TRUE(p->saveButton->isEnabled());
+            break;
+        case Outcome::postOfficeBox:
+            ASSERT_TRUE(shownAlert());
+            EXPECT_EQ(shownAlert()->message().value_or(""), getLocalizedString("Profile.Subscriber.Address.PO.Box.Message"));
+            dismissAlert();
+            EXPECT_EQ(topScreen(), form);
+            EXPECT_FALSE(p->saveButton->isEnabled());
+            break;
+        }
+        selectedStack()->setViewControllers({tabRoot, hub}, false);
+        loop->runUntilIdle();
+    }
+}
+
+// Save on the suggestions moves exactly the chosen lines, tells how many and
+// returns to the hub; a line the account does not hold makes it a partial
+// success, told and ending at the hub too.
+TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
+    auto form = formFor({1, 3});
+    ASSERT_TRUE(form);
+    fill(form->presenter(), "12 Elm Street");
+    ASSERT_TRUE(platform::UIDriver::tapButton(form->presenter()->saveButton));
+    loop->runUntilIdle();
+    auto list = shown<EditBillingAddressConfirmationViewController>();
+    ASSERT_TRUE(list);
+    tapRightButton(list);
+    EXPECT_EQ(server->requestCount("PUT", kSubscriberContactPath), 1);
+    EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), 0);
+    for (const char* line : {"SUB-100000001-02", "SUB-100000001-04"}) EXPECT_EQ(lineAddress(line)["address1"], "12 ELM STREET");
+    for (const char* line : {"SUB-100000001-01", "SUB-100000001-03"}) EXPECT_EQ(lineAddress(line)["address1"], "100 Test Plaza");
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), "The service address of 2 lines was changed.");
+    dismissAlert();
+    EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+
+    // The same list for a line that is not on the account.
+    list = pushNamed<EditBillingAddressConfirmationViewController>(EditBillingAddressConfirmationViewController::kStoryboard);
+    ASSERT_TRUE(list);
+    selectedStack()->popViewController(false);
+    list = std::dynamic_pointer_cast<EditBillingAddressConfirmationViewController>(
+        Utils::getStoryboardInitialViewController(EditBillingAddressConfirmationViewController::kStoryboard));
+    list->setAddressSuggestionList({std::make_shared<rizirara::BillingAddressEntity>(
+        std::nullopt, "14 ELM STREET", std::nullopt, "SPRINGFIELD", std::nullopt, "IL", "62704", "0000")});
+    list->setSubscribers(std::vector<std::string>{"SUB-100000001-01", "SUB-999"});
+    list->setUpdateType(EditBillingAddressConfirmationViewController::UpdateType::subscribers);
+    push(list);
+    tapRightButton(list);
+    alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Profile.Subscriber.Address.Partial.Success"));
+    dismissAlert();
+    EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+}
+
+} // namespace subscriber_addresses_tests
+} // namespace veltro::testing
