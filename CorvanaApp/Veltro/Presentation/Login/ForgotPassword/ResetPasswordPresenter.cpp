@@ -20,7 +20,7 @@ namespace veltro {
 namespace {
 using ResetNames = AnalyticsConstants::LoginConstants;
 constexpr const char* kResetPasswordTap = "resetPassword.save";
-std::string loginSubsection() { return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN); }
+std::string resetPasswordSubsection() { return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN); }
 } // namespace
 
 std::shared_ptr<ResetPasswordViewManager> ResetPasswordPresenter::viewManager() {
@@ -140,18 +140,18 @@ void ResetPasswordPresenter::cancelButtonTapped() {
 }
 
 void ResetPasswordPresenter::resetPasswordCancelClickedAnalytics() {
-    trackAction(loginSubsection(), std::string(ResetNames::PAGE_NAME_RESET_PASSWORD_CANCEL_CLICKED),
+    trackAction(resetPasswordSubsection(), std::string(ResetNames::PAGE_NAME_RESET_PASSWORD_CANCEL_CLICKED),
                 std::string(ResetNames::PAGE_NAME_RESET_PASSWORD));
 }
 
 void ResetPasswordPresenter::reportErrorAnalytics(const std::string& pageName,
                                                   const std::shared_ptr<ErrorEntity>& errorEntity) {
-    trackPage(loginSubsection(), pageName, {}, errorEntity);
+    trackPage(resetPasswordSubsection(), pageName, {}, errorEntity);
 }
 
 void ResetPasswordPresenter::reportSaveClickedAnalytics() {
     using Keys = AnalyticsConstants::KeyDefinitions;
-    trackAction(loginSubsection(), std::string(ResetNames::PAGE_NAME_RESET_PASSWORD_SAVE_CLICKED),
+    trackAction(resetPasswordSubsection(), std::string(ResetNames::PAGE_NAME_RESET_PASSWORD_SAVE_CLICKED),
                 std::string(ResetNames::PAGE_NAME_RESET_PASSWORD),
                 AnalyticsDictionary{{std::string(Keys::KEY_APP_SELF_SERVICE_COMPLETE),
                                      std::string(AnalyticsConstants::KeyValues::KEY_VALUE_TRUE)},
