@@ -6,15 +6,25 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/ConfirmCart/OrderConfirmationEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/PersonalInformation/SalesPersonalInfoInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/SalesShippingInteractor.hpp"
+#include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -53,12 +63,18 @@ protected:
     }
 
     void fillCart() {
+        ASSERT_NO_FATAL_FAILURE(putUpgradeIntoCart());
+        ASSERT_NO_FATAL_FAILURE(markSectionsDone());
+    }
+    void putUpgradeIntoCart() {
         ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade);
         auto session = ShoppingEntity::shared();
         session->itemId = "ITEM-TP13-256-MID";
         session->contractPricing = rizirara::testing::contractPricing("ITEM-TP13-256-MID-FIN24", false);
         session->ptn = "5555550100";
         ASSERT_NO_FATAL_FAILURE(putIntoCart());
+    }
+    void markSectionsDone() {
         sandbox::SandboxRequest mark;
         mark.method = "POST";
         mark.target = "/__sandbox/cart-sections";
@@ -137,6 +153,67 @@ TEST_F(OrderSummaryEndToEnd, TheTypedCodeAndTheWalletTokenAreSentButLeftInNoFile
         stack_->popToRootViewController(false);
         loop_->runUntilIdle();
     }
+}
+
+// The buyer types a new phone number and e-mail address on the personal
+// information step, sends the order to another address and places it: the
+// Sandbox keeps them, and no file the run leaves holds them or the billing
+// address of the order's record.
+TEST_F(OrderSummaryEndToEnd, TheBuyersContactAndAddressesAreSentButLeftInNoFile) {
+    constexpr const char* kPhone = "3125550177";
+    constexpr const char* kShownPhone = "312-555-0177";
+    constexpr const char* kEmail = "casey.quill@example.org";
+    constexpr const char* kShipTo = "2456 N Halsted St";
+    constexpr const char* kBilling = "1200 W Addison St";
+    for (const char* secret : {kPhone, kShownPhone, kEmail, kShipTo, kBilling}) LeftFilesCheck::addSecret(secret);
+    ASSERT_NO_FATAL_FAILURE(putUpgradeIntoCart());
+
+    auto form = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
+        Utils::getStoryboardInitialViewController(SalesPersonalInfoViewController::kStoryboard));
+    ASSERT_TRUE(form);
+    form->setPopOnCompletion(true);
+    const auto opener = stack_->topViewController();
+    stack_->pushViewController(form, false);
+    auto info = form->presenter();
+    waitFor([&] { return info->emailField() && info->emailField()->text() == "jordan.rivera@example.com"; });
+    for (const auto& [field, typed] : {std::pair{info->firstNameField(), "Casey"}, std::pair{info->phoneField(), kPhone},
+                                       std::pair{info->emailField(), kEmail}}) {
+        ASSERT_TRUE(platform::UIDriver::replaceText(field, typed).ok()) << platform::UIDriver::lastResult().reason();
+        platform::UIDriver::endEditing(field);
+    }
+    ASSERT_TRUE(info->continueButton()->isEnabled());
+    ASSERT_TRUE(platform::UIDriver::tapButton(info->continueButton()).ok());
+    waitFor([&] { return stack_->topViewController() == opener; });
+    Outcome<std::shared_ptr<rizirara::PersonalInfoEntity>> stored;
+    rizirara::SalesPersonalInfoInteractorImpl().getPersonalInfo(stored.receive(), stored.fail(), nullptr);
+    waitFor(stored);
+    ASSERT_TRUE(stored.value && *stored.value && (*stored.value)->contact) << stored.code();
+    EXPECT_EQ((*stored.value)->contact->phone, kShownPhone);
+
+    Outcome<std::shared_ptr<rizirara::ShippingOptionsEntity>> options;
+    rizirara::SalesShippingInteractor().getShippingOptions(options.receive(), options.fail(), nullptr);
+    waitFor(options);
+    ASSERT_TRUE(options.value && !(*options.value)->shippingOptions.empty()) << options.code();
+    Outcome<> shipped;
+    rizirara::SalesShippingInteractor().updateShippingAddress(
+        std::make_shared<rizirara::ShippingEntity>(
+            (*options.value)->shippingOptions[0]->code,
+            std::make_shared<rizirara::AddressEntity>(kShipTo, std::nullopt, std::nullopt, "60614", "Chicago", "IL")),
+        shipped.succeed(), shipped.fail(), nullptr);
+    waitFor(shipped);
+    ASSERT_TRUE(shipped.value) << shipped.code();
+
+    ASSERT_NO_FATAL_FAILURE(markSectionsDone());
+    auto presenter = openSummary();
+    ASSERT_TRUE(presenter);
+    presenter->setSelectedWalletId("W-AMEX-0005");
+    presenter->setEnteredSecurityCode("4829");
+    presenter->submitOrder();
+    waitForOrder();
+    auto placed = ShoppingCartEntity::shared()->confirmCartEntity;
+    ASSERT_TRUE(placed && placed->contact);
+    EXPECT_EQ(placed->contact->contactDetails.email, kEmail);
+    for (const char* secret : {kPhone, kShownPhone, kEmail, kShipTo, kBilling}) expectNoFileHolds(secret);
 }
 
 } // namespace order_summary_end_to_end_tests

@@ -24,7 +24,7 @@ namespace veltro {
 namespace {
 
 constexpr std::string_view kBanner = "\n==========================\n";
-constexpr std::string_view kMaskedBody = "[masked: the body carries credentials or payment data]";
+constexpr std::string_view kMaskedBody = "[masked: the body carries credentials, payment or personal data]";
 // What a banner shows of a body at most; the rest is only counted.
 constexpr std::size_t kBannerBodyLimit = 64 * 1024;
 

@@ -150,6 +150,10 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "transactionid",
         // the serial number of a device the customer trades in
         "tradeinesn", "deviceesn",
+        // the customer's contact details and street addresses (an order's
+        // contact, billing and shipping address, a pickup appointment)
+        "phone", "phonenumber", "contactnumber", "email", "emailaddress", "address1", "address2",
+        "addressline1", "addressline2",
     };
     return names;
 }

@@ -46,7 +46,14 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"transactionId":"5f1c"})", true},
         {R"({"tradeInInfo":{"deviceCarrier":"Carrier One","deviceESN":"A1B2C3D4E5F6"}})", true},
         {"Form_ID=2085&Zip_Code=60601", false},
-        {R"({"customerName":"Amy","emailAddress":"amy@example.com"})", false},
+        {R"({"customerName":"Amy","orderId":"O-1"})", false},
+        // The customer's contact details and street addresses.
+        {R"({"customerName":"Amy","emailAddress":"amy@example.com"})", true},
+        {R"({"contact":{"phone":"312-555-0177","email":"amy@example.com"}})", true},
+        {R"({"code":"STANDARD","alternateShippingAddress":{"address1":"2456 N Halsted St","zip":"60614"}})", true},
+        {R"({"contactInformation":{"firstName":"Amy","contactNumber":"3125550177"}})", true},
+        {R"({"billing":{"Address_Line_1":"1200 W Addison St"}})", true},
+        {R"({"phoneNumberFieldLabel":"Phone number","zip":"60614","city":"Chicago"})", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
