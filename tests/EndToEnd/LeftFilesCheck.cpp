@@ -320,6 +320,15 @@ std::vector<std::string> LeftFilesCheck::findingsIn(std::string_view bytes, cons
         if (looksLikeCardNumber(run)) findings.push_back("a card number " + left_files_check::lastFour(run));
     }
     left_files_check::keyedFindings(bytes, findings);
+    // A card token of the Sandbox's tokenizer ("ephtok-<n>-<id>") stands for
+    // a card number until it is spent: no file keeps one.
+    for (auto at = bytes.find("ephtok-"); at != std::string_view::npos; at = bytes.find("ephtok-", at + 1)) {
+        const auto next = at + 7;
+        if (next < bytes.size() && bytes[next] >= '0' && bytes[next] <= '9') {
+            findings.push_back("a card token");
+            break;
+        }
+    }
     return findings;
 }
 

@@ -20,7 +20,8 @@ namespace veltro::testing {
 //     that starts like a card brand and passes the Luhn check;
 //   - a security code (3 or 4 digits) or a bank account number (4 to 17
 //     digits) written after a key that names it ("securityCode", "cvv",
-//     "accountNumber"…).
+//     "accountNumber"…);
+//   - a card token of the Sandbox's tokenizer ("ephtok-" and its number).
 // Copies of the Sandbox's fixture tree that a test put in the container are
 // the server's files and are skipped. A finding fails the test that left it;
 // it names the file and the rule, and shows at most the last four digits.
