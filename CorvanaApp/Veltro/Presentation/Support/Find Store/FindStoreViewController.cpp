@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FavouriteButtonView.hpp"
@@ -17,6 +18,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/Location/Geocoder.hpp"
 #include "Platform/UI/MapAnnotationView.hpp"
+#include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapUserTrackingButton.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -126,6 +128,8 @@ void FindStoreViewController::loadView() {
     auto mapButtons = panelStack(Axis::horizontal, 8);
     mapButtons->addArrangedSubview(findStoresHereButton_);
     mapButtons->addArrangedSubview(userTrackingButton_);
+    // The compass stays the map's own: shown while the map is turned.
+    mapView_->addSubview(std::make_shared<platform::MapCompassButton>(mapView_));
 
     searchPanel_ = panelStack(Axis::vertical, 8);
     searchPanel_->setLayoutMargins({8, 12, 8, 12});
@@ -218,16 +222,10 @@ void FindStoreViewController::viewDidLoad() {
         if (auto screen = weak.lock()) screen->favoriteButtonClick();
     });
     detailsPanelDirectionsButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        auto screen = weak.lock();
-        if (!screen || !screen->selectedStoreAnnotation_) return;
-        if (auto owner = screen->presenter()) owner->directionsClickAnalytics();
+        if (auto screen = weak.lock()) screen->directionsButtonClick();
     });
     detailsPanelCallButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        const auto text = screen->detailsPanelPhoneNumber_->text();
-        if (text.empty()) return;
-        if (const auto url = StringConversions::getPhoneNumberURL(text)) platform::Application::shared()->open(*url);
+        if (auto screen = weak.lock()) screen->callButtonClick();
     });
     if (auto owner = presenter()) owner->presentScene();
 }
@@ -431,9 +429,7 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
     const auto marks = storeOptionsStack_->arrangedSubviews();
     const bool offered[] = {store->salesFilter, store->repairFilter, store->spanishFilter, store->paymentFilter};
     for (std::size_t index = 0; index < marks.size() && index < 4; ++index) marks[index]->setHidden(!offered[index]);
-    detailsPanelFavoriteButton_->setSelected(favorite);
-    detailsPanelFavoriteButton_->setTitle(getLocalizedString(favorite ? "FindStore.Favorite.Button.Selected"
-                                                                      : "FindStore.Favorite.Button.Unselected"));
+    showFavorite(favorite);
     detailsPanelVisibility(State::show);
 }
 
@@ -442,11 +438,17 @@ void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsPanel_->setHidden(!detailsShown_);
 }
 
-void FindStoreViewController::setupFavoriteButton() {
-    const bool nowFavourite = !detailsPanelFavoriteButton_->isSelected();
-    detailsPanelFavoriteButton_->setSelected(nowFavourite);
-    detailsPanelFavoriteButton_->setTitle(getLocalizedString(nowFavourite ? "FindStore.Favorite.Button.Selected"
-                                                                          : "FindStore.Favorite.Button.Unselected"));
+void FindStoreViewController::setupFavoriteButton() { showFavorite(!detailsPanelFavoriteButton_->isSelected()); }
+
+void FindStoreViewController::showFavorite(bool favorite) {
+    detailsPanelFavoriteButton_->setSelected(favorite);
+    // Not the favourite: no tint of its own, so the platform's default shows.
+    const auto colour = favorite ? std::optional(veltroui::Colors::callToActionFavoriteColor())
+                                 : std::optional<platform::Color>{};
+    detailsPanelFavoriteButton_->setTintColor(colour);
+    detailsPanelFavoriteButton_->setTitleColor(colour);
+    detailsPanelFavoriteButton_->setTitle(getLocalizedString(favorite ? "FindStore.Favorite.Button.Selected"
+                                                                      : "FindStore.Favorite.Button.Unselected"));
 }
 
 void FindStoreViewController::closeDetailsPanel() {
@@ -464,6 +466,19 @@ void FindStoreViewController::favoriteButtonClick() {
         owner->callApiToFavoriteStore(selectedStoreAnnotation_->identifier());
     }
     owner->favoriteClickAnalytics();
+}
+
+void FindStoreViewController::directionsButtonClick() {
+    if (!selectedStoreAnnotation_) return;
+    const auto where = selectedStoreAnnotation_->coordinate();
+    Utils::openDirections(where.latitude, where.longitude, selectedStoreAnnotation_->title());
+    if (auto owner = presenter()) owner->directionsClickAnalytics();
+}
+
+void FindStoreViewController::callButtonClick() {
+    const auto text = detailsPanelPhoneNumber_->text();
+    if (text.empty()) return;
+    if (const auto url = StringConversions::getPhoneNumberURL(text)) platform::Application::shared()->open(*url);
 }
 
 } // namespace veltro

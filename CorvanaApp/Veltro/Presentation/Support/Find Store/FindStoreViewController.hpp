@@ -123,6 +123,12 @@ public:
     void setupFavoriteButton();
     void closeDetailsPanel();
     void favoriteButtonClick();
+    // The selected store in the maps application, by its pin; nothing without one.
+    void directionsButtonClick();
+    // Offers the call of the number the panel shows; nothing without one.
+    void callButtonClick();
+    std::shared_ptr<platform::Button> detailsPanelDirectionsButton() const { return detailsPanelDirectionsButton_; }
+    std::shared_ptr<platform::Button> detailsPanelCallButton() const { return detailsPanelCallButton_; }
 
     // A store row chosen in the list.
     void selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
@@ -135,6 +141,8 @@ public:
 private:
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
+    // The favourite toggle's state, tint and caption.
+    void showFavorite(bool favorite);
 
     std::vector<StoreFilter> preSelectedFilters_{StoreFilter::sales};
     bool initialSearchDone_ = false;

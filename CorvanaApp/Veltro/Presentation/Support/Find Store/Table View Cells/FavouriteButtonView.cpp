@@ -19,17 +19,23 @@ FavouriteButtonView::FavouriteButtonView()
     title_->setNumberOfLines(0);
     addArrangedSubview(checkIconButton_);
     addArrangedSubview(title_);
-    // The box's own tap would flip it; the owner decides its state instead.
-    std::weak_ptr<veltroui::RoundedCheckbox> box = checkIconButton_;
-    checkIconButton_->addAction(platform::ControlEvent::touchUpInside, [this, box] {
+}
+
+std::shared_ptr<FavouriteButtonView> FavouriteButtonView::make() {
+    auto view = std::make_shared<FavouriteButtonView>();
+    // The box's own tap flips it; the owner decides its state instead.
+    std::weak_ptr<veltroui::RoundedCheckbox> box = view->checkIconButton_;
+    std::weak_ptr<FavouriteButtonView> weak = view;
+    view->checkIconButton_->addAction(platform::ControlEvent::touchUpInside, [box, weak] {
         if (auto shown = box.lock()) shown->setChecked(!shown->isChecked());
-        buttonTap();
+        if (auto owner = weak.lock()) owner->buttonTap();
     });
+    return view;
 }
 
 void FavouriteButtonView::registerNib() {
     platform::Nib::registerNib(kNibName, [] {
-        return std::vector<std::shared_ptr<platform::View>>{std::make_shared<FavouriteButtonView>()};
+        return std::vector<std::shared_ptr<platform::View>>{make()};
     });
 }
 

@@ -23,7 +23,9 @@ class FavouriteButtonView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "FavouriteButtonView";
 
+    // Through make(), which also connects the box's tap; the nib uses it.
     FavouriteButtonView();
+    static std::shared_ptr<FavouriteButtonView> make();
     // Registers the nib under kNibName; safe to call again.
     static void registerNib();
 

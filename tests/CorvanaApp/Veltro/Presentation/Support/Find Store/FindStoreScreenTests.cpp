@@ -7,12 +7,17 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -89,14 +94,45 @@ protected:
         }
         return names;
     }
-    void delayNextSearch(int delayMs) {
+    // The favourite changes sent, by the store id each one names.
+    std::vector<std::string> favouriteChanges() const {
+        std::vector<std::string> ids;
+        for (const auto& request : transport->requests()) {
+            const auto at = request.url.find("/favorite-store?");
+            if (request.method != "PUT" || at == std::string::npos) continue;
+            const auto id = request.url.find("storeId=", at);
+            ids.push_back(id == std::string::npos ? "" : request.url.substr(id + 8, request.url.find('&', id) - id - 8));
+        }
+        return ids;
+    }
+    // The actions reported whose name carries the given one.
+    std::size_t actionsNamed(std::string_view name) const {
+        std::size_t count = 0;
+        for (const auto& event : analytics->events) {
+            count += event.kind == "action" && event.name.find(name) != std::string::npos;
+        }
+        return count;
+    }
+    // A search near the Lakeview store, then its pin chosen.
+    std::shared_ptr<FindStoreViewController> openAtLakeview(const std::string& pin = "2101") {
+        auto screen = open();
+        if (!screen) return nullptr;
+        searchFor(screen, "60657");
+        if (!UIDriver::tapPin(screen->mapView(), pin).ok()) return nullptr;
+        loop->runUntilIdle();
+        return screen;
+    }
+    // The next call of the route answers late, or with a failure status.
+    void faultNext(const char* method, const std::string& path, int delayMs, std::optional<int> status = std::nullopt) {
         sandbox::Fault fault;
-        fault.method = "GET";
-        fault.path = kStoresPath;
+        fault.method = method;
+        fault.path = path;
         fault.delayMs = delayMs;
+        fault.status = status;
         fault.times = 1;
         server->addFault(fault);
     }
+    void delayNextSearch(int delayMs) { faultNext("GET", kStoresPath, delayMs); }
 
     static platform::CoordinateRegion centredAt(double latitude, double longitude) {
         return platform::CoordinateRegion::withDistance({latitude, longitude}, FindStorePresenter::kRegionMetres,
@@ -268,6 +304,151 @@ TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
     EXPECT_TRUE(screen->detailsPanelShown());
     EXPECT_EQ(screen->detailsPanelStoreName()->text(), pin->title());
     EXPECT_EQ(screen->selectedStoreAnnotation(), pin);
+}
+
+// Making the chosen store the favourite and clearing it again: each accepted
+// change flips the toggle, repeats the last search silently (the header and
+// the last search stay), lists the new favourite first and selects again the
+// pin at the same place, whose panel shows the new state.
+TEST_F(FindStoreScreenTest, AFavouriteChangeRefreshesTheLastSearchAndSelectsThePinAgain) {
+    auto screen = openAtLakeview();
+    ASSERT_TRUE(screen);
+    const auto search = screen->presenter()->lastSearch();
+    const auto header = screen->sectionHeader();
+    const auto place = screen->selectedStoreAnnotation()->coordinate();
+    const auto favouriteCaption = [&] { return screen->detailsPanelFavoriteButton()->currentTitle(); };
+    EXPECT_FALSE(screen->detailsPanelFavoriteButton()->isSelected());
+    EXPECT_EQ(favouriteCaption(), getLocalizedString("FindStore.Favorite.Button.Unselected"));
+
+    const struct {
+        const char* name;
+        std::string sentId;
+        bool favourite;
+        std::string firstListed;
+    } steps[] = {
+        {"made the favourite", "2101", true, "Veltro Lakeview"},
+        {"cleared", "NOTSET", false, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto searches = storeSearches();
+        const auto changes = favouriteChanges().size();
+        ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelFavoriteButton()).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_EQ(favouriteChanges().size(), changes + 1);
+        EXPECT_EQ(favouriteChanges().back(), step.sentId);
+        EXPECT_EQ(storeSearches(), searches + 1) << "the last search, repeated";
+        EXPECT_FALSE(shownAlert());
+        EXPECT_EQ(screen->presenter()->lastSearch(), search);
+        EXPECT_EQ(screen->sectionHeader(), header);
+        const auto entity = screen->presenter()->storeEntity();
+        ASSERT_TRUE(entity);
+        const bool anyFavourite = entity->favoriteStore && !entity->favoriteStore->empty();
+        EXPECT_EQ(anyFavourite, step.favourite);
+        if (step.favourite) EXPECT_EQ(listedStores(*screen).front(), step.firstListed);
+        for (const auto& name : listedStores(*screen)) EXPECT_NE(name, kFavouriteStore) << "the earlier favourite is plain";
+
+        const auto pin = screen->selectedStoreAnnotation();
+        ASSERT_TRUE(pin) << "the pin at the same place, selected again";
+        EXPECT_EQ(pin->identifier(), "2101");
+        EXPECT_EQ(pin->coordinate(), place);
+        EXPECT_EQ(pin->type, step.favourite ? StoreAnnotation::Kind::favorite : StoreAnnotation::Kind::store);
+        EXPECT_TRUE(screen->detailsPanelShown());
+        EXPECT_EQ(screen->detailsPanelFavoriteButton()->isSelected(), step.favourite);
+        EXPECT_EQ(favouriteCaption(), getLocalizedString(step.favourite ? "FindStore.Favorite.Button.Selected"
+                                                                        : "FindStore.Favorite.Button.Unselected"));
+        EXPECT_EQ(screen->detailsPanelFavoriteButton()->tintColor(),
+                  step.favourite ? std::optional(veltroui::Colors::callToActionFavoriteColor()) : std::nullopt);
+    }
+    EXPECT_EQ(actionsNamed(AnalyticsConstants::SupportConstants::ACTION_FIND_STORE_FAVORITE_STORE), 2u);
+}
+
+// A refused change, setting or clearing: the warning says the favourite could
+// not be changed, the toggle stays as it was and nothing is searched again.
+TEST_F(FindStoreScreenTest, ARefusedFavouriteChangeWarnsAndRefreshesNothing) {
+    const struct {
+        const char* name;
+        const char* pin;
+        bool favourite;
+    } cases[] = {{"setting", "2101", false}, {"clearing", "2102", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = openAtLakeview(c.pin);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->detailsPanelFavoriteButton()->isSelected(), c.favourite);
+        const auto listed = listedStores(*screen);
+        faultNext("PUT", "/api/digital/mobile/v1/stores/accounts/{accountId}/subscriptions/{subscriberId}/favorite-store",
+                  0, 500);
+        const auto searches = storeSearches();
+        ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelFavoriteButton()).ok());
+        loop->runUntilIdle();
+        auto banner = screen->view()->viewWithAccessibilityIdentifier("warningBanner");
+        ASSERT_TRUE(banner && !banner->subviews().empty()) << "the warning";
+        auto warning = std::dynamic_pointer_cast<platform::Label>(banner->subviews().front());
+        ASSERT_TRUE(warning);
+        EXPECT_EQ(warning->text(), getLocalizedString("FindStore.Favorite.Error"));
+        EXPECT_EQ(storeSearches(), searches);
+        EXPECT_EQ(screen->detailsPanelFavoriteButton()->isSelected(), c.favourite);
+        EXPECT_EQ(listedStores(*screen), listed);
+        EXPECT_TRUE(screen->presenter()->storeEntity()) << "the answer shown stays";
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The panel's directions open the chosen store in the maps application, by
+// its pin's place and name, and report it; the call button offers the call
+// of the number the panel shows.
+TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
+    auto screen = openAtLakeview();
+    ASSERT_TRUE(screen);
+    const auto pin = screen->selectedStoreAnnotation();
+    ASSERT_TRUE(pin && pin->title());
+    char place[80];
+    std::snprintf(place, sizeof place, "%.6f,%.6f", pin->coordinate().latitude, pin->coordinate().longitude);
+    ASSERT_FALSE(screen->detailsPanelPhoneNumber()->text().empty());
+    const struct {
+        const char* name;
+        std::shared_ptr<platform::Button> button;
+        std::vector<std::string> linkParts;
+        std::size_t directionsReportedSoFar;
+    } cases[] = {
+        {"directions", screen->detailsPanelDirectionsButton(),
+         {std::string("geo:") + place, "(Veltro%20Lakeview)"}, 1},
+        {"call", screen->detailsPanelCallButton(), {"telprompt://" + screen->detailsPanelPhoneNumber()->text()}, 1},
+    };
+    auto application = platform::Application::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto opened = application->openedURLs().size();
+        ASSERT_TRUE(UIDriver::tapButton(c.button).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_EQ(application->openedURLs().size(), opened + 1);
+        const auto& link = application->openedURLs().back();
+        EXPECT_EQ(link.rfind(c.linkParts.front(), 0), 0u) << link;
+        for (const auto& part : c.linkParts) EXPECT_NE(link.find(part), std::string::npos) << link;
+        EXPECT_EQ(actionsNamed(AnalyticsConstants::SupportConstants::ACTION_FIND_STORE_DIRECTIONS),
+                  c.directionsReportedSoFar) << "only the directions report";
+    }
+}
+
+// The map carries its compass: it shows while the map is turned away from
+// north, and a tap on it turns the map back.
+TEST_F(FindStoreScreenTest, TheMapsCompassTurnsItBackToNorth) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    std::shared_ptr<platform::MapCompassButton> compass;
+    for (const auto& view : screen->mapView()->subviews()) {
+        if (auto found = std::dynamic_pointer_cast<platform::MapCompassButton>(view)) compass = found;
+    }
+    ASSERT_TRUE(compass);
+    EXPECT_EQ(compass->mapView(), screen->mapView());
+    EXPECT_FALSE(compass->isShowingCompass());
+    screen->mapView()->setHeading(45);
+    EXPECT_TRUE(compass->isShowingCompass());
+    ASSERT_TRUE(UIDriver::tapButton(compass).ok()) << UIDriver::lastResult().reason();
+    EXPECT_EQ(screen->mapView()->heading(), 0.0);
+    EXPECT_FALSE(compass->isShowingCompass());
 }
 
 } // namespace find_store_screen_tests
