@@ -8,9 +8,20 @@ MapCompassButton::MapCompassButton(const std::shared_ptr<MapView>& mapView) : Bu
     setImage(Image::named("ic_map_compass"));
     setAccessibilityLabel("Compass");
     addAction(ControlEvent::touchUpInside, [button = this] { button->turnNorth(); });
+    refreshShown();
 }
 
-void MapCompassButton::setCompassVisibility(Visibility visibility) { assign(visibility_, visibility); }
+void MapCompassButton::setMapView(const std::shared_ptr<MapView>& mapView) {
+    map_ = mapView;
+    refreshShown();
+}
+
+void MapCompassButton::setCompassVisibility(Visibility visibility) {
+    assign(visibility_, visibility);
+    refreshShown();
+}
+
+void MapCompassButton::refreshShown() { setHidden(!isShowingCompass()); }
 
 bool MapCompassButton::isShowingCompass() const {
     if (visibility_ == Visibility::hidden) return false;
@@ -21,6 +32,7 @@ bool MapCompassButton::isShowingCompass() const {
 
 void MapCompassButton::turnNorth() {
     if (auto map = map_.lock()) map->setHeading(0.0);
+    refreshShown();
 }
 
 } // namespace platform

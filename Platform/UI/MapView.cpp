@@ -1,7 +1,8 @@
 #include "Platform/UI/MapView.hpp"
 
-#include "Platform/Location/LocationProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Location/LocationProvider.hpp"
+#include "Platform/UI/MapCompassButton.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,9 @@ void MapView::setUserTrackingMode(UserTrackingMode mode, bool animated) {
 void MapView::setHeading(double degrees) {
     if (!std::isfinite(degrees)) return;
     assign(heading_, std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0));
+    for (const auto& subview : subviews()) {
+        if (auto compass = std::dynamic_pointer_cast<MapCompassButton>(subview)) compass->refreshShown();
+    }
 }
 
 std::string MapView::spokenText() const {

@@ -218,6 +218,8 @@ TEST(MapUserLocation, TheDotFollowsTheLocationServiceOnlyWhileShownAndAllowed) {
 TEST(MapButtons, TheCompassShowsOnlyWhileTheMapIsTurnedUnlessTold) {
     MapWorld w;
     auto compass = std::make_shared<MapCompassButton>(w.map);
+    w.map->addSubview(compass);
+    EXPECT_TRUE(compass->isHidden()) << "a map facing north shows no compass";
     const struct {
         MapCompassButton::Visibility visibility;
         double heading;
@@ -231,10 +233,14 @@ TEST(MapButtons, TheCompassShowsOnlyWhileTheMapIsTurnedUnlessTold) {
         compass->setCompassVisibility(c.visibility);
         w.map->setHeading(c.heading);
         EXPECT_EQ(compass->isShowingCompass(), c.showing) << c.heading;
+        EXPECT_EQ(compass->isHidden(), !c.showing) << c.heading;
     }
+    compass->setCompassVisibility(MapCompassButton::Visibility::adaptive);
     w.map->setHeading(90);
+    EXPECT_FALSE(compass->isHidden());
     compass->turnNorth();
     EXPECT_EQ(w.map->heading(), 0.0);
+    EXPECT_TRUE(compass->isHidden());
 }
 
 // A pin that can show a callout puts its accessory button in the map while
