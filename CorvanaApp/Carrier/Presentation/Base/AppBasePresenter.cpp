@@ -526,6 +526,19 @@ bool AppBasePresenter::failLoad(LoadPass pass, const std::shared_ptr<ErrorEntity
     return true;
 }
 
+void AppBasePresenter::endPassWhenLoadsLeave(platform::DispatchGroup& group, LoadPass pass,
+                                             std::function<void()> ended) {
+    std::weak_ptr<AppBasePresenter> weak = appBaseWeak();
+    group.notify(platform::DispatchQueue::main(), [weak, pass, ended = std::move(ended)] {
+        auto presenter = weak.lock();
+        if (!presenter) return;
+        presenter->indicateNotLoading([weak, pass, ended] {
+            auto shown = weak.lock();
+            if (shown && shown->isCurrentLoadPass(pass) && ended) ended();
+        });
+    });
+}
+
 void AppBasePresenter::loadSucceeded(LoadPass pass) {
     if (!isCurrentLoadPass(pass) || loadGeneration().hasReportedError()) return;
     hideRefreshView();

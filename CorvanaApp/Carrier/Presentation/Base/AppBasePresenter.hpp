@@ -222,6 +222,9 @@ public:
     // A load of `pass` succeeded: the refresh view goes, unless an error of this
     // same pass is showing in it.
     void loadSucceeded(LoadPass pass);
+    // Once every load of the group has left: the loading indicator goes, then
+    // `ended` runs while `pass` is still the current one.
+    void endPassWhenLoadsLeave(platform::DispatchGroup& group, LoadPass pass, std::function<void()> ended);
 
     // --- Taps ---
     // Runs a submit or navigation tap unless the same action is under way; the

@@ -59,13 +59,8 @@ void SalesAddressPresenter::callApi() {
     addressEntity_ = screen ? screen->addressToChange() : nullptr;
     getAemContent(group, pass, PaymentFormLoads::loadingBlock(appBaseWeak()));
     std::weak_ptr<SalesAddressPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        auto presenter = weak.lock();
-        if (!presenter) return;
-        presenter->indicateNotLoading([weak, pass] {
-            auto shown = weak.lock();
-            if (shown && shown->isCurrentLoadPass(pass)) shown->passEnded(pass);
-        });
+    endPassWhenLoadsLeave(group, pass, [weak, pass] {
+        if (auto presenter = weak.lock()) presenter->passEnded(pass);
     });
 }
 

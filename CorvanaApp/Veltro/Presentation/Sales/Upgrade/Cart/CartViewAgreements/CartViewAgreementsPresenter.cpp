@@ -48,13 +48,8 @@ void CartViewAgreementsPresenter::callAPI() {
     getDeviceAgreementOptions(group, pass, status);
     getAEMContent(group, pass, status);
     std::weak_ptr<CartViewAgreementsPresenter> weak = self();
-    group.notify(platform::DispatchQueue::main(), [weak, pass] {
-        auto presenter = weak.lock();
-        if (!presenter) return;
-        presenter->indicateNotLoading([weak, pass] {
-            auto shown = weak.lock();
-            if (shown && shown->isCurrentLoadPass(pass)) shown->passEnded(pass);
-        });
+    endPassWhenLoadsLeave(group, pass, [weak, pass] {
+        if (auto presenter = weak.lock()) presenter->passEnded(pass);
     });
 }
 
