@@ -365,6 +365,17 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
                                                const std::shared_ptr<platform::MapAnnotationView>& view) {
     auto pin = view ? std::dynamic_pointer_cast<StoreAnnotation>(view->annotation()) : nullptr;
     selectedStoreAnnotation_ = pin;
+    // Any chosen annotation (the user's dot too) becomes the map's centre; the span stays.
+    if (view && view->annotation()) {
+        auto region = mapView_->region();
+        region.center = view->annotation()->coordinate();
+        mapView_->setRegion(region, true);
+    }
+    if (!pin) {
+        detailsPanelVisibility(State::hide);
+        listItemSelected_ = false;
+        return;
+    }
     // A pin selected for a chosen row reports nothing of its own.
     const bool fromList = listItemSelected_;
     listItemSelected_ = false;
@@ -378,6 +389,7 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
 
 void FindStoreViewController::mapViewDidDeselect(platform::MapView&, const std::shared_ptr<platform::MapAnnotationView>&) {
     selectedStoreAnnotation_.reset();
+    detailsPanelVisibility(State::hide);
 }
 
 bool FindStoreViewController::selectAnnotationAt(double latitude, double longitude) {

@@ -256,7 +256,8 @@ TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
 }
 
 // The list shows only stores offering every selected service; a row or a
-// pin opens the store's details.
+// pin opens the store's details, a chosen pin becomes the map's centre and
+// its deselection closes the details.
 TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
     auto screen = open();
     ASSERT_TRUE(screen);
@@ -304,6 +305,13 @@ TEST_F(FindStoreScreenTest, FiltersNarrowTheListAndARowOrAPinShowsTheStore) {
     EXPECT_TRUE(screen->detailsPanelShown());
     EXPECT_EQ(screen->detailsPanelStoreName()->text(), pin->title());
     EXPECT_EQ(screen->selectedStoreAnnotation(), pin);
+    EXPECT_EQ(screen->mapView()->region().center, pin->coordinate()) << "a chosen pin becomes the centre";
+
+    // The map deselecting the pin (a tap beside it) closes its details.
+    screen->mapView()->deselectAnnotation(pin, true);
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->selectedStoreAnnotation());
+    EXPECT_FALSE(screen->detailsPanelShown());
 }
 
 // Making the chosen store the favourite and clearing it again: each accepted
