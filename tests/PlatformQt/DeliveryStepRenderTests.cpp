@@ -12,6 +12,9 @@
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,6 +81,14 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
     loop->runUntilIdle();
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
+    // The store row's long button title wraps: nothing is wider than the window.
+    auto* change = qttest::findShown<QPushButton>(root(), "Bopuis change store label");
+    ASSERT_TRUE(change);
+    for (auto* area : root()->findChildren<QScrollArea*>()) {
+        if (area->isAncestorOf(change)) EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_LE(change->mapTo(root(), QPoint(change->width(), 0)).x(), root()->width());
+    EXPECT_GE(change->height(), change->heightForWidth(change->width())) << "every line of its title is shown";
     EXPECT_GT(qttest::saveGrab(root(), "delivery-pickup"), 0u);
 }
 

@@ -240,6 +240,57 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     EXPECT_EQ(fixture.payTaps, 1);
 }
 
+// A button's title goes on more lines when its row gives it less than one
+// line's width, so that the row stays within the window; a title that fits
+// keeps its one line, and a click on a wrapped button is still a tap.
+TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
+    struct Case {
+        const char* title;
+        bool wraps;
+    };
+    for (const Case& c : {Case{"Change store", false},
+                          Case{"Choose another store near you for the pickup of this order", true}}) {
+        SCOPED_TRACE(c.title);
+        auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+        auto screen = std::make_shared<ViewController>();
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        row->setAlignment(StackView::Alignment::center);
+        row->setSpacing(8);
+        row->setLayoutMargins({0, 16, 0, 16});
+        auto address = std::make_shared<Label>();
+        address->setText("3100 N Clark St, Chicago, IL 60657");
+        address->setNumberOfLines(0);
+        auto change = std::make_shared<Button>();
+        change->setTitle(c.title);
+        int taps = 0;
+        change->addAction(ControlEvent::touchUpInside, [&taps] { ++taps; });
+        row->addArrangedSubview(address);
+        row->addArrangedSubview(change);
+        screen->view()->addSubview(row);
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        QtRenderer renderer(window);
+        QWidget* root = renderer.widget();
+        root->resize(320, 600);
+        root->show();
+        qttest::settle();
+
+        auto* button = findWidget<QPushButton>(root, c.title);
+        ASSERT_TRUE(button);
+        const QRect placed(button->mapTo(root, QPoint(0, 0)), button->size());
+        EXPECT_LE(placed.right(), root->width()) << "the button stays within the window";
+        EXPECT_GE(button->height(), button->heightForWidth(button->width())) << "every line of the title is shown";
+        const int oneLine = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_EQ(button->width() < oneLine, c.wraps);
+        const int oneLineHeight = QPushButton(button->text()).sizeHint().height();
+        if (c.wraps) EXPECT_GT(button->height(), oneLineHeight) << "it grew taller for its second line";
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() - 4));
+        EXPECT_EQ(taps, 1);
+    }
+}
+
 // A focused button is pressed by Return and Enter as by Space, in the screen
 // and in the navigation bar.
 TEST_F(QtRendererTest, ReturnPressesTheFocusedButton) {

@@ -5,18 +5,124 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 constexpr int kIconHeight = 20;
-}
+// The width a button asks for at least, though its title be longer: beyond it
+// the title wraps, unless a single word of it is longer still.
+constexpr int kLeastWrappedWidth = 160;
+
+// A button whose title is one line while it has the room; given less width
+// than that line, the title goes on as many lines as it needs (broken between
+// words, never narrower than its longest word nor `kLeastWrappedWidth`) and
+// the button grows taller.
+class ViewButton final : public QPushButton {
+public:
+    explicit ViewButton(QWidget* parent) : QPushButton(parent) {
+        // It may be given less than its one-line width, never less than its minimum.
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    }
+
+    // Its height follows the width it was given, so that the layout keeps the lines it shows.
+    QSize sizeHint() const override {
+        QSize hint = QPushButton::sizeHint();
+        if (wraps() && width() > 0 && width() < hint.width()) hint.setHeight(heightForWidth(width()));
+        return hint;
+    }
+
+    QSize minimumSizeHint() const override {
+        const QSize oneLine = QPushButton::sizeHint();
+        if (!wraps()) return oneLine;
+        int widest = 0;
+        for (const auto& word : text().split(' ', Qt::SkipEmptyParts)) {
+            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+        }
+        return {std::min(oneLine.width(), std::max(kLeastWrappedWidth, widest + padding())), oneLine.height()};
+    }
+
+    bool hasHeightForWidth() const override { return wraps(); }
+
+    int heightForWidth(int width) const override {
+        const QSize oneLine = QPushButton::sizeHint();
+        if (!wraps() || width >= oneLine.width()) return oneLine.height();
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize lines = fontMetrics().size(Qt::TextShowMnemonic, brokenTitle(width));
+        option.rect.setSize(lines);
+        return std::max(oneLine.height(), style()->sizeFromContents(QStyle::CT_PushButton, &option, lines, this).height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!wraps() || width() >= QPushButton::sizeHint().width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = brokenTitle(width());
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        const int height = wraps() ? heightForWidth(width()) : 0;
+        if (height != laidOutHeight_) {
+            laidOutHeight_ = height;
+            updateGeometry();
+        }
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) updateGeometry();
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    // A title of more than one word and no image may go on more lines.
+    bool wraps() const { return icon().isNull() && text().trimmed().contains(' '); }
+
+    // What the button's one-line width holds beside its title (its padding and frame).
+    int padding() const {
+        return QPushButton::sizeHint().width() - fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    }
+
+    // The title broken between words into lines that fit the button's width.
+    QString brokenTitle(int width) const {
+        const int room = std::max(1, width - padding());
+        QTextLayout layout(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            lines.push_back(text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        return lines.join('\n');
+    }
+
+    int laidOutHeight_ = 0;
+};
+
+} // namespace
 
 QWidget* QtButtonAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* button = new QPushButton(parent);
+    auto* button = new ViewButton(parent);
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button, [button] { UIDriver::tap(boundView(button)); });
     return button;
