@@ -20,7 +20,7 @@
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
 #include "CorvanaApp/Carrier/App/TerminalSession.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/BuildFlags.hpp"

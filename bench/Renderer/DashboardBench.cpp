@@ -21,7 +21,7 @@
 
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"

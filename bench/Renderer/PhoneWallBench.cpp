@@ -24,7 +24,7 @@
 #include "bench/BenchSupport.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewBuilder.hpp"

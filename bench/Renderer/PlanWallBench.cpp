@@ -25,7 +25,7 @@
 #include "bench/Renderer/CachedLoadTiming.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/SalesPlansViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/Views/PlanView.hpp"

@@ -7,7 +7,7 @@
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"

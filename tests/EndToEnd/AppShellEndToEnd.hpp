@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"

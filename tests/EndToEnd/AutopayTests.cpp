@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"

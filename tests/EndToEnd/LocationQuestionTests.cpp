@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"

@@ -2,7 +2,7 @@
 #include "QtTestApplication.hpp"
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/Welcome/WelcomeViewController.hpp"

@@ -11,7 +11,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConsumer.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"

@@ -2,7 +2,7 @@
 // walk: a storyboard registered here is held to every rule of the sweeps
 // (spoken names, freed once left, scrolled to the end, bar buttons, width)
 // unless the catalogue leaves it out and says why.
-#include "CorvanaApp/Carrier/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
