@@ -21,7 +21,7 @@ struct CoordinateSpan {
     friend constexpr bool operator==(const CoordinateSpan&, const CoordinateSpan&) = default;
 };
 
-// The part of the map in sight: a centre and a span.
+// The stretch of the map in sight: a centre and a span.
 struct CoordinateRegion {
     Coordinate center;
     CoordinateSpan span;

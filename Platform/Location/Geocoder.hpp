@@ -34,7 +34,7 @@ public:
 
     virtual ~Geocoder() = default;
 
-    // The places the text names, best first; `near` (the part of the map in
+    // The places the text names, best first; `near` (the stretch of the map in
     // sight) puts places inside it first.
     virtual void geocode(const std::string& text, std::optional<CoordinateRegion> near, Completion completion) = 0;
     void geocode(const std::string& text, Completion completion) { geocode(text, std::nullopt, std::move(completion)); }

@@ -15,7 +15,7 @@
 // names (a ZIP code, a city, a street address: the place's name or one of its
 // aliases, ignoring case and spaces around), or, for a text that names none
 // of them whole, the places whose name or aliases begin with it. With the
-// part of the map in sight (latitude, longitude and their deltas), the places
+// stretch of the map in sight (latitude, longitude and their deltas), the places
 // inside it come first. The places agree with the stores of stores/stores.json.
 namespace sandbox {
 

@@ -47,7 +47,7 @@ TEST_F(GeocodingRoutes, TextsFindTheirPlaces) {
         {"text=Springfield", {"Springfield/IL", "Springfield/MA"}},   // two places of one name
         {"text=606", {"60657/IL", "60603/IL"}},                        // a beginning when nothing is named whole
         {"text=Atlantis", {}},                                         // nothing found is an empty list
-        // The part of the map in sight puts its places first.
+        // The stretch of the map in sight puts its places first.
         {"text=Springfield&latitude=42.1&longitude=-72.6&latitudeDelta=1&longitudeDelta=1",
          {"Springfield/MA", "Springfield/IL"}},
     };
