@@ -20,6 +20,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell14.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/UI/Button.hpp"
@@ -148,8 +150,15 @@ protected:
 // device (not the Loop, nearer and the favourite, without it), its days
 // ascending as "E, MMM d" and the chosen day's times as "h:mm a"; Continue
 // saves one delivery with the store's full id, 15 minutes and the slot in
-// GMT, and the real order summary opens.
+// GMT, and the real order summary opens; its order button places the order
+// and the real confirmation shows the store and the slot.
 TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrderSummary) {
+    // The card and its billing address were given before this road.
+    sandbox::SandboxRequest card;
+    card.method = "POST";
+    card.target = "/__sandbox/cart-sections";
+    card.body = R"({"accountId": "100000001"})";
+    ASSERT_EQ(server->handle(card).status, 200);
     auto info = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
         platform::Storyboard::named("SalesPersonalInfo")->instantiateInitialViewController());
     ASSERT_TRUE(info);
@@ -195,7 +204,30 @@ TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrde
     EXPECT_EQ(deliveries[0].value("storeAppointment", ""), gmtText(1, "15:30:00"));
     auto summary = top<OrderSummaryViewController>();
     ASSERT_TRUE(summary) << joinedLog();
-    EXPECT_TRUE(summary->presenter());
+    ASSERT_TRUE(summary->presenter());
+
+    // The page's own order button places the order and the confirmation
+    // names the store and the chosen slot.
+    auto order = summary->presenter()->continueButton();
+    if (auto code = std::dynamic_pointer_cast<ValidatingField>(summary->presenter()->cvvField());
+        code && !code->isHidden()) {
+        ASSERT_TRUE(UIDriver::typeText(code, "123").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    ASSERT_TRUE(order && order->isEnabled()) << joinedLog();
+    tap(order);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    EXPECT_EQ(posted("/confirm").size(), 1u) << joinedLog();
+    auto confirmation = top<OrderConfirmationViewController>();
+    ASSERT_TRUE(confirmation) << joinedLog();
+    const auto texts = shownTexts(confirmation->view());
+    const auto shows = [&texts](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("Veltro Lakeview")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(shows(getWeekMonthDayFormat(firstDayEarly) + ", " + hourOfDay(firstDayEarly)))
+        << ::testing::PrintToString(texts);
 }
 
 // From the summary each form returns to it: the personal information, the
