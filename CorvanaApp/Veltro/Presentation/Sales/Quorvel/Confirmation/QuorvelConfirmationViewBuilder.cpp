@@ -1,7 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewBuilder.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ImageViewExtensions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -15,11 +14,11 @@
 #include "Ornamentable/FontStyle.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -29,8 +28,6 @@
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
-#include "VeltroUICommon/Style/FontStyles.hpp"
-#include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
 #include <cctype>
@@ -166,8 +163,9 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::bulletsRow(
     std::vector<std::string> texts;
     texts.reserve(bullets.size());
     for (const auto& bullet : bullets) texts.push_back(bullet.text);
+    // Numbered already: no bullet of its own before each entry.
     row->titleLabel()->setAttributedText(
-        veltroui::Formatters::bulletFormat(StringFormatting::getEnumeratedTextList(texts), 20));
+        StyledText::getAttributedText(StringFormatting::getEnumeratedTextList(texts), FontStyle::Body1));
     row->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     return row->contentView();
 }
@@ -208,18 +206,20 @@ std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::deviceCard() {
     return card->contentView();
 }
 
+// A link row: the whole text in the link colour; a tap on the row runs the presenter's action.
 std::shared_ptr<platform::View> QuorvelConfirmationViewBuilder::link(const std::string& text, double top,
                                                                      void (QuorvelConfirmationPresenter::*tap)()) {
-    auto cell = std::dynamic_pointer_cast<ListRowDisclaimerCell>(Utils::getViewFromNib(ListRowDisclaimerCell::kNibName));
-    if (!cell) return nullptr;
+    auto row = confirmationTextRow();
+    if (!row) return nullptr;
+    row->titleLabel()->setAttributedText(StyledText::getAttributedText(
+        text, FontStyle::Body1, veltroui::Colors::appBlueColor(), platform::FontWeight::medium));
+    row->contentView()->setLayoutMargins({top, 16, 4, 16});
     std::weak_ptr<QuorvelConfirmationPresenter> weak = presenter_;
-    cell->setup(text, text, veltroui::FontStyles::GetFont(FontStyle::Body1, false, platform::FontWeight::medium),
-                [weak, tap] {
-                    if (auto presenter = weak.lock()) ((*presenter).*tap)();
-                });
-    cell->contentView()->setLayoutMargins({top, 12, 0, 12});
-    if (auto screen = presenter_->viewController()) screen->keepRow(cell);
-    return cell->contentView();
+    row->contentView()->addGestureRecognizer(
+        std::make_shared<platform::TapGestureRecognizer>([weak, tap](platform::GestureRecognizer&) {
+            if (auto presenter = weak.lock()) ((*presenter).*tap)();
+        }));
+    return row->contentView();
 }
 
 } // namespace veltro
