@@ -84,6 +84,8 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/PortIn/PortInViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartViewAgreements/CartViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
@@ -441,6 +443,9 @@ void AppStoryboards::registerAll() {
     // The store locator, and the delivery step's pickup-store choice that embeds it.
     FindStoreViewController::registerScene();
     ChangeStoreViewController::registerScene();
+    // The confirmation of a device reservation, and the page that manages the reservations.
+    QuorvelConfirmationViewController::registerScene();
+    ManageReservationViewController::registerScene();
 }
 
 } // namespace veltro

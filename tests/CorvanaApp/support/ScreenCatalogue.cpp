@@ -31,6 +31,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/EquipmentProtection/ImportantDisclosure/ImportantDisclosureViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/DeviceCarouselViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
@@ -470,6 +471,18 @@ std::vector<CatalogueScreen> makeCatalogue() {
     add("OrderConfirmation", [](SandboxScreenTest& t) -> Screen {
         if (!placeSandboxOrder(t)) return nullptr;
         return pushScene(t, Tab::shop, "OrderConfirmation");
+    });
+    // The confirmation of owner1's reservation of the Phone X, as the reservation product page hands over.
+    add("QuorvelConfirmation", [](SandboxScreenTest& t) -> Screen {
+        return pushScene<QuorvelConfirmationViewController>(t, Tab::shop, "QuorvelConfirmation", {}, [](auto& page) {
+            page.setFlow("Upgrade");
+            page.setReservedItemID("QV-PHONE-X-128-BLUE");
+        });
+    });
+    // The manage page of owner1's account, whose only reservation is in progress: the empty message.
+    add("ManageReservation", [](SandboxScreenTest& t) -> Screen {
+        rizirara::ShoppingEntity::setCampaign(rizirara::ShoppingEntity::Campaign::quorvel);
+        return pushScene(t, Tab::shop, "ManageReservation");
     });
     // The checkout's personal information of a one-device cart, as the flow opens it.
     add("SalesPersonalInfo", [](SandboxScreenTest& t) -> Screen {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -121,6 +123,79 @@ TEST_F(ReservationsRoutes, RefusalsCarryTheSalesErrorBodyAndChangeNothing) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["itemId"], "QV-TAB-11-128-GRAY");
     EXPECT_EQ(list[1]["itemId"], "QV-PHONE-MINI-64-RED");
+}
+
+// Every reservable item of every flow and type has its catalogue content in
+// both languages (name, colour, storage) and its picture at its own path, so
+// the wall and the product page can show any device the programme offers.
+TEST_F(ReservationsRoutes, EveryReservableItemHasCatalogueContentAndAPicture) {
+    const std::string catalogue = "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.";
+    std::set<std::string> items;
+    for (const char* flow : {"UPGRADE", "GROSS_ADD"}) {
+        for (const char* type : {"PHONES", "TABLETS", "WEARABLES", "HOTSPOTS", "other"}) {
+            auto list = answer("GET", std::string(kBase) + "/devices?flow=" + flow + "&deviceType=" + type +
+                                          "&ban=100000001", 200);
+            for (const auto& group : list["devices"]) {
+                for (const auto& product : group["products"]) {
+                    for (const auto& item : product["items"]) items.insert(item["itemId"].get<std::string>());
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(items.count("QV-TAB-11-128-GRAY"));
+    for (const auto& item : items) {
+        SCOPED_TRACE(item);
+        for (const std::string language : {"", "/es"}) {
+            auto res = get(language + catalogue + item + ".json");
+            ASSERT_TRUE(res);
+            ASSERT_EQ(res->status, 200) << res->body;
+            const auto groups = json::parse(res->body)["devices"];
+            ASSERT_EQ(groups.size(), 1u);
+            EXPECT_FALSE(groups[0].value("groupName", std::string()).empty());
+            const json* found = nullptr;
+            for (const auto& product : groups[0]["deviceDetails"]) {
+                for (const auto& entry : product["skuColorData"]) {
+                    if (entry["ensembleId"] == item) {
+                        found = &entry;
+                        EXPECT_GT(product.value("storageUnit", 0), 0);
+                        EXPECT_EQ(product.value("storageValue", std::string()), "GB");
+                    }
+                }
+            }
+            ASSERT_NE(found, nullptr);
+            EXPECT_FALSE(found->value("color", std::string()).empty());
+            auto picture = get(found->value("skuImagePath", std::string()));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->status, 200);
+            EXPECT_EQ(picture->body.rfind(std::string("\x89PNG\r\n\x1A\n", 8), 0), 0u);
+        }
+    }
+}
+
+// The phone offered in two sizes has both colours in each, and the tablet of
+// the shipped reservation is described by its content as that reservation is.
+TEST_F(ReservationsRoutes, TheCatalogueDescribesThePhonesSizesAndTheReservedTablet) {
+    const std::string catalogue = "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.";
+    auto answerOf = [this, &catalogue](const std::string& ids) {
+        auto res = get(catalogue + ids + ".json");
+        EXPECT_TRUE(res && res->status == 200);
+        return res ? json::parse(res->body, nullptr, false) : json();
+    };
+    auto phone = answerOf("QV-PHONE-X-128-BLUE")["devices"][0];
+    EXPECT_EQ(phone["groupName"], "Phone X");
+    std::map<int, std::set<std::string>> colours;
+    for (const auto& product : phone["deviceDetails"]) {
+        for (const auto& entry : product["skuColorData"]) colours[product["storageUnit"].get<int>()].insert(entry["color"]);
+    }
+    const std::set<std::string> both = {"Black", "Blue"};
+    EXPECT_EQ(colours, (std::map<int, std::set<std::string>>{{128, both}, {256, both}}));
+
+    auto tablet = answerOf("QV-TAB-11-128-GRAY")["devices"][0];
+    const auto& size = tablet["deviceDetails"][0];
+    const std::string description = tablet["groupName"].get<std::string>() + "+" +
+                                    std::to_string(size["storageUnit"].get<int>()) + size["storageValue"].get<std::string>() +
+                                    "+" + size["skuColorData"][0]["color"].get<std::string>();
+    EXPECT_EQ(description, reservations()[0]["deviceInfo"]);
 }
 
 } // namespace reservations_routes_tests

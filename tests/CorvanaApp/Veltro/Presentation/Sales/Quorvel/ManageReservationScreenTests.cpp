@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace manage_reservation_screen_tests {
+
+using nlohmann::json;
+using platform::UIDriver;
+using rizirara::ShoppingEntity;
+
+constexpr const char* kAccount352 = "100000352";
+constexpr const char* kDevicesPath =
+    "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.{ids}.json";
+
+// autopay1's account holds a reserved upgrade (Phone X, blue, 128 GB, for
+// its line) and a confirmed new-line tablet; the page opens in the
+// reservation campaign, as the confirmation's manage link opens it.
+class ManageReservationScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        signInUser("autopay1");
+        useAccount(kAccount352);
+        ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
+        platform::Storyboard::registerScene(
+            "QVProductDetails", "QVProductDetails",
+            [] { return std::make_shared<TestSalesScreen>("QVProductDetailsViewController"); }, true);
+    }
+
+    std::shared_ptr<ManageReservationViewController> openPage() {
+        auto page = std::dynamic_pointer_cast<ManageReservationViewController>(
+            platform::Storyboard::named("ManageReservation")->instantiateInitialViewController());
+        if (!page) return nullptr;
+        push(page);
+        loop->runUntilIdle();
+        return page;
+    }
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows(const std::shared_ptr<ManageReservationViewController>& page) {
+        std::vector<std::shared_ptr<veltroui::ListRowItem>> found;
+        for (const auto& section : page->tableViewManager()->data()) {
+            found.insert(found.end(), section.listRowItems.begin(), section.listRowItems.end());
+        }
+        return found;
+    }
+    std::vector<std::string> deviceRows(const std::shared_ptr<ManageReservationViewController>& page) {
+        std::vector<std::string> ids;
+        for (const auto& row : rows(page)) {
+            if (std::dynamic_pointer_cast<DeviceCellItem>(row)) ids.push_back(row->id);
+        }
+        return ids;
+    }
+    std::size_t cancellations() const {
+        std::size_t count = 0;
+        for (const auto& request : transport->requests()) {
+            count += request.method == "DELETE" && request.url.find("/lumora/reserve") != std::string::npos;
+        }
+        return count;
+    }
+    void answer(const std::string& title) {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "a question with " << title;
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, title).ok());
+        loop->runUntilIdle();
+    }
+    bool shows(const std::string& text) const { return static_cast<bool>(UIDriver::findText(window, text)); }
+};
+
+// One reserved and one confirmed reservation give one row; Cancel asks,
+// No leaves everything, Yes cancels once, and the reloaded page shows the
+// empty message with the FAQ row and no button for another line.
+TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmptyMessage) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7101"});
+    for (const char* text : {"Manage reservations", "Your reservations", "Phone X", "128 GB, Blue", "FAQ", "Add another"}) {
+        EXPECT_TRUE(shows(text)) << text;
+    }
+
+    ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+    loop->runUntilIdle();
+    answer("No");
+    EXPECT_EQ(cancellations(), 0u);
+    EXPECT_EQ(deviceRows(page).size(), 1u);
+
+    ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+    loop->runUntilIdle();
+    answer("Yes");
+    EXPECT_EQ(cancellations(), 1u);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(deviceRows(page).empty());
+    EXPECT_TRUE(shows("You have no reservations."));
+    EXPECT_TRUE(shows("FAQ"));
+    EXPECT_FALSE(shows("Add another"));
+    EXPECT_EQ(topScreen(), page);
+}
+
+// Edit opens the reservation device page once, with the reservation in the
+// shopping session: its flow, item, device type, unique id, and its line
+// current.
+TEST_F(ManageReservationScreenTest, EditOpensTheReservationDevicePageWithTheReservationInTheSession) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok());
+    loop->runUntilIdle();
+    int devicePages = 0;
+    for (const auto& screen : selectedStack()->viewControllers()) {
+        devicePages += Sales::isKindOf(*screen, "QVProductDetailsViewController");
+    }
+    EXPECT_EQ(devicePages, 1);
+    const auto session = ShoppingEntity::shared();
+    EXPECT_EQ(session->campaign, ShoppingEntity::Campaign::quorvel);
+    EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
+    EXPECT_EQ(session->itemId, "QV-PHONE-X-128-BLUE");
+    EXPECT_EQ(session->deviceType(), ShoppingEntity::DeviceType::phones);
+    ASSERT_TRUE(session->quorvel);
+    EXPECT_EQ(session->quorvel->uniqueID, 7101);
+    EXPECT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
+}
+
+// The FAQ row opens the programme's FAQ page and reports the tap under the
+// page's name in the reservation campaign.
+TEST_F(ManageReservationScreenTest, TheFAQRowOpensTheFAQPage) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tapText(window, "FAQ").ok());
+    loop->runUntilIdle();
+    auto faq = std::dynamic_pointer_cast<SalesWebviewController>(topScreen());
+    ASSERT_TRUE(faq);
+    EXPECT_EQ(faq->pageTitle(), "FAQs");
+    bool reported = false;
+    for (const auto& event : analytics->events) {
+        reported = reported || (event.kind == "action" && event.data.count("app.pageName") &&
+                                event.data.at("app.pageName") == "MyVeltroApp : eStore : Device : Manage Quorvel" &&
+                                event.data.count("app.widgetInteraction") &&
+                                event.data.at("app.widgetInteraction") == "Device : Clicked Quorvel FAQ");
+    }
+    std::string seen;
+    for (const auto& event : analytics->events) {
+        seen += event.kind + ":" + event.name + "{";
+        for (const auto& [k, v] : event.data) seen += k + "=" + v + ",";
+        seen += "} ";
+    }
+    EXPECT_TRUE(reported) << seen;
+}
+
+// A reservation whose device the catalogue content leaves undescribed loses
+// its own row only: the rows after it, the FAQ row and the button still show.
+TEST_F(ManageReservationScreenTest, AReservationWithoutCatalogueDataLosesOnlyItsOwnRow) {
+    server->documents().put(kAccount352, "lumora-reservations", json::parse(R"({"reservations": [
+        {"uid": 1, "subscriberId": "SUB-100000352-01", "itemId": "QV-PHONE-X-128-BLUE", "deviceType": "PHONES",
+         "flow": "UPGRADE", "status": "Reserved"},
+        {"uid": 2, "itemId": "QV-TAB-11-128-GRAY", "deviceType": "TABLETS", "flow": "GROSS_ADD", "status": "Reserved"},
+        {"uid": 3, "itemId": "QV-PHONE-MINI-64-RED", "deviceType": "PHONES", "flow": "GROSS_ADD", "status": "Reserved"}
+    ]})"));
+    // The catalogue answers the first device without its colour.
+    std::ifstream file(server->fixturesDir() / "salescontent" / "en" / "devices.json");
+    json groups = json::array();
+    for (auto group : json::parse(file)) {
+        const std::string name = group.value("groupName", "");
+        if (name != "Phone X" && name != "Tab 11" && name != "Phone Mini") continue;
+        for (auto& product : group["deviceDetails"]) {
+            for (auto& item : product["skuColorData"]) {
+                if (item.value("ensembleId", "") == "QV-PHONE-X-128-BLUE") item.erase("color");
+            }
+        }
+        groups.push_back(group);
+    }
+    server->addFault({"GET", kDevicesPath, 200, json{{"devices", groups}}.dump(), false, 0, std::nullopt});
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(deviceRows(page), (std::vector<std::string>{"2", "3"}));
+    for (const char* text : {"Tab 11", "Phone Mini", "FAQ", "Add another"}) EXPECT_TRUE(shows(text)) << text;
+    EXPECT_FALSE(shows("Phone X"));
+}
+
+// Cancel acts on the reservation's own line: a reservation of a line the
+// account does not have is refused with an error, nothing is cancelled and
+// the current line stays.
+TEST_F(ManageReservationScreenTest, CancellingAReservationOfALineNotOnTheAccountIsRefused) {
+    server->documents().put(kAccount352, "lumora-reservations", json::parse(R"({"reservations": [
+        {"uid": 9, "subscriberId": "SUB-100000001-01", "itemId": "QV-PHONE-X-128-BLUE", "deviceType": "PHONES",
+         "flow": "UPGRADE", "status": "Reserved"}
+    ]})"));
+    const std::string lineBefore = rizirara::SubscribersInteractorImpl().getCurrentSubscriberId();
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+    loop->runUntilIdle();
+    answer("Yes");
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "Quorvel.Manage.Cancel.UnknownLine");
+    EXPECT_EQ(cancellations(), 0u);
+    EXPECT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), lineBefore);
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(topScreen(), page) << "the page stays";
+}
+
+} // namespace manage_reservation_screen_tests
+} // namespace veltro::testing

@@ -1,0 +1,65 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorvel_render_tests {
+
+// The reservation confirmation and the manage page with the Sandbox's data,
+// in a phone-sized window; the grabs are left in the build folder for a
+// person to look at.
+class QuorvelRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        const auto resources = platform::AppContainer::resourcesDirectory();
+        std::filesystem::copy(shipped / "Images", resources / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        std::filesystem::copy_file(shipped / "Localizable_en.json", resources / "Localizable_en.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(QuorvelRenderTest, TheConfirmationOfAReservedPhone) {
+    auto screen = std::dynamic_pointer_cast<veltro::QuorvelConfirmationViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("QuorvelConfirmation")));
+    ASSERT_TRUE(screen);
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "You are in line"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Phone X"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Reserve another"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));
+    EXPECT_GT(qttest::saveGrab(root(), "quorvel-confirmation"), 0u);
+}
+
+// autopay1's reserved upgrade phone (its confirmed tablet is not listed).
+TEST_F(QuorvelRenderTest, TheManagePageWithOneReservedPhone) {
+    signInUser("autopay1");
+    useAccount("100000352");
+    rebuildTabs();
+    rizirara::ShoppingEntity::setCampaign(rizirara::ShoppingEntity::Campaign::quorvel);
+    auto page = platform::Storyboard::named("ManageReservation")->instantiateInitialViewController();
+    ASSERT_TRUE(std::dynamic_pointer_cast<veltro::ManageReservationViewController>(page));
+    tabs->setSelectedIndex(2);
+    push(page);
+    loop->runUntilIdle();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Phone X"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Cancel reservation"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Add another"));
+    EXPECT_GT(qttest::saveGrab(root(), "manage-reservation"), 0u);
+}
+
+} // namespace quorvel_render_tests
