@@ -111,6 +111,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/Confirmation/ZidizadeExperienceConfirmationViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -441,6 +443,11 @@ void AppStoryboards::registerAll() {
     // The store locator, and the delivery step's pickup-store choice that embeds it.
     FindStoreViewController::registerScene();
     ChangeStoreViewController::registerScene();
+    // The network issue report with its location map, and its confirmation.
+    ZidizadeExperienceViewController::registerScenes();
+    Storyboard::registerScene(
+        ZidizadeExperienceConfirmationViewController::kStoryboard, ZidizadeExperienceConfirmationViewController::kStoryboard,
+        [] { return ZidizadeExperienceConfirmationViewController::makeScene(); }, true);
 }
 
 } // namespace veltro
