@@ -30,6 +30,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
@@ -390,6 +391,46 @@ TEST_F(ZidizadeExperienceSandboxTest, TheCommentTakesTwoHundredCharacters) {
     EXPECT_FALSE(UIDriver::typeText(comment, "b").ok());
     EXPECT_TRUE(comment->userReplaceText({199, 1}, ""));
     EXPECT_EQ(comment->text(), std::string(199, 'a'));
+}
+
+// The rows mark the current choices: one place row, at most one row of how
+// the network performs, the "Poor" row with the name of the issue picked.
+TEST_F(ZidizadeExperienceSandboxTest, TheRowsMarkTheCurrentChoices) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    // The rows shown, as id, style and subtitle.
+    const auto rows = [](const std::shared_ptr<SingleSelectLRTVM>& manager) {
+        std::vector<std::string> shown;
+        const auto sections = manager->data();
+        for (const auto& row : sections.at(0).listRowItems) {
+            if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(row)) continue;
+            shown.push_back(row->id + (row->style == veltroui::ListRowStyle::style4 ? " *" : "") +
+                            (row->subTitle && !row->subTitle->empty() ? " (" + *row->subTitle + ")" : ""));
+        }
+        return shown;
+    };
+    const auto places = [&] { return rows(screen->locationTableViewManager()); };
+    const auto ratings = [&] { return rows(screen->performanceTableViewManager()); };
+    EXPECT_EQ(places(), (std::vector<std::string>{"gps *", "map"}));
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good", "Fair", "Poor"}));
+    EXPECT_EQ(screen->locationTableViewManager()->data().at(0).listRowItems.front()->title,
+              getLocalizedString("ReportIssueSummary.LocationOff.Text"));
+
+    tapRow(screen, false, "Poor");
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "Can\u2019t access data").ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good", "Fair", "Poor * (Can\u2019t access data)"}));
+    tapRow(screen, false, "Good");
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good *", "Fair", "Poor"}));
+    EXPECT_FALSE(submitButton(screen)->isEnabled()) << "no position of the device";
+
+    // The map left without a choice: the map row is the choice, with no place yet.
+    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+    ASSERT_TRUE(UIDriver::goBack(window).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(places(), (std::vector<std::string>{"gps", "map *"}));
+    EXPECT_FALSE(submitButton(screen)->isEnabled());
 }
 
 } // namespace zidizade_experience_sandbox_tests
