@@ -10,6 +10,7 @@ namespace platform {
 
 void TextView::setEditable(bool editable) { assign(editable_, editable); }
 void TextView::setScrollEnabled(bool enabled) { assign(scrollEnabled_, enabled); }
+void TextView::setReturnKeyType(ReturnKeyType type) { assign(returnKeyType_, type); }
 
 bool TextView::becomeFirstResponder() {
     if (editing_) return true;

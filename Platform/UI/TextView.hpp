@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/TextContainer.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
 #include "Platform/UI/TextControl.hpp"
 #include "Platform/UI/TextViewDelegate.hpp"
 
@@ -21,6 +22,8 @@ public:
 
     bool isEditable() const { return editable_; }
     void setEditable(bool editable);
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type);
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
 
@@ -47,6 +50,7 @@ private:
     std::shared_ptr<TextContainer> textContainer_;
     bool editable_ = true;
     bool scrollEnabled_ = true;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::standard;
     bool editing_ = false;
     std::weak_ptr<TextViewDelegate> delegate_;
 };

@@ -113,6 +113,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/Confirmation/ZidizadeExperienceConfirmationViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -446,6 +448,11 @@ void AppStoryboards::registerAll() {
     // The confirmation of a device reservation, and the page that manages the reservations.
     QuorvelConfirmationViewController::registerScene();
     ManageReservationViewController::registerScene();
+    // The network issue report with its location map, and its confirmation.
+    ZidizadeExperienceViewController::registerScenes();
+    Storyboard::registerScene(
+        ZidizadeExperienceConfirmationViewController::kStoryboard, ZidizadeExperienceConfirmationViewController::kStoryboard,
+        [] { return ZidizadeExperienceConfirmationViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

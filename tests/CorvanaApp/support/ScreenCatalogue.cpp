@@ -1,6 +1,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 #include "tests/CorvanaApp/support/PlacedOrder.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/Confirmation/ZidizadeExperienceConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
@@ -446,6 +447,18 @@ std::vector<CatalogueScreen> makeCatalogue() {
     });
     // The store locator, as the Support tab opens it.
     add("FindStore", [](SandboxScreenTest& t) -> Screen { return pushScene(t, Tab::support, "FindStore"); });
+    // The network issue report, as the Support action "/app/zidizade" opens it, its location map
+    // as the form's "map" row pushes it, and the confirmation of a poor-experience report.
+    add("ZidizadeExperience", [](SandboxScreenTest& t) -> Screen {
+        return pushScene(t, Tab::support, "ZidizadeExperience");
+    });
+    add("ZidizadeAddress", [](SandboxScreenTest& t) -> Screen {
+        return pushScene(t, Tab::support, "ZidizadeExperience", "ZidizadeAddress");
+    }, Leave::back, "owner1", "ZidizadeExperience", "ZidizadeAddress");
+    add("ZidizadeExperienceConfirmation", [](SandboxScreenTest& t) -> Screen {
+        return pushScene<ZidizadeExperienceConfirmationViewController>(
+            t, Tab::support, "ZidizadeExperienceConfirmation", {}, [](auto& screen) { screen.setIssueCode("Slow data"); });
+    });
     // The pickup-store choice, as the delivery step's change-store button opens it over the step.
     add("ChangeStore", [](SandboxScreenTest& t) -> Screen {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;

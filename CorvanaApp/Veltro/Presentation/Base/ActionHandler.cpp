@@ -52,7 +52,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kActionDe
     {ActionIds::SupportTab::ZIDIZADE_ISSUE, "ZidizadeExperience"},
 }};
 
-const std::array<ActionStoryboardRow, 34> kActionStoryboardRows{{
+const std::array<ActionStoryboardRow, 35> kActionStoryboardRows{{
     {ActionIds::AccountTab::ZUVA_CTA, "ZuvaAgreementSelector"},
     {ActionIds::AccountTab::PLANS_SERVICES, "PlansAndServices"},
     {ActionIds::AccountTab::PROFILE, "MyVeltroProfile"},
@@ -75,6 +75,7 @@ const std::array<ActionStoryboardRow, 34> kActionStoryboardRows{{
     {ActionIds::UsageTab::PREVIOUS_USAGE, "PreviousPlan"},
     {ActionIds::UsageTab::USAGE_KEY, "UsageKey"},
     {ActionIds::SupportTab::CONTACT_OUTBOUND, "ContactSupport"},
+    {ActionIds::SupportTab::ZIDIZADE_ISSUE, "ZidizadeExperience"},
     {ActionIds::SupportTab::ISSUE_CONFIRM, "ZidizadeExperienceConfirmation"},
     {ActionIds::SupportTab::CHAT, "ChatSurvey"},
     {ActionIds::SupportTab::CHATPAGE, "Chat"},

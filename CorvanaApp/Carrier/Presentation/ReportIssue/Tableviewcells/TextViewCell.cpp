@@ -1,8 +1,13 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/Tableviewcells/TextViewCell.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "Platform/Text/Graphemes.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
 
 namespace veltro {
 
@@ -14,6 +19,68 @@ void TextViewCell::registerNib() {
     if (platform::Nib::exists(kNibName)) return;
     platform::Nib::registerNib(kNibName,
                                [] { return std::vector<std::shared_ptr<platform::View>>{std::make_shared<TextViewCell>()}; });
+}
+
+void TextViewCell::awakeFromNib() {
+    veltroui::ListRowTableViewCell::awakeFromNib();
+    localTextView_->setDelegate(std::dynamic_pointer_cast<TextViewCell>(shared_from_this()));
+    localTextView_->setReturnKeyType(platform::ReturnKeyType::done);
+}
+
+bool TextViewCell::showsPlaceholder(const platform::TextView& textView) const {
+    return placeHolderString_ && textView.text() == *placeHolderString_;
+}
+
+void TextViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (!item) return;
+    if (localTextView_->text().empty() || showsPlaceholder(*localTextView_)) {
+        localTextView_->setText(item->title.value_or(""));
+        localTextView_->setTextColor(platform::Color::gray());
+    }
+}
+
+void TextViewCell::textViewDidBeginEditing(platform::TextView& textView) {
+    if (showsPlaceholder(textView)) {
+        textView.setText("");
+        textView.setTextColor(platform::Color::black());
+        textView.becomeFirstResponder();
+    }
+    if (auto listener = delegate()) listener->textViewDidBeginEditing(textView);
+}
+
+void TextViewCell::textViewDidEndEditing(platform::TextView& textView) {
+    if (textView.text().empty()) {
+        textView.setText(placeHolderString_.value_or(""));
+        textView.resignFirstResponder();
+        textView.setTextColor(platform::Color::gray());
+    }
+    if (auto listener = delegate()) listener->textViewDidEndEditing(textView);
+}
+
+bool TextViewCell::textViewShouldChangeText(platform::TextView& textView, platform::TextRange range,
+                                            const std::string& replacement) {
+    if (replacement == "\n") {
+        textView.resignFirstResponder();
+        return false;
+    }
+    const std::size_t current = platform::Graphemes::count(textView.text());
+    const std::size_t added = platform::Graphemes::count(replacement);
+    // A change that shortens the text is taken even when it still leaves
+    // more than the limit (an owner may have set a longer text).
+    if (added <= range.length) return true;
+    const std::size_t kept = current >= range.length ? current - range.length : 0;
+    return kept + added <= kMaximumLength;
+}
+
+void TextViewCell::addKeyboardHeight(platform::ScrollView& scrollView, const platform::View& view) {
+    scrollView.setContentInset({0, 0, keyboardHeight, 0});
+    auto room = scrollView.frame();
+    room.height -= keyboardHeight;
+    const auto target = view.frame();
+    const bool inSight = target.x >= room.x && target.x <= room.maxX() && target.y >= room.y && target.y <= room.maxY();
+    if (inSight) return;
+    const double top = target.maxY() - room.height;
+    scrollView.setContentOffset({scrollView.contentOffset().x, top > 0 ? top : 0}, true);
 }
 
 } // namespace veltro

@@ -301,6 +301,7 @@ TEST_F(ActionDispatchTest, IdsAndDeepLinksResolveToStoryboardsAndTheSalesIdsSeed
         {"https://www.veltro.com/APP/Chat?reason=BILL", "ChatSurvey"},
         {"myveltro://open/app/zuvacancel", "ZuvaPendingAgreementCancellation"},
         {"https://www.veltro.com/app/zidizade", "ZidizadeExperience"},
+        {"/app/zidizade", "ZidizadeExperience"},
         {"/app/chat", "/app/chat"},
         {"https://www.veltro.com/app/other", "https://www.veltro.com/app/other", std::nullopt, std::nullopt, true},
     };

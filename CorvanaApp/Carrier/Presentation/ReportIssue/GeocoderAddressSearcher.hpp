@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Rizirara/Domain/ReportAnIssue/Location/DeviceLocator.hpp"
+
+namespace veltro {
+
+// The issue report's address search over the platform's geocoder: the places
+// a typed text names, those in the stretch of the map in sight first, as map
+// placemarks. A place without a position is left out; a geocoding failure
+// fails the search with its code.
+class GeocoderAddressSearcher {
+public:
+    static rizirara::DeviceLocator::AddressSearcher make();
+    // Installs it on the shared locator (the map does as it opens).
+    static void install();
+};
+
+} // namespace veltro

@@ -1,0 +1,78 @@
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressDelegate.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/LocationServices.hpp"
+#include "VeltroUICommon/Cells/BaseTableViewCell.hpp"
+
+namespace veltro {
+
+LocationSearchTable::LocationSearchTable() : locationServices_(rizirara::LocationServices::sharedInstance()) {}
+
+void LocationSearchTable::loadView() {
+    table_ = std::make_shared<platform::TableView>();
+    table_->registerCell(kCellIdentifier, [] {
+        return std::make_shared<platform::TableViewCell>(platform::TableViewCell::CellStyle::subtitle, kCellIdentifier);
+    });
+    auto self = std::dynamic_pointer_cast<LocationSearchTable>(shared_from_this());
+    table_->setDataSource(self);
+    table_->setDelegate(self);
+    setView(table_);
+}
+
+std::shared_ptr<platform::TableView> LocationSearchTable::tableView() {
+    loadViewIfNeeded();
+    return table_;
+}
+
+void LocationSearchTable::updateSearchResults(platform::SearchController& searchController) {
+    auto map = mapView();
+    if (!map) return;
+    const std::string text = searchController.searchBar()->text();
+    const auto visible = map->region();
+    const rizirara::CoordinateRegion region{visible.center.latitude, visible.center.longitude,
+                                            visible.span.latitudeDelta, visible.span.longitudeDelta};
+    std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    locationServices_->addressSearchWithText(
+        text, region,
+        [weak](std::optional<rizirara::LocalSearchResponse> response) {
+            auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
+            if (!self || !response) return;
+            self->matchingItems_ = response->mapItems;
+            self->tableView()->reloadData();
+        },
+        [](std::shared_ptr<ErrorEntity>) {});
+}
+
+int LocationSearchTable::numberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(matchingItems_.size());
+}
+
+std::shared_ptr<platform::TableViewCell> LocationSearchTable::cellForRowAt(platform::TableView& table,
+                                                                           const platform::IndexPath& indexPath) {
+    auto cell = table.dequeueReusableCell(kCellIdentifier, indexPath);
+    if (!cell) return std::make_shared<veltroui::BaseTableViewCell>();
+    const auto& placemark = matchingItems_.at(static_cast<std::size_t>(indexPath.row));
+    cell->textLabel()->setText(placemark.name.value_or(""));
+    cell->detailTextLabel()->setText(locationServices_->formatAddress(placemark));
+    return cell;
+}
+
+void LocationSearchTable::didSelectRowAt(platform::TableView&, const platform::IndexPath& indexPath) {
+    if (static_cast<std::size_t>(indexPath.row) >= matchingItems_.size()) return;
+    const auto placemark = matchingItems_[static_cast<std::size_t>(indexPath.row)];
+    addressLine_ = locationServices_->formatAddress(placemark);
+    if (handleMapSearchDelegate_) handleMapSearchDelegate_->dropPinZoomIn(placemark, addressLine_.value_or(""));
+    // The list is the search controller's child: closing it ends the search.
+    if (auto container = parent()) {
+        container->dismiss(true);
+    } else {
+        dismiss(true);
+    }
+}
+
+} // namespace veltro

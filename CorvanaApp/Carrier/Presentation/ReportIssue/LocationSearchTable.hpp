@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Rizirara/Domain/ReportAnIssue/Location/MapPlacemark.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class MapView;
+class TableView;
+} // namespace platform
+namespace rizirara {
+class LocationServices;
+}
+
+namespace veltro {
+
+class HandleMapSearch;
+
+// The address search results shown over the map while the user types: one
+// row per place of the search that completed last (its name and one-line
+// address); a tapped row drops the pin and closes the list. Scene
+// "LocationSearchTable" of the storyboard "ZidizadeExperience".
+class LocationSearchTable : public platform::ViewController,
+                            public platform::SearchResultsUpdating,
+                            public platform::TableViewDataSource,
+                            public platform::TableViewDelegate {
+public:
+    static constexpr const char* kScene = "LocationSearchTable";
+    static constexpr const char* kCellIdentifier = "AddressCell";
+
+    LocationSearchTable();
+
+    std::shared_ptr<platform::TableView> tableView();
+    const std::vector<rizirara::MapPlacemark>& matchingItems() const { return matchingItems_; }
+    std::shared_ptr<platform::MapView> mapView() const { return mapView_.lock(); }
+    void setMapView(const std::shared_ptr<platform::MapView>& map) { mapView_ = map; }
+    const std::optional<std::string>& addressLine() const { return addressLine_; }
+    const std::shared_ptr<HandleMapSearch>& handleMapSearchDelegate() const { return handleMapSearchDelegate_; }
+    void setHandleMapSearchDelegate(std::shared_ptr<HandleMapSearch> handler) {
+        handleMapSearchDelegate_ = std::move(handler);
+    }
+
+    void updateSearchResults(platform::SearchController& searchController) override;
+    int numberOfRowsInSection(platform::TableView& table, int section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
+                                                          const platform::IndexPath& indexPath) override;
+    void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
+
+protected:
+    void loadView() override;
+
+private:
+    std::shared_ptr<platform::TableView> table_;
+    std::vector<rizirara::MapPlacemark> matchingItems_;
+    std::weak_ptr<platform::MapView> mapView_;
+    std::optional<std::string> addressLine_;
+    std::shared_ptr<rizirara::LocationServices> locationServices_;
+    std::shared_ptr<HandleMapSearch> handleMapSearchDelegate_;
+};
+
+} // namespace veltro

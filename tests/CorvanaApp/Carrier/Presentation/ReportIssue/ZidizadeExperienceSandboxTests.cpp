@@ -1,0 +1,437 @@
+#include "CorvanaApp/Carrier/Presentation/Base/ExpandedTableView.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowDisclaimerItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/Confirmation/ZidizadeExperienceConfirmationViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/Tableviewcells/TextViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperiencePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewBuilder.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Location/SystemGeocoder.hpp"
+#include "Platform/System/FakeReachability.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/MapAnnotation.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+namespace veltro::testing {
+namespace zidizade_experience_sandbox_tests {
+
+using platform::UIDriver;
+
+// The device's fix where the person stands (Lakeview, Chicago).
+constexpr double kFixLatitude = 41.9390;
+constexpr double kFixLongitude = -87.6520;
+// The Sandbox's place "3100 N Clark St".
+constexpr double kClarkLatitude = 41.9400;
+constexpr double kClarkLongitude = -87.6540;
+
+class ZidizadeExperienceSandboxTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        location = std::make_shared<platform::FakeLocationProvider>();
+        platform::LocationProvider::setShared(location);
+        SandboxScreenTest::SetUp();
+        // The places service of the Sandbox, as the application asks it.
+        platform::Geocoder::setShared(
+            std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
+    }
+    void TearDown() override {
+        SandboxScreenTest::TearDown();
+        platform::Geocoder::setShared(nullptr);
+        platform::LocationProvider::setShared(nullptr);
+    }
+
+    // Location use allowed, with a fresh fix of the device.
+    void allowLocation() {
+        location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+        platform::Location fix;
+        fix.latitude = kFixLatitude;
+        fix.longitude = kFixLongitude;
+        fix.horizontalAccuracy = 10;
+        fix.timestamp = platform::Clock::current()->now();
+        location->setLastLocation(fix);
+    }
+
+    // The Support action "/app/zidizade", run from the Support tab's first screen.
+    std::shared_ptr<ZidizadeExperienceViewController> open() {
+        tabs->setSupportTabIndex();
+        loop->runUntilIdle();
+        veltroui::ListRowItem::Params params;
+        params.id = "report";
+        params.action = rizirara::Action::NAV;
+        params.actionURI = "/app/zidizade";
+        const bool opened = ActionHandler::execute(veltroui::ListRowItem::make(std::move(params)), topScreen());
+        loop->runUntilIdle();
+        if (!opened || !std::dynamic_pointer_cast<ZidizadeExperienceViewController>(topScreen())) {
+            ADD_FAILURE() << "opened " << opened << " top " << (topScreen() ? topScreen()->className() : "none");
+        }
+        return std::dynamic_pointer_cast<ZidizadeExperienceViewController>(topScreen());
+    }
+    static std::shared_ptr<ZidizadeExperiencePresenter> presenterOf(const std::shared_ptr<ZidizadeExperienceViewController>& s) {
+        return s ? s->presenter() : nullptr;
+    }
+    void tap(const std::string& text) {
+        ASSERT_TRUE(UIDriver::tapText(window, text).ok()) << text << ": " << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    void tapRow(const std::shared_ptr<ZidizadeExperienceViewController>& screen, bool location, const std::string& id) {
+        auto& builder = screen->presenter()->viewBuilder();
+        auto table = location ? builder.locationTableView() : builder.performanceTableView();
+        auto manager = location ? screen->locationTableViewManager() : screen->performanceTableViewManager();
+        const auto sections = manager->data();
+        for (int row = 0; row < static_cast<int>(sections.at(0).listRowItems.size()); ++row) {
+            if (sections.at(0).listRowItems[static_cast<std::size_t>(row)]->id != id) continue;
+            ASSERT_TRUE(UIDriver::selectRow(table, {0, row}).ok()) << id << ": " << UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+            return;
+        }
+        FAIL() << "no row " << id;
+    }
+    std::shared_ptr<platform::Button> submitButton(const std::shared_ptr<ZidizadeExperienceViewController>& screen) {
+        auto cell = screen->presenter()->viewBuilder().twoButtonCell();
+        return cell ? cell->rightButton() : nullptr;
+    }
+    void submit(const std::shared_ptr<ZidizadeExperienceViewController>& screen) {
+        auto button = submitButton(screen);
+        ASSERT_TRUE(button && button->isEnabled()) << "Continue is enabled";
+        ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    std::vector<nlohmann::json> reports() const { return sandbox::issueReportsReceived(*server, kAccount); }
+
+    // The map pushed by the "map" row, a search typed and its result tapped.
+    std::shared_ptr<ZidizadeAddressViewController> chooseOnMap(const std::shared_ptr<ZidizadeExperienceViewController>& screen,
+                                                               const std::string& search, const std::string& result) {
+        tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+        auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
+        if (!map) return nullptr;
+        auto searchController = map->presenter()->resultSearchController();
+        EXPECT_TRUE(UIDriver::typeText(searchController->searchBar(), search).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_TRUE(searchController->isActive()) << "the results are shown over the map";
+        auto results = std::dynamic_pointer_cast<LocationSearchTable>(searchController->searchResultsController());
+        const auto& items = results->matchingItems();
+        for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+            if (items[static_cast<std::size_t>(row)].name != result) continue;
+            EXPECT_TRUE(UIDriver::selectRow(results->tableView(), {0, row}).ok()) << UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+            return map;
+        }
+        ADD_FAILURE() << "no result " << result << " among " << items.size();
+        return map;
+    }
+
+    std::shared_ptr<platform::FakeLocationProvider> location;
+};
+
+// Poor -> the issue sheet -> "Slow data" -> the device's location -> a
+// comment -> Continue: one report with the fix's position, then the
+// confirmation with the booster paragraph, whose OK goes to the Support tab.
+TEST_F(ZidizadeExperienceSandboxTest, APoorExperienceAtTheDevicesPositionIsSentOnceAndConfirmed) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->presenter()->experienceQuality());
+    EXPECT_FALSE(submitButton(screen)->isEnabled());
+
+    tapRow(screen, false, "Poor");
+    auto sheet = shownAlert();
+    ASSERT_TRUE(sheet) << "the kinds of poor experience";
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "Slow data").ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(screen->presenter()->reportingIssueCode(), "Slow data");
+    tapRow(screen, true, ZidizadeExperiencePresenter::kGpsRow);
+
+    auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
+    ASSERT_TRUE(UIDriver::typeText(comment, "No data on the platform").ok()) << UIDriver::lastResult().reason();
+    comment->resignFirstResponder();
+    loop->runUntilIdle();
+    submit(screen);
+
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& report = sent[0]["report"];
+    EXPECT_EQ(report["type"], "Slow data");
+    EXPECT_EQ(report["comments"], "No data on the platform");
+    EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["latitude"].get<double>(), kFixLatitude);
+    EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["longitude"].get<double>(), kFixLongitude);
+    EXPECT_EQ(report["coordinatesFromGPS"], true);
+    EXPECT_FALSE(report.contains("address"));
+    EXPECT_TRUE(std::regex_match(report["reportedDateTime"].get<std::string>(),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
+
+    auto confirmation = std::dynamic_pointer_cast<ZidizadeExperienceConfirmationViewController>(topScreen());
+    ASSERT_TRUE(confirmation);
+    std::vector<std::string> links;
+    std::size_t selfHelp = 0;
+    for (const auto& section : confirmation->tableViewManager()->data()) {
+        for (const auto& row : section.listRowItems) {
+            if (auto booster = std::dynamic_pointer_cast<ListRowDisclaimerItem>(row)) links.push_back(booster->textInLinkForm);
+            selfHelp += row->action == rizirara::Action::WEBVIEW;
+        }
+    }
+    EXPECT_EQ(links, std::vector<std::string>{"800-555-0142"}) << "the booster paragraph with the care number";
+    EXPECT_EQ(selfHelp, 3u) << "the self-help links";
+    tap(getLocalizedString("OK"));
+    EXPECT_EQ(tabs->selectedIndex(), TabViewController::INDEX_SUPPORT);
+    EXPECT_EQ(reports().size(), 1u);
+}
+
+// A rating is thanked with its own text and the report closes; a refusal
+// past the day's limit shows the limit message and closes too.
+TEST_F(ZidizadeExperienceSandboxTest, ARatingIsThankedAndARefusalPastTheLimitIsToldThenTheReportCloses) {
+    struct Case {
+        const char* name;
+        const char* code;
+        std::optional<int> limit;
+        const char* messageKey;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases{
+        {"fair", "Fair", std::nullopt, "Zidizade.Issue.ThankyouDescriptionForFair", 1},
+        {"good", "Good", std::nullopt, "Zidizade.Issue.ThankyouDescription", 1},
+        {"past the limit", "Fair", 0, "ReportIssue.LimitReached.Message", 0},
+    };
+    allowLocation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox::setIssueReportLimit(*server, c.limit);
+        const auto before = reports().size();
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        tapRow(screen, false, c.code);
+        submit(screen);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), getLocalizedString(c.messageKey));
+        EXPECT_EQ(reports().size() - before, c.kept);
+        ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
+        loop->runUntilIdle();
+        EXPECT_NE(topScreen(), screen) << "the report closed";
+        EXPECT_FALSE(std::dynamic_pointer_cast<ZidizadeExperienceConfirmationViewController>(topScreen()));
+    }
+}
+
+// "map" -> a search -> its result -> the pin -> Select: the report carries
+// that place's address and position, not the device's; leaving the map and
+// coming back does not lose them (the form reads the device's position anew
+// at every appearance).
+TEST_F(ZidizadeExperienceSandboxTest, APlaceFoundOnTheMapIsReportedWithItsOwnAddressAndPosition) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Fair");
+    auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
+    ASSERT_TRUE(map);
+    std::vector<std::string> pins;
+    for (const auto& annotation : map->localMapView()->annotations()) {
+        if (!std::dynamic_pointer_cast<platform::UserLocationAnnotation>(annotation)) pins.push_back(annotation->identifier());
+    }
+    EXPECT_EQ(pins, std::vector<std::string>{"3100 N Clark St"}) << "one pin, on the result";
+    ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100, Chicago, IL, 60657");
+    EXPECT_DOUBLE_EQ(screen->presenter()->location()->latitude, kFixLatitude) << "the device's position read anew";
+    submit(screen);
+
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& report = sent[0]["report"];
+    EXPECT_EQ(report["coordinatesFromGPS"], false);
+    EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
+    EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["longitude"].get<double>(), kClarkLongitude);
+    EXPECT_EQ(report["address"]["address1"], "N Clark St");
+    EXPECT_EQ(report["address"]["city"], "Chicago");
+    EXPECT_EQ(report["address"]["state"], "IL");
+    EXPECT_EQ(report["address"]["zip"], "60657");
+    EXPECT_EQ(report["address"]["country"], "US");
+}
+
+// The pin's callout button sends the place as Select does; without location
+// permission the place found on the map still has its own position.
+TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWithoutLocationPermission) {
+    location->setAuthorizationStatus(platform::AuthorizationStatus::denied);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Good");
+    EXPECT_FALSE(submitButton(screen)->isEnabled()) << "no position of the device";
+    auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(UIDriver::tapPin(map->localMapView(), "3100 N Clark St").ok()) << UIDriver::lastResult().reason();
+    auto callout = std::dynamic_pointer_cast<platform::Button>(map->localMapView()->calloutAccessory());
+    ASSERT_TRUE(callout);
+    ASSERT_TRUE(UIDriver::tapButton(callout).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    submit(screen);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_DOUBLE_EQ(sent[0]["report"]["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
+    EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], false);
+}
+
+// The current location chosen on the map is the device's position: marked
+// as such, without the address of a result chosen before it.
+TEST_F(ZidizadeExperienceSandboxTest, TheCurrentLocationChosenOnTheMapGoesWithoutAnEarlierResultsAddress) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Good");
+    auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(UIDriver::tapButton(map->currentLocationButton()).ok());
+    // The locator answers with the device's next fix.
+    platform::Location fix;
+    fix.latitude = kFixLatitude;
+    fix.longitude = kFixLongitude;
+    fix.horizontalAccuracy = 10;
+    fix.timestamp = platform::Clock::current()->now();
+    location->deliver(fix);
+    loop->runUntilIdle();
+    EXPECT_EQ(map->presenter()->addressLine(), getLocalizedString("ReportIssue.CurrentLocation"));
+    ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    submit(screen);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], true);
+    EXPECT_DOUBLE_EQ(sent[0]["report"]["geographicCoordinates"]["latitude"].get<double>(), kFixLatitude);
+    EXPECT_FALSE(sent[0]["report"].contains("address"));
+}
+
+// A report made while the Sandbox cannot be reached is thanked at once and
+// goes out once when the server can be reached again.
+TEST_F(ZidizadeExperienceSandboxTest, AReportMadeWhileTheServerIsUnreachableIsSentOnceLater) {
+    allowLocation();
+    auto reachability = std::make_shared<platform::FakeReachability>();
+    platform::Reachability::setShared(reachability);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Fair");
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    sandbox::setIssueReportsUnreachable(*server, true);
+    submit(screen);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("Zidizade.Issue.ThankyouDescriptionForFair"));
+    EXPECT_TRUE(reports().empty());
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
+    loop->runUntilIdle();
+
+    sandbox::setIssueReportsUnreachable(*server, false);
+    reachability->setStatus(platform::ReachabilityStatus::reachableViaWiFi);
+    loop->advance(31 * 60);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0]["report"]["type"], "Fair");
+    loop->advance(4 * 60 * 60);
+    EXPECT_EQ(reports().size(), 1u) << "sent once";
+    platform::Reachability::setShared(nullptr);
+}
+
+// A failed submit keeps every choice as it was: the device's place stays
+// the chosen one and Continue can send the same report again.
+TEST_F(ZidizadeExperienceSandboxTest, AFailedSubmitLeavesThePlaceChoiceAsItWas) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Good");
+    sandbox::Fault fault;
+    fault.method = "POST";
+    fault.path = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/issues";
+    fault.status = 500;
+    fault.times = 1;
+    server->addFault(fault);
+    submit(screen);
+    ASSERT_TRUE(shownAlert()) << "the error";
+    UIDriver::tapAlertButton(window, shownAlert()->actions().front()->title());
+    loop->runUntilIdle();
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_TRUE(screen->presenter()->isLocationFromGPS());
+    submit(screen);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0]["report"]["coordinatesFromGPS"], true);
+}
+
+// The 201st character of the comment is refused, deleting is not.
+TEST_F(ZidizadeExperienceSandboxTest, TheCommentTakesTwoHundredCharacters) {
+    allowLocation();
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
+    ASSERT_TRUE(UIDriver::typeText(comment, std::string(200, 'a')).ok()) << UIDriver::lastResult().reason();
+    EXPECT_FALSE(UIDriver::typeText(comment, "b").ok());
+    EXPECT_TRUE(comment->userReplaceText({199, 1}, ""));
+    EXPECT_EQ(comment->text(), std::string(199, 'a'));
+}
+
+// The rows mark the current choices: one place row, at most one row of how
+// the network performs, the "Poor" row with the name of the issue picked.
+TEST_F(ZidizadeExperienceSandboxTest, TheRowsMarkTheCurrentChoices) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    // The rows shown, as id, style and subtitle.
+    const auto rows = [](const std::shared_ptr<SingleSelectLRTVM>& manager) {
+        std::vector<std::string> shown;
+        const auto sections = manager->data();
+        for (const auto& row : sections.at(0).listRowItems) {
+            if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(row)) continue;
+            shown.push_back(row->id + (row->style == veltroui::ListRowStyle::style4 ? " *" : "") +
+                            (row->subTitle && !row->subTitle->empty() ? " (" + *row->subTitle + ")" : ""));
+        }
+        return shown;
+    };
+    const auto places = [&] { return rows(screen->locationTableViewManager()); };
+    const auto ratings = [&] { return rows(screen->performanceTableViewManager()); };
+    EXPECT_EQ(places(), (std::vector<std::string>{"gps *", "map"}));
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good", "Fair", "Poor"}));
+    EXPECT_EQ(screen->locationTableViewManager()->data().at(0).listRowItems.front()->title,
+              getLocalizedString("ReportIssueSummary.LocationOff.Text"));
+
+    tapRow(screen, false, "Poor");
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "Can\u2019t access data").ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good", "Fair", "Poor * (Can\u2019t access data)"}));
+    tapRow(screen, false, "Good");
+    EXPECT_EQ(ratings(), (std::vector<std::string>{"Good *", "Fair", "Poor"}));
+    EXPECT_FALSE(submitButton(screen)->isEnabled()) << "no position of the device";
+
+    // The map left without a choice: the map row is the choice, with no place yet.
+    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+    ASSERT_TRUE(UIDriver::goBack(window).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(places(), (std::vector<std::string>{"gps", "map *"}));
+    EXPECT_FALSE(submitButton(screen)->isEnabled());
+}
+
+} // namespace zidizade_experience_sandbox_tests
+} // namespace veltro::testing

@@ -1,0 +1,88 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperiencePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
+#include "Platform/Location/SystemGeocoder.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zidizade_experience_render_tests {
+
+// The issue report's screens in a phone-sized window: the form with a
+// rating chosen, the map with the results of a search listed over it, the
+// map with the pin of the chosen result and its callout, and the
+// confirmation of a data problem; each grab is left in the build folder.
+class ZidizadeExperienceRenderTest
+    : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        // The places service of the Sandbox, as the application asks it.
+        platform::Geocoder::setShared(
+            std::make_shared<platform::SystemGeocoder>([] { return veltro::getBaseURL(veltro::ApiType::AEM); }));
+    }
+    void TearDown() override {
+        platform::Geocoder::setShared(nullptr);
+        RenderedScreenTest::TearDown();
+    }
+};
+
+TEST_F(ZidizadeExperienceRenderTest, TheReportForm) {
+    auto screen = std::dynamic_pointer_cast<veltro::ZidizadeExperienceViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("ZidizadeExperience")));
+    ASSERT_TRUE(screen);
+    loop->runUntilIdle();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Fair"));
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-form"), 0u);
+}
+
+TEST_F(ZidizadeExperienceRenderTest, TheMapWithItsSearchResultsThenThePin) {
+    auto screen = std::dynamic_pointer_cast<veltro::ZidizadeAddressViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("ZidizadeAddress")));
+    ASSERT_TRUE(screen);
+    auto search = screen->presenter()->resultSearchController();
+    ASSERT_TRUE(platform::UIDriver::typeText(search->searchBar(), "3100 N Clark").ok())
+        << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "3100 N Clark St"));
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-results"), 0u);
+
+    auto results = std::dynamic_pointer_cast<veltro::LocationSearchTable>(search->searchResultsController());
+    ASSERT_TRUE(platform::UIDriver::selectRow(results->tableView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(platform::UIDriver::tapPin(screen->localMapView(), "3100 N Clark St").ok())
+        << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    draw();
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-map-pin"), 0u);
+}
+
+TEST_F(ZidizadeExperienceRenderTest, TheConfirmationOfADataProblem) {
+    auto screen = veltro::testing::openCatalogueScreen(
+        *this, veltro::testing::catalogueScreen("ZidizadeExperienceConfirmation"));
+    ASSERT_TRUE(screen);
+    loop->runUntilIdle();
+    draw();
+    EXPECT_GT(qttest::saveGrab(root(), "report-issue-confirmation"), 0u);
+}
+
+} // namespace zidizade_experience_render_tests
