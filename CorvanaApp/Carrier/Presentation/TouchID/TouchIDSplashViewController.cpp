@@ -32,6 +32,8 @@ void TouchIDSplashViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setSpacing(16);
+    stack->setLayoutMargins({40, 16, 16, 16});
     const bool faceID = TouchIDManager::getBiometricType() == TouchIDManager::AppleBiometryType::faceID;
     auto symbol = std::make_shared<platform::ImageView>();
     symbol->setImage(platform::Image::named(faceID ? "ios_face_id" : "ios_touch_id"));
