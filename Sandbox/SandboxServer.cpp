@@ -368,13 +368,16 @@ SandboxResponse SandboxServer::content(const SandboxRequest& request) const {
     }
     SandboxResponse response{200, *body, contentTypeFor(*file)};
     std::optional<std::string> version;
+    std::map<std::string, std::string> values;
     {
         std::lock_guard lock(mutex_);
         version = versionNum_;
+        values = configValues_;
     }
-    if (version && path.rfind(kConfigPrefix, 0) == 0) {
+    if ((version || !values.empty()) && path.rfind(kConfigPrefix, 0) == 0) {
         if (auto document = jsonObject(*body)) {
-            (*document)["version_num"] = *version;
+            for (const auto& [key, value] : values) (*document)[key] = value;
+            if (version) (*document)["version_num"] = *version;
             response.body = RouteAnswers::jsonText(*document);
         }
     }
@@ -544,7 +547,7 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     }
     if (!post || !body) {
         return operation == "faults" || operation == "maintenance" || operation == "version" ||
-                       operation == "expire"
+                       operation == "config" || operation == "expire"
                    ? badRequest()
                    : notFound();
     }
@@ -564,6 +567,17 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
         auto version = body->find("version_num");
         if (version == body->end() || !(version->is_string() || version->is_null())) return badRequest();
         setVersionNum(version->is_string() ? std::optional<std::string>(version->get<std::string>()) : std::nullopt);
+        return ok();
+    }
+    if (operation == "config") {
+        auto key = body->find("key");
+        auto value = body->find("value");
+        if (key == body->end() || !key->is_string() || value == body->end() ||
+            !(value->is_string() || value->is_null())) {
+            return badRequest();
+        }
+        setConfigValue(key->get<std::string>(),
+                       value->is_string() ? std::optional<std::string>(value->get<std::string>()) : std::nullopt);
         return ok();
     }
     if (operation == "expire") {
@@ -617,6 +631,15 @@ bool SandboxServer::maintenance() const {
     return maintenance_;
 }
 
+void SandboxServer::setConfigValue(const std::string& key, std::optional<std::string> value) {
+    std::lock_guard lock(mutex_);
+    if (value) {
+        configValues_[key] = std::move(*value);
+    } else {
+        configValues_.erase(key);
+    }
+}
+
 void SandboxServer::setVersionNum(std::optional<std::string> versionNum) {
     std::lock_guard lock(mutex_);
     versionNum_ = std::move(versionNum);
@@ -652,6 +675,7 @@ void SandboxServer::reset() {
     faults_ = options_.faults;
     maintenance_ = options_.maintenance;
     versionNum_ = options_.versionNum;
+    configValues_.clear();
     counters_.clear();
 }
 

@@ -73,13 +73,17 @@ public:
     bool maintenance() const;
     // Replaces "version_num" of the served remote configuration; nothing serves the file's own.
     void setVersionNum(std::optional<std::string> versionNum);
+    // Replaces one key of the served remote configuration (nothing: the
+    // file's own again), such as "veltroLocationSDKstatus" for a run that
+    // shares location.
+    void setConfigValue(const std::string& key, std::optional<std::string> value);
     bool expireToken(const std::string& token);
     void expireAllTokens();
     // "METHOD path" (path decoded, without query) to the number of carrier
     // requests received; control requests are not counted.
     std::map<std::string, int> counters() const;
     int requestCount(const std::string& method, const std::string& path) const;
-    // Back to the start options: faults, maintenance, version, counters,
+    // Back to the start options: faults, maintenance, version, configuration values, counters,
     // tokens, card tokens and collected batches; the test accounts are read again.
     void reset();
 
@@ -141,6 +145,7 @@ private:
     std::map<std::string, std::function<SandboxResponse(const nlohmann::json&)>> controls_;
     bool maintenance_ = false;
     std::optional<std::string> versionNum_;
+    std::map<std::string, std::string> configValues_;
     std::map<std::string, int> counters_;
 
     // HTTP serving.

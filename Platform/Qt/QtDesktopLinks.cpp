@@ -16,18 +16,34 @@ namespace {
 
 bool desktopOpen(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
 
-void askToCall(const std::string& number) {
+void presentOverKeyWindow(const std::shared_ptr<AlertController>& alert) {
     auto window = Application::shared()->keyWindow();
     auto root = window ? window->rootViewController() : nullptr;
     if (!root) return;
     auto top = root->topPresentedViewController();
     if (!top) top = root;
+    top->present(alert, true);
+}
+
+void askToCall(const std::string& number) {
     auto alert = AlertController::make("Call " + number, std::nullopt);
     alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
     auto ok = AlertAction::make("OK");
     alert->addAction(ok);
     alert->setPreferredAction(ok);
-    top->present(alert, true);
+    presentOverKeyWindow(alert);
+}
+
+// A desktop keeps no page of notice settings per application.
+void tellDesktopManagesNotices() {
+    auto alert = AlertController::make("Notifications", std::string(QtDesktopLinks::kDesktopNoticesMessage));
+    alert->addAction(AlertAction::make("OK"));
+    presentOverKeyWindow(alert);
+}
+
+bool isSettingsLink(const std::string& url) {
+    const std::string_view settings = Application::kOpenSettingsURLString;
+    return url.rfind(settings, 0) == 0;
 }
 
 } // namespace
@@ -51,6 +67,10 @@ void QtDesktopLinks::install(Application& application, Opener opener) {
         const auto number = phoneNumber(url);
         if (!number.empty()) {
             askToCall(number);
+            return;
+        }
+        if (isSettingsLink(url)) {
+            tellDesktopManagesNotices();
             return;
         }
         opener(url);

@@ -9,12 +9,15 @@ class Application;
 
 // What the desktop does with the links the application hands outside. A phone
 // link asks "Call <number>" in an alert over the key window's top screen (a
-// desktop cannot call, so OK only closes it); mail and web links go to the
-// desktop's handler for their scheme.
+// desktop cannot call, so OK only closes it); the link to the application's
+// page of the device settings says in an alert that the desktop manages
+// notices; mail and web links go to the desktop's handler for their scheme.
 class QtDesktopLinks {
 public:
     // Hands a link to the desktop; true when a program took it.
     using Opener = std::function<bool(const std::string& url)>;
+    static constexpr const char* kDesktopNoticesMessage =
+        "This desktop manages the notices of its applications in its own settings.";
 
     // Makes the application's outside links go to the desktop. Without an
     // opener, the desktop's own (its mail program, its browser).

@@ -14,7 +14,7 @@ std::shared_ptr<Application>& slot() {
     static auto* s = new std::shared_ptr<Application>(std::make_shared<Application>());
     return *s;
 }
-const std::set<std::string> kExternalSchemes = {"http", "https", "mailto", "tel", "telprompt", "sms"};
+const std::set<std::string> kExternalSchemes = {"http", "https", "mailto", "tel", "telprompt", "sms", "app-settings"};
 } // namespace
 
 std::shared_ptr<Application> Application::shared() { return slot(); }

@@ -46,6 +46,9 @@ public:
     static constexpr const char* kWillResignActiveNotification = "ApplicationWillResignActiveNotification";
     static constexpr const char* kDidEnterBackgroundNotification = "ApplicationDidEnterBackgroundNotification";
 
+    // The link to the application's own page of the device's settings.
+    static constexpr const char* kOpenSettingsURLString = "app-settings:";
+
     static std::shared_ptr<Application> shared();
 
     std::shared_ptr<Window> keyWindow() const { return keyWindow_.lock(); }
@@ -56,7 +59,8 @@ public:
     void setState(State state);
 
     // Hands a link to the system. Every request is recorded. Web, mail and
-    // phone links go to the external handler (a desktop's browser); links of
+    // phone links, and the settings link, go to the external handler (a
+    // desktop's browser); links of
     // the application's own schemes go to the own handler and never outside.
     // False when no handler took the link.
     bool open(const std::string& url);

@@ -20,6 +20,7 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
@@ -29,6 +30,8 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "Platform/Net/HttpTransport.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/Security/Keychain.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/SystemLog.hpp"
@@ -204,6 +207,36 @@ protected:
         }
         return nullptr;
     }
+    // No file the run left outside the keychain's store (and the Sandbox's
+    // fixture copy), nor the debug log, holds any of the secrets.
+    void expectNoFileOrLogHolds(const std::vector<std::string>& secrets) {
+        loop_->runUntilIdle();
+        platform::UserDefaults::synchronizeAll();
+        const auto keychainStore = std::filesystem::path("PrivateData") / "Keychain";
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::AppContainer::root())) {
+            if (!entry.is_regular_file()) continue;
+            const auto relative = std::filesystem::relative(entry.path(), platform::AppContainer::root());
+            if (relative.string().rfind(keychainStore.string(), 0) == 0) continue;
+            if (relative.string().rfind("signin-fixtures", 0) == 0) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ++files;
+            for (const auto& secret : secrets) {
+                EXPECT_EQ(content.find(secret), std::string::npos) << relative << " holds a secret";
+            }
+        }
+        EXPECT_GT(files, 0u) << "the run left files to look at";
+        EXPECT_FALSE(logged_.empty()) << "the debug log was written";
+        for (const auto& secret : secrets) EXPECT_EQ(logged_.find(secret), std::string::npos) << "the log holds a secret";
+    }
+    // "Use Touch ID" on the enrolment page: once biometric sign-in is set up,
+    // the row that asked for the sign-in opens.
+    void acceptEnrolment(const std::shared_ptr<TouchIDSplashViewController>& splash) {
+        ASSERT_TRUE(UIDriver::tapButton(splash->acceptButton()));
+        const auto rowOpened = [this] { return static_cast<bool>(std::dynamic_pointer_cast<RowScreen>(topScreen())); };
+        waitFor(rowOpened);
+    }
     // Password sign-in with biometrics on offer, then "Use Touch ID" on the
     // enrolment page: biometric sign-in is set up for owner1.
     void enrolOwner() {
@@ -215,8 +248,7 @@ protected:
         waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<TouchIDSplashViewController>(topScreen())); });
         auto splash = std::dynamic_pointer_cast<TouchIDSplashViewController>(topScreen());
         ASSERT_FALSE(onStack(login)) << "the enrolment page stands where the sign-in screen stood";
-        ASSERT_TRUE(UIDriver::tapButton(splash->acceptButton()));
-        waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<RowScreen>(topScreen())); });
+        acceptEnrolment(splash);
         ASSERT_TRUE(TouchIDManager::isTouchIDActive());
         ASSERT_EQ(TouchIDManager::username(), "owner1");
         OAuthInteractor().signOut();
@@ -576,26 +608,51 @@ TEST_F(SignInScreenTest, NoPasswordOrTokenIsWrittenToAFileOrTheLog) {
     std::vector<std::string> secrets = {"wrong-owner1-pass", "test-owner1-pass", session->accessToken(),
                                         SessionRepository::sharedInstance()->getMAGSession()->accessToken()};
     if (session->refreshToken()) secrets.push_back(*session->refreshToken());
-    loop_->runUntilIdle();
-    platform::UserDefaults::synchronizeAll();
+    expectNoFileOrLogHolds(secrets);
+}
 
-    const auto keychainStore = std::filesystem::path("PrivateData") / "Keychain";
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::AppContainer::root())) {
-        if (!entry.is_regular_file()) continue;
-        const auto relative = std::filesystem::relative(entry.path(), platform::AppContainer::root());
-        if (relative.string().rfind(keychainStore.string(), 0) == 0) continue;
-        if (relative.string().rfind("signin-fixtures", 0) == 0) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ++files;
-        for (const auto& secret : secrets) {
-            EXPECT_EQ(content.find(secret), std::string::npos) << relative << " holds a secret";
-        }
-    }
-    EXPECT_GT(files, 0u) << "the run left files to look at";
-    EXPECT_FALSE(logged_.empty()) << "the debug log was written";
-    for (const auto& secret : secrets) EXPECT_EQ(logged_.find(secret), std::string::npos) << "the log holds a secret";
+// Enrolment after a password sign-in with the simulated sensor: the flags are
+// set and the row that asked for the sign-in opens; Settings then shows the
+// biometric switch on, and turning it off removes the keychain's biometric
+// refresh token. No password or token is left in a file outside the keychain.
+TEST_F(SignInScreenTest, EnrolmentSetsBiometricSignInUpAndTheSettingsSwitchTakesItBackOut) {
+    BiometricDevice::simulate(platform::BiometryType::touchID);
+    TouchIDManager::setIsTouchIDEnabled(true);
+    auto login = tapProtectedRow(protectedRow());
+    ASSERT_TRUE(login);
+    typeAndSignIn(login, "owner1", "test-owner1-pass");
+    waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<TouchIDSplashViewController>(topScreen())); });
+    acceptEnrolment(std::dynamic_pointer_cast<TouchIDSplashViewController>(topScreen()));
+    EXPECT_TRUE(TouchIDManager::isTouchIDActive());
+    EXPECT_TRUE(TouchIDManager::isTouchIDEnabled());
+    EXPECT_EQ(TouchIDManager::username(), "owner1");
+    const auto keychainHoldsBiometricToken = [] {
+        std::ifstream in(platform::Keychain::storeFile(), std::ios::binary);
+        const std::string items((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return items.find(TouchIDManager::TouchIDRefreshToken) != std::string::npos;
+    };
+    EXPECT_TRUE(keychainHoldsBiometricToken());
+
+    auto settings = platform::Storyboard::named("Settings")->instantiateInitialViewController();
+    topScreen()->present(settings, false);
+    loop_->runUntilIdle();
+    std::string title = getLocalizedString("TouchID.Button.UseTouchID");
+    if (const auto at = title.find("%@"); at != std::string::npos) title.replace(at, 2, "Touch ID");
+    auto row = UIDriver::scrollToText<ListRowSwitch01TableViewCell>(window_, title);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row.view->switchControl()->isOn());
+    ASSERT_TRUE(UIDriver::toggle(row.view->switchControl()).ok());
+    loop_->runUntilIdle();
+    EXPECT_FALSE(TouchIDManager::isTouchIDActive());
+    EXPECT_FALSE(TouchIDManager::isTouchIDEnabled());
+    EXPECT_FALSE(keychainHoldsBiometricToken());
+
+    const auto session = SessionRepository::sharedInstance()->getLoginSession();
+    ASSERT_TRUE(session);
+    std::vector<std::string> secrets = {"test-owner1-pass", session->accessToken(),
+                                        SessionRepository::sharedInstance()->getMAGSession()->accessToken()};
+    if (session->refreshToken()) secrets.push_back(*session->refreshToken());
+    expectNoFileOrLogHolds(secrets);
 }
 
 } // namespace sign_in_screen_tests

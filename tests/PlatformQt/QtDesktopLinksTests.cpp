@@ -64,6 +64,25 @@ TEST_F(QtDesktopLinksTest, APhoneLinkAsksToCallTheNumberAndCancelClosesIt) {
     EXPECT_FALSE(shownAlert()) << "Cancel closes the dialog";
 }
 
+TEST_F(QtDesktopLinksTest, TheSettingsLinkSaysTheDesktopManagesNoticesAndOpensNothing) {
+    // With the analytics query the application adds to outside links.
+    ASSERT_TRUE(Application::shared()->open(std::string(Application::kOpenSettingsURLString) + "?adobe_mc=x"));
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), QtDesktopLinks::kDesktopNoticesMessage);
+    EXPECT_TRUE(opened.empty()) << "no program is asked to open it";
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QtDesktopLinks::kDesktopNoticesMessage));
+    auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+}
+
 TEST_F(QtDesktopLinksTest, OKClosesTheCallDialog) {
     Application::shared()->open("TEL:5550199;phone-context=example.com");
     loop->runUntilIdle();

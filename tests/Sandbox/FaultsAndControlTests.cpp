@@ -64,6 +64,8 @@ TEST_F(SandboxFaults, BadControlBodiesAreRefused) {
         {"/__sandbox/faults", R"({"method":"GET","path":"/x","status":500,"times":0})"},
         {"/__sandbox/maintenance", R"({"on":"yes"})"},
         {"/__sandbox/version", R"({"version_num":3})"},
+        {"/__sandbox/config", R"({"key":"veltroLocationSDKstatus","value":true})"},
+        {"/__sandbox/config", R"({"value":"true"})"},
         {"/__sandbox/expire", R"({})"},
         {"/__sandbox/faults", "not json"},
     };
@@ -168,6 +170,24 @@ TEST_F(SandboxFaults, ForcedUpdateReplacesTheConfigurationsVersion) {
     EXPECT_FALSE(nlohmann::json::parse(get("/content/app/i18n/veltro/ios/en_us.json")->body).contains("version_num"));
     post("/__sandbox/version", R"({"version_num":null})");
     EXPECT_EQ(nlohmann::json::parse(get(kConfig)->body)["version_num"], "1.0.0");
+}
+
+TEST_F(SandboxFaults, AConfigurationValueIsReplacedUntilGivenBackOrReset) {
+    const auto value = [&](const std::string& target) {
+        return nlohmann::json::parse(get(target)->body).value("veltroLocationSDKstatus", std::string("absent"));
+    };
+    const std::string own = value(kConfig);
+    EXPECT_EQ(post("/__sandbox/config", R"({"key":"veltroLocationSDKstatus","value":"true"})")->status, 200);
+    post("/__sandbox/version", R"({"version_num":"99.0.0"})");
+    auto document = nlohmann::json::parse(get(kConfig)->body);
+    EXPECT_EQ(document["veltroLocationSDKstatus"], "true");
+    EXPECT_EQ(document["version_num"], "99.0.0") << "both replacements hold";
+    EXPECT_EQ(value("/content/app/i18n/veltro/ios/en_us.json"), "absent") << "only the configuration changes";
+    post("/__sandbox/config", R"({"key":"veltroLocationSDKstatus","value":null})");
+    EXPECT_EQ(value(kConfig), own);
+    server().setConfigValue("veltroLocationSDKstatus", "true");
+    server().reset();
+    EXPECT_EQ(value(kConfig), own);
 }
 
 TEST_F(SandboxFaults, StartsAndStopsRepeatedly) {

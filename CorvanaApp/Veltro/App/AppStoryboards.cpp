@@ -100,6 +100,9 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/TableViewCells/CenteredTextButtonTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/LocationPreference/LocationPreferenceViewController.hpp"
@@ -195,6 +198,19 @@ void AppStoryboards::registerAll() {
         "AdditionalInfo", "AdditionalInfo", [] { return AdditionalInfoViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Acknowledgement", "Acknowledgement", [] { return AcknowledgementViewController::makeScene(); }, true);
+    // The overflow menu's settings page, in its own navigation stack.
+    Storyboard::registerScene(
+        SettingsViewController::kStoryboard, "SettingsNavigation", [] { return SettingsViewController::makeScene(); },
+        true);
+    Storyboard::registerScene(SettingsViewController::kStoryboard, SettingsViewController::kStoryboard,
+                              [] { return SettingsViewController::makePage(); });
+    // The developer settings' environment selector and line-number override.
+    Storyboard::registerScene(
+        EnvironmentSelectorViewController::kStoryboard, EnvironmentSelectorViewController::kStoryboard,
+        [] { return EnvironmentSelectorViewController::makeScene(); }, true);
+    Storyboard::registerScene(
+        MDNSetViewController::kStoryboard, MDNSetViewController::kStoryboard,
+        [] { return MDNSetViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "TermsAndConditions", "TermsAndConditions", [] { return TermsAndConditionsViewController::makeScene(); },
         true);

@@ -137,6 +137,7 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.keychainService_ = text(*root, "keychainService");
     settings.keychainGroup_ = text(*root, "keychainGroup");
     settings.appGroup_ = text(*root, "appGroup");
+    settings.feedbackEmail_ = text(*root, "feedbackEmail");
     settings.defaultMDN_ = text(*root, "defaultMDN");
     settings.callbackSessionId_ = text(*root, "callbackSessionId");
     settings.analyticsEnvironmentIdQA_ = text(*root, "analyticsEnvironmentIdQA");

@@ -78,6 +78,8 @@ public:
     const std::string& keychainGroup() const { return keychainGroup_; }
     // Application-group identifier of the build kind.
     const std::string& appGroup() const { return appGroup_; }
+    // Where the developer settings' feedback mail goes.
+    const std::string& feedbackEmail() const { return feedbackEmail_; }
     // The MDN answered while none is known.
     const std::string& defaultMDN() const { return defaultMDN_; }
     // The session id of the click-to-call-back request.
@@ -111,6 +113,7 @@ private:
     std::string keychainService_;
     std::string keychainGroup_;
     std::string appGroup_;
+    std::string feedbackEmail_;
     std::string defaultMDN_;
     std::string callbackSessionId_;
     std::string analyticsEnvironmentIdQA_;

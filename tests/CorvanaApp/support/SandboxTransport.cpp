@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltro::testing {
@@ -14,6 +15,15 @@ std::string targetOf(const std::string& url) {
     const auto scheme = url.find("://");
     const auto start = scheme == std::string::npos ? 0 : url.find('/', scheme + 3);
     return start == std::string::npos ? std::string("/") : url.substr(start);
+}
+
+// The authority of an absolute link ("https://host:8480/a" -> "host:8480"); "" without one.
+std::string authorityOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    const auto start = scheme + 3;
+    const auto end = url.find_first_of("/?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 } // namespace sandbox_transport
@@ -30,8 +40,16 @@ platform::HttpTaskId SandboxTransport::send(platform::HttpRequest request, platf
         pending_[task] = Pending{std::move(completion), target};
         requests_.push_back(request);
     }
+    // The Host header a client over the network sends: answers that name the
+    // server's own links build them from it.
+    auto headers = request.headers;
+    const auto host = sandbox_transport::authorityOf(request.url);
+    const bool named = std::any_of(headers.begin(), headers.end(), [](const auto& header) {
+        return header.first == "Host" || header.first == "host";
+    });
+    if (!host.empty() && !named) headers.emplace_back("Host", host);
     const sandbox::SandboxResponse answer =
-        server_->handle({request.method, sandbox_transport::targetOf(request.url), request.headers, request.body.value_or("")});
+        server_->handle({request.method, sandbox_transport::targetOf(request.url), headers, request.body.value_or("")});
     platform::HttpResult result;
     if (answer.dropConnection) {
         result = platform::HttpError{platform::HttpError::networkConnectionLost, "The network connection was lost."};

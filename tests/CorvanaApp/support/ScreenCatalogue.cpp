@@ -132,6 +132,17 @@ Screen presentScene(SandboxScreenTest& test, const std::string& storyboard, cons
     return stack->topViewController();
 }
 
+// A developer settings' screen pushed on the presented settings stack, as its row opens it.
+Screen pushInSettings(SandboxScreenTest& test, const std::string& storyboard) {
+    auto settings = presentScene(test, "Settings");
+    auto named = platform::Storyboard::named(storyboard);
+    if (!settings || !named) return nullptr;
+    auto page = named->instantiateInitialViewController();
+    settings->navigationController()->pushViewController(page, false);
+    test.loop->runUntilIdle();
+    return page;
+}
+
 // The line in hand is the tablet with its lease.
 void holdTabletLine() {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kTabletLine, kTabletNumber, kTabletItem);
@@ -649,6 +660,12 @@ std::vector<CatalogueScreen> makeCatalogue() {
                                              [](auto& reset) { reset.setTransactionID("TX-100000001"); });
     }, Leave::dismiss, "", "ForgotPassword", "ResetPassword");
     add("ForgotUsername", [](SandboxScreenTest& t) { return presentScene(t, "ForgotUsername"); }, Leave::dismiss, "");
+    // The overflow menu's settings page, presented in its own stack.
+    add("Settings", [](SandboxScreenTest& t) { return presentScene(t, "Settings"); }, Leave::dismiss, "owner1",
+        "Settings", "Settings");
+    // The developer settings' screens, pushed inside the settings stack.
+    add("Environment", [](SandboxScreenTest& t) { return pushInSettings(t, "Environment"); }, Leave::dismiss);
+    add("MDN", [](SandboxScreenTest& t) { return pushInSettings(t, "MDN"); }, Leave::dismiss);
     add("TouchIDSplash", [](SandboxScreenTest& t) {
         return presentScene<TouchIDSplashViewController>(t, "TouchIDSplash", {}, [](auto& splash) {
             splash.setUsername(std::string("owner1"));

@@ -47,7 +47,8 @@ TEST_F(ServicesTest, LinksAreRecordedAndOwnSchemesNeverLeaveTheApplication) {
     app->addOwnScheme("MyVeltro");
     const std::vector<std::pair<std::string, bool>> cases = {
         {"https://example.test/bill", true}, {"tel:5551234", true},   {"mailto:care@example.test", true},
-        {"myveltro://billing", false},       {"javascript:alert(1)", false}, {"no scheme at all", false}};
+        {"myveltro://billing", false},       {"javascript:alert(1)", false}, {"no scheme at all", false},
+        {Application::kOpenSettingsURLString, true}};
     for (const auto& [url, external] : cases) {
         app->open(url);
         EXPECT_EQ(!browser.empty() && browser.back() == url, external) << url;
@@ -58,7 +59,7 @@ TEST_F(ServicesTest, LinksAreRecordedAndOwnSchemesNeverLeaveTheApplication) {
     app->setOwnURLHandler([&](const std::string& url) { own.push_back(url); });
     EXPECT_TRUE(app->open("myveltro://usage"));
     EXPECT_EQ(own, (std::vector<std::string>{"myveltro://usage"}));
-    EXPECT_EQ(browser.size(), 3u);
+    EXPECT_EQ(browser.size(), 4u);
 
     EXPECT_FALSE(MailComposer::compose({{"a@b.test"}, "Hi", "Body"}));
     MailComposer::setCanSendMail(true);

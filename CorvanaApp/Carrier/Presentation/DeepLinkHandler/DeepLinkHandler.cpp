@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
 #include "Platform/Text/Unicode.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
@@ -192,6 +193,8 @@ int DeepLinkHandler::getRequiredTabIndexForStoryboard(const std::string& actionI
 }
 
 bool DeepLinkHandler::mayOpenOutside(const std::string& url) {
+    // The device settings' page of the application is the system's own.
+    if (url == platform::Application::kOpenSettingsURLString) return true;
     auto link = HttpURL::parse(url);
     return link && link->isWebURL();
 }

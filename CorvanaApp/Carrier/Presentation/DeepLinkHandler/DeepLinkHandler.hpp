@@ -55,7 +55,8 @@ public:
     // The tab that carries out an action id; the Account tab for ids in no row.
     static int getRequiredTabIndexForStoryboard(const std::string& actionId);
     // Whether a link the router cannot handle may go to the system to be
-    // opened outside: web links (http, https) with a host only. A link of the
+    // opened outside: web links (http, https) with a host, and the link to the
+    // application's page of the device settings. A link of the
     // application's own scheme would come straight back and restart the
     // application, so it never qualifies.
     static bool mayOpenOutside(const std::string& url);

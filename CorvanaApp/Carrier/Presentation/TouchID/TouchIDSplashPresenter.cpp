@@ -2,6 +2,7 @@
 
 #include "Authentication/OAuthInteractor.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
+#include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
@@ -24,6 +25,12 @@ bool splashHasCode(const std::shared_ptr<ErrorEntity>& error, BiometricsError co
     return error && error->code && *error->code == rawValue(code);
 }
 
+using Biometric = AnalyticsConstants::BiometricConstants;
+
+std::string splashLogin() { return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN); }
+std::string splashAppLaunchPage() { return std::string(Biometric::PAGE_NAME_BIOMETRIC_APP_LAUNCH); }
+
+
 } // namespace
 
 std::shared_ptr<TouchIDSplashPresenter> TouchIDSplashPresenter::splashSelf() {
@@ -35,11 +42,54 @@ std::shared_ptr<TouchIDSplashViewController> TouchIDSplashPresenter::touchIDSpla
 }
 
 void TouchIDSplashPresenter::presentScene() {
-    trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_LOGIN),
-              std::string(AnalyticsConstants::BiometricConstants::PAGE_NAME_BIOMETRIC_APP_LAUNCH));
+    reportAnalytics(std::nullopt, std::nullopt);
+    reportTouchIdSpalsh();
+}
+
+void TouchIDSplashPresenter::reportAnalytics(std::optional<bool> accepted, std::optional<bool> isAlert) {
+    if (!accepted || !isAlert) {
+        trackPage(splashLogin(), splashAppLaunchPage());
+        return;
+    }
+    if (*accepted && *isAlert) {
+        trackPage(splashLogin(), std::string(Biometric::PAGE_NAME_CONFIRM_BIOMETRIC));
+        return;
+    }
+    using Keys = AnalyticsConstants::KeyDefinitions;
+    const std::string page = *isAlert ? std::string(Biometric::PAGE_NAME_CONFIRM_BIOMETRIC) : splashAppLaunchPage();
+    AnalyticsDataManager::sharedInstance().trackAction(
+        std::string(Biometric::PAGE_NAME_DECLINE_TOUCHID),
+        AnalyticsDictionary{
+            {std::string(Keys::KEY_APP_SITE_SECTION),
+             std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SECTION_MY_VELTRO_APP)},
+            {std::string(Keys::KEY_APP_SITE_SUBSECTION), splashLogin()},
+            {std::string(Keys::KEY_APP_PAGENAME), page},
+            {std::string(Keys::KEY_APP_PAGENAME_ONLCLICK), page},
+            {std::string(Keys::KEY_APP_TOUCHID_ENABLED), "enabled"},
+        });
+}
+
+void TouchIDSplashPresenter::reportSuccess() {
+    trackPage(std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_BILLING),
+              std::string(Biometric::PAGE_NAME_TOUCHID_CONFIRMED));
+}
+
+void TouchIDSplashPresenter::reportFailure(const std::string& message, const std::string& pageName) {
+    trackPage(splashLogin(), pageName,
+              AnalyticsDictionary{{std::string(AnalyticsConstants::KeyDefinitions::KEY_APP_MESSAGE), message}});
+}
+
+void TouchIDSplashPresenter::reportErrorAnalytics(const std::string& pageName,
+                                                  const std::shared_ptr<ErrorEntity>& errorEntity) {
+    trackPage(splashLogin(), pageName, {}, errorEntity);
+}
+
+void TouchIDSplashPresenter::reportTouchIdSpalsh() {
+    trackPage(splashLogin(), std::string(Biometric::PAGE_NAME_BIOMETRIC_LOGIN));
 }
 
 void TouchIDSplashPresenter::authenticateTouchID() {
+    reportAnalytics(true, true);
     std::weak_ptr<TouchIDSplashPresenter> weak = splashSelf();
     // The check answers on the sensor's queue; the page reacts on the main queue.
     TouchIDManager().touchIDAuthenticate(
@@ -55,16 +105,21 @@ void TouchIDSplashPresenter::authenticateTouchID() {
                 auto self = weak.lock();
                 if (!self || !error) return;
                 if (error->errorConstant != ErrorConstants::error_EXTERNAL) {
+                    self->reportErrorAnalytics(splashAppLaunchPage(), error);
                     self->displayTouchIDError();
+                } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_CANCELED)) {
+                    // The page stays.
+                    self->reportAnalytics(false, true);
                 } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_LOCKOUT) ||
                            splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_PERMISSION_DENIED)) {
                     self->handleSuccess();
                 } else if (splashHasCode(error, BiometricsError::ERROR_BIOMETRICS_MODIFIED)) {
                     if (auto page = self->touchIDSplashViewController()) {
-                        self->showErrorAlertMessage("", getLocalizedString("TouchID.Modified.Error"), page, false);
+                        const auto message = getLocalizedString("TouchID.Modified.Error");
+                        self->reportFailure(message, std::string(Biometric::PAGE_NAME_TOUCHID_WARNING));
+                        self->showErrorAlertMessage("", message, page, false);
                     }
                 }
-                // A cancel keeps the page.
             });
         });
 }
@@ -77,9 +132,13 @@ void TouchIDSplashPresenter::enrol() {
             TouchIDManager::setUsername(page && page->username() ? *page->username() : std::string());
             TouchIDManager::setIsTouchIDActive(true);
             TouchIDManager::setIsTouchIDEnabled(true);
+            self->reportSuccess();
             self->handleSuccess();
         },
-        [self](std::shared_ptr<ErrorEntity>) { self->displayTouchIDError(); });
+        [self](std::shared_ptr<ErrorEntity> error) {
+            self->displayTouchIDError();
+            self->reportErrorAnalytics(splashAppLaunchPage(), error);
+        });
 }
 
 void TouchIDSplashPresenter::declineTouchID() {

@@ -4,6 +4,8 @@
 #include "VeltroCommon/Domain/Session/AccountRoleType.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace veltro {
 
@@ -28,6 +30,12 @@ public:
     // under the role and step-up checks, or runs the completion (else resets
     // the tabs) and dismisses the sign-in's presentation.
     virtual void launchLoginInterceptItem(AccountRoleType userRole = AccountRoleType::account_authorized);
+    // A page report, or the decline action when both flags are given and not both true.
+    virtual void reportAnalytics(std::optional<bool> accepted, std::optional<bool> isAlert);
+    virtual void reportSuccess();
+    virtual void reportFailure(const std::string& message, const std::string& pageName);
+    virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
+    virtual void reportTouchIdSpalsh();
 
 private:
     std::shared_ptr<TouchIDSplashPresenter> splashSelf();

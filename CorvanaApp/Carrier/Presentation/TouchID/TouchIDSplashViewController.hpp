@@ -44,6 +44,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The navigation bar shows again for the screen that follows.
+    void viewWillDisappear(bool animated) override;
 
 private:
     std::optional<AccountRoleType> userRole_;

@@ -88,6 +88,11 @@ TEST(BuildSettings, ResourceFilesHoldEveryValueInItsForm) {
         EXPECT_FALSE(settings->keychainGroup().empty());
         EXPECT_TRUE(platform::AppContainer::isPlainFileName(settings->appGroup())) << settings->appGroup();
         EXPECT_TRUE(settings->defaultMDN().size() == 10 && allOf(settings->defaultMDN(), digit));
+        // The feedback mail row needs one plain address.
+        const auto& feedback = settings->feedbackEmail();
+        EXPECT_TRUE(std::count(feedback.begin(), feedback.end(), '@') == 1 &&
+                    feedback.find_first_of(" ?&") == std::string::npos)
+            << feedback;
         // Chat eligibility identifiers: three capitals, thirteen digits, one capital.
         const std::string& session = settings->chatSessionId();
         EXPECT_TRUE(session.size() == 17 && allOf(session.substr(0, 3), upper) &&

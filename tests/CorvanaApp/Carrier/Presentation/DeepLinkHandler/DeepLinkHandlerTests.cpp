@@ -285,7 +285,7 @@ TEST_F(DeepLinkHandlerTest, HelpWordsStartTheirFlowOnlyWhereTheTopScreenOffersIt
 
 // --- Links the router cannot handle ---------------------------------------------------
 
-TEST_F(DeepLinkHandlerTest, OnlyWebLinksMayBeOpenedOutside) {
+TEST_F(DeepLinkHandlerTest, OnlyWebLinksAndTheSettingsLinkMayBeOpenedOutside) {
     struct OutsideCase {
         std::string link;
         bool outside;
@@ -300,6 +300,8 @@ TEST_F(DeepLinkHandlerTest, OnlyWebLinksMayBeOpenedOutside) {
         {"javascript:alert(1)", false},
         {"https:///nohost", false},
         {"not a link", false},
+        {"app-settings:", true},
+        {"app-settings:veltro://usage", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DeepLinkHandler::mayOpenOutside(c.link), c.outside) << c.link;

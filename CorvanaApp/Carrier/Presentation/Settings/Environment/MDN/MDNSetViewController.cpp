@@ -1,0 +1,88 @@
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNTextFieldManager.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace veltro {
+
+std::shared_ptr<MDNSetViewController> MDNSetViewController::makeScene() {
+    auto page = AppBaseViewController::fromInterfaceFile<MDNSetViewController>();
+    page->setPresenterObject(std::make_shared<MDNPresenter>());
+    page->textFieldManager_ = std::make_shared<MDNTextFieldManager>();
+    return page;
+}
+
+std::shared_ptr<MDNPresenter> MDNSetViewController::presenter() const {
+    return std::dynamic_pointer_cast<MDNPresenter>(presenterObject());
+}
+
+void MDNSetViewController::viewDidLoad() {
+    AppBaseViewController::viewDidLoad();
+    auto self = std::static_pointer_cast<MDNSetViewController>(shared_from_this());
+    std::weak_ptr<MDNSetViewController> weak = self;
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    stack->setSpacing(12);
+    stack->setLayoutMargins({16, 16, 16, 16});
+    auto caption = std::make_shared<platform::Label>();
+    caption->setText("Current MDN");
+    mdnNumberLbl_ = std::make_shared<platform::Label>();
+    mdnNumberLbl_->setAccessibilityIdentifier("mdn.current");
+    mdnTextField_ = std::make_shared<platform::TextField>();
+    mdnTextField_->setPlaceholder("New MDN");
+    mdnTextField_->setKeyboardType(platform::KeyboardType::phonePad);
+    mdnTextField_->setAccessibilityLabel("New MDN");
+    if (!textFieldManager_) textFieldManager_ = std::make_shared<MDNTextFieldManager>();
+    textFieldManager_->setSetViewController(self);
+    mdnTextField_->setDelegate(textFieldManager_);
+    cancelBtn_ = std::make_shared<platform::Button>();
+    cancelBtn_->setTitle("Cancel");
+    cancelBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto page = weak.lock()) page->cancelBtnClk();
+    });
+    saveBtn_ = std::make_shared<platform::Button>();
+    saveBtn_->setTitle("Save");
+    saveBtn_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto page = weak.lock()) page->saveBtnClk();
+    });
+    // Save starts off: no number of ten characters is typed yet.
+    saveBtn_->setEnabled(false);
+    for (const auto& part : std::vector<std::shared_ptr<platform::View>>{caption, mdnNumberLbl_, mdnTextField_,
+                                                                        cancelBtn_, saveBtn_}) {
+        stack->addArrangedSubview(part);
+    }
+    view()->addSubview(stack);
+}
+
+void MDNSetViewController::viewWillAppear(bool animated) {
+    AppBaseViewController::viewWillAppear(animated);
+    if (auto shown = presenter()) shown->presentCurrentMDN();
+}
+
+void MDNSetViewController::cancelBtnClk() {
+    if (mdnTextField_) mdnTextField_->setText("");
+}
+
+void MDNSetViewController::saveBtnClk() {
+    if (!mdnTextField_) return;
+    mdnTextField_->resignFirstResponder();
+    if (auto saving = presenter()) saving->newChangeMDN(mdnTextField_->text());
+}
+
+void MDNSetViewController::setMDNNumber(const std::string& number) {
+    if (mdnNumberLbl_) mdnNumberLbl_->setText(number);
+}
+
+void MDNSetViewController::enableSaveButton() {
+    if (saveBtn_) saveBtn_->setEnabled(true);
+}
+
+void MDNSetViewController::disableSaveButton() {
+    if (saveBtn_) saveBtn_->setEnabled(false);
+}
+
+} // namespace veltro

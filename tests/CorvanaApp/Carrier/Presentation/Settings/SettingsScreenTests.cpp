@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/SettingsPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
+#include "KZQLocationSDK/KZQLocation.hpp"
+#include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/Security/Keychain.hpp"
+#include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Session/SessionRepository.hpp"
+#include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+namespace veltro::testing {
+namespace settings_screen_tests {
+
+using platform::UIDriver;
+
+constexpr const char* kOwnerSubscriber = "SSID-SUB-100000001-01";
+
+class SettingsScreenTest : public SandboxScreenTest {
+protected:
+    void SetUp() override {
+        SandboxScreenTest::SetUp();
+        platform::BiometricDevice::simulate(platform::BiometryType::touchID);
+        // The device session's account data as the Sandbox gives it: not a government account.
+        rizirara::AuthenticationInteractorImpl().magLogin([] {}, [](std::shared_ptr<ErrorEntity>) {}, nullptr);
+        loop->runUntilIdle();
+        auto account = SessionRepository::sharedInstance()->getMagAccountData();
+        ASSERT_TRUE(account && account->isGovernmentAccount() == std::optional<bool>(false));
+    }
+    void TearDown() override {
+        kzq::KZQLocation::stop();
+        platform::BiometricDevice::reset();
+        SandboxScreenTest::TearDown();
+    }
+    // The overflow menu's Settings: the storyboard's stack presented over the tab bar.
+    std::shared_ptr<SettingsViewController> openSettings() {
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(
+            platform::Storyboard::named("Settings")->instantiateInitialViewController());
+        EXPECT_TRUE(stack);
+        if (!stack) return nullptr;
+        topScreen()->present(stack, false);
+        loop->runUntilIdle();
+        return std::dynamic_pointer_cast<SettingsViewController>(stack->topViewController());
+    }
+    std::shared_ptr<platform::Switch> switchOf(const std::string& title) {
+        auto cell = UIDriver::scrollToText<ListRowSwitch01TableViewCell>(window, title);
+        return cell ? cell.view->switchControl() : nullptr;
+    }
+    int preferencePuts() const {
+        int puts = 0;
+        for (const auto& request : transport->requests()) {
+            puts += request.method == "PUT" && request.url.find("/updtcustpreferences") != std::string::npos;
+        }
+        return puts;
+    }
+    std::size_t uploadedEventsOf(const std::string& subscriber) const {
+        std::size_t events = 0;
+        for (const auto& batch : server->collectionBatches().all()) {
+            for (const auto& id : batch.subscriberIds) events += id == subscriber;
+        }
+        return events;
+    }
+    // The remote configuration as the launch downloads it.
+    void downloadConfiguration() {
+        bool loaded = false;
+        ConfigManager().setConfigData([&] { loaded = true; }, [](std::shared_ptr<ErrorEntity>) {},
+                                      [](std::function<void()> work) { work(); });
+        loop->runUntilIdle();
+        ASSERT_TRUE(loaded);
+    }
+    std::size_t rowCount(const SettingsViewController& page) const {
+        const auto& shown = page.tableViewManager()->dataManager();
+        std::size_t rows = 0;
+        for (int section = 0; shown && section < shown->numberOfSections(); ++section) rows += shown->numberOfRows(section);
+        return rows;
+    }
+};
+
+TEST_F(SettingsScreenTest, ShowsTheTableAndTheDeveloperRowsInQABuildsOnly) {
+    for (const bool qa : {true, false}) {
+        VeltroCommon::shared()->setIsQAMode(qa);
+        auto page = openSettings();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->navigationTitle(), getLocalizedString("Settings.Title"));
+        for (const char* key : {"Settings.Notifications.OpenSettings", "LocationPreference.OptIn.Title",
+                                "Settings.Acknowledgements.Heading", "Settings.Privacy.PrivacyPolicy"}) {
+            EXPECT_TRUE(UIDriver::scrollToText(window, getLocalizedString(key))) << key;
+        }
+        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, "MDN")), qa);
+        EXPECT_EQ(static_cast<bool>(UIDriver::scrollToText(window, "Environment")), qa);
+        EXPECT_FALSE(UIDriver::scrollToText(window, "IP Addresses")) << "no screen answers that row";
+        ASSERT_TRUE(UIDriver::tapBarButton(window, getLocalizedString("Close")).ok());
+        loop->runUntilIdle();
+        EXPECT_FALSE(tabs->presentedViewController()) << "Close dismisses the whole stack";
+    }
+}
+
+TEST_F(SettingsScreenTest, TheEighthTapOnTheAboutRowRevealsTheAnalyticsSwitchOnce) {
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    const auto rows = rowCount(*page);
+    const std::string about = getLocalizedString("Settings.About.Version") + ": ";
+    for (int tap = 1; tap <= 9; ++tap) {
+        ASSERT_TRUE(UIDriver::tapText(window, about, platform::TextMatch::contains).ok()) << tap;
+        loop->runUntilIdle();
+        EXPECT_EQ(rowCount(*page), tap < 8 ? rows : rows + 2) << "after tap " << tap;
+    }
+    auto shown = switchOf(SettingsPresenterImpl::kAnalyticsIdLabel);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(UIDriver::toggle(shown).ok());
+    auto stored = platform::UserDefaults::standard()->object(std::string(UserDefaultsConstants::sendAnalyticsIDPreference));
+    ASSERT_TRUE(stored && stored->asDictionary());
+    const auto& choice = *stored->asDictionary();
+    EXPECT_EQ(choice.at("toggleOnkey"), platform::PropertyValue(shown->isOn()));
+    EXPECT_TRUE(choice.at("toggleOnDateKey").isDate());
+}
+
+TEST_F(SettingsScreenTest, RowsOpenTheirScreensAndTheNotificationsRowTheSystemsSettingsLink) {
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Settings.Notifications.OpenSettings")).ok());
+    loop->runUntilIdle();
+    const auto& opened = platform::Application::shared()->openedURLs();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().rfind(platform::Application::kOpenSettingsURLString, 0), 0u) << opened.back();
+
+    ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Settings.Acknowledgements.Heading")).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<AcknowledgementViewController>(page->navigationController()->topViewController()))
+        << "pushed inside the settings stack";
+}
+
+TEST_F(SettingsScreenTest, TurningBiometricSignInOffRemovesTheKeychainItemAndReports) {
+    TouchIDManager::setIsTouchIDEnabled(true);
+    TouchIDManager::setIsTouchIDActive(true);
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    std::string title = getLocalizedString("TouchID.Button.UseTouchID");
+    if (const auto at = title.find("%@"); at != std::string::npos) title.replace(at, 2, "Touch ID");
+    auto biometric = switchOf(title);
+    ASSERT_TRUE(biometric);
+    EXPECT_TRUE(biometric->isOn());
+    analytics->events.clear();
+    ASSERT_TRUE(UIDriver::toggle(biometric).ok());
+    EXPECT_FALSE(TouchIDManager::isTouchIDEnabled());
+    EXPECT_FALSE(TouchIDManager::isTouchIDActive());
+    ASSERT_GE(analytics->events.size(), 2u);
+    EXPECT_EQ(analytics->events[0].name, "Toggle Touch ID");
+    EXPECT_EQ(analytics->events[0].data.at("app.widgetInteraction"), "MyVeltroApp:Touch IDdisabled");
+    EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : Settings : Fingerprint Access Unchecked");
+
+    analytics->events.clear();
+    ASSERT_TRUE(UIDriver::toggle(biometric).ok());
+    EXPECT_TRUE(TouchIDManager::isTouchIDEnabled());
+    EXPECT_FALSE(TouchIDManager::isTouchIDActive()) << "turning on only records the wish";
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].data.at("app.touchIDEnabled"), "enabled for app");
+}
+
+// Sharing on: the preference is stored, sent once, and the framework starts
+// for the user's subscriber id, collects and uploads; off: it stops, uploads
+// nothing more and its store is empty.
+TEST_F(SettingsScreenTest, LocationSharingStartsAndStopsTheFramework) {
+    server->setConfigValue("veltroLocationSDKstatus", "true");
+    downloadConfiguration();
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    auto sharing = switchOf(getLocalizedString("LocationPreference.OptIn.Title"));
+    ASSERT_TRUE(sharing);
+    EXPECT_FALSE(sharing->isOn());
+    ASSERT_TRUE(UIDriver::toggle(sharing).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(platform::UserDefaults::standard()->boolForKey(std::string(UserDefaultsConstants::locationSDKPreference)));
+    EXPECT_EQ(preferencePuts(), 1);
+    auto framework = kzq::KZQLocation::sharedInstance();
+    ASSERT_TRUE(framework->started());
+    ASSERT_TRUE(UIDriver::waitUntil([&] { return !framework->getAllRecords().empty(); }, 120, "a record").ok());
+    ASSERT_TRUE(UIDriver::waitUntil([&] { return uploadedEventsOf(kOwnerSubscriber) > 0; }, 600, "an upload").ok());
+
+    ASSERT_TRUE(UIDriver::toggle(sharing).ok());
+    loop->runUntilIdle();
+    EXPECT_FALSE(framework->started());
+    EXPECT_TRUE(framework->getAllRecords().empty());
+    EXPECT_EQ(preferencePuts(), 2);
+    const auto uploads = server->collectionBatches().count();
+    loop->advance(900);
+    loop->runUntilIdle();
+    EXPECT_EQ(server->collectionBatches().count(), uploads) << "nothing more is sent";
+    EXPECT_TRUE(kzq::KZQLocation::sharedInstance()->getAllRecords().empty());
+}
+
+} // namespace settings_screen_tests
+} // namespace veltro::testing

@@ -1,0 +1,103 @@
+#include "ScreenRenderTest.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace settings_render_tests {
+
+using platform::UIDriver;
+
+// The overflow menu's Settings and the pages it leads to, drawn over the
+// Sandbox's device session with a simulated fingerprint sensor; the grabs are
+// left in the build folder for a person to look at.
+class SettingsRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::SandboxScreenTest> {
+protected:
+    void SetUp() override {
+        RenderedScreenTest::SetUp();
+        platform::BiometricDevice::simulate(platform::BiometryType::touchID);
+        // The device session's account data as the Sandbox gives it (not a government account).
+        rizirara::AuthenticationInteractorImpl().magLogin([] {}, [](std::shared_ptr<veltro::ErrorEntity>) {}, nullptr);
+        loop->runUntilIdle();
+    }
+    void TearDown() override {
+        platform::BiometricDevice::reset();
+        RenderedScreenTest::TearDown();
+    }
+    std::shared_ptr<platform::NavigationController> presentSettings() {
+        auto stack = std::dynamic_pointer_cast<platform::NavigationController>(
+            platform::Storyboard::named("Settings")->instantiateInitialViewController());
+        topScreen()->present(stack, false);
+        draw();
+        return stack;
+    }
+    template <typename Page>
+    std::shared_ptr<Page> openRow(const std::string& title) {
+        auto stack = presentSettings();
+        EXPECT_TRUE(UIDriver::tapText(window, title).ok()) << title;
+        draw();
+        return std::dynamic_pointer_cast<Page>(stack->topViewController());
+    }
+};
+
+TEST_F(SettingsRenderTest, ThePlainSettingsPage) {
+    veltro::VeltroCommon::shared()->setIsQAMode(false);
+    presentSettings();
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Settings.Title"))));
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("LocationPreference.OptIn.Title"))));
+    EXPECT_GT(qttest::saveGrab(root(), "settings-plain"), 1000u);
+}
+
+TEST_F(SettingsRenderTest, TheDeveloperRowsOfAQABuild) {
+    presentSettings();
+    ASSERT_TRUE(UIDriver::scrollToText(window, "MDN"));
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "Environment"));
+    EXPECT_GT(qttest::saveGrab(root(), "settings-qa"), 1000u);
+}
+
+TEST_F(SettingsRenderTest, TheEnrolmentPage) {
+    auto splash = std::dynamic_pointer_cast<veltro::TouchIDSplashViewController>(
+        platform::Storyboard::named("TouchIDSplash")->instantiateInitialViewController());
+    ASSERT_TRUE(splash);
+    splash->setUsername(std::string("owner1"));
+    splash->setUserRole(veltro::AccountRoleType::account_owner);
+    topScreen()->present(platform::NavigationController::make(splash), false);
+    draw();
+    EXPECT_TRUE(qttest::findShown<QPushButton>(root(), QString::fromStdString(veltro::getLocalizedString("TouchID.Button.NotNow"))));
+    EXPECT_GT(qttest::saveGrab(root(), "settings-enrolment"), 1000u);
+}
+
+TEST_F(SettingsRenderTest, TheEnvironmentSelectorWithItsPicker) {
+    auto page = openRow<veltro::EnvironmentSelectorViewController>("Environment");
+    ASSERT_TRUE(page);
+    EXPECT_GT(qttest::saveGrab(root(), "settings-environment"), 1000u);
+    ASSERT_TRUE(UIDriver::tapText(window, "Change Environment").ok());
+    draw();
+    EXPECT_GT(qttest::saveGrab(root(), "settings-environment-picker"), 1000u);
+}
+
+TEST_F(SettingsRenderTest, TheMDNOverride) {
+    auto page = openRow<veltro::MDNSetViewController>("MDN");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::typeText(page->mdnTextField(), "5555550199").ok());
+    draw();
+    EXPECT_GT(qttest::saveGrab(root(), "settings-mdn"), 1000u);
+}
+
+} // namespace settings_render_tests
