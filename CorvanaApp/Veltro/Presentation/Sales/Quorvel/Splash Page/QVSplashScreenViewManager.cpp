@@ -12,7 +12,6 @@
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
-#include "VeltroUICommon/Style/Formatters.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 
 #include <vector>
@@ -44,10 +43,14 @@ void QVSplashScreenViewManager::build(const rizirara::LumoraContentEntity::Compo
     std::vector<std::string> bullets;
     bullets.reserve(aemContent.splashDescriptionBullets.size());
     for (const auto& bullet : aemContent.splashDescriptionBullets) bullets.push_back(bullet.text);
-    auto listText = veltroui::Formatters::bulletFormat(StringFormatting::getEnumeratedTextList(bullets), kListHeadIndent);
-    platform::TextAttributes font;
-    font.font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1, false);
-    listText.addAttributes({0, listText.string().size()}, font);
+    // The entries carry their own numbers: the list is indented, not bulleted again.
+    platform::TextAttributes listLook;
+    platform::ParagraphStyle indented;
+    indented.headIndent = kListHeadIndent;
+    listLook.paragraph = indented;
+    listLook.font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1, false);
+    platform::AttributedString listText;
+    listText.append(StringFormatting::getEnumeratedTextList(bullets), listLook);
     if (aemContent.splashDescriptionBullets.empty()) {
         list->setHidden(true);
     } else {
