@@ -75,6 +75,9 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/DeviceWall/ReserveDeviceWallViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Splash Page/QVSplashScreenViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PricingOptions/PricingOptionsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Trade-In/AALTradeInViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
@@ -407,6 +410,14 @@ void AppStoryboards::registerAll() {
         [] { return PhoneWallViewController::makeScene(); }, true);
     // The new-device product page and the views it loads by nib name.
     ProductDetailsViewController::registerScene();
+    // The reservation programme: its information page, the first screen of the flow,
+    Storyboard::registerScene(
+        QVSplashScreenViewController::kStoryboard, QVSplashScreenViewController::kStoryboard,
+        [] { return QVSplashScreenViewController::makeScene(); }, true);
+    // the wall of reservable devices,
+    ReserveDeviceWallViewController::registerScene();
+    // and the product page, where the picked device is reserved in a storage and colour.
+    QVProductDetailsViewController::registerScene();
     // How the customer pays for the picked device, and the nibs it loads by name.
     PricingOptionsViewController::registerScene();
     // The trade-in step: the form of a new line's traded-in device, and the upgraded line's device.

@@ -216,6 +216,25 @@ std::vector<CatalogueScreen> makeCatalogue() {
         rizirara::ShoppingEntity::shared()->itemId = "ITEM-TP13-128-MID";
         return pushScene(t, Tab::shop, "ProductDetails");
     });
+    // The reservation programme's screens, in the upgrade of line 1: its
+    // information page, the wall of reservable phones and one phone's page.
+    add("QVSplashScreen", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::setCampaign(rizirara::ShoppingEntity::Campaign::quorvel);
+        return pushScene(t, Tab::account, "QVSplashScreen");
+    });
+    add("ReserveDeviceWall", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::setCampaign(rizirara::ShoppingEntity::Campaign::quorvel);
+        rizirara::ShoppingEntity::shared()->flow = rizirara::ShoppingEntity::Flow::upgrade;
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        return pushScene(t, Tab::account, "ReserveDeviceWall");
+    });
+    add("QVProductDetails", [](SandboxScreenTest& t) {
+        rizirara::ShoppingEntity::setCampaign(rizirara::ShoppingEntity::Campaign::quorvel);
+        rizirara::ShoppingEntity::shared()->flow = rizirara::ShoppingEntity::Flow::upgrade;
+        rizirara::ShoppingEntity::shared()->setDeviceType(rizirara::ShoppingEntity::DeviceType::phones);
+        rizirara::ShoppingEntity::shared()->itemId = "QV-PHONE-X-128-BLUE";
+        return pushScene(t, Tab::account, "QVProductDetails");
+    });
     // How to pay for that Testphone 13: in the upgrade of line 1, and when a
     // line is added (with the switch between bringing a number and a new one).
     add("PricingOptions", [](SandboxScreenTest& t) {

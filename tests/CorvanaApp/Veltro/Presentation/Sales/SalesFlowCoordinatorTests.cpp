@@ -315,7 +315,8 @@ TEST_F(SalesFlowTest, StepsThatPushTheirNextScreen) {
 }
 
 TEST_F(SalesFlowTest, AStepWhoseScreenDoesNotExistYetPushesNothingAndSaysSo) {
-    // The reservation's product page is a screen the application does not hold yet.
+    // No storyboard is registered: the reservation's product page does not exist.
+    Storyboard::unregisterAll();
     auto caller = standAt("ReserveDeviceWallPresenter");
     const auto before = selectedStack()->viewControllers();
     caller->next(Step::quorvelDeviceWall);

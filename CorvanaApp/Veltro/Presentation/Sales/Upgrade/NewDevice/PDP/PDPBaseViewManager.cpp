@@ -1,16 +1,23 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/PDPBaseViewManager.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/IdentifiedViewTapGestureRecognizer.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowLabelWithCircleViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/PDPBasePresenter.hpp"
+#include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+
+#include <algorithm>
 
 namespace veltro {
 
@@ -57,6 +64,46 @@ std::shared_ptr<platform::View> PDPBaseViewManager::createExtraDetailsView(
         viewID));
     content->setAccessibilityLabel(title);
     return content;
+}
+
+void PDPBaseViewManager::replaceDeviceDetailsCard(const std::shared_ptr<platform::StackView>& main,
+                                                  const std::shared_ptr<platform::View>& content) {
+    if (auto previous = deviceDetailsCard_) {
+        if (main) main->removeArrangedSubview(previous);
+        previous->removeFromSuperview();
+        deviceDetailsCard_.reset();
+    }
+    auto card = veltroui::StackViews::getCardView(content, true);
+    if (!card) return;
+    deviceDetailsCard_ = card;
+    if (main) main->insertArrangedSubview(card, 0);
+}
+
+void PDPBaseViewManager::addSizeChoosers(platform::StackView& stackView, const std::shared_ptr<PDPBasePresenter>& presenter,
+                                         const std::vector<std::shared_ptr<const SizeChoice>>& choices,
+                                         std::size_t selected) {
+    for (std::size_t start = 0; start < choices.size(); start += kSizesPerRow) {
+        const std::size_t end = std::min(choices.size(), start + kSizesPerRow);
+        auto chooser = SizeChooser::make();
+        chooser->setDelegate(presenter);
+        chooser->setChoices({choices.begin() + static_cast<std::ptrdiff_t>(start),
+                             choices.begin() + static_cast<std::ptrdiff_t>(end)});
+        if (selected >= start && selected < end) chooser->setCurrentSelection(selected - start);
+        stackView.addArrangedSubview(chooser);
+        stackView.setSpacing(10);
+    }
+}
+
+void PDPBaseViewManager::addShipDateRow(platform::StackView& stackView, const std::string& shipDate) {
+    auto line = std::dynamic_pointer_cast<ListRowLabelWithCircleViewCell>(
+        Utils::getViewFromNib(ListRowLabelWithCircleViewCell::kNibName));
+    if (!line) return;
+    UIUtil::drawCircleWithColor(veltroui::Colors::appGreenColor(), *line->circleView(), 0, 5, 5);
+    line->setCircleViewLeadingConstraint(10);
+    line->titleLabel()->setAttributedText(StyledText::getAttributedText(shipDate, ornamentable::FontStyle::Legal,
+                                                                        std::nullopt, platform::FontWeight::medium, false));
+    veltroui::StackViews::addSpacerView(stackView, platform::Color::clear(), 10);
+    stackView.addArrangedSubview(line->contentView());
 }
 
 } // namespace veltro

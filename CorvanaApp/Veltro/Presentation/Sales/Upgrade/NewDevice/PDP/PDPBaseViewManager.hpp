@@ -3,8 +3,10 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/DeviceOverview/DeviceOverviewViewController.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/NewDeviceContent.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class StackView;
@@ -18,6 +20,7 @@ namespace veltro {
 
 class IdentifiedViewTapGestureRecognizer;
 class PDPBasePresenter;
+class SizeChoice;
 
 // What the product pages' layouts share: the card around the device's
 // details, and the device-overview rows (overview, key features, what's in
@@ -43,6 +46,20 @@ public:
     virtual std::shared_ptr<platform::View> createExtraDetailsView(const std::shared_ptr<PDPBasePresenter>& presenter,
                                                                    const std::string& title, SectionName viewID,
                                                                    RowAction action);
+
+protected:
+    static constexpr std::size_t kSizesPerRow = 4;
+
+    // The device card of `content` in place of the previous one, at the top
+    // of the page's stack; nothing when no card can be made.
+    void replaceDeviceDetailsCard(const std::shared_ptr<platform::StackView>& main,
+                                  const std::shared_ptr<platform::View>& content);
+    // The storage choices in rows of four, the row of `selected` showing it
+    // chosen, each chooser reporting to the presenter.
+    static void addSizeChoosers(platform::StackView& stackView, const std::shared_ptr<PDPBasePresenter>& presenter,
+                                const std::vector<std::shared_ptr<const SizeChoice>>& choices, std::size_t selected);
+    // The ship date with its green dot under the colours; nothing when its row does not load.
+    static void addShipDateRow(platform::StackView& stackView, const std::string& shipDate);
 
 private:
     std::shared_ptr<veltroui::CardView> deviceDetailsCard_;

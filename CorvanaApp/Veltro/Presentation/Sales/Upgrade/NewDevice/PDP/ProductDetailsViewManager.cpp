@@ -159,16 +159,7 @@ void ProductDetailsViewManager::buildDeviceCustomization(const rizirara::SalesAl
          {std::shared_ptr<platform::View>(header), storage, colors, dealsView}) {
         StackViews::addOptionalArrangedSubview(*stack, block);
     }
-    auto main = mainStackView_.lock();
-    if (auto previous = deviceDetailsCard()) {
-        if (main) main->removeArrangedSubview(previous);
-        previous->removeFromSuperview();
-        setDeviceDetailsCard(nullptr);
-    }
-    auto card = StackViews::getCardView(stack, true);
-    if (!card) return;
-    setDeviceDetailsCard(card);
-    if (main) main->insertArrangedSubview(card, 0);
+    replaceDeviceDetailsCard(mainStackView_.lock(), stack);
 }
 
 std::shared_ptr<ProductDetailsView> ProductDetailsViewManager::buildDeviceRatingsPrice(
@@ -249,16 +240,7 @@ std::shared_ptr<platform::View> ProductDetailsViewManager::buildStorage(const ri
     }
     const auto& shown = choices[selected];
     view->label()->setText(texts.storageLabelText + " - " + shown->size() + shown->unit());
-    for (std::size_t start = 0; start < choices.size(); start += kSizesPerRow) {
-        const std::size_t end = std::min(choices.size(), start + kSizesPerRow);
-        auto chooser = SizeChooser::make();
-        chooser->setDelegate(owner);
-        chooser->setChoices({choices.begin() + static_cast<std::ptrdiff_t>(start),
-                             choices.begin() + static_cast<std::ptrdiff_t>(end)});
-        if (selected >= start && selected < end) chooser->setCurrentSelection(selected - start);
-        view->stackView()->addArrangedSubview(chooser);
-        view->stackView()->setSpacing(10);
-    }
+    addSizeChoosers(*view->stackView(), owner, choices, selected);
     return view;
 }
 
@@ -312,17 +294,7 @@ std::shared_ptr<platform::View> ProductDetailsViewManager::buildColors(const riz
     view->label()->setAttributedText(std::move(label));
 
     const std::string outOfStock = inStock ? std::string() : texts.outOfStockText;
-    if (!shipDate.empty() && outOfStock.empty()) {
-        if (auto line = std::dynamic_pointer_cast<ListRowLabelWithCircleViewCell>(
-                Utils::getViewFromNib(ListRowLabelWithCircleViewCell::kNibName))) {
-            UIUtil::drawCircleWithColor(veltroui::Colors::appGreenColor(), *line->circleView(), 0, 5, 5);
-            line->setCircleViewLeadingConstraint(10);
-            line->titleLabel()->setAttributedText(StyledText::getAttributedText(
-                shipDate, FontStyle::Legal, std::nullopt, platform::FontWeight::medium, false));
-            StackViews::addSpacerView(*view->stackView(), platform::Color::clear(), 10);
-            view->stackView()->addArrangedSubview(line->contentView());
-        }
-    }
+    if (!shipDate.empty() && outOfStock.empty()) addShipDateRow(*view->stackView(), shipDate);
     return view;
 }
 

@@ -33,7 +33,7 @@ class TwoButtonsTableViewCell;
 // a pick replaces the device card only.
 class ProductDetailsViewManager : public PDPBaseViewManager {
 public:
-    static constexpr std::size_t kSizesPerRow = 4;
+    using PDPBaseViewManager::kSizesPerRow;
 
     explicit ProductDetailsViewManager(const std::shared_ptr<ProductDetailsPresenter>& presenter);
 
