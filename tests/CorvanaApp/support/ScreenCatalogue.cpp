@@ -445,6 +445,8 @@ std::vector<CatalogueScreen> makeCatalogue() {
     });
     // The store locator, as the Support tab opens it.
     add("FindStore", [](SandboxScreenTest& t) -> Screen { return pushScene(t, Tab::support, "FindStore"); });
+    // The call-back request, as the Support tab's row opens it.
+    add("ContactSupport", [](SandboxScreenTest& t) -> Screen { return pushScene(t, Tab::support, "ContactSupport"); });
     // The pickup-store choice, as the delivery step's change-store button opens it over the step.
     add("ChangeStore", [](SandboxScreenTest& t) -> Screen {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;
