@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingPresenter.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -26,7 +27,10 @@ namespace veltro {
 
 namespace {
 
-constexpr double kTileSide = 150.0;
+constexpr double kCardMargin = 16.0;
+constexpr double kTileInset = 12.0;
+constexpr double kTileSpacing = 8.0;
+constexpr double kTileHeight = 96.0;
 
 } // namespace
 
@@ -46,12 +50,14 @@ std::shared_ptr<SupportLandingViewController> SupportLandingViewController::make
     screen->setTableViewManagerObject(screen->tableManager_);
 
     if (!platform::Nib::exists(SupportCollectionViewCell::kNibName)) SupportCollectionViewCell::registerNib();
+    // Two tiles to a row across the card, which spans the screen's width.
+    const double cardWidth = platform::Screen::main()->bounds().width - 2 * kCardMargin;
     platform::CollectionViewFlowLayout layout;
-    layout.itemSize = {kTileSide, 96.0};
-    layout.minimumInteritemSpacing = 8;
-    layout.minimumLineSpacing = 8;
-    layout.sectionInset = {12, 12, 12, 12};
-    screen->tiles_ = std::make_shared<ExpandedCollectionView>(platform::Rect{}, layout);
+    layout.itemSize = {(cardWidth - 2 * kTileInset - kTileSpacing) / 2 - 1, kTileHeight};
+    layout.minimumInteritemSpacing = kTileSpacing;
+    layout.minimumLineSpacing = kTileSpacing;
+    layout.sectionInset = {kTileInset, kTileInset, kTileInset, kTileInset};
+    screen->tiles_ = std::make_shared<ExpandedCollectionView>(platform::Rect{0, 0, cardWidth, 0}, layout);
     screen->tiles_->awakeFromNib();
     screen->tiles_->setAccessibilityIdentifier("supportLanding.tiles");
     screen->tiles_->registerNib(SupportCollectionViewCell::kNibName, CollectionViewManager::kReuseIdentifier);
@@ -98,10 +104,14 @@ void SupportLandingViewController::viewDidLoad() {
     searchRow->addArrangedSubview(searchButton_);
     searchView_ = searchRow;
 
-    collectionContentView_ = std::make_shared<platform::View>();
-    collectionContentView_->setAccessibilityIdentifier("supportLanding.tileCard");
-    collectionContentView_->setBackgroundColor(veltroui::Colors::appWhiteColor());
-    if (tiles_) collectionContentView_->addSubview(tiles_);
+    // The card lays its tiles out at its own width, two to a row.
+    auto card = std::make_shared<platform::StackView>();
+    card->setAxis(platform::StackView::Axis::vertical);
+    card->setLayoutMargins({0, kCardMargin, 0, kCardMargin});
+    card->setAccessibilityIdentifier("supportLanding.tileCard");
+    card->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    if (tiles_) card->addArrangedSubview(tiles_);
+    collectionContentView_ = card;
 
     page_ = std::make_shared<platform::StackView>();
     page_->setAxis(platform::StackView::Axis::vertical);
