@@ -5,6 +5,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseIn.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseOut.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FavouriteButtonView.hpp"
@@ -252,13 +254,32 @@ void FindStoreViewController::showFilterState(StoreFilter filter, bool on) {
 }
 
 void FindStoreViewController::filterButtonClick(StoreFilter filter) {
-    showFilterState(filter, !isFilterOn(filter));
+    const bool on = !isFilterOn(filter);
+    showFilterState(filter, on);
+    if (auto button = filterButton(filter)) animateColorChange(*button, on);
     auto owner = presenter();
     if (!owner) return;
     const bool sales = isFilterOn(Filter::sales), repair = isFilterOn(Filter::repair),
                spanish = isFilterOn(Filter::spanish), payment = isFilterOn(Filter::payment);
     owner->filterClickAnalytics(sales, repair, spanish, payment);
     owner->filter(sales, repair, spanish, payment);
+}
+
+void FindStoreViewController::animateColorChange(const platform::Button& button, bool on) {
+    platform::Point centre{button.frame().width / 2, button.frame().height / 2};
+    for (auto view = button.superview(); view && view != this->view(); view = view->superview()) {
+        centre.x += view->frame().x;
+        centre.y += view->frame().y;
+    }
+    centre.x += button.frame().x;
+    centre.y += button.frame().y;
+    if (on) {
+        filterPulse_ = PulseOut::make(1, 40, centre);
+    } else {
+        filterPulse_ = PulseIn::make(1, 27, centre);
+    }
+    filterPulse_->animationDuration = 0.5;
+    filterPulse_->setBackgroundColor(veltroui::Colors::appYellowColor());
 }
 
 // --- Search ----------------------------------------------------------------------------

@@ -29,6 +29,8 @@ class View;
 
 namespace veltro {
 
+class PulseLayer;
+
 class FindStoreTableViewManager;
 
 // The store locator (storyboard "FindStore"): the map with the store pins,
@@ -105,7 +107,11 @@ public:
     void searchBarSearchButtonClicked(platform::SearchBar& bar) override;
     void searchBarTextDidBeginEditing(platform::SearchBar& bar) override;
     void findStoresHereClick();
+    // Switches the filter, with a pulse at its button: one growing out of it
+    // when it comes on, one shrinking into it when it goes off.
     void filterButtonClick(StoreFilter filter);
+    // The pulse of the latest filter switch (the desktop window draws none).
+    const std::shared_ptr<PulseLayer>& filterPulse() const { return filterPulse_; }
     // Sends the panel to the preset (and records it as the one to come back to).
     void moveSearchPanel(Position position);
     Position searchPanelPosition() const { return searchPanelPreviousState_; }
@@ -169,6 +175,7 @@ public:
 private:
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
+    void animateColorChange(const platform::Button& button, bool on);
     void setupGestures();
     // Puts the panel at `constant` below its top preset's place, at once.
     void placeSearchPanel(double constant);
@@ -189,6 +196,7 @@ private:
     double searchPanelMiddlePosition_ = 0.0;
     double searchPanelBottomPosition_ = 0.0;
     std::shared_ptr<platform::PanGestureRecognizer> searchPanelPan_;
+    std::shared_ptr<PulseLayer> filterPulse_;
     bool detailsShown_ = false;
 
     std::shared_ptr<platform::MapView> mapView_;

@@ -17,6 +17,8 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseIn.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseOut.hpp"
 #include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -595,6 +597,35 @@ TEST_F(FindStoreScreenTest, AChosenStoreMovesThePanelAndClosingBringsItBack) {
         ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok());
         loop->runUntilIdle();
     }
+}
+
+// Switching a filter pulses at its button: a yellow pulse growing out of it
+// when it comes on, one shrinking into it when it goes off, each once and
+// over half a second.
+TEST_F(FindStoreScreenTest, SwitchingAFilterPulsesAtItsButton) {
+    using Filter = FindStoreViewController::StoreFilter;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    struct Step {
+        const char* name;
+        bool growing;
+        double radius;
+    };
+    for (const auto& step : std::vector<Step>{{"on", true, 40}, {"off", false, 27}}) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(Filter::repair)).ok()) << UIDriver::lastResult().reason();
+        auto pulse = screen->filterPulse();
+        ASSERT_TRUE(pulse);
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<PulseOut>(pulse)), step.growing);
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<PulseIn>(pulse)), !step.growing);
+        EXPECT_DOUBLE_EQ(pulse->radius, step.radius);
+        EXPECT_EQ(pulse->backgroundColor(), std::optional(veltroui::Colors::appYellowColor()));
+        loop->runUntilIdle();
+        ASSERT_TRUE(pulse->addedPulse());
+        EXPECT_DOUBLE_EQ(pulse->addedPulse()->duration, 0.5);
+        EXPECT_EQ(pulse->addedPulse()->repeatCount, 1);
+    }
+    EXPECT_FALSE(screen->isFilterOn(Filter::repair));
 }
 
 } // namespace find_store_screen_tests
