@@ -185,7 +185,7 @@ TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
         auto alert = shownAlert();
         if (c.warned) {
             EXPECT_EQ(screen->mapView()->region(),
-                      centredAt(FindStorePresenter::kFallbackLatitude, FindStorePresenter::kFallbackLongitude));
+                      centredAt(FindStorePresenter::fallbackPoint().first, FindStorePresenter::fallbackPoint().second));
             EXPECT_TRUE(listedStores(*screen).empty());
             ASSERT_EQ(screen->tableViewManager()->data().size(), 1u);
             EXPECT_EQ(screen->tableViewManager()->data()[0].listRowItems.size(), 2u) << "the no-results rows";
