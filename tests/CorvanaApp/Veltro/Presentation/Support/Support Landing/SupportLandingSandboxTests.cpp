@@ -251,9 +251,9 @@ TEST_F(SupportLandingSandbox, RowTapsOpenTheirScreensAndReportThemselves) {
 }
 
 // A page that never loaded its support rows takes the road of the section
-// load's own error: maintenance opens the maintenance screen instead of the
-// refresh view; any other failure offers to load again, and a later failure
-// keeps the rows of the earlier success.
+// load's own error: a refused session or maintenance is handled as such
+// instead of the refresh view; any other failure offers to load again, and a
+// later failure keeps the rows of the earlier success.
 TEST_F(SupportLandingSandbox, AFailedSectionLoadTakesTheRoadOfItsError) {
     auto screen = openSupportTab();
     ASSERT_TRUE(screen);
@@ -271,26 +271,28 @@ TEST_F(SupportLandingSandbox, AFailedSectionLoadTakesTheRoadOfItsError) {
 
     struct Case {
         const char* name;
+        int status;
         std::optional<std::string> body;
-        bool maintenance;
+        bool ownRoad;
     };
     const std::vector<Case> cases{
-        {"a server failure", std::nullopt, false},
-        {"maintenance", R"({"code":"999","message":"The service is down for maintenance."})", true},
+        {"a server failure", 500, std::nullopt, false},
+        {"the session refused", 401, std::nullopt, true},
+        {"maintenance", 503, R"({"code":"999","message":"The service is down for maintenance."})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server->clearFaults();
-        fail(actionsPath, c.body ? 503 : 500, c.body);
+        fail(actionsPath, c.status, c.body);
         forgetCachedAnswers();
         rebuildTabs();
         auto fresh = openSupportTab();
         ASSERT_TRUE(fresh);
         loop->runUntilIdle();
         EXPECT_TRUE(shown(fresh->tableViewManager()).empty());
-        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<EmergencyMessageViewController>(topMost())),
-                  c.maintenance);
-        EXPECT_EQ(static_cast<bool>(fresh->presenter()->refreshView()), !c.maintenance);
+        EXPECT_EQ(static_cast<bool>(fresh->presenter()->refreshView()), !c.ownRoad);
+        if (c.status == 401) EXPECT_TRUE(shownAlert()) << "the session's end is told";
+        if (c.status == 503) EXPECT_TRUE(std::dynamic_pointer_cast<EmergencyMessageViewController>(topMost()));
     }
 }
 
