@@ -147,6 +147,8 @@ void ContactSupportPresenter::buildViewAndDisplay(const std::string& phoneNumber
     field.action = rizirara::Action::SELF;
     field.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_TEXT_FIELD_01.identifier;
     field.titleLabel = getLocalizedString("Report.Issue.Phone");
+    // The field's own name for a screen reader, and its hint when emptied.
+    field.placeholder = field.titleLabel;
     field.textFieldText = formatAsPhone(phoneNumber);
     field.textFieldValidator = TextFieldValidationType::make(TextFieldValidationType::Kind::PhoneNumber);
     field.keyboardType = 4;
