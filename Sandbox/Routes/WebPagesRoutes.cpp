@@ -9,7 +9,8 @@
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
-// The carrier's web pages that the in-app web view opens, from web/<page>.html,
+// The carrier's web pages that the in-app web view opens, from web/<page>.html
+// (the support site's from web/support/<page>.html),
 // the web site's sign-out page "/web/siteminder/logout.fcc" and the content
 // server's device reviews page (web/reviews.html, its device group in the query). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
@@ -41,10 +42,12 @@ void keepWebPageRequest(SandboxServer& server, const RouteCall& call) {
     }
 }
 
-SandboxResponse webPage(SandboxServer& server, const RouteCall& call, const std::string& name) {
+SandboxResponse webPage(SandboxServer& server, const RouteCall& call, const std::string& name,
+                        const std::string& folder = "") {
     keepWebPageRequest(server, call);
     if (!isWebPageName(name)) return RouteAnswers::notFound();
-    std::ifstream in(server.fixturesDir() / "web" / (name + ".html"), std::ios::binary);
+    const auto directory = folder.empty() ? server.fixturesDir() / "web" : server.fixturesDir() / "web" / folder;
+    std::ifstream in(directory / (name + ".html"), std::ios::binary);
     if (!in) return RouteAnswers::notFound();
     std::stringstream page;
     page << in.rdbuf();
@@ -65,6 +68,9 @@ void installWebPagesRoutes(SandboxServer& server) {
                      [s](const RouteCall& call) { return webPage(*s, call, "signed-out"); }});
     server.addRoute({"GET", "/web/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page")); }});
+    // The support site's topic pages and its search (web/support/<page>.html).
+    server.addRoute({"GET", "/web/support/{page}", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "support"); }});
     // The device reviews page of the remote configuration's "sales_reviews_url", in both languages.
     for (const char* language : {"en_us", "es_us"}) {
         server.addRoute({"GET", std::string("/content/app/veltro/") + language + "/shop/reviews.html", ServerKind::Content,

@@ -93,7 +93,9 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/TermsAndConditions/LoanAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Plans/PlanDetails/PlanDetailsViewController.hpp"
@@ -259,8 +261,8 @@ void AppStoryboards::registerAll() {
         UsageLandingViewController::kStoryboard, UsageLandingViewController::kStoryboard,
         [] { return UsageLandingViewController::makeScene(); }, true);
     Storyboard::registerScene(
-        "SupportLanding", "SupportLanding",
-        [] { return PlaceholderScreen<TabLandingViewController>::make("Tab.Support"); }, true);
+        SupportLandingViewController::kStoryboard, SupportLandingViewController::kStoryboard,
+        [] { return SupportLandingViewController::makeScene(); }, true);
     // The account landing page of the current line; the Account tab's root
     // stays the Dashboard.
     Storyboard::registerScene(
@@ -480,6 +482,10 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ZidizadeExperienceConfirmationViewController::kStoryboard, ZidizadeExperienceConfirmationViewController::kStoryboard,
         [] { return ZidizadeExperienceConfirmationViewController::makeScene(); }, true);
+    // The call-back request that the Support tab's row opens.
+    Storyboard::registerScene(
+        ContactSupportViewController::kStoryboard, ContactSupportViewController::kStoryboard,
+        [] { return ContactSupportViewController::makeScene(); }, true);
 }
 
 } // namespace veltro

@@ -5,6 +5,8 @@
 #include "VeltroCommon/Shared/Settings/DictionaryFromPlist.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 
+#include <cmath>
+
 namespace veltro {
 
 namespace {
@@ -45,6 +47,21 @@ std::vector<std::string> texts(const PropertyDictionary& dict, const std::string
 const PropertyDictionary* dictionary(const PropertyDictionary& dict, const std::string& key) {
     const auto* value = find(dict, key);
     return value ? value->asDictionary() : nullptr;
+}
+
+std::optional<double> real(const PropertyDictionary& dict, const std::string& key) {
+    const auto* value = find(dict, key);
+    if (const auto* number = value ? value->asDouble() : nullptr) return *number;
+    if (const auto* whole = value ? value->asInteger() : nullptr) return static_cast<double>(*whole);
+    return std::nullopt;
+}
+
+std::optional<MapPoint> readMapPoint(const PropertyDictionary& root, const std::string& key) {
+    const auto* point = dictionary(root, key);
+    const auto latitude = point ? real(*point, "latitude") : std::nullopt;
+    const auto longitude = point ? real(*point, "longitude") : std::nullopt;
+    if (!latitude || !longitude || !(std::abs(*latitude) <= 90) || !(std::abs(*longitude) <= 180)) return std::nullopt;
+    return MapPoint{*latitude, *longitude};
 }
 
 // "environmentGroups" > kind > group, or nothing.
@@ -148,6 +165,7 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
         settings.chatLocationInfo_ = text(*chat, "location");
         settings.chatBrandCode_ = text(*chat, "brandCode");
     }
+    settings.storeLocatorFallback_ = readMapPoint(*root, "storeLocatorFallback");
     return settings;
 }
 

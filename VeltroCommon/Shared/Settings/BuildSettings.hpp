@@ -33,6 +33,12 @@ struct ClientKeySettings {
     const std::string& clientKey(AuthTokenType type) const;
 };
 
+// A place on the map, in degrees.
+struct MapPoint {
+    double latitude = 0.0;
+    double longitude = 0.0;
+};
+
 // Identifiers and keys of the build kind, read from the settings file among the
 // application's resources ("Settings_qa.plist" or "Settings_prod.plist").
 // A value the file lacks reads as the empty text (an empty list for the hosts).
@@ -93,6 +99,10 @@ public:
     const std::string& chatSessionId() const { return chatSessionId_; }
     const std::string& chatLocationInfo() const { return chatLocationInfo_; }
     const std::string& chatBrandCode() const { return chatBrandCode_; }
+    // Where the store locator centres its map without the user's place
+    // ("storeLocatorFallback" > "latitude", "longitude"); nothing when the
+    // file names none or a value is not a number within the earth's ranges.
+    const std::optional<MapPoint>& storeLocatorFallback() const { return storeLocatorFallback_; }
 
 private:
     std::string dizeId_;
@@ -122,6 +132,7 @@ private:
     std::string chatSessionId_;
     std::string chatLocationInfo_;
     std::string chatBrandCode_;
+    std::optional<MapPoint> storeLocatorFallback_;
 };
 
 } // namespace veltro

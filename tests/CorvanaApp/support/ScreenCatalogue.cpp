@@ -489,6 +489,8 @@ std::vector<CatalogueScreen> makeCatalogue() {
         return pushScene<ZidizadeExperienceConfirmationViewController>(
             t, Tab::support, "ZidizadeExperienceConfirmation", {}, [](auto& screen) { screen.setIssueCode("Slow data"); });
     });
+    // The call-back request, as the Support tab's row opens it.
+    add("ContactSupport", [](SandboxScreenTest& t) -> Screen { return pushScene(t, Tab::support, "ContactSupport"); });
     // The pickup-store choice, as the delivery step's change-store button opens it over the step.
     add("ChangeStore", [](SandboxScreenTest& t) -> Screen {
         if (putFinancedUpgradeIntoCart(t).empty()) return nullptr;

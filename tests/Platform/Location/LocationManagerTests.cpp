@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
@@ -92,12 +97,55 @@ TEST_F(LocationManagerTest, AManagerThatGoesAwayStopsItsUpdates) {
 }
 
 TEST(SystemLocationProvider, ADesktopHasNoLocationService) {
-    SystemLocationProvider provider;
+    SystemLocationProvider provider(std::nullopt);
     EXPECT_FALSE(provider.locationServicesEnabled());
     EXPECT_EQ(provider.authorizationStatus(), AuthorizationStatus::denied);
     provider.requestWhenInUseAuthorization();
     EXPECT_EQ(provider.authorizationStatus(), AuthorizationStatus::denied);
     EXPECT_FALSE(provider.lastLocation());
+}
+
+// The desktop's setting: a granted fix is held and delivered; not asked is
+// answered with a refusal when asked; anything that does not read is denied.
+TEST(SystemLocationProvider, TheSettingDecidesPermissionAndFix) {
+    struct Case {
+        std::optional<std::string> setting;
+        bool enabled;
+        AuthorizationStatus status;
+        std::optional<std::pair<double, double>> fix;
+    };
+    const std::vector<Case> cases{
+        {"granted:41.94,-87.654", true, AuthorizationStatus::authorizedWhenInUse, std::pair{41.94, -87.654}},
+        {"not-asked", true, AuthorizationStatus::notDetermined, std::nullopt},
+        {"denied", false, AuthorizationStatus::denied, std::nullopt},
+        {"granted:", false, AuthorizationStatus::denied, std::nullopt},
+        {"granted:91,0", false, AuthorizationStatus::denied, std::nullopt},
+        {"granted:41.9x,-87.6", false, AuthorizationStatus::denied, std::nullopt},
+        {"yes", false, AuthorizationStatus::denied, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.value_or("(none)"));
+        SystemLocationProvider provider(c.setting);
+        EXPECT_EQ(provider.locationServicesEnabled(), c.enabled);
+        EXPECT_EQ(provider.authorizationStatus(), c.status);
+        std::vector<Location> delivered;
+        provider.startUpdates([&delivered](const std::vector<Location>& fixes) {
+            delivered.insert(delivered.end(), fixes.begin(), fixes.end());
+        });
+        ASSERT_EQ(provider.lastLocation().has_value(), c.fix.has_value());
+        ASSERT_EQ(delivered.size(), c.fix ? 1u : 0u);
+        if (c.fix) {
+            EXPECT_DOUBLE_EQ(provider.lastLocation()->latitude, c.fix->first);
+            EXPECT_DOUBLE_EQ(delivered.front().longitude, c.fix->second);
+        }
+    }
+
+    SystemLocationProvider undecided(std::string("not-asked"));
+    std::vector<AuthorizationStatus> heard;
+    undecided.addAuthorizationListener([&heard](AuthorizationStatus status) { heard.push_back(status); });
+    undecided.requestWhenInUseAuthorization();
+    EXPECT_EQ(undecided.authorizationStatus(), AuthorizationStatus::denied);
+    EXPECT_EQ(heard, std::vector<AuthorizationStatus>{AuthorizationStatus::denied});
 }
 
 } // namespace location_manager_tests

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/System/AppContainer.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
@@ -160,6 +163,46 @@ TEST(BuildSettings, EnvironmentsFileName) {
     EXPECT_EQ(load("<key>environmentsFile</key><string></string>")->environmentsFileName(), kindDefault);
     EXPECT_EQ(load("<key>environmentsFile</key><integer>1</integer>")->environmentsFileName(), kindDefault);
     EXPECT_EQ(BuildSettings::current().environmentsFileName(), kindDefault) << "the shipped settings name none";
+    std::filesystem::remove_all(dir);
+}
+
+// The store locator's point without the user's place: both shipped kinds
+// name one; a point that is not two numbers within the earth's ranges is none.
+TEST(BuildSettings, StoreLocatorFallbackPoint) {
+    for (const char* name : {"Settings_qa.plist", "Settings_prod.plist"}) {
+        SCOPED_TRACE(name);
+        auto settings = BuildSettings::load(*platform::AppContainer::resourcePath(name));
+        ASSERT_TRUE(settings && settings->storeLocatorFallback());
+    }
+    auto dir = platform::AppContainer::root() / "settings-test";
+    std::filesystem::create_directories(dir);
+    auto load = [&dir](const std::string& point) {
+        std::ofstream(dir / "s.plist") << "<plist version=\"1.0\"><dict><key>storeLocatorFallback</key><dict>" << point
+                                        << "</dict></dict></plist>";
+        return BuildSettings::load(dir / "s.plist");
+    };
+    struct Case {
+        const char* point;
+        std::optional<std::pair<double, double>> read;
+    };
+    const std::vector<Case> cases{
+        {"<key>latitude</key><real>41.5</real><key>longitude</key><real>-87.25</real>", std::pair{41.5, -87.25}},
+        {"<key>latitude</key><integer>40</integer><key>longitude</key><integer>-80</integer>", std::pair{40.0, -80.0}},
+        {"<key>latitude</key><real>91</real><key>longitude</key><real>0</real>", std::nullopt},
+        {"<key>latitude</key><string>41</string><key>longitude</key><real>-87</real>", std::nullopt},
+        {"<key>latitude</key><real>41</real>", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        auto settings = load(c.point);
+        ASSERT_TRUE(settings);
+        const auto& point = settings->storeLocatorFallback();
+        ASSERT_EQ(point.has_value(), c.read.has_value());
+        if (point) {
+            EXPECT_DOUBLE_EQ(point->latitude, c.read->first);
+            EXPECT_DOUBLE_EQ(point->longitude, c.read->second);
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 

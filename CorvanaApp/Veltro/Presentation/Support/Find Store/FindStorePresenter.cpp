@@ -1,5 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
 
+#include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -82,10 +84,16 @@ void FindStorePresenter::centerMapOnLocation(double latitude, double longitude) 
     locationManager_->stopUpdatingLocation();
 }
 
+std::pair<double, double> FindStorePresenter::fallbackPoint() {
+    if (const auto& point = BuildSettings::current().storeLocatorFallback()) return {point->latitude, point->longitude};
+    return {kFallbackLatitude, kFallbackLongitude};
+}
+
 void FindStorePresenter::handleMissingUserLocation() {
     auto screen = viewController();
     if (!screen) return;
-    centerMapOnLocation(kFallbackLatitude, kFallbackLongitude);
+    const auto [latitude, longitude] = fallbackPoint();
+    centerMapOnLocation(latitude, longitude);
     if (auto manager = screen->tableViewManager()) {
         manager->displayActionListRow(FindStoreViewBuilder(nullptr).buildUI(std::nullopt, screen->sectionHeader()),
                                       screen);

@@ -34,9 +34,11 @@ public:
         std::optional<std::string> searchText;
         bool operator==(const LastSearch&) const = default;
     };
-    // Where the map goes without the user's location.
+    // Where the map goes without the user's location: the build kind's
+    // point, or this one when the build kind names none.
     static constexpr double kFallbackLatitude = 41.8781;
     static constexpr double kFallbackLongitude = -87.6298;
+    static std::pair<double, double> fallbackPoint();
     // The span of a centred map, north-south and east-west.
     static constexpr double kRegionMetres = 25000.0;
 

@@ -5,6 +5,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseIn.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseOut.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FavouriteButtonView.hpp"
@@ -21,6 +23,8 @@
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapUserTrackingButton.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -29,6 +33,7 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltro {
 
@@ -120,7 +125,7 @@ void FindStoreViewController::loadView() {
     using Axis = platform::StackView::Axis;
 
     mapView_ = std::make_shared<platform::MapView>();
-    mapView_->setFixedHeight(260);
+    mapView_->setFixedHeight(kMapHeightAtTop);
     userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
     userTrackingButton_->setHidden(true);
     findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
@@ -227,11 +232,14 @@ void FindStoreViewController::viewDidLoad() {
     detailsPanelCallButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->callButtonClick();
     });
+    setupGestures();
+    setupConstants();
     if (auto owner = presenter()) owner->presentScene();
 }
 
 void FindStoreViewController::viewDidAppear(bool animated) {
     ListRowViewController::viewDidAppear(animated);
+    setupConstants();
     if (auto owner = presenter()) owner->pageLoadedAnalytics();
 }
 
@@ -246,13 +254,32 @@ void FindStoreViewController::showFilterState(StoreFilter filter, bool on) {
 }
 
 void FindStoreViewController::filterButtonClick(StoreFilter filter) {
-    showFilterState(filter, !isFilterOn(filter));
+    const bool on = !isFilterOn(filter);
+    showFilterState(filter, on);
+    if (auto button = filterButton(filter)) animateColorChange(*button, on);
     auto owner = presenter();
     if (!owner) return;
     const bool sales = isFilterOn(Filter::sales), repair = isFilterOn(Filter::repair),
                spanish = isFilterOn(Filter::spanish), payment = isFilterOn(Filter::payment);
     owner->filterClickAnalytics(sales, repair, spanish, payment);
     owner->filter(sales, repair, spanish, payment);
+}
+
+void FindStoreViewController::animateColorChange(const platform::Button& button, bool on) {
+    platform::Point centre{button.frame().width / 2, button.frame().height / 2};
+    for (auto view = button.superview(); view && view != this->view(); view = view->superview()) {
+        centre.x += view->frame().x;
+        centre.y += view->frame().y;
+    }
+    centre.x += button.frame().x;
+    centre.y += button.frame().y;
+    if (on) {
+        filterPulse_ = PulseOut::make(1, 40, centre);
+    } else {
+        filterPulse_ = PulseIn::make(1, 27, centre);
+    }
+    filterPulse_->animationDuration = 0.5;
+    filterPulse_->setBackgroundColor(veltroui::Colors::appYellowColor());
 }
 
 // --- Search ----------------------------------------------------------------------------
@@ -296,9 +323,134 @@ void FindStoreViewController::findStoresHereClick() {
     findStoresHereButton_->setHidden(true);
 }
 
+// --- Search panel --------------------------------------------------------------------
+
+void FindStoreViewController::setupGestures() {
+    std::weak_ptr<FindStoreViewController> weak = self();
+    auto detailsSwipe = std::make_shared<platform::SwipeGestureRecognizer>([weak](platform::GestureRecognizer&) {
+        if (auto screen = weak.lock()) screen->handleDetailsPanelSwipe();
+    });
+    detailsSwipe->setDirection(platform::SwipeGestureRecognizer::down);
+    detailsPanel_->addGestureRecognizer(detailsSwipe);
+
+    searchPanelPan_ = std::make_shared<platform::PanGestureRecognizer>([weak](platform::GestureRecognizer& recognizer) {
+        auto screen = weak.lock();
+        auto* pan = dynamic_cast<platform::PanGestureRecognizer*>(&recognizer);
+        if (screen && pan) screen->detectPan(*pan);
+    });
+    // Touches reach the panel's own controls at once.
+    searchPanelPan_->delaysTouchesBegan = false;
+    searchPanelPan_->delaysTouchesEnded = false;
+    searchPanel_->addGestureRecognizer(searchPanelPan_);
+    for (auto direction : {platform::SwipeGestureRecognizer::up, platform::SwipeGestureRecognizer::down}) {
+        auto swipe = std::make_shared<platform::SwipeGestureRecognizer>([weak, direction](platform::GestureRecognizer&) {
+            if (auto screen = weak.lock()) screen->handleSearchPanelSwipe(direction);
+        });
+        swipe->setDirection(direction);
+        searchPanel_->addGestureRecognizer(swipe);
+    }
+}
+
+void FindStoreViewController::setupConstants() {
+    searchPanelTopPosition_ = searchPanelTopConstant_;
+    double height = view()->frame().height;
+    if (height <= 0) height = platform::Screen::main()->bounds().height;
+    auto table = tableView();
+    const double listTop = table && table->frame().y > 0 ? table->frame().y : 178.0;
+    searchPanelMiddlePosition_ = height - listTop - 17;
+    searchPanelBottomPosition_ = height - 95;
+    startingTopConstant_ = searchPanelTopConstant_;
+}
+
+double FindStoreViewController::searchPanelPresetValue(Position position) const {
+    switch (position) {
+        case Position::top:
+            return searchPanelTopPosition_;
+        case Position::middle:
+            return searchPanelMiddlePosition_;
+        case Position::bottom:
+            return searchPanelBottomPosition_;
+    }
+    return searchPanelTopPosition_;
+}
+
+void FindStoreViewController::placeSearchPanel(double constant) {
+    searchPanelTopConstant_ = constant;
+    // The panel lies under the map on the desktop: the map takes the room the panel leaves.
+    mapView_->setFixedHeight(kMapHeightAtTop + (constant - startingTopConstant_));
+}
+
+void FindStoreViewController::detectPan(platform::PanGestureRecognizer& pan) {
+    const double speed = pan.velocity(searchPanel_.get()).y;
+    if (speed > kFlickSpeed) {
+        moveSearchPanel(Position::bottom);
+    } else if (speed < -kFlickSpeed) {
+        moveSearchPanel(Position::top);
+    }
+    switch (pan.state()) {
+        case platform::GestureState::changed: {
+            const double moved = pan.translation(view().get()).y;
+            pan.setTranslation({0, 0}, view().get());
+            const double wanted = searchPanelTopConstant_ + moved;
+            if (wanted < searchPanelTopPosition_) {
+                placeSearchPanel(startingTopConstant_);
+            } else if (wanted > searchPanelBottomPosition_) {
+                placeSearchPanel(searchPanelBottomPosition_);
+            } else {
+                placeSearchPanel(wanted);
+            }
+            setMapViewButtonsVisibility();
+            break;
+        }
+        case platform::GestureState::ended:
+            stickSearchPanelToPresets();
+            break;
+        default:
+            break;
+    }
+}
+
+void FindStoreViewController::stickSearchPanelToPresets() {
+    Position nearest = Position::top;
+    double best = std::abs(searchPanelTopConstant_ - searchPanelTopPosition_);
+    for (Position position : {Position::middle, Position::bottom}) {
+        const double distance = std::abs(searchPanelTopConstant_ - searchPanelPresetValue(position));
+        if (distance < best) {
+            best = distance;
+            nearest = position;
+        }
+    }
+    moveSearchPanel(nearest);
+}
+
 void FindStoreViewController::moveSearchPanel(Position position) {
     searchPanelPreviousState_ = position;
+    placeSearchPanel(position == Position::top ? startingTopConstant_ : searchPanelPresetValue(position));
     filterHeaderLabel_->setHidden(position == Position::bottom);
+    setMapViewButtonsVisibility();
+}
+
+void FindStoreViewController::handleSearchPanelSwipe(platform::SwipeGestureRecognizer::Direction direction) {
+    if (direction == platform::SwipeGestureRecognizer::up) moveSearchPanel(Position::top);
+    if (direction == platform::SwipeGestureRecognizer::down) moveSearchPanel(Position::bottom);
+}
+
+void FindStoreViewController::handleDetailsPanelSwipe() {
+    detailsPanelVisibility(State::hide);
+    moveSearchPanel(searchPanelPreviousState_);
+}
+
+void FindStoreViewController::setMapViewButtonsVisibility() {
+    auto owner = presenter();
+    const bool located = owner && owner->locationManager() && owner->locationManager()->location();
+    if (searchPanelTopConstant_ - startingTopConstant_ <= kTopBand) {
+        findStoresHereButton_->setHidden(true);
+        userTrackingButton_->setHidden(true);
+        return;
+    }
+    userTrackingButton_->setHidden(!located);
+    // Without the user's place, searching where the map shows stays offered until a search found one.
+    if (!initialSearchDone_ && !located) findStoresHereButton_->setHidden(false);
 }
 
 void FindStoreViewController::handleMissingUserLocation() { moveSearchPanel(Position::bottom); }
@@ -371,6 +523,11 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
         region.center = view->annotation()->coordinate();
         mapView_->setRegion(region, true);
     }
+    // From the top preset the panel makes way for the map, and comes back there afterwards.
+    if (searchPanelPreviousState_ == Position::top) {
+        moveSearchPanel(Position::bottom);
+        searchPanelPreviousState_ = Position::top;
+    }
     if (!pin) {
         detailsPanelVisibility(State::hide);
         listItemSelected_ = false;
@@ -382,7 +539,6 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
     if (!pin || fromList) return;
     auto owner = presenter();
     if (!owner || !owner->storeEntity()) return;
-    if (searchPanelPreviousState_ == Position::middle) moveSearchPanel(Position::bottom);
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(pin->identifier()));
     owner->mapClickAnalytics();
 }
@@ -412,8 +568,9 @@ void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListR
     if (!store || !owner || !owner->storeEntity()) return;
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
     owner->listClickAnalytics();
-    if (searchPanelPreviousState_ == Position::middle) searchPanelPreviousState_ = Position::top;
     moveSearchPanel(Position::bottom);
+    // Closing the store's details brings the panel back to the top, wherever it stood.
+    searchPanelPreviousState_ = Position::top;
     setMapRegion(store->latitude, store->longitude, FindStorePresenter::kRegionMetres, true);
     listItemSelected_ = true;
     selectAnnotationAt(store->latitude, store->longitude);

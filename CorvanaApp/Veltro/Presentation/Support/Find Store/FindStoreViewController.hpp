@@ -6,6 +6,7 @@
 #include "Platform/Location/CoordinateRegion.hpp"
 #include "Platform/UI/MapViewDelegate.hpp"
 #include "Platform/UI/SearchBarDelegate.hpp"
+#include "Platform/UI/SwipeGestureRecognizer.hpp"
 #include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
 
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace platform {
 class Button;
+class PanGestureRecognizer;
 class ImageView;
 class Label;
 class MapUserTrackingButton;
@@ -26,6 +28,8 @@ class View;
 } // namespace platform
 
 namespace veltro {
+
+class PulseLayer;
 
 class FindStoreTableViewManager;
 
@@ -46,6 +50,13 @@ public:
     // The map's centre moved this far from the last searched place offers
     // the find-stores-here button.
     static constexpr double kFindStoresHereMetres = 25000.0;
+    // A vertical drag faster than this (points per second) throws the panel to its end.
+    static constexpr double kFlickSpeed = 2000.0;
+    // Within this band under the top preset the map's buttons give way to the panel.
+    static constexpr double kTopBand = 80.0;
+    // The map's height while the panel stands at its top preset; the map
+    // grows by as much as the panel moves down.
+    static constexpr double kMapHeightAtTop = 260.0;
 
     static std::shared_ptr<FindStoreViewController> makeScene();
     static void registerScene();
@@ -96,9 +107,32 @@ public:
     void searchBarSearchButtonClicked(platform::SearchBar& bar) override;
     void searchBarTextDidBeginEditing(platform::SearchBar& bar) override;
     void findStoresHereClick();
+    // Switches the filter, with a pulse at its button: one growing out of it
+    // when it comes on, one shrinking into it when it goes off.
     void filterButtonClick(StoreFilter filter);
+    // The pulse of the latest filter switch (the desktop window draws none).
+    const std::shared_ptr<PulseLayer>& filterPulse() const { return filterPulse_; }
+    // Sends the panel to the preset (and records it as the one to come back to).
     void moveSearchPanel(Position position);
     Position searchPanelPosition() const { return searchPanelPreviousState_; }
+    // The panel's distance below its top preset's place, and the three presets.
+    double searchPanelTopConstant() const { return searchPanelTopConstant_; }
+    double searchPanelPresetValue(Position position) const;
+    // Takes the presets from the screen as it stands: the top one where the
+    // panel started, the middle one with the list's top in sight, the bottom
+    // one with only the search field showing.
+    void setupConstants();
+    // The panel's pan: a fast one throws the panel to the top or bottom
+    // preset; a slower one follows the finger (held between the top and the
+    // bottom preset) and, released, settles on the nearest preset.
+    void detectPan(platform::PanGestureRecognizer& pan);
+    void stickSearchPanelToPresets();
+    // A swipe up or down on the panel: the top or the bottom preset, never the middle.
+    void handleSearchPanelSwipe(platform::SwipeGestureRecognizer::Direction direction);
+    // A swipe down on the details panel closes it; the search panel returns where it was.
+    void handleDetailsPanelSwipe();
+    // The find-stores-here and user-tracking buttons for the panel's place.
+    void setMapViewButtonsVisibility();
     // The map's centre and the bottom panel for a screen without the user's location.
     void handleMissingUserLocation();
 
@@ -141,6 +175,10 @@ public:
 private:
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
+    void animateColorChange(const platform::Button& button, bool on);
+    void setupGestures();
+    // Puts the panel at `constant` below its top preset's place, at once.
+    void placeSearchPanel(double constant);
     // The favourite toggle's state, tint and caption.
     void showFavorite(bool favorite);
 
@@ -152,6 +190,13 @@ private:
     std::uint64_t geocodeRequest_ = 0;
     bool listItemSelected_ = false;
     Position searchPanelPreviousState_ = Position::top;
+    double searchPanelTopConstant_ = 0.0;
+    double startingTopConstant_ = 0.0;
+    double searchPanelTopPosition_ = 0.0;
+    double searchPanelMiddlePosition_ = 0.0;
+    double searchPanelBottomPosition_ = 0.0;
+    std::shared_ptr<platform::PanGestureRecognizer> searchPanelPan_;
+    std::shared_ptr<PulseLayer> filterPulse_;
     bool detailsShown_ = false;
 
     std::shared_ptr<platform::MapView> mapView_;

@@ -17,6 +17,10 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseIn.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseOut.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Button.hpp"
@@ -181,7 +185,7 @@ TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
         auto alert = shownAlert();
         if (c.warned) {
             EXPECT_EQ(screen->mapView()->region(),
-                      centredAt(FindStorePresenter::kFallbackLatitude, FindStorePresenter::kFallbackLongitude));
+                      centredAt(FindStorePresenter::fallbackPoint().first, FindStorePresenter::fallbackPoint().second));
             EXPECT_TRUE(listedStores(*screen).empty());
             ASSERT_EQ(screen->tableViewManager()->data().size(), 1u);
             EXPECT_EQ(screen->tableViewManager()->data()[0].listRowItems.size(), 2u) << "the no-results rows";
@@ -457,6 +461,171 @@ TEST_F(FindStoreScreenTest, TheMapsCompassTurnsItBackToNorth) {
     ASSERT_TRUE(UIDriver::tapButton(compass).ok()) << UIDriver::lastResult().reason();
     EXPECT_EQ(screen->mapView()->heading(), 0.0);
     EXPECT_FALSE(compass->isShowingCompass());
+}
+
+// The panel's pan as a finger makes it: a drag follows and settles on the
+// nearest preset, never beyond the top or the bottom one; a pan faster than
+// 2000 points a second (strictly) throws the panel to its end.
+TEST_F(FindStoreScreenTest, TheSearchPanelFollowsADragAndSettlesOnAPreset) {
+    using Position = FindStoreViewController::Position;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const double top = screen->searchPanelPresetValue(Position::top);
+    const double middle = screen->searchPanelPresetValue(Position::middle);
+    const double bottom = screen->searchPanelPresetValue(Position::bottom);
+    ASSERT_LT(top, middle);
+    ASSERT_LT(middle, bottom);
+    auto panel = screen->searchPanelFilterHeaderLabel()->superview();
+    ASSERT_TRUE(panel);
+    const double mapAtTop = *screen->mapView()->layoutHints().height;
+
+    struct Drag {
+        const char* name;
+        Position from;
+        double by;
+        Position settles;
+    };
+    const std::vector<Drag> drags{
+        {"down, nearer the middle", Position::top, (middle - top) * 0.7, Position::middle},
+        {"a little down from the middle", Position::middle, (bottom - middle) * 0.4, Position::middle},
+        {"down, nearer the bottom", Position::middle, (bottom - middle) * 0.6, Position::bottom},
+        {"far past the bottom", Position::top, (bottom - top) * 3, Position::bottom},
+        {"far past the top", Position::bottom, -(bottom - top) * 3, Position::top},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        screen->moveSearchPanel(d.from);
+        ASSERT_TRUE(UIDriver::drag(panel, {0, d.by}, 2.0).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(screen->searchPanelPosition(), d.settles);
+        EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(d.settles));
+        EXPECT_EQ(screen->searchPanelFilterHeaderLabel()->isHidden(), d.settles == Position::bottom);
+        EXPECT_DOUBLE_EQ(*screen->mapView()->layoutHints().height,
+                         mapAtTop + screen->searchPanelPresetValue(d.settles) - top)
+            << "the map takes the room the panel leaves";
+    }
+
+    // Held between the presets while the finger still moves.
+    screen->moveSearchPanel(Position::top);
+    std::shared_ptr<platform::PanGestureRecognizer> pan;
+    for (const auto& recognizer : panel->gestureRecognizers()) {
+        if (auto found = std::dynamic_pointer_cast<platform::PanGestureRecognizer>(recognizer)) pan = found;
+    }
+    ASSERT_TRUE(pan);
+    struct Stroke {
+        const char* name;
+        double by;
+        double seconds;
+        double constantAfter;
+    };
+    const std::vector<Stroke> strokes{
+        {"2000 points a second follows", 200, 0.1, top + 200},
+        {"faster throws it down", 200.01, 0.1, bottom},
+        {"past the bottom stays at the bottom", 50, 1.0, bottom},
+        {"faster upwards throws it up", -300, 0.1, top},
+    };
+    ASSERT_TRUE(pan->begin());
+    for (const auto& stroke : strokes) {
+        SCOPED_TRACE(stroke.name);
+        ASSERT_TRUE(pan->move({0, stroke.by}, stroke.seconds));
+        EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), stroke.constantAfter);
+    }
+    ASSERT_TRUE(pan->end());
+    EXPECT_EQ(screen->searchPanelPosition(), Position::top);
+}
+
+// A flick on the panel goes to the top or the bottom preset, never the middle.
+TEST_F(FindStoreScreenTest, AFlickOrSwipeOnThePanelNeverStopsAtTheMiddle) {
+    using Position = FindStoreViewController::Position;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto panel = screen->searchPanelFilterHeaderLabel()->superview();
+    const double middle = screen->searchPanelPresetValue(Position::middle);
+    const double top = screen->searchPanelPresetValue(Position::top);
+    for (const auto& [by, expected] : std::vector<std::pair<double, Position>>{
+             {(middle - top) * 0.3, Position::bottom}, {-(middle - top) * 0.3, Position::top}}) {
+        screen->moveSearchPanel(Position::middle);
+        ASSERT_TRUE(UIDriver::flick(panel, {0, by}).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(screen->searchPanelPosition(), expected);
+    }
+}
+
+// Where the panel goes for a chosen store and where it comes back to: a pin
+// chosen with the panel at the top moves it down and closing brings it back;
+// at the middle it stays and comes back there (also by a swipe down on the
+// details); a store chosen in the list always comes back to the top.
+TEST_F(FindStoreScreenTest, AChosenStoreMovesThePanelAndClosingBringsItBack) {
+    using Position = FindStoreViewController::Position;
+    struct Case {
+        const char* name;
+        Position before;
+        bool fromList;
+        bool bySwipe;
+        Position whileShown;
+        Position afterClosing;
+    };
+    const std::vector<Case> cases{
+        {"pin, panel at the top", Position::top, false, false, Position::bottom, Position::top},
+        {"pin, panel at the middle", Position::middle, false, true, Position::middle, Position::middle},
+        {"pin, panel at the bottom", Position::bottom, false, false, Position::bottom, Position::bottom},
+        {"row, panel at the middle", Position::middle, true, true, Position::bottom, Position::top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        searchFor(screen, "60657");
+        screen->moveSearchPanel(c.before);
+        if (c.fromList) {
+            ASSERT_TRUE(UIDriver::tapText(window, "Veltro Lakeview").ok()) << UIDriver::lastResult().reason();
+        } else {
+            ASSERT_TRUE(UIDriver::tapPin(screen->mapView(), "2101").ok()) << UIDriver::lastResult().reason();
+        }
+        loop->runUntilIdle();
+        ASSERT_TRUE(screen->detailsPanelShown());
+        EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(c.whileShown));
+        if (c.bySwipe) {
+            ASSERT_TRUE(UIDriver::flick(screen->detailsPanel(), {0, 200}).ok()) << UIDriver::lastResult().reason();
+        } else {
+            ASSERT_TRUE(UIDriver::tapButton(screen->detailsPanelCloseButton()).ok());
+        }
+        loop->runUntilIdle();
+        EXPECT_FALSE(screen->detailsPanelShown());
+        EXPECT_EQ(screen->searchPanelPosition(), c.afterClosing);
+        EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(c.afterClosing));
+        ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok());
+        loop->runUntilIdle();
+    }
+}
+
+// Switching a filter pulses at its button: a yellow pulse growing out of it
+// when it comes on, one shrinking into it when it goes off, each once and
+// over half a second.
+TEST_F(FindStoreScreenTest, SwitchingAFilterPulsesAtItsButton) {
+    using Filter = FindStoreViewController::StoreFilter;
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    struct Step {
+        const char* name;
+        bool growing;
+        double radius;
+    };
+    for (const auto& step : std::vector<Step>{{"on", true, 40}, {"off", false, 27}}) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(UIDriver::tapButton(screen->filterButton(Filter::repair)).ok()) << UIDriver::lastResult().reason();
+        auto pulse = screen->filterPulse();
+        ASSERT_TRUE(pulse);
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<PulseOut>(pulse)), step.growing);
+        EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<PulseIn>(pulse)), !step.growing);
+        EXPECT_DOUBLE_EQ(pulse->radius, step.radius);
+        EXPECT_EQ(pulse->backgroundColor(), std::optional(veltroui::Colors::appYellowColor()));
+        loop->runUntilIdle();
+        ASSERT_TRUE(pulse->addedPulse());
+        EXPECT_DOUBLE_EQ(pulse->addedPulse()->duration, 0.5);
+        EXPECT_EQ(pulse->addedPulse()->repeatCount, 1);
+    }
+    EXPECT_FALSE(screen->isFilterOn(Filter::repair));
 }
 
 } // namespace find_store_screen_tests
