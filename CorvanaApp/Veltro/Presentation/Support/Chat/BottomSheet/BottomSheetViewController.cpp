@@ -1,0 +1,128 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/View.hpp"
+#include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+namespace veltro {
+
+namespace {
+
+// The share of the root view's height above the card.
+double defaultFraction(BottomSheetViewController::DisplayMode mode) {
+    switch (mode) {
+    case BottomSheetViewController::DisplayMode::Bottom: return 0.8;
+    case BottomSheetViewController::DisplayMode::Center: return 0.5;
+    case BottomSheetViewController::DisplayMode::Top: break;
+    }
+    return 0.2;
+}
+
+double animatedFraction(BottomSheetViewController::DisplayMode mode) {
+    switch (mode) {
+    case BottomSheetViewController::DisplayMode::Bottom: return 0.7;
+    case BottomSheetViewController::DisplayMode::Center: return 0.45;
+    case BottomSheetViewController::DisplayMode::Top: break;
+    }
+    return 0.2;
+}
+
+} // namespace
+
+BottomSheetViewController::BottomSheetViewController()
+    : singleSelectTableViewmanager_(std::make_shared<SingleSelectLRTVM>()) {}
+
+BottomSheetViewController::~BottomSheetViewController() = default;
+
+std::shared_ptr<AppBasePresenter> BottomSheetViewController::presenter() const {
+    return std::dynamic_pointer_cast<AppBasePresenter>(presenterObject());
+}
+
+void BottomSheetViewController::loadView() {
+    AppBaseViewController::loadView();
+    auto scroll = std::make_shared<platform::ScrollView>();
+    auto card = std::make_shared<platform::View>();
+    auto label = std::make_shared<platform::Label>();
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(platform::StackView::Axis::vertical);
+    card->addSubview(label);
+    card->addSubview(stack);
+    scroll->addSubview(card);
+    view()->addSubview(scroll);
+    scrollView_ = scroll;
+    bottomSheetView_ = card;
+    titleLabel_ = label;
+    stackView_ = stack;
+}
+
+std::string BottomSheetViewController::title() { return {}; }
+
+std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() { return nullptr; }
+
+void BottomSheetViewController::viewDidLoad() {
+    AppBaseViewController::viewDidLoad();
+    setPresenterObject(getPresenter());
+    setupUI();
+    addGestures();
+    if (auto label = titleLabel()) label->setText(title());
+    if (auto panel = presenter()) panel->presentScene();
+}
+
+void BottomSheetViewController::viewWillAppear(bool animated) {
+    AppBaseViewController::viewWillAppear(animated);
+    setDefaultMode();
+}
+
+double BottomSheetViewController::topFor(double fraction) { return view()->frame().height * fraction; }
+
+void BottomSheetViewController::setDefaultMode() { bottomSheetViewTopConstraint_ = topFor(defaultFraction(defaultMode_)); }
+
+void BottomSheetViewController::setDisplayMode(DisplayMode mode) {
+    bottomSheetViewTopConstraint_ = topFor(animatedFraction(mode));
+}
+
+void BottomSheetViewController::setupUI() {
+    view()->setBackgroundColor(platform::Color::clear());
+    auto card = bottomSheetView();
+    if (!card) return;
+    card->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    card->setCornerRadius(15);
+    card->setClipsToBounds(true);
+    card->setShadow(true);
+}
+
+void BottomSheetViewController::addGestures() { addTapGesture(); }
+
+void BottomSheetViewController::addTapGesture() {
+    std::weak_ptr<BottomSheetViewController> weak =
+        std::static_pointer_cast<BottomSheetViewController>(shared_from_this());
+    auto tap = std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer& recognizer) {
+        if (auto sheet = weak.lock()) sheet->handleTapGesture(recognizer);
+    });
+    tap->setDelegate(std::static_pointer_cast<BottomSheetViewController>(shared_from_this()));
+    view()->addGestureRecognizer(tap);
+}
+
+void BottomSheetViewController::handleTapGesture(platform::GestureRecognizer&) { dismiss(true); }
+
+bool BottomSheetViewController::gestureRecognizerShouldReceive(platform::GestureRecognizer&,
+                                                               const platform::View* touched) {
+    if (!touched) return true;
+    auto card = bottomSheetView();
+    return !(card && (touched == card.get() || isBottomsheetSubview(*touched)));
+}
+
+bool BottomSheetViewController::isBottomsheetSubview(const platform::View& view) const {
+    auto card = bottomSheetView();
+    return card && view.isDescendant(*card);
+}
+
+} // namespace veltro
