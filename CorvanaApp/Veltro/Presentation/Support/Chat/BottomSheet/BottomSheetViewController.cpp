@@ -4,6 +4,8 @@
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetForms.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -107,6 +109,8 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
     case F::ZipCode:
     case F::EmailAddress:
     case F::NickName: return std::make_shared<TextEntryPresenter>(self, id);
+    case F::CreditCardInfo: return std::make_shared<CreditCardInfoPresenter>(self, id);
+    case F::CheckingAccount: return std::make_shared<CheckingAccountPresenter>(self, id);
     default: return nullptr;
     }
 }

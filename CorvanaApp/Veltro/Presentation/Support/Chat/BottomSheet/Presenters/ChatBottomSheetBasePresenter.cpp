@@ -1,6 +1,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -44,6 +46,20 @@ std::shared_ptr<CarrierTextFieldDelegate> ChatBottomSheetBasePresenter::fieldDel
             std::dynamic_pointer_cast<ChatBottomSheetBasePresenter>(shared_from_this()));
     }
     return carrierTextFieldDelegate_;
+}
+
+std::shared_ptr<ValidatingField> ChatBottomSheetBasePresenter::addField(platform::StackView& stack,
+                                                                       const std::string& placeholderKey,
+                                                                       TextFieldValidationType::Kind kind,
+                                                                       platform::KeyboardType keyboard) {
+    auto row = StackViewRowBuilders::addTextFieldView(stack, false);
+    auto field = row ? row->textboxEntry() : nullptr;
+    if (!field) return nullptr;
+    field->setPlaceholder(getLocalizedString(placeholderKey));
+    field->setTextFieldValidator(TextFieldValidationType::make(kind));
+    field->setDelegate(fieldDelegate());
+    field->setKeyboardType(keyboard);
+    return field;
 }
 
 std::shared_ptr<TwoButtonsTableViewCell> ChatBottomSheetBasePresenter::addButtons(

@@ -2,6 +2,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 
 #include <memory>
@@ -17,6 +19,7 @@ namespace veltro {
 
 class BottomSheetViewController;
 class TwoButtonsTableViewCell;
+class ValidatingField;
 
 // The base of every panel of the chat's bottom sheet. It knows its sheet
 // (weakly: the sheet owns its panel) and closes it on Cancel, telling the
@@ -43,6 +46,11 @@ public:
     std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,
                                                         const std::string& rightTitleKey,
                                                         void (ChatBottomSheetBasePresenter::*submit)());
+    // A text-field row of `kind` with the localised placeholder, edited
+    // through fieldDelegate(); nothing when the row cannot be made.
+    std::shared_ptr<ValidatingField> addField(platform::StackView& stack, const std::string& placeholderKey,
+                                              TextFieldValidationType::Kind kind,
+                                              platform::KeyboardType keyboard = platform::KeyboardType::standard);
     template <typename Panel>
         requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
     std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -100,6 +103,18 @@ protected:
     }
     void replace(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
         platform::UIDriver::replaceText(field, text);
+        loop->runUntilIdle();
+    }
+
+    // Opens the month and year picker from `field` and takes the month and year.
+    void pickExpiry(const std::shared_ptr<ValidatingField>& field, const std::string& month, const std::string& year) {
+        platform::UIDriver::tap(field);
+        loop->runUntilIdle();
+        auto picker = std::dynamic_pointer_cast<PickerController>(sheet->presentedViewController());
+        ASSERT_TRUE(picker) << "no picker over the sheet";
+        ASSERT_TRUE(platform::UIDriver::pickRow(picker->pickerView(), month, 0).ok());
+        ASSERT_TRUE(platform::UIDriver::pickRow(picker->pickerView(), year, 1).ok());
+        ASSERT_TRUE(platform::UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
         loop->runUntilIdle();
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
@@ -30,8 +32,8 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2085, "ChatVirtualAgent.StaticFormsTitles.Zipcode", is<TextEntryPresenter>()},
         {2098, "ChatVirtualAgent.StaticFormsTitles.EmailAddress", is<TextEntryPresenter>()},
         {2086, "ChatVirtualAgent.StaticFormsTitles.Nickname", is<TextEntryPresenter>()},
-        {2047, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount", nullptr},
-        {2100, "ChatVirtualAgent.StaticFormsTitles.CreditCard", nullptr},
+        {2047, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount", is<CheckingAccountPresenter>()},
+        {2100, "ChatVirtualAgent.StaticFormsTitles.CreditCard", is<CreditCardInfoPresenter>()},
         {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", nullptr},
         {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", nullptr},
         {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", nullptr},
