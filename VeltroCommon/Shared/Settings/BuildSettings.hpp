@@ -91,6 +91,8 @@ public:
     const std::string& chatSessionId() const { return chatSessionId_; }
     const std::string& chatLocationInfo() const { return chatLocationInfo_; }
     const std::string& chatBrandCode() const { return chatBrandCode_; }
+    // The host of the post-chat survey service ("chatSurveyHost").
+    const std::string& chatSurveyHost() const { return chatSurveyHost_; }
 
 private:
     std::string dizeId_;
@@ -119,6 +121,7 @@ private:
     std::string chatSessionId_;
     std::string chatLocationInfo_;
     std::string chatBrandCode_;
+    std::string chatSurveyHost_;
 };
 
 } // namespace veltro

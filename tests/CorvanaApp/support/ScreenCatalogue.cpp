@@ -565,6 +565,7 @@ std::vector<CatalogueScreen> makeCatalogue() {
     // The Support tab.
     add("ChatSurvey", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSurvey"); });
     add("Chat", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "Chat"); });
+    add("ChatSplash", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSplash"); });
     add("BottomSheet", [](SandboxScreenTest& t) -> Screen {
         auto opener = tabRoot(t, Tab::support);
         auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
