@@ -3,7 +3,8 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetForms.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
@@ -74,8 +75,8 @@ void BottomSheetViewController::loadView() {
 std::string BottomSheetViewController::title() {
     if (dynamicMessage_) return dynamicMessage_->data.datapass.title;
     if (!staticFormID_) return "";
-    using F = BottomSheetForms;
-    static const std::vector<std::pair<int, const char*>> titles = {
+    using F = FormType;
+    static const std::vector<std::pair<FormType, const char*>> titles = {
         {F::CheckingAccount, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount"},
         {F::CreditCardInfo, "ChatVirtualAgent.StaticFormsTitles.CreditCard"},
         {F::EmailAddress, "ChatVirtualAgent.StaticFormsTitles.EmailAddress"},
@@ -88,23 +89,26 @@ std::string BottomSheetViewController::title() {
         {F::PinOrSecurityAnswer, "Chat.StaticFormTitles.PinOrSecurityAnswer"},
     };
     for (const auto& [id, key] : titles) {
-        if (id == *staticFormID_) return getLocalizedString(key);
+        if (static_cast<int>(id) == *staticFormID_) return getLocalizedString(key);
     }
     return "";
 }
 
 std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
-    using F = BottomSheetForms;
     auto self = std::static_pointer_cast<BottomSheetViewController>(shared_from_this());
     if (dynamicMessage_) {
-        switch (dynamicMessage_->data.automatonID) {
-        case F::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
+        const auto automatonID = dynamicMessage_->data.automatonID;
+        const auto kind = automatonID == static_cast<int>(automatonID) ? formType(static_cast<int>(automatonID))
+                                                                         : std::nullopt;
+        switch (kind.value_or(FormType::YesOrNo)) {
+        case FormType::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
         default: return nullptr;
         }
     }
     if (!staticFormID_) return nullptr;
     const int id = *staticFormID_;
-    switch (id) {
+    using F = ChatMessageStyle;
+    switch (chatMessageStyle(id).value_or(ChatMessageStyle::Text)) {
     case F::TextEntry:
     case F::ZipCode:
     case F::EmailAddress:

@@ -18,18 +18,18 @@ namespace veltro {
 
 namespace {
 
-using ButtonType = rizirara::DynamicMessageText::ButtonType;
-using Item = rizirara::DynamicMessageText::DisplayableItem;
+using DynamicButtonType = rizirara::DynamicMessageText::ButtonType;
+using DynamicItem = rizirara::DynamicMessageText::DisplayableItem;
 
 // The button's look by the item's type: filled, bordered.
-std::pair<bool, bool> buttonLook(const std::optional<ButtonType>& type) {
-    if (type == ButtonType::primary) return {true, false};
-    if (type == ButtonType::secondary) return {true, true};
+std::pair<bool, bool> dynamicButtonLook(const std::optional<DynamicButtonType>& type) {
+    if (type == DynamicButtonType::primary) return {true, false};
+    if (type == DynamicButtonType::secondary) return {true, true};
     return {false, true};
 }
 
 // A link row for the item; false when the row cannot be made.
-bool addLink(platform::StackView& stack, const Item& item, const std::weak_ptr<DynamicButtonsPresenter>& weak) {
+bool addDynamicLinkRow(platform::StackView& stack, const DynamicItem& item, const std::weak_ptr<DynamicButtonsPresenter>& weak) {
     auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell10>(Utils::getViewFromNib("ListRowTableViewCell10"));
     if (!cell) return false;
     cell->titleLabel()->setAttributedText(StyledText::getAttributedText(
@@ -47,7 +47,7 @@ bool addLink(platform::StackView& stack, const Item& item, const std::weak_ptr<D
 }
 
 // A button row for the item; false when the row cannot be made.
-bool addButton(platform::StackView& stack, const Item& item, const std::weak_ptr<DynamicButtonsPresenter>& weak) {
+bool addDynamicButtonRow(platform::StackView& stack, const DynamicItem& item, const std::weak_ptr<DynamicButtonsPresenter>& weak) {
     auto cell = std::dynamic_pointer_cast<veltroui::ListRowButtonTableViewCell>(
         Utils::getViewFromNib("ListRowButtonTableViewCell"));
     if (!cell) return false;
@@ -55,7 +55,7 @@ bool addButton(platform::StackView& stack, const Item& item, const std::weak_ptr
     button->setTitle(item.text);
     button->setTitleColor(veltroui::Colors::appBlackColor());
     button->setEnabled(true);
-    const auto [filled, bordered] = buttonLook(item.type);
+    const auto [filled, bordered] = dynamicButtonLook(item.type);
     button->setLook(filled, bordered);
     std::weak_ptr<platform::View> weakButton = button;
     button->addAction(platform::ControlEvent::touchUpInside, [weak, weakButton] {
@@ -79,7 +79,7 @@ void DynamicButtonsViewModelBuilder::build() {
     if (!stack || !form) return;
     std::weak_ptr<DynamicButtonsPresenter> weak = presenter_;
     for (const auto& item : form->data.datapass.items) {
-        const bool made = item.type == ButtonType::link ? addLink(*stack, item, weak) : addButton(*stack, item, weak);
+        const bool made = item.type == DynamicButtonType::link ? addDynamicLinkRow(*stack, item, weak) : addDynamicButtonRow(*stack, item, weak);
         if (!made) return;
     }
 }

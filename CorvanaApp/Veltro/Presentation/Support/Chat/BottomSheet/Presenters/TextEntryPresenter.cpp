@@ -1,7 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetForms.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryViewModelBuilder.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
@@ -19,18 +18,22 @@ void TextEntryPresenter::presentScene() {
     TextEntryViewModelBuilder(std::static_pointer_cast<TextEntryPresenter>(shared_from_this())).build();
 }
 
+ChatMessageStyle TextEntryPresenter::kind() const {
+    return chatMessageStyle(staticFormID_).value_or(ChatMessageStyle::Text);
+}
+
 std::optional<std::string> TextEntryPresenter::key() const {
-    switch (staticFormID_) {
-    case BottomSheetForms::TextEntry: return Keys::PAYMENT_AMOUNT;
-    case BottomSheetForms::ZipCode: return Keys::ZIP_CODE;
-    case BottomSheetForms::EmailAddress: return Keys::EMAIL;
-    case BottomSheetForms::NickName: return Keys::NICKNAME;
+    switch (kind()) {
+    case ChatMessageStyle::TextEntry: return Keys::PAYMENT_AMOUNT;
+    case ChatMessageStyle::ZipCode: return Keys::ZIP_CODE;
+    case ChatMessageStyle::EmailAddress: return Keys::EMAIL;
+    case ChatMessageStyle::NickName: return Keys::NICKNAME;
     default: return std::nullopt;
     }
 }
 
 std::string TextEntryPresenter::displayValue(const std::string& raw) const {
-    if (staticFormID_ == BottomSheetForms::TextEntry) return veltroui::Formatters::formatForCurrencyDisplay(raw);
+    if (kind() == ChatMessageStyle::TextEntry) return veltroui::Formatters::formatForCurrencyDisplay(raw);
     return raw;
 }
 

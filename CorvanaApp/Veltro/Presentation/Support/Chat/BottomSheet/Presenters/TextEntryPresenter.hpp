@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ public:
     TextEntryPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId);
 
     int staticFormID() const { return staticFormID_; }
+    // The form's kind; Text for an id of no kind.
+    ChatMessageStyle kind() const;
     std::shared_ptr<ValidatingField> amountTextField() const { return amountTextField_; }
     void setAmountTextField(std::shared_ptr<ValidatingField> field) { amountTextField_ = std::move(field); }
     std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }

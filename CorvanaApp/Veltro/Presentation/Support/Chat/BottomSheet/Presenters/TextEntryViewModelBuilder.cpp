@@ -4,7 +4,6 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetForms.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "Platform/UI/Button.hpp"
@@ -19,29 +18,29 @@ TextEntryViewModelBuilder::TextEntryViewModelBuilder(std::shared_ptr<TextEntryPr
     : presenter_(std::move(presenter)) {}
 
 std::string TextEntryViewModelBuilder::placeholder() const {
-    switch (presenter_->staticFormID()) {
-    case BottomSheetForms::TextEntry: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterAmount");
-    case BottomSheetForms::ZipCode: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterZipcode");
-    case BottomSheetForms::EmailAddress: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterEmailAddress");
-    case BottomSheetForms::NickName: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterNickname");
+    switch (presenter_->kind()) {
+    case ChatMessageStyle::TextEntry: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterAmount");
+    case ChatMessageStyle::ZipCode: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterZipcode");
+    case ChatMessageStyle::EmailAddress: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterEmailAddress");
+    case ChatMessageStyle::NickName: return getLocalizedString("ChatVirtualAgent.DynamicForms.EnterNickname");
     default: return "";
     }
 }
 
 platform::KeyboardType TextEntryViewModelBuilder::keyboardType() const {
-    switch (presenter_->staticFormID()) {
-    case BottomSheetForms::TextEntry: return platform::KeyboardType::decimalPad;
-    case BottomSheetForms::ZipCode: return platform::KeyboardType::numberPad;
-    case BottomSheetForms::EmailAddress: return platform::KeyboardType::emailAddress;
+    switch (presenter_->kind()) {
+    case ChatMessageStyle::TextEntry: return platform::KeyboardType::decimalPad;
+    case ChatMessageStyle::ZipCode: return platform::KeyboardType::numberPad;
+    case ChatMessageStyle::EmailAddress: return platform::KeyboardType::emailAddress;
     default: return platform::KeyboardType::standard;
     }
 }
 
 std::shared_ptr<const TextFieldValidationType> TextEntryViewModelBuilder::validator() const {
-    switch (presenter_->staticFormID()) {
-    case BottomSheetForms::TextEntry: return TextFieldValidationType::make(Kind::Amount);
-    case BottomSheetForms::ZipCode: return TextFieldValidationType::make(Kind::ZIP);
-    case BottomSheetForms::EmailAddress: return TextFieldValidationType::make(Kind::Email);
+    switch (presenter_->kind()) {
+    case ChatMessageStyle::TextEntry: return TextFieldValidationType::make(Kind::Amount);
+    case ChatMessageStyle::ZipCode: return TextFieldValidationType::make(Kind::ZIP);
+    case ChatMessageStyle::EmailAddress: return TextFieldValidationType::make(Kind::Email);
     default: return TextFieldValidationType::make(Kind::Empty);
     }
 }
