@@ -3,6 +3,12 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -11,6 +17,9 @@
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+
+#include <utility>
+#include <vector>
 
 namespace veltro {
 
@@ -63,9 +72,52 @@ void BottomSheetViewController::loadView() {
     stackView_ = stack;
 }
 
-std::string BottomSheetViewController::title() { return {}; }
+std::string BottomSheetViewController::title() {
+    if (dynamicMessage_) return dynamicMessage_->data.datapass.title;
+    if (!staticFormID_) return "";
+    using F = FormType;
+    static const std::vector<std::pair<FormType, const char*>> titles = {
+        {F::CheckingAccount, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount"},
+        {F::CreditCardInfo, "ChatVirtualAgent.StaticFormsTitles.CreditCard"},
+        {F::EmailAddress, "ChatVirtualAgent.StaticFormsTitles.EmailAddress"},
+        {F::TextEntry, "ChatVirtualAgent.StaticFormsTitles.Amount"},
+        {F::ZipCode, "ChatVirtualAgent.StaticFormsTitles.Zipcode"},
+        {F::NickName, "ChatVirtualAgent.StaticFormsTitles.Nickname"},
+        {F::PaymentMethodOrAmount, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount"},
+        {F::AuthorizeEdit, "ChatVirtualAgent.DynamicForms.ActionsButton"},
+        {F::ValidateAccountInfo, "Chat.StaticFormsTitles.VerifyAccountInfo"},
+        {F::PinOrSecurityAnswer, "Chat.StaticFormTitles.PinOrSecurityAnswer"},
+    };
+    for (const auto& [id, key] : titles) {
+        if (static_cast<int>(id) == *staticFormID_) return getLocalizedString(key);
+    }
+    return "";
+}
 
-std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() { return nullptr; }
+std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
+    auto self = std::static_pointer_cast<BottomSheetViewController>(shared_from_this());
+    if (dynamicMessage_) {
+        const auto automatonID = dynamicMessage_->data.automatonID;
+        const auto kind = automatonID == static_cast<int>(automatonID) ? formType(static_cast<int>(automatonID))
+                                                                         : std::nullopt;
+        switch (kind.value_or(FormType::YesOrNo)) {
+        case FormType::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
+        default: return nullptr;
+        }
+    }
+    if (!staticFormID_) return nullptr;
+    const int id = *staticFormID_;
+    using F = ChatMessageStyle;
+    switch (chatMessageStyle(id).value_or(ChatMessageStyle::Text)) {
+    case F::TextEntry:
+    case F::ZipCode:
+    case F::EmailAddress:
+    case F::NickName: return std::make_shared<TextEntryPresenter>(self, id);
+    case F::CreditCardInfo: return std::make_shared<CreditCardInfoPresenter>(self, id);
+    case F::CheckingAccount: return std::make_shared<CheckingAccountPresenter>(self, id);
+    default: return nullptr;
+    }
+}
 
 void BottomSheetViewController::viewDidLoad() {
     AppBaseViewController::viewDidLoad();

@@ -1,17 +1,31 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/CarrierTextFieldDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/TextFieldValidationType.hpp"
+#include "Platform/UI/TextInputTraits.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 
 #include <memory>
+#include <string>
+#include <type_traits>
+
+namespace platform {
+class Button;
+class StackView;
+}
 
 namespace veltro {
 
 class BottomSheetViewController;
+class TwoButtonsTableViewCell;
+class ValidatingField;
 
 // The base of every panel of the chat's bottom sheet. It knows its sheet
 // (weakly: the sheet owns its panel) and closes it on Cancel, telling the
-// sheet's delegate first.
-class ChatBottomSheetBasePresenter : public AppBasePresenter {
+// sheet's delegate first. A panel answers once: the first submit reaches the
+// delegate and closes the sheet, a second tap meanwhile is refused.
+class ChatBottomSheetBasePresenter : public AppBasePresenter, public TextFieldValidationDelegate {
 public:
     explicit ChatBottomSheetBasePresenter(const std::shared_ptr<BottomSheetViewController>& vc);
 
@@ -20,8 +34,34 @@ public:
     // The delegate hears userClickedCancel() (when there is one); the sheet closes in every case.
     virtual void cancelClicked();
 
+    // --- For the panels and their builders ---
+    // Hands the answer to the sheet's delegate (when there is one) and closes
+    // the sheet; `control` stays disabled until the sheet has gone.
+    void submitAnswer(int formId, const FormDetails& details, const std::string& displayLabel,
+                      const std::shared_ptr<platform::Control>& control = nullptr);
+    // The sheet's shared text delegate with this panel as its listener; made on first use.
+    std::shared_ptr<CarrierTextFieldDelegate> fieldDelegate();
+    // Cancel on the left, `rightTitleKey` on the right running `submit`; the
+    // right button starts disabled. Nothing when the row cannot be made.
+    std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,
+                                                        const std::string& rightTitleKey,
+                                                        void (ChatBottomSheetBasePresenter::*submit)());
+    // A text-field row of `kind` with the localised placeholder, edited
+    // through fieldDelegate(); nothing when the row cannot be made.
+    std::shared_ptr<ValidatingField> addField(platform::StackView& stack, const std::string& placeholderKey,
+                                              TextFieldValidationType::Kind kind,
+                                              platform::KeyboardType keyboard = platform::KeyboardType::standard);
+    template <typename Panel>
+        requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
+    std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,
+                                                        const std::string& rightTitleKey, void (Panel::*submit)()) {
+        return addButtons(stack, leftTitleKey, rightTitleKey,
+                          static_cast<void (ChatBottomSheetBasePresenter::*)()>(submit));
+    }
+
 private:
     std::weak_ptr<BottomSheetViewController> viewController_;
+    std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
 };
 
 } // namespace veltro
