@@ -29,7 +29,12 @@
 #include "Sandbox/SandboxRequest.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace veltro::testing {
 
@@ -129,6 +134,43 @@ protected:
         EXPECT_TRUE(platform::UIDriver::tapButton(survey->presenter()->rightButton()));
         loop->runUntilIdle();
         return chatOnTop();
+    }
+
+    // The button of the form control shown in place of the message bar.
+    static std::shared_ptr<platform::Button> formButton(const ChatViewController& screen) {
+        auto control = screen.buttonsViewSubview();
+        if (!control || screen.buttonsView()->isHidden()) return nullptr;
+        auto buttons = viewsOfKind<platform::Button>(control);
+        return buttons.empty() ? nullptr : buttons.front();
+    }
+    // The form control's button tapped: the bottom sheet it raised.
+    std::shared_ptr<BottomSheetViewController> openSheet(const ChatViewController& screen) {
+        auto button = formButton(screen);
+        if (!button || !platform::UIDriver::tapButton(button)) return nullptr;
+        loop->runUntilIdle();
+        return std::dynamic_pointer_cast<BottomSheetViewController>(screen.presentedViewController());
+    }
+    static std::shared_ptr<platform::Button> sheetButton(BottomSheetViewController& sheet,
+                                                         const std::string& title) {
+        for (const auto& button : viewsOfKind<platform::Button>(sheet.view())) {
+            if (button->currentTitle() == title) return button;
+        }
+        return nullptr;
+    }
+    static std::vector<std::shared_ptr<ValidatingField>> sheetFields(const BottomSheetViewController& sheet) {
+        return viewsOfKind<ValidatingField>(sheet.stackView());
+    }
+    // The card-expiry picker over the sheet, turned to the month and year and confirmed.
+    void pickExpiry(const BottomSheetViewController& sheet, const std::shared_ptr<ValidatingField>& field,
+                    const std::string& month, const std::string& year) {
+        platform::UIDriver::tap(field);
+        loop->runUntilIdle();
+        auto picker = std::dynamic_pointer_cast<PickerController>(sheet.presentedViewController());
+        ASSERT_TRUE(picker) << "the expiry picker";
+        ASSERT_TRUE(platform::UIDriver::pickRow(picker->pickerView(), month, 0).ok());
+        ASSERT_TRUE(platform::UIDriver::pickRow(picker->pickerView(), year, 1).ok());
+        ASSERT_TRUE(platform::UIDriver::tapToolbarItem(picker->toolbar(), picker->doneButton()).ok());
+        loop->runUntilIdle();
     }
 
     static std::vector<std::string> shown(const ChatViewController& screen) {

@@ -26,21 +26,7 @@ using rizirara::ChatInteractorImpl;
 using veltro::ChatViewController;
 using veltro::testing::ChatSandboxTest;
 
-class ChatFlow : public ChatSandboxTest {
-protected:
-    // The form control's button in place of the message bar.
-    std::shared_ptr<platform::Button> formButton(const ChatViewController& screen) {
-        auto control = screen.buttonsViewSubview();
-        if (!control || screen.buttonsView()->isHidden()) return nullptr;
-        std::shared_ptr<platform::Button> button;
-        std::function<void(const std::shared_ptr<platform::View>&)> walk = [&](const std::shared_ptr<platform::View>& view) {
-            if (auto b = std::dynamic_pointer_cast<platform::Button>(view); b && !button) button = b;
-            for (const auto& child : view->subviews()) walk(child);
-        };
-        walk(control);
-        return button;
-    }
-};
+class ChatFlow : public ChatSandboxTest {};
 
 // From the chat icon through the set-up form to one engagement, the
 // conversation of the Sandbox's script, its two forms, the transfer and the
@@ -75,35 +61,35 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     // The ZIP code form: its button replaces the message bar and raises the sheet.
     loop->advance(1);
     ASSERT_TRUE(chat->bottomView()->isHidden());
-    auto zip = formButton(*chat);
-    ASSERT_TRUE(zip);
-    ASSERT_TRUE(UIDriver::tapButton(zip));
-    loop->runUntilIdle();
-    auto sheet = std::dynamic_pointer_cast<veltro::BottomSheetViewController>(chat->presentedViewController());
+    auto sheet = openSheet(*chat);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->staticFormID(), 2085);
-    ASSERT_TRUE(sheet->delegate());
-    sheet->delegate()->formDetailsSubmitted(2085, {{"Zip_Code", "10001"}}, "10001");
-    sheet->dismiss(false);
+    auto fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_TRUE(UIDriver::typeText(fields[0], "10001"));
     loop->runUntilIdle();
+    auto submit = sheetButton(*sheet, veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton"));
+    ASSERT_TRUE(submit);
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chat->presentedViewController());
     EXPECT_FALSE(chat->bottomView()->isHidden());
     ASSERT_FALSE(kept()["forms"].empty());
     EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
     EXPECT_EQ(shown(*chat).back(), "10001");
 
-    // The agent's buttons: a dynamic form, its line not shown as text.
+    // The agent's buttons: a dynamic form, its line not shown as text; a tap on "Yes" answers.
     loop->advance(1);
-    auto buttons = formButton(*chat);
-    ASSERT_TRUE(buttons);
-    ASSERT_TRUE(UIDriver::tapButton(buttons));
-    loop->runUntilIdle();
-    sheet = std::dynamic_pointer_cast<veltro::BottomSheetViewController>(chat->presentedViewController());
+    sheet = openSheet(*chat);
     ASSERT_TRUE(sheet && sheet->dynamicMessage());
     EXPECT_EQ(sheet->dynamicMessage()->data.automatonID, 2229);
-    sheet->delegate()->formDetailsSubmitted(31, {{"Form_Value", "yes"}}, "Yes");
-    sheet->dismiss(false);
+    auto yes = sheetButton(*sheet, "Yes");
+    ASSERT_TRUE(yes);
+    ASSERT_TRUE(UIDriver::tapButton(yes));
     loop->runUntilIdle();
-    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "31"}, {"Form_Value", "yes"}}));
+    EXPECT_FALSE(chat->presentedViewController());
+    EXPECT_EQ(kept()["forms"].back()["Form_ID"], "31");
+    EXPECT_EQ(shown(*chat).back(), "yes");
 
     // The transfer, the new agent's line, the close.
     pollUntilStep(9);
@@ -236,6 +222,82 @@ TEST_F(ChatFlow, AnAgentLineWithAnEmojiShows) {
     loop->runUntilIdle();
     const auto lines = shown(*chat);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Cy: All set, thank you! \xF0\x9F\x98\x8A"), lines.end());
+}
+
+} // namespace chat_flow_sandbox_tests
+
+namespace chat_flow_sandbox_tests {
+
+// The second script's payment forms answered in their panels: each answer
+// leaves as one data pass whose card and bank values stand inside the mask
+// markers while the ZIP code, the PIN and the security answer do not need them
+// (the PIN and answer panels mark theirs themselves).
+TEST_F(ChatFlow, CardAndBankAnswersLeaveWithTheirSecretValuesMasked) {
+    setChatService({{"script", "chat/forms-script.json"}});
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(3);
+    loop->runUntilIdle();
+    const std::string continueTitle = veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton");
+
+    // The card form 2100.
+    auto sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2100);
+    auto fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_TRUE(UIDriver::replaceText(fields[0], "4111111111111111"));
+    pickExpiry(*sheet, fields[1], "December", "2030");
+    ASSERT_TRUE(UIDriver::replaceText(fields[2], "123"));
+    ASSERT_TRUE(UIDriver::replaceText(fields[3], "10001"));
+    loop->runUntilIdle();
+    auto submit = sheetButton(*sheet, continueTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    const auto formsBefore = kept()["forms"].size();
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    auto forms = kept()["forms"];
+    ASSERT_EQ(forms.size(), formsBefore + 1) << "one data pass";
+    EXPECT_EQ(forms.back(), (json{{"Form_ID", "2100"},
+                                  {"Card_Number", "((masked{[4111111111111111]}masked))"},
+                                  {"Exp_Date", "((masked{[12/30]}masked))"},
+                                  {"Security_Code", "((masked{[123]}masked))"},
+                                  {"Zip_Code", "10001"}}));
+    const auto line = shown(*chat).back();
+    EXPECT_NE(line.find("1111"), std::string::npos) << line;
+    EXPECT_EQ(line.find("4111111111111111"), std::string::npos) << line;
+
+    // The checking account form 2047.
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2047);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(UIDriver::replaceText(fields[0], "123456789012"));
+    ASSERT_TRUE(UIDriver::replaceText(fields[1], "011000015"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, continueTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2047"},
+                                           {"Bank_Account_Number", "((masked{[123456789012]}masked))"},
+                                           {"Routing_Number", "((masked{[011000015]}masked))"}}));
+
+    // The account check 2048 and the PIN form 2158, answered as their panels hand them over.
+    for (const auto& [form, key, value] : std::vector<std::tuple<int, std::string, std::string>>{
+             {2048, "Security_Question_Answer", "Blue heron"}, {2158, "Pin", "482913"}}) {
+        loop->advance(1);
+        sheet = openSheet(*chat);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->staticFormID(), form);
+        const auto masked = ChatInteractorImpl().maskDataPass(value);
+        sheet->delegate()->formDetailsSubmitted(form, {{key, masked}}, "****");
+        sheet->dismiss(false);
+        loop->runUntilIdle();
+        EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", std::to_string(form)}, {key, masked}}));
+    }
 }
 
 } // namespace chat_flow_sandbox_tests
