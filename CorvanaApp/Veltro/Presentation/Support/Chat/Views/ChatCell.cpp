@@ -31,8 +31,11 @@ ChatCell::ChatCell()
     messageTextView_->setScrollEnabled(false);
     messageTextView_->setCornerRadius(10);
     bubbleTailImageView_->setFixedWidth(kBubbleTailWidth);
-    row_->setAxis(platform::StackView::Axis::horizontal);
-    row_->setAlignment(platform::StackView::Alignment::fill);
+    bubbleTailImageView_->setFixedHeight(kBubbleTailWidth);
+    // The bubble fills the row between its margins; the tail hangs at the side it sits on.
+    row_->setAxis(platform::StackView::Axis::vertical);
+    row_->addArrangedSubview(messageTextView_);
+    row_->addSubview(bubbleTailImageView_);
     if (auto content = std::dynamic_pointer_cast<platform::StackView>(contentView())) {
         content->addArrangedSubview(row_);
     } else {
@@ -81,18 +84,11 @@ void ChatCell::designBubbleFor(MessageType type) {
 
 void ChatCell::arrangeBubblePositionFor(MessageType type) {
     const bool self = type == MessageType::SelfMessage;
-    row_->removeArrangedSubview(messageTextView_);
-    row_->removeArrangedSubview(bubbleTailImageView_);
-    if (self) {
-        row_->addArrangedSubview(messageTextView_);
-        row_->addArrangedSubview(bubbleTailImageView_);
-    } else {
-        row_->addArrangedSubview(bubbleTailImageView_);
-        row_->addArrangedSubview(messageTextView_);
-    }
     row_->setLayoutMargins(self ? platform::EdgeInsets{6, kBubbleFreeSide, 6, kBubbleMargin}
                                 : platform::EdgeInsets{6, kBubbleMargin, 6, kBubbleFreeSide});
     bubbleTailTrailing_ = self ? 7 : platform::Screen::main()->bounds().width - 29;
+    const double width = platform::Screen::main()->bounds().width;
+    bubbleTailImageView_->setFrame({width - bubbleTailTrailing_ - kBubbleTailWidth, 6, kBubbleTailWidth, kBubbleTailWidth});
     shownType_ = type;
     setNeedsLayout();
 }
