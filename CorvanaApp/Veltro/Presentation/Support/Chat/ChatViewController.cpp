@@ -230,11 +230,15 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
     }
     messagesArray_.push_back(message);
     if (message->isTextMessage) textLines_.push_back(message);
-    reloadTable();
+    reloadRows();
 }
 
 void ChatViewController::reloadTable() {
     rebuildTextLines();
+    reloadRows();
+}
+
+void ChatViewController::reloadRows() {
     setDefaultInset();
     if (tableView_) tableView_->reloadData();
     scrollChatToBottom();

@@ -121,6 +121,8 @@ private:
     void registerObservers();
     void deRegisterObservers();
     void rebuildTextLines();
+    // The table reloaded from the text lines as they are.
+    void reloadRows();
     std::shared_ptr<ChatViewController> self();
 
     std::string messageTextViewDefaultText_;
