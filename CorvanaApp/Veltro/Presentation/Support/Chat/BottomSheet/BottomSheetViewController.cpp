@@ -8,7 +8,9 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -115,6 +117,8 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
     case F::NickName: return std::make_shared<TextEntryPresenter>(self, id);
     case F::CreditCardInfo: return std::make_shared<CreditCardInfoPresenter>(self, id);
     case F::CheckingAccount: return std::make_shared<CheckingAccountPresenter>(self, id);
+    case F::ValidateAccountInfo: return std::make_shared<ValidateAccountInfoPresenter>(self, id);
+    case F::PinOrSecurityAnswer: return std::make_shared<PinOrSecurityAnswerPresenter>(self, id);
     default: return nullptr;
     }
 }

@@ -5,8 +5,18 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace veltro {
 
@@ -46,6 +56,41 @@ std::shared_ptr<CarrierTextFieldDelegate> ChatBottomSheetBasePresenter::fieldDel
             std::dynamic_pointer_cast<ChatBottomSheetBasePresenter>(shared_from_this()));
     }
     return carrierTextFieldDelegate_;
+}
+
+std::shared_ptr<platform::View> ChatBottomSheetBasePresenter::addLinkRow(platform::StackView& stack,
+                                                                        const std::string& textKey,
+                                                                        void (ChatBottomSheetBasePresenter::*action)()) {
+    auto cell = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(Utils::getViewFromNib("ListRowTableViewCell01"));
+    if (!cell) return nullptr;
+    auto label = cell->titleLabel();
+    label->setText(getLocalizedString(textKey));
+    label->setTextAlignment(platform::TextAlignment::center);
+    label->setTextColor(veltroui::Colors::appBlueColor());
+    std::weak_ptr<ChatBottomSheetBasePresenter> weak =
+        std::dynamic_pointer_cast<ChatBottomSheetBasePresenter>(shared_from_this());
+    auto content = cell->contentView();
+    content->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak, action](auto&) {
+        if (auto panel = weak.lock()) ((*panel).*action)();
+    }));
+    veltroui::StackViews::addOptionalArrangedSubview(stack, content);
+    return content;
+}
+
+void ChatBottomSheetBasePresenter::sendForgotPin(int formId) {
+    using rizirara::ChatConstants;
+    submitAnswer(formId, {{ChatConstants::FormKeys::AUTOMATON_DATAPASS, ChatConstants::FormValues::FORGOT_PIN_AND_ANSWER}},
+                 getLocalizedString("ChatForms.ForgotPINLink.Text"));
+}
+
+void ChatBottomSheetBasePresenter::holdPartner(const platform::TextField& changed, ValidatingField* partner) {
+    if (!partner) return;
+    partner->clearValidity();
+    partner->setEnabled(changed.text().empty());
+}
+
+std::string ChatBottomSheetBasePresenter::masked(const std::string& text) {
+    return rizirara::ChatInteractorImpl().maskDataPass(nlohmann::json(text));
 }
 
 std::shared_ptr<ValidatingField> ChatBottomSheetBasePresenter::addField(platform::StackView& stack,

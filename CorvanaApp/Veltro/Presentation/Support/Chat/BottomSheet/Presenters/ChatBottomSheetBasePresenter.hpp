@@ -12,6 +12,8 @@
 
 namespace platform {
 class Button;
+class TextField;
+class View;
 class StackView;
 }
 
@@ -51,12 +53,31 @@ public:
     std::shared_ptr<ValidatingField> addField(platform::StackView& stack, const std::string& placeholderKey,
                                               TextFieldValidationType::Kind kind,
                                               platform::KeyboardType keyboard = platform::KeyboardType::standard);
+    // A centred blue link of the localised `textKey` whose tap runs `action`;
+    // nothing when the row cannot be made.
+    std::shared_ptr<platform::View> addLinkRow(platform::StackView& stack, const std::string& textKey,
+                                               void (ChatBottomSheetBasePresenter::*action)());
+    // The customer forgot both PIN and security answer: the fixed notice for `formId`.
+    void sendForgotPin(int formId);
+    // One field of a pair at a time: the partner loses its error mark and is
+    // usable only while `changed` is empty.
+    static void holdPartner(const platform::TextField& changed, ValidatingField* partner);
+    // The text between the chat service's mask markers.
+    static std::string masked(const std::string& text);
+
     template <typename Panel>
         requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
     std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,
                                                         const std::string& rightTitleKey, void (Panel::*submit)()) {
         return addButtons(stack, leftTitleKey, rightTitleKey,
                           static_cast<void (ChatBottomSheetBasePresenter::*)()>(submit));
+    }
+
+    template <typename Panel>
+        requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
+    std::shared_ptr<platform::View> addLinkRow(platform::StackView& stack, const std::string& textKey,
+                                               void (Panel::*action)()) {
+        return addLinkRow(stack, textKey, static_cast<void (ChatBottomSheetBasePresenter::*)()>(action));
     }
 
 private:

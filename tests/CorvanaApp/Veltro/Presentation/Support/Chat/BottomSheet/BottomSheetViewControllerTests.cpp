@@ -4,7 +4,9 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
 
 #include <functional>
@@ -36,8 +38,8 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2100, "ChatVirtualAgent.StaticFormsTitles.CreditCard", is<CreditCardInfoPresenter>()},
         {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", nullptr},
         {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", nullptr},
-        {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", nullptr},
-        {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", nullptr},
+        {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", is<ValidateAccountInfoPresenter>()},
+        {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", is<PinOrSecurityAnswerPresenter>()},
         {2112, nullptr, nullptr},
         // A yes-or-no form has no panel; nor has an unknown id.
         {2075, nullptr, none},
