@@ -5,9 +5,11 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
@@ -117,6 +119,8 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
     case F::NickName: return std::make_shared<TextEntryPresenter>(self, id);
     case F::CreditCardInfo: return std::make_shared<CreditCardInfoPresenter>(self, id);
     case F::CheckingAccount: return std::make_shared<CheckingAccountPresenter>(self, id);
+    case F::PaymentMethodOrAmount: return std::make_shared<PaymentMethodOrAmountPresenter>(self, id);
+    case F::AuthorizeEdit: return std::make_shared<AuthorizeEditPresenter>(self, id);
     case F::ValidateAccountInfo: return std::make_shared<ValidateAccountInfoPresenter>(self, id);
     case F::PinOrSecurityAnswer: return std::make_shared<PinOrSecurityAnswerPresenter>(self, id);
     default: return nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
@@ -36,8 +38,8 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2086, "ChatVirtualAgent.StaticFormsTitles.Nickname", is<TextEntryPresenter>()},
         {2047, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount", is<CheckingAccountPresenter>()},
         {2100, "ChatVirtualAgent.StaticFormsTitles.CreditCard", is<CreditCardInfoPresenter>()},
-        {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", nullptr},
-        {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", nullptr},
+        {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", is<PaymentMethodOrAmountPresenter>()},
+        {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", is<AuthorizeEditPresenter>()},
         {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", is<ValidateAccountInfoPresenter>()},
         {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", is<PinOrSecurityAnswerPresenter>()},
         {2112, nullptr, nullptr},
