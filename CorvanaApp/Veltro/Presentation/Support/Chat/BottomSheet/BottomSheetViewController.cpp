@@ -6,6 +6,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
@@ -105,6 +106,7 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
         const auto kind = automatonID == static_cast<int>(automatonID) ? formType(static_cast<int>(automatonID))
                                                                          : std::nullopt;
         switch (kind.value_or(FormType::YesOrNo)) {
+        case FormType::TermsAndConditions: return std::make_shared<ChatTermsAndConditionsPresenter>(self);
         case FormType::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
         default: return nullptr;
         }

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
@@ -67,6 +68,7 @@ TEST_F(BottomSheetScreenTest, ADynamicFormDecidesTitleAndPanelOverAStaticId) {
     };
     const Case cases[] = {
         {2229, is<DynamicButtonsPresenter>()},
+        {2186, is<ChatTermsAndConditionsPresenter>()},
         // A yes-or-no form, and a static form's id as a message's: no panel.
         {2075, none},
         {2085, none},
