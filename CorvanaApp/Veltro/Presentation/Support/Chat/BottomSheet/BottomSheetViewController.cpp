@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/MultiSelectTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
@@ -12,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/SingleMultiSelectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -52,7 +54,8 @@ double animatedFraction(BottomSheetViewController::DisplayMode mode) {
 } // namespace
 
 BottomSheetViewController::BottomSheetViewController()
-    : singleSelectTableViewmanager_(std::make_shared<SingleSelectLRTVM>()) {}
+    : singleSelectTableViewmanager_(std::make_shared<SingleSelectLRTVM>()),
+      tableViewmanager_(std::make_shared<MultiSelectTableViewManager>()) {}
 
 BottomSheetViewController::~BottomSheetViewController() = default;
 
@@ -106,6 +109,8 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
         const auto kind = automatonID == static_cast<int>(automatonID) ? formType(static_cast<int>(automatonID))
                                                                          : std::nullopt;
         switch (kind.value_or(FormType::YesOrNo)) {
+        case FormType::SingleSelect:
+        case FormType::MultiSelect: return std::make_shared<SingleMultiSelectionPresenter>(self);
         case FormType::TermsAndConditions: return std::make_shared<ChatTermsAndConditionsPresenter>(self);
         case FormType::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
         default: return nullptr;

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/ExpandedTableView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -12,6 +13,11 @@
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "VeltroUICommon/Items/ListRowThreeTextItem.hpp"
+#include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -77,6 +83,34 @@ std::shared_ptr<platform::View> ChatBottomSheetBasePresenter::addLinkRow(platfor
     return content;
 }
 
+std::shared_ptr<platform::TableView> ChatBottomSheetBasePresenter::addChoiceTable(
+    platform::StackView& stack, const std::shared_ptr<veltroui::BaseListRowTableViewManager>& manager,
+    std::vector<std::shared_ptr<veltroui::ListRowItem>> rows) {
+    auto table = std::make_shared<ExpandedTableView>(platform::Rect{}, platform::TableView::Style::plain);
+    table->setScrollEnabled(false);
+    table->setSeparatorStyle(platform::TableView::SeparatorStyle::none);
+    manager->setTableView(table);
+    manager->registerTableViewCell();
+    manager->displayActionListRow({veltroui::ListRowSection("", std::move(rows))}, viewController());
+    stack.addArrangedSubview(table);
+    return table;
+}
+
+std::shared_ptr<veltroui::ListRowItem> ChatBottomSheetBasePresenter::choiceRow(const std::string& id,
+                                                                             const std::optional<std::string>& title,
+                                                                             const std::optional<std::string>& subTitle,
+                                                                             const std::optional<std::string>& subText) {
+    return veltroui::ListRowThreeTextItem::make({.id = id,
+                                                 .title = title,
+                                                 .subTitle = subTitle,
+                                                 .subText = subText,
+                                                 .template_ = veltroui::ListRowCellIdentifier::THREE_LABEL_CELL.identifier});
+}
+
+std::shared_ptr<veltroui::ListRowItem> ChatBottomSheetBasePresenter::choiceDivider() {
+    return veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth, veltroui::Colors::appWhiteColor());
+}
+
 void ChatBottomSheetBasePresenter::sendForgotPin(int formId) {
     using rizirara::ChatConstants;
     submitAnswer(formId, {{ChatConstants::FormKeys::AUTOMATON_DATAPASS, ChatConstants::FormValues::FORGOT_PIN_AND_ANSWER}},
@@ -110,10 +144,16 @@ std::shared_ptr<ValidatingField> ChatBottomSheetBasePresenter::addField(platform
 std::shared_ptr<TwoButtonsTableViewCell> ChatBottomSheetBasePresenter::addButtons(
     platform::StackView& stack, const std::string& leftTitleKey, const std::string& rightTitleKey,
     void (ChatBottomSheetBasePresenter::*submit)()) {
+    return addButtonsTitled(stack, getLocalizedString(leftTitleKey), getLocalizedString(rightTitleKey), submit);
+}
+
+std::shared_ptr<TwoButtonsTableViewCell> ChatBottomSheetBasePresenter::addButtonsTitled(
+    platform::StackView& stack, const std::string& leftTitle, const std::string& rightTitle,
+    void (ChatBottomSheetBasePresenter::*submit)()) {
     auto row = StackViewRowBuilders::addTwoButtonView(stack);
     if (!row) return nullptr;
-    row->leftButton()->setTitle(getLocalizedString(leftTitleKey));
-    row->rightButton()->setTitle(getLocalizedString(rightTitleKey));
+    row->leftButton()->setTitle(leftTitle);
+    row->rightButton()->setTitle(rightTitle);
     std::weak_ptr<ChatBottomSheetBasePresenter> weak =
         std::dynamic_pointer_cast<ChatBottomSheetBasePresenter>(shared_from_this());
     row->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {

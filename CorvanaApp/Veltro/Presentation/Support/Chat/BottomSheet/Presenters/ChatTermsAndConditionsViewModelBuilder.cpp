@@ -1,7 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsViewModelBuilder.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
-#include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
@@ -49,21 +48,12 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
         stack->addArrangedSubview(row);
     }
 
-    auto buttons = StackViewRowBuilders::addTwoButtonView(*stack);
-    if (!buttons) return;
     const auto& datapass = form->data.datapass;
-    buttons->leftButton()->setTitle(
-        datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")));
-    buttons->rightButton()->setTitle(
-        datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")));
-    presenter_->setRightButton(buttons->rightButton());
-    buttons->rightButton()->setEnabled(false);
-    buttons->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        if (auto panel = weak.lock()) panel->cancelClicked();
-    });
-    buttons->rightButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        if (auto panel = weak.lock()) panel->submitClicked();
-    });
+    auto buttons = presenter_->addButtonsTitled(
+        *stack, datapass.cancelButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.CancelButton")),
+        datapass.continueButtonTitle.value_or(getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton")),
+        &ChatTermsAndConditionsPresenter::submitClicked);
+    if (buttons) presenter_->setRightButton(buttons->rightButton());
 }
 
 } // namespace veltro

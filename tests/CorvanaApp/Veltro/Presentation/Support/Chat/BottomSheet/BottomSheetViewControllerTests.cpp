@@ -8,6 +8,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/SingleMultiSelectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
@@ -69,6 +70,8 @@ TEST_F(BottomSheetScreenTest, ADynamicFormDecidesTitleAndPanelOverAStaticId) {
     const Case cases[] = {
         {2229, is<DynamicButtonsPresenter>()},
         {2186, is<ChatTermsAndConditionsPresenter>()},
+        {2115, is<SingleMultiSelectionPresenter>()},
+        {2116, is<SingleMultiSelectionPresenter>()},
         // A yes-or-no form, and a static form's id as a message's: no panel.
         {2075, none},
         {2085, none},
