@@ -11,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/MultipleDatePickerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/SingleMultiSelectionPresenter.hpp"
@@ -120,6 +121,7 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
     const int id = *staticFormID_;
     using F = ChatMessageStyle;
     switch (chatMessageStyle(id).value_or(ChatMessageStyle::Text)) {
+    case F::MultiDatePicker: return std::make_shared<MultipleDatePickerPresenter>(self, id);
     case F::TextEntry:
     case F::ZipCode:
     case F::EmailAddress:

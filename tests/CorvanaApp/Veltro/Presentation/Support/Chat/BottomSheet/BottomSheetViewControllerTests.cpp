@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/MultipleDatePickerPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
@@ -44,7 +45,7 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", is<AuthorizeEditPresenter>()},
         {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", is<ValidateAccountInfoPresenter>()},
         {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", is<PinOrSecurityAnswerPresenter>()},
-        {2112, nullptr, nullptr},
+        {2112, nullptr, is<MultipleDatePickerPresenter>()},
         // A yes-or-no form has no panel; nor has an unknown id.
         {2075, nullptr, none},
         {1, nullptr, none},
