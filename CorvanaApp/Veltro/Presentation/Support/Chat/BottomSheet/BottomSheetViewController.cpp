@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/MultiSelectTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
@@ -67,12 +68,19 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::presenter() const {
 void BottomSheetViewController::loadView() {
     AppBaseViewController::loadView();
     auto scroll = std::make_shared<platform::ScrollView>();
-    auto card = std::make_shared<platform::View>();
+    // The card: the title on its own margins, then the panel's rows.
+    auto card = std::make_shared<platform::StackView>();
+    card->setAxis(platform::StackView::Axis::vertical);
+    auto titleRow = std::make_shared<platform::StackView>();
+    titleRow->setAxis(platform::StackView::Axis::vertical);
+    titleRow->setLayoutMargins({16, 16, 8, 16});
     auto label = std::make_shared<platform::Label>();
+    label->setNumberOfLines(0);
+    titleRow->addArrangedSubview(label);
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
-    card->addSubview(label);
-    card->addSubview(stack);
+    card->addArrangedSubview(titleRow);
+    card->addArrangedSubview(stack);
     scroll->addSubview(card);
     view()->addSubview(scroll);
     scrollView_ = scroll;
@@ -141,7 +149,11 @@ void BottomSheetViewController::viewDidLoad() {
     setPresenterObject(getPresenter());
     setupUI();
     addGestures();
-    if (auto label = titleLabel()) label->setText(title());
+    if (auto label = titleLabel()) {
+        label->setAttributedText(StyledText::getAttributedText(title(), ornamentable::FontStyle::H4,
+                                                               veltroui::Colors::appBlackColor(),
+                                                               platform::FontWeight::semibold));
+    }
     if (auto panel = presenter()) panel->presentScene();
 }
 
