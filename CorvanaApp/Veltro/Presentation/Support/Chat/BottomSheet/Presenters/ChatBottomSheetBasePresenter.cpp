@@ -33,6 +33,11 @@ constexpr const char* kSubmitTap = "chat.bottomSheet.submit";
 ChatBottomSheetBasePresenter::ChatBottomSheetBasePresenter(const std::shared_ptr<BottomSheetViewController>& vc)
     : viewController_(vc) {}
 
+std::shared_ptr<platform::StackView> ChatBottomSheetBasePresenter::sheetStack() const {
+    auto sheet = viewController();
+    return sheet ? sheet->stackView() : nullptr;
+}
+
 void ChatBottomSheetBasePresenter::cancelClicked() {
     auto sheet = viewController();
     if (!sheet) return;

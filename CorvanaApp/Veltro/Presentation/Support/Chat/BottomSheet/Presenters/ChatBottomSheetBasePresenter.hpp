@@ -40,6 +40,8 @@ public:
     explicit ChatBottomSheetBasePresenter(const std::shared_ptr<BottomSheetViewController>& vc);
 
     std::shared_ptr<BottomSheetViewController> viewController() const { return viewController_.lock(); }
+    // The stack the panel's rows go into; none without the sheet or its stack.
+    std::shared_ptr<platform::StackView> sheetStack() const;
 
     // The delegate hears userClickedCancel() (when there is one); the sheet closes in every case.
     virtual void cancelClicked();

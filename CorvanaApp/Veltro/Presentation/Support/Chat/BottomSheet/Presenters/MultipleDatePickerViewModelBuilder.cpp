@@ -17,8 +17,7 @@
 namespace veltro {
 
 void MultipleDatePickerViewModelBuilder::build(const std::shared_ptr<MultipleDatePickerPresenter>& presenter) {
-    auto sheet = presenter->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter->sheetStack();
     if (!stack) return;
     const std::string today = getFormattedDateForZudu(platform::Clock::current()->now());
     auto dateRow = [&](const char* labelKey) -> std::shared_ptr<ValidatingField> {

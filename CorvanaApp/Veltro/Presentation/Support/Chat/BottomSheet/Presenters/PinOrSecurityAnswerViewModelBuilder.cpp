@@ -16,8 +16,7 @@ PinOrSecurityAnswerViewModelBuilder::PinOrSecurityAnswerViewModelBuilder(
     : presenter_(std::move(presenter)) {}
 
 void PinOrSecurityAnswerViewModelBuilder::build() {
-    auto sheet = presenter_->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter_->sheetStack();
     if (!stack) return;
     using Kind = TextFieldValidationType::Kind;
     using veltroui::DividerStyle;

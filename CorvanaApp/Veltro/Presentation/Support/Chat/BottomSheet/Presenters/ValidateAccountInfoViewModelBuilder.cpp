@@ -16,8 +16,7 @@ ValidateAccountInfoViewModelBuilder::ValidateAccountInfoViewModelBuilder(
     : presenter_(std::move(presenter)) {}
 
 void ValidateAccountInfoViewModelBuilder::build() {
-    auto sheet = presenter_->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter_->sheetStack();
     if (!stack) return;
     using Kind = TextFieldValidationType::Kind;
     using Keyboard = platform::KeyboardType;
