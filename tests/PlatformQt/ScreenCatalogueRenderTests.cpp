@@ -280,7 +280,7 @@ protected:
 // The chat's screens are shells that draw nothing of their own until the
 // chat is built: there is no last view to find in sight.
 const std::set<std::string>& drawsNothingYet() {
-    static const std::set<std::string> shells = {"Chat", "ChatSurvey", "BottomSheet"};
+    static const std::set<std::string> shells = {"Chat", "ChatSurvey"};
     return shells;
 }
 

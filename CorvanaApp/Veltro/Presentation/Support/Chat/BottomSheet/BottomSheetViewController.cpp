@@ -2,13 +2,22 @@
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BootomSheetDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/MultiSelectTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessageStyle.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/Forms/FormType.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/MultipleDatePickerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/SingleMultiSelectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -47,7 +56,8 @@ double animatedFraction(BottomSheetViewController::DisplayMode mode) {
 } // namespace
 
 BottomSheetViewController::BottomSheetViewController()
-    : singleSelectTableViewmanager_(std::make_shared<SingleSelectLRTVM>()) {}
+    : singleSelectTableViewmanager_(std::make_shared<SingleSelectLRTVM>()),
+      tableViewmanager_(std::make_shared<MultiSelectTableViewManager>()) {}
 
 BottomSheetViewController::~BottomSheetViewController() = default;
 
@@ -58,12 +68,19 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::presenter() const {
 void BottomSheetViewController::loadView() {
     AppBaseViewController::loadView();
     auto scroll = std::make_shared<platform::ScrollView>();
-    auto card = std::make_shared<platform::View>();
+    // The card: the title on its own margins, then the panel's rows.
+    auto card = std::make_shared<platform::StackView>();
+    card->setAxis(platform::StackView::Axis::vertical);
+    auto titleRow = std::make_shared<platform::StackView>();
+    titleRow->setAxis(platform::StackView::Axis::vertical);
+    titleRow->setLayoutMargins({16, 16, 8, 16});
     auto label = std::make_shared<platform::Label>();
+    label->setNumberOfLines(0);
+    titleRow->addArrangedSubview(label);
     auto stack = std::make_shared<platform::StackView>();
     stack->setAxis(platform::StackView::Axis::vertical);
-    card->addSubview(label);
-    card->addSubview(stack);
+    card->addArrangedSubview(titleRow);
+    card->addArrangedSubview(stack);
     scroll->addSubview(card);
     view()->addSubview(scroll);
     scrollView_ = scroll;
@@ -101,6 +118,9 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
         const auto kind = automatonID == static_cast<int>(automatonID) ? formType(static_cast<int>(automatonID))
                                                                          : std::nullopt;
         switch (kind.value_or(FormType::YesOrNo)) {
+        case FormType::SingleSelect:
+        case FormType::MultiSelect: return std::make_shared<SingleMultiSelectionPresenter>(self);
+        case FormType::TermsAndConditions: return std::make_shared<ChatTermsAndConditionsPresenter>(self);
         case FormType::DynamicButtons: return std::make_shared<DynamicButtonsPresenter>(self);
         default: return nullptr;
         }
@@ -109,12 +129,17 @@ std::shared_ptr<AppBasePresenter> BottomSheetViewController::getPresenter() {
     const int id = *staticFormID_;
     using F = ChatMessageStyle;
     switch (chatMessageStyle(id).value_or(ChatMessageStyle::Text)) {
+    case F::MultiDatePicker: return std::make_shared<MultipleDatePickerPresenter>(self, id);
     case F::TextEntry:
     case F::ZipCode:
     case F::EmailAddress:
     case F::NickName: return std::make_shared<TextEntryPresenter>(self, id);
     case F::CreditCardInfo: return std::make_shared<CreditCardInfoPresenter>(self, id);
     case F::CheckingAccount: return std::make_shared<CheckingAccountPresenter>(self, id);
+    case F::PaymentMethodOrAmount: return std::make_shared<PaymentMethodOrAmountPresenter>(self, id);
+    case F::AuthorizeEdit: return std::make_shared<AuthorizeEditPresenter>(self, id);
+    case F::ValidateAccountInfo: return std::make_shared<ValidateAccountInfoPresenter>(self, id);
+    case F::PinOrSecurityAnswer: return std::make_shared<PinOrSecurityAnswerPresenter>(self, id);
     default: return nullptr;
     }
 }
@@ -124,7 +149,11 @@ void BottomSheetViewController::viewDidLoad() {
     setPresenterObject(getPresenter());
     setupUI();
     addGestures();
-    if (auto label = titleLabel()) label->setText(title());
+    if (auto label = titleLabel()) {
+        label->setAttributedText(StyledText::getAttributedText(title(), ornamentable::FontStyle::H4,
+                                                               veltroui::Colors::appBlackColor(),
+                                                               platform::FontWeight::semibold));
+    }
     if (auto panel = presenter()) panel->presentScene();
 }
 

@@ -21,6 +21,7 @@ class DynamicMessageText;
 namespace veltro {
 
 class BootomSheetDelegate;
+class MultiSelectTableViewManager;
 class SingleSelectLRTVM;
 
 // The chat's bottom sheet (storyboard "BottomSheet"): a card over the current
@@ -63,6 +64,8 @@ public:
     void setDefaultMode(DisplayMode mode) { defaultMode_ = mode; }
     // The single-choice table manager lent to the panels that show one.
     std::shared_ptr<SingleSelectLRTVM> singleSelectTableViewmanager() const { return singleSelectTableViewmanager_; }
+    // The multiple-choice table manager lent to the selection panel.
+    std::shared_ptr<MultiSelectTableViewManager> tableViewmanager() const { return tableViewmanager_; }
     // The panel's presenter, owned by the sheet; none before the view loaded or for a form without a panel.
     std::shared_ptr<AppBasePresenter> presenter() const;
 
@@ -103,6 +106,7 @@ private:
     std::optional<int> staticFormID_;
     DisplayMode defaultMode_ = DisplayMode::Top;
     std::shared_ptr<SingleSelectLRTVM> singleSelectTableViewmanager_;
+    std::shared_ptr<MultiSelectTableViewManager> tableViewmanager_;
 };
 
 } // namespace veltro

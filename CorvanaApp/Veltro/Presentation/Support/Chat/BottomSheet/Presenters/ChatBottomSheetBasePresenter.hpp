@@ -8,11 +8,21 @@
 
 #include <memory>
 #include <string>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 class Button;
+class TextField;
+class View;
 class StackView;
+class TableView;
+}
+
+namespace veltroui {
+class BaseListRowTableViewManager;
+class ListRowItem;
 }
 
 namespace veltro {
@@ -30,6 +40,8 @@ public:
     explicit ChatBottomSheetBasePresenter(const std::shared_ptr<BottomSheetViewController>& vc);
 
     std::shared_ptr<BottomSheetViewController> viewController() const { return viewController_.lock(); }
+    // The stack the panel's rows go into; none without the sheet or its stack.
+    std::shared_ptr<platform::StackView> sheetStack() const;
 
     // The delegate hears userClickedCancel() (when there is one); the sheet closes in every case.
     virtual void cancelClicked();
@@ -51,12 +63,52 @@ public:
     std::shared_ptr<ValidatingField> addField(platform::StackView& stack, const std::string& placeholderKey,
                                               TextFieldValidationType::Kind kind,
                                               platform::KeyboardType keyboard = platform::KeyboardType::standard);
+    // A centred blue link of the localised `textKey` whose tap runs `action`;
+    // nothing when the row cannot be made.
+    std::shared_ptr<platform::View> addLinkRow(platform::StackView& stack, const std::string& textKey,
+                                               void (ChatBottomSheetBasePresenter::*action)());
+    // A table of the rows' own height in the stack, shown by `manager` (which
+    // also takes its taps); the rows are one section.
+    std::shared_ptr<platform::TableView> addChoiceTable(platform::StackView& stack,
+                                                        const std::shared_ptr<veltroui::BaseListRowTableViewManager>& manager,
+                                                        std::vector<std::shared_ptr<veltroui::ListRowItem>> rows);
+    // A choice row of the three-text kind: `id` is what a choice answers.
+    static std::shared_ptr<veltroui::ListRowItem> choiceRow(const std::string& id, const std::optional<std::string>& title,
+                                                            const std::optional<std::string>& subTitle = std::nullopt,
+                                                            const std::optional<std::string>& subText = std::nullopt);
+    static std::shared_ptr<veltroui::ListRowItem> choiceDivider();
+    // The customer forgot both PIN and security answer: the fixed notice for `formId`.
+    void sendForgotPin(int formId);
+    // One field of a pair at a time: the partner loses its error mark and is
+    // usable only while `changed` is empty.
+    static void holdPartner(const platform::TextField& changed, ValidatingField* partner);
+    // The text between the chat service's mask markers.
+    static std::string masked(const std::string& text);
+
+    // The same with the titles as given (not localisation keys).
+    std::shared_ptr<TwoButtonsTableViewCell> addButtonsTitled(platform::StackView& stack, const std::string& leftTitle,
+                                                              const std::string& rightTitle,
+                                                              void (ChatBottomSheetBasePresenter::*submit)());
+    template <typename Panel>
+        requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
+    std::shared_ptr<TwoButtonsTableViewCell> addButtonsTitled(platform::StackView& stack, const std::string& leftTitle,
+                                                              const std::string& rightTitle, void (Panel::*submit)()) {
+        return addButtonsTitled(stack, leftTitle, rightTitle,
+                                static_cast<void (ChatBottomSheetBasePresenter::*)()>(submit));
+    }
     template <typename Panel>
         requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
     std::shared_ptr<TwoButtonsTableViewCell> addButtons(platform::StackView& stack, const std::string& leftTitleKey,
                                                         const std::string& rightTitleKey, void (Panel::*submit)()) {
         return addButtons(stack, leftTitleKey, rightTitleKey,
                           static_cast<void (ChatBottomSheetBasePresenter::*)()>(submit));
+    }
+
+    template <typename Panel>
+        requires std::is_base_of_v<ChatBottomSheetBasePresenter, Panel>
+    std::shared_ptr<platform::View> addLinkRow(platform::StackView& stack, const std::string& textKey,
+                                               void (Panel::*action)()) {
+        return addLinkRow(stack, textKey, static_cast<void (ChatBottomSheetBasePresenter::*)()>(action));
     }
 
 private:

@@ -10,8 +10,7 @@
 namespace veltro {
 
 void CheckingAccountViewModelBuilder::build(const std::shared_ptr<CheckingAccountPresenter>& presenter) {
-    auto sheet = presenter->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter->sheetStack();
     if (!stack) return;
     using Kind = TextFieldValidationType::Kind;
     using veltroui::DividerStyle;

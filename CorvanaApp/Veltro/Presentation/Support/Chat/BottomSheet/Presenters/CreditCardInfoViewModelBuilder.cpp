@@ -11,8 +11,7 @@
 namespace veltro {
 
 void CreditCardInfoViewModelBuilder::build(const std::shared_ptr<CreditCardInfoPresenter>& presenter) {
-    auto sheet = presenter->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter->sheetStack();
     if (!stack) return;
     using Kind = TextFieldValidationType::Kind;
     using Keyboard = platform::KeyboardType;

@@ -46,8 +46,7 @@ std::shared_ptr<const TextFieldValidationType> TextEntryViewModelBuilder::valida
 }
 
 void TextEntryViewModelBuilder::build() {
-    auto sheet = presenter_->viewController();
-    auto stack = sheet ? sheet->stackView() : nullptr;
+    auto stack = presenter_->sheetStack();
     if (!stack) return;
     auto row = StackViewRowBuilders::addTextFieldView(*stack, false);
     if (auto field = row ? row->textboxEntry() : nullptr) {

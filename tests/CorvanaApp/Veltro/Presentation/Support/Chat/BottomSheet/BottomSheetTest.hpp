@@ -65,6 +65,10 @@ protected:
     std::shared_ptr<BottomSheetViewController> open(std::optional<int> staticFormID,
                                                     const std::optional<json>& dynamic = std::nullopt,
                                                     double rootHeight = 0) {
+        if (opener->presentedViewController()) {
+            opener->dismiss(false);
+            loop->runUntilIdle();
+        }
         sheet = std::dynamic_pointer_cast<BottomSheetViewController>(
             Utils::getStoryboardInitialViewController("BottomSheet"));
         if (!sheet) return nullptr;
@@ -104,6 +108,16 @@ protected:
     void replace(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
         platform::UIDriver::replaceText(field, text);
         loop->runUntilIdle();
+    }
+
+    // The text between the chat service's mask markers.
+    static std::string masked(const std::string& text) { return "((masked{[" + text + "]}masked))"; }
+    // The sheet's view showing `text` (a label, or what holds it).
+    std::shared_ptr<platform::Label> label(const std::string& text) const {
+        for (const auto& shown : viewsOfKind<platform::Label>(sheet->stackView())) {
+            if (shown->text() == text) return shown;
+        }
+        return nullptr;
     }
 
     // Opens the month and year picker from `field` and takes the month and year.

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/AuthorizeEditPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/MultipleDatePickerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PaymentMethodOrAmountPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CreditCardInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/DynamicButtonsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/PinOrSecurityAnswerPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/SingleMultiSelectionPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TextEntryPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ValidateAccountInfoPresenter.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
 
 #include <functional>
@@ -34,11 +41,11 @@ TEST_F(BottomSheetScreenTest, AStaticFormChoosesItsTitleAndPanel) {
         {2086, "ChatVirtualAgent.StaticFormsTitles.Nickname", is<TextEntryPresenter>()},
         {2047, "ChatVirtualAgent.StaticFormsTitles.CheckingAccount", is<CheckingAccountPresenter>()},
         {2100, "ChatVirtualAgent.StaticFormsTitles.CreditCard", is<CreditCardInfoPresenter>()},
-        {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", nullptr},
-        {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", nullptr},
-        {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", nullptr},
-        {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", nullptr},
-        {2112, nullptr, nullptr},
+        {2092, "ChatVirtualAgent.StaticFormsTitles.PaymentMethodOrAmount", is<PaymentMethodOrAmountPresenter>()},
+        {2108, "ChatVirtualAgent.DynamicForms.ActionsButton", is<AuthorizeEditPresenter>()},
+        {2048, "Chat.StaticFormsTitles.VerifyAccountInfo", is<ValidateAccountInfoPresenter>()},
+        {2158, "Chat.StaticFormTitles.PinOrSecurityAnswer", is<PinOrSecurityAnswerPresenter>()},
+        {2112, nullptr, is<MultipleDatePickerPresenter>()},
         // A yes-or-no form has no panel; nor has an unknown id.
         {2075, nullptr, none},
         {1, nullptr, none},
@@ -63,6 +70,9 @@ TEST_F(BottomSheetScreenTest, ADynamicFormDecidesTitleAndPanelOverAStaticId) {
     };
     const Case cases[] = {
         {2229, is<DynamicButtonsPresenter>()},
+        {2186, is<ChatTermsAndConditionsPresenter>()},
+        {2115, is<SingleMultiSelectionPresenter>()},
+        {2116, is<SingleMultiSelectionPresenter>()},
         // A yes-or-no form, and a static form's id as a message's: no panel.
         {2075, none},
         {2085, none},
