@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -66,17 +65,38 @@ TEST_F(ChatFormsLeftFiles, CardBankPinAndSecurityAnswerLeaveNoTrace) {
     loop->runUntilIdle();
     ASSERT_TRUE(UIDriver::tapButton(sheetButton(*sheet, continueTitle)));
     loop->runUntilIdle();
+    std::shared_ptr<platform::Button> submit;
 
-    for (const auto& [form, key, value] : std::vector<std::tuple<int, std::string, std::string>>{
-             {2048, "Security_Question_Answer", kSecurityAnswer}, {2158, "Pin", kPin}}) {
-        loop->advance(1);
-        sheet = openSheet(*chat);
-        ASSERT_TRUE(sheet);
-        sheet->delegate()->formDetailsSubmitted(form, {{key, rizirara::ChatInteractorImpl().maskDataPass(value)}},
-                                                "****");
-        sheet->dismiss(false);
-        loop->runUntilIdle();
-    }
+    // The account check 2048 (the phone number and the security answer) and the
+    // PIN form 2158 (the PIN), answered in their panels.
+    const std::string submitTitle = getLocalizedString("Submit");
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2048);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_TRUE(UIDriver::typeText(fields[0], "5555550100"));
+    ASSERT_TRUE(UIDriver::typeText(fields[2], kSecurityAnswer));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Security_Question_Answer"], rizirara::ChatInteractorImpl().maskDataPass(kSecurityAnswer));
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2158);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(UIDriver::typeText(fields[1], kPin));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Pin"], rizirara::ChatInteractorImpl().maskDataPass(kPin));
     EXPECT_EQ(kept()["forms"].size(), 4u);
     // The chat is hidden and its transcript kept in memory only; then it ends.
     ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().rightBarButtonItems().at(0), chat));

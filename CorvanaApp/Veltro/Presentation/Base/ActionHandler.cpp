@@ -239,12 +239,6 @@ std::optional<std::string> ActionHandler::getStoryboard(const std::string& actio
         }
         showDebugMessage(actionId);
     }
-    // The same paths given without the site, as content rows give them ("/app/chat").
-    if (!actionId.empty() && actionId.front() == '/') {
-        for (const auto& [path, storyboard] : kActionDeepLinkPaths) {
-            if (actionLowercased(actionId) == path) return std::string(storyboard);
-        }
-    }
     for (const auto& row : kActionStoryboardRows) {
         if (row.id != actionId) continue;
         if (row.seedShopping) row.seedShopping();

@@ -285,19 +285,36 @@ TEST_F(ChatFlow, CardAndBankAnswersLeaveWithTheirSecretValuesMasked) {
                                            {"Bank_Account_Number", "((masked{[123456789012]}masked))"},
                                            {"Routing_Number", "((masked{[011000015]}masked))"}}));
 
-    // The account check 2048 and the PIN form 2158, answered as their panels hand them over.
-    for (const auto& [form, key, value] : std::vector<std::tuple<int, std::string, std::string>>{
-             {2048, "Security_Question_Answer", "Blue heron"}, {2158, "Pin", "482913"}}) {
-        loop->advance(1);
-        sheet = openSheet(*chat);
-        ASSERT_TRUE(sheet);
-        EXPECT_EQ(sheet->staticFormID(), form);
-        const auto masked = ChatInteractorImpl().maskDataPass(value);
-        sheet->delegate()->formDetailsSubmitted(form, {{key, masked}}, "****");
-        sheet->dismiss(false);
-        loop->runUntilIdle();
-        EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", std::to_string(form)}, {key, masked}}));
-    }
+    // The account check 2048 (the phone number and the security answer) and the
+    // PIN form 2158 (the PIN), answered in their panels.
+    const std::string submitTitle = veltro::getLocalizedString("Submit");
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2048);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_TRUE(UIDriver::typeText(fields[0], "5555550100"));
+    ASSERT_TRUE(UIDriver::typeText(fields[2], "Blue heron"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Security_Question_Answer"], ChatInteractorImpl().maskDataPass("Blue heron"));
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2158);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(UIDriver::typeText(fields[1], "482913"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Pin"], ChatInteractorImpl().maskDataPass("482913"));
 }
 
 } // namespace chat_flow_sandbox_tests
