@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 
 #include <memory>
@@ -19,8 +20,9 @@ class SingleSelectLRTVM;
 // The form filled in before a chat (storyboard "ChatSurvey"): a name, an
 // optional e-mail address and one chat reason, then Cancel or Start. Every
 // appearance empties the stack and has the presenter build the form again; a
-// reason may be chosen in advance.
-class ChatSurveyViewController : public AppBaseViewController {
+// reason may be chosen in advance. It is the chat's own way in, so it asks
+// nothing about chat and shows no chat icon.
+class ChatSurveyViewController : public AppBaseViewController, public ChatMarker {
 public:
     ChatSurveyViewController();
 
