@@ -23,6 +23,11 @@ bool GestureRecognizer::fire() {
     return true;
 }
 
+bool GestureRecognizer::receivesTouchOn(const View* touched) {
+    auto delegate = delegate_.lock();
+    return !delegate || delegate->gestureRecognizerShouldReceive(*this, touched);
+}
+
 bool GestureRecognizer::delegateAllowsBegin() {
     auto delegate = delegate_.lock();
     return !delegate || delegate->gestureRecognizerShouldBegin(*this);

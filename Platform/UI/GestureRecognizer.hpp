@@ -38,6 +38,8 @@ public:
 
     // Runs the actions (nothing when disabled); true when it ran.
     bool fire();
+    // Whether the delegate takes a tap on `touched` as this recognizer's (true without one).
+    bool receivesTouchOn(const View* touched);
 
 protected:
     void setState(GestureState state) { state_ = state; }

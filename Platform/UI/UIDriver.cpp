@@ -160,7 +160,8 @@ DriverResult perform(const std::shared_ptr<View>& view) {
     }
     for (auto v = view; v; v = v->superview()) {
         for (const auto& recognizer : std::vector(v->gestureRecognizers())) {
-            if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) && recognizer->fire()) {
+            if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) &&
+                recognizer->receivesTouchOn(view.get()) && recognizer->fire()) {
                 return DriverResult::done();
             }
         }

@@ -26,6 +26,8 @@ using nlohmann::json;
 constexpr const char* kChatStore = "chat-service";
 constexpr const char* kEngagements = "engagements";
 constexpr const char* kMessagePath = "/engagementAPI/v2/customer/message";
+constexpr const char* kDefaultScript = "chat/engagement-script.json";
+constexpr const char* kChatServiceDocument = "chat-service";
 
 // Every read-change-write of the engagements runs under this lock.
 std::mutex& engagementsMutex() {
@@ -43,6 +45,12 @@ void keep(SandboxServer& server, const json& all) { server.documents().put(kChat
 std::string field(const std::map<std::string, std::string>& items, const char* name) {
     auto it = items.find(name);
     return it == items.end() ? std::string() : it->second;
+}
+
+// The account's choice of script and availability; an empty object when it has none.
+json chatServiceSettings(SandboxServer& server, const std::string& accountId) {
+    auto settings = server.documents().get(accountId, kChatServiceDocument);
+    return settings && settings->is_object() ? *settings : json::object();
 }
 
 // ---- Gateway
@@ -91,17 +99,27 @@ SandboxResponse engagement(SandboxServer& server, const RouteCall& call) {
         (launch != "DTSP" && launch != "DTT")) {
         return RouteAnswers::error(422, "CHAT_RULE_UNKNOWN", "The chat routing rule is not known.");
     }
+    const json settings = chatServiceSettings(server, accountId);
+    const std::string status = settings.value("chat_status", "online");
+    const bool available = settings.value("chat_available", status == "online");
+    const std::string token = platform::hex(platform::randomBytes(16));
+    // A service without an agent to give answers no engagement.
+    if (status != "online" && !(status == "busy" && available)) {
+        return RouteAnswers::json({{"customerID", "CUST-" + accountId}, {"agentGroupID", "VLT-CARE"},
+                                   {"chat_status", status}, {"chat_available", available},
+                                   {"nuance_access_token", token}});
+    }
     json all = engagements(server);
     const std::string id = "ENG-" + std::to_string(all.size() + 1);
-    const std::string token = platform::hex(platform::randomBytes(16));
-    const json script = RouteAnswers::fixtureObject(server, "chat/engagement-script.json");
+    const std::string scriptName = settings.value("script", kDefaultScript);
+    const json script = RouteAnswers::fixtureObject(server, scriptName);
     all[id] = {{"accountId", accountId}, {"token", token}, {"request", *body}, {"step", 0},
                {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"forms", json::array()},
-               {"dataPasses", json::array()}, {"transcripts", json::array()}};
+               {"dataPasses", json::array()}, {"transcripts", json::array()}, {"script", scriptName}};
     keep(server, all);
     return RouteAnswers::json({{"customerID", "CUST-" + accountId}, {"engagementID", id}, {"status", "queued"},
-                               {"agentGroupID", "VLT-CARE"}, {"businessUnitID", "VLT"}, {"chat_status", "online"},
-                               {"chat_available", true}, {"nuance_access_token", token},
+                               {"agentGroupID", "VLT-CARE"}, {"businessUnitID", "VLT"}, {"chat_status", status},
+                               {"chat_available", available}, {"nuance_access_token", token},
                                {"siteID", script.value("site", "SITE")}});
 }
 
@@ -185,13 +203,19 @@ SandboxResponse chatCall(SandboxServer& server, const RouteCall& call, Body body
 
 SandboxResponse poll(SandboxServer& server, ChatCall& chat) {
     json& entry = chat.entry;
-    const json events = RouteAnswers::fixtureObject(server, "chat/engagement-script.json").value("events", json::array());
+    const json events =
+        RouteAnswers::fixtureObject(server, entry.value("script", kDefaultScript)).value("events", json::array());
     const int step = entry.value("step", 0);
-    if (entry.value("closed", false) || step >= static_cast<int>(events.size())) {
+    if (entry.value("closed", false) || entry.value("awaitingAnswer", false) ||
+        step >= static_cast<int>(events.size())) {
         return RouteAnswers::json({{"messages", json::array()}});
     }
-    const json& event = events[step];
+    json event = events[step];
     entry["step"] = step + 1;
+    if (event.value("awaitAnswer", false)) {
+        entry["awaitingAnswer"] = true;
+    }
+    event.erase("awaitAnswer");
     if (event.value("state", "") == "assigned" && entry["agentId"].is_null()) {
         entry["agentId"] = event.value("agentID", "");
     }
@@ -233,6 +257,7 @@ SandboxResponse formAnswer(ChatCall& chat) {
         return RouteAnswers::badRequest();
     }
     entry["forms"].push_back(answer);
+    entry["awaitingAnswer"] = false;
     return RouteAnswers::json({{"status", "ok"}});
 }
 
@@ -276,6 +301,22 @@ void installChatRoutes(SandboxServer& server) {
                      chat(&formAnswer)});
     server.addRoute({"POST", "/engagementAPI/v2/customer/emailTranscript", ServerKind::ChatService, false, "",
                      chat(&transcript)});
+    // {"accountId", and any of "script", "chat_status", "chat_available"}: the account's chat service from now on.
+    server.addControl(kChatServiceDocument, [s](const json& body) {
+        auto account = body.find("accountId");
+        if (account == body.end() || !account->is_string()) return RouteAnswers::badRequest();
+        json settings = chatServiceSettings(*s, account->get<std::string>());
+        for (const char* key : {"script", "chat_status"}) {
+            if (body.contains(key) && !body[key].is_string()) return RouteAnswers::badRequest();
+            if (body.contains(key)) settings[key] = body[key];
+        }
+        if (body.contains("chat_available")) {
+            if (!body["chat_available"].is_boolean()) return RouteAnswers::badRequest();
+            settings["chat_available"] = body["chat_available"];
+        }
+        s->documents().put(account->get<std::string>(), kChatServiceDocument, settings);
+        return RouteAnswers::json(settings);
+    });
 }
 
 } // namespace sandbox

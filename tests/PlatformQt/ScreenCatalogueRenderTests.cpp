@@ -277,10 +277,10 @@ protected:
     }
 };
 
-// The chat's screens are shells that draw nothing of their own until the
-// chat is built: there is no last view to find in sight.
+// Screens that are shells drawing nothing of their own yet: there is no last
+// view to find in sight. None now; a new shell joins here until it is built.
 const std::set<std::string>& drawsNothingYet() {
-    static const std::set<std::string> shells = {"Chat", "ChatSurvey", "BottomSheet"};
+    static const std::set<std::string> shells = {};
     return shells;
 }
 

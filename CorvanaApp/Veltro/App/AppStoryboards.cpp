@@ -120,6 +120,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/WhatsNew/WhatsNewViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/Confirmation/ZidizadeExperienceConfirmationViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
@@ -167,15 +168,13 @@ void AppStoryboards::registerAll() {
         [] { return SalesWebviewController::makeScene(); }, true);
     Storyboard::registerScene(
         "Chat", "Chat",
-        [] {
-            auto chat = AppBaseViewController::fromInterfaceFile<ChatViewController>();
-            chat->setPresenterObject(std::make_shared<AppBasePresenter>());
-            return chat;
-        },
-        true);
+        [] { return ChatViewController::makeScene(); }, true);
     Storyboard::registerScene(
-        "ChatSurvey", "ChatSurvey", [] { return AppBaseViewController::fromInterfaceFile<ChatSurveyViewController>(); },
-        true);
+        "ChatSurvey", "ChatSurvey", [] { return ChatSurveyViewController::makeScene(); }, true);
+    // The splash of an offline or busy chat service.
+    Storyboard::registerScene(
+        ChatSplashViewController::kStoryboard, ChatSplashViewController::kStoryboard,
+        [] { return ChatSplashViewController::makeScene(); }, true);
     Storyboard::registerScene(
         "BottomSheet", "BottomSheet",
         [] { return AppBaseViewController::fromInterfaceFile<BottomSheetViewController>(); }, true);

@@ -160,6 +160,7 @@ std::optional<BuildSettings> BuildSettings::load(const std::filesystem::path& fi
     settings.analyticsEnvironmentIdQA_ = text(*root, "analyticsEnvironmentIdQA");
     settings.analyticsEnvironmentIdProduction_ = text(*root, "analyticsEnvironmentIdProduction");
     settings.analyticsCollectorHost_ = text(*root, "analyticsCollectorHost");
+    settings.chatSurveyHost_ = text(*root, "chatSurveyHost");
     if (const auto* chat = dictionary(*root, "chatEligibility")) {
         settings.chatSessionId_ = text(*chat, "sessionId");
         settings.chatLocationInfo_ = text(*chat, "location");

@@ -103,6 +103,8 @@ public:
     // ("storeLocatorFallback" > "latitude", "longitude"); nothing when the
     // file names none or a value is not a number within the earth's ranges.
     const std::optional<MapPoint>& storeLocatorFallback() const { return storeLocatorFallback_; }
+    // The host of the post-chat survey service ("chatSurveyHost").
+    const std::string& chatSurveyHost() const { return chatSurveyHost_; }
 
 private:
     std::string dizeId_;
@@ -133,6 +135,7 @@ private:
     std::string chatLocationInfo_;
     std::string chatBrandCode_;
     std::optional<MapPoint> storeLocatorFallback_;
+    std::string chatSurveyHost_;
 };
 
 } // namespace veltro

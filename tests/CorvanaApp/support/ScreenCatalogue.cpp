@@ -64,6 +64,7 @@
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "tests/CorvanaApp/support/ProtectionSession.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
@@ -623,11 +624,15 @@ std::vector<CatalogueScreen> makeCatalogue() {
     // The Support tab.
     add("ChatSurvey", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSurvey"); });
     add("Chat", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "Chat"); });
+    add("ChatSplash", [](SandboxScreenTest& t) { return pushScene(t, Tab::support, "ChatSplash"); });
     add("BottomSheet", [](SandboxScreenTest& t) -> Screen {
         auto opener = tabRoot(t, Tab::support);
-        auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
+        auto sheet = std::dynamic_pointer_cast<BottomSheetViewController>(
+            Utils::getStoryboardInitialViewController("BottomSheet"));
         if (!sheet) return nullptr;
         sheet->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::overCurrentContext);
+        // As the chat raises it for the agent's card form.
+        sheet->setStaticFormID(2100);
         opener->present(sheet, false);
         t.loop->runUntilIdle();
         return sheet;

@@ -1,10 +1,147 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
+#include "Platform/UI/TextViewDelegate.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ornamentable {
+class StyledLabel;
+}
+
+namespace platform {
+class Button;
+class TableView;
+class TextView;
+class View;
+} // namespace platform
 
 namespace veltro {
 
-// The live chat with an agent.
-class ChatViewController : public AppBaseViewController {};
+class ChatPresenter;
+class MessageViewModel;
+
+// The conversation of a live chat: the lines as bubbles, the message box
+// and send button (or, while the agent asks for a form, the form's control in
+// their place), the agent-typing notice. The down-arrow hides the chat while
+// it goes on in the background; "End" ends it; "Done" and "Cancel" leave.
+//
+// Only text lines become rows; the screen keeps them in a list of its own,
+// rebuilt when the lines change, so row counts and cells are answered from it.
+class ChatViewController : public AppBaseViewController,
+                           public ChatCellDelegate,
+                           public platform::TextViewDelegate,
+                           public platform::TableViewDataSource,
+                           public platform::TableViewDelegate {
+public:
+    static constexpr double messageTextViewHeightLimit = 100;
+    static constexpr double messageTextViewHeightIncrement = 8;
+    static constexpr double messageTextViewDefaultHeight = 38;
+
+    // The storyboard's scene: the screen with its presenter.
+    static std::shared_ptr<ChatViewController> makeScene();
+
+    std::shared_ptr<ChatPresenter> presenter() const;
+
+    const std::string& messageTextViewDefaultText() const { return messageTextViewDefaultText_; }
+    const std::optional<std::string>& chatReason() const { return chatReason_; }
+    void setChatReason(std::optional<std::string> reason) { chatReason_ = std::move(reason); }
+    std::shared_ptr<platform::TableView> tableView() const { return tableView_; }
+    std::shared_ptr<platform::View> bottomView() const { return bottomView_; }
+    std::shared_ptr<platform::Button> sendButton() const { return sendButton_; }
+    std::shared_ptr<platform::TextView> messageTextView() const { return messageTextView_; }
+    std::shared_ptr<platform::View> buttonsView() const { return buttonsView_; }
+    std::shared_ptr<platform::View> agentTypingView() const { return agentTypingView_; }
+    std::shared_ptr<ornamentable::StyledLabel> agentTypingLabel() const { return agentTypingLabel_; }
+    std::shared_ptr<platform::View> buttonsViewSubview() const { return buttonsViewSubview_; }
+    void setButtonsViewSubview(std::shared_ptr<platform::View> view) { buttonsViewSubview_ = std::move(view); }
+    double containerViewHeight() const { return containerViewHeight_; }
+    double messageViewHeight() const { return messageViewHeight_; }
+    double messageViewBottom() const { return messageViewBottom_; }
+    const std::vector<std::shared_ptr<MessageViewModel>>& messagesArray() const { return messagesArray_; }
+    void setMessagesArray(std::vector<std::shared_ptr<MessageViewModel>> messages);
+    // The text lines, the rows' lines in order.
+    const std::vector<std::shared_ptr<MessageViewModel>>& textLines() const { return textLines_; }
+    bool isKeyboardShown() const { return isKeyboardShown_; }
+
+    // --- Life cycle ---
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    std::optional<std::string> navigationTitle() override;
+    void keyBoardWillShow(const platform::Notification& notification) override;
+    void keyBoardWillHide(const platform::Notification& notification) override;
+    void keyBoardDidHide(const platform::Notification& notification) override;
+
+    // --- What the presenter drives ---
+    // Adds one line: nothing once the chat has ended; an agent line that repeats
+    // the previous line is dropped (the connecting notice never is).
+    virtual void appendChatWith(const std::shared_ptr<MessageViewModel>& message);
+    // The lines changed in place (a line marked not delivered): rows again.
+    virtual void reloadTable();
+    virtual void scrollChatToBottom();
+    virtual void enableMessageControls();
+    virtual void disableMessageControls();
+    virtual void hideKeyboard();
+    virtual void addDoneButton();
+    virtual void endButtonTapped();
+
+    // --- The person's actions ---
+    virtual void hideButtonTapped();
+    virtual void takeChatToBackground();
+    virtual void dismissChatScreen();
+    virtual void sendAction();
+    virtual void resigningActive();
+    void deepLinkHandled() override;
+
+    // --- Message box, table ---
+    bool textViewShouldBeginEditing(platform::TextView& textView) override;
+    void textViewDidEndEditing(platform::TextView& textView) override;
+    void textViewDidChange(platform::TextView& textView) override;
+    int numberOfRowsInSection(platform::TableView& table, int section) override;
+    std::shared_ptr<platform::TableViewCell> cellForRowAt(platform::TableView& table,
+                                                          const platform::IndexPath& indexPath) override;
+    // A tap on an undelivered line of the customer sends it again.
+    void didSelectRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;
+
+private:
+    void setUpView();
+    void setUpNavBar();
+    void temporaryDataSetup();
+    void fillPlaceholderInMessageTextView();
+    void setDefaultInset();
+    void resetInset();
+    void registerObservers();
+    void deRegisterObservers();
+    void rebuildTextLines();
+    // The table reloaded from the text lines as they are.
+    void reloadRows();
+    std::shared_ptr<ChatViewController> self();
+
+    std::string messageTextViewDefaultText_;
+    std::optional<std::string> chatReason_;
+    std::shared_ptr<platform::TableView> tableView_;
+    std::shared_ptr<platform::View> bottomView_;
+    std::shared_ptr<platform::Button> sendButton_;
+    std::shared_ptr<platform::TextView> messageTextView_;
+    std::shared_ptr<platform::View> buttonsView_;
+    std::shared_ptr<platform::View> agentTypingView_;
+    std::shared_ptr<ornamentable::StyledLabel> agentTypingLabel_;
+    std::shared_ptr<platform::View> buttonsViewSubview_;
+    double containerViewHeight_ = 54;
+    double messageViewHeight_ = messageTextViewDefaultHeight;
+    double messageViewBottom_ = 0;
+    std::vector<std::shared_ptr<MessageViewModel>> messagesArray_;
+    std::vector<std::shared_ptr<MessageViewModel>> textLines_;
+    bool isKeyboardShown_ = false;
+    std::optional<std::uint64_t> resignObservation_;
+};
 
 } // namespace veltro

@@ -429,6 +429,10 @@ TEST_F(BaseScreenTest, TheChatIconOpensTheLiveChatOrTheWayIntoANewOne) {
     answerChatEligibility(true);
     tabs->setSupportTabIndex();
     answerActionList({row("CHAT", "Chat with us", "internal", "CHAT")});
+    // The pre-chat form loads its reasons.
+    fake->script(content("/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json"),
+                 rizirara::testing::Answer::respond(200, R"({"components": [{"ComponentProperties": {"chatReasons": [)"
+                                      R"({"code": "BILLING", "title": "My bill", "initialMessage": "My bill"}]}}]})"));
     auto [screen, presenter] = makeScreen<PlainScreen>();
     push(screen);
     analytics->events.clear();

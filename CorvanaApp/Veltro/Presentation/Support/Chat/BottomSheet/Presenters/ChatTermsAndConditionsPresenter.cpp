@@ -1,0 +1,40 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsViewModelBuilder.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+#include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/RoundedCheckbox.hpp"
+
+namespace veltro {
+
+ChatTermsAndConditionsPresenter::ChatTermsAndConditionsPresenter(const std::shared_ptr<BottomSheetViewController>& vc)
+    : ChatBottomSheetBasePresenter(vc) {}
+
+void ChatTermsAndConditionsPresenter::presentScene() {
+    ChatTermsAndConditionsViewModelBuilder(std::static_pointer_cast<ChatTermsAndConditionsPresenter>(shared_from_this()))
+        .build();
+}
+
+void ChatTermsAndConditionsPresenter::checkboxTouched(const veltroui::RoundedCheckbox& checkbox) {
+    checkCount_ += checkbox.isChecked() ? 1 : -1;
+    auto sheet = viewController();
+    auto form = sheet ? sheet->dynamicMessage() : nullptr;
+    const bool all = form && static_cast<std::size_t>(checkCount_) == form->data.datapass.items.size();
+    if (rightButton_) rightButton_->setEnabled(all);
+}
+
+void ChatTermsAndConditionsPresenter::submitClicked() {
+    auto sheet = viewController();
+    auto form = sheet ? sheet->dynamicMessage() : nullptr;
+    if (!form) return;
+    std::string joined;
+    for (const auto& item : form->data.datapass.items) joined += joined.empty() ? item.value : "," + item.value;
+    submitAnswer(static_cast<int>(form->data.datapass.formID),
+                 {{rizirara::ChatConstants::FormKeys::TERMS_CONDITIONS, joined}},
+                 getLocalizedString("Chat.VirtualAgent.Agreed"), rightButton_);
+}
+
+} // namespace veltro

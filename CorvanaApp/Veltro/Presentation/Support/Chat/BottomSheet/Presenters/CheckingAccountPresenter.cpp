@@ -1,0 +1,45 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountPresenter.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountViewModelBuilder.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+
+namespace veltro {
+
+CheckingAccountPresenter::CheckingAccountPresenter(const std::shared_ptr<BottomSheetViewController>& vc,
+                                                   int staticFormId)
+    : ChatBottomSheetBasePresenter(vc), staticFormId_(staticFormId) {}
+
+void CheckingAccountPresenter::presentScene() {
+    fieldDelegate();
+    CheckingAccountViewModelBuilder().build(std::static_pointer_cast<CheckingAccountPresenter>(shared_from_this()));
+}
+
+bool CheckingAccountPresenter::bothValid() const {
+    return accountNumberTextField_ && accountNumberTextField_->isValid() && routingNumberTextField_ &&
+           routingNumberTextField_->isValid();
+}
+
+// Continue follows the fields both ways: a number edited into an invalid one
+// takes Continue back, so what is sent is what was checked.
+void CheckingAccountPresenter::carrierTextFieldChanged(platform::TextField&) {
+    if (rightButton_) rightButton_->setEnabled(bothValid());
+}
+
+void CheckingAccountPresenter::submitClicked() {
+    if (!accountNumberTextField_ || accountNumberTextField_->text().empty()) return;
+    if (!routingNumberTextField_ || routingNumberTextField_->text().empty()) return;
+    if (!bothValid()) {
+        for (const auto& field : {accountNumberTextField_, routingNumberTextField_}) field->setValid(field->isValid());
+        if (rightButton_) rightButton_->setEnabled(false);
+        return;
+    }
+    using Keys = rizirara::ChatConstants::FormKeys;
+    submitAnswer(staticFormId_,
+                 {{Keys::BANK_ACCOUNT_NUMBER, accountNumberTextField_->text()},
+                  {Keys::ROUTING_NUMBER, routingNumberTextField_->text()}},
+                 "Account Number: **********\nRouting Number: *********", rightButton_);
+}
+
+} // namespace veltro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace veltro {
+
+class DynamicButtonsPresenter;
+
+// The dynamic buttons panel's rows, one per item of the form in its order;
+// the first row that cannot be made ends the column.
+class DynamicButtonsViewModelBuilder {
+public:
+    explicit DynamicButtonsViewModelBuilder(std::shared_ptr<DynamicButtonsPresenter> presenter);
+    void build();
+
+private:
+    std::shared_ptr<DynamicButtonsPresenter> presenter_;
+};
+
+} // namespace veltro

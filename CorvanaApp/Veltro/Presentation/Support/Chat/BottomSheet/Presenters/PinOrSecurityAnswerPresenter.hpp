@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatBottomSheetBasePresenter.hpp"
+
+#include <memory>
+
+namespace veltro {
+
+class ValidatingField;
+
+// The security answer or the PIN, one of the two: typing in one locks the
+// other. Submit sends the given one masked, with a fixed label; the
+// forgot-PIN link sends the fixed notice instead.
+class PinOrSecurityAnswerPresenter : public ChatBottomSheetBasePresenter {
+public:
+    PinOrSecurityAnswerPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId);
+
+    int staticFormId() const { return staticFormId_; }
+    std::shared_ptr<platform::Button> rightButton() const { return rightButton_; }
+    void setRightButton(std::shared_ptr<platform::Button> button) { rightButton_ = std::move(button); }
+    std::shared_ptr<ValidatingField> securityAnswerField() const { return securityAnswerField_; }
+    void setSecurityAnswerField(std::shared_ptr<ValidatingField> field) { securityAnswerField_ = std::move(field); }
+    std::shared_ptr<ValidatingField> pinField() const { return pinField_; }
+    void setPinField(std::shared_ptr<ValidatingField> field) { pinField_ = std::move(field); }
+
+    void presentScene() override;
+    void carrierTextFieldChanged(platform::TextField& textField) override;
+    virtual void submitCliked();
+    virtual void forgotPINClicked();
+
+private:
+    void checkValidity();
+
+    int staticFormId_;
+    std::shared_ptr<platform::Button> rightButton_;
+    std::shared_ptr<ValidatingField> securityAnswerField_;
+    std::shared_ptr<ValidatingField> pinField_;
+};
+
+} // namespace veltro

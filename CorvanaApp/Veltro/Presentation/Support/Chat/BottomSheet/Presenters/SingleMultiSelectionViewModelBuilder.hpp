@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace veltro {
+
+class SingleMultiSelectionPresenter;
+
+// The selection panel's rows: the options with dividers in a table of their own height, Cancel and Continue.
+class SingleMultiSelectionViewModelBuilder {
+public:
+    explicit SingleMultiSelectionViewModelBuilder(std::shared_ptr<SingleMultiSelectionPresenter> presenter);
+    void build();
+
+private:
+    std::shared_ptr<SingleMultiSelectionPresenter> presenter_;
+};
+
+} // namespace veltro

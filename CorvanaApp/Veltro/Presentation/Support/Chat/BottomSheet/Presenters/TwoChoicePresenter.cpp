@@ -1,0 +1,38 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TwoChoicePresenter.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/TwoChoiceViewModelBuilder.hpp"
+#include "Platform/UI/Button.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+
+namespace veltro {
+
+TwoChoicePresenter::TwoChoicePresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId,
+                                       std::string answerKey, std::pair<Choice, Choice> choices)
+    : ChatBottomSheetBasePresenter(vc),
+      staticFormId_(staticFormId),
+      answerKey_(std::move(answerKey)),
+      choices_(std::move(choices)) {}
+
+void TwoChoicePresenter::presentScene() {
+    auto sheet = viewController();
+    if (sheet) {
+        sheet->singleSelectTableViewmanager()->setDelegate(
+            std::dynamic_pointer_cast<veltroui::ListRowTableViewManangerDelegate>(shared_from_this()));
+    }
+    TwoChoiceViewModelBuilder(std::static_pointer_cast<TwoChoicePresenter>(shared_from_this())).build();
+}
+
+void TwoChoicePresenter::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    if (rightButton_) rightButton_->setEnabled(true);
+    selectedItem_ = item;
+}
+
+void TwoChoicePresenter::submitClicked() {
+    if (!selectedItem_) return;
+    const std::string id = selectedItem_->id;
+    submitAnswer(staticFormId_, {{answerKey_, id}}, id, rightButton_);
+}
+
+} // namespace veltro

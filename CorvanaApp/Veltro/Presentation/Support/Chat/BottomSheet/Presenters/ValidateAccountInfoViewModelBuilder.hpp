@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace veltro {
+
+class ValidateAccountInfoPresenter;
+
+// The account validation panel's rows: the identity pair, the secret pair,
+// the forgot-PIN link, Cancel and Submit.
+class ValidateAccountInfoViewModelBuilder {
+public:
+    explicit ValidateAccountInfoViewModelBuilder(std::shared_ptr<ValidateAccountInfoPresenter> presenter);
+    void build();
+
+private:
+    std::shared_ptr<ValidateAccountInfoPresenter> presenter_;
+};
+
+} // namespace veltro

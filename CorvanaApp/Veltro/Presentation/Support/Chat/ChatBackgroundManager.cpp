@@ -1,0 +1,107 @@
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/Timer.hpp"
+#include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
+#include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
+
+namespace veltro {
+
+namespace {
+
+bool hasPolledText(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
+}
+
+} // namespace
+
+std::shared_ptr<ChatBackgroundManager> ChatBackgroundManager::sharedInstance() {
+    static const auto manager = std::make_shared<ChatBackgroundManager>();
+    return manager;
+}
+
+void ChatBackgroundManager::startPollingForMessagesFromAgent() {
+    if (!rizirara::ChatInteractorImpl().isChatSessionAlive()) return;
+    canPollForMessages_ = true;
+    if (chainRunning_) return;
+    chainRunning_ = true;
+    ++chain_;
+    getMessageFromAgent();
+}
+
+void ChatBackgroundManager::stopPollingForMessages() {
+    canPollForMessages_ = false;
+    chainRunning_ = false;
+    ++chain_;
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+    rizirara::ChatInteractorImpl().setChatIconFor(false);
+}
+
+void ChatBackgroundManager::getMessageFromAgent() {
+    rizirara::ChatInteractorImpl chat;
+    if (!canPollForMessages_ || !chat.isChatSessionAlive()) {
+        chainRunning_ = false;
+        return;
+    }
+    std::weak_ptr<ChatBackgroundManager> weak = shared_from_this();
+    const auto chain = chain_;
+    chat.getMessage(
+        [weak, chain](std::shared_ptr<rizirara::MessageEntity> entity) {
+            platform::DispatchQueue::main()->async([weak, chain, entity] {
+                auto self = weak.lock();
+                if (!self || self->chain_ != chain) return;
+                rizirara::ChatInteractorImpl chat;
+                chat.resetSystemErrorCount();
+                if (entity && hasPolledText(entity->messageText) && hasPolledText(entity->from)) {
+                    auto line = MessageViewModel::make(entity->from + ": " + entity->messageText, false);
+                    if (entity->isForm()) {
+                        line->rawText = entity->messageText;
+                        if (entity->isDynamicForm()) line->isTextMessage = false;
+                    }
+                    ChatMessagesHolder::sharedInstance().updateTranscriptWith(line);
+                    chat.setChatIconFor(true);
+                    if (auto shell = AppDelegate::shared()) {
+                        shell->updateChatIcon();
+                    } else {
+                        self->chainRunning_ = false;
+                        return;
+                    }
+                }
+                // The agent closed the chat: the screen's return shows the end.
+                if (chat.currentChatStatus() == rizirara::ChatStatus::closed) {
+                    self->chainRunning_ = false;
+                    return;
+                }
+                self->scheduleNextPoll();
+            });
+        },
+        [weak, chain](std::shared_ptr<ErrorEntity>) {
+            platform::DispatchQueue::main()->async([weak, chain] {
+                auto self = weak.lock();
+                if (!self || self->chain_ != chain) return;
+                if (rizirara::ChatInteractorImpl().shouldTerminateChat()) {
+                    self->chainRunning_ = false;
+                    return;
+                }
+                self->scheduleNextPoll();
+            });
+        });
+}
+
+void ChatBackgroundManager::scheduleNextPoll() {
+    std::weak_ptr<ChatBackgroundManager> weak = shared_from_this();
+    timer_ = platform::Timer::scheduled(VeltroConstants::GET_MESSAGE_FREQUENCY_BACKGROUND, false, [weak](platform::Timer&) {
+        if (auto self = weak.lock()) self->getMessageFromAgent();
+    });
+}
+
+} // namespace veltro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace veltro {
+
+class MessageViewModel;
+
+// The transcript of the live chat kept in memory while the chat screen is
+// away: saved by the screen, grown by the background poller, read back when
+// the screen returns, cleared when the chat ends. Main thread only.
+class ChatMessagesHolder {
+public:
+    using Lines = std::vector<std::shared_ptr<MessageViewModel>>;
+
+    static ChatMessagesHolder& sharedInstance();
+
+    // Replaces any earlier transcript.
+    void save(Lines transcript);
+    void clearTranscript();
+    // Appends the line unless nothing (or nothing but an empty list) was
+    // saved, or its shown text repeats the last kept line's.
+    void updateTranscriptWith(const std::shared_ptr<MessageViewModel>& message);
+    // Nothing when nothing was saved.
+    const std::optional<Lines>& getTranscript() const { return messages_; }
+
+private:
+    ChatMessagesHolder() = default;
+
+    std::optional<Lines> messages_;
+};
+
+} // namespace veltro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rizirara {
+class DynamicMessageText;
+}
+
+namespace veltro {
+
+// One line of the conversation. Lines are shared by reference between the
+// chat screen's list and the kept transcript, so a change to one is seen by both.
+class MessageViewModel {
+public:
+    explicit MessageViewModel(std::optional<std::string> msgText = std::nullopt, bool isSelfMsg = false);
+    static std::shared_ptr<MessageViewModel> make(std::optional<std::string> msgText, bool isSelfMsg);
+
+    // What the bubble shows (an agent's line as alias, ": " and text).
+    std::optional<std::string> displayText;
+    // The agent's raw text; set only on lines that launched a form.
+    std::optional<std::string> rawText;
+    // The customer's own line.
+    bool isSelfMsg = false;
+    // False for a line that carries a dynamic form: no row shows it.
+    bool isTextMessage = true;
+    // True for a customer's line whose send failed; it can be sent again.
+    bool notDelivered = false;
+    std::shared_ptr<rizirara::DynamicMessageText> msgContent;
+
+    // The shown text holds the static-form marker.
+    bool isStaticForm() const;
+    // The raw text reads as a dynamic form.
+    bool isDynamicForm() const;
+};
+
+} // namespace veltro

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/UI/TextViewDelegate.hpp"
+#include "VeltroUICommon/Cells/BaseTableViewCell.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class ImageView;
+class StackView;
+class TextView;
+} // namespace platform
+
+namespace veltro {
+
+class MessageViewModel;
+
+// The side of a bubble.
+enum class MessageType { AgentMessage = 0, SelfMessage = 1 };
+
+// What a cell tells its screen: a tapped link was routed inside the application.
+class ChatCellDelegate {
+public:
+    virtual ~ChatCellDelegate() = default;
+    virtual void deepLinkHandled() = 0;
+};
+
+// One text line of the conversation as a bubble: the customer's own lines on
+// the trailing side in the darker grey, the agent's (and the greeting and
+// notices) on the leading side in the lighter grey, each with its tail. A
+// tapped link is offered to the application's router first; when the router
+// takes it (and it is no sign-in link) the delegate hears of it.
+class ChatCell : public veltroui::BaseTableViewCell, public platform::TextViewDelegate {
+public:
+    static constexpr const char* kNibName = "ChatCell";
+    static constexpr const char* kReuseIdentifier = "ChatCell";
+
+    ChatCell();
+    static std::shared_ptr<ChatCell> make();
+    // The nib "ChatCell".
+    static void registerNib();
+
+    std::shared_ptr<platform::TextView> messageTextView() const { return messageTextView_; }
+    std::shared_ptr<platform::ImageView> bubbleTailImageView() const { return bubbleTailImageView_; }
+    std::shared_ptr<ChatCellDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<ChatCellDelegate>& delegate) { delegate_ = delegate; }
+    // The side the bubble was last placed on, and the tail's trailing distance.
+    std::optional<MessageType> shownType() const { return shownType_; }
+    double bubbleTailTrailing() const { return bubbleTailTrailing_; }
+
+    virtual void updateCellContentWith(const MessageViewModel& message);
+    virtual void arrangeBubblePositionFor(MessageType type);
+    virtual void designBubbleFor(MessageType type);
+
+    bool textViewShouldInteractWithURL(platform::TextView& textView, const std::string& url) override;
+
+private:
+    std::shared_ptr<platform::StackView> row_;
+    std::shared_ptr<platform::TextView> messageTextView_;
+    std::shared_ptr<platform::ImageView> bubbleTailImageView_;
+    std::weak_ptr<ChatCellDelegate> delegate_;
+    std::optional<MessageType> shownType_;
+    double bubbleTailTrailing_ = 0;
+};
+
+} // namespace veltro

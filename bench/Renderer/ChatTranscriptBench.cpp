@@ -1,0 +1,111 @@
+// The chat screen given back a kept transcript of 100 and of 1,000 lines, as
+// its return to a live chat does (the lines set and the table reloaded), and
+// one line appended to it. The screen answers its row counts and cells from
+// its list of text lines, rebuilt when the lines change, not by filtering the
+// lines at every request. Reports the time per restore and per line and per
+// append; growth should be no worse than linear (the per-line time of 1,000
+// lines no more than that of 100, an append about the same at both sizes).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.hpp"
+#include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace {
+
+using benchsupport::Clock;
+using Lines = std::vector<std::shared_ptr<veltro::MessageViewModel>>;
+
+// A conversation of `count` lines, every tenth one a dynamic form's (no row).
+Lines transcriptOf(int count) {
+    Lines lines;
+    for (int i = 0; i < count; ++i) {
+        auto line = veltro::MessageViewModel::make((i % 2 ? "Ann: line " : "line ") + std::to_string(i), i % 2 == 0);
+        line->isTextMessage = i % 10 != 9;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+class ChatTranscriptBench {
+public:
+    explicit ChatTranscriptBench(int count) : loop_(platform::TestRunLoop::install()), lines_(transcriptOf(count)) {
+        veltro::AppStoryboards::registerAll();
+        screen_ = std::dynamic_pointer_cast<veltro::ChatViewController>(
+            platform::Storyboard::named("Chat")->instantiateInitialViewController());
+        if (screen_) screen_->loadViewIfNeeded();
+    }
+    bool ready() const { return static_cast<bool>(screen_); }
+    void restore() {
+        screen_->setMessagesArray(lines_);
+        screen_->reloadTable();
+    }
+    void append(int i) { screen_->appendChatWith(veltro::MessageViewModel::make("hi " + std::to_string(i), true)); }
+    int rows() const { return screen_->tableView()->numberOfRows(0); }
+
+private:
+    std::shared_ptr<platform::TestRunLoop> loop_;
+    Lines lines_;
+    std::shared_ptr<veltro::ChatViewController> screen_;
+};
+
+void BM_ChatTranscriptRestore(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ChatTranscriptBench bench(count);
+    if (!bench.ready()) {
+        state.SkipWithError("the chat screen did not open");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bench.restore();
+        total += benchsupport::nanosSince(start);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["restore_ns"] = total / n;
+    state.counters["per_line_ns"] = total / n / count;
+    state.counters["rows"] = bench.rows();
+}
+BENCHMARK(BM_ChatTranscriptRestore)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatTranscriptAppendOne(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ChatTranscriptBench bench(count);
+    if (!bench.ready()) {
+        state.SkipWithError("the chat screen did not open");
+        return;
+    }
+    double total = 0;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.restore();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        bench.append(i++);
+        total += benchsupport::nanosSince(start);
+    }
+    state.counters["append_ns"] = total / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ChatTranscriptAppendOne)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("chat-transcript-home").c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

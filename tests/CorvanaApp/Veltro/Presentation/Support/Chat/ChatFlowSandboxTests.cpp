@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UserNotificationCenter.hpp"
+#include "Platform/UI/View.hpp"
+#include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "Sandbox/Fault.hpp"
+#include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
+
+namespace chat_flow_sandbox_tests {
+
+using nlohmann::json;
+using platform::UIDriver;
+using rizirara::ChatInteractorImpl;
+using veltro::ChatViewController;
+using veltro::testing::ChatSandboxTest;
+
+class ChatFlow : public ChatSandboxTest {};
+
+// From the chat icon through the set-up form to one engagement, the
+// conversation of the Sandbox's script, its two forms, the transfer and the
+// agent's close with the survey notice.
+TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat) << "the chat screen after Start";
+    // One engagement, and the set-up form is gone from beneath the chat.
+    EXPECT_EQ(engagements().size(), 1u);
+    for (const auto& screen : selectedStack()->viewControllers()) {
+        EXPECT_FALSE(std::dynamic_pointer_cast<veltro::ChatSurveyViewController>(screen));
+    }
+    EXPECT_EQ(kept()["request"]["reasonCode"], "10");
+    EXPECT_EQ(kept()["request"]["initialMessage"], "I have a question about my bill.");
+    EXPECT_EQ(shown(*chat), (std::vector<std::string>{"Hi, I need help with Pat.", "You are next in line."}));
+    // Queued: the next poll 15 seconds later.
+    loop->advance(14);
+    EXPECT_EQ(kept().value("step", 0), 1);
+    loop->advance(1);
+    EXPECT_EQ(kept().value("step", 0), 2);
+    loop->advance(1);
+    EXPECT_FALSE(chat->agentTypingView()->isHidden());
+    loop->advance(1);
+    EXPECT_TRUE(chat->agentTypingView()->isHidden());
+    EXPECT_EQ(shown(*chat).back(), "Ann: Hi, I am Ann. How can I help?");
+
+    ASSERT_TRUE(UIDriver::typeText(chat->messageTextView(), "hi"));
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["lines"], json::array({"hi"}));
+
+    // The ZIP code form: its button replaces the message bar and raises the sheet.
+    loop->advance(1);
+    ASSERT_TRUE(chat->bottomView()->isHidden());
+    auto sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2085);
+    auto fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_TRUE(UIDriver::typeText(fields[0], "10001"));
+    loop->runUntilIdle();
+    auto submit = sheetButton(*sheet, veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton"));
+    ASSERT_TRUE(submit);
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chat->presentedViewController());
+    EXPECT_FALSE(chat->bottomView()->isHidden());
+    ASSERT_FALSE(kept()["forms"].empty());
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
+    EXPECT_EQ(shown(*chat).back(), "10001");
+
+    // The agent's buttons: a dynamic form, its line not shown as text; a tap on "Yes" answers.
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet && sheet->dynamicMessage());
+    EXPECT_EQ(sheet->dynamicMessage()->data.automatonID, 2229);
+    auto yes = sheetButton(*sheet, "Yes");
+    ASSERT_TRUE(yes);
+    ASSERT_TRUE(UIDriver::tapButton(yes));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chat->presentedViewController());
+    EXPECT_EQ(kept()["forms"].back()["Form_ID"], "31");
+    EXPECT_EQ(shown(*chat).back(), "yes");
+
+    // The transfer, the new agent's line, the close.
+    pollUntilStep(9);
+    loop->advance(1);
+    const auto lines = shown(*chat);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo: Thanks, your bill is fixed."), 1);
+    EXPECT_NE(lines.back().find("Chat ended at"), std::string::npos) << lines.back();
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto& done = chat->navigationItem().rightBarButtonItems();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->title(), "Done");
+    EXPECT_FALSE(kept().value("endedByCustomer", false)) << "the agent's close sends no end request";
+
+    // The survey notice, 5 seconds later, names the engagement.
+    std::optional<platform::NotificationRequest> survey;
+    for (const auto& request : platform::UserNotificationCenter::current()->pendingNotificationRequests()) {
+        if (request.identifier == "CHAT_SURVEY_NOTIFICATION") survey = request;
+    }
+    ASSERT_TRUE(survey);
+    EXPECT_EQ(survey->timeInterval, 5);
+    EXPECT_NE(survey->content.userInfo.find("sesid=ENG-1"), std::string::npos) << survey->content.userInfo;
+    EXPECT_NE(survey->content.userInfo.find("agentid="), std::string::npos);
+
+    // Done leaves the chat.
+    ASSERT_TRUE(UIDriver::tapBarButton(done[0], chat));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chatOnTop());
+}
+
+// Hidden, the chat keeps collecting the agent's lines; the icon shows news;
+// back through the icon, the lines are shown and polling goes on.
+TEST_F(ChatFlow, LinesThatCameWhileTheChatWasHiddenShowOnReturn) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    const auto before = shown(*chat);
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().leftBarButtonItems().at(0), chat));
+    loop->runUntilIdle();
+    EXPECT_FALSE(chatOnTop());
+    chat.reset();
+    EXPECT_TRUE(veltro::ChatBackgroundManager::sharedInstance()->isPolling());
+    // Three lines while away, a poll at once and then every 2 seconds: the ZIP
+    // form, the buttons form, the transfer's notice.
+    loop->advance(4);
+    EXPECT_EQ(kept().value("step", 0), 7);
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active-notification");
+    const auto& transcript = veltro::ChatMessagesHolder::sharedInstance().getTranscript();
+    ASSERT_TRUE(transcript);
+    EXPECT_EQ(transcript->size(), before.size() + 3);
+
+    tapChatIcon();
+    auto back = chatOnTop();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(veltro::ChatBackgroundManager::sharedInstance()->isPolling());
+    EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active");
+    auto lines = shown(*back);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Ann: <form data-automaton-id=\"2085\">What is the ZIP code of the account?</form>"),
+              lines.end());
+    // The screen's own poll goes on from there.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "Bo: Bo from billing joins the chat.");
+    EXPECT_EQ(lines.back(), "Bo: Thanks, your bill is fixed.");
+}
+
+// An offline service, and a busy one without availability, show the splash;
+// Done returns to the screen the chat was asked from.
+TEST_F(ChatFlow, AnOfflineOrBusyServiceShowsTheSplashAndDoneReturns) {
+    for (const auto& [settings, message] : std::vector<std::pair<json, std::string>>{
+             {{{"chat_status", "offline"}}, "Chat.Offline.Message"},
+             {{{"chat_status", "busy"}, {"chat_available", false}}, "Chat.Busy.Message"}}) {
+        SCOPED_TRACE(settings.dump());
+        setChatService(settings);
+        tabs->setSelectedIndex(kChatIconTab);
+        loop->runUntilIdle();
+        auto opener = topScreen();
+        auto none = startChat();
+        EXPECT_FALSE(none);
+        auto splash = std::dynamic_pointer_cast<veltro::ChatSplashViewController>(topScreen());
+        ASSERT_TRUE(splash);
+        EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+        const auto& stack = selectedStack()->viewControllers();
+        ASSERT_GE(stack.size(), 2u);
+        EXPECT_EQ(stack[stack.size() - 2], opener) << "the set-up form left the stack";
+        EXPECT_TRUE(UIDriver::findText(window, veltro::getLocalizedString(message)));
+        ASSERT_TRUE(UIDriver::tapText(window, "Done"));
+        loop->runUntilIdle();
+        EXPECT_EQ(topScreen(), opener);
+    }
+    EXPECT_TRUE(engagements().empty());
+}
+
+// Six poll time-outs in a row: five are retried, the sixth ends the chat
+// with the system-error line.
+TEST_F(ChatFlow, SixPollTimeOutsEndTheChatWithTheSystemErrorLine) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    sandbox::Fault slow;
+    slow.method = "GET";
+    slow.path = "/engagementAPI/v2/customer/message";
+    slow.delayMs = 600000;
+    slow.times = 6;
+    server->addFault(slow);
+    loop->advance(15);
+    for (int i = 0; i < 8 && ChatInteractorImpl().isChatSessionAlive(); ++i) loop->advance(120);
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    const auto lines = shown(*chat);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], veltro::getLocalizedString("Chat.SystemError.Message"));
+    EXPECT_NE(lines.back().find("Chat ended at"), std::string::npos) << testing::PrintToString(lines);
+    EXPECT_TRUE(kept().value("endedByCustomer", false)) << "the chat's end is sent";
+}
+
+// The second script: an emoji line shows like any other.
+TEST_F(ChatFlow, AnAgentLineWithAnEmojiShows) {
+    setChatService({{"script", "chat/forms-script.json"}});
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(2);
+    loop->runUntilIdle();
+    // Answer each form as it comes, so the script goes on.
+    for (int form = 0; form < 6; ++form) {
+        loop->advance(1);
+        auto presenter = chat->presenter();
+        if (presenter->isMessageUISwitched()) presenter->userClickedCancel();
+        loop->runUntilIdle();
+    }
+    pollUntilStep(9);
+    loop->runUntilIdle();
+    const auto lines = shown(*chat);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Cy: All set, thank you! \xF0\x9F\x98\x8A"), lines.end());
+}
+
+} // namespace chat_flow_sandbox_tests
+
+namespace chat_flow_sandbox_tests {
+
+// The second script's payment forms answered in their panels: each answer
+// leaves as one data pass whose card and bank values stand inside the mask
+// markers while the ZIP code, the PIN and the security answer do not need them
+// (the PIN and answer panels mark theirs themselves).
+TEST_F(ChatFlow, CardAndBankAnswersLeaveWithTheirSecretValuesMasked) {
+    setChatService({{"script", "chat/forms-script.json"}});
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(3);
+    loop->runUntilIdle();
+    const std::string continueTitle = veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton");
+
+    // The card form 2100.
+    auto sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2100);
+    auto fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_TRUE(UIDriver::replaceText(fields[0], "4111111111111111"));
+    pickExpiry(*sheet, fields[1], "December", "2030");
+    ASSERT_TRUE(UIDriver::replaceText(fields[2], "123"));
+    ASSERT_TRUE(UIDriver::replaceText(fields[3], "10001"));
+    loop->runUntilIdle();
+    auto submit = sheetButton(*sheet, continueTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    const auto formsBefore = kept()["forms"].size();
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    auto forms = kept()["forms"];
+    ASSERT_EQ(forms.size(), formsBefore + 1) << "one data pass";
+    EXPECT_EQ(forms.back(), (json{{"Form_ID", "2100"},
+                                  {"Card_Number", "((masked{[4111111111111111]}masked))"},
+                                  {"Exp_Date", "((masked{[12/30]}masked))"},
+                                  {"Security_Code", "((masked{[123]}masked))"},
+                                  {"Zip_Code", "10001"}}));
+    const auto line = shown(*chat).back();
+    EXPECT_NE(line.find("1111"), std::string::npos) << line;
+    EXPECT_EQ(line.find("4111111111111111"), std::string::npos) << line;
+
+    // The checking account form 2047.
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2047);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(UIDriver::replaceText(fields[0], "123456789012"));
+    ASSERT_TRUE(UIDriver::replaceText(fields[1], "011000015"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, continueTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2047"},
+                                           {"Bank_Account_Number", "((masked{[123456789012]}masked))"},
+                                           {"Routing_Number", "((masked{[011000015]}masked))"}}));
+
+    // The account check 2048 (the phone number and the security answer) and the
+    // PIN form 2158 (the PIN), answered in their panels.
+    const std::string submitTitle = veltro::getLocalizedString("Submit");
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2048);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_TRUE(UIDriver::typeText(fields[0], "5555550100"));
+    ASSERT_TRUE(UIDriver::typeText(fields[2], "Blue heron"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Security_Question_Answer"], ChatInteractorImpl().maskDataPass("Blue heron"));
+    loop->advance(1);
+    sheet = openSheet(*chat);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->staticFormID(), 2158);
+    fields = sheetFields(*sheet);
+    ASSERT_EQ(fields.size(), 2u);
+    ASSERT_TRUE(UIDriver::typeText(fields[1], "482913"));
+    loop->runUntilIdle();
+    submit = sheetButton(*sheet, submitTitle);
+    ASSERT_TRUE(submit && submit->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(submit));
+    loop->runUntilIdle();
+    EXPECT_EQ(kept()["forms"].back()["Pin"], ChatInteractorImpl().maskDataPass("482913"));
+}
+
+} // namespace chat_flow_sandbox_tests

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Sandbox/Fault.hpp"
+#include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
+
+namespace chat_presenter_tests {
+
+using nlohmann::json;
+using platform::UIDriver;
+using rizirara::ChatInteractorImpl;
+using veltro::ChatBackgroundManager;
+using veltro::ChatViewController;
+using veltro::testing::ChatSandboxTest;
+
+constexpr const char* kMessagePath = "/engagementAPI/v2/customer/message";
+
+class ChatPresenterTest : public ChatSandboxTest {
+protected:
+    // The polls the application sent so far.
+    int polls() const {
+        int count = 0;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "GET" && request.url.find(kMessagePath) != std::string::npos) ++count;
+        }
+        return count;
+    }
+    void fail(const std::string& method, const std::string& path, int status, std::optional<int> times) {
+        sandbox::Fault fault;
+        fault.method = method;
+        fault.path = path;
+        fault.status = status;
+        fault.body = R"({"error": {"errors": [{"errorCode": "DOWN"}]}})";
+        fault.times = times;
+        server->addFault(fault);
+    }
+};
+
+// Polling again while a poll is armed (as the screen's return does) keeps one
+// cycle: the armed timer is cancelled, so polls come once a second, not twice.
+TEST_F(ChatPresenterTest, ASecondPollWhileOneIsArmedKeepsOneCycle) {
+    // The second script waits at its card form: the chat stays, polled once a second.
+    setChatService({{"script", "chat/forms-script.json"}});
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(3);
+    // Half-way to the armed poll, as the screen's return may come.
+    loop->advance(0.5);
+    chat->presenter()->getMessage();
+    loop->runUntilIdle();
+    const int before = polls();
+    loop->advance(20);
+    EXPECT_LE(polls() - before, 21);
+}
+
+// A customer line whose send fails says it was not delivered; a tap sends it again.
+TEST_F(ChatPresenterTest, AnUndeliveredLineIsMarkedAndATapSendsItAgain) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    fail("POST", kMessagePath, 500, 1);
+    ASSERT_TRUE(UIDriver::typeText(chat->messageTextView(), "hi"));
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    auto line = chat->textLines().back();
+    EXPECT_EQ(line->displayText, "hi");
+    EXPECT_TRUE(line->notDelivered);
+    EXPECT_TRUE(kept()["lines"].empty());
+    ASSERT_TRUE(UIDriver::selectRow(chat->tableView(), {0, static_cast<int>(chat->textLines().size()) - 1}));
+    loop->runUntilIdle();
+    EXPECT_FALSE(line->notDelivered);
+    EXPECT_EQ(kept()["lines"], json::array({"hi"}));
+}
+
+// A form answer whose data pass fails is marked too and goes again, as it was.
+TEST_F(ChatPresenterTest, AnUndeliveredFormAnswerGoesAgainOnATap) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(5);  // the ZIP code form
+    loop->runUntilIdle();
+    fail("POST", "/engagementAPI/v2/customer/dataPass", 500, 1);
+    chat->presenter()->formDetailsSubmitted(2085, {{"Zip_Code", "10001"}}, "10001");
+    loop->runUntilIdle();
+    auto line = chat->textLines().back();
+    EXPECT_EQ(line->displayText, "10001");
+    EXPECT_TRUE(line->notDelivered);
+    const auto answered = kept()["forms"].size();
+    ASSERT_TRUE(UIDriver::selectRow(chat->tableView(), {0, static_cast<int>(chat->textLines().size()) - 1}));
+    loop->runUntilIdle();
+    EXPECT_FALSE(line->notDelivered);
+    ASSERT_EQ(kept()["forms"].size(), answered + 1);
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
+}
+
+// A form that arrives while another's control shows replaces that control;
+// the message bar stays hidden.
+TEST_F(ChatPresenterTest, ASecondFormReplacesTheControlShown) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto presenter = chat->presenter();
+    ASSERT_TRUE(presenter->handleForms("<form data-automaton-id=\"2085\">ZIP?</form>"));
+    ASSERT_TRUE(presenter->handleForms("<form data-automaton-id=\"2202\">Go on?</form>"));
+    EXPECT_TRUE(presenter->isMessageUISwitched());
+    EXPECT_TRUE(chat->bottomView()->isHidden());
+    EXPECT_FALSE(chat->buttonsView()->isHidden());
+    auto area = std::dynamic_pointer_cast<platform::StackView>(chat->buttonsView());
+    ASSERT_TRUE(area);
+    ASSERT_EQ(area->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(area->arrangedSubviews().front(), chat->buttonsViewSubview());
+    auto button = formButton(*chat);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->currentTitle(), veltro::getLocalizedString("ChatVirtualAgent.DynamicForms.ContinueButton"));
+}
+
+// The background poller: a second start keeps one chain; the chain ends after
+// the chat domain's limit of failures in a row, and when the chat is closed.
+TEST_F(ChatPresenterTest, TheBackgroundPollerKeepsOneChainAndStopsAtTheFailureLimit) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    chat->presenter()->keepCheckingForMessagesInBackground();
+    auto poller = ChatBackgroundManager::sharedInstance();
+    const int first = polls();
+    poller->startPollingForMessagesFromAgent();
+    loop->advance(10);
+    EXPECT_LE(polls() - first, 6) << "one poll every 2 seconds";
+
+    fail("GET", kMessagePath, 500, std::nullopt);
+    const int failing = polls();
+    loop->advance(60);
+    EXPECT_FALSE(poller->isPolling());
+    EXPECT_EQ(polls() - failing, 6) << "five failures retried, the sixth ends the chain";
+}
+
+TEST_F(ChatPresenterTest, TheBackgroundPollerEndsWhenTheChatIsClosed) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    chat->presenter()->keepCheckingForMessagesInBackground();
+    auto poller = ChatBackgroundManager::sharedInstance();
+    EXPECT_TRUE(poller->isPolling());
+    ChatInteractorImpl().killChatSession();
+    loop->advance(4);
+    EXPECT_FALSE(poller->isPolling());
+    const int after = polls();
+    loop->advance(10);
+    EXPECT_EQ(polls(), after);
+}
+
+// A reasons document without reasons shows the form without any: Start stays off.
+TEST_F(ChatPresenterTest, AnEmptyReasonsDocumentShowsNoReasonsAndStartStaysOff) {
+    sandbox::Fault empty;
+    empty.method = "GET";
+    empty.path = "/content/app/veltro/en_us/support/chatreasonscura/_jcr_content.components.json";
+    empty.status = 200;
+    empty.body = R"({"components": []})";
+    server->addFault(empty);
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    auto presenter = survey->presenter();
+    EXPECT_TRUE(presenter->chatReasons().empty());
+    EXPECT_EQ(presenter->viewManager()->surveyReasonsTable()->numberOfRows(0), 0);
+    ASSERT_TRUE(UIDriver::typeText(presenter->customerNameField(), "Pat"));
+    loop->runUntilIdle();
+    EXPECT_FALSE(presenter->rightButton()->isEnabled());
+}
+
+// A second tap on Start before the answers is refused: one engagement, one chat screen.
+TEST_F(ChatPresenterTest, StartIsOffWhileTheChatStarts) {
+    tapChatIcon();
+    auto survey = surveyOnTop();
+    ASSERT_TRUE(survey);
+    fillForm(*survey, {});
+    auto start = survey->presenter()->rightButton();
+    ASSERT_TRUE(UIDriver::tapButton(start));
+    // Start is off until the chat screen is there.
+    EXPECT_FALSE(UIDriver::tapButton(start));
+    loop->runUntilIdle();
+    EXPECT_EQ(engagements().size(), 1u);
+    const auto& stack = selectedStack()->viewControllers();
+    EXPECT_EQ(std::count_if(stack.begin(), stack.end(),
+                            [](const auto& screen) { return std::dynamic_pointer_cast<ChatViewController>(screen) != nullptr; }),
+              1);
+}
+
+} // namespace chat_presenter_tests
