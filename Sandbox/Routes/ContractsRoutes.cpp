@@ -119,23 +119,32 @@ private:
         if (!entry) return unknownLine();
         const json loansNow = loans(account);
         json answer = {{"contracts", entry->value("contracts", json::array())}};
+        const auto& dates = server_.documents().dates();
+        // The installment terms of a lease's purchase option (12 months of its price).
+        const auto terms = [&dates](const json& contract) {
+            const double amount = contract.value("purchaseOptionPrice", 0.0);
+            return json{{"term", 12},
+                        {"loanAmount", amount},
+                        {"installmentAmount", amount / 12},
+                        {"lastInstallmentAmount", amount / 12},
+                        {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
+                        {"lastInstallmentDueDate", dates.shifted("2027-03-01")}};
+        };
         for (auto& contract : answer["contracts"]) {
             if (!contract.contains("leaseSequenceNumber")) continue;
             const auto key = loanKey(lineId, contract["leaseSequenceNumber"].get<int>());
-            if (!loansNow.contains(key)) continue;
+            if (!loansNow.contains(key)) {
+                // A lease that can sign is offered its terms before any loan is made.
+                if (contract.value("canSignIBPPO", false)) contract["ppoContractDetails"] = terms(contract);
+                continue;
+            }
             const auto& loan = loansNow[key];
             const auto status = loan.value("status", "");
             if (status == "CANCELLED") continue;
-            const double amount = contract.value("purchaseOptionPrice", 0.0);
-            const auto& dates = server_.documents().dates();
-            contract["ppoContractDetails"] = {{"term", 12},
-                                              {"loanAmount", amount},
-                                              {"installmentAmount", amount / 12},
-                                              {"lastInstallmentAmount", amount / 12},
-                                              {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
-                                              {"lastInstallmentDueDate", dates.shifted("2027-03-01")},
-                                              {"status", status == "PENDING" ? "P" : "U"},
-                                              {"loanNumber", loan.value("loanNumber", "")}};
+            auto details = terms(contract);
+            details["status"] = status == "PENDING" ? "P" : "U";
+            details["loanNumber"] = loan.value("loanNumber", "");
+            contract["ppoContractDetails"] = std::move(details);
             contract["canSignIBPPO"] = false;
             contract["canCancelIBPPO"] = status == "PENDING";
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace veltro {
+
+// The storyboards of the lease agreements: the agreement selector, the
+// installment agreement, and
+// the viewer of a line's agreement document ("Agreements").
+class ZuvaScenes {
+public:
+    static void registerScenes();
+};
+
+} // namespace veltro
