@@ -314,6 +314,7 @@ std::vector<CatalogueScreen> makeCatalogue() {
             t, Tab::account, "ZuvaPendingAgreementCancellation", {},
             [](auto& cancellation) { cancellation.setSequenceNumber(1); });
     });
+    add("ZuvaViewAgreements", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaViewAgreements"); });
     add("Agreements", [](SandboxScreenTest& t) {
         return pushScene<AgreementsViewController>(t, Tab::account, "Agreements", {},
                                                    [](auto& viewer) { viewer.setContractID("CT-100000001-01"); });

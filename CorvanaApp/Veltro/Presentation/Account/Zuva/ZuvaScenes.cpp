@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Agreement Selector/ZuvaAgreementSelectorViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Cancel Agreements/ZuvaPendingAgreementCancellationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
 namespace veltro {
@@ -23,6 +24,7 @@ void ZuvaScenes::registerScenes() {
     registerScreen<ZuvaInstallmentAgreementViewController>(ZuvaInstallmentAgreementViewController::kStoryboard);
     registerScreen<ZuvaPendingAgreementCancellationViewController>(
         ZuvaPendingAgreementCancellationViewController::kStoryboard);
+    registerScreen<ZuvaViewAgreementsViewController>(ZuvaViewAgreementsViewController::kStoryboard);
     platform::Storyboard::registerScene(
         AgreementsPresenter::kStoryboard, AgreementsPresenter::kStoryboard,
         [] { return AgreementsPresenter::makeScene(); }, true);

@@ -3,7 +3,8 @@
 namespace veltro {
 
 // The storyboards of the lease agreements: the agreement selector, the
-// installment agreement, and
+// installment agreement, the agreements of a line, the cancellation of a
+// pending agreement, and
 // the viewer of a line's agreement document ("Agreements").
 class ZuvaScenes {
 public:
