@@ -315,6 +315,7 @@ std::vector<CatalogueScreen> makeCatalogue() {
             [](auto& cancellation) { cancellation.setSequenceNumber(1); });
     });
     add("ZuvaViewAgreements", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaViewAgreements"); });
+    add("ZuvaLeasePreference", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaLeasePreference"); });
     add("Agreements", [](SandboxScreenTest& t) {
         return pushScene<AgreementsViewController>(t, Tab::account, "Agreements", {},
                                                    [](auto& viewer) { viewer.setContractID("CT-100000001-01"); });

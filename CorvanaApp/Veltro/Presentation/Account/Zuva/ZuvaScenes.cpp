@@ -6,6 +6,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Cancel Agreements/ZuvaPendingAgreementCancellationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
 namespace veltro {
@@ -25,6 +26,7 @@ void ZuvaScenes::registerScenes() {
     registerScreen<ZuvaPendingAgreementCancellationViewController>(
         ZuvaPendingAgreementCancellationViewController::kStoryboard);
     registerScreen<ZuvaViewAgreementsViewController>(ZuvaViewAgreementsViewController::kStoryboard);
+    registerScreen<ZuvaLeaseViewController>(ZuvaLeaseViewController::kStoryboard);
     platform::Storyboard::registerScene(
         AgreementsPresenter::kStoryboard, AgreementsPresenter::kStoryboard,
         [] { return AgreementsPresenter::makeScene(); }, true);
