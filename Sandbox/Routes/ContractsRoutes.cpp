@@ -142,11 +142,15 @@ private:
             const auto status = loan.value("status", "");
             if (status == "CANCELLED") continue;
             auto details = terms(contract);
-            details["status"] = status == "PENDING" ? "P" : "U";
-            details["loanNumber"] = loan.value("loanNumber", "");
+            // A loan made but not signed yet is still only an offer; a signed
+            // one is the pending agreement, which can be cancelled until it starts.
+            if (status == "SIGNED") {
+                details["status"] = "P";
+                details["loanNumber"] = loan.value("loanNumber", "");
+                contract["canSignIBPPO"] = false;
+                contract["canCancelIBPPO"] = true;
+            }
             contract["ppoContractDetails"] = std::move(details);
-            contract["canSignIBPPO"] = false;
-            contract["canCancelIBPPO"] = status == "PENDING";
         }
         return RouteAnswers::json(answer);
     }
@@ -190,7 +194,8 @@ private:
         return RouteAnswers::json(answer);
     }
 
-    // POST/PUT .../loan: signs or cancels the lease's pending loan.
+    // POST .../loan signs the lease's loan that is made and not signed yet; PUT
+    // cancels it, or the signed agreement before it starts.
     SandboxResponse changeLoan(const RouteCall& call, const std::string& account, bool sign) {
         const auto lineId = call.parameters.at("subscriptionId");
         if (!line(account, lineId)) return unknownLine();
@@ -205,7 +210,9 @@ private:
         server_.documents().update(account, kContractsDocument, [&](json& document) {
             auto& all = document["loans"];
             const auto key = loanKey(lineId, *sequence);
-            if (!all.is_object() || !all.contains(key) || all[key].value("status", "") != "PENDING") return;
+            if (!all.is_object() || !all.contains(key)) return;
+            const auto status = all[key].value("status", "");
+            if (status != "PENDING" && (sign || status != "SIGNED")) return;
             if (sign && all[key].value("loanNumber", "") != body["loanNumber"].get<std::string>()) return;
             all[key]["status"] = sign ? "SIGNED" : "CANCELLED";
             changed = true;

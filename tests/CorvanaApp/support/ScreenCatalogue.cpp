@@ -305,9 +305,15 @@ std::vector<CatalogueScreen> makeCatalogue() {
                                                                   [](auto& agreement) { agreement.setSequenceNumber(1); });
     });
     add("ZuvaPendingAgreementCancellation", [](SandboxScreenTest& t) -> Screen {
+        // Line 1's lease with its installment agreement signed.
         bool pending = false;
         rizirara::SubscriptionContractInteractor().createLoanContract(
-            1, [&pending](auto) { pending = true; }, [](auto) {}, nullptr);
+            1,
+            [&pending](auto loan) {
+                rizirara::SubscriptionContractInteractor().submitLoanContract(
+                    loan, 1, [&pending](bool) { pending = true; }, [](auto) {}, nullptr);
+            },
+            [](auto) {}, nullptr);
         t.loop->runUntilIdle();
         if (!pending) return nullptr;
         return pushScene<ZuvaPendingAgreementCancellationViewController>(
