@@ -144,7 +144,7 @@ TEST_F(LeaseAgreementsRenderTest, TheLeasePreferenceWithBuyPicked) {
     show(screen);
     ASSERT_TRUE(platform::UIDriver::tapText(window, "BUY").ok()) << platform::UIDriver::lastResult().reason();
     draw();
-    for (const char* text : {"UPGRADE", "BUY", "Save"}) EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
+    for (const char* text : {"UPGRADE", "BUY", "Keep the device for $480.50."}) EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
     EXPECT_GT(qttest::saveGrab(root(), "lease-preference"), 0u);
 }
 
