@@ -141,16 +141,14 @@ private:
             const auto& loan = loansNow[key];
             const auto status = loan.value("status", "");
             if (status == "CANCELLED") continue;
+            // A loan made, signed or not, is the pending agreement, which can be
+            // cancelled until it starts.
             auto details = terms(contract);
-            // A loan made but not signed yet is still only an offer; a signed
-            // one is the pending agreement, which can be cancelled until it starts.
-            if (status == "SIGNED") {
-                details["status"] = "P";
-                details["loanNumber"] = loan.value("loanNumber", "");
-                contract["canSignIBPPO"] = false;
-                contract["canCancelIBPPO"] = true;
-            }
+            details["status"] = "P";
+            details["loanNumber"] = loan.value("loanNumber", "");
             contract["ppoContractDetails"] = std::move(details);
+            contract["canSignIBPPO"] = false;
+            contract["canCancelIBPPO"] = true;
         }
         return RouteAnswers::json(answer);
     }

@@ -210,7 +210,8 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
     EXPECT_EQ(sandbox_->requestCount("PUT", contractBase() + "/loan"), cancels + 1);
     waitFor([&] { return stack_->topViewController() == agreements; });
     ASSERT_EQ(stack_->topViewController(), agreements);
-    loop_->runUntilIdle();
+    // The agreements load again from the gateway (the cancellation dropped the cached ones).
+    waitFor([&] { return !showsPendingBlock(); });
     EXPECT_FALSE(showsPendingBlock()) << "the pending block is gone";
 }
 

@@ -43,11 +43,10 @@ TEST_F(ContractsRoutes, ALoanGoesFromPendingToSignedOrCancelled) {
     EXPECT_NE(first["loanNumber"], other["loanNumber"]);
     EXPECT_TRUE(first["salesTax"].is_number());
 
-    // A loan made and not signed is still the lease's offer of terms.
     auto contracts = answer("GET", line + "/zuva-contracts", 200)["contracts"];
-    EXPECT_FALSE(contracts[0]["ppoContractDetails"].contains("status"));
+    EXPECT_EQ(contracts[0]["ppoContractDetails"]["status"], "P");
+    EXPECT_EQ(contracts[0]["ppoContractDetails"]["loanNumber"], first["loanNumber"]);
     EXPECT_EQ(contracts[0]["ppoContractDetails"]["term"], 12);
-    EXPECT_TRUE(contracts[0]["canSignIBPPO"].get<bool>());
 
     // The document of a pending loan; an unknown loan number has none.
     auto document = send("GET", line + "/loan/document?leaseSequenceNumber=3&loanNumber=" +
