@@ -119,25 +119,36 @@ private:
         if (!entry) return unknownLine();
         const json loansNow = loans(account);
         json answer = {{"contracts", entry->value("contracts", json::array())}};
+        const auto& dates = server_.documents().dates();
+        // The installment terms of a lease's purchase option (12 months of its price).
+        const auto terms = [&dates](const json& contract) {
+            const double amount = contract.value("purchaseOptionPrice", 0.0);
+            return json{{"term", 12},
+                        {"loanAmount", amount},
+                        {"installmentAmount", amount / 12},
+                        {"lastInstallmentAmount", amount / 12},
+                        {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
+                        {"lastInstallmentDueDate", dates.shifted("2027-03-01")}};
+        };
         for (auto& contract : answer["contracts"]) {
             if (!contract.contains("leaseSequenceNumber")) continue;
             const auto key = loanKey(lineId, contract["leaseSequenceNumber"].get<int>());
-            if (!loansNow.contains(key)) continue;
+            if (!loansNow.contains(key)) {
+                // A lease that can sign is offered its terms before any loan is made.
+                if (contract.value("canSignIBPPO", false)) contract["ppoContractDetails"] = terms(contract);
+                continue;
+            }
             const auto& loan = loansNow[key];
             const auto status = loan.value("status", "");
             if (status == "CANCELLED") continue;
-            const double amount = contract.value("purchaseOptionPrice", 0.0);
-            const auto& dates = server_.documents().dates();
-            contract["ppoContractDetails"] = {{"term", 12},
-                                              {"loanAmount", amount},
-                                              {"installmentAmount", amount / 12},
-                                              {"lastInstallmentAmount", amount / 12},
-                                              {"firstInstallmentDueDate", dates.shifted("2026-04-01")},
-                                              {"lastInstallmentDueDate", dates.shifted("2027-03-01")},
-                                              {"status", status == "PENDING" ? "P" : "U"},
-                                              {"loanNumber", loan.value("loanNumber", "")}};
+            // A loan made, signed or not, is the pending agreement, which can be
+            // cancelled until it starts.
+            auto details = terms(contract);
+            details["status"] = "P";
+            details["loanNumber"] = loan.value("loanNumber", "");
+            contract["ppoContractDetails"] = std::move(details);
             contract["canSignIBPPO"] = false;
-            contract["canCancelIBPPO"] = status == "PENDING";
+            contract["canCancelIBPPO"] = true;
         }
         return RouteAnswers::json(answer);
     }
@@ -181,7 +192,8 @@ private:
         return RouteAnswers::json(answer);
     }
 
-    // POST/PUT .../loan: signs or cancels the lease's pending loan.
+    // POST .../loan signs the lease's loan that is made and not signed yet; PUT
+    // cancels it, or the signed agreement before it starts.
     SandboxResponse changeLoan(const RouteCall& call, const std::string& account, bool sign) {
         const auto lineId = call.parameters.at("subscriptionId");
         if (!line(account, lineId)) return unknownLine();
@@ -196,7 +208,9 @@ private:
         server_.documents().update(account, kContractsDocument, [&](json& document) {
             auto& all = document["loans"];
             const auto key = loanKey(lineId, *sequence);
-            if (!all.is_object() || !all.contains(key) || all[key].value("status", "") != "PENDING") return;
+            if (!all.is_object() || !all.contains(key)) return;
+            const auto status = all[key].value("status", "");
+            if (status != "PENDING" && (sign || status != "SIGNED")) return;
             if (sign && all[key].value("loanNumber", "") != body["loanNumber"].get<std::string>()) return;
             all[key]["status"] = sign ? "SIGNED" : "CANCELLED";
             changed = true;

@@ -118,6 +118,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaScenes.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
@@ -401,6 +402,8 @@ void AppStoryboards::registerAll() {
     Storyboard::registerScene(
         ZuvaBuyoutViewController::kStoryboard, ZuvaBuyoutViewController::kStoryboard,
         [] { return ZuvaBuyoutViewController::makeScene(); }, true);
+    // The lease agreements and the viewer of a line's agreement document.
+    ZuvaScenes::registerScenes();
     // The first screen of the upgrade flow: whom the customer shops for.
     Storyboard::registerScene(
         ShoppingIntentViewController::kStoryboard, ShoppingIntentViewController::kStoryboard,

@@ -13,6 +13,10 @@
 #include "CorvanaApp/Veltro/Presentation/Account/UpgradeEligibility/UpgradeEligibilityViewController.hpp"
 #include "Rizirara/Domain/BillingContact/BillingContactEntity.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/Cancel Agreements/ZuvaPendingAgreementCancellationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "Rizirara/Domain/SubscriptionContract/SubscriptionContractInteractor.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
@@ -324,6 +328,36 @@ std::vector<CatalogueScreen> makeCatalogue() {
         holdTabletLine();
         return pushScene<ZuvaBuyoutViewController>(t, Tab::account, "ZuvaBuyout", {},
                                                     [](auto& buyout) { buyout.setSequenceNumber(3); });
+    });
+    // The lease agreements of line 1: the choice between its lease's buyout and
+    // installments and its loan's payoff, the lease's installment agreement, the
+    // cancellation of that agreement once pending, and its lease's agreement document.
+    add("ZuvaAgreementSelector", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaAgreementSelector"); });
+    add("ZuvaInstallmentAgreement", [](SandboxScreenTest& t) {
+        return pushScene<ZuvaInstallmentAgreementViewController>(t, Tab::account, "ZuvaInstallmentAgreement", {},
+                                                                  [](auto& agreement) { agreement.setSequenceNumber(1); });
+    });
+    add("ZuvaPendingAgreementCancellation", [](SandboxScreenTest& t) -> Screen {
+        // Line 1's lease with its installment agreement signed.
+        bool pending = false;
+        rizirara::SubscriptionContractInteractor().createLoanContract(
+            1,
+            [&pending](auto loan) {
+                rizirara::SubscriptionContractInteractor().submitLoanContract(
+                    loan, 1, [&pending](bool) { pending = true; }, [](auto) {}, nullptr);
+            },
+            [](auto) {}, nullptr);
+        t.loop->runUntilIdle();
+        if (!pending) return nullptr;
+        return pushScene<ZuvaPendingAgreementCancellationViewController>(
+            t, Tab::account, "ZuvaPendingAgreementCancellation", {},
+            [](auto& cancellation) { cancellation.setSequenceNumber(1); });
+    });
+    add("ZuvaViewAgreements", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaViewAgreements"); });
+    add("ZuvaLeasePreference", [](SandboxScreenTest& t) { return pushScene(t, Tab::account, "ZuvaLeasePreference"); });
+    add("Agreements", [](SandboxScreenTest& t) {
+        return pushScene<AgreementsViewController>(t, Tab::account, "Agreements", {},
+                                                   [](auto& viewer) { viewer.setContractID("CT-100000001-01"); });
     });
     add("UpgradeEligibility", [](SandboxScreenTest& t) -> Screen {
         auto opener = tabRoot(t, Tab::account);

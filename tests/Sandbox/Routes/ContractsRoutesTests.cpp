@@ -46,6 +46,7 @@ TEST_F(ContractsRoutes, ALoanGoesFromPendingToSignedOrCancelled) {
     auto contracts = answer("GET", line + "/zuva-contracts", 200)["contracts"];
     EXPECT_EQ(contracts[0]["ppoContractDetails"]["status"], "P");
     EXPECT_EQ(contracts[0]["ppoContractDetails"]["loanNumber"], first["loanNumber"]);
+    EXPECT_EQ(contracts[0]["ppoContractDetails"]["term"], 12);
 
     // The document of a pending loan; an unknown loan number has none.
     auto document = send("GET", line + "/loan/document?leaseSequenceNumber=3&loanNumber=" +
@@ -61,10 +62,16 @@ TEST_F(ContractsRoutes, ALoanGoesFromPendingToSignedOrCancelled) {
               "400_BAD_REQUEST");
     answer("POST", line + "/loan", 200, sign.dump());
     EXPECT_EQ(answer("POST", line + "/loan", 409, sign.dump())["errors"][0]["code"], "LOAN_NOT_PENDING");
+    // Signed, it is the pending agreement, cancellable until it starts.
+    contracts = answer("GET", line + "/zuva-contracts", 200)["contracts"];
+    EXPECT_EQ(contracts[0]["ppoContractDetails"]["status"], "P");
+    EXPECT_EQ(contracts[0]["ppoContractDetails"]["loanNumber"], first["loanNumber"]);
+    EXPECT_TRUE(contracts[0]["canCancelIBPPO"].get<bool>());
+    EXPECT_FALSE(contracts[0]["canSignIBPPO"].get<bool>());
+    EXPECT_EQ(answer("GET", line + "/loan?leaseSequenceNumber=3", 409)["errors"][0]["code"], "LOAN_ALREADY_SIGNED");
+    answer("PUT", line + "/loan", 200, json{{"leaseSequenceNumber", "3"}}.dump());
     EXPECT_EQ(answer("PUT", line + "/loan", 409, json{{"leaseSequenceNumber", "3"}}.dump())["errors"][0]["code"],
               "LOAN_NOT_PENDING");
-    EXPECT_EQ(answer("GET", line + "/zuva-contracts", 200)["contracts"][0]["ppoContractDetails"]["status"], "U");
-    EXPECT_EQ(answer("GET", line + "/loan?leaseSequenceNumber=3", 409)["errors"][0]["code"], "LOAN_ALREADY_SIGNED");
 
     answer("PUT", line + "/loan", 200, json{{"leaseSequenceNumber", "4"}}.dump());
     EXPECT_FALSE(answer("GET", line + "/zuva-contracts", 200)["contracts"][1].contains("ppoContractDetails"));

@@ -19,6 +19,12 @@ std::string text(std::string_view value) { return std::string(value); }
 
 } // namespace
 
+std::shared_ptr<AgreementsViewController> AgreementsPresenter::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<AgreementsViewController>();
+    screen->setPresenterObject(std::make_shared<AgreementsPresenter>());
+    return screen;
+}
+
 std::shared_ptr<AgreementsPresenter> AgreementsPresenter::self() {
     return std::static_pointer_cast<AgreementsPresenter>(appBaseWeak().lock());
 }

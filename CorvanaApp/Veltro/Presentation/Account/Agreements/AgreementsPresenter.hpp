@@ -17,6 +17,11 @@ class ErrorEntity;
 // file replaces downloadAgreement().
 class AgreementsPresenter : public AppBasePresenter {
 public:
+    static constexpr const char* kStoryboard = "Agreements";
+
+    // The scene of "Agreements": the viewer with this presenter.
+    static std::shared_ptr<AgreementsViewController> makeScene();
+
     std::shared_ptr<AgreementsViewController> agreementsController() const;
 
     virtual void downloadAgreement();

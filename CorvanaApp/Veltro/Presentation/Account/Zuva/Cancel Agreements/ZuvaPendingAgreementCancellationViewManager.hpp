@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace veltroui {
+class ListRowHeader01TableViewCell;
+class ListRowTableViewCell01;
+} // namespace veltroui
+
+namespace veltro {
+
+class TwoButtonsTableViewCell;
+class ZuvaPendingAgreementCancellationPresenter;
+
+// The cancellation's rows, from an emptied stack: the header, the question
+// naming the device, and No / Yes.
+class ZuvaPendingAgreementCancellationViewManager {
+public:
+    explicit ZuvaPendingAgreementCancellationViewManager(std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter);
+
+    void displayCells();
+
+    std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header() const { return header_; }
+    std::shared_ptr<veltroui::ListRowTableViewCell01> content() const { return content_; }
+    std::shared_ptr<TwoButtonsTableViewCell> buttons() const { return buttons_; }
+
+private:
+    std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter_;
+    std::shared_ptr<veltroui::ListRowHeader01TableViewCell> header_;
+    std::shared_ptr<veltroui::ListRowTableViewCell01> content_;
+    std::shared_ptr<TwoButtonsTableViewCell> buttons_;
+};
+
+} // namespace veltro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "VeltroUICommon/Items/ListRowSection.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace veltroui {
+class ListRowDividerItem;
+class ListRowSpacerItem;
+} // namespace veltroui
+
+namespace veltro {
+
+class ZuvaLeasePresenter;
+
+// The rows of the lease preference: the description, the options "UPGRADE"
+// and "BUY" (the stored choice of the line's leases marked, the purchase
+// price under "BUY"), Save and the link to the lease questions.
+class ZuvaLeaseViewBuilder {
+public:
+    explicit ZuvaLeaseViewBuilder(std::shared_ptr<ZuvaLeasePresenter> presenter);
+
+    std::vector<veltroui::ListRowSection> build(const std::shared_ptr<ZuvaLeasePresenter>& presenter);
+
+private:
+    std::shared_ptr<ZuvaLeasePresenter> presenter_;
+    std::shared_ptr<veltroui::ListRowSpacerItem> spacerItem_;
+    std::shared_ptr<veltroui::ListRowDividerItem> dividerItem_;
+};
+
+} // namespace veltro

@@ -1,0 +1,44 @@
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaTableViewManager.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+namespace veltro {
+
+std::shared_ptr<ZuvaLeaseViewController> ZuvaLeaseViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<ZuvaLeaseViewController>();
+    screen->useSceneTable(std::make_shared<ZuvaTableViewManager>());
+    screen->setPresenterObject(std::make_shared<ZuvaLeasePresenter>());
+    return screen;
+}
+
+std::shared_ptr<ZuvaLeasePresenter> ZuvaLeaseViewController::presenter() const {
+    return std::dynamic_pointer_cast<ZuvaLeasePresenter>(presenterObject());
+}
+
+std::shared_ptr<ZuvaTableViewManager> ZuvaLeaseViewController::zuvaTableViewManager() const {
+    return std::dynamic_pointer_cast<ZuvaTableViewManager>(tableViewManager());
+}
+
+void ZuvaLeaseViewController::viewDidLoad() {
+    ListRowViewController::viewDidLoad();
+    auto owner = presenter();
+    auto manager = zuvaTableViewManager();
+    if (!owner || !manager) return;
+    manager->setDelegate(owner);
+    std::weak_ptr<ZuvaLeasePresenter> weak = owner;
+    manager->setSaveRule([weak] {
+        auto shown = weak.lock();
+        return shown && shown->saveAllowed();
+    });
+}
+
+void ZuvaLeaseViewController::viewWillAppear(bool animated) {
+    ListRowViewController::viewWillAppear(animated);
+    if (auto owner = presenter()) owner->presentScene();
+}
+
+std::optional<std::string> ZuvaLeaseViewController::navigationTitle() { return getLocalizedString("ZuvaLease.Title"); }
+
+} // namespace veltro

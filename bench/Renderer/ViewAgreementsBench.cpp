@@ -1,0 +1,132 @@
+// The agreements of a line, loaded and laid out from answers already cached,
+// for a line of 4 contracts and one of 40 (half of them with a pending
+// installment agreement), against the Sandbox, drawn offscreen. One iteration
+// is a full load pass (the contracts from the response cache) until the page
+// is laid out anew, then one frame. Reports the time per page and per
+// contract; growth with the contracts should be no worse than linear
+// (per-contract time of 40 about that of 4 or less).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/BenchSupport.hpp"
+#include "bench/Renderer/QtBenchMain.hpp"
+#include "bench/Renderer/SandboxScreenWorld.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
+#include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
+
+namespace {
+
+using benchsupport::Clock;
+constexpr const char* kAgreementsBenchAccount = "100000001";
+constexpr const char* kAgreementsBenchLine = "SUB-100000001-01";
+constexpr double kAgreementsBenchWaitSeconds = 60;
+
+// The Sandbox's fixtures with line 1's lease repeated up to `contracts`
+// leases, every other one with its installment agreement signed (pending).
+std::filesystem::path fixturesWithContracts(int contracts) {
+    const auto folder = benchsupport::scratchFolder(("view-agreements-fixtures-" + std::to_string(contracts)).c_str());
+    std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
+    const auto file = folder / "gateway" / "accounts" / kAgreementsBenchAccount / "contracts.json";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto document = veltro::JSONParser::parse(text).value_or(nlohmann::json::object());
+    auto& line = document["lines"][kAgreementsBenchLine];
+    const auto lease = line["contracts"][0];
+    line["contracts"] = nlohmann::json::array();
+    document["loans"] = nlohmann::json::object();
+    for (int i = 0; i < contracts; ++i) {
+        auto contract = lease;
+        const int sequence = 100 + i;
+        contract["leaseSequenceNumber"] = sequence;
+        contract["contractId"] = "CT-BENCH-" + std::to_string(sequence);
+        line["contracts"].push_back(contract);
+        if (i % 2 == 0) {
+            document["loans"][std::string(kAgreementsBenchLine) + "|" + std::to_string(sequence)] = {
+                {"loanNumber", "LN-BENCH-" + std::to_string(sequence)}, {"salesTax", 39.64}, {"status", "SIGNED"}};
+        }
+    }
+    std::ofstream(file) << document.dump(2);
+    return folder;
+}
+
+class ViewAgreementsBench {
+public:
+    explicit ViewAgreementsBench(int contracts)
+        : world_([contracts] { return fixturesWithContracts(contracts); }, "view-agreements-bench-resources") {
+        world_.signIn(kAgreementsBenchWaitSeconds);
+        rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kAgreementsBenchLine, "5555550100",
+                                                                       "ITEM-100000001-01");
+        world_.registerStoryboards();
+        screen_ = veltro::ZuvaViewAgreementsViewController::makeScene();
+        world_.show(screen_);
+        // The first load: every answer is in the response cache from now on.
+        waitForPage();
+    }
+    // One load pass until the page is laid out anew, then one frame.
+    bool loadAndDraw() {
+        earlier_ = firstRow();
+        screen_->presenter()->presentScene();
+        if (!waitForPage()) return false;
+        world_.draw();
+        return true;
+    }
+    std::size_t requests() const { return world_.requests(); }
+    std::size_t rows() const { return screen_->stackView()->arrangedSubviews().size(); }
+
+private:
+    std::shared_ptr<platform::View> firstRow() const {
+        const auto& shown = screen_->stackView()->arrangedSubviews();
+        return shown.empty() ? nullptr : shown.front();
+    }
+    bool waitForPage() {
+        return world_.loop().runUntil([&] { return firstRow() && firstRow() != earlier_; }, kAgreementsBenchWaitSeconds);
+    }
+
+    benchsupport::SandboxScreenWorld world_;
+    std::shared_ptr<veltro::ZuvaViewAgreementsViewController> screen_;
+    std::shared_ptr<platform::View> earlier_;
+};
+
+void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
+    const int contracts = static_cast<int>(state.range(0));
+    ViewAgreementsBench bench(contracts);
+    const auto before = bench.requests();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!bench.loadAndDraw()) {
+            state.SkipWithError(("the page was not laid out in time, rows " + std::to_string(bench.rows())).c_str());
+            return;
+        }
+        total += benchsupport::nanosSince(start);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["page_ns"] = total / n;
+    state.counters["per_contract_ns"] = total / n / contracts;
+    state.counters["rows"] = static_cast<double>(bench.rows());
+    state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
+}
+BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The application's folder is the benchmark's own, emptied for each size.
+    setenv("VELTRO_HOME", benchsupport::scratchFolder("view-agreements-home").c_str(), 1);
+    return benchsupport::runQtBenchmarks(argc, argv);
+}

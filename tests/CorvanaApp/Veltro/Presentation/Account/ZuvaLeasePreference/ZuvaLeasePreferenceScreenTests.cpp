@@ -1,0 +1,201 @@
+#include "tests/CorvanaApp/Veltro/Presentation/Account/Zuva/LeaseScreenTest.hpp"
+
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaTableViewManager.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Rizirara/Domain/Accounts/ZuvaLease/ZuvaLeaseInteractor.hpp"
+#include "VeltroUICommon/Items/ListRowItem.hpp"
+
+namespace zuva_lease_preference_tests {
+
+using json = nlohmann::json;
+using platform::UIDriver;
+using veltro::ZuvaLeaseViewController;
+using Preference = rizirara::SubscriptionContractEntity::ZuvaPreference;
+
+// Records every save and holds its answer until the test gives it.
+class LeaseSaves : public rizirara::ZuvaLeaseInteractor {
+public:
+    void saveZuvaLeasePreference(Preference preference, rizirara::VoidBlock success,
+                                 rizirara::FailureBlock failure) override {
+        saved.push_back(preference);
+        pendingSuccess = std::move(success);
+        pendingFailure = std::move(failure);
+    }
+    std::vector<Preference> saved;
+    rizirara::VoidBlock pendingSuccess;
+    rizirara::FailureBlock pendingFailure;
+};
+
+class LeasePreferenceScreen : public veltro::testing::LeaseScreenTest {
+protected:
+    void SetUp() override {
+        LeaseScreenTest::SetUp();
+        writeTexts({{"ZuvaLease.Upgrade", "UPGRADE"},
+                    {"ZuvaLease.Buy", "BUY"},
+                    {"ZuvaLease.Buy.Message", "Keep it for %@"},
+                    {"Save", "Save"},
+                    {"Ok", "OK"},
+                    {"ZuvaLease.Option.Confirmation.Title", "Preference saved"}});
+    }
+    void TearDown() override {
+        saves->pendingSuccess = nullptr;
+        saves->pendingFailure = nullptr;
+        LeaseScreenTest::TearDown();
+    }
+    static json leaseWith(std::optional<std::string> preference, std::optional<double> price = 540) {
+        auto contract = lease(1, "Testphone 12");
+        if (preference) contract["zuvaPurchasePreferenceInd"] = *preference;
+        if (price) contract["purchaseOptionPrice"] = *price;
+        return contract;
+    }
+    void open() {
+        screen = std::dynamic_pointer_cast<ZuvaLeaseViewController>(
+            platform::Storyboard::named(ZuvaLeaseViewController::kStoryboard)->instantiateInitialViewController());
+        ASSERT_TRUE(screen);
+        screen->presenter()->setContractInteractor(contracts);
+        screen->presenter()->setLeaseInteractor(saves);
+        selectedStack()->pushViewController(screen, true);
+        loop->runUntilIdle();
+    }
+    std::shared_ptr<platform::Button> save() const { return screen->zuvaTableViewManager()->button(); }
+    bool saveEnabled() const { return save() && save()->isEnabled(); }
+    void pick(const std::string& option) {
+        ASSERT_TRUE(UIDriver::tapText(window, option).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    std::shared_ptr<veltroui::ListRowItem> row(const std::string& id) const {
+        for (const auto& section : screen->zuvaTableViewManager()->data()) {
+            for (const auto& item : section.listRowItems) {
+                if (item->id == id) return item;
+            }
+        }
+        return nullptr;
+    }
+    bool inStack() const {
+        for (const auto& shown : selectedStack()->viewControllers()) {
+            if (shown == screen) return true;
+        }
+        return false;
+    }
+
+    std::shared_ptr<LeaseSaves> saves = std::make_shared<LeaseSaves>();
+    std::shared_ptr<ZuvaLeaseViewController> screen;
+};
+
+// The stored choice is marked; Save follows the pick against the stored
+// preferences; it saves the pick once, also on a double tap, and the
+// confirmation closes the screen.
+TEST_F(LeasePreferenceScreen, SaveStoresThePickOnceAndTheConfirmationCloses) {
+    answers->contracts = json::array({leaseWith("NOT_SET")});
+    open();
+    ASSERT_TRUE(row("BUY") && row("UPGRADE"));
+    EXPECT_EQ(row("BUY")->style, veltroui::ListRowStyle::style6);
+    EXPECT_EQ(row("BUY")->displaySubTitle(), "Keep it for $540.00");
+    EXPECT_FALSE(saveEnabled());
+    pick("BUY");
+    EXPECT_EQ(screen->presenter()->newPreference(), Preference::interested);
+    ASSERT_TRUE(saveEnabled());
+    ASSERT_TRUE(UIDriver::tapText(window, "Save").ok()) << UIDriver::lastResult().reason();
+    UIDriver::tapText(window, "Save");
+    loop->runUntilIdle();
+    EXPECT_EQ(saves->saved, std::vector<Preference>{Preference::interested});
+    auto answer = std::move(saves->pendingSuccess);
+    answer();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Preference saved");
+    dismissAlert();
+    EXPECT_FALSE(inStack());
+}
+
+// Save is usable exactly when a contract's stored preference differs from the pick.
+TEST_F(LeasePreferenceScreen, SaveFollowsThePickAgainstTheStoredPreferences) {
+    struct Case {
+        const char* what;
+        json contracts;
+        const char* pick;
+        bool enabled;
+        veltroui::ListRowStyle buy;
+    };
+    auto loan = json{{"contractType", "LOAN"}, {"loanSequenceNumber", 2}, {"contractTermInMonths", 24},
+                     {"durationInMonths", 20}};
+    const std::vector<Case> cases{
+        {"the stored choice again", json::array({leaseWith("INTERESTED")}), "BUY", false, veltroui::ListRowStyle::style4},
+        {"the other choice", json::array({leaseWith("INTERESTED")}), "UPGRADE", true, veltroui::ListRowStyle::style4},
+        {"a loan without a preference", json::array({leaseWith("INTERESTED"), loan}), "BUY", true,
+         veltroui::ListRowStyle::style4},
+        {"nothing stored", json::array({leaseWith(std::nullopt, std::nullopt)}), "UPGRADE", true,
+         veltroui::ListRowStyle::style6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers->contracts = c.contracts;
+        open();
+        EXPECT_EQ(row("BUY")->style, c.buy);
+        pick(c.pick);
+        EXPECT_EQ(saveEnabled(), c.enabled);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// A Save the pick enabled stays enabled when its row is made again: after
+// scrolling it out and back, and after the page is rebuilt.
+TEST_F(LeasePreferenceScreen, ARemadeSaveRowKeepsThePicksSave) {
+    answers->contracts = json::array({leaseWith("NOT_SET")});
+    open();
+    pick("UPGRADE");
+    ASSERT_TRUE(saveEnabled());
+    screen->tableView()->reloadData();
+    loop->runUntilIdle();
+    EXPECT_TRUE(saveEnabled()) << "a remade Save row";
+    screen->viewWillAppear(false);
+    loop->runUntilIdle();
+    EXPECT_TRUE(saveEnabled()) << "a rebuilt page keeps the pick";
+}
+
+// A refused save stays with the pick and Save usable; the code "345" counts
+// as saved; a line without a lease to store for is an error like any other.
+TEST_F(LeasePreferenceScreen, ARefusedSaveStaysExceptTheCodeThatMeansSaved) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<veltro::ErrorEntity> error;
+        bool saved;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"refused", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "500", "no", 500),
+              false},
+             {"no lease to store for", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_INTERNAL), false},
+             {"already stored", std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "345", "", 409),
+              true}}) {
+        SCOPED_TRACE(c.what);
+        answers->contracts = json::array({leaseWith("NOT_SET")});
+        open();
+        pick("BUY");
+        ASSERT_TRUE(UIDriver::tapButton(save()).ok());
+        loop->runUntilIdle();
+        auto answer = std::move(saves->pendingFailure);
+        ASSERT_TRUE(answer);
+        answer(c.error);
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title() == std::optional<std::string>("Preference saved"), c.saved);
+        dismissAlert();
+        EXPECT_EQ(inStack(), !c.saved);
+        if (!c.saved) {
+            EXPECT_TRUE(saveEnabled());
+            EXPECT_EQ(screen->presenter()->newPreference(), Preference::interested);
+        }
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+} // namespace zuva_lease_preference_tests
