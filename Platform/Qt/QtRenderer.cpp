@@ -851,6 +851,12 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // to its ten megabytes before dropping any; kept small, it holds what the
     // screen in sight draws.
     QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
+    // A widget that moves is copied to its new place only when no sibling
+    // overlaps it, and finding that out goes through every sibling drawn above
+    // it: laying out a stack of n rows makes n² of those checks (seconds for a
+    // page of a few hundred rows). A moved widget is drawn again instead. The
+    // setting is read at the first move, so it is made before any widget exists.
+    if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
     impl_->window = std::move(window);
     impl_->root = new QWidget;
     impl_->root->setWindowTitle("MyVeltro");
