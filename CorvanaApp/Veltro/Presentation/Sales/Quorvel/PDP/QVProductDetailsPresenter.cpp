@@ -57,13 +57,7 @@ bool QVProductDetailsPresenter::isKindOf(std::string_view className) const {
 // --- Load passes ---------------------------------------------------------------------
 
 void QVProductDetailsPresenter::presentScene() {
-    const auto itemID = rizirara::ShoppingEntity::shared()->itemId;
-    if (!itemID) {
-        failLoad(beginLoadPass(), std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt, "No itemID"),
-                 true);
-        return;
-    }
-    callAPI(*itemID);
+    if (const auto itemID = sessionItemID()) callAPI(*itemID);
 }
 
 void QVProductDetailsPresenter::reset() {

@@ -44,6 +44,15 @@ std::shared_ptr<AppBaseViewController> PDPBasePresenter::salesViewController() c
     return std::dynamic_pointer_cast<SalesBaseViewController>(viewControllerObject());
 }
 
+std::optional<std::string> PDPBasePresenter::sessionItemID() {
+    auto itemID = rizirara::ShoppingEntity::shared()->itemId;
+    if (!itemID) {
+        failLoad(beginLoadPass(), std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt, "No itemID"),
+                 true);
+    }
+    return itemID;
+}
+
 bool PDPBasePresenter::isKindOf(std::string_view className) const {
     return className == "PDPBasePresenter" || SalesBasePresenter::isKindOf(className);
 }

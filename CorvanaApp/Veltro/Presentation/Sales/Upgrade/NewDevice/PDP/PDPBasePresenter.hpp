@@ -142,6 +142,9 @@ protected:
     static constexpr std::string_view kDeviceDetailsPageName = "%@ - Device Details";
 
     std::shared_ptr<PDPBasePresenter> pdpSelf();
+    // The session's item, which a page shows when it starts; without one the
+    // page shows an internal error ("No itemID") and closes, and there is none.
+    std::optional<std::string> sessionItemID();
     // The answers of one page load of `pass`: a value lands in `slot`; a
     // failure lands in `errorSlot` and is reported under `pageName`. Both run
     // `leave` (the load's dispatch group) whatever the pass.

@@ -65,13 +65,7 @@ void ProductDetailsPresenter::reset() {
 // --- Start and first load -----------------------------------------------------------
 
 void ProductDetailsPresenter::presentScene() {
-    const auto itemID = rizirara::ShoppingEntity::shared()->itemId;
-    if (!itemID) {
-        failLoad(beginLoadPass(), std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL, std::nullopt, "No itemID"),
-                 true);
-        return;
-    }
-    callAPI(*itemID);
+    if (const auto itemID = sessionItemID()) callAPI(*itemID);
 }
 
 void ProductDetailsPresenter::callAPI(const std::string& itemID) {
