@@ -9,8 +9,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/PDP/QVProductDetailsViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleColorChoice.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleSizeChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
@@ -230,31 +229,16 @@ std::shared_ptr<platform::View> QVProductDetailsViewManager::buildColorsView(con
     if (!owner || !owner->selectedProductID()) return nullptr;
     const auto items = device.getAllItems(*owner->selectedProductID());
     if (!items) return nullptr;
-    std::vector<std::shared_ptr<const ColorChoice>> choices;
-    std::size_t selected = 0;
-    std::string shipDate;
-    for (const auto& item : *items) {
-        const auto catalogue = content.getItem(item.itemID);
-        if (!catalogue || !catalogue->hexCode || !catalogue->color) continue;
-        if (item.itemID == owner->selectedItemID()) {
-            selected = choices.size();
-            shipDate = catalogue->currentShipDate.value_or("");
-        }
-        choices.push_back(std::make_shared<SimpleColorChoice>(
-            catalogue->ensembleID, veltroui::Colors::hexString(*catalogue->hexCode, 1.0), *catalogue->color));
-    }
-    auto view = std::dynamic_pointer_cast<DeviceColorsAndStorageView>(
-        Utils::getViewFromNib(DeviceColorsAndStorageView::kNibName));
-    if (!view || choices.empty()) {
+    std::vector<std::string> itemIDs;
+    for (const auto& item : *items) itemIDs.push_back(item.itemID);
+    const auto colors = colorChoices(content, itemIDs, owner->selectedItemID());
+    auto view = addColorChooser(owner, colors);
+    if (!view) {
         reportMissingBlock();
         return nullptr;
     }
-    auto chooser = ColorChooser::make();
-    chooser->setDelegate(owner);
-    chooser->setChoices(choices);
-    chooser->setCurrentSelection(selected);
-    view->stackView()->addArrangedSubview(chooser);
-    selectedColor_ = choices[selected]->name();
+    const std::string& shipDate = colors.shipDate;
+    selectedColor_ = colors.choices[colors.selected]->name();
 
     auto label = reservationLabelled(texts.colorLabelText, *selectedColor_);
     const bool inStock = device.itemInStock(owner->selectedItemID().value_or(""));

@@ -5,12 +5,16 @@
 #include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleColorChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/PDPBasePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/Views/DeviceColorsAndStorageView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/DevicesContentEntity.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
@@ -92,6 +96,36 @@ void PDPBaseViewManager::addSizeChoosers(platform::StackView& stackView, const s
         stackView.addArrangedSubview(chooser);
         stackView.setSpacing(10);
     }
+}
+
+PDPBaseViewManager::ColorChoices PDPBaseViewManager::colorChoices(const rizirara::DevicesContentEntity& content,
+                                                                  const std::vector<std::string>& itemIDs,
+                                                                  const std::optional<std::string>& selectedItemID) {
+    ColorChoices colors;
+    for (const auto& itemID : itemIDs) {
+        const auto catalogue = content.getItem(itemID);
+        if (!catalogue || !catalogue->hexCode || !catalogue->color) continue;
+        if (itemID == selectedItemID) {
+            colors.selected = colors.choices.size();
+            colors.shipDate = catalogue->currentShipDate.value_or("");
+        }
+        colors.choices.push_back(std::make_shared<SimpleColorChoice>(
+            catalogue->ensembleID, veltroui::Colors::hexString(*catalogue->hexCode, 1.0), *catalogue->color));
+    }
+    return colors;
+}
+
+std::shared_ptr<DeviceColorsAndStorageView> PDPBaseViewManager::addColorChooser(
+    const std::shared_ptr<PDPBasePresenter>& presenter, const ColorChoices& colors) {
+    auto view = std::dynamic_pointer_cast<DeviceColorsAndStorageView>(
+        Utils::getViewFromNib(DeviceColorsAndStorageView::kNibName));
+    if (!view || colors.choices.empty()) return nullptr;
+    auto chooser = ColorChooser::make();
+    chooser->setDelegate(presenter);
+    chooser->setChoices(colors.choices);
+    chooser->setCurrentSelection(colors.selected);
+    view->stackView()->addArrangedSubview(chooser);
+    return view;
 }
 
 void PDPBaseViewManager::addShipDateRow(platform::StackView& stackView, const std::string& shipDate) {

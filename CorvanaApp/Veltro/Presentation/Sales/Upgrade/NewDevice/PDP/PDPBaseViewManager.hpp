@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@ namespace platform {
 class StackView;
 class View;
 } // namespace platform
+namespace rizirara {
+class DevicesContentEntity;
+}
 namespace veltroui {
 class CardView;
 }
 
 namespace veltro {
 
+class ColorChoice;
+class DeviceColorsAndStorageView;
 class IdentifiedViewTapGestureRecognizer;
 class PDPBasePresenter;
 class SizeChoice;
@@ -58,6 +64,22 @@ protected:
     // chosen, each chooser reporting to the presenter.
     static void addSizeChoosers(platform::StackView& stackView, const std::shared_ptr<PDPBasePresenter>& presenter,
                                 const std::vector<std::shared_ptr<const SizeChoice>>& choices, std::size_t selected);
+    // The swatches of the items that the content gives a colour (hex code and
+    // name), in the items' order; `selected` is the place of the selected item
+    // among them (the first when it has none), `shipDate` its ship date.
+    struct ColorChoices {
+        std::vector<std::shared_ptr<const ColorChoice>> choices;
+        std::size_t selected = 0;
+        std::string shipDate;
+    };
+    static ColorChoices colorChoices(const rizirara::DevicesContentEntity& content,
+                                     const std::vector<std::string>& itemIDs,
+                                     const std::optional<std::string>& selectedItemID);
+    // The chooser holder with the colour chooser, its selected swatch chosen,
+    // reporting to the presenter; none when the holder does not load or there
+    // is no colour.
+    static std::shared_ptr<DeviceColorsAndStorageView> addColorChooser(const std::shared_ptr<PDPBasePresenter>& presenter,
+                                                                        const ColorChoices& colors);
     // The ship date with its green dot under the colours; nothing when its row does not load.
     static void addShipDateRow(platform::StackView& stackView, const std::string& shipDate);
 

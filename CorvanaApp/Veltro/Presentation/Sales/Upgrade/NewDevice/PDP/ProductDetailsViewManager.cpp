@@ -7,8 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooser.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleColorChoice.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleSizeChoice.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SizeChooser.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsPresenter.hpp"
@@ -250,32 +249,16 @@ std::shared_ptr<platform::View> ProductDetailsViewManager::buildColors(const riz
     auto owner = presenter();
     const auto& product = owner ? owner->salesProductEntity() : nullptr;
     if (!product) return nullptr;
-    std::vector<std::shared_ptr<const ColorChoice>> choices;
-    std::size_t selected = 0;
-    std::string shipDate;
-    for (const auto& itemID : product->items) {
-        const auto catalogue = content.getItem(itemID);
-        if (!catalogue || !catalogue->hexCode || !catalogue->color) continue;
-        if (itemID == owner->selectedItemID()) {
-            selected = choices.size();
-            shipDate = catalogue->currentShipDate.value_or("");
-        }
-        choices.push_back(std::make_shared<SimpleColorChoice>(
-            catalogue->ensembleID, veltroui::Colors::hexString(*catalogue->hexCode, 1.0), *catalogue->color));
-    }
-    auto view = std::dynamic_pointer_cast<DeviceColorsAndStorageView>(
-        Utils::getViewFromNib(DeviceColorsAndStorageView::kNibName));
-    if (!view || choices.empty()) {
+    const auto colors = colorChoices(content, product->items, owner->selectedItemID());
+    auto view = addColorChooser(owner, colors);
+    if (!view) {
         reportMissingBlock();
         return nullptr;
     }
-    auto chooser = ColorChooser::make();
-    chooser->setDelegate(owner);
-    chooser->setChoices(choices);
-    chooser->setCurrentSelection(selected);
-    view->stackView()->addArrangedSubview(chooser);
+    std::string shipDate = colors.shipDate;
 
-    auto label = StyledText::getAttributedText(texts.colorLabelText + " - " + choices[selected]->name(), FontStyle::Body1);
+    auto label = StyledText::getAttributedText(texts.colorLabelText + " - " + colors.choices[colors.selected]->name(),
+                                               FontStyle::Body1);
     const bool inStock = item.deviceDetails.itemInStock(owner->selectedItemID().value_or(""));
     if (!inStock) {
         label.append(StyledText::getAttributedText(texts.outOfStockText, FontStyle::Body1,
