@@ -359,13 +359,13 @@ struct Delivery {
 // drives the transfers when they come. Completions are posted after the mutex
 // is released.
 //
-// A transfer whose answer goes to the main queue, sent from the main loop's
-// thread while that loop waits on descriptors (RunLoop::watchReadable), has
-// its socket in a set of its own, `mainSetFd`, that the main loop waits on
-// when it has nothing else to do: the answer is read and run on the main
-// thread without waking the network thread, which looks at that set only
-// when its timer fires (so an answer the main loop has not taken yet is never
-// timed out).
+// Once a request is sent on the main loop's thread, that loop is asked to
+// wait on a second set, `mainSetFd` (RunLoop::watchReadable). While it does,
+// a transfer whose answer goes to the main queue has its socket there: the
+// answer is read and run on the main thread when it idles, without waking the
+// network thread, which looks at that set only when its timer fires (so an
+// answer the busy main loop has not taken yet is never timed out). A main
+// loop replaced since is let go at the next send().
 struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     CURLM* multi = nullptr;
     int epollFd = -1;
