@@ -32,6 +32,15 @@ public:
     }
     virtual void cancel(std::uint64_t token) {}
 
+    // A descriptor the loop's thread waits on besides its work: whenever the
+    // loop waits, or has run work for a while without waiting, and `fd` is
+    // readable, `ready` runs on the loop's thread (it must take what made the
+    // descriptor readable, else it runs again). Returns a token for unwatch(),
+    // or 0 when this loop does not wait on descriptors (the caller then waits
+    // on it itself). Call it on the loop's thread; unwatch() from any thread.
+    virtual std::uint64_t watchReadable(int fd, std::function<void()> ready) { return 0; }
+    virtual void unwatch(std::uint64_t token) {}
+
     // Product loop: runs until stop() is called. (TestRunLoop: runUntilIdle.)
     virtual void run() = 0;
     virtual void stop() = 0;
@@ -56,6 +65,8 @@ public:
     void postAt(double deadline, Work work) override;
     std::uint64_t postAtCancellable(double deadline, Work work) override;
     void cancel(std::uint64_t token) override;
+    std::uint64_t watchReadable(int fd, std::function<void()> ready) override;
+    void unwatch(std::uint64_t token) override;
     void run() override;
     void stop() override;
     // Runs due work until `seconds` of real time have passed or stop() is called.
@@ -76,6 +87,8 @@ private:
 //     delayed item and timer at its own deadline in deadline order (equal
 //     deadlines in posting order), including items scheduled during the advance
 //     whose deadline falls inside it; then runUntilIdle().
+//   Watched descriptors (watchReadable) are looked at in runUntilIdle() and
+//     waited on in runUntil().
 // Safe to post from other threads (e.g. a real transport thread); use
 // runUntil(predicate, maxRealSeconds) to wait for such work without sleeping in
 // the test itself.
@@ -93,6 +106,8 @@ public:
     void postAt(double deadline, Work work) override;
     std::uint64_t postAtCancellable(double deadline, Work work) override;
     void cancel(std::uint64_t token) override;
+    std::uint64_t watchReadable(int fd, std::function<void()> ready) override;
+    void unwatch(std::uint64_t token) override;
     void run() override;   // = runUntilIdle()
     void stop() override;  // no-op
 

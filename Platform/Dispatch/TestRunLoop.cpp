@@ -4,10 +4,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/DeadlineQueue.hpp"
+#include "Platform/Dispatch/DescriptorWatch.hpp"
 #include "Platform/Dispatch/DispatchContext.hpp"
 
 namespace platform {
@@ -17,6 +19,18 @@ struct TestRunLoop::Impl {
     std::condition_variable posted;
     DeadlineQueue items;
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    DescriptorWatch watch;
+    // runUntil() waits in watch.wait(): what is posted meanwhile wakes it there.
+    bool waitingOnDescriptors = false;
+
+    // Wakes runUntil(); call after releasing `mutex`, with what was taken of
+    // `waitingOnDescriptors` under it.
+    void notify(bool waitingOnWatch) {
+        if (waitingOnWatch) watch.wake();
+        posted.notify_all();
+    }
+
+    std::size_t drain(const DispatchContext::LoopScope& scope);
 
     // Next item whose deadline is <= limit, or empty.
     Work take(double limit, double* deadline = nullptr) {
@@ -37,6 +51,15 @@ void runItem(const DispatchContext::LoopScope& scope, std::function<void()>& wor
     work = nullptr;
 }
 } // namespace
+
+std::size_t TestRunLoop::Impl::drain(const DispatchContext::LoopScope& scope) {
+    std::size_t count = 0;
+    while (Work work = take(clock->monotonicSeconds())) {
+        runItem(scope, work);
+        ++count;
+    }
+    return count;
+}
 
 TestRunLoop::TestRunLoop() : impl_(std::make_unique<Impl>()) {}
 
@@ -61,11 +84,13 @@ std::shared_ptr<TestRunLoop> TestRunLoop::install(double startUnixSeconds, const
 // The waiter is woken after the lock is released: woken under it, it would
 // find the lock still taken and sleep once more.
 void TestRunLoop::post(Work work) {
+    bool waitingOnWatch = false;
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->items.push(impl_->clock->monotonicSeconds(), std::move(work));
+        waitingOnWatch = std::exchange(impl_->waitingOnDescriptors, false);
     }
-    impl_->posted.notify_all();
+    impl_->notify(waitingOnWatch);
 }
 
 void TestRunLoop::postAt(double deadline, Work work) {
@@ -74,11 +99,13 @@ void TestRunLoop::postAt(double deadline, Work work) {
 
 std::uint64_t TestRunLoop::postAtCancellable(double deadline, Work work) {
     std::uint64_t token = 0;
+    bool waitingOnWatch = false;
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
         token = impl_->items.push(deadline, std::move(work));
+        waitingOnWatch = std::exchange(impl_->waitingOnDescriptors, false);
     }
-    impl_->posted.notify_all();
+    impl_->notify(waitingOnWatch);
     return token;
 }
 
@@ -89,6 +116,21 @@ void TestRunLoop::cancel(std::uint64_t token) {
     // `removed` is declared first so it is destroyed after the lock is released.
 }
 
+std::uint64_t TestRunLoop::watchReadable(int fd, std::function<void()> ready) {
+    const auto token = impl_->watch.add(fd, std::move(ready));
+    bool waitingOnWatch = false;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        waitingOnWatch = std::exchange(impl_->waitingOnDescriptors, false);
+    }
+    impl_->notify(waitingOnWatch);
+    return token;
+}
+
+void TestRunLoop::unwatch(std::uint64_t token) {
+    impl_->watch.remove(token);
+}
+
 void TestRunLoop::run() {
     runUntilIdle();
 }
@@ -97,12 +139,10 @@ void TestRunLoop::stop() {}
 
 std::size_t TestRunLoop::runUntilIdle() {
     DispatchContext::LoopScope scope(this);
-    std::size_t count = 0;
-    while (Work work = impl_->take(impl_->clock->monotonicSeconds())) {
-        runItem(scope, work);
-        ++count;
+    if (impl_->watch.any()) {
+        DescriptorWatch::runAll(impl_->watch.wait(std::chrono::nanoseconds(0)));
     }
-    return count;
+    return impl_->drain(scope);
 }
 
 std::size_t TestRunLoop::advance(double seconds) {
@@ -126,14 +166,29 @@ bool TestRunLoop::runUntil(const std::function<bool()>& predicate, double maxRea
     auto end = std::chrono::steady_clock::now() +
                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                    std::chrono::duration<double>(std::max(0.0, maxRealSeconds)));
-    for (;;) {
-        runUntilIdle();
-        if (predicate()) {
-            return true;
-        }
-        std::unique_lock<std::mutex> lock(impl_->mutex);
-        if (!impl_->posted.wait_until(lock, end, [this] { return impl_->hasDueLocked(); })) {
-            break;
+    {
+        DispatchContext::LoopScope scope(this);
+        for (;;) {
+            impl_->drain(scope);
+            if (predicate()) {
+                return true;
+            }
+            std::unique_lock<std::mutex> lock(impl_->mutex);
+            if (impl_->watch.any()) {
+                // The watched descriptors and the posted work, in one wait.
+                if (impl_->hasDueLocked()) continue;
+                const auto now = std::chrono::steady_clock::now();
+                if (now >= end) break;
+                impl_->waitingOnDescriptors = true;
+                lock.unlock();
+                auto readies = impl_->watch.wait(std::chrono::duration_cast<std::chrono::nanoseconds>(end - now));
+                lock.lock();
+                impl_->waitingOnDescriptors = false;
+                lock.unlock();
+                DescriptorWatch::runAll(readies);
+            } else if (!impl_->posted.wait_until(lock, end, [this] { return impl_->hasDueLocked(); })) {
+                break;
+            }
         }
     }
     runUntilIdle();

@@ -1,6 +1,7 @@
 #include "Platform/Net/CurlTransport.hpp"
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
 
 #include <curl/curl.h>
 #include <poll.h>
@@ -357,9 +358,18 @@ struct Delivery {
 // network thread waits for socket events and deadlines outside the mutex and
 // drives the transfers when they come. Completions are posted after the mutex
 // is released.
-struct CurlTransport::Impl {
+//
+// Once a request is sent on the main loop's thread, that loop is asked to
+// wait on a second set, `mainSetFd` (RunLoop::watchReadable). While it does,
+// a transfer whose answer goes to the main queue has its socket there: the
+// answer is read and run on the main thread when it idles, without waking the
+// network thread, which looks at that set only when its timer fires (so an
+// answer the busy main loop has not taken yet is never timed out). A main
+// loop replaced since is let go at the next send().
+struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
     CURLM* multi = nullptr;
     int epollFd = -1;
+    int mainSetFd = -1;  // the sockets the main loop waits on
     int wakeFd = -1;   // stops the network thread
     int timerFd = -1;  // wakes it at the next deadline
     std::thread thread;
@@ -385,6 +395,8 @@ struct CurlTransport::Impl {
         std::uint32_t registered = 0;  // what the set holds for it; 0: not in the set
         bool connection = false;       // opened by onOpen(), closed by onClose()
         bool pending = false;          // in `pendingSockets`
+        bool toMain = false;           // belongs in `mainSetFd` (else in `epollFd`)
+        bool inMain = false;           // registered in `mainSetFd`
     };
     std::unordered_map<curl_socket_t, Registration> sockets;
     // While startTransfer() drives a new transfer the set is brought up to
@@ -392,11 +404,17 @@ struct CurlTransport::Impl {
     // for writing.
     bool starting = false;
     std::vector<curl_socket_t> pendingSockets;
+    // The main loop that waits on `mainSetFd` (mainWatch: its token, 0 when
+    // none does); set on the main loop's thread, under `mutex`.
+    std::weak_ptr<RunLoop> watchingLoop;
+    const RunLoop* watchingLoopAddress = nullptr;
+    std::uint64_t mainWatch = 0;
 
     ~Impl() {
         for (CURL* easy : spareHandles) curl_easy_cleanup(easy);
         if (multi != nullptr) curl_multi_cleanup(multi);
         if (epollFd >= 0) ::close(epollFd);
+        if (mainSetFd >= 0) ::close(mainSetFd);
         if (wakeFd >= 0) ::close(wakeFd);
         if (timerFd >= 0) ::close(timerFd);
     }
@@ -404,9 +422,10 @@ struct CurlTransport::Impl {
     bool start() {
         multi = curl_multi_init();
         epollFd = ::epoll_create1(EPOLL_CLOEXEC);
+        mainSetFd = ::epoll_create1(EPOLL_CLOEXEC);
         wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        if (multi == nullptr || epollFd < 0 || wakeFd < 0 || timerFd < 0) {
+        if (multi == nullptr || epollFd < 0 || mainSetFd < 0 || wakeFd < 0 || timerFd < 0) {
             return false;
         }
         for (int fd : {wakeFd, timerFd}) {
@@ -428,7 +447,7 @@ struct CurlTransport::Impl {
     }
 
     // libcurl: watch (or stop watching) a socket; see `sockets`.
-    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
+    static int onSocket(CURL* easy, curl_socket_t socket, int what, void* user, void*) {
         auto* impl = static_cast<Impl*>(user);
         auto& registration = impl->sockets[socket];
         if (what == CURL_POLL_REMOVE) {
@@ -437,6 +456,7 @@ struct CurlTransport::Impl {
             return 0;
         }
         registration.wanted = ((what & CURL_POLL_IN) != 0 ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) != 0 ? EPOLLOUT : 0u);
+        registration.toMain = impl->mainWatch != 0 && answersToMain(easy);
         if (!impl->starting) {
             impl->updateSet(socket, registration);
         } else if (!registration.pending) {
@@ -460,27 +480,129 @@ struct CurlTransport::Impl {
         return ::close(socket);
     }
 
+    // Whether the transfer's answer goes to the main queue.
+    static bool answersToMain(CURL* easy) {
+        void* owner = nullptr;
+        if (easy == nullptr || curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner) != CURLE_OK || owner == nullptr) {
+            return false;
+        }
+        const auto& queue = static_cast<Task*>(owner)->queue;
+        return queue && queue->isMain();
+    }
+
+    int setOf(const Registration& registration) const { return registration.inMain ? mainSetFd : epollFd; }
+
     void updateSet(curl_socket_t socket, Registration& registration) {
         if (registration.wanted == 0) {
             if (!registration.connection) forget(socket);
             return;
         }
+        if (registration.registered != 0 && registration.inMain != registration.toMain) {
+            ::epoll_ctl(setOf(registration), EPOLL_CTL_DEL, socket, nullptr);
+            registration.registered = 0;
+        }
         if (registration.registered == registration.wanted) return;
+        registration.inMain = registration.toMain;
+        const int set = setOf(registration);
         epoll_event event{};
         event.events = registration.wanted;
         event.data.fd = socket;
-        if (::epoll_ctl(epollFd, registration.registered != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0) {
-            ::epoll_ctl(epollFd, errno == EEXIST ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event);
+        if (::epoll_ctl(set, registration.registered != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event) != 0) {
+            ::epoll_ctl(set, errno == EEXIST ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, socket, &event);
         }
         registration.registered = registration.wanted;
     }
 
-    // Takes the socket out of the set and out of `sockets`.
+    // Takes the socket out of its set and out of `sockets`.
     void forget(curl_socket_t socket) {
         auto found = sockets.find(socket);
         if (found == sockets.end()) return;
-        if (found->second.registered != 0) ::epoll_ctl(epollFd, EPOLL_CTL_DEL, socket, nullptr);
+        if (found->second.registered != 0) ::epoll_ctl(setOf(found->second), EPOLL_CTL_DEL, socket, nullptr);
         sockets.erase(found);
+    }
+
+    // Every socket of the main loop's set goes back to the network thread's.
+    void returnMainSet() {
+        for (auto& [socket, registration] : sockets) {
+            registration.toMain = false;
+            if (registration.registered != 0 && registration.inMain) {
+                const std::uint32_t events = registration.registered;
+                ::epoll_ctl(mainSetFd, EPOLL_CTL_DEL, socket, nullptr);
+                registration.registered = 0;
+                registration.inMain = false;
+                epoll_event event{};
+                event.events = events;
+                event.data.fd = socket;
+                ::epoll_ctl(epollFd, EPOLL_CTL_ADD, socket, &event);
+                registration.registered = events;
+            }
+        }
+    }
+
+    // Called by send() with the main loop in use: a main loop replaced since
+    // is let go (its sockets go back to the network thread); from the main
+    // loop's thread, the loop in use is asked to wait on `mainSetFd`.
+    void followMainLoop(const std::shared_ptr<RunLoop>& loop, bool onLoopThread) {
+        if (loop && loop.get() == watchingLoopAddress && !watchingLoop.expired()) return;
+        stopMainWatch();
+        if (!loop || !onLoopThread) return;
+        watchingLoop = loop;
+        watchingLoopAddress = loop.get();
+        std::weak_ptr<Impl> weak = weak_from_this();
+        mainWatch = loop->watchReadable(mainSetFd, [weak] {
+            if (auto impl = weak.lock()) impl->serviceMainSet();
+        });
+    }
+
+    void stopMainWatch() {
+        if (mainWatch != 0) {
+            if (auto loop = watchingLoop.lock()) loop->unwatch(mainWatch);
+            mainWatch = 0;
+            returnMainSet();
+        }
+        watchingLoop.reset();
+        watchingLoopAddress = nullptr;
+    }
+
+    // Acts on what `set` reports ready now (or up to `timeoutMs`).
+    void driveReady(int set, int timeoutMs) {
+        epoll_event events[32];
+        const int count = ::epoll_wait(set, events, 32, timeoutMs);
+        for (int i = 0; i < count; ++i) {
+            driveEvent(set, events[i]);
+        }
+    }
+
+    void driveEvent(int set, const epoll_event& event) {
+        const int fd = event.data.fd;
+        // A kept connection libcurl does not watch now: the server closed
+        // it, or sent what nobody asked for. It leaves the set; libcurl
+        // checks it before its next use.
+        if (auto found = sockets.find(fd); found == sockets.end() || found->second.wanted == 0) {
+            // (It may have moved to the other set since the event came.)
+            const bool here = found != sockets.end() && found->second.registered != 0 && setOf(found->second) == set;
+            if (found == sockets.end() || here) ::epoll_ctl(set, EPOLL_CTL_DEL, fd, nullptr);
+            if (here) found->second.registered = 0;
+            return;
+        }
+        int flags = 0;
+        if ((event.events & EPOLLIN) != 0) flags |= CURL_CSELECT_IN;
+        if ((event.events & EPOLLOUT) != 0) flags |= CURL_CSELECT_OUT;
+        if ((event.events & (EPOLLERR | EPOLLHUP)) != 0) flags |= CURL_CSELECT_ERR;
+        drive(fd, flags);
+    }
+
+    // The main loop's thread: `mainSetFd` is readable.
+    void serviceMainSet() {
+        std::vector<Delivery> deliveries;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) return;
+            driveReady(mainSetFd, 0);
+            armTimer(curlDeadline);
+            deliveries = takeOutbox();
+        }
+        flush(std::move(deliveries));
     }
 
     // ---- everything below runs with `mutex` held
@@ -684,22 +806,16 @@ struct CurlTransport::Impl {
                     if (fd == wakeFd || fd == timerFd) {
                         std::uint64_t value = 0;
                         [[maybe_unused]] auto read = ::read(fd, &value, sizeof value);
-                        if (fd == timerFd) timerArmedFor = kNever;
+                        if (fd == timerFd) {
+                            timerArmedFor = kNever;
+                            // What came for the main loop and is still
+                            // there (it is busy) is read before any
+                            // deadline is judged.
+                            driveReady(mainSetFd, 0);
+                        }
                         continue;
                     }
-                    // A kept connection libcurl does not watch now: the
-                    // server closed it, or sent what nobody asked for. It
-                    // leaves the set; libcurl checks it before its next use.
-                    if (auto found = sockets.find(fd); found == sockets.end() || found->second.wanted == 0) {
-                        ::epoll_ctl(epollFd, EPOLL_CTL_DEL, fd, nullptr);
-                        if (found != sockets.end()) found->second.registered = 0;
-                        continue;
-                    }
-                    int flags = 0;
-                    if ((events[i].events & EPOLLIN) != 0) flags |= CURL_CSELECT_IN;
-                    if ((events[i].events & EPOLLOUT) != 0) flags |= CURL_CSELECT_OUT;
-                    if ((events[i].events & (EPOLLERR | EPOLLHUP)) != 0) flags |= CURL_CSELECT_ERR;
-                    drive(fd, flags);
+                    driveEvent(epollFd, events[i]);
                 }
                 deliveries = takeOutbox();
             }
@@ -732,6 +848,7 @@ CurlTransport::~CurlTransport() {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
+        impl_->stopMainWatch();
     }
     if (impl_->wakeFd >= 0) impl_->wake();
     if (!impl_->thread.joinable()) return;
@@ -752,11 +869,15 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
     std::optional<HttpError> refusal = validate(request);
     task->request = std::move(request);
 
+    const bool fromMainLoop = task->queue->isMain() && DispatchQueue::isMainThread();
+    const auto mainLoop = RunLoop::mainIfExists();
+
     HttpTaskId id = 0;
     std::vector<Delivery> deliveries;
     {
         std::lock_guard lock(impl_->mutex);
         id = task->id = impl_->nextId++;
+        if (!impl_->stopping) impl_->followMainLoop(mainLoop, fromMainLoop);
         if (!refusal && !impl_->thread.joinable()) {
             refusal = HttpError{HttpError::unknown, "the network layer could not be started"};
         }

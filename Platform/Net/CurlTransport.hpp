@@ -12,7 +12,12 @@ namespace platform {
 // network thread owned by the transport waits for the sockets and carries the
 // transfers on. A kept connection stays in the thread's wait set between
 // requests; connections are closed on exec. The answer is posted to the queue
-// given to send() (or the queue current at send() time, else main).
+// given to send() (or the queue current at send() time, else main). A request
+// for the main queue sent on the main loop's thread, when that loop waits on
+// descriptors (RunLoop::watchReadable: the product loops and the test loop
+// do), is read by the main loop itself while it waits: its answer runs
+// without another thread waking in between. The network thread still keeps
+// its time-outs and takes such an answer when the main loop is busy past one.
 //
 // Requests go out as written: method, URL, header fields in their order and
 // case, body. libcurl's own additions are taken off (no "Expect: 100-continue",

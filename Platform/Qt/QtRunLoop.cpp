@@ -7,11 +7,15 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -32,6 +36,12 @@ struct QtRunLoop::Impl {
     bool running = false;
     QObject receiver;  // lives on the main thread; wakes are queued to it
     QTimer timer;
+    std::uint64_t nextWatch = 1;
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> notifier;
+        std::shared_ptr<std::atomic<bool>> live;  // false once unwatched
+    };
+    std::map<std::uint64_t, Watch> watches;
 
     // Asks Qt to drain on its thread; one request at a time.
     void wakeLocked() {
@@ -77,6 +87,38 @@ void QtRunLoop::cancel(std::uint64_t token) {
     Work removed;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     removed = impl_->items.remove(token);
+}
+
+std::uint64_t QtRunLoop::watchReadable(int fd, std::function<void()> ready) {
+    if (fd < 0 || !ready || QThread::currentThread() != impl_->receiver.thread()) return 0;
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    auto live = std::make_shared<std::atomic<bool>>(true);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, &impl_->receiver,
+                     [live, ready = std::move(ready)] {
+                         if (live->load()) ready();
+                     });
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const std::uint64_t token = impl_->nextWatch++;
+    impl_->watches.emplace(token, Impl::Watch{std::move(notifier), std::move(live)});
+    return token;
+}
+
+void QtRunLoop::unwatch(std::uint64_t token) {
+    std::unique_ptr<QSocketNotifier> removed;
+    {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        auto found = impl_->watches.find(token);
+        if (found == impl_->watches.end()) return;
+        found->second.live->store(false);
+        removed = std::move(found->second.notifier);
+        impl_->watches.erase(found);
+    }
+    if (QThread::currentThread() == removed->thread()) {
+        removed.reset();
+    } else {
+        // A notifier is let go on its own thread (until then it calls nothing).
+        removed.release()->deleteLater();
+    }
 }
 
 std::size_t QtRunLoop::drain() {

@@ -19,6 +19,10 @@ public:
     void postAt(double deadline, Work work) override;
     std::uint64_t postAtCancellable(double deadline, Work work) override;
     void cancel(std::uint64_t token) override;
+    // A socket notifier of Qt's loop: `ready` runs when Qt's loop finds `fd`
+    // readable. Only on the loop's thread (elsewhere 0).
+    std::uint64_t watchReadable(int fd, std::function<void()> ready) override;
+    void unwatch(std::uint64_t token) override;
     // Runs Qt's event loop until stop(); a stop made before run() ends it at once.
     void run() override;
     void stop() override;

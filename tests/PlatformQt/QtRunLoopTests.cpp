@@ -4,14 +4,22 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Dispatch/Timer.hpp"
+#include "Platform/Net/CurlTransport.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
+#include "tests/support/LoopbackServer.hpp"
 
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,6 +75,74 @@ TEST_F(QtRunLoopTest, StopBeforeRunEndsTheNextRunAtOnce) {
     loop->post([&] { ++ran; });
     EXPECT_EQ(loop->drain(), 1u);
     EXPECT_EQ(ran, 1);
+}
+
+// A watched descriptor is a socket notifier of Qt's loop: ready runs on the
+// loop's thread when another thread makes it readable; unwatched (here from
+// another thread), it is not looked at again.
+TEST_F(QtRunLoopTest, WatchedDescriptorRunsReadyInsideQtsLoopUntilUnwatched) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    int readies = 0;
+    std::thread::id readyThread;
+    const auto token = loop->watchReadable(ends[0], [&] {
+        char bytes[16];
+        if (::read(ends[0], bytes, sizeof bytes) <= 0) return;
+        ++readies;
+        readyThread = std::this_thread::get_id();
+        loop->stop();
+    });
+    ASSERT_NE(token, 0u);
+    std::thread([&] { ASSERT_EQ(::write(ends[1], "x", 1), 1); }).join();
+    loop->run();
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(readyThread, std::this_thread::get_id());
+    EXPECT_EQ(std::async(std::launch::async, [&] { return loop->watchReadable(ends[0], [] {}); }).get(), 0u)
+        << "only the loop's thread watches";
+
+    std::thread([&] { loop->unwatch(token); }).join();
+    ASSERT_EQ(::write(ends[1], "x", 1), 1);
+    QTimer::singleShot(50, [this] { loop->stop(); });
+    loop->run();
+    EXPECT_EQ(readies, 1);
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
+// The product window's loop with the product transport: answers for the main
+// queue, on a kept connection and a new one, are read inside Qt's loop and run
+// as the main queue, each once.
+TEST_F(QtRunLoopTest, TransportAnswersForTheMainQueueRunInsideQtsLoop) {
+    testsupport::LoopbackServer server;
+    server.get("/n", [](const auto& req, auto& res) { res.set_content(req.get_header_value("X-N"), "text/plain"); });
+    auto transport = std::make_shared<CurlTransport>();
+    constexpr int kRequests = 7;  // the server ends a connection after five answers
+    std::vector<std::string> bodies;
+    std::vector<bool> onMain;
+    std::function<void(int)> next = [&](int n) {
+        HttpRequest request;
+        request.url = server.url("/n");
+        request.timeoutSeconds = 10;
+        request.headers = {{"X-N", std::to_string(n)}};
+        transport->send(std::move(request), [&, n](HttpResult result) {
+            const auto* response = std::get_if<HttpResponse>(&result);
+            bodies.push_back(response != nullptr ? response->body : "failed: " + std::get<HttpError>(result).message);
+            onMain.push_back(DispatchQueue::current() == DispatchQueue::main());
+            if (n + 1 < kRequests) {
+                next(n + 1);
+            } else {
+                loop->stop();
+            }
+        });
+    };
+    loop->post([&] { next(0); });
+    loop->run();
+    ASSERT_EQ(bodies.size(), static_cast<std::size_t>(kRequests));
+    for (int n = 0; n < kRequests; ++n) {
+        EXPECT_EQ(bodies[n], std::to_string(n));
+        EXPECT_TRUE(onMain[n]);
+    }
+    transport.reset();
 }
 
 } // namespace qt_run_loop_tests

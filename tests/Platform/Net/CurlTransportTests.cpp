@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -542,6 +543,75 @@ TEST_F(CurlTransportTest, DestroyingTheTransportCancelsWhatIsRunning) {
         ASSERT_EQ(outcome->results.size(), 1u);
         EXPECT_EQ(outcome->error().code, HttpError::cancelled);
     }
+}
+
+// Answers for the main queue are read by the main loop while it waits; the
+// others by the network thread. One kept connection serves both in turn, and
+// answers keep coming when the main loop is replaced; a transport destroyed
+// while the loop waits on its sockets leaves the loop working.
+TEST_F(CurlTransportTest, AnswersKeepComingWhenTheQueueOrTheMainLoopChanges) {
+    server.get("/turn", [](const auto& req, auto& res) { res.set_content(req.get_header_value("X-Turn"), "text/plain"); });
+    struct Case {
+        bool toSerial;  // else to main
+        bool newLoop;   // a new main loop is installed before the request
+        bool fromSerial;  // sent from a serial queue's item, else from the test's thread
+    };
+    const Case cases[] = {
+        {false, false, false}, {false, false, false}, {true, false, false}, {false, false, false},
+        {false, true, false},  {true, false, false},  {false, false, false}, {false, true, true},
+        {false, false, false}, {true, true, false},   {false, false, true},  {false, false, false},
+    };
+    const auto testThread = std::this_thread::get_id();
+    std::set<int> connections;
+    int turn = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("request " + std::to_string(++turn));
+        if (c.newLoop) loop = TestRunLoop::install();
+        auto serial = DispatchQueue::makeSerial("net.turns");
+        auto request = makeRequest(server.url("/turn"));
+        request.headers = {{"X-Turn", std::to_string(turn)}};
+        std::shared_ptr<Outcome> outcome;
+        if (c.fromSerial) {
+            auto sender = DispatchQueue::makeSerial("net.sender");
+            sender->async([&, request] { outcome = start(request, nullptr, DispatchQueue::main()); });
+        } else {
+            outcome = start(request, nullptr, c.toSerial ? serial : nullptr);
+        }
+        // Well within the request's time-out: an answer left unread would show.
+        ASSERT_TRUE(loop->runUntil([&] { return outcome && outcome->done(); }, 5)) << "no answer";
+        ASSERT_TRUE(outcome->isResponse());
+        EXPECT_EQ(outcome->response().body, std::to_string(turn));
+        EXPECT_EQ(outcome->queue, c.toSerial ? serial : DispatchQueue::main());
+        EXPECT_EQ(outcome->thread, testThread);
+        loop->runUntilIdle();
+        EXPECT_EQ(outcome->results.size(), 1u);
+        connections.insert(server.lastRequest().value().clientPort);
+    }
+    EXPECT_LT(connections.size(), std::size(cases)) << "some requests went out on a kept connection";
+
+    transport.reset();
+    bool ran = false;
+    loop->post([&] { ran = true; });
+    EXPECT_TRUE(loop->runUntil([&] { return ran; }, 10));
+    EXPECT_FALSE(loop->runUntil([] { return false; }, 0.05));
+}
+
+// The main loop is busy (here: the test does not run it) past the request's
+// time-out while its answer has come: the answer is taken, not timed out.
+TEST_F(CurlTransportTest, AnAnswerTheBusyMainLoopHasNotTakenIsNotTimedOut) {
+    server.get("/now", [](const auto&, auto& res) { res.set_content("now", "text/plain"); });
+    auto warm = fetch(makeRequest(server.url("/now")));  // the connection is kept and waited on by the loop
+    ASSERT_TRUE(warm->isResponse());
+
+    auto request = makeRequest(server.url("/now"));
+    request.timeoutSeconds = 0.5;
+    auto outcome = start(request);
+    // Whatever ends the exchange is posted to the loop: wait for it without running the loop.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (loop->pendingCount() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    ASSERT_TRUE(loop->runUntil([&] { return outcome->done(); }, 10));
+    ASSERT_TRUE(outcome->isResponse()) << outcome->error().message;
+    EXPECT_EQ(outcome->response().body, "now");
 }
 
 } // namespace curl_transport_tests
