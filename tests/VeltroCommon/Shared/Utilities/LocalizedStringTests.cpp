@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/System/DeviceInfo.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+namespace veltro {
+namespace localized_string_tests {
+
+namespace fs = std::filesystem;
+
+// Each test runs in its own process, so the resources folder and the device's
+// languages set here reach no other test.
+class LocalizedStringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("veltro-strings-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        ::setenv("VELTRO_RESOURCES", folder.c_str(), 1);
+    }
+    void TearDown() override {
+        platform::DeviceInfo::reset();
+        ::unsetenv("VELTRO_RESOURCES");
+        fs::remove_all(folder);
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << text;
+    }
+    static void speak(std::vector<std::string> languages) {
+        platform::DeviceInfo info = platform::DeviceInfo::current();
+        info.preferredLanguages = std::move(languages);
+        platform::DeviceInfo::setCurrent(info);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(LocalizedStringTest, EachLanguageReadsItsOwnTableAndAMissingEntryGivesTheKey) {
+    write("Localizable_en.json", R"({"Greeting":"Hello","Count":3})");
+    write("Localizable_es.json", R"({"Greeting":"Hola"})");
+    write("Other_en.json", R"({"Greeting":"Hi there"})");
+
+    speak({"en-US"});
+    EXPECT_EQ(getLocalizedString("Greeting"), "Hello");
+    EXPECT_EQ(getLocalizedString("Greeting", "Other"), "Hi there");
+    EXPECT_EQ(getLocalizedString("Count"), "Count");      // not text
+    EXPECT_EQ(getLocalizedString("Missing"), "Missing");
+    EXPECT_EQ(getLocalizedString("Greeting", "Absent"), "Greeting");
+
+    speak({"es-MX"});
+    EXPECT_EQ(getLocalizedString("Greeting"), "Hola");
+    EXPECT_EQ(getLocalizedString("Greeting", "Other"), "Greeting");  // no Spanish table
+    speak({"en-US"});
+    EXPECT_EQ(getLocalizedString("Greeting"), "Hello");
+}
+
+// A table is kept once read; a table replaced on disk must be read again, and one
+// that is removed or spoiled gives keys back rather than the texts read before.
+TEST_F(LocalizedStringTest, AReplacedTableIsReadAgain) {
+    speak({"en-US"});
+    write("Localizable_en.json", R"({"Greeting":"Hello"})");
+    ASSERT_EQ(getLocalizedString("Greeting"), "Hello");
+
+    write("Localizable_en.json", R"({"Greeting":"Good morning"})");
+    EXPECT_EQ(getLocalizedString("Greeting"), "Good morning");
+
+    // Same size as before, so only the modification time tells the files apart.
+    write("Localizable_en.json", R"({"Greeting":"Good evening"})");
+    fs::last_write_time(folder / "Localizable_en.json",
+                        fs::last_write_time(folder / "Localizable_en.json") + std::chrono::seconds(5));
+    EXPECT_EQ(getLocalizedString("Greeting"), "Good evening");
+
+    write("Localizable_en.json", R"({"Greeting":)");
+    EXPECT_EQ(getLocalizedString("Greeting"), "Greeting");
+
+    fs::remove(folder / "Localizable_en.json");
+    EXPECT_EQ(getLocalizedString("Greeting"), "Greeting");
+}
+
+} // namespace localized_string_tests
+} // namespace veltro
