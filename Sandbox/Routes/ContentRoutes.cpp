@@ -22,7 +22,8 @@
 // of device items (optionally limited to some item properties). The other
 // documents of /etc are served from the fixtures as they stand, the
 // pictures of content/images under /content/dam/veltro/images/, those of
-// content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/
+// content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/,
+// those of content/quorvel (the reservation pages' banners) under /content/dam/veltro/quorvel/
 // (the device pictures are served by the device picture routes).
 namespace sandbox {
 
@@ -37,6 +38,7 @@ constexpr const char* kDevicesPrefix = "devices.getMultiDeviceDetails.ensembleId
 constexpr const char* kCatalogue = "catalogue.json";
 constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
 constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
+constexpr const char* kQuorvelImagesPath = "/content/dam/veltro/quorvel/{image}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -72,6 +74,8 @@ public:
         }
         add(kImagesPath, [self](const RouteCall& call) { return self->image("images", call.parameters.at("image")); });
         add(kShopImagesPath, [self](const RouteCall& call) { return self->image("shop", call.parameters.at("image")); });
+        add(kQuorvelImagesPath,
+            [self](const RouteCall& call) { return self->image("quorvel", call.parameters.at("image")); });
     }
 
 private:

@@ -40,6 +40,10 @@ std::vector<std::string>& added() {
     static std::vector<std::string> secrets;
     return secrets;
 }
+std::vector<fs::path>& allowed() {
+    static std::vector<fs::path> files;
+    return files;
+}
 
 std::string lastFour(std::string_view digits) {
     return "ending " + std::string(digits.substr(digits.size() > 4 ? digits.size() - 4 : 0));
@@ -265,6 +269,7 @@ public:
         }
         std::lock_guard lock(addedMutex());
         added().clear();
+        allowed().clear();
     }
 
 private:
@@ -342,7 +347,7 @@ std::vector<LeftFilesCheck::Finding> LeftFilesCheck::scan(const fs::path& root,
             it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file()) continue;
+        if (!it->is_regular_file() || isAllowed(it->path())) continue;
         std::ifstream in(it->path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (auto& what : findingsIn(bytes, secrets)) findings.push_back({it->path(), std::move(what)});
@@ -375,6 +380,17 @@ void LeftFilesCheck::addSecret(std::string secret) {
 std::vector<std::string> LeftFilesCheck::addedSecrets() {
     std::lock_guard lock(left_files_check::addedMutex());
     return left_files_check::added();
+}
+
+void LeftFilesCheck::allowFile(fs::path file) {
+    std::lock_guard lock(left_files_check::addedMutex());
+    left_files_check::allowed().push_back(fs::weakly_canonical(file));
+}
+
+bool LeftFilesCheck::isAllowed(const fs::path& file) {
+    std::lock_guard lock(left_files_check::addedMutex());
+    const auto& files = left_files_check::allowed();
+    return std::find(files.begin(), files.end(), fs::weakly_canonical(file)) != files.end();
 }
 
 } // namespace veltro::testing

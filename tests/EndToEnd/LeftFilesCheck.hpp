@@ -44,6 +44,10 @@ public:
     // number, a code); checked at the end of the current test.
     static void addSecret(std::string secret);
     static std::vector<std::string> addedSecrets();
+    // A file where secrets belong (the keychain's own store) that the check
+    // at the end of the current test does not read.
+    static void allowFile(std::filesystem::path file);
+    static bool isAllowed(const std::filesystem::path& file);
 
     static bool passesLuhn(std::string_view digits);
     // 13 to 19 digits starting like Visa, Mastercard, Amex, Discover or Diners.

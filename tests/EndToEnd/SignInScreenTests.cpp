@@ -18,7 +18,9 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
+#include "VeltroUICommon/Base/StatusController.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -186,6 +188,9 @@ protected:
     }
     // Types the user name and password as a person does and taps "Sign in".
     void typeAndSignIn(const std::shared_ptr<LoginVC>& login, const std::string& user, const std::string& password) {
+        // The screen has been read before anything is typed: its offer of a
+        // biometric sign-in, if any, has been decided.
+        loop_->advance(LoginVC::kBiometricDecisionDelay);
         ASSERT_TRUE(UIDriver::replaceText(login->usernameField(), user));
         ASSERT_TRUE(UIDriver::typeText(login->passwordField(), password));
         loop_->advance(LoginVC::kButtonCheckDelay);
@@ -231,11 +236,30 @@ protected:
         for (const auto& secret : secrets) EXPECT_EQ(logged_.find(secret), std::string::npos) << "the log holds a secret";
     }
     // "Use Touch ID" on the enrolment page: once biometric sign-in is set up,
+    // "Touch ID is on" shows for two seconds, and the person waits for it; then
     // the row that asked for the sign-in opens.
     void acceptEnrolment(const std::shared_ptr<TouchIDSplashViewController>& splash) {
+        auto status = splash->touchIDSplashPresenter()->statusController();
+        ASSERT_TRUE(status);
         ASSERT_TRUE(UIDriver::tapButton(splash->acceptButton()));
+        // The sensor answers, then the set-up; the person looks on.
+        int steps = 0;
+        while (!step([&] { return status->isTransient(); }, 0.05) && ++steps < 400) {
+        }
+        ASSERT_TRUE(status->isTransient()) << "the confirmation shows";
+        // What the sign-in still has on its way arrives while the person reads it.
+        waitFor([this] { return inFlight_->inFlight() == 0; });
+        std::string confirmation = getLocalizedString("TouchID.Setup");
+        if (const auto at = confirmation.find("%@"); at != std::string::npos) confirmation.replace(at, 2, "Touch ID");
+        EXPECT_EQ(status->message(), confirmation);
         const auto rowOpened = [this] { return static_cast<bool>(std::dynamic_pointer_cast<RowScreen>(topScreen())); };
-        waitFor(rowOpened);
+        loop_->advance(1.8);
+        EXPECT_FALSE(rowOpened()) << "the confirmation stays up for two seconds";
+        EXPECT_EQ(topScreen(), splash);
+        loop_->advance(0.3);
+        loop_->runUntilIdle();
+        if (!rowOpened()) waitFor(rowOpened);
+        EXPECT_FALSE(status->isShown());
     }
     // Password sign-in with biometrics on offer, then "Use Touch ID" on the
     // enrolment page: biometric sign-in is set up for owner1.

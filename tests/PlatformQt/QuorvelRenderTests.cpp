@@ -1,8 +1,10 @@
 #include "ScreenRenderTest.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -29,6 +31,12 @@ protected:
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         std::filesystem::copy_file(shipped / "Localizable_en.json", resources / "Localizable_en.json",
                                    std::filesystem::copy_options::overwrite_existing);
+        // The banner and the device pictures come from the content server, as the launch sets it up.
+        veltro::VeltroImageManager::sharedInstance()->setupImageCache();
+    }
+    void TearDown() override {
+        platform::RemoteImageLoader::setShared(nullptr);
+        RenderedScreenTest::TearDown();
     }
 };
 

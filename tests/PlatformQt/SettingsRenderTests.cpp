@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,10 @@ class SettingsRenderTest : public veltro::testing::RenderedScreenTest<veltro::te
 protected:
     void SetUp() override {
         RenderedScreenTest::SetUp();
+        // The shipped pictures: the enrolment page's biometric symbol among them.
+        const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+        std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         platform::BiometricDevice::simulate(platform::BiometryType::touchID);
         // The device session's account data as the Sandbox gives it (not a government account).
         rizirara::AuthenticationInteractorImpl().magLogin([] {}, [](std::shared_ptr<veltro::ErrorEntity>) {}, nullptr);
@@ -63,11 +69,15 @@ TEST_F(SettingsRenderTest, ThePlainSettingsPage) {
     EXPECT_GT(qttest::saveGrab(root(), "settings-plain"), 1000u);
 }
 
+// The page in a taller window, so that every row, the QA build's last ones
+// included, is in the grab.
 TEST_F(SettingsRenderTest, TheDeveloperRowsOfAQABuild) {
+    renderer->widget()->resize(390, 1400);
     presentSettings();
     ASSERT_TRUE(UIDriver::scrollToText(window, "MDN"));
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Environment"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "MDN"));
     EXPECT_GT(qttest::saveGrab(root(), "settings-qa"), 1000u);
 }
 

@@ -33,6 +33,14 @@ std::string splashAppLaunchPage() { return std::string(Biometric::PAGE_NAME_BIOM
 
 } // namespace
 
+std::string TouchIDSplashPresenter::biometricText(const std::string& key) {
+    std::string text = getLocalizedString(key);
+    if (const auto at = text.find("%@"); at != std::string::npos) {
+        text.replace(at, 2, TouchIDManager::getBiometricTypeText());
+    }
+    return text;
+}
+
 std::shared_ptr<TouchIDSplashPresenter> TouchIDSplashPresenter::splashSelf() {
     return std::static_pointer_cast<TouchIDSplashPresenter>(shared_from_this());
 }
@@ -133,7 +141,13 @@ void TouchIDSplashPresenter::enrol() {
             TouchIDManager::setIsTouchIDActive(true);
             TouchIDManager::setIsTouchIDEnabled(true);
             self->reportSuccess();
-            self->handleSuccess();
+            // "<kind> is on" shows for two seconds; then the sign-in goes where it was headed.
+            std::weak_ptr<TouchIDSplashPresenter> weak = self;
+            const auto confirmation = biometricText("TouchID.Setup");
+            self->indicateLoading();
+            self->convertStatusControllerToTranscient(confirmation, true, "Checkmark", [weak] {
+                if (auto presenter = weak.lock()) presenter->handleSuccess();
+            });
         },
         [self](std::shared_ptr<ErrorEntity> error) {
             self->displayTouchIDError();

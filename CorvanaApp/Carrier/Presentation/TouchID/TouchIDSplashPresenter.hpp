@@ -36,6 +36,8 @@ public:
     virtual void reportFailure(const std::string& message, const std::string& pageName);
     virtual void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
     virtual void reportTouchIdSpalsh();
+    // The localised text of `key` with its "%@" filled with "Touch ID" or "Face ID".
+    static std::string biometricText(const std::string& key);
 
 private:
     std::shared_ptr<TouchIDSplashPresenter> splashSelf();

@@ -11,19 +11,6 @@
 
 namespace veltro {
 
-namespace {
-
-// The localised text of `key` with its "%@" filled with the biometric kind.
-std::string splashFormatted(const std::string& key) {
-    std::string text = getLocalizedString(key);
-    if (const auto at = text.find("%@"); at != std::string::npos) {
-        text.replace(at, 2, TouchIDManager::getBiometricTypeText());
-    }
-    return text;
-}
-
-} // namespace
-
 std::shared_ptr<TouchIDSplashPresenter> TouchIDSplashViewController::touchIDSplashPresenter() const {
     return std::dynamic_pointer_cast<TouchIDSplashPresenter>(presenterObject());
 }
@@ -39,17 +26,17 @@ void TouchIDSplashViewController::viewDidLoad() {
     symbol->setImage(platform::Image::named(faceID ? "ios_face_id" : "ios_touch_id"));
     symbol->setAccessibilityIdentifier("touchid.symbol");
     heading_ = std::make_shared<platform::Label>();
-    heading_->setText(splashFormatted("TouchID.SignIn"));
+    heading_->setText(TouchIDSplashPresenter::biometricText("TouchID.SignIn"));
     explanation_ = std::make_shared<platform::Label>();
     explanation_->setNumberOfLines(0);
-    explanation_->setText(splashFormatted("TouchID.Splash.FirstTitle"));
+    explanation_->setText(TouchIDSplashPresenter::biometricText("TouchID.Splash.FirstTitle"));
     auto note = std::make_shared<platform::Label>();
     note->setNumberOfLines(0);
     note->setText(getLocalizedString(faceID ? "Settings.FaceID.Text" : "Settings.TouchID.Text"));
     declineButton_ = std::make_shared<platform::Button>();
     declineButton_->setTitle(getLocalizedString("TouchID.Button.NotNow"));
     acceptButton_ = std::make_shared<platform::Button>();
-    acceptButton_->setTitle(splashFormatted("TouchID.Button.UseTouchID"));
+    acceptButton_->setTitle(TouchIDSplashPresenter::biometricText("TouchID.Button.UseTouchID"));
     std::weak_ptr<TouchIDSplashViewController> weak =
         std::static_pointer_cast<TouchIDSplashViewController>(shared_from_this());
     declineButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {

@@ -13,6 +13,7 @@
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/Keychain.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -108,6 +109,18 @@ TEST_F(SettingsScreenTest, ShowsTheTableAndTheDeveloperRowsInQABuildsOnly) {
         loop->runUntilIdle();
         EXPECT_FALSE(tabs->presentedViewController()) << "Close dismisses the whole stack";
     }
+}
+
+// Each shown section is headed by its name, in capitals, over its rows.
+TEST_F(SettingsScreenTest, EachShownSectionIsHeadedByItsName) {
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    for (const char* key : {"Settings.Notifications.Heading", "Settings.LocationPreference.Title", "Settings.About.Heading"}) {
+        const auto heading = platform::Unicode::uppercased(getLocalizedString(key));
+        EXPECT_TRUE(UIDriver::scrollToText(window, heading)) << heading;
+    }
+    EXPECT_FALSE(UIDriver::scrollToText(window, platform::Unicode::uppercased(getLocalizedString("Settings.Security.Heading"))))
+        << "a hidden section has no heading";
 }
 
 TEST_F(SettingsScreenTest, TheEighthTapOnTheAboutRowRevealsTheAnalyticsSwitchOnce) {

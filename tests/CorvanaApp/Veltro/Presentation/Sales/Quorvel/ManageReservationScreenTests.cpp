@@ -47,6 +47,28 @@ protected:
         platform::Storyboard::registerScene(
             "QVProductDetails", "QVProductDetails",
             [] { return std::make_shared<TestSalesScreen>("QVProductDetailsViewController"); }, true);
+        for (const auto& [storyboard, kind] : std::vector<std::pair<std::string, std::string>>{
+                 {"PricingOptions", "PricingOptionsViewController"},
+                 {"ProductDetails", "ProductDetailsViewController"},
+                 {"ShoppingIntent", "ShoppingIntentViewController"}}) {
+            platform::Storyboard::registerScene(
+                storyboard, storyboard, [kind = kind] { return std::make_shared<TestSalesScreen>(kind); }, true);
+        }
+    }
+    // How many screens of the kind the stack holds.
+    int screensOf(const std::string& kind) const {
+        int count = 0;
+        for (const auto& screen : selectedStack()->viewControllers()) count += Sales::isKindOf(*screen, kind);
+        return count;
+    }
+    void expectReservationInSession() const {
+        const auto session = ShoppingEntity::shared();
+        EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
+        EXPECT_EQ(session->itemId, "QV-PHONE-X-128-BLUE");
+        EXPECT_EQ(session->deviceType(), ShoppingEntity::DeviceType::phones);
+        ASSERT_TRUE(session->quorvel);
+        EXPECT_EQ(session->quorvel->uniqueID, 7101);
+        EXPECT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
     }
 
     std::shared_ptr<ManageReservationViewController> openPage() {
@@ -124,19 +146,9 @@ TEST_F(ManageReservationScreenTest, EditOpensTheReservationDevicePageWithTheRese
     ASSERT_TRUE(page);
     ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok());
     loop->runUntilIdle();
-    int devicePages = 0;
-    for (const auto& screen : selectedStack()->viewControllers()) {
-        devicePages += Sales::isKindOf(*screen, "QVProductDetailsViewController");
-    }
-    EXPECT_EQ(devicePages, 1);
-    const auto session = ShoppingEntity::shared();
-    EXPECT_EQ(session->campaign, ShoppingEntity::Campaign::quorvel);
-    EXPECT_EQ(session->flow, ShoppingEntity::Flow::upgrade);
-    EXPECT_EQ(session->itemId, "QV-PHONE-X-128-BLUE");
-    EXPECT_EQ(session->deviceType(), ShoppingEntity::DeviceType::phones);
-    ASSERT_TRUE(session->quorvel);
-    EXPECT_EQ(session->quorvel->uniqueID, 7101);
-    EXPECT_EQ(rizirara::SubscribersInteractorImpl().getCurrentSubscriberId(), "SUB-100000352-01");
+    EXPECT_EQ(screensOf("QVProductDetailsViewController"), 1);
+    EXPECT_EQ(ShoppingEntity::shared()->campaign, ShoppingEntity::Campaign::quorvel);
+    expectReservationInSession();
 }
 
 // The FAQ row opens the programme's FAQ page and reports the tap under the
@@ -217,6 +229,70 @@ TEST_F(ManageReservationScreenTest, CancellingAReservationOfALineNotOnTheAccount
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()).ok());
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), page) << "the page stays";
+}
+
+// The pre-order campaign shows the same reservation as a pre-order to
+// complete: its own title, "Complete order" and an inline "Edit", and no
+// button for another line. "Complete order" opens the pricing options once
+// with the reservation in the session; "Edit" asks first: "No" opens
+// nothing, "Yes" opens the shop's product page with the reservation.
+TEST_F(ManageReservationScreenTest, APreOrderIsCompletedThroughThePricingOptionsOrEditedOnTheProductPage) {
+    ShoppingEntity::setCampaign(ShoppingEntity::Campaign::preOrder);
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7101"});
+    for (const char* text : {"Complete your pre-order", "Your pre-orders", "Phone X", "Complete order", "Edit", "FAQ"}) {
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    EXPECT_FALSE(shows("Manage reservations"));
+    EXPECT_FALSE(shows("Add another")) << "another line is reserved in the reservation campaign only";
+
+    ASSERT_TRUE(UIDriver::tapText(window, "Complete order").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(screensOf("PricingOptionsViewController"), 1);
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "PricingOptionsViewController"));
+    EXPECT_EQ(ShoppingEntity::shared()->campaign, ShoppingEntity::Campaign::preOrder);
+    expectReservationInSession();
+    EXPECT_EQ(cancellations(), 0u);
+
+    selectedStack()->popToViewController(page, false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Change your selection?");
+    EXPECT_EQ(alert->message(), "Your current reservation will be replaced.");
+    answer("No");
+    EXPECT_EQ(topScreen(), page);
+    ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok());
+    loop->runUntilIdle();
+    answer("Yes");
+    EXPECT_EQ(screensOf("ProductDetailsViewController"), 1);
+    EXPECT_EQ(screensOf("QVProductDetailsViewController"), 0);
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "ProductDetailsViewController"));
+    expectReservationInSession();
+}
+
+// "Add another" offers the kinds of device on the add-a-device sheet;
+// the pick reserves for another line: the shopping intent opens once, in
+// the reservation campaign, for the picked kind.
+TEST_F(ManageReservationScreenTest, AddAnotherReservesForAnotherLineThroughTheDeviceSheet) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tapText(window, "Add another").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    if (!Sales::isKindOf(*topScreen(), "ShoppingIntentViewController")) {
+        // More than one kind is offered: the person picks phones.
+        ASSERT_TRUE(UIDriver::tapText(window, "Phones").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+    }
+    EXPECT_EQ(screensOf("ShoppingIntentViewController"), 1);
+    EXPECT_TRUE(Sales::isKindOf(*topScreen(), "ShoppingIntentViewController"));
+    EXPECT_EQ(ShoppingEntity::shared()->campaign, ShoppingEntity::Campaign::quorvel);
+    EXPECT_EQ(ShoppingEntity::shared()->deviceType(), ShoppingEntity::DeviceType::phones);
+    EXPECT_FALSE(ShoppingEntity::shared()->quorvel) << "no reservation is being changed";
+    EXPECT_EQ(cancellations(), 0u);
 }
 
 } // namespace manage_reservation_screen_tests
