@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace {
 
@@ -55,7 +57,9 @@ std::filesystem::path storeFixtures(int answered) {
     const auto folder = benchsupport::scratchFolder("find-store-fixtures-" + std::to_string(answered));
     std::filesystem::copy(sandbox::SandboxOptions{}.fixturesDir, folder, std::filesystem::copy_options::recursive);
     const auto file = folder / "stores" / "stores.json";
-    json document = json::parse(std::ifstream(file));
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json document = veltro::JSONParser::parse(text).value_or(json::object());
     json& stores = document["stores"];
     const int generated = answered - worldStoresNearLakeview(stores);
     for (int i = 0; i < generated; ++i) {
