@@ -49,12 +49,17 @@ bool isSettingsLink(const std::string& url) {
 } // namespace
 
 std::string QtDesktopLinks::phoneNumber(const std::string& url) {
-    constexpr std::string_view kScheme = "tel:";
-    if (url.size() <= kScheme.size()) return {};
-    const bool isTel = std::equal(kScheme.begin(), kScheme.end(), url.begin(),
-                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    if (!isTel) return {};
-    std::string number = url.substr(kScheme.size());
+    // A plain phone link, or one that asks before it calls.
+    std::size_t schemeLength = 0;
+    for (std::string_view scheme : {std::string_view("tel:"), std::string_view("telprompt:")}) {
+        if (url.size() > scheme.size() &&
+            std::equal(scheme.begin(), scheme.end(), url.begin(),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+            schemeLength = scheme.size();
+        }
+    }
+    if (schemeLength == 0) return {};
+    std::string number = url.substr(schemeLength);
     if (number.rfind("//", 0) == 0) number.erase(0, 2);
     const auto end = number.find_first_of(";?#");
     if (end != std::string::npos) number.erase(end);

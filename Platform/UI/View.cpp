@@ -170,6 +170,7 @@ void View::setBorderWidth(double width) { assign(borderWidth_, std::max(0.0, wid
 void View::setBorderColor(std::optional<Color> color) { assign(borderColor_, color); }
 void View::setShadow(bool shadow) { assign(shadow_, shadow); }
 void View::setClipsToBounds(bool clips) { assign(clipsToBounds_, clips); }
+void View::setCentredInSuperview(bool centred) { assign(centredInSuperview_, centred); }
 void View::setUserInteractionEnabled(bool enabled) { assign(userInteractionEnabled_, enabled); }
 void View::setBlocksInteractionBelow(bool blocks) { assign(blocksInteractionBelow_, blocks); }
 void View::setTag(int tag) { tag_ = tag; }

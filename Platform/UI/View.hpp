@@ -106,6 +106,11 @@ public:
     void setShadow(bool shadow);
     bool clipsToBounds() const { return clipsToBounds_; }
     void setClipsToBounds(bool clips);
+    // A stack's subview that is not arranged, drawn at its frame's size centred
+    // on the stack (a pulse over a control whose place only the renderer knows)
+    // rather than at its frame's origin.
+    bool isCentredInSuperview() const { return centredInSuperview_; }
+    void setCentredInSuperview(bool centred);
     // Whether the view and its subviews take taps and typing.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled);
@@ -245,6 +250,7 @@ private:
     std::optional<Color> borderColor_;
     bool shadow_ = false;
     bool clipsToBounds_ = false;
+    bool centredInSuperview_ = false;
     bool userInteractionEnabled_ = true;
     bool blocksInteractionBelow_ = false;
     int tag_ = 0;

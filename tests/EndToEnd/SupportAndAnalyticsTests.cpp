@@ -39,8 +39,8 @@ TEST_F(StoreFinder, FindsStoresNearAPositionAndByZip) {
     waitFor(near);
     ASSERT_TRUE(near.value && *near.value) << near.code();
     ASSERT_TRUE((*near.value)->stores);
-    EXPECT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2101"}));
-    EXPECT_EQ((*near.value)->stores->at(1).address.zip, "60657");
+    EXPECT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2104", "2103", "2101", "2105"}));
+    EXPECT_EQ((*near.value)->stores->at(3).address.zip, "60657");
 
     Outcome<std::shared_ptr<rizirara::FindStoreEntity>> byZip;
     rizirara::FindStoreInteractor().getAllStores(std::nullopt, std::nullopt, "60603", byZip.receive(), byZip.fail(),
@@ -58,7 +58,7 @@ TEST_F(StoreFinder, ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlo
     rizirara::FindStoreInteractor().getAllStores(41.8800, -87.6300, std::nullopt, near.receive(), near.fail(), nullptr);
     waitFor(near);
     ASSERT_TRUE(near.value && *near.value && (*near.value)->stores) << near.code();
-    ASSERT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2101"}));
+    ASSERT_EQ(storeIds(*(*near.value)->stores), (std::vector<std::string>{"2102", "2104", "2103", "2101", "2105"}));
     ASSERT_TRUE((*near.value)->favoriteStore);
     EXPECT_EQ(storeIds(*(*near.value)->favoriteStore), (std::vector<std::string>{"2102"}));
 

@@ -2,7 +2,13 @@
 
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
+#include "Platform/Location/FakeLocationProvider.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseLayer.hpp"
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -32,17 +38,23 @@ protected:
         platform::Geocoder::setShared(nullptr);
         RenderedScreenTest::TearDown();
     }
+    // The locator with "60657" searched and the Lakeview pin chosen.
+    std::shared_ptr<veltro::FindStoreViewController> openAtLakeviewPin() {
+        auto screen = std::dynamic_pointer_cast<veltro::FindStoreViewController>(
+            veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FindStore")));
+        if (!screen) return nullptr;
+        platform::UIDriver::typeText(screen->searchBar(), "60657");
+        platform::UIDriver::search(screen->searchBar());
+        loop->runUntilIdle();
+        if (!platform::UIDriver::tapPin(screen->mapView(), "2101").ok()) return nullptr;
+        loop->runUntilIdle();
+        return screen;
+    }
 };
 
 TEST_F(FindStoreRenderTest, TheDetailsPanelWithItsFavouriteToggle) {
-    auto screen = std::dynamic_pointer_cast<veltro::FindStoreViewController>(
-        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FindStore")));
+    auto screen = openAtLakeviewPin();
     ASSERT_TRUE(screen);
-    platform::UIDriver::typeText(screen->searchBar(), "60657");
-    platform::UIDriver::search(screen->searchBar());
-    loop->runUntilIdle();
-    ASSERT_TRUE(platform::UIDriver::tapPin(screen->mapView(), "2101").ok()) << platform::UIDriver::lastResult().reason();
-    loop->runUntilIdle();
     draw();
     ASSERT_TRUE(screen->detailsPanelShown());
     EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
@@ -53,6 +65,62 @@ TEST_F(FindStoreRenderTest, TheDetailsPanelWithItsFavouriteToggle) {
     draw();
     EXPECT_TRUE(screen->detailsPanelFavoriteButton()->isSelected());
     EXPECT_GT(qttest::saveGrab(root(), "find-store-panel-favourite"), 0u);
+}
+
+// The panel's call button, through the desktop's links: the window asks to
+// call the store's number, and nothing else is asked to open the link.
+TEST_F(FindStoreRenderTest, TheCallButtonAsksInTheWindowToCallTheStore) {
+    std::vector<std::string> opened;
+    platform::Application::shared()->setKeyWindow(window);
+    platform::QtDesktopLinks::install(*platform::Application::shared(), [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    auto screen = openAtLakeviewPin();
+    ASSERT_TRUE(screen);
+    const auto number = screen->detailsPanelPhoneNumber()->text();
+    ASSERT_FALSE(number.empty());
+    ASSERT_TRUE(platform::UIDriver::tapButton(screen->detailsPanelCallButton()).ok());
+    draw();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Call " + number);
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString("Call " + number)));
+    EXPECT_TRUE(opened.empty()) << opened.front();
+    EXPECT_GT(qttest::saveGrab(root(), "find-store-call"), 0u);
+}
+
+// A fix at Lakeview: the map's pins and the list of the stores near it,
+// then the repair filter switched on, its pulse caught a fifth of a second
+// into its half second.
+TEST_F(FindStoreRenderTest, ThePinsNearAFixAndAFilterPulse) {
+    auto location = std::make_shared<platform::FakeLocationProvider>();
+    location->setAuthorizationStatus(platform::AuthorizationStatus::authorizedWhenInUse);
+    location->setLastLocation(platform::Location{41.9362, -87.6481, 0, 5, 5, {}});
+    platform::LocationProvider::setShared(location);
+    auto screen = std::dynamic_pointer_cast<veltro::FindStoreViewController>(
+        veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FindStore")));
+    ASSERT_TRUE(screen);
+    using Filter = veltro::FindStoreViewController::StoreFilter;
+    ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::sales)).ok()) << "every store listed";
+    loop->advance(1);
+    draw();
+    EXPECT_EQ(screen->annotations().size(), 5u);
+    EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
+    EXPECT_GT(qttest::saveGrab(root(), "find-store-pins"), 0u);
+
+    ASSERT_TRUE(platform::UIDriver::tapButton(screen->filterButton(Filter::repair)).ok());
+    loop->runUntilIdle();
+    loop->advance(0.2);
+    draw();
+    auto pulse = screen->filterPulse();
+    ASSERT_TRUE(pulse && pulse->superview());
+    EXPECT_GT(pulse->frame().width, 0);
+    EXPECT_GT(qttest::saveGrab(root(), "find-store-filter-pulse"), 0u);
+    loop->advance(1);
+    draw();
+    EXPECT_FALSE(pulse->superview());
+    platform::LocationProvider::setShared(nullptr);
 }
 
 } // namespace find_store_render_tests

@@ -113,6 +113,11 @@ TEST(QtDesktopLinksPhoneNumber, ReadsTheNumberOfPhoneLinksOnly) {
         {"tel:", ""},
         {"mailto:tel@example.com", ""},
         {"https://example.com/tel:611", ""},
+        // the link that asks before it calls, as the store locator's call button opens it
+        {"telprompt://312-555-0101", "312-555-0101"},
+        {"TELPROMPT:611", "611"},
+        {"telprompt:", ""},
+        {"telephone:611", ""},
     };
     for (const auto& [url, number] : cases) EXPECT_EQ(QtDesktopLinks::phoneNumber(url), number) << url;
 }

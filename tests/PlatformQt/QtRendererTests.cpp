@@ -243,6 +243,17 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
 // A button's title goes on more lines when its row gives it less than one
 // line's width, so that the row stays within the window; a title that fits
 // keeps its one line, and a click on a wrapped button is still a tap.
+// The screen alone in the window, drawn at 320 × 600.
+std::unique_ptr<QtRenderer> shownAlone(const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& screen) {
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto renderer = std::make_unique<QtRenderer>(window);
+    renderer->widget()->resize(320, 600);
+    renderer->widget()->show();
+    qttest::settle();
+    return renderer;
+}
+
 TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
     struct Case {
         const char* title;
@@ -268,13 +279,8 @@ TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
         row->addArrangedSubview(address);
         row->addArrangedSubview(change);
         screen->view()->addSubview(row);
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-        QtRenderer renderer(window);
-        QWidget* root = renderer.widget();
-        root->resize(320, 600);
-        root->show();
-        qttest::settle();
+        auto renderer = shownAlone(window, screen);
+        QWidget* root = renderer->widget();
 
         auto* button = findWidget<QPushButton>(root, c.title);
         ASSERT_TRUE(button);
@@ -288,6 +294,36 @@ TEST_F(QtRendererTest, AButtonsTitleWrapsRatherThanWidenItsRow) {
 
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() - 4));
         EXPECT_EQ(taps, 1);
+    }
+}
+
+// A stack's subview that is not arranged stands at its frame, or, centred on
+// the stack, at its frame's size wherever the layout put the stack.
+TEST_F(QtRendererTest, AnUnarrangedSubviewStandsAtItsFrameOrCentredOnItsStack) {
+    for (bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centred" : "at its frame");
+        auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+        auto screen = std::make_shared<ViewController>();
+        auto box = std::make_shared<StackView>();
+        auto button = std::make_shared<Button>();
+        button->setTitle("Repair");
+        box->addArrangedSubview(button);
+        auto spot = std::make_shared<View>(Rect{4, 6, 20, 10});
+        spot->setBackgroundColor(Color::black());
+        spot->setCentredInSuperview(centred);
+        box->addSubview(spot);
+        screen->view()->addSubview(box);
+        auto renderer = shownAlone(window, screen);
+        renderer->update();
+        qttest::settle();
+        QWidget* boxWidget = renderer->widgetFor(*box);
+        QWidget* spotWidget = renderer->widgetFor(*spot);
+        ASSERT_TRUE(boxWidget && spotWidget);
+        EXPECT_EQ(spotWidget->parentWidget(), boxWidget);
+        EXPECT_EQ(spotWidget->size(), QSize(20, 10));
+        const QPoint expected = centred ? QPoint((boxWidget->width() - 20) / 2, (boxWidget->height() - 10) / 2)
+                                        : QPoint(4, 6);
+        EXPECT_EQ(spotWidget->pos(), expected);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/UI/StackView.hpp"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QVariant>
 
@@ -152,12 +153,46 @@ bool isArrangedIn(const StackView* stack, const std::shared_ptr<View>& view) {
     return std::find(arranged.begin(), arranged.end(), view) != arranged.end();
 }
 
-// A stack's subview that is not arranged sits where its frame says, in front
-// of the arranged views or behind them as it comes in the subviews.
+// Keeps a widget centred on its parent as the parent's layout resizes it.
+class CentredOnParent : public QObject {
+public:
+    static constexpr const char* kName = "centredOnParent";
+    explicit CentredOnParent(QWidget* widget) : QObject(widget), widget_(widget) {
+        setObjectName(kName);
+        if (auto* parent = widget->parentWidget()) parent->installEventFilter(this);
+    }
+    void centre() const {
+        auto* parent = widget_->parentWidget();
+        if (!parent) return;
+        widget_->move((parent->width() - widget_->width()) / 2, (parent->height() - widget_->height()) / 2);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_->parentWidget() && event->type() == QEvent::Resize) centre();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// A stack's subview that is not arranged sits where its frame says (or at its
+// frame's size centred on the stack), in front of the arranged views or behind
+// them as it comes in the subviews.
 void placeByFrame(const StackView& stack, const View& view, QWidget* widget) {
     const Rect f = view.frame();
-    widget->setGeometry(QtViewStyle::px(f.x), QtViewStyle::px(f.y), QtViewStyle::px(f.width),
-                        QtViewStyle::px(f.height));
+    const int width = QtViewStyle::px(f.width);
+    const int height = QtViewStyle::px(f.height);
+    // Found by name: the class has no meta-object of its own to be found by.
+    auto* centring = static_cast<CentredOnParent*>(
+        widget->findChild<QObject*>(CentredOnParent::kName, Qt::FindDirectChildrenOnly));
+    if (view.isCentredInSuperview()) {
+        widget->resize(width, height);
+        if (!centring) centring = new CentredOnParent(widget);
+        centring->centre();
+    } else {
+        delete centring;
+        widget->setGeometry(QtViewStyle::px(f.x), QtViewStyle::px(f.y), width, height);
+    }
     const auto& subviews = stack.subviews();
     const auto own = std::find_if(subviews.begin(), subviews.end(), [&](const auto& v) { return v.get() == &view; });
     const bool behind = std::any_of(own, subviews.end(), [&](const auto& v) { return isArrangedIn(&stack, v); });

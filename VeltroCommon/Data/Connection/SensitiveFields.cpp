@@ -159,7 +159,9 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
 }
 
 const std::vector<std::string>& SensitiveFields::queryFieldNames() {
-    static const std::vector<std::string> names{"customername", "emailaddress"};
+    static const std::vector<std::string> names{"customername", "emailaddress",
+                                                // the device's position a store search is made at
+                                                "latitude", "longitude"};
     return names;
 }
 

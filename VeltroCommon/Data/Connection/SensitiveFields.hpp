@@ -12,7 +12,8 @@ namespace veltro {
 // id of a password reset, the serial number of a traded-in device, or the
 // customer's phone number, e-mail address and street address.
 // Values the chat wraps as masked for its agent (maskedValueMarker ...) and
-// the customer's name and e-mail address in URL queries are never shown either.
+// the customer's name, e-mail address and position (latitude, longitude) in
+// URL queries are never shown either.
 class SensitiveFields {
 public:
     static constexpr std::string_view mask = "********";
@@ -24,7 +25,7 @@ public:
     // Body field names in normalised form (lower case, no "_" or "-").
     static const std::vector<std::string>& bodyFieldNames();
     // Names masked only in URL queries (normalised as above): the customer's
-    // name and e-mail address.
+    // name, e-mail address and position.
     static const std::vector<std::string>& queryFieldNames();
 
     static bool isSensitiveHeader(std::string_view name);

@@ -15,7 +15,8 @@ using nlohmann::json;
 constexpr const char* kStores = "/api/digital/mobile/v1/stores/accounts/100000001";
 
 // The places service over the shipped fixtures, beside the store locator of
-// account 100000001 (stores 2101 Lakeview and 2102 Loop in Chicago, 3301 in New York).
+// account 100000001 (stores 2101 Lakeview, 2102 Loop, 2103 Wicker Park, 2104 Pilsen and 2105 Hyde
+// Park in Chicago, 3301 in New York).
 class GeocodingRoutes : public sandboxtest::AccountRoutesFixture {
 protected:
     json places(const std::string& query, int expectedStatus = 200) {
@@ -45,7 +46,7 @@ TEST_F(GeocodingRoutes, TextsFindTheirPlaces) {
         {"text=3100%20N%20Clark%20St%2C%20Chicago", {"3100 N Clark St/IL"}},
         {"text=NYC", {"New York/NY"}},                                 // an alias
         {"text=Springfield", {"Springfield/IL", "Springfield/MA"}},   // two places of one name
-        {"text=606", {"60657/IL", "60603/IL"}},                        // a beginning when nothing is named whole
+        {"text=606", {"60657/IL", "60603/IL", "60647/IL", "60608/IL", "60615/IL"}},  // a beginning when nothing is named whole
         {"text=Atlantis", {}},                                         // nothing found is an empty list
         // The stretch of the map in sight puts its places first.
         {"text=Springfield&latitude=42.1&longitude=-72.6&latitudeDelta=1&longitudeDelta=1",
@@ -81,7 +82,8 @@ TEST_F(GeocodingRoutes, EachStoresZipAndAddressLeadToThatStore) {
         const char* storeId;
     } cases[] = {
         {"60657", "2101"}, {"3100 N Clark St", "2101"}, {"60603", "2102"}, {"1 S State St", "2102"},
-        {"10110", "3301"}, {"500 5th Ave", "3301"},
+        {"10110", "3301"}, {"500 5th Ave", "3301"}, {"60647", "2103"}, {"1600 N Milwaukee Ave", "2103"},
+        {"60608", "2104"}, {"1800 S Blue Island Ave", "2104"}, {"60615", "2105"}, {"1500 E 53rd St", "2105"},
     };
     for (const auto& c : cases) {
         std::string escaped;

@@ -91,6 +91,9 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
         {"https://h/m?messageText=%28%28masked%7B%5B1234%5D%7Dmasked%29%29&output=json",
          "https://h/m?messageText=********&output=json"},
         {"https://h/m?messageText=hello&output=json", "https://h/m?messageText=hello&output=json"},
+        // the device's position a store search is made at; a typed place stays
+        {"https://h/stores?latitude=41.9362&longitude=-87.6481", "https://h/stores?latitude=********&longitude=********"},
+        {"https://h/stores?zipCode=60657", "https://h/stores?zipCode=60657"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::maskedURL(c.url), c.masked) << c.url;

@@ -4,6 +4,9 @@
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewModelBuilder.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
@@ -89,8 +92,20 @@ void AdditionalInfoPresenter::chatWithAgent() {
 }
 
 void AdditionalInfoPresenter::findStore() {
-    // The store locator (storyboard "FindStore", opened filtered to stores that
-    // take payments) is not part of the application yet: the button does nothing.
+    std::weak_ptr<AdditionalInfoPresenter> weak = std::static_pointer_cast<AdditionalInfoPresenter>(appBaseWeak().lock());
+    runGuardedTap("AdditionalInfo.FindStore", [weak](std::function<void()> done) {
+        auto presenter = weak.lock();
+        auto screen = presenter ? presenter->viewController() : nullptr;
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        auto locator = std::dynamic_pointer_cast<FindStoreViewController>(
+            Utils::getStoryboardInitialViewController(FindStoreViewController::kStoryboard));
+        if (navigation && locator) {
+            // Opened filtered to the stores that take payments.
+            locator->setFilters({FindStoreViewController::StoreFilter::payment});
+            navigation->pushViewController(locator, true);
+        }
+        done();
+    });
 }
 
 } // namespace veltro

@@ -65,7 +65,11 @@ void FindStorePresenter::setupLocationServices() {
     case platform::AuthorizationStatus::authorizedAlways:
     case platform::AuthorizationStatus::authorizedWhenInUse:
         locationManager_->startUpdatingLocation();
-        if (const auto fix = locationManager_->location()) callApiWith(fix->latitude, fix->longitude, std::nullopt);
+        // A fix already held is where the map starts and the first search happens.
+        if (const auto fix = locationManager_->location()) {
+            centerMapOnLocation(fix->latitude, fix->longitude);
+            callApiWith(fix->latitude, fix->longitude, std::nullopt);
+        }
         break;
     }
 }

@@ -154,7 +154,10 @@ void FindStoreViewController::loadView() {
         }
         auto button = panelButton(getLocalizedString(filterKey(filter)));
         filterButtons_.push_back(button);
-        filterRow->addArrangedSubview(button);
+        // The button's own box, which its pulse is drawn over.
+        auto cell = panelStack(Axis::vertical, 0);
+        cell->addArrangedSubview(button);
+        filterRow->addArrangedSubview(cell);
     }
     searchPanel_->addArrangedSubview(searchBar_);
     searchPanel_->addArrangedSubview(filterHeaderLabel_);
@@ -216,7 +219,11 @@ void FindStoreViewController::viewDidLoad() {
             if (auto screen = weak.lock()) screen->filterButtonClick(filter);
         });
     }
-    for (Filter filter : preSelectedFilters_) showFilterState(filter, true);
+    // Every filter shows its state, so one that starts off looks like one switched off.
+    for (Filter filter : kFilters) {
+        showFilterState(filter, std::find(preSelectedFilters_.begin(), preSelectedFilters_.end(), filter) !=
+                                    preSelectedFilters_.end());
+    }
     findStoresHereButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->findStoresHereClick();
     });
@@ -266,13 +273,11 @@ void FindStoreViewController::filterButtonClick(StoreFilter filter) {
 }
 
 void FindStoreViewController::animateColorChange(const platform::Button& button, bool on) {
-    platform::Point centre{button.frame().width / 2, button.frame().height / 2};
-    for (auto view = button.superview(); view && view != this->view(); view = view->superview()) {
-        centre.x += view->frame().x;
-        centre.y += view->frame().y;
-    }
-    centre.x += button.frame().x;
-    centre.y += button.frame().y;
+    // The centre of the button's box, in the box.
+    const auto box = button.superview();
+    if (!box) return;
+    const platform::Point centre{button.frame().width / 2, button.frame().height / 2};
+    if (filterPulse_) filterPulse_->removeFromSuperview();
     if (on) {
         filterPulse_ = PulseOut::make(1, 40, centre);
     } else {
@@ -280,6 +285,9 @@ void FindStoreViewController::animateColorChange(const platform::Button& button,
     }
     filterPulse_->animationDuration = 0.5;
     filterPulse_->setBackgroundColor(veltroui::Colors::appYellowColor());
+    // Drawn over the button, centred on its box; it leaves when it is over.
+    filterPulse_->setCentredInSuperview(true);
+    box->addSubview(filterPulse_);
 }
 
 // --- Search ----------------------------------------------------------------------------
@@ -583,6 +591,8 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
     if (!store) return;
     detailsPanelStoreName_->setText(store->name);
     detailsPanelDistance_->setText(StringConversions::toDistanceInMiles(store->distance));
+    // A store found by a typed place has no distance: no blank line under its name.
+    detailsPanelDistance_->setHidden(store->distance.empty());
     detailsPanelStoreAddress_->setText(store->address.address1);
     detailsPanelCityStateZip_->setText(FindStoreViewBuilder::cityStateZip(*store));
     detailsPanelPhoneNumber_->setText(formatAsPhone(store->phone));

@@ -12,6 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AlertDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -226,6 +227,27 @@ TEST_F(AdditionalInfoScreenTest, EitherFailedLoadShowsTheErrorAndClosesTheScreen
         ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
         loop->runUntilIdle();
         EXPECT_EQ(selectedStack()->viewControllers().size(), depth) << contractsFail;
+    }
+}
+
+// The find-store row opens the store locator on the stack with the payment
+// filter alone preselected.
+TEST_F(AdditionalInfoScreenTest, TheFindStoreRowOpensTheLocatorFilteredToPayments) {
+    using Filter = veltro::FindStoreViewController::StoreFilter;
+    answerContracts({lease(2)});
+    answerChatEligibility(true);
+    auto screen = open(Mode::buyoutOption, 2);
+    auto row = platform::UIDriver::findText<platform::Button>(
+        window, veltro::getLocalizedString("Accounts.FMV.FindStoreButton"));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(platform::UIDriver::tapButton(row.view)) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto locator = std::dynamic_pointer_cast<veltro::FindStoreViewController>(topScreen());
+    ASSERT_TRUE(locator) << "the locator is pushed";
+    EXPECT_EQ(selectedStack()->viewControllers().end()[-2], screen);
+    EXPECT_EQ(locator->preSelectedFilters(), std::vector<Filter>{Filter::payment});
+    for (auto filter : {Filter::sales, Filter::repair, Filter::spanish, Filter::payment}) {
+        EXPECT_EQ(locator->isFilterOn(filter), filter == Filter::payment);
     }
 }
 

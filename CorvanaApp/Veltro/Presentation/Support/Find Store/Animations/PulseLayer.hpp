@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -48,12 +49,31 @@ public:
     // The pulse once it was added (none before); its key is kPulseKey.
     const std::optional<AnimationGroup>& addedPulse() const { return added_; }
 
+    // How the added pulse looks `seconds` after it was added: its scale, its
+    // opacity, and whether every pulse is over. Nothing before it was added.
+    struct Appearance {
+        double scale = 0;
+        double opacity = 0;
+        bool over = false;
+        bool operator==(const Appearance&) const = default;
+    };
+    std::optional<Appearance> appearanceAt(double seconds) const;
+    // Frames shown while the pulse runs, a second.
+    static constexpr double kFramesPerSecond = 30;
+
 protected:
-    // Builds and adds the pulse after the creator's turn; the queued steps keep the layer.
+    // Builds and adds the pulse after the creator's turn; the queued steps keep
+    // the layer. Once added, the layer shows the pulse frame by frame (scaled
+    // about its centre, its colour at the pulse's opacity) and leaves its
+    // superview when every pulse is over.
     static void schedulePulse(const std::shared_ptr<PulseLayer>& layer);
 
 private:
+    void showFrame(int frame);
+
     std::optional<AnimationGroup> added_;
+    platform::Rect fullFrame_;
+    std::optional<platform::Color> colour_;
 };
 
 } // namespace veltro

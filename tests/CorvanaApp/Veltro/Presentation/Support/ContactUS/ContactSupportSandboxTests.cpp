@@ -31,10 +31,12 @@ namespace contact_support_sandbox_tests {
 using platform::UIDriver;
 
 constexpr int kSupportTab = 4;
-constexpr const char* kCallbackPath = "/api/digital/v1/clicktoCallback/callback/5555550100";
+constexpr const char* kCallbackPath = "/api/digital/v1/clicktoCallback/callback/2125551234";
+// The account of user callback1, whose one line is 212-555-1234.
+constexpr const char* kCallbackAccount = "100000007";
 
-// The call-back request from the Support tab of account 100000001, whose
-// phone is 555-555-0100; the Sandbox keeps every accepted request.
+// The call-back request from the Support tab of account 100000007, whose
+// phone is 212-555-1234; the Sandbox keeps every accepted request.
 class ContactSupportSandbox : public SandboxScreenTest {
 protected:
     void SetUp() override {
@@ -46,7 +48,8 @@ protected:
             std::filesystem::copy_file(bundled / table, resources / table,
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        signInUser("owner1");
+        signInUser("callback1");
+        useAccount(kCallbackAccount);
         rebuildTabs();
         tabs->setSelectedIndex(kSupportTab);
         loop->runUntilIdle();
@@ -72,7 +75,7 @@ protected:
         return screen.singleSelectManager()->rightButton();
     }
     nlohmann::json requestsKept() const {
-        auto kept = server->documents().get(kAccount, "callback-requests");
+        auto kept = server->documents().get(kCallbackAccount, "callback-requests");
         return kept ? *kept : nlohmann::json::array();
     }
     int posts() const { return server->requestCount("POST", kCallbackPath); }
@@ -93,7 +96,7 @@ TEST_F(ContactSupportSandbox, ACallBackGoesForTheMarkedReasonAndTheNumberAsTheUs
         std::optional<std::string> typed;
         const char* sentNumber;
     };
-    const std::vector<Case> cases{{"untouched", std::nullopt, "5555550100"},
+    const std::vector<Case> cases{{"untouched", std::nullopt, "2125551234"},
                                   {"edited", std::string("9175550000"), "9175550000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,7 @@ TEST_F(ContactSupportSandbox, ACallBackGoesForTheMarkedReasonAndTheNumberAsTheUs
         ASSERT_TRUE(screen);
         auto field = numberField(*screen);
         ASSERT_TRUE(field);
-        EXPECT_EQ(field->text(), "555-555-0100");
+        EXPECT_EQ(field->text(), "212-555-1234");
         ASSERT_TRUE(screen->singleSelectManager()->dataManager());
         EXPECT_EQ(screen->singleSelectManager()->dataManager()->numberOfRows(1), 3) << "one row per reason";
         auto call = callButton(*screen);
@@ -167,7 +170,7 @@ TEST_F(ContactSupportSandbox, ARefusedRequestShowsTheBusyAlertAndDoneCloses) {
 TEST_F(ContactSupportSandbox, AFailedNumberLookupOffersToCallCare) {
     sandbox::Fault fault;
     fault.method = "GET";
-    fault.path = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions";
+    fault.path = std::string("/api/digital/sub/accounts/") + kCallbackAccount + "/subscriptions";
     fault.status = 500;
     server->addFault(fault);
     forgetCachedAnswers();

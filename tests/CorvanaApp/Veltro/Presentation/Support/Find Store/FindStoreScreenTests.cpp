@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,7 +151,7 @@ protected:
 // The permission decides where the first search happens: services off or
 // access refused centre the map on the fallback point with the empty result
 // and a warning and search nothing; an undecided permission asks for it; a
-// granted one with a fix held searches there at once.
+// granted one with a fix held centres the map there and searches there at once.
 TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
     struct Case {
         const char* name;
@@ -194,6 +195,9 @@ TEST_F(FindStoreScreenTest, ThePermissionDecidesWhereTheFirstSearchHappens) {
         if (c.searches) {
             EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{kFavouriteStore, "Veltro Lakeview"}));
             EXPECT_TRUE(screen->initialSearchDone());
+            EXPECT_EQ(screen->mapView()->region(), centredAt(kLakeviewLatitude, kLakeviewLongitude))
+                << "the map starts at the fix it searched at";
+            EXPECT_EQ(location->updatingCount(), 0u) << "the centring stops the updates";
         }
         if (alert) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
         selectedStack()->popViewController(false);
@@ -257,6 +261,98 @@ TEST_F(FindStoreScreenTest, OnlyTheLatestTextsGeocodingSearches) {
     const auto places = platform::FakeGeocoder::fixturePlaces().at("60657");
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(screen->mapView()->region().center, *places.front().coordinate);
+}
+
+// With a fix at Lakeview, nearest first, each filter set keeps the stores offering
+// every one of its services (the favourite stays first whatever the set):
+// sales and repair together narrow the five stores to the one that does both;
+// payment alone is how the upgrade-eligibility screen opens the locator.
+TEST_F(FindStoreScreenTest, EachFilterSetListsTheStoresOfferingAllItsServices) {
+    using Filter = FindStoreViewController::StoreFilter;
+    const std::vector<std::string> nearestFirst{kFavouriteStore, "Veltro Lakeview", "Veltro Wicker Park",
+                                                "Veltro Pilsen", "Veltro Hyde Park"};
+    const struct {
+        const char* name;
+        std::vector<Filter> filters;
+        std::vector<std::string> listed;
+        std::vector<std::string> pins;
+    } cases[] = {
+        {"none", {}, nearestFirst, {"2102", "2101", "2103", "2104", "2105"}},
+        {"sales", {Filter::sales}, {kFavouriteStore, "Veltro Lakeview"}, {"2102", "2101"}},
+        {"repair", {Filter::repair}, {kFavouriteStore, "Veltro Lakeview", "Veltro Hyde Park"}, {"2102", "2101", "2105"}},
+        {"sales and repair", {Filter::sales, Filter::repair}, {kFavouriteStore, "Veltro Lakeview"}, {"2102", "2101"}},
+        {"spanish", {Filter::spanish}, {kFavouriteStore, "Veltro Pilsen"}, {"2102", "2104"}},
+        {"payment", {Filter::payment}, nearestFirst, {"2102", "2101", "2103", "2104", "2105"}},
+        {"repair and payment", {Filter::repair, Filter::payment},
+         {kFavouriteStore, "Veltro Lakeview", "Veltro Hyde Park"}, {"2102", "2101", "2105"}},
+        {"all four", {Filter::sales, Filter::repair, Filter::spanish, Filter::payment}, {kFavouriteStore}, {"2102"}},
+    };
+    location->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+    location->setLastLocation(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::dynamic_pointer_cast<FindStoreViewController>(
+            platform::Storyboard::named(FindStoreViewController::kStoryboard)->instantiateInitialViewController());
+        ASSERT_TRUE(screen);
+        screen->setFilters(c.filters);
+        push(screen);
+        loop->runUntilIdle();
+        for (auto filter : {Filter::sales, Filter::repair, Filter::spanish, Filter::payment}) {
+            const bool on = std::find(c.filters.begin(), c.filters.end(), filter) != c.filters.end();
+            EXPECT_EQ(screen->isFilterOn(filter), on);
+            // On or off, every filter shows its state the same way.
+            EXPECT_EQ(screen->filterButton(filter)->backgroundColor(),
+                      on ? std::optional(veltroui::Colors::appYellowColor()) : std::nullopt);
+            EXPECT_EQ(screen->filterButton(filter)->titleColor(platform::ControlState::normal),
+                      std::optional(platform::Color::black()));
+        }
+        EXPECT_EQ(listedStores(*screen), c.listed);
+        std::vector<std::string> pins;
+        for (const auto& pin : screen->annotations()) pins.push_back(pin->identifier());
+        EXPECT_EQ(pins, c.pins);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
+// The map moved by a person from where the last search was: past 25 km the
+// button offers a search there; the search runs at the map's centre, the
+// header says so and the button goes until the map moves that far again.
+TEST_F(FindStoreScreenTest, AMapMovedPast25KmOffersToFindStoresThere) {
+    location->setAuthorizationStatus(AuthorizationStatus::authorizedWhenInUse);
+    location->setLastLocation(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}});
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(storeSearches(), 1u);
+    // About 11.1 km a tenth of a degree of latitude.
+    const struct {
+        const char* name;
+        double northBy;
+        bool offered;
+    } moves[] = {{"20 km", 0.18, false}, {"24.5 km", 0.22, false}, {"26.7 km", 0.24, true}, {"back, 5 km", 0.045, false}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{kLakeviewLatitude + move.northBy,
+                                                                              kLakeviewLongitude}).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(!screen->findStoresHereButton()->isHidden(), move.offered);
+    }
+    // 26.7 km south of Lakeview, past Hyde Park: a search there.
+    ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{41.70, -87.60}).ok());
+    loop->runUntilIdle();
+    ASSERT_FALSE(screen->findStoresHereButton()->isHidden());
+    ASSERT_TRUE(UIDriver::tapButton(screen->findStoresHereButton()).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_EQ(storeSearches(), 2u);
+    EXPECT_EQ(screen->presenter()->lastSearch(), (FindStorePresenter::LastSearch{41.70, -87.60, std::nullopt}));
+    EXPECT_EQ(screen->sectionHeader(), getLocalizedString("FindStore.SectionHeader.UserLocation"));
+    EXPECT_TRUE(screen->findStoresHereButton()->isHidden());
+    EXPECT_EQ(listedStores(*screen).front(), kFavouriteStore);
+    EXPECT_EQ(listedStores(*screen).size(), 2u) << "the favourite and Lakeview, the only other store with sales";
+    ASSERT_TRUE(UIDriver::moveMap(screen->mapView(), platform::Coordinate{41.80, -87.60}).ok());
+    loop->runUntilIdle();
+    EXPECT_TRUE(screen->findStoresHereButton()->isHidden()) << "11 km from the new search";
 }
 
 // The list shows only stores offering every selected service; a row or a
@@ -444,6 +540,32 @@ TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
     }
 }
 
+// The panel shows a store's distance when the search was at a position; a
+// store found by a typed place has none, and no blank line stands for it.
+TEST_F(FindStoreScreenTest, TheDetailsShowADistanceOnlyForASearchAtAPosition) {
+    const struct {
+        const char* name;
+        bool atFix;
+        std::optional<std::string> distance;
+    } cases[] = {{"at the fix", true, std::string("0.0 mi.")}, {"typed place", false, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        location->setAuthorizationStatus(c.atFix ? AuthorizationStatus::authorizedWhenInUse : AuthorizationStatus::denied);
+        location->setLastLocation(platform::Location{kLakeviewLatitude, kLakeviewLongitude, 0, 5, 5, {}});
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+        if (!c.atFix) searchFor(screen, "60657");
+        ASSERT_TRUE(UIDriver::tapPin(screen->mapView(), "2101").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_TRUE(screen->detailsPanelShown());
+        EXPECT_EQ(!screen->detailsPanelDistance()->isHidden(), c.distance.has_value());
+        if (c.distance) EXPECT_EQ(screen->detailsPanelDistance()->text(), *c.distance);
+        selectedStack()->popViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The map carries its compass: it shows while the map is turned away from
 // north, and a tap on it turns the map back.
 TEST_F(FindStoreScreenTest, TheMapsCompassTurnsItBackToNorth) {
@@ -601,7 +723,7 @@ TEST_F(FindStoreScreenTest, AChosenStoreMovesThePanelAndClosingBringsItBack) {
 
 // Switching a filter pulses at its button: a yellow pulse growing out of it
 // when it comes on, one shrinking into it when it goes off, each once and
-// over half a second.
+// over half a second, drawn over the screen until it is over.
 TEST_F(FindStoreScreenTest, SwitchingAFilterPulsesAtItsButton) {
     using Filter = FindStoreViewController::StoreFilter;
     auto screen = open();
@@ -624,6 +746,11 @@ TEST_F(FindStoreScreenTest, SwitchingAFilterPulsesAtItsButton) {
         ASSERT_TRUE(pulse->addedPulse());
         EXPECT_DOUBLE_EQ(pulse->addedPulse()->duration, 0.5);
         EXPECT_EQ(pulse->addedPulse()->repeatCount, 1);
+        EXPECT_EQ(pulse->superview(), screen->filterButton(Filter::repair)->superview())
+            << "drawn over the button while it runs";
+        EXPECT_TRUE(pulse->isCentredInSuperview());
+        loop->advance(0.6);
+        EXPECT_FALSE(pulse->superview()) << "and gone once over";
     }
     EXPECT_FALSE(screen->isFilterOn(Filter::repair));
 }
