@@ -54,6 +54,11 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"contactInformation":{"firstName":"Amy","contactNumber":"3125550177"}})", true},
         {R"({"billing":{"Address_Line_1":"1200 W Addison St"}})", true},
         {R"({"phoneNumberFieldLabel":"Phone number","zip":"60614","city":"Chicago"})", false},
+        // A lease's installment agreement: its loan's number, made, signed or listed.
+        {R"({"loanNumber":"LN100000001-1-1","salesTax":39.64})", true},
+        {R"({"leaseSequenceNumber":"1","loanNumber":"LN100000001-1-1"})", true},
+        {R"({"contracts":[{"ppoContractDetails":{"status":"P","loan_number":"LN1"}}]})", true},
+        {R"({"leaseSequenceNumber":"1","loanSequenceNumber":2})", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
@@ -91,6 +96,8 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
         {"https://h/m?messageText=%28%28masked%7B%5B1234%5D%7Dmasked%29%29&output=json",
          "https://h/m?messageText=********&output=json"},
         {"https://h/m?messageText=hello&output=json", "https://h/m?messageText=hello&output=json"},
+        {"https://h/loan/document?leaseSequenceNumber=1&loanNumber=LN100000001-1-1",
+         "https://h/loan/document?leaseSequenceNumber=1&loanNumber=********"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::maskedURL(c.url), c.masked) << c.url;
