@@ -41,10 +41,12 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QVariant>
 
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -55,6 +57,8 @@ QString qs(const std::string& text) { return QtViewStyle::text(text); }
 
 // Rows of one shape kept waiting for the rows that scroll into sight.
 constexpr std::size_t kWaitingPerShape = 64;
+// Marks a widget the renderer has let go until the event loop deletes it.
+constexpr const char* kLetGo = "veltroLetGo";
 constexpr int kBarIconHeight = 22;
 constexpr int kTabIconHeight = 24;
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
@@ -392,7 +396,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (const View* key : keys) nodes.erase(key);
         auto& line = waiting[shape];
         if (line.size() >= kWaitingPerShape) {
-            widgets.front()->deleteLater();
+            letGo(widgets.front());
             return;
         }
         line.push_back(std::move(widgets));
@@ -447,7 +451,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             Waiting widgets = std::move(line->second.back());
             line->second.pop_back();
             if (std::any_of(widgets.begin(), widgets.end(), [](const auto& w) { return w.isNull(); })) {
-                if (widgets.front()) widgets.front()->deleteLater();
+                if (widgets.front()) letGo(widgets.front());
                 continue;
             }
             for (std::size_t i = 0; i < order.size(); ++i) {
@@ -469,27 +473,46 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 
     void drop(std::unordered_map<const View*, Node>::iterator it) {
-        if (it->second.widget) {
-            it->second.widget->hide();
-            it->second.widget->deleteLater();  // the event being handled may have come from it
-        }
+        if (it->second.widget) letGo(it->second.widget);
         nodes.erase(it);
     }
 
     // Widgets of views that are gone are dropped now and then.
     void purge() {
+        std::unordered_set<const QWidget*> going;
         for (auto it = nodes.begin(); it != nodes.end();) {
             if (it->second.view.expired() || !it->second.widget) {
-                if (it->second.widget) {
-                    it->second.widget->hide();
-                    it->second.widget->deleteLater();
-                }
+                if (it->second.widget) going.insert(it->second.widget.data());
                 it = nodes.erase(it);
             } else {
                 ++it;
             }
         }
+        for (const QWidget* widget : going) {
+            if (!goesWithAnother(widget, &going)) letGo(const_cast<QWidget*>(widget));
+        }
         liveEstimate = std::max<std::size_t>(64, nodes.size());
+    }
+
+    // Whether a widget around this one is let go (or about to be): it goes
+    // with that one.
+    static bool goesWithAnother(const QWidget* widget, const std::unordered_set<const QWidget*>* going = nullptr) {
+        for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+            if (p->property(kLetGo).isValid() || (going && going->contains(p))) return true;
+        }
+        return false;
+    }
+
+    // The widget is deleted at the next turn of the event loop (the event
+    // being handled may have come from it), with everything inside it. A
+    // widget inside one that goes is left to go with it: each deferred
+    // deletion is a posted event that every deletion after it searches, so
+    // a tree let go widget by widget would cost the square of its size.
+    static void letGo(QWidget* widget) {
+        if (widget->property(kLetGo).isValid() || goesWithAnother(widget)) return;
+        widget->hide();
+        widget->setProperty(kLetGo, true);
+        widget->deleteLater();
     }
 
     // --- Chrome ----------------------------------------------------------

@@ -4,6 +4,8 @@
 // application folder, over a Sandbox started on the given fixtures, the
 // storyboards registered, and the screen under test in a drawn window.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -106,7 +108,16 @@ public:
     platform::TestRunLoop& loop() const { return *loop_; }
     // The Sandbox itself, for its control requests.
     sandbox::SandboxServer& server() const { return *sandbox_; }
-    void draw() { renderer_->update(); }
+    // One frame, ended as a turn of Qt's event loop ends it: Qt's posted
+    // events are delivered and the widgets the renderer let go are deleted.
+    // The run loop here is not Qt's: without this nothing would deliver them,
+    // and they would pile up in the queue of posted events that every post
+    // and every deletion searches.
+    void draw() {
+        renderer_->update();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Every request the Sandbox has answered.
     std::size_t requests() const {
         std::size_t total = 0;

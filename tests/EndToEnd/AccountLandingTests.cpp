@@ -123,7 +123,8 @@ protected:
 
 // The owner's first line holds a lease and a loan: no no-data rows, the
 // contract area keeps its height, and the Account tab's rows the owner may see
-// show in the table under their section's title.
+// show in the table under their section's title, the lease's purchase options
+// in a section of their own before it.
 TEST_F(AccountLandingTest, TheOwnersLineShowsTheAccountRowsAndItsContractArea) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-100000001-01", "5555550100",
                                                                    "ITEM-100000001-01");
@@ -133,13 +134,16 @@ TEST_F(AccountLandingTest, TheOwnersLineShowsTheAccountRowsAndItsContractArea) {
     EXPECT_EQ(presenter->subscriberEntity()->id, "SUB-100000001-01");
     ASSERT_TRUE(presenter->contractEntity());
     EXPECT_EQ(presenter->contractEntity()->contracts.size(), 2u);
-    EXPECT_EQ(sectionNames(), std::vector<std::string>{"MANAGE"});
+    EXPECT_EQ(sectionNames(), (std::vector<std::string>{"", "MANAGE"}));
     EXPECT_EQ(landing_->contractTileCarouselHeight(), AccountLandingViewController::kContractCarouselHeight);
     EXPECT_EQ(landing_->CTAContainerHeight(), ListRowAlertViewItem::cellHt()) << "the account's banner is open";
     auto table = landing_->tableViewManager()->tableView();
-    ASSERT_EQ(table->numberOfSections(), 1);
-    EXPECT_EQ(table->numberOfRows(0), 3);
-    EXPECT_TRUE(platform::UIDriver::findText(window_, "Lines and devices"));
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRows(0), 1);
+    EXPECT_EQ(table->numberOfRows(1), 5) << "profile, lines, lease agreements, agreements, purchase preference";
+    for (const char* row : {"Purchase options", "Lines and devices", "View agreements", "Purchase preference"}) {
+        EXPECT_TRUE(platform::UIDriver::findText(window_, row)) << row;
+    }
 }
 
 // Another line made current: the next appearance loads the page for that line.
@@ -270,7 +274,7 @@ TEST_F(AccountLandingTest, RowTapsAndTheAgreementCancellationAreReported) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-100000001-01", "5555550100",
                                                                    "ITEM-100000001-01");
     appearAndLoad("SUB-100000001-01");
-    EXPECT_EQ(analytics_->count("Displayed - Zuva Ownership"), 0) << "the account has no ownership row";
+    EXPECT_EQ(analytics_->count("Displayed - Zuva Ownership"), 1) << "the leased line's purchase preference row";
     const auto tapped = platform::UIDriver::tapText(window_, "Lines and devices");
     ASSERT_TRUE(tapped) << tapped.reason();
     EXPECT_EQ(analytics_->count("Clicked Lines and devices"), 1);

@@ -10,16 +10,23 @@
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Dashboard/Views/LabelWithImageView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Agreement Selector/ZuvaAgreementSelectorPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Agreement Selector/ZuvaAgreementSelectorViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Custom Views/ContractPaymentOptionsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
@@ -31,11 +38,13 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
+#include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
 
 namespace veltro::testing {
 namespace lease_agreements_end_to_end_tests {
@@ -46,26 +55,121 @@ using platform::UIDriver;
 constexpr const char* kAccount = "100000001";
 constexpr const char* kPhoneLine = "SUB-100000001-01";
 
-// The owner of account 100000001 on line 1, whose lease 1 (Testphone 12) can
-// be paid off or turned into an installment agreement and whose loan 2
-// (Testwatch) can be paid off. Each screen is opened as its action opens it.
-class LeaseAgreementsEndToEnd : public DeviceSessionEndToEnd {
+// The owner of account 100000001, signed in on the Dashboard of the
+// application's shell: line 1's lease 1 (Testphone 12) can be paid off or
+// turned into an installment agreement and its loan 2 (Testwatch) paid off;
+// line 4's lease 5 (Testphone 11) can only be paid off. Each screen is
+// opened as a person opens it, from the "More" sheet of the line's card.
+class LeaseAgreementsEndToEnd : public AppShellEndToEnd {
 protected:
     void SetUp() override {
-        DeviceSessionEndToEnd::SetUp();
-        signInUser("owner1");
-        if (HasFatalFailure()) return;
+        AppShellEndToEnd::SetUp();
         useShippedTexts(VELTRO_SHIPPED_RESOURCES, resources_);
-        rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kPhoneLine, "5555550100", "ITEM-100000001-01");
         registerAppScreens();
-        window_ = std::make_shared<platform::Window>();
-        stack_ = platform::NavigationController::make(std::make_shared<platform::ViewController>());
-        window_->setRootViewController(stack_);
-        window_->makeKeyAndVisible();
+        openShell();
+        signInThroughTheMenu("owner1", "test-owner1-pass");
+        if (HasFatalFailure()) return;
+        waitFor([&] { return dashboardPresenter() && dashboardPresenter()->subscriberCard(); });
     }
     void TearDown() override {
-        platform::Storyboard::unregisterAll();
-        DeviceSessionEndToEnd::TearDown();
+        // What the agreement flows leave behind: no loan number in any log,
+        // and the documents only in the owner-only caches folder.
+        for (const auto& loan : loanNumbers()) LeftFilesCheck::addLogSecret(loan);
+        expectDocumentsOnlyInTheCaches();
+        AppShellEndToEnd::TearDown();
+    }
+
+    std::shared_ptr<platform::NavigationController> stack() const { return selectedStack(); }
+    std::shared_ptr<DashboardPresenter> dashboardPresenter() const {
+        auto nav = tabs_ ? selectedStack() : nullptr;
+        auto screen = nav && !nav->viewControllers().empty()
+                          ? std::dynamic_pointer_cast<DashboardViewController>(nav->viewControllers().front())
+                          : nullptr;
+        return screen ? screen->presenter() : nullptr;
+    }
+    // The card of the line with that nickname; every line's card is loaded for one not shown yet.
+    std::shared_ptr<veltroui::CardView> lineCard(const std::string& nickname) {
+        auto presenter = dashboardPresenter();
+        if (!presenter) return nullptr;
+        if (presenter->subscriberCard() && showsIn(presenter->subscriberCard(), nickname)) return presenter->subscriberCard();
+        if (!presenter->loadedAllDevices()) {
+            EXPECT_TRUE(presenter->loadallDevicesButton() && UIDriver::tap(presenter->loadallDevicesButton()));
+            waitFor([&] { return presenter->subscriberCards() && presenter->subscriberCards()->size() == 4; });
+        }
+        for (const auto& card : presenter->subscriberCards().value_or(std::vector<std::shared_ptr<veltroui::CardView>>{})) {
+            if (showsIn(card, nickname)) return card;
+        }
+        return nullptr;
+    }
+    // The card's "More" sheet, and its action of that title.
+    void chooseFromMore(const std::string& nickname, const std::string& title) {
+        auto card = lineCard(nickname);
+        ASSERT_TRUE(card) << nickname;
+        ASSERT_TRUE(UIDriver::tap(card->overflowButton()).ok()) << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
+        auto sheet = std::dynamic_pointer_cast<platform::AlertController>(topMost());
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(UIDriver::tapAlertAction(sheet, title).ok()) << title << ": " << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
+    }
+    static bool showsIn(const std::shared_ptr<platform::View>& view, const std::string& text) {
+        for (const auto& label : viewsIn<platform::Label>(view)) {
+            if (label->text().find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // The loan numbers the Sandbox has made on the account.
+    std::vector<std::string> loanNumbers() const {
+        std::vector<std::string> numbers;
+        auto document = sandbox_->documents().get(kAccount, "contracts");
+        if (!document || !document->contains("loans")) return numbers;
+        for (const auto& [key, loan] : (*document)["loans"].items()) numbers.push_back(loan.value("loanNumber", ""));
+        return numbers;
+    }
+    // Every PDF document in the application's folder lies in the documents'
+    // caches folder, which only the owner may enter, and only the owner may read it.
+    static void expectDocumentsOnlyInTheCaches() {
+        namespace fs = std::filesystem;
+        const auto folder = FileUtils::getDirectoryPath(SearchPathDirectory::cachesDirectory);
+        ASSERT_TRUE(folder);
+        const fs::path caches(*folder);
+        const auto ownerOnly = fs::perms::owner_all;
+        EXPECT_EQ(fs::status(caches).permissions() & fs::perms::all, ownerOnly) << caches;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(platform::AppContainer::root(), ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".pdf") continue;
+            EXPECT_EQ(it->path().parent_path(), caches) << it->path();
+            EXPECT_EQ(fs::status(it->path()).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << it->path();
+        }
+    }
+
+    // From line 1's card: "Purchase options", the selector's two sections
+    // (the lease and the loan), the lease's monthly tile, Next.
+    std::shared_ptr<ZuvaInstallmentAgreementViewController> openInstallmentAgreement() {
+        chooseFromMore("Alex's phone", "Purchase options");
+        auto selector = waitForTop<ZuvaAgreementSelectorViewController>();
+        EXPECT_TRUE(selector) << "the line card's action opens the selector";
+        if (!selector) return nullptr;
+        std::vector<std::shared_ptr<veltroui::ExpandableView>> sections;
+        waitFor([&] {
+            sections = viewsIn<veltroui::ExpandableView>(selector->stackView());
+            return sections.size() == 2;
+        });
+        EXPECT_EQ(sections.size(), 2u) << "the lease and the loan";
+        if (sections.size() != 2) return nullptr;
+        sections[0]->toggle();
+        auto tiles = viewsIn<ContractPaymentOptionsView>(sections[0]);
+        EXPECT_EQ(tiles.size(), 2u);
+        if (tiles.size() != 2) return nullptr;
+        EXPECT_TRUE(UIDriver::tap(tiles[1]).ok()) << UIDriver::lastResult().reason();
+        EXPECT_TRUE(UIDriver::tapButton(selector->presenter()->nextButton).ok()) << UIDriver::lastResult().reason();
+        auto agreement = waitForTop<ZuvaInstallmentAgreementViewController>();
+        if (agreement) waitForText(getLocalizedString("Agree"));
+        return agreement;
     }
 
     // The screen of an action id or link, as the action handler opens it.
@@ -79,14 +183,14 @@ protected:
         EXPECT_TRUE(screen) << *storyboard;
         if (!screen) return nullptr;
         screen->setActionHandlerQueryParameters(std::move(parameters));
-        stack_->pushViewController(screen, false);
+        stack()->pushViewController(screen, false);
         loop_->runUntilIdle();
         return screen;
     }
     template <typename Screen>
     std::shared_ptr<Screen> waitForTop() {
         std::shared_ptr<Screen> top;
-        waitFor([&] { return static_cast<bool>(top = std::dynamic_pointer_cast<Screen>(stack_->topViewController())); });
+        waitFor([&] { return static_cast<bool>(top = std::dynamic_pointer_cast<Screen>(stack()->topViewController())); });
         return top;
     }
     bool shows(const std::string& text) const { return static_cast<bool>(UIDriver::findText(window_, text)); }
@@ -94,7 +198,7 @@ protected:
         waitFor([&] { return shows(text); });
     }
     std::shared_ptr<platform::AlertController> shownAlert() const {
-        auto top = stack_->topViewController();
+        auto top = stack()->topViewController();
         for (auto shown = top ? top->presentedViewController() : nullptr; shown; shown = shown->presentedViewController()) {
             if (auto alert = std::dynamic_pointer_cast<platform::AlertController>(shown)) return alert;
         }
@@ -119,7 +223,7 @@ protected:
         return getLocalizedString("View.Agreement.Starting.On.Text").substr(0, 10);
     }
     bool showsPendingBlock() const {
-        for (const auto& label : viewsIn<platform::Label>(stack_->topViewController()->view())) {
+        for (const auto& label : viewsIn<platform::Label>(stack()->topViewController()->view())) {
             if (label->text().rfind(pendingBlockText(), 0) == 0) return true;
         }
         return false;
@@ -135,9 +239,6 @@ protected:
         }
         return found;
     }
-
-    std::shared_ptr<platform::Window> window_;
-    std::shared_ptr<platform::NavigationController> stack_;
 };
 
 // The lease's installment agreement from its selector to its cancellation:
@@ -145,23 +246,8 @@ protected:
 // signing, the confirmation back to the root; the agreements of the line
 // then show it pending first, and the cancel link's question cancels it once.
 TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCancelled) {
-    auto selector = openAction<ZuvaAgreementSelectorViewController>("ZUVA_CTA");
-    ASSERT_TRUE(selector);
-    std::vector<std::shared_ptr<veltroui::ExpandableView>> sections;
-    waitFor([&] {
-        sections = viewsIn<veltroui::ExpandableView>(selector->stackView());
-        return sections.size() == 2;
-    });
-    ASSERT_EQ(sections.size(), 2u) << "the lease and the loan";
-    sections[0]->toggle();
-    auto tiles = viewsIn<ContractPaymentOptionsView>(sections[0]);
-    ASSERT_EQ(tiles.size(), 2u);
-    ASSERT_TRUE(UIDriver::tap(tiles[1]).ok()) << UIDriver::lastResult().reason();
-    ASSERT_TRUE(UIDriver::tapButton(selector->presenter()->nextButton).ok()) << UIDriver::lastResult().reason();
-
-    auto agreement = waitForTop<ZuvaInstallmentAgreementViewController>();
+    auto agreement = openInstallmentAgreement();
     ASSERT_TRUE(agreement);
-    waitForText(getLocalizedString("Agree"));
     const auto entity = agreement->presenter()->subscriptionContractEntity();
     ASSERT_TRUE(entity && entity->contracts.at(0).PPOContractDetails);
     const auto& terms = *entity->contracts.at(0).PPOContractDetails;
@@ -181,10 +267,10 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
     EXPECT_TRUE(preview->file().filename().string().ends_with("loancontractagreements.pdf")) << preview->file();
     const auto mode = std::filesystem::status(preview->file()).permissions() & std::filesystem::perms::all;
     EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << "an owner-only file";
-    ASSERT_TRUE(UIDriver::goBack(stack_).ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(UIDriver::goBack(stack()).ok()) << UIDriver::lastResult().reason();
     loop_->runUntilIdle();
-    waitFor([&] { return stack_->topViewController() == agreement && shows(getLocalizedString("Agree")); });
-    ASSERT_EQ(stack_->topViewController(), agreement);
+    waitFor([&] { return stack()->topViewController() == agreement && shows(getLocalizedString("Agree")); });
+    ASSERT_EQ(stack()->topViewController(), agreement);
 
     const int signings = sandbox_->requestCount("POST", contractBase() + "/loan");
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Agree")).ok()) << UIDriver::lastResult().reason();
@@ -192,10 +278,11 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
     EXPECT_EQ(sandbox_->requestCount("POST", contractBase() + "/loan"), signings + 1);
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Ok")).ok()) << UIDriver::lastResult().reason();
     loop_->runUntilIdle();
-    EXPECT_EQ(stack_->viewControllers().size(), 1u) << "OK goes back to the root";
+    EXPECT_EQ(stack()->viewControllers().size(), 1u) << "OK goes back to the root";
 
-    // The agreements of the line: the pending one first.
-    auto agreements = openAction<AppBaseViewController>("AGREEMENT");
+    // The agreements of the line, from its card: the pending one first.
+    chooseFromMore("Alex's phone", "View agreements");
+    std::shared_ptr<platform::ViewController> agreements = waitForTop<ZuvaViewAgreementsViewController>();
     ASSERT_TRUE(agreements);
     waitFor([&] { return showsPendingBlock(); });
     EXPECT_TRUE(showsPendingBlock());
@@ -208,11 +295,42 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Yes")).ok()) << UIDriver::lastResult().reason();
     tapAlert();
     EXPECT_EQ(sandbox_->requestCount("PUT", contractBase() + "/loan"), cancels + 1);
-    waitFor([&] { return stack_->topViewController() == agreements; });
-    ASSERT_EQ(stack_->topViewController(), agreements);
+    waitFor([&] { return stack()->topViewController() == agreements; });
+    ASSERT_EQ(stack()->topViewController(), agreements);
     // The agreements load again from the gateway (the cancellation dropped the cached ones).
     waitFor([&] { return !showsPendingBlock(); });
     EXPECT_FALSE(showsPendingBlock()) << "the pending block is gone";
+}
+
+// The agreement's questions and answers open in the in-app web view; back
+// comes to the agreement.
+TEST_F(LeaseAgreementsEndToEnd, TheAgreementsQuestionsOpenInTheWebView) {
+    auto agreement = openInstallmentAgreement();
+    ASSERT_TRUE(agreement);
+    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("ZuvaLease.FAQs")).ok()) << UIDriver::lastResult().reason();
+    auto web = waitForTop<WebViewController>();
+    ASSERT_TRUE(web);
+    ASSERT_TRUE(web->url());
+    EXPECT_TRUE(web->url()->ends_with("/web/zuva/lease-faqs")) << *web->url();
+    ASSERT_TRUE(UIDriver::goBack(stack()).ok()) << UIDriver::lastResult().reason();
+    waitFor([&] { return stack()->topViewController() == agreement; });
+    EXPECT_EQ(stack()->topViewController(), agreement);
+}
+
+// A line whose one lease can only be paid off: its card's purchase options
+// open the buyout in place of the selector, with the lease's figures.
+TEST_F(LeaseAgreementsEndToEnd, APayoffOnlyLeaseOpensTheBuyoutInPlaceOfTheSelector) {
+    chooseFromMore("Jordan's phone", "Purchase options");
+    auto screen = waitForTop<ZuvaBuyoutViewController>();
+    ASSERT_TRUE(screen);
+    waitForText("$313.93");
+    EXPECT_TRUE(shows("$313.93")) << "the lease's payoff with its tax";
+    EXPECT_TRUE(shows("$290.00"));
+    const auto& shown = stack()->viewControllers();
+    EXPECT_EQ(shown.size(), 2u) << "the selector gave its place to the buyout";
+    for (const auto& screenShown : shown) {
+        EXPECT_FALSE(std::dynamic_pointer_cast<ZuvaAgreementSelectorViewController>(screenShown));
+    }
 }
 
 // The end-of-lease preference: NOT_SET stored, BUY picked and saved once as
@@ -221,7 +339,8 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
 TEST_F(LeaseAgreementsEndToEnd, TheLeasePreferenceIsSavedAndShownAgain) {
     const std::string path = std::string("/api/digital/sub/accounts/") + kAccount + "/subscriptions/" + kPhoneLine +
                              "/zuva-preference";
-    auto screen = openAction<ZuvaLeaseViewController>("ZUVA_PREFERENCE");
+    chooseFromMore("Alex's phone", "Purchase preference");
+    auto screen = waitForTop<ZuvaLeaseViewController>();
     ASSERT_TRUE(screen);
     waitForText(getLocalizedString("ZuvaLease.Buy"));
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("ZuvaLease.Buy")).ok()) << UIDriver::lastResult().reason();
@@ -232,9 +351,11 @@ TEST_F(LeaseAgreementsEndToEnd, TheLeasePreferenceIsSavedAndShownAgain) {
     tapAlert();
     EXPECT_EQ(sandbox_->requestCount("PUT", path), 1);
     EXPECT_EQ(leaseInSandbox()["zuvaPurchasePreferenceInd"], "INTERESTED");
-    EXPECT_EQ(stack_->viewControllers().size(), 1u) << "the screen leaves";
+    EXPECT_EQ(stack()->viewControllers().size(), 1u) << "the screen leaves";
 
-    auto again = openAction<ZuvaLeaseViewController>("ZUVA_PREFERENCE");
+    chooseFromMore("Alex's phone", "Purchase preference");
+    auto again = waitForTop<ZuvaLeaseViewController>();
+    ASSERT_TRUE(again);
     waitFor([&] { return !again->zuvaTableViewManager()->data().empty(); });
     const auto sections = again->zuvaTableViewManager()->data();
     ASSERT_FALSE(sections.empty());
@@ -251,7 +372,7 @@ TEST_F(LeaseAgreementsEndToEnd, ARefusedDocumentIsNotAvailable) {
     auto viewer = std::dynamic_pointer_cast<AgreementsViewController>(Utils::getStoryboardInitialViewController("Agreements"));
     ASSERT_TRUE(viewer);
     viewer->setContractID("CT-100000001-01");
-    stack_->pushViewController(viewer, false);
+    stack()->pushViewController(viewer, false);
     waitFor([&] { return viewer->statusLabel() && !viewer->statusLabel()->isHidden(); });
     EXPECT_EQ(viewer->statusLabel()->text(), getLocalizedString("Account.Agreement.Not.Available"));
 }

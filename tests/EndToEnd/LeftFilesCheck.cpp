@@ -45,6 +45,11 @@ std::vector<fs::path>& allowed() {
     return files;
 }
 
+std::vector<std::string>& addedForLogs() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
 std::string lastFour(std::string_view digits) {
     return "ending " + std::string(digits.substr(digits.size() > 4 ? digits.size() - 4 : 0));
 }
@@ -267,9 +272,14 @@ public:
             ADD_FAILURE() << "a file the test left holds " << finding.what << ": "
                           << fs::relative(finding.file, root_).string();
         }
+        for (const auto& finding : LeftFilesCheck::scanLogs(root_, LeftFilesCheck::addedLogSecrets())) {
+            ADD_FAILURE() << "a log the test left holds " << finding.what << ": "
+                          << fs::relative(finding.file, root_).string();
+        }
         std::lock_guard lock(addedMutex());
         added().clear();
         allowed().clear();
+        addedForLogs().clear();
     }
 
 private:
@@ -355,6 +365,31 @@ std::vector<LeftFilesCheck::Finding> LeftFilesCheck::scan(const fs::path& root,
     return findings;
 }
 
+bool LeftFilesCheck::isLog(const fs::path& file) {
+    if (file.extension() == ".log") return true;
+    const auto folder = file.parent_path();
+    return std::any_of(folder.begin(), folder.end(), [](const fs::path& part) { return part == "Logs"; });
+}
+
+std::vector<LeftFilesCheck::Finding> LeftFilesCheck::scanLogs(const fs::path& root,
+                                                              const std::vector<std::string>& secrets) {
+    std::vector<Finding> findings;
+    if (secrets.empty()) return findings;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || !isLog(fs::relative(it->path(), root))) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& secret : secrets) {
+            if (!secret.empty() && bytes.find(secret) != std::string::npos) {
+                findings.push_back({it->path(), "a secret " + left_files_check::lastFour(secret)});
+            }
+        }
+    }
+    return findings;
+}
+
 std::vector<std::string> LeftFilesCheck::fixtureSecrets(const fs::path& paymentCardsFile) {
     std::ifstream in(paymentCardsFile, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -391,6 +426,16 @@ bool LeftFilesCheck::isAllowed(const fs::path& file) {
     std::lock_guard lock(left_files_check::addedMutex());
     const auto& files = left_files_check::allowed();
     return std::find(files.begin(), files.end(), fs::weakly_canonical(file)) != files.end();
+}
+
+void LeftFilesCheck::addLogSecret(std::string secret) {
+    std::lock_guard lock(left_files_check::addedMutex());
+    left_files_check::addedForLogs().push_back(std::move(secret));
+}
+
+std::vector<std::string> LeftFilesCheck::addedLogSecrets() {
+    std::lock_guard lock(left_files_check::addedMutex());
+    return left_files_check::addedForLogs();
 }
 
 } // namespace veltro::testing

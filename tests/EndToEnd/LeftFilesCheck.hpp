@@ -22,6 +22,9 @@ namespace veltro::testing {
 //     digits) written after a key that names it ("securityCode", "cvv",
 //     "accountNumber"…);
 //   - a card token of the Sandbox's tokenizer ("ephtok-" and its number).
+// A log (a file in a "Logs" folder or named *.log) must not hold either a
+// secret a test registered with addLogSecret(), one that other files such as
+// the response cache may keep (a loan's number).
 // Copies of the Sandbox's fixture tree that a test put in the container are
 // the server's files and are skipped. A finding fails the test that left it;
 // it names the file and the rule, and shows at most the last four digits.
@@ -36,6 +39,9 @@ public:
     static std::vector<std::string> findingsIn(std::string_view bytes, const std::vector<std::string>& secrets);
     // Every regular file below `root`, fixture trees skipped.
     static std::vector<Finding> scan(const std::filesystem::path& root, const std::vector<std::string>& secrets);
+    // The logs below `root` that hold one of `secrets`.
+    static std::vector<Finding> scanLogs(const std::filesystem::path& root, const std::vector<std::string>& secrets);
+    static bool isLog(const std::filesystem::path& file);
     // The card numbers (the declined card's too) and the bank account number of
     // the Sandbox's payment-cards.json; none when the file cannot be read.
     static std::vector<std::string> fixtureSecrets(const std::filesystem::path& paymentCardsFile);
@@ -48,6 +54,9 @@ public:
     // at the end of the current test does not read.
     static void allowFile(std::filesystem::path file);
     static bool isAllowed(const std::filesystem::path& file);
+    // A secret no log may hold, checked at the end of the current test.
+    static void addLogSecret(std::string secret);
+    static std::vector<std::string> addedLogSecrets();
 
     static bool passesLuhn(std::string_view digits);
     // 13 to 19 digits starting like Visa, Mastercard, Amex, Discover or Diners.

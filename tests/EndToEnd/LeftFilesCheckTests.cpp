@@ -89,6 +89,30 @@ TEST(LeftFilesCheck, ScansEveryFileButTheSandboxFixtureCopies) {
     fs::remove_all(root);
 }
 
+// A secret only the logs must not hold (the cache may keep it): found in a
+// file of a "Logs" folder and in a *.log file, not in the cache.
+TEST(LeftFilesCheck, LogSecretsAreLookedForInTheLogsOnly) {
+    const auto root = platform::AppContainer::root() / "left-files-logs";
+    fs::create_directories(root / "Logs");
+    fs::create_directories(root / "Library" / "Caches");
+    const std::string loan = "LN100000001-1-1";
+    std::ofstream(root / "Logs" / "qa.log") << "RESPONSE {\"loanNumber\":\"" << loan << "\"}";
+    std::ofstream(root / "Logs" / "entries") << "GET /loan/document?loanNumber=" << loan;
+    std::ofstream(root / "trace.log") << loan;
+    std::ofstream(root / "Library" / "Caches" / "answer.json") << R"({"loanNumber":")" << loan << R"("})";
+    std::ofstream(root / "Logs" / "masked.log") << "loanNumber=********";
+
+    std::vector<std::string> found;
+    for (const auto& finding : LeftFilesCheck::scanLogs(root, {loan})) {
+        found.push_back(fs::relative(finding.file, root).string());
+        EXPECT_EQ(finding.what.find(loan), std::string::npos) << "only the last characters are named";
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"Logs/entries", "Logs/qa.log", "trace.log"}));
+    EXPECT_TRUE(LeftFilesCheck::scanLogs(root, {}).empty());
+    fs::remove_all(root);
+}
+
 // Run only by the next test, in a second run of this program: it passes by
 // itself but leaves a card number in the application's folder.
 TEST(LeftFilesCheckPlanted, DISABLED_LeavesACardNumberBehind) {

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtContainerAdapter.hpp"
 
+#include "Platform/Qt/Adapters/QtHeldLayout.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -216,6 +217,7 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     }
     if (!context.needsPlacing(*view, widget, kids)) return;
     auto* layout = static_cast<QBoxLayout*>(widget->layout());
+    QtHeldLayout held(layout);
     while (auto* item = layout->takeAt(0)) delete item;
     arrange(*layout, stack, arranged);
     for (std::size_t i = 0; i < kids.size(); ++i) context.placed(*kids[i], widgets[i]);

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 
+#include "Platform/Qt/Adapters/QtHeldLayout.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
@@ -104,6 +105,7 @@ void QtScrollViewAdapter::syncChildren(QtRenderContext& context, const std::shar
     for (const auto& kid : kids) widgets.push_back(context.sync(kid, content));
     if (context.needsPlacing(*view, content, kids)) {
         auto* column = static_cast<QVBoxLayout*>(content->layout());
+        QtHeldLayout held(column);
         while (auto* item = column->takeAt(0)) delete item;
         for (std::size_t i = 0; i < kids.size(); ++i) {
             column->addWidget(widgets[i]);

@@ -150,6 +150,8 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         "transactionid",
         // the serial number of a device the customer trades in
         "tradeinesn", "deviceesn",
+        // the number of a lease's installment agreement (it names the loan)
+        "loannumber",
         // the customer's contact details and street addresses (an order's
         // contact, billing and shipping address, a pickup appointment)
         "phone", "phonenumber", "contactnumber", "email", "emailaddress", "address1", "address2",

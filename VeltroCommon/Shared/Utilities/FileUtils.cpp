@@ -7,6 +7,7 @@
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/PercentEncoding.hpp"
+#include "VeltroCommon/Data/Connection/SensitiveFields.hpp"
 #include "VeltroCommon/Shared/Utilities/DebugLog.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 
@@ -67,7 +68,12 @@ void FileUtils::deleteFile(FileNames filename, const std::optional<std::string>&
     }
     std::error_code ec;
     if (!fs::remove(*file, ec) || ec) {
-        showDebugMessage("Error Deleting file " + fileURLString(*file));
+        // The key names whose document it is (a loan or account number): the log shows it masked.
+        const std::string key = keyPrefix.value_or("");
+        const std::string shown = key.empty() ? fileURLString(*file)
+                                              : fileURLString(file->parent_path()) + "/" +
+                                                    std::string(SensitiveFields::mask) + name->substr(key.size());
+        showDebugMessage("Error Deleting file " + shown);
     }
 }
 

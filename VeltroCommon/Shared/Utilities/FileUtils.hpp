@@ -27,6 +27,8 @@ public:
         const std::string& data, FileNames filename,
         const std::optional<std::string>& keyPrefix = std::nullopt,
         SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
+    // A file that cannot be removed is reported in the debug log, its key
+    // prefix masked.
     static void deleteFile(FileNames filename, const std::optional<std::string>& keyPrefix = std::nullopt,
                            SearchPathDirectory dir = SearchPathDirectory::cachesDirectory);
     // Removes every entry of the folder whose name ends with the suffix.

@@ -54,6 +54,11 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"contactInformation":{"firstName":"Amy","contactNumber":"3125550177"}})", true},
         {R"({"billing":{"Address_Line_1":"1200 W Addison St"}})", true},
         {R"({"phoneNumberFieldLabel":"Phone number","zip":"60614","city":"Chicago"})", false},
+        // A lease's installment agreement: its loan's number, made, signed or listed.
+        {R"({"loanNumber":"LN100000001-1-1","salesTax":39.64})", true},
+        {R"({"leaseSequenceNumber":"1","loanNumber":"LN100000001-1-1"})", true},
+        {R"({"contracts":[{"ppoContractDetails":{"status":"P","loan_number":"LN1"}}]})", true},
+        {R"({"leaseSequenceNumber":"1","loanSequenceNumber":2})", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::bodyCarriesSensitiveFields(c.body), c.sensitive) << c.body;
@@ -94,6 +99,8 @@ TEST(SensitiveFields, MasksSensitiveQueryValuesOnly) {
         // the device's position a store search is made at; a typed place stays
         {"https://h/stores?latitude=41.9362&longitude=-87.6481", "https://h/stores?latitude=********&longitude=********"},
         {"https://h/stores?zipCode=60657", "https://h/stores?zipCode=60657"},
+        {"https://h/loan/document?leaseSequenceNumber=1&loanNumber=LN100000001-1-1",
+         "https://h/loan/document?leaseSequenceNumber=1&loanNumber=********"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SensitiveFields::maskedURL(c.url), c.masked) << c.url;

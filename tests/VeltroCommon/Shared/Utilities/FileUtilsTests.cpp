@@ -128,9 +128,10 @@ TEST_F(FileUtilsSharedFolder, DeleteReportsAMissingFile) {
     EXPECT_FALSE(fs::exists(*saved));
     EXPECT_TRUE(log.drain().empty());
 
+    // The key (a loan's number here) is not shown.
     FileUtils::deleteFile(FileNames::loanContractAgreement, "9");
-    EXPECT_EQ(log.drain(),
-              (std::vector<std::string>{"Error Deleting file file://" + saved->string()}));
+    EXPECT_EQ(log.drain(), (std::vector<std::string>{"Error Deleting file file://" + saved->parent_path().string() +
+                                                     "/********loancontractagreements.pdf"}));
 }
 
 TEST_F(FileUtilsSharedFolder, DeleteBySuffix) {
