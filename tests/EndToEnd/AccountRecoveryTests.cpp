@@ -15,7 +15,7 @@
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ResetPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernamePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/System/UserDefaults.hpp"

@@ -3,7 +3,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewModelBuilder.hpp"
-#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Data/Subscribers/SubscriberRepositoryImpl.hpp"

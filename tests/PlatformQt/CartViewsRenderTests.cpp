@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "Platform/UI/RemoteImageLoader.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
@@ -36,7 +37,7 @@ protected:
         const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
         std::filesystem::copy(shipped / "Images", platform::AppContainer::resourcesDirectory() / "Images",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        veltro::ApplicationListRowCells::registerAll();
+        veltro::AppListRowCells::registerAll();
         // The device pictures come from the content server, as the launch sets it up.
         veltro::VeltroImageManager::sharedInstance()->setupImageCache();
     }

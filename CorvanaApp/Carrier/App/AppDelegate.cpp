@@ -15,6 +15,7 @@
 #include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/SurveyManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -23,8 +24,7 @@
 #include "CorvanaApp/Veltro/App/AppIndex/AppSearchIndex.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
-#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Notification/VeltroLocalNotification.hpp"
+#include "CorvanaApp/Carrier/Presentation/Notification/VeltroLocalNotification.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
@@ -353,7 +353,7 @@ void AppDelegate::removeTaskSwitcherView() {
 void AppDelegate::setConfigData(std::function<void()> success) {
     ConfigManager().setConfigData(
         [success = std::move(success)] {
-            EmergencyMessageViewController::showForceUpdateIfNeeded();
+            AppScreenHooks::shared().showForceUpdateIfNeeded();
             if (success) success();
         },
         [](std::shared_ptr<ErrorEntity>) { showDebugMessage("Configuration Download Failed"); },

@@ -1,5 +1,8 @@
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/VeltroScreenHooks.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/Acknowledgements/AcknowledgementViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
@@ -132,6 +135,9 @@ namespace veltro {
 
 void AppStoryboards::registerAll() {
     using platform::Storyboard;
+    // The cells the screens' tables and nibs give out, and what the base asks of the screens.
+    AppListRowCells::registerAll();
+    VeltroScreenHooks::install();
     // The first screen of every start: it signs the device in and hands over to the tabs.
     Storyboard::registerScene(
         "Welcome", "Welcome", [] { return WelcomeViewController::makeScene(); }, true);

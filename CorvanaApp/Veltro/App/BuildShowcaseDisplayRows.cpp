@@ -7,12 +7,13 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowSubTitleItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell13.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/AccountPreferencesBillingViewModel.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowBillingAddressItem.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -221,12 +222,12 @@ private:
 } // namespace
 
 std::shared_ptr<platform::ViewController> BuildShowcaseDisplayRows::makeRowsScreen() {
-    ApplicationListRowCells::registerAll();
+    AppListRowCells::registerAll();
     return std::make_shared<DisplayRowsScreen>();
 }
 
 std::shared_ptr<platform::ViewController> BuildShowcaseDisplayRows::makeViewsScreen() {
-    ApplicationListRowCells::registerAll();
+    AppListRowCells::registerAll();
     return std::make_shared<RowViewsScreen>();
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Veltro/App/VeltroScreenHooks.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -63,6 +64,8 @@ protected:
     }
 
     std::shared_ptr<AppDelegate> launch(BuildKind kind = BuildKind::qa, AppDelegate::LaunchOptions options = {}) {
+        // As the program's start does, the application answers the base's hooks.
+        VeltroScreenHooks::install();
         auto delegate = std::make_shared<AppDelegate>(kind);
         delegate->setOutputIsTerminal([] { return true; });
         AppDelegate::setShared(delegate);

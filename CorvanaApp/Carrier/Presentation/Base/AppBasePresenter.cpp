@@ -7,16 +7,13 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/GuardedTap.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
-#include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
-#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
@@ -72,9 +69,7 @@ void presenterPresentLogin(const std::shared_ptr<platform::ViewController>& host
     if (!host) return;
     auto initial = Utils::getStoryboardInitialViewController("Login");
     if (!initial || initial->children().empty()) return;
-    auto login = std::dynamic_pointer_cast<LoginVC>(initial->children().front());
-    if (!login) return;
-    if (completionBlock) login->setCompletionBlock(std::move(completionBlock));
+    if (!AppScreenHooks::shared().setSignInCompletion(initial->children().front(), std::move(completionBlock))) return;
     host->present(initial, true, [presenter] {
         if (presenter) presenter->setAccountLandingPage();
     });
@@ -256,7 +251,7 @@ void AppBasePresenter::requestAppStoreReview() { platform::StoreReview::requestR
 void AppBasePresenter::indicateLoading(const std::string& message, bool blockUI,
                                        const std::shared_ptr<platform::ViewController>&,
                                        std::function<void()> completionBlock) {
-    if (EmergencyMessageViewController::alreadyShown()) {
+    if (AppScreenHooks::shared().emergencyMessageShown()) {
         if (completionBlock) completionBlock();
         return;
     }
@@ -277,7 +272,7 @@ void AppBasePresenter::convertStatusControllerToTranscient(const std::string& me
     indicateNotLoading([self, message, blockUI, icon, completion] {
         auto screen = self ? self->appBaseViewController() : nullptr;
         auto status = self ? self->statusController() : nullptr;
-        if (!screen || !status || EmergencyMessageViewController::alreadyShown()) {
+        if (!screen || !status || AppScreenHooks::shared().emergencyMessageShown()) {
             // Nothing to confirm over; the work that waits for the confirmation still goes on.
             if (completion) completion();
             return;
@@ -344,19 +339,19 @@ void AppBasePresenter::showMessageAlert(const std::optional<platform::Attributed
 void AppBasePresenter::handleError(const std::shared_ptr<ErrorEntity>& error,
                                    const std::shared_ptr<AppBaseViewController>& viewController, bool popOnCompletion) {
     if (!error) return;
-    ErrorPresenter::make(error, std::nullopt, popOnCompletion)->show(ErrorDisplayType::alert, viewController);
+    AppScreenHooks::shared().showError(error, ErrorDisplayType::alert, viewController, popOnCompletion);
 }
 
 void AppBasePresenter::handleWarning(const std::shared_ptr<ErrorEntity>& error,
                                      const std::shared_ptr<AppBaseViewController>& viewController,
                                      bool popOnCompletion) {
     if (!error) return;
-    ErrorPresenter::make(error, std::nullopt, popOnCompletion)->show(ErrorDisplayType::warning, viewController);
+    AppScreenHooks::shared().showError(error, ErrorDisplayType::warning, viewController, popOnCompletion);
 }
 
 void AppBasePresenter::logError(const std::shared_ptr<ErrorEntity>& error) {
     if (!error) return;
-    ErrorPresenter::make(error)->show(ErrorDisplayType::log, nullptr);
+    AppScreenHooks::shared().showError(error, ErrorDisplayType::log, nullptr);
 }
 
 void AppBasePresenter::showLoginTerminationDialog() {
@@ -428,7 +423,7 @@ void AppBasePresenter::launchLogin(bool isModal, std::function<void()> completio
             return;
         }
         if (!isModal) {
-            ActionHandler::showLogin(nullptr, screen, std::nullopt, completionBlock);
+            AppScreenHooks::shared().showLogin(screen, completionBlock);
             return;
         }
         presenterPresentLogin(screen, self, completionBlock);

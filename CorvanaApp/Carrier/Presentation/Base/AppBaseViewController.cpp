@@ -4,22 +4,14 @@
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/GuardedTap.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
-#include "CorvanaApp/Veltro/Presentation/Campaign/CampaignViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
-#include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/OverflowMenu.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -85,7 +77,7 @@ void AppBaseViewController::viewDidLoad() {
     veltroui::BaseViewController::viewDidLoad();
     auto presenter = appBasePresenter();
     if (presenter && presenter->isFeatureNotSupported()) {
-        EmergencyMessageViewController::showFeatureNotSupported(self());
+        AppScreenHooks::shared().showFeatureNotSupported(self());
         return;
     }
     if (presenter) {
@@ -108,7 +100,7 @@ void AppBaseViewController::viewWillAppear(bool animated) {
         presenter->setStatusController(std::make_shared<veltroui::StatusController>());
     }
     if (stateDelegate_) stateDelegate_->viewWillAppear();
-    if (presenter && !isUIViewControllerPresentedAsModal() && !dynamic_cast<LoginVC*>(this)) {
+    if (presenter && !isUIViewControllerPresentedAsModal() && !AppScreenHooks::shared().isSignInScreen(*this)) {
         presenter->addGlobalIcons();
     }
     checkLocationSDKStatus();
@@ -120,7 +112,7 @@ void AppBaseViewController::viewDidAppear(bool animated) {
     reportAnalytics();
     if (stateDelegate_) stateDelegate_->viewDidAppear();
     auto presenter = appBasePresenter();
-    if (presenter && !dynamic_cast<LoginVC*>(this)) {
+    if (presenter && !AppScreenHooks::shared().isSignInScreen(*this)) {
         presenter->onAppear();
         presenter->getCampaignContent();
     }
@@ -324,7 +316,7 @@ void AppBaseViewController::createOverflowIcon(bool isChatEligible, std::optiona
     }
 
     rizirara::ChatInteractorImpl chat;
-    if (chat.isChatSessionAlive() && !dynamic_cast<ChatViewController*>(this)) {
+    if (chat.isChatSessionAlive() && !AppScreenHooks::shared().isChatScreen(*this)) {
         auto live = createNavigationBarButtons(chat.chatIcon(), weakAction(&AppBaseViewController::openChatViewController));
         label(live, "Accessibility.NavBarChatIcon.Lbl", "Accessibility.NavBarChatIcon.Value", "navBar.chat");
         items.push_back(live);
@@ -342,7 +334,8 @@ void AppBaseViewController::openChatViewController() {
         GuardedTap::run(self(), "openChat", [weak = std::weak_ptr<AppBaseViewController>(self())](GuardedTap::Done done) {
             auto screen = weak.lock();
             auto initial = Utils::getStoryboardInitialViewController("Chat");
-            if (auto chat = std::dynamic_pointer_cast<ChatViewController>(initial)) {
+            auto chat = std::dynamic_pointer_cast<AppBaseViewController>(initial);
+            if (chat && AppScreenHooks::shared().isChatScreen(*chat)) {
                 if (auto presenter = chat->appBasePresenter()) {
                     const std::string action = "Chat : Return to Chat - Icon";
                     presenter->trackAction(
@@ -372,7 +365,8 @@ namespace {
 // A person's click on a server row that opens nothing: they are told that
 // what they asked for cannot open now, rather than left with no answer.
 void showUnavailable(const std::shared_ptr<AppBaseViewController>& screen) {
-    ErrorPresenter::make(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL))->show(ErrorDisplayType::alert, screen);
+    AppScreenHooks::shared().showError(std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL),
+                                       ErrorDisplayType::alert, screen);
 }
 
 } // namespace
@@ -385,7 +379,7 @@ void AppBaseViewController::runServerRow(const std::string& id, ServerRowHandler
             auto screen = weak.lock();
             if (!screen || !row) return done();
             if (first && first(*screen, row)) return done();
-            if (!ActionHandler::execute(row, screen)) showUnavailable(screen);
+            if (!AppScreenHooks::shared().runAction(row, screen)) showUnavailable(screen);
             // A push the action asked for happens on the next main-queue turn.
             platform::DispatchQueue::main()->async(done);
         },
@@ -402,7 +396,8 @@ void AppBaseViewController::openChatSurvey(std::optional<std::string> reasonCode
         auto screen = weak.lock();
         if (!screen) return done();
         if (rizirara::ChatInteractorImpl().isChatSessionAlive()) {
-            if (auto chat = std::dynamic_pointer_cast<ChatViewController>(Utils::getStoryboardInitialViewController("Chat"))) {
+            auto chat = Utils::getStoryboardInitialViewController("Chat");
+            if (chat && AppScreenHooks::shared().isChatScreen(*chat)) {
                 if (auto navigation = screen->navigationController()) navigation->pushViewController(chat, true);
                 return done();
             }
@@ -412,10 +407,8 @@ void AppBaseViewController::openChatSurvey(std::optional<std::string> reasonCode
             if (!reasonCode || row->actionURI != std::string(VeltroIdentifiers::ActionItemIdentifiers::SupportTab::CHAT)) {
                 return false;
             }
-            auto survey = std::dynamic_pointer_cast<ChatSurveyViewController>(
-                Utils::getStoryboardInitialViewController("ChatSurvey"));
-            if (!survey) return false;
-            survey->setSelectedReasonId(reasonCode);
+            auto survey = Utils::getStoryboardInitialViewController("ChatSurvey");
+            if (!survey || !AppScreenHooks::shared().setChatSurveyReason(survey, reasonCode)) return false;
             if (auto navigation = shown.navigationController()) navigation->pushViewController(survey, true);
             return true;
         };
@@ -434,8 +427,7 @@ void AppBaseViewController::openCart() {
 }
 
 void AppBaseViewController::displayBottomSheet() {
-    auto sheet = std::dynamic_pointer_cast<BottomSheetViewController>(
-        Utils::getStoryboardInitialViewController("BottomSheet"));
+    auto sheet = Utils::getStoryboardInitialViewController("BottomSheet");
     if (!sheet) return;
     sheet->setModalPresentationStyle(ModalPresentationStyle::overCurrentContext);
     present(sheet, true);
@@ -444,10 +436,10 @@ void AppBaseViewController::displayBottomSheet() {
 void AppBaseViewController::showCampaignScreen(const std::shared_ptr<rizirara::CampaignContentEntity>& campaignContent) {
     if (!campaignContent || dynamic_cast<CampaignMarker*>(this)) return;
     if (!Utils::showCampaign(campaignContent->components.key)) return;
-    auto campaign = std::dynamic_pointer_cast<CampaignViewController>(Utils::getStoryboardInitialViewController("Campaign"));
+    auto campaign = Utils::getStoryboardInitialViewController("Campaign");
     if (!campaign) return;
     campaign->setHidesBottomBarWhenPushed(true);
-    campaign->setAemContent(campaignContent);
+    if (!AppScreenHooks::shared().setCampaignContent(campaign, campaignContent)) return;
     if (!isUIViewControllerPresentedAsModal()) present(campaign, true);
 }
 
@@ -466,7 +458,7 @@ void AppBaseViewController::checkLocationSDKStatus() {
     if (!preference) return;
     rizirara::UserPreferenceInteractorImpl().saveUserLocationPreference(
         preference, [] {}, [](std::shared_ptr<ErrorEntity> error) {
-            ErrorPresenter::make(std::move(error))->show(ErrorDisplayType::log, nullptr);
+            AppScreenHooks::shared().showError(std::move(error), ErrorDisplayType::log, nullptr);
         });
 }
 
@@ -495,6 +487,6 @@ void AppBaseViewController::ShowOverflowMenu() { showMenu(true); }
 
 void AppBaseViewController::showNonLoginOverflowMenu() { showMenu(false); }
 
-void AppBaseViewController::showMenu(bool withLogin) { OverflowMenu::show(self(), withLogin); }
+void AppBaseViewController::showMenu(bool withLogin) { AppScreenHooks::shared().showOverflowMenu(self(), withLogin); }
 
 } // namespace veltro

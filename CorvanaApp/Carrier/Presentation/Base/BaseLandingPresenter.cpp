@@ -1,6 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/Base/BaseLandingPresenter.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 
 namespace veltro {
 
@@ -11,12 +11,7 @@ void BaseLandingPresenter::handleError(const std::shared_ptr<ErrorEntity>& error
         showRefreshView(&AppBasePresenter::presentScene);
         return;
     }
-    auto errorPresenter = ErrorPresenter::make(error);
-    if (errorPresenter->isAuthError()) {
-        errorPresenter->show(ErrorDisplayType::log, viewController);
-    } else if (errorPresenter->isMaintenanceError()) {
-        errorPresenter->showMaintenance();
-    } else {
+    if (!AppScreenHooks::shared().showSessionOrMaintenanceError(error, viewController)) {
         showRefreshView(&AppBasePresenter::presentScene);
     }
 }

@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/SingleSelectLRTVM.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectCell.hpp"
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell02.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell06.hpp"
@@ -7,7 +9,6 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/TableViewCells/SelectPaymentTableViewCell.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Cells/ListRowSpacer01TableViewCell.hpp"
@@ -28,7 +29,7 @@ bool singleSelectCellIsOneOf(const platform::TableViewCell& cell) {
 bool SingleSelectLRTVM::isSelectSupported(const platform::TableViewCell& cell) {
     return singleSelectCellIsOneOf<veltroui::ListRowTableViewCell01, veltroui::ListRowTableViewCell09,
                                    ListRowTableViewCell02, ListRowTableViewCell06, ListRowTableViewCell13,
-                                   ListRowThreeLabelTableViewCell, SelectPaymentTableViewCell>(cell);
+                                   ListRowThreeLabelTableViewCell, SingleSelectCell>(cell);
 }
 
 bool SingleSelectLRTVM::isSelectIgnored(const platform::TableViewCell& cell) {

@@ -4,11 +4,11 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -212,7 +212,7 @@ bool DeepLinkHandler::handleActionURI(const std::string& actionURI) {
     if (actionURI == kLoginActionURI) {
         auto top = getTopVC(tabs);
         if (!top) return false;
-        ActionHandler::showLogin(nullptr, top, true);
+        AppScreenHooks::shared().showLogin(top, {}, true);
         return true;
     }
     if (fromRawValue<LoginHelp>(actionURI)) return checkLoginHelper(actionURI, tabs);
@@ -289,16 +289,16 @@ void DeepLinkHandler::handleAEMRowItem(const std::string& actionURI,
             auto screen = weakScreen.lock();
             if (!row || !screen) return;
             if (isLink) row->actionURI = actionURI;
-            ActionHandler::execute(row, screen);
+            AppScreenHooks::shared().runAction(row, screen);
         },
         [weakScreen, actionURI] {
             auto screen = weakScreen.lock();
             if (!screen) return;
-            ActionHandler::execute(veltroui::ListRowItem::make({.id = actionURI,
-                                                                .action = rizirara::Action::NAV,
-                                                                .actionURI = actionURI,
-                                                                .type = getAuthType(actionURI)}),
-                                   screen);
+            AppScreenHooks::shared().runAction(veltroui::ListRowItem::make({.id = actionURI,
+                                                                            .action = rizirara::Action::NAV,
+                                                                            .actionURI = actionURI,
+                                                                            .type = getAuthType(actionURI)}),
+                                               screen);
         });
 }
 

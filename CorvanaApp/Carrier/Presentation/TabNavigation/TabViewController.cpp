@@ -1,9 +1,8 @@
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 
-#include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabLandingViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/TabDefiner.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabDefiner.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 
@@ -47,8 +46,7 @@ std::shared_ptr<platform::ViewController> TabViewController::makeTab(const TabDe
 
 std::shared_ptr<platform::NavigationController> TabViewController::wrap(
     const std::shared_ptr<platform::ViewController>& root) {
-    if (std::dynamic_pointer_cast<BillingLandingViewController>(root)) return BillingTabNavigationController::make(root);
-    return platform::NavigationController::make(root);
+    return AppScreenHooks::shared().makeTabNavigation(root);
 }
 
 void TabViewController::resetAllControllers() {

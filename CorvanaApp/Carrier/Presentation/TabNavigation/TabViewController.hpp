@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabsViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabsViewController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 
 #include <functional>

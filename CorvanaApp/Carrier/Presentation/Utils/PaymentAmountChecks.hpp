@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CorvanaApp/Veltro/Presentation/Billing/AmountType.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/AmountType.hpp"
 #include "Rizirara/Domain/Payment/Entities/CardType.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentType.hpp"
 

@@ -3,13 +3,13 @@
 #include "Authentication/OAuthInteractor.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsDataManager.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/AppScreenHooks.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabs.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -112,7 +112,7 @@ void XRKNotificationManager::callActionHandler(const std::shared_ptr<veltroui::L
     if (item && item->actionURI) AnalyticsDataManager::sharedInstance().trackDeepLink(*item->actionURI);
     auto top = getTopViewController();
     if (!top) return;
-    platform::DispatchQueue::main()->async([item, top] { ActionHandler::execute(item, top); });
+    platform::DispatchQueue::main()->async([item, top] { AppScreenHooks::shared().runAction(item, top); });
 }
 
 std::shared_ptr<platform::ViewController> XRKNotificationManager::getTopViewController() {

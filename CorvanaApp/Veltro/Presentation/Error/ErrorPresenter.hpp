@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
-#include "CorvanaApp/Veltro/Presentation/Error/ErrorDisplayType.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ErrorDisplayType.hpp"
 #include "CorvanaApp/Veltro/Presentation/Error/ErrorViewEntity.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/EditAction.hpp"
 #include "Platform/UI/TextFieldDelegate.hpp"

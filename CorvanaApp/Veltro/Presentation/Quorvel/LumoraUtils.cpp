@@ -1,7 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Quorvel/LumoraUtils.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Rizirara/Domain/Care/CareContentInteractor.hpp"
 #include "Rizirara/Domain/Care/Entities/ATSTExclusionsEntity.hpp"
 #include "Rizirara/Domain/Sales/Quorvel/QuorvelInteractor.hpp"

@@ -6,7 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/CallToAction/CallToActionBanner.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/ShopLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"

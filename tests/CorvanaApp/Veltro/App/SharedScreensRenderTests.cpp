@@ -4,7 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/CarrierAlertView/ListRowAlertViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscribersViewController.hpp"
-#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/TermsAndConditions/TermsAndConditionsViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentHistoryTableViewCellStyle.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/PaymentHistoryTableViewCellStyle.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/PlansAndServices/PlansAndServicesViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Error/ErrorDisplayType.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ErrorDisplayType.hpp"
 #include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationController.hpp"

@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
@@ -678,7 +679,7 @@ TEST_F(BasePresenterTest, EveryRegisteredStoryboardAndNibMakesItsScreenAndAMissi
         EXPECT_TRUE(Utils::getStoryboardInitialViewController(name)) << name;
     }
     veltroui::VeltroUIUtils::getViewFromNib("");  // the kit registers its nibs on first use
-    ApplicationListRowCells::registerAll();
+    AppListRowCells::registerAll();
     const auto nibs = platform::Nib::names();
     EXPECT_NE(std::find(nibs.begin(), nibs.end(), TwoButtonsTableViewCell::kNibName), nibs.end())
         << "the application's cells are walked as well as the kit's";

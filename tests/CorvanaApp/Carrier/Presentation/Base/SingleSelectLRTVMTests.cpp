@@ -10,6 +10,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTextFieldItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowTextField01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -61,7 +62,7 @@ struct ChoiceTable {
     explicit ChoiceTable(double height = 0) {
         ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
             [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
-        ApplicationListRowCells::registerAll();
+        AppListRowCells::registerAll();
         InputListRowCells::registerAll();
         table->setFrame({0, 0, 375, height});
         manager->setTableView(table);

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowAlertViewItem.hpp"
-#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/ABTestEntity.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingPresenter.hpp"

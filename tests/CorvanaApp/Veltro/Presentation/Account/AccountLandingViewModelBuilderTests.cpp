@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Account/AccountLandingViewModelBuilder.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/ActionListItemRow.hpp"
 #include "Rizirara/Domain/Accounts/UpgradeEligibility/UpgradeEligibilityEntity.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"

@@ -1,7 +1,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell12.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowBillingAddressItem.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"

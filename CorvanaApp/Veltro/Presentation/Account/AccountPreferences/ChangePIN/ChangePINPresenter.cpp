@@ -34,7 +34,7 @@ bool isRefusedPin(const std::shared_ptr<ErrorEntity>& error) {
     if (!error || !error->code) return false;
     return *error->code == rawValue(CodeConstants::VALIDATION_EXCEPTION) || *error->code == "400";
 }
-std::optional<std::string> textOf(const std::shared_ptr<ValidatingField>& field) {
+std::optional<std::string> pinTextOf(const std::shared_ptr<ValidatingField>& field) {
     return field ? std::optional(field->text()) : std::nullopt;
 }
 bool validField(const std::shared_ptr<ValidatingField>& field) { return field && field->isValid(); }
@@ -77,10 +77,10 @@ void ChangePINPresenter::presentScene() {
 
 void ChangePINPresenter::carrierTextFieldChanged(platform::TextField&) {
     if (!saveButton_) return;
-    const auto newPin = textOf(newpinTextField_);
-    const auto confirmation = textOf(confirmPintextField_);
+    const auto newPin = pinTextOf(newpinTextField_);
+    const auto confirmation = pinTextOf(confirmPintextField_);
     if (validField(oldPinTextField_) && validField(newpinTextField_) && validField(confirmPintextField_)) {
-        saveButton_->setEnabled(newPin == confirmation && newPin != textOf(oldPinTextField_));
+        saveButton_->setEnabled(newPin == confirmation && newPin != pinTextOf(oldPinTextField_));
         return;
     }
     saveButton_->setEnabled((!oldPinTextField_ || oldPinTextField_->isValid()) && validField(newpinTextField_) &&
@@ -88,8 +88,8 @@ void ChangePINPresenter::carrierTextFieldChanged(platform::TextField&) {
 }
 
 void ChangePINPresenter::carrierTextFieldDidEndEditing(platform::TextField&) {
-    const auto newPin = textOf(newpinTextField_);
-    const auto current = textOf(oldPinTextField_);
+    const auto newPin = pinTextOf(newpinTextField_);
+    const auto current = pinTextOf(oldPinTextField_);
     if (auto row = newpinTextField_ ? newpinTextField_->parentView() : nullptr) {
         if (newPin && current && newPin == current && !newPin->empty()) {
             row->showError(getLocalizedString("SamePIN.AlertMessage"));
@@ -117,8 +117,8 @@ void ChangePINPresenter::carrierTextFieldShouldReturn(platform::TextField& textF
 }
 
 void ChangePINPresenter::saveClicked() {
-    const std::string currentPin = textOf(oldPinTextField_).value_or("");
-    const std::string newPin = textOf(newpinTextField_).value_or("");
+    const std::string currentPin = pinTextOf(oldPinTextField_).value_or("");
+    const std::string newPin = pinTextOf(newpinTextField_).value_or("");
     std::weak_ptr<ChangePINPresenter> weak = std::static_pointer_cast<ChangePINPresenter>(appBaseWeak().lock());
     runGuardedTap(
         kPinSaveTap,

@@ -4,7 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressCheck.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AddressErrorAnalytics.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/AccountPreferencesBillingViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/EditBillingAddress/EditBillingAddressViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryRequests.hpp"

@@ -12,7 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityQuestion/SecurityQstnViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SecurityTextMessage.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/RecoveryRequests.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"

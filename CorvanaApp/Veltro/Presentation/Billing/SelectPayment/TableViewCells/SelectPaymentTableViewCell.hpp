@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvanaApp/Carrier/Presentation/Base/SingleSelectCell.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell.hpp"
 
 #include <memory>
@@ -18,7 +19,7 @@ namespace veltro {
 // name, brand image, number line and expiry line, with the check mark when
 // the row is the chosen one. It shows only what its select-payment item
 // carries; a reused cell keeps nothing of an earlier row.
-class SelectPaymentTableViewCell : public veltroui::ListRowTableViewCell {
+class SelectPaymentTableViewCell : public veltroui::ListRowTableViewCell, public SingleSelectCell {
 public:
     static constexpr const char* kNibName = "SelectPaymentTableViewCell";
 

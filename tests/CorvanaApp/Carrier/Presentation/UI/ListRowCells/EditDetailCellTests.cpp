@@ -2,8 +2,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowTableViewCell12.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/AccountPreferencesBillingViewModel.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowBillingAddressItem.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/UIDriver.hpp"

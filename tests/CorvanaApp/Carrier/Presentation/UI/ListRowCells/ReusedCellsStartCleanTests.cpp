@@ -15,6 +15,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/TwoButtonsDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Subscribers/SubscriberTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
@@ -33,11 +34,11 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/LabelCells/ListRowThreeLabelTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/ListRowView08.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/Views/SwitcherView.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/AccountPreferencesBillingViewModel.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/AccountPreferencesBillingViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/ListRowBillingAddressItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowBillingAddressItem.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, ReusedCellsStartClean, ::testing::ValuesIn(kReus
 
 TEST(ReusedCellsStartCleanTest, AReusedChoiceButtonLosesItsTitleAndSelectedLook) {
     auto loop = platform::TestRunLoop::install();
-    ApplicationListRowCells::registerAll();
+    AppListRowCells::registerAll();
     auto cell = std::dynamic_pointer_cast<ButtonCollectionViewCell>(platform::Nib::firstView(ButtonCollectionViewCell::kNibName));
     ASSERT_TRUE(cell);
     cell->titleLabel()->setText("Tue, Jun 4");
@@ -287,8 +288,8 @@ TEST(ReusedCellsStartCleanTest, AReusedChoiceButtonLosesItsTitleAndSelectedLook)
 // Every nib name the application registers gives a woken view of its class.
 TEST(ApplicationNibsTest, EveryRegisteredNameMakesItsView) {
     auto loop = platform::TestRunLoop::install();
-    ApplicationListRowCells::registerAll();
-    ApplicationListRowCells::registerAll();
+    AppListRowCells::registerAll();
+    AppListRowCells::registerAll();
     const std::map<std::string, std::function<bool(const platform::View&)>> kinds{
         {ListRowTableViewCell02::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell02*>(&v); }},
         {ListRowTableViewCell03::kNibName, [](auto& v) { return dynamic_cast<const ListRowTableViewCell03*>(&v); }},

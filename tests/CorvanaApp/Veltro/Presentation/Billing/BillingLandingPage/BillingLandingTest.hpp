@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
-#include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/PlaceholderScreen.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
-#include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"

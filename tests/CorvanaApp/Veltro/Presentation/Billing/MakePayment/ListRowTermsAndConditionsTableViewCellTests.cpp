@@ -6,6 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/ListRowTermsAndConditionsTableViewCell.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -16,7 +17,7 @@ using veltro::ListRowTermsAndConditionsItem;
 using veltro::ListRowTermsAndConditionsTableViewCell;
 
 std::shared_ptr<ListRowTermsAndConditionsTableViewCell> loadTermsCell() {
-    veltro::ApplicationListRowCells::registerAll();
+    veltro::AppListRowCells::registerAll();
     auto view = veltro::Utils::getViewFromNib(ListRowTermsAndConditionsTableViewCell::kNibName);
     auto cell = std::dynamic_pointer_cast<ListRowTermsAndConditionsTableViewCell>(view);
     if (cell) cell->awakeFromNib();

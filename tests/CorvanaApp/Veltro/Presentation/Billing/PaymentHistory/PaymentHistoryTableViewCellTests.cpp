@@ -7,6 +7,7 @@
 
 #include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow31DetailItem.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/PaymentActivityTVM.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentHistory/TableViewCell/PaymentHistoryTableViewCell.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
@@ -36,6 +37,7 @@ struct PaymentTable {
     PaymentTable() {
         ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
             [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
+        AppListRowCells::registerAll();
         manager->setTableView(table);
         manager->registerTableViewCell();
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PhoneSpecsView.hpp"
@@ -39,6 +40,7 @@ struct PhoneTable {
     PhoneTable() {
         ornamentable::FontDefinerProvider::sharedInstance()->registerProvider(
             [](ornamentable::FontStyle style) { return std::make_shared<veltroui::FontStyles>(style); });
+        AppListRowCells::registerAll();
         manager->setTableView(table);
         manager->registerTableViewCell();
     }

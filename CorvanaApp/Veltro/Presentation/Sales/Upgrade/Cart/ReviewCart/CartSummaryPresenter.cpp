@@ -10,7 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewManager.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/AlertController.hpp"

@@ -8,6 +8,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRow30DetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowCircleDetailItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRow30TableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/TableViewCell/ListRowCircleViewLabel01Cell.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -49,7 +50,7 @@ class BillingDotCellsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loop = platform::TestRunLoop::install();
-        veltro::ApplicationListRowCells::registerAll();
+        veltro::AppListRowCells::registerAll();
     }
     template <typename Cell>
     std::shared_ptr<Cell> cellOf(const veltroui::ListRowCell& identifier) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
@@ -33,7 +34,7 @@ using veltro::DeviceCell;
 using veltro::DeviceCellItem;
 
 std::shared_ptr<DeviceCell> loadedCell() {
-    veltro::ApplicationListRowCells::registerAll();
+    veltro::AppListRowCells::registerAll();
     return std::dynamic_pointer_cast<DeviceCell>(veltro::Utils::getViewFromNib(DeviceCell::kNibName));
 }
 
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(DeviceCellTest, TheItemNamesTheDeviceCellAndHoldsThePicturesFullAddress) {
-    veltro::ApplicationListRowCells::registerAll();
+    veltro::AppListRowCells::registerAll();
     Taps taps;
     auto item = DeviceCellItem::make(row(taps));
     EXPECT_EQ(item->cellTemplate(), veltroui::ListRowCellIdentifier::DEVICE_CELL.identifier);

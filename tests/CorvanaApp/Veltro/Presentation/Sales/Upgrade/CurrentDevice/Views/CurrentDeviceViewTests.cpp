@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceItem.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/CurrentDevice/Views/CurrentDeviceView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -22,7 +23,7 @@ using veltro::CurrentDeviceItem;
 using veltro::CurrentDeviceView;
 
 std::shared_ptr<CurrentDeviceView> loadedCell() {
-    veltro::ApplicationListRowCells::registerAll();
+    veltro::AppListRowCells::registerAll();
     return std::dynamic_pointer_cast<CurrentDeviceView>(platform::Nib::firstView(CurrentDeviceView::kNibName));
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Veltro/App/AppListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -35,7 +36,7 @@ const CartSummaryView::Titles kTitles{.dueMonthly = "Due monthly",
                                       .monthsSevenToEighteen = "Months 7-18"};
 
 std::shared_ptr<CartSummaryView> loadedBox() {
-    veltro::ApplicationListRowCells::registerAll();
+    veltro::AppListRowCells::registerAll();
     return std::dynamic_pointer_cast<CartSummaryView>(veltro::Utils::getViewFromNib(CartSummaryView::kNibName));
 }
 

@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/TabDefiner.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabDefiner.hpp"
 
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabs.hpp"
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/TabDefiner.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabDefiner.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {

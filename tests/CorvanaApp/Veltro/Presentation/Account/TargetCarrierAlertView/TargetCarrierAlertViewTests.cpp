@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "CorvanaApp/Carrier/Presentation/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/TargetCarrierAlertView/TargetCarrierAlertView.hpp"
 #include "CorvanaApp/Veltro/Domain/ABTesting/Entities/CTAComponent.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabs.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/CoreTabs.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/CoreTabs.hpp"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/TabDescriptor.hpp"
+#include "CorvanaApp/Carrier/Presentation/TabNavigation/TabDescriptor.hpp"
 
 #include <vector>
 

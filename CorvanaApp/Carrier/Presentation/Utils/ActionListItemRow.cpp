@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/Account/ActionListItemRow.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/ActionListItemRow.hpp"
 
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "CorvanaApp/Carrier/Presentation/TabNavigation/BillingTabNavigationController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

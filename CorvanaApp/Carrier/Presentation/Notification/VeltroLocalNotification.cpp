@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/Notification/VeltroLocalNotification.hpp"
+#include "CorvanaApp/Carrier/Presentation/Notification/VeltroLocalNotification.hpp"
 
 #include "Platform/UI/UserNotificationCenter.hpp"
 

@@ -1,4 +1,4 @@
-#include "CorvanaApp/Veltro/Presentation/TabNavigation/NavbarBrandImageProvider.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/NavbarBrandImageProvider.hpp"
 
 #include "VeltroCommon/Shared/Constants/GlobalConstants.hpp"
 

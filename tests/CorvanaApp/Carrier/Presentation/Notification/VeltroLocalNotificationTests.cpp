@@ -1,7 +1,7 @@
-#include "CorvanaApp/Veltro/Presentation/Notification/VeltroLocalNotification.hpp"
+#include "CorvanaApp/Carrier/Presentation/Notification/VeltroLocalNotification.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/XRK/XRKNotificationManager.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/VeltroIdentifiers.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
 #include "Platform/UI/UIDriver.hpp"

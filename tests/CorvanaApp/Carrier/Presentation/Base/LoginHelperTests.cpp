@@ -11,7 +11,7 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotPassword/ForgotPasswordVC.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/ForgotUsername/ForgotUsernameViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Login/LoginHelper.hpp"
+#include "CorvanaApp/Carrier/Presentation/Base/LoginHelper.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
