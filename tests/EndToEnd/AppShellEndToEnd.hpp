@@ -133,12 +133,12 @@ protected:
     // The landing screen's profile icon, then the menu's action of that title.
     void chooseFromTheMenu(const std::shared_ptr<platform::ViewController>& landing, const std::string& titleKey) {
         using platform::UIDriver;
-        std::shared_ptr<platform::BarButtonItem> icon;
-        waitFor([&] {
-            const auto& items = landing->navigationItem().rightBarButtonItems();
-            icon = items.empty() ? nullptr : items.front();
-            return static_cast<bool>(icon);
-        });
+        waitFor([&] { return !landing->navigationItem().rightBarButtonItems().empty(); });
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // The icon shown now: answers the wait let in may have set the bar again.
+        const auto& items = landing->navigationItem().rightBarButtonItems();
+        ASSERT_FALSE(items.empty());
+        const auto icon = items.front();
         const auto tapped = UIDriver::tapBarButton(icon, landing);
         ASSERT_TRUE(tapped) << tapped.reason();
         loop_->runUntilIdle();

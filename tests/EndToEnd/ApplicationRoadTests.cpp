@@ -1,4 +1,5 @@
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <algorithm>
 #include <fstream>

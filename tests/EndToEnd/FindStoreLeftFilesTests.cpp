@@ -1,4 +1,5 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
+#include "tests/support/TestPaths.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/System/AppContainer.hpp"

@@ -1,4 +1,5 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
+#include "tests/support/TestPaths.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperiencePresenter.hpp"

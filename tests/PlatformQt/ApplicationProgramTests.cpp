@@ -2,6 +2,7 @@
 // outline after each step, its text mode answered from standard input, its
 // arguments, and one running instance taking the link of a second start.
 #include "ChildProgram.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // through the program's entry against the Sandbox, with a grab of each step in
 // the build folder (renderer/application-*.png).
 #include "QtRenderTestSupport.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "tests/EndToEnd/SandboxEndToEnd.hpp"
 

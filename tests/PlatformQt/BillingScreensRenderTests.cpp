@@ -1,4 +1,5 @@
 #include "PdfDocuments.hpp"
+#include "tests/support/TestPaths.hpp"
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"

@@ -2,6 +2,7 @@
 // lines): the owner's page with every line's card, and the device user's
 // express-pay card, grabbed into the build folder (renderer/dashboard-*.png).
 #include "QtRenderTestSupport.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
 

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"

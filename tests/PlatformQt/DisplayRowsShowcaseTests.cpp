@@ -1,4 +1,5 @@
 #include "QtRenderTestSupport.hpp"
+#include "tests/support/TestPaths.hpp"
 #include "QtTestApplication.hpp"
 
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"

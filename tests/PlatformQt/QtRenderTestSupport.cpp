@@ -1,4 +1,5 @@
 #include "QtRenderTestSupport.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"

@@ -1,4 +1,5 @@
 #include "QtRenderTestSupport.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "Ornamentable/DynamicTypeManager.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/QuickPay/QuickPayInfo.hpp"

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"

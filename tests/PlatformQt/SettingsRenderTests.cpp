@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"

@@ -1,4 +1,5 @@
 #include "ScreenRenderTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"

@@ -1,4 +1,5 @@
 #include "tests/PlatformQt/QtTestApplication.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/UI/PickerController/PickerController.hpp"
 #include "CorvanaApp/Veltro/App/BuildShowcase.hpp"

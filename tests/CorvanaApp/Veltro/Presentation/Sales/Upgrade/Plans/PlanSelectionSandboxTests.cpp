@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.hpp"
 
 #include <filesystem>
 #include <fstream>
