@@ -274,7 +274,12 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
 
     const int signings = sandbox_->requestCount("POST", contractBase() + "/loan");
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Agree")).ok()) << UIDriver::lastResult().reason();
-    waitForText(getLocalizedString("Installment.Agreement.Accepted.Title"));
+    // The confirmation follows the signing's answer on the application's clock:
+    // the wait lets that clock run as a person's wait would.
+    const auto accepted = getLocalizedString("Installment.Agreement.Accepted.Title");
+    for (int turn = 0; turn < 80 && !step([&] { return shows(accepted); }); ++turn) {
+    }
+    ASSERT_TRUE(shows(accepted)) << "no confirmation after the signing";
     EXPECT_EQ(sandbox_->requestCount("POST", contractBase() + "/loan"), signings + 1);
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Ok")).ok()) << UIDriver::lastResult().reason();
     loop_->runUntilIdle();
