@@ -58,10 +58,11 @@ void ZuvaInstallmentAgreementPresenter::presentScene() {
     callAPI(false);
 }
 
+// The contract and the loan shown stay held until the new answers replace
+// them: the page keeps its rows while it loads again (back from the document
+// viewer, say), and an Agree tapped meanwhile signs the loan the page shows.
 void ZuvaInstallmentAgreementPresenter::reset() {
     errorEntity_.reset();
-    subscriptionContractEntity_.reset();
-    loanContractEntity_.reset();
 }
 
 void ZuvaInstallmentAgreementPresenter::callAPI(bool confirmation) {
@@ -153,6 +154,10 @@ void ZuvaInstallmentAgreementPresenter::agreeTapped() {
                 [weak, done](bool) {
                     auto presenter = weak.lock();
                     if (!presenter) return done();
+                    // A load still on its way (the page's own, after the document
+                    // viewer) must not put the signed agreement back in place of
+                    // its confirmation, with Agree offered again.
+                    presenter->beginLoadPass();
                     presenter->indicateNotLoading([weak, done] {
                         if (auto shown = weak.lock()) {
                             shown->reportInstallmentAgreementConfirmationAnalytics();

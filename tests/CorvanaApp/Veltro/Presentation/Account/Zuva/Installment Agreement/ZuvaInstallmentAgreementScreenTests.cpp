@@ -182,6 +182,23 @@ TEST_F(InstallmentAgreementScreen, TheTermsOpenTheLoansDocumentAndTheAgreementRe
     EXPECT_TRUE(shows("Agree"));
 }
 
+// Back from the document, the page loads again. Agree tapped before those
+// answers come signs the loan shown, and answers that come after the signing
+// leave its confirmation in place.
+TEST_F(InstallmentAgreementScreen, AgreeWhileThePageLoadsAgainSignsTheShownLoanAndKeepsItsConfirmation) {
+    open();
+    tapTerms();
+    selectedStack()->popToViewController(screen, false);
+    ASSERT_TRUE(agreeButton());
+    ASSERT_TRUE(UIDriver::tapButton(agreeButton()).ok()) << UIDriver::lastResult().reason();
+    ASSERT_EQ(answers->signed_.size(), 1u) << "the loan shown is signed";
+    EXPECT_EQ(answers->signed_[0], (std::pair<std::string, int>{"LN-7", 1}));
+
+    answerSigning(true);
+    EXPECT_TRUE(shows("Agreement accepted"));
+    EXPECT_FALSE(shows("Agree")) << "the late load put the agreement back";
+}
+
 // A document that cannot be had is an alert; the agreement stays.
 TEST_F(InstallmentAgreementScreen, ADocumentThatCannotBeHadLeavesTheAgreement) {
     answers->documentError = std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL);
