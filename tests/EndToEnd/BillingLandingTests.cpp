@@ -17,6 +17,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingLandingPage/BillingLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -125,6 +126,14 @@ TEST_F(BillingLandingEndToEnd, TheBillingTabShowsTheBillCardTheCallToActionAndTh
     EXPECT_TRUE(UIDriver::findText(window_, "Set up automatic payment"));
     EXPECT_EQ(landing_->tableViewManager()->tableView()->numberOfSections(), 2);
     EXPECT_EQ(stack_->topViewController(), landing_) << "no express payment for the owner";
+}
+
+// The call to action of the Sandbox's Billing tab ("Your bill is ready")
+// names the one-time payment, which a tap on it opens.
+TEST_F(BillingLandingEndToEnd, TheBillsCallToActionOpensTheOneTimePayment) {
+    ASSERT_TRUE(UIDriver::waitForText(window_, "Your bill is ready", 5));
+    ASSERT_TRUE(UIDriver::tapText(window_, "Your bill is ready").ok()) << UIDriver::lastResult().reason();
+    waitFor([&] { return static_cast<bool>(std::dynamic_pointer_cast<MakePaymentViewController>(stack_->topViewController())); });
 }
 
 // A single stored card that expired in January 2018: enrolment stops at the

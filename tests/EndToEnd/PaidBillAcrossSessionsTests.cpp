@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/TabNavigation/TabViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/DashboardViewController.hpp"
@@ -15,6 +16,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Cache/MemoryCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -88,6 +90,20 @@ protected:
         openShell();
     }
     bool showsTotalDue(const std::string& amount) const { return static_cast<bool>(UIDriver::findText(window_, amount)); }
+    bool comesToShow(const std::string& amount) const { return static_cast<bool>(UIDriver::waitForText(window_, amount, 5)); }
+
+    // The Billing tab's "Make a payment" row (the first of its table) opens
+    // the one-time payment as the card's button does; back to the landing page.
+    void openThePaymentFromTheRow() {
+        auto landing = std::dynamic_pointer_cast<BillingLandingViewController>(selectedStack()->topViewController());
+        ASSERT_TRUE(landing);
+        auto table = landing->tableViewManager()->tableView();
+        ASSERT_TRUE(UIDriver::waitUntil([&] { return table->numberOfSections() > 0; }, 5).ok());
+        ASSERT_TRUE(UIDriver::selectRow(table, {0, 0}).ok()) << UIDriver::lastResult().reason();
+        waitFor([&] { return static_cast<bool>(std::dynamic_pointer_cast<MakePaymentViewController>(selectedStack()->topViewController())); });
+        selectedStack()->popViewController(false);
+        waitForBill(TabViewController::INDEX_BILLING);
+    }
 
     // The account's total due in the Sandbox's billing document.
     double totalDueOfTheAccount() const {
@@ -99,7 +115,11 @@ protected:
     // places the decimal point), Next, the partial-payment warning, the
     // review's Authorize, the confirmation's OK.
     void payThroughTheScreens(const std::string& keys, const std::string& amountTyped, const std::string& amountShown) {
-        tap(getLocalizedString("Billing.Summary.MakePayment"));
+        // The card's button, not the table's row of the same title.
+        const auto button = UIDriver::waitForText<platform::Button>(window_, getLocalizedString("Billing.Summary.MakePayment"), 5);
+        ASSERT_TRUE(button) << button.result.reason();
+        ASSERT_TRUE(UIDriver::tapButton(button.view).ok()) << UIDriver::lastResult().reason();
+        loop_->runUntilIdle();
         std::shared_ptr<MakePaymentViewController> form;
         waitFor([&] {
             form = std::dynamic_pointer_cast<MakePaymentViewController>(selectedStack()->topViewController());
@@ -135,7 +155,8 @@ protected:
 };
 
 // The device session's Dashboard has read the bill of the owner's phone;
-// the owner signs in and pays $50.00 of the $182.45 due on the Billing tab.
+// the owner signs in, opens the payment from the Billing tab's row and goes
+// back, then pays $50.00 of the $182.45 due from the bill card.
 // The Billing tab, then after sign-out the device session's Dashboard and
 // Billing tab (answered afresh by the Sandbox, not from what the device
 // session kept), then the application started again on the same data folder
@@ -143,11 +164,13 @@ protected:
 TEST_F(PaidBillAcrossSessions, APaymentShowsInTheDeviceSessionAfterSignOutAndAfterARestart) {
     ASSERT_DOUBLE_EQ(totalDueOfTheAccount(), 182.45);
     waitForBill(TabViewController::INDEX_ACCOUNT);
-    EXPECT_TRUE(showsTotalDue("$182.45")) << "the device session's Dashboard";
+    EXPECT_TRUE(comesToShow("$182.45")) << "the device session's Dashboard";
 
     signInThroughTheMenu("owner1", "test-owner1-pass");
     openTab(TabViewController::INDEX_BILLING);
-    EXPECT_TRUE(showsTotalDue("$182.45"));
+    EXPECT_TRUE(comesToShow("$182.45"));
+    openThePaymentFromTheRow();
+    ASSERT_FALSE(HasFatalFailure());
     payThroughTheScreens("5000", "50.00", "$50.00");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_DOUBLE_EQ(totalDueOfTheAccount(), 132.45);
