@@ -99,8 +99,8 @@ protected:
     void signInThroughTheMenu(const std::string& user, const std::string& password) {
         using platform::UIDriver;
         // The Dashboard stays held while the sign-in screen it presented is up.
-        const auto landing = landingScreen();
-        chooseFromTheMenu(landing, "Overflow.Login");
+        std::shared_ptr<platform::ViewController> landing;
+        chooseFromTheMenu("Overflow.Login", &landing);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         waitFor([this] { return static_cast<bool>(std::dynamic_pointer_cast<LoginVC>(topMost())); });
         auto login = std::dynamic_pointer_cast<LoginVC>(topMost());
@@ -118,7 +118,7 @@ protected:
     void signOutThroughTheMenu() {
         using platform::UIDriver;
         const int resets = tabs_->resets();
-        chooseFromTheMenu(landingScreen(), "Overflow.Logout");
+        chooseFromTheMenu("Overflow.Logout");
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         std::shared_ptr<platform::AlertController> asked;
         waitFor([&] {
@@ -130,17 +130,21 @@ protected:
         ASSERT_FALSE(SessionRepository::sharedInstance()->isLoggedIn());
     }
     std::shared_ptr<platform::ViewController> landingScreen() const { return selectedStack()->viewControllers().front(); }
-    // The landing screen's profile icon, then the menu's action of that title.
-    void chooseFromTheMenu(const std::shared_ptr<platform::ViewController>& landing, const std::string& titleKey) {
+    // The selected tab's landing screen's profile icon, then the menu's action
+    // of that title; `tapped` keeps the landing screen whose icon was tapped.
+    void chooseFromTheMenu(const std::string& titleKey, std::shared_ptr<platform::ViewController>* tapped = nullptr) {
         using platform::UIDriver;
-        waitFor([&] { return !landing->navigationItem().rightBarButtonItems().empty(); });
+        waitFor([&] { return !landingScreen()->navigationItem().rightBarButtonItems().empty(); });
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        // The icon shown now: answers the wait let in may have set the bar again.
+        // The screen and icon shown now: answers the wait let in may have
+        // rebuilt the tabs or set the bar again.
+        const auto landing = landingScreen();
+        if (tapped) *tapped = landing;
         const auto& items = landing->navigationItem().rightBarButtonItems();
         ASSERT_FALSE(items.empty());
         const auto icon = items.front();
-        const auto tapped = UIDriver::tapBarButton(icon, landing);
-        ASSERT_TRUE(tapped) << tapped.reason();
+        const auto result = UIDriver::tapBarButton(icon, landing);
+        ASSERT_TRUE(result) << result.reason();
         loop_->runUntilIdle();
         auto menu = std::dynamic_pointer_cast<platform::AlertController>(topMost());
         ASSERT_TRUE(menu);

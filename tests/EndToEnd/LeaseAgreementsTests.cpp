@@ -25,7 +25,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaTableViewManager.hpp"
-#include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -172,21 +171,6 @@ protected:
         return agreement;
     }
 
-    // The screen of an action id or link, as the action handler opens it.
-    template <typename Screen>
-    std::shared_ptr<Screen> openAction(const std::string& action,
-                                       std::optional<std::map<std::string, std::string>> parameters = std::nullopt) {
-        const auto storyboard = ActionHandler::getStoryboard(action);
-        EXPECT_TRUE(storyboard) << action;
-        if (!storyboard) return nullptr;
-        auto screen = std::dynamic_pointer_cast<Screen>(Utils::getStoryboardInitialViewController(*storyboard));
-        EXPECT_TRUE(screen) << *storyboard;
-        if (!screen) return nullptr;
-        screen->setActionHandlerQueryParameters(std::move(parameters));
-        stack()->pushViewController(screen, false);
-        loop_->runUntilIdle();
-        return screen;
-    }
     template <typename Screen>
     std::shared_ptr<Screen> waitForTop() {
         std::shared_ptr<Screen> top;
@@ -244,7 +228,7 @@ protected:
 // The lease's installment agreement from its selector to its cancellation:
 // the monthly tile, the agreement's terms, its document in the viewer, one
 // signing, the confirmation back to the root; the agreements of the line
-// then show it pending first, and the cancel link's question cancels it once.
+// then show it pending first, and its Cancel, once confirmed, cancels it once.
 TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCancelled) {
     auto agreement = openInstallmentAgreement();
     ASSERT_TRUE(agreement);
@@ -292,9 +276,10 @@ TEST_F(LeaseAgreementsEndToEnd, TheInstallmentAgreementIsSignedShownPendingAndCa
     waitFor([&] { return showsPendingBlock(); });
     EXPECT_TRUE(showsPendingBlock());
 
-    // The cancel link asks the same question as the block's Cancel; Yes cancels once.
-    openAction<AppBaseViewController>("https://www.veltro.example/app/zuvacancel?sequencenumber=1",
-                                      std::map<std::string, std::string>{{"sequencenumber", "1"}});
+    // The pending block's Cancel asks first; Yes cancels once.
+    const auto cancel = UIDriver::findText<platform::Button>(window_, getLocalizedString("Cancel"));
+    ASSERT_TRUE(cancel) << cancel.result.reason();
+    ASSERT_TRUE(UIDriver::tapButton(cancel.view).ok()) << UIDriver::lastResult().reason();
     waitForText(getLocalizedString("Yes"));
     const int cancels = sandbox_->requestCount("PUT", contractBase() + "/loan");
     ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Yes")).ok()) << UIDriver::lastResult().reason();

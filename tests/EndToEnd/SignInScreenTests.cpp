@@ -290,16 +290,22 @@ protected:
     }
     // Taps the profile icon of the selected tab's landing screen; the titles of the menu it opens.
     std::vector<std::string> openOverflowMenu() {
-        auto landing = std::dynamic_pointer_cast<TabLandingViewController>(topScreen());
-        EXPECT_TRUE(landing) << "a tab's landing screen shows";
-        if (!landing) return {};
+        // The landing screen and icon shown now: answers the wait let in may
+        // have rebuilt the tabs or set the bar again.
+        std::shared_ptr<TabLandingViewController> landing;
         std::shared_ptr<platform::BarButtonItem> icon;
-        waitFor([&] {
-            const auto& items = landing->navigationItem().rightBarButtonItems();
-            icon = items.empty() ? nullptr : items.front();
+        const auto shownIcon = [&] {
+            landing = std::dynamic_pointer_cast<TabLandingViewController>(topScreen());
+            icon = nullptr;
+            if (landing && !landing->navigationItem().rightBarButtonItems().empty()) {
+                icon = landing->navigationItem().rightBarButtonItems().front();
+            }
             return static_cast<bool>(icon);
-        });
-        EXPECT_TRUE(UIDriver::tapBarButton(icon, landing));
+        };
+        waitFor(shownIcon);
+        EXPECT_TRUE(shownIcon()) << "a tab's landing screen shows its profile icon";
+        if (!icon) return {};
+        EXPECT_TRUE(UIDriver::tapBarButton(icon, landing)) << UIDriver::lastResult().reason();
         loop_->runUntilIdle();
         std::vector<std::string> titles;
         if (auto menu = shownAlert()) {

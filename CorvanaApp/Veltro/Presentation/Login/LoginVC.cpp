@@ -254,8 +254,10 @@ void LoginVC::viewDidAppear(bool animated) {
     // Exactly a tab's landing screen: its subclasses keep the bar hidden.
     if (loginStackHoldsExactly<TabLandingViewController>(navigationController())) setHidesBottomBarWhenPushed(false);
     std::weak_ptr<LoginVC> weak = loginSelf();
+    // Only a screen still shown when the wait ends asks for the biometric
+    // sign-in: one taken off meanwhile (a sign-in ended elsewhere, back) does not.
     platform::DispatchQueue::main()->asyncAfter(kBiometricDecisionDelay, [weak] {
-        if (auto self = weak.lock()) self->decideToShowTouchIDAlert();
+        if (auto self = weak.lock(); self && self->isVisible()) self->decideToShowTouchIDAlert();
     });
 }
 

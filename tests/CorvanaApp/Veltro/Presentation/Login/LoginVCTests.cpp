@@ -161,6 +161,26 @@ TEST_F(LoginVCTest, TheBiometricButtonFollowsTheTypedNameAndTheStoredNameStartsA
     EXPECT_EQ(presenter->biometricLogins, 2);
 }
 
+// The sign-in screen taken off its stack before its short wait ends (a sign-in
+// finished elsewhere, a tap on back) starts no biometric sign-in of its own;
+// one shown again asks again.
+TEST_F(LoginVCTest, AScreenGoneBeforeItsWaitEndsStartsNoBiometricSignIn) {
+    BiometricDevice::simulate(platform::BiometryType::touchID);
+    TouchIDManager::setIsTouchIDActive(true);
+    TouchIDManager::setUsername("owner1");
+    auto login = AppBaseViewController::fromInterfaceFile<LoginVC>();
+    presenter = std::make_shared<RecordingLoginPresenter>();
+    login->setPresenterObject(presenter);
+    push(login);
+    selectedStack()->popViewController(false);
+    loop->advance(LoginVC::kBiometricDecisionDelay);
+    EXPECT_EQ(presenter->biometricLogins, 0);
+
+    push(login);
+    loop->advance(LoginVC::kBiometricDecisionDelay);
+    EXPECT_EQ(presenter->biometricLogins, 1);
+}
+
 TEST_F(LoginVCTest, ASensorThatCannotCheckHidesTheButtonYetTheMatchingNameStillAsks) {
     BiometricDevice::simulate(platform::BiometryType::touchID, false);
     TouchIDManager::setIsTouchIDActive(true);
