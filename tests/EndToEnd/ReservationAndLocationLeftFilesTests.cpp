@@ -7,7 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
 #include "Platform/UI/Window.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/SwitchTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
@@ -138,7 +138,7 @@ TEST_F(ReservationAndLocationLeftFiles, LocationSharingOnThenOffLeavesNoPosition
     ASSERT_TRUE(stack);
     topScreen()->present(stack, false);
     loop->runUntilIdle();
-    auto row = UIDriver::scrollToText<ListRowSwitch01TableViewCell>(window,
+    auto row = UIDriver::scrollToText<SwitchTableViewCell>(window,
                                                                    getLocalizedString("LocationPreference.OptIn.Title"));
     ASSERT_TRUE(row);
     auto sharing = row.view->switchControl();

@@ -22,7 +22,7 @@
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "VeltroUICommon/Base/StatusController.hpp"
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/SwitchTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
@@ -668,7 +668,7 @@ TEST_F(SignInScreenTest, EnrolmentSetsBiometricSignInUpAndTheSettingsSwitchTakes
     loop_->runUntilIdle();
     std::string title = getLocalizedString("TouchID.Button.UseTouchID");
     if (const auto at = title.find("%@"); at != std::string::npos) title.replace(at, 2, "Touch ID");
-    auto row = UIDriver::scrollToText<ListRowSwitch01TableViewCell>(window_, title);
+    auto row = UIDriver::scrollToText<SwitchTableViewCell>(window_, title);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row.view->switchControl()->isOn());
     ASSERT_TRUE(UIDriver::toggle(row.view->switchControl()).ok());

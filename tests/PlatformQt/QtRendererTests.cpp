@@ -28,7 +28,6 @@
 #include "VeltroUICommon/Views/StackViews.hpp"
 #include "tests/support/RenderGrabs.hpp"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -147,7 +146,10 @@ TEST_F(QtRendererTest, FixtureScreenRendersItsTextsAndAGrabIsSaved) {
     }
     EXPECT_TRUE(findWidget<QPushButton>(root, "Pay bill"));
     EXPECT_TRUE(findWidget<QLineEdit>(root, "ZIP code"));
-    EXPECT_TRUE(findWidget<QCheckBox>(root, "Paperless billing"));
+    QWidget* paperless = renderer.widgetFor(*fixture.paperless);
+    ASSERT_TRUE(paperless);
+    EXPECT_TRUE(paperless->isVisibleTo(root));
+    EXPECT_EQ(paperless->accessibleName(), "Paperless billing");
 
     // The alert shows over the screen as a dialog with its texts.
     ASSERT_TRUE(findWidget<QPushButton>(root, "Help"));
@@ -228,8 +230,7 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     EXPECT_EQ(edit->text(), "123");
     EXPECT_EQ(fixture.fieldDelegate->asked, (std::vector<std::string>{"1", "2", "a", "3"}));
 
-    auto* box = findWidget<QCheckBox>(root, "Paperless billing");
-    box->click();
+    QTest::mouseClick(renderer.widgetFor(*fixture.paperless), Qt::LeftButton);
     EXPECT_TRUE(fixture.paperless->isOn());
 
     // A blocking overlay over the window refuses the click like the drivers do.

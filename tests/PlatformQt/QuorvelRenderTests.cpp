@@ -4,6 +4,9 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/Confirmation/QuorvelConfirmationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -12,6 +15,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,13 @@ TEST_F(QuorvelRenderTest, TheManagePageWithOneReservedPhone) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Phone X"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Cancel reservation"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Add another"));
+    // The row draws the reserved phone's picture from the content server.
+    auto row = platform::UIDriver::findText<veltro::DeviceCell>(window, "Phone X");
+    ASSERT_TRUE(row);
+    auto* picture = qobject_cast<QLabel*>(renderer->widgetFor(*row.view->deviceImageView()));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isVisibleTo(root()));
+    EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_GT(qttest::saveGrab(root(), "manage-reservation"), 0u);
 }
 

@@ -4,17 +4,23 @@
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/EnvironmentSelectorViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/Environment/MDN/MDNSetViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/SwitchTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/TouchID/TouchIDSplashViewController.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/System/UserDefaults.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
+#include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +74,36 @@ TEST_F(SettingsRenderTest, ThePlainSettingsPage) {
     EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Settings.Title"))));
     EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("LocationPreference.OptIn.Title"))));
     EXPECT_GT(qttest::saveGrab(root(), "settings-plain"), 1000u);
+}
+
+// The switch rows draw a switch at their right end, beside the title, not a
+// check box; a click on it in the window flips the preference as a person's
+// tap does, and the window then draws it on.
+TEST_F(SettingsRenderTest, TheSwitchRowsDrawASwitchAtTheirEnd) {
+    veltro::VeltroCommon::shared()->setIsQAMode(false);
+    presentSettings();
+    const auto title = veltro::getLocalizedString("LocationPreference.OptIn.Title");
+    auto row = UIDriver::scrollToText<veltro::SwitchTableViewCell>(window, title);
+    ASSERT_TRUE(row);
+    draw();
+    auto control = row.view->switchControl();
+    QWidget* drawn = renderer->widgetFor(*control);
+    QWidget* line = renderer->widgetFor(*row.view);
+    ASSERT_TRUE(drawn && line);
+    EXPECT_TRUE(drawn->isVisibleTo(root()));
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(drawn)) << "a switch, not a check box";
+    EXPECT_GT(qttest::placeIn(drawn, line).x(), line->width() / 2) << "trailing the title";
+    EXPECT_LE(qttest::placeIn(drawn, line).x() + drawn->width(), line->width() - 8) << "clear of the trailing edge";
+    const QColor offKnobSide = qttest::pixels(drawn).pixelColor(drawn->width() - 10, drawn->height() / 2);
+
+    QTest::mouseClick(drawn, Qt::LeftButton);
+    draw();
+    EXPECT_TRUE(control->isOn());
+    const std::string preference(veltro::UserDefaultsConstants::locationSDKPreference);
+    EXPECT_TRUE(platform::UserDefaults::standard()->boolForKey(preference));
+    const QColor onKnobSide = qttest::pixels(drawn).pixelColor(drawn->width() - 10, drawn->height() / 2);
+    EXPECT_FALSE(qttest::alike(offKnobSide, onKnobSide, 20)) << "the knob moved to the right end";
+    EXPECT_GT(qttest::saveGrab(root(), "settings-switch-on"), 1000u);
 }
 
 // The page in a taller window, so that every row, the QA build's last ones

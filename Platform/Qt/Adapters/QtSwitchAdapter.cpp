@@ -4,27 +4,94 @@
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
-#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
 
 namespace platform {
 
-QWidget* QtSwitchAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* box = new QCheckBox(parent);
-    QObject::connect(box, &QCheckBox::clicked, box, [box](bool) {
-        auto control = bound<Switch>(box);
+namespace {
+
+constexpr int kTrackWidth = 51;
+constexpr int kTrackHeight = 31;
+constexpr double kKnobInset = 2.0;
+const QColor kOnTint(0x00, 0x5c, 0xb9);
+const QColor kOffTrack(0xe4, 0xe6, 0xea);
+const QColor kOffBorder(0xc4, 0xc8, 0xce);
+const QColor kKnobBorder(0x00, 0x00, 0x00, 0x26);
+
+class SwitchTrack final : public QWidget {
+public:
+    explicit SwitchTrack(QWidget* parent) : QWidget(parent) {
+        setFixedSize(kTrackWidth, kTrackHeight);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void showState(bool on, bool enabled, QColor tint) {
+        on_ = on;
+        enabled_ = enabled;
+        tint_ = tint;
+        update();
+    }
+    bool isOn() const { return on_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!enabled_) painter.setOpacity(0.45);
+        const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = track.height() / 2.0;
+        painter.setPen(on_ ? QPen(tint_, 1.0) : QPen(kOffBorder, 1.0));
+        painter.setBrush(on_ ? tint_ : kOffTrack);
+        painter.drawRoundedRect(track, radius, radius);
+        const double knob = track.height() - 2.0 * kKnobInset;
+        const double x = on_ ? track.right() - kKnobInset - knob : track.left() + kKnobInset;
+        painter.setPen(QPen(kKnobBorder, 1.0));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(x, track.top() + kKnobInset, knob, knob));
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) flip();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space) return QWidget::keyPressEvent(event);
+        event->accept();
+        flip();
+    }
+
+private:
+    // The driver's tap, so a click and a test's toggle take one road; a
+    // refused flip leaves the drawn position as the switch holds it.
+    void flip() {
+        auto control = QtViewAdapter::bound<Switch>(this);
         if (!control) return;
         UIDriver::toggle(control);
-        box->setChecked(control->isOn());  // a refused flip is undone
-    });
-    return box;
+        if (auto shown = QtViewAdapter::bound<Switch>(this)) {
+            showState(shown->isOn(), enabled_, tint_);
+        }
+    }
+
+    bool on_ = false;
+    bool enabled_ = true;
+    QColor tint_ = kOnTint;
+};
+
+} // namespace
+
+QWidget* QtSwitchAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
+    return new SwitchTrack(parent);
 }
 
 void QtSwitchAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto control = std::static_pointer_cast<Switch>(view);
-    auto* box = static_cast<QCheckBox*>(widget);
-    box->setChecked(control->isOn());
-    box->setText(QtViewStyle::text(control->accessibilityLabel()));
-    box->setEnabled(control->isEnabled() && view->isUserInteractionEnabled());
+    const auto tint = control->onTintColor() ? control->onTintColor() : view->tintColor();
+    const bool enabled = control->isEnabled() && view->isUserInteractionEnabled();
+    static_cast<SwitchTrack*>(widget)->showState(control->isOn(), enabled, tint ? QtViewStyle::color(*tint) : kOnTint);
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsTableViewManager.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -25,8 +24,6 @@ std::shared_ptr<SettingsPresenter> SettingsViewController::presenter() const {
 }
 
 void SettingsViewController::viewDidLoad() {
-    // The switch rows' cells, before the table registers the known cells.
-    InputListRowCells::registerAll();
     ListRowViewController::viewDidLoad();
     std::weak_ptr<SettingsViewController> weak = std::static_pointer_cast<SettingsViewController>(shared_from_this());
     auto close = std::make_shared<platform::BarButtonItem>(getLocalizedString("Close"), platform::BarButtonItem::Style::plain, [weak] {

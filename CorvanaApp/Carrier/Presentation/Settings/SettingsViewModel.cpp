@@ -17,10 +17,30 @@ namespace {
 using veltroui::ListRowCellIdentifier;
 using veltroui::ListRowItem;
 
-std::shared_ptr<ListRowItem> settingsLinkRow(const SettingEntity& row, rizirara::Action action) {
+// The action of each kind of row that makes items; a tapped item's action
+// runs through the action handler.
+struct SettingsRowAction {
+    SettingType kind;
+    rizirara::Action action;
+};
+
+constexpr SettingsRowAction kSettingsRowActions[] = {
+    {SettingType::Switch, rizirara::Action::ENABLED},     {SettingType::Nav, rizirara::Action::NAV},
+    {SettingType::ExternalURL, rizirara::Action::APP},    {SettingType::InternalURL, rizirara::Action::WEBVIEW},
+    {SettingType::Info, rizirara::Action::SELF},
+};
+
+rizirara::Action settingsAction(SettingType kind) {
+    for (const auto& entry : kSettingsRowActions) {
+        if (entry.kind == kind) return entry.action;
+    }
+    return rizirara::Action::NONE;
+}
+
+std::shared_ptr<ListRowItem> settingsLinkRow(const SettingEntity& row) {
     return ListRowItem::make({.id = "1",
                               .title = row.name,
-                              .action = action,
+                              .action = settingsAction(row.type),
                               .actionURI = row.identifier,
                               .template_ = ListRowCellIdentifier::LIST_ROW_CELL_01.identifier,
                               .style = veltroui::ListRowStyle::style3,
@@ -34,14 +54,14 @@ void appendSettingsRow(std::vector<std::shared_ptr<ListRowItem>>& items, const S
             const bool* on = row.value ? row.value->asBool() : nullptr;
             items.push_back(Switch01Item::make({.id = row.identifier.value_or("1"),
                                                 .title = row.name,
-                                                .action = rizirara::Action::ENABLED,
+                                                .action = settingsAction(SettingType::Switch),
                                                 .switchOn = on ? std::optional<bool>(*on) : std::nullopt,
                                                 .cellDelegate = presenter}));
             break;
         }
-        case SettingType::Nav: items.push_back(settingsLinkRow(row, rizirara::Action::NAV)); break;
-        case SettingType::ExternalURL: items.push_back(settingsLinkRow(row, rizirara::Action::APP)); break;
-        case SettingType::InternalURL: items.push_back(settingsLinkRow(row, rizirara::Action::WEBVIEW)); break;
+        case SettingType::Nav:
+        case SettingType::ExternalURL:
+        case SettingType::InternalURL: items.push_back(settingsLinkRow(row)); break;
         case SettingType::Info: {
             platform::TextAttributes attributes;
             attributes.font = veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1);
@@ -49,7 +69,7 @@ void appendSettingsRow(std::vector<std::shared_ptr<ListRowItem>>& items, const S
             items.push_back(veltroui::ListRowSpacerItem::create(5, platform::Color::clear()));
             items.push_back(ListRowItem::make({.id = "2",
                                                .title = row.name,
-                                               .action = rizirara::Action::SELF,
+                                               .action = settingsAction(SettingType::Info),
                                                .actionURI = row.identifier,
                                                .template_ = ListRowCellIdentifier::LIST_ROW_CELL_09.identifier,
                                                .style = veltroui::ListRowStyle::style1,
@@ -64,6 +84,34 @@ void appendSettingsRow(std::vector<std::shared_ptr<ListRowItem>>& items, const S
 }
 
 } // namespace
+
+std::optional<SettingType> SettingsViewModel::rowKind(const ListRowItem& item) {
+    if (dynamic_cast<const Switch01Item*>(&item)) return SettingType::Switch;
+    if (dynamic_cast<const veltroui::ListRowSpacerItem*>(&item) ||
+        dynamic_cast<const veltroui::ListRowDividerItem*>(&item)) {
+        return std::nullopt;
+    }
+    for (const auto& entry : kSettingsRowActions) {
+        if (entry.action == item.action) return entry.kind;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<SettingEntity> SettingsViewModel::rowOf(const ListRowItem& item) {
+    const auto kind = rowKind(item);
+    if (!kind) return nullptr;
+    auto row = std::make_shared<SettingEntity>();
+    row->isVisible = true;
+    row->type = *kind;
+    row->name = item.displayTitle();
+    if (const auto* switchRow = dynamic_cast<const Switch01Item*>(&item)) {
+        row->identifier = item.id;
+        if (switchRow->switchOn) row->value = platform::PropertyValue(*switchRow->switchOn);
+    } else {
+        row->identifier = item.actionURI;
+    }
+    return row;
+}
 
 SettingsViewModel::SettingsViewModel(const SettingsTable& settings,
                                      const std::shared_ptr<SettingsPresenterImpl>& presenter) {

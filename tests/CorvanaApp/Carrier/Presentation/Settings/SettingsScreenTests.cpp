@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,10 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsPresenter.hpp"
 #include "CorvanaApp/Carrier/Presentation/Settings/SettingsViewController.hpp"
-#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/PickerSwitchCells/ListRowSwitch01TableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/BasicTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/NavTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/SubTitleTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Settings/TableViewCells/SwitchTableViewCell.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
 #include "Platform/Security/Keychain.hpp"
@@ -16,6 +20,7 @@
 #include "Platform/Text/Unicode.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
@@ -59,8 +64,22 @@ protected:
         return std::dynamic_pointer_cast<SettingsViewController>(stack->topViewController());
     }
     std::shared_ptr<platform::Switch> switchOf(const std::string& title) {
-        auto cell = UIDriver::scrollToText<ListRowSwitch01TableViewCell>(window, title);
+        auto cell = UIDriver::scrollToText<SwitchTableViewCell>(window, title);
         return cell ? cell.view->switchControl() : nullptr;
+    }
+    // Finds the shown row of the title in a cell of that kind.
+    template <typename Cell>
+    std::function<std::shared_ptr<platform::TableViewCell>(const std::string&)> rowIn() {
+        return [this](const std::string& title) -> std::shared_ptr<platform::TableViewCell> {
+            auto found = UIDriver::scrollToText<Cell>(window, title);
+            return found ? found.view : nullptr;
+        };
+    }
+    // The biometric sign-in switch row's title on a device with a fingerprint sensor.
+    static std::string biometricTitle() {
+        std::string title = getLocalizedString("TouchID.Button.UseTouchID");
+        if (const auto at = title.find("%@"); at != std::string::npos) title.replace(at, 2, "Touch ID");
+        return title;
     }
     int preferencePuts() const {
         int puts = 0;
@@ -123,6 +142,74 @@ TEST_F(SettingsScreenTest, EachShownSectionIsHeadedByItsName) {
         << "a hidden section has no heading";
 }
 
+// Each row shows in the page's cell for its kind: links in the link cell
+// (chevron when they open a screen or page), notes in the subtitle cell that
+// takes no taps, switches in the switch cell with the switch trailing.
+TEST_F(SettingsScreenTest, EachRowShowsInThePagesCellForItsKind) {
+    VeltroCommon::shared()->setIsQAMode(true);
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    using Accessory = platform::TableViewCell::AccessoryType;
+    struct Case {
+        std::string title;
+        std::function<std::shared_ptr<platform::TableViewCell>(const std::string&)> find;
+        Accessory accessory;
+        bool tappable;
+    };
+    const std::vector<Case> cases{
+        {getLocalizedString("Settings.Notifications.OpenSettings"), rowIn<BasicTableViewCell>(), Accessory::none, true},
+        {getLocalizedString("Settings.Email.UUID.Title"), rowIn<BasicTableViewCell>(), Accessory::none, true},
+        {getLocalizedString("Settings.Acknowledgements.Heading"), rowIn<NavTableViewCell>(),
+         Accessory::disclosureIndicator, true},
+        {getLocalizedString("Settings.Privacy.PrivacyPolicy"), rowIn<NavTableViewCell>(),
+         Accessory::disclosureIndicator, true},
+        {"Environment", rowIn<NavTableViewCell>(), Accessory::disclosureIndicator, true},
+        {getLocalizedString("Settings.Notifications.Subtext"), rowIn<SubTitleTableViewCell>(), Accessory::none, false},
+        {getLocalizedString("Settings.TouchID.Text"), rowIn<SubTitleTableViewCell>(), Accessory::none, false},
+        {getLocalizedString("LocationPreference.OptIn.Title"), rowIn<SwitchTableViewCell>(), Accessory::none, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto cell = c.find(c.title);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->accessoryType(), c.accessory);
+        EXPECT_EQ(cell->isUserInteractionEnabled(), c.tappable);
+    }
+    EXPECT_FALSE(UIDriver::tapText(window, getLocalizedString("Settings.Notifications.Subtext")).ok())
+        << "a note takes no taps";
+
+    // The outline reads the switch after its row's title, as the window draws it.
+    const auto location = getLocalizedString("LocationPreference.OptIn.Title");
+    ASSERT_TRUE(UIDriver::scrollToText(window, location));
+    const auto outline = platform::OutlineRenderer::render(*window);
+    const auto at = outline.find(location);
+    ASSERT_NE(at, std::string::npos) << outline;
+    const auto lineEnd = outline.find('\n', at);
+    EXPECT_NE(outline.substr(at, lineEnd - at).find("(off)"), std::string::npos) << outline;
+}
+
+// A tap anywhere on a switch row flips its switch once and applies the new
+// position, as a flip of the switch itself does.
+TEST_F(SettingsScreenTest, ATapOnASwitchRowsTitleFlipsItsSwitchOnce) {
+    TouchIDManager::setIsTouchIDEnabled(false);
+    auto page = openSettings();
+    ASSERT_TRUE(page);
+    const std::string title = biometricTitle();
+    auto biometric = switchOf(title);
+    ASSERT_TRUE(biometric);
+    EXPECT_FALSE(biometric->isOn());
+    for (const bool on : {true, false}) {
+        analytics->events.clear();
+        ASSERT_TRUE(UIDriver::tapText(window, title).ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_EQ(biometric->isOn(), on);
+        EXPECT_EQ(TouchIDManager::isTouchIDEnabled(), on);
+        int toggles = 0;
+        for (const auto& event : analytics->events) toggles += event.name == "Toggle Touch ID";
+        EXPECT_EQ(toggles, 1) << "one flip per tap";
+    }
+}
+
 TEST_F(SettingsScreenTest, TheEighthTapOnTheAboutRowRevealsTheAnalyticsSwitchOnce) {
     auto page = openSettings();
     ASSERT_TRUE(page);
@@ -163,8 +250,7 @@ TEST_F(SettingsScreenTest, TurningBiometricSignInOffRemovesTheKeychainItemAndRep
     TouchIDManager::setIsTouchIDActive(true);
     auto page = openSettings();
     ASSERT_TRUE(page);
-    std::string title = getLocalizedString("TouchID.Button.UseTouchID");
-    if (const auto at = title.find("%@"); at != std::string::npos) title.replace(at, 2, "Touch ID");
+    const std::string title = biometricTitle();
     auto biometric = switchOf(title);
     ASSERT_TRUE(biometric);
     EXPECT_TRUE(biometric->isOn());

@@ -96,7 +96,8 @@ void ManageReservationViewBuilder::build() {
         params.id = std::to_string(reservation.uniqueID);
         params.packageType = packageLine;
         params.packageTypeIcon = newLine ? "new_line" : "upgrade_icon";
-        params.deviceImagePath = item->skuImagePath ? AemEndPoint::image(*item->skuImagePath).endpointString() : "";
+        // The item makes the address on the content server of the path.
+        params.deviceImagePath = item->skuImagePath.value_or("");
         params.cancelButtonTitle = aemContent_.manageCancelButton;
         params.rightButtonTitle = quorvel ? aemContent_.editReservationButton : aemContent_.completeOrderButton;
         params.leftButtonClickedBlock = [weak, reservation, deviceInfo] {

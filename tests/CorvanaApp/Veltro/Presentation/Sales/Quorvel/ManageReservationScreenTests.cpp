@@ -10,7 +10,12 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Quorvel/ManageReservation/ManageReservationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Common/Views/DeviceCellItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/RemoteImageLoader.hpp"
+#include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -136,6 +141,25 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     EXPECT_TRUE(shows("FAQ"));
     EXPECT_FALSE(shows("Add another"));
     EXPECT_EQ(topScreen(), page);
+}
+
+// Each reserved device's row shows the device's own picture: the catalogue
+// item's picture on the content server, loaded into the row's image view.
+TEST_F(ManageReservationScreenTest, EachDeviceRowShowsTheReservedItemsPicture) {
+    // Pictures load from the content server, as the launch sets the loader up.
+    VeltroImageManager::sharedInstance()->setupImageCache();
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    auto row = UIDriver::findText<DeviceCell>(window, "Phone X");
+    ASSERT_TRUE(row);
+    auto picture = row.view->deviceImageView();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->remoteURL(), AemEndPoint::image("/content/dam/veltro/devices/QV-PHONE-X-128-BLUE").endpointString());
+    EXPECT_EQ(picture->remoteState(), platform::ImageView::RemoteState::loaded);
+    ASSERT_TRUE(picture->image());
+    EXPECT_FALSE(picture->image()->isNamed()) << "the downloaded picture, not a placeholder";
+    EXPECT_FALSE(picture->isHidden());
+    platform::RemoteImageLoader::setShared(nullptr);
 }
 
 // Edit opens the reservation device page once, with the reservation in the

@@ -12,6 +12,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
 namespace chat_presenter_tests {
