@@ -330,8 +330,9 @@ struct QtRenderer::Impl final : QtRenderContext {
         Node& node = nodes[&container];
         if (ids == node.children && !unplaced && !node.placeAgain) return false;
         node.placeAgain = false;
+        const std::unordered_set<const View*> kept(ids.begin(), ids.end());
         for (const View* old : node.children) {
-            if (std::find(ids.begin(), ids.end(), old) != ids.end()) continue;
+            if (kept.contains(old)) continue;
             auto it = nodes.find(old);
             if (it == nodes.end()) continue;
             if (it->second.view.expired()) drop(it);

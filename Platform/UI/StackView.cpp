@@ -10,34 +10,50 @@ StackView::StackView(const std::vector<std::shared_ptr<View>>& arranged) {
     }
 }
 
-void StackView::pruneArranged() {
-    // A view removed from the stack's subviews is no longer arranged.
-    std::erase_if(arranged_, [this](const std::shared_ptr<View>& v) { return !v->isSubviewOf(*this); });
+std::vector<std::shared_ptr<View>>::iterator StackView::findArranged(const View& view) {
+    const auto it = std::find_if(arranged_.rbegin(), arranged_.rend(),
+                                 [&view](const std::shared_ptr<View>& v) { return v.get() == &view; });
+    return it == arranged_.rend() ? arranged_.end() : std::next(it).base();
 }
 
-void StackView::addArrangedSubview(const std::shared_ptr<View>& view) {
-    pruneArranged();
-    insertArrangedSubview(view, arranged_.size());
+void StackView::willRemoveSubview(View& subview) {
+    if (auto it = findArranged(subview); it != arranged_.end()) {
+        arranged_.erase(it);
+    }
 }
+
+void StackView::addArrangedSubview(const std::shared_ptr<View>& view) { insertArrangedSubview(view, arranged_.size()); }
 
 void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (!view) {
         return;
     }
-    pruneArranged();
-    std::erase(arranged_, view);
+    // The arranged views are always subviews: only one already here can be
+    // arranged already, and one that cannot be a subview (an ancestor) is not arranged.
+    const bool here = view->isSubviewOf(*this);
+    if (here) {
+        if (auto it = findArranged(*view); it != arranged_.end()) {
+            arranged_.erase(it);
+        }
+    }
     index = std::min(index, arranged_.size());
     arranged_.insert(arranged_.begin() + static_cast<long>(index), view);
-    if (!view->isSubviewOf(*this)) {
+    if (!here) {
         addSubview(view);
+        if (!view->isSubviewOf(*this)) {
+            if (auto it = findArranged(*view); it != arranged_.end()) arranged_.erase(it);
+            return;
+        }
     }
     structureChanged();
 }
 
 void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
-    const auto before = arranged_.size();
-    std::erase(arranged_, view);
-    if (arranged_.size() != before) {
+    if (!view) {
+        return;
+    }
+    if (auto it = findArranged(*view); it != arranged_.end()) {
+        arranged_.erase(it);
         structureChanged();
     }
 }

@@ -36,9 +36,12 @@ public:
 
 protected:
     double contentHeight(double width) const override;
+    // A view that leaves the stack's subviews is no longer arranged.
+    void willRemoveSubview(View& subview) override;
 
 private:
-    void pruneArranged();
+    // Whether `view` is arranged here, searched from the last arranged on.
+    std::vector<std::shared_ptr<View>>::iterator findArranged(const View& view);
 
     std::vector<std::shared_ptr<View>> arranged_;
     Axis axis_ = Axis::horizontal;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -74,8 +75,13 @@ void View::detachFromSuperview() {
         return;
     }
     auto self = shared_from_this();
+    parent->willRemoveSubview(*this);
+    // A view is among its superview's subviews once; searched from the top,
+    // so that emptying a view from its last subview on is linear.
     auto& siblings = parent->subviews_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    if (auto it = std::find(siblings.rbegin(), siblings.rend(), self); it != siblings.rend()) {
+        siblings.erase(std::next(it).base());
+    }
     superview_ = nullptr;
     parent->structureChanged();
     if (isFirstResponder() || (currentFirstResponder() && currentFirstResponder()->isDescendant(*this))) {

@@ -220,6 +220,9 @@ protected:
     virtual double contentHeight(double width) const;
     virtual void layoutSubviews() {}
     virtual void didMoveToSuperview() {}
+    // Called on the superview just before `subview` leaves it (removed, or
+    // moved to another superview).
+    virtual void willRemoveSubview(View& /*subview*/) {}
     // Sets a field and marks the change when the value differs.
     template <typename T, typename U>
     void assign(T& field, U&& value) {

@@ -47,10 +47,10 @@ std::shared_ptr<platform::View> StackViews::addHeader(platform::StackView& stack
 }
 
 void StackViews::clearStack(platform::StackView& stack) {
+    // From the last view on: each leaves from the end of the stack's lists.
     const std::vector<std::shared_ptr<platform::View>> arranged = stack.arrangedSubviews();
-    for (const auto& view : arranged) {
-        stack.removeArrangedSubview(view);
-        view->removeFromSuperview();
+    for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
+        (*it)->removeFromSuperview();  // no longer arranged either
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 
@@ -88,6 +89,14 @@ void arrange(QBoxLayout& layout, const StackView* stack, const std::vector<QWidg
     }
 }
 
+// The stack's arranged views, to look up one by one.
+std::unordered_set<const View*> arrangedIn(const StackView& stack) {
+    std::unordered_set<const View*> arranged;
+    arranged.reserve(stack.arrangedSubviews().size());
+    for (const auto& v : stack.arrangedSubviews()) arranged.insert(v.get());
+    return arranged;
+}
+
 } // namespace
 
 QWidget* QtContainerAdapter::create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const {
@@ -133,13 +142,11 @@ std::vector<std::shared_ptr<View>> QtContainerAdapter::children(const std::share
         for (const auto& v : stack->arrangedSubviews()) {
             if (v->isSubviewOf(*stack)) shown.push_back(v);
         }
-        const std::size_t arranged = shown.size();
         // Its other subviews (a highlight that slides behind the arranged ones) follow.
+        if (shown.size() == stack->subviews().size()) return shown;
+        const std::unordered_set<const View*> arranged = arrangedIn(*stack);
         for (const auto& v : stack->subviews()) {
-            if (std::find(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(arranged), v) ==
-                shown.begin() + static_cast<std::ptrdiff_t>(arranged)) {
-                shown.push_back(v);
-            }
+            if (!arranged.contains(v.get())) shown.push_back(v);
         }
         return shown;
     }
@@ -147,12 +154,6 @@ std::vector<std::shared_ptr<View>> QtContainerAdapter::children(const std::share
 }
 
 namespace {
-
-bool isArrangedIn(const StackView* stack, const std::shared_ptr<View>& view) {
-    if (!stack) return true;
-    const auto& arranged = stack->arrangedSubviews();
-    return std::find(arranged.begin(), arranged.end(), view) != arranged.end();
-}
 
 // Keeps a widget centred on its parent as the parent's layout resizes it.
 class CentredOnParent : public QObject {
@@ -179,7 +180,8 @@ private:
 // A stack's subview that is not arranged sits where its frame says (or at its
 // frame's size centred on the stack), in front of the arranged views or behind
 // them as it comes in the subviews.
-void placeByFrame(const StackView& stack, const View& view, QWidget* widget) {
+void placeByFrame(const StackView& stack, const std::unordered_set<const View*>& arranged, const View& view,
+                  QWidget* widget) {
     const Rect f = view.frame();
     const int width = QtViewStyle::px(f.width);
     const int height = QtViewStyle::px(f.height);
@@ -196,7 +198,7 @@ void placeByFrame(const StackView& stack, const View& view, QWidget* widget) {
     }
     const auto& subviews = stack.subviews();
     const auto own = std::find_if(subviews.begin(), subviews.end(), [&](const auto& v) { return v.get() == &view; });
-    const bool behind = std::any_of(own, subviews.end(), [&](const auto& v) { return isArrangedIn(&stack, v); });
+    const bool behind = std::any_of(own, subviews.end(), [&](const auto& v) { return arranged.contains(v.get()); });
     if (behind) widget->lower();
     else widget->raise();
 }
@@ -210,15 +212,20 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     std::vector<QWidget*> widgets;
     widgets.reserve(kids.size());
     std::vector<QWidget*> arranged;
-    for (const auto& kid : kids) {
-        widgets.push_back(context.sync(kid, widget));
-        if (isArrangedIn(stack, kid)) arranged.push_back(widgets.back());
-        else placeByFrame(*stack, *kid, widgets.back());  // frames move without a new placing
+    // A stack's arranged views come first among its children.
+    const std::size_t arrangedCount = stack ? std::min(kids.size(), stack->arrangedSubviews().size()) : kids.size();
+    std::unordered_set<const View*> arrangedViews;
+    if (arrangedCount < kids.size()) arrangedViews = arrangedIn(*stack);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        widgets.push_back(context.sync(kids[i], widget));
+        if (i < arrangedCount) arranged.push_back(widgets.back());
+        else placeByFrame(*stack, arrangedViews, *kids[i], widgets.back());  // frames move without a new placing
     }
     if (!context.needsPlacing(*view, widget, kids)) return;
     auto* layout = static_cast<QBoxLayout*>(widget->layout());
     QtHeldLayout held(layout);
-    while (auto* item = layout->takeAt(0)) delete item;
+    // From the last item on: each leaves from the end of the layout's list.
+    for (int i = layout->count() - 1; i >= 0; --i) delete layout->takeAt(i);
     arrange(*layout, stack, arranged);
     for (std::size_t i = 0; i < kids.size(); ++i) context.placed(*kids[i], widgets[i]);
     // A screen's own view fills the screen; the room below its content stays

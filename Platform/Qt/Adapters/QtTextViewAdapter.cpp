@@ -62,9 +62,15 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
                                                              : QApplication::palette(edit).color(QPalette::Base));
     edit->setPalette(palette);
     if (text->attributedText()) {
+        const int position = edit->textCursor().position();
         const QSignalBlocker quiet(edit);
         QtStyledText::fill(*edit->document(), *text->attributedText(), edit->font(),
                            QtViewStyle::alignment(text->textAlignment()));
+        // The cursor keeps its place, as with plain text: filling leaves it
+        // past the new text, and the view would scroll to show it there.
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(std::min(position, edit->document()->characterCount() - 1));
+        edit->setTextCursor(cursor);
     } else if (edit->toPlainText() != QtViewStyle::text(text->text())) {
         showText(edit, QtViewStyle::text(text->text()));
     }

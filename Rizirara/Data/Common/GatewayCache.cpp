@@ -1,6 +1,8 @@
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
@@ -18,6 +20,13 @@ namespace {
 std::shared_ptr<veltro::CacheProtocol> disk() { return CacheManager().getCacheSystem(CacheSystem::disk); }
 std::shared_ptr<veltro::CacheProtocol> memory() { return CacheManager().getCacheSystem(CacheSystem::memory); }
 
+// An entry's body: taken from an entry no one else holds (one just read from
+// the disk), copied from one a cache still holds.
+std::string bodyOf(std::shared_ptr<veltro::CacheEntity> entity) {
+    if (entity.use_count() == 1) return std::move(entity->data);
+    return entity->data;
+}
+
 } // namespace
 
 std::optional<std::string> GatewayCache::load(CacheNames name, const std::string& keySuffix) {
@@ -29,7 +38,7 @@ std::optional<std::string> GatewayCache::load(CacheNames name, const std::string
     if (!entity) {
         return std::nullopt;
     }
-    return entity->data;
+    return bodyOf(std::move(entity));
 }
 
 std::optional<std::string> GatewayCache::loadIncludingExpired(CacheNames name, const std::string& keySuffix,
@@ -42,7 +51,7 @@ std::optional<std::string> GatewayCache::loadIncludingExpired(CacheNames name, c
     if (!entity) {
         return std::nullopt;
     }
-    return entity->data;
+    return bodyOf(std::move(entity));
 }
 
 void GatewayCache::save(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
@@ -144,7 +153,7 @@ std::optional<std::string> GatewayCache::loadContent(CacheNames name, const std:
     if (!entity) {
         return std::nullopt;
     }
-    return entity->data;
+    return bodyOf(std::move(entity));
 }
 
 void GatewayCache::saveSalesContent(CacheNames name, const std::string& keySuffix,
@@ -169,7 +178,7 @@ std::optional<std::string> GatewayCache::loadMemory(CacheNames name, const std::
     if (!entity) {
         return std::nullopt;
     }
-    return entity->data;
+    return bodyOf(std::move(entity));
 }
 
 void GatewayCache::saveMemory(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response) {
@@ -189,7 +198,7 @@ std::optional<std::string> GatewayCache::load(CacheNames name, const std::string
     if (!entity) {
         return std::nullopt;
     }
-    return entity->data;
+    return bodyOf(std::move(entity));
 }
 
 void GatewayCache::save(CacheNames name, const std::string& keySuffix, const veltro::ConnectionResponse& response,

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
+#include <QPointer>
+#include <string>
+#include <vector>
+
 #include <cstdlib>
 
 using namespace platform;
@@ -180,6 +185,59 @@ TEST_F(QtContainerAdapterTest, AStackShowsItsOtherSubviewsAtTheirFramesBehindIts
     qttest::settle();
     EXPECT_EQ(highlight->geometry(), QRect(100, 0, 100, 30));
     EXPECT_GT(qttest::saveGrab(root, "stack-highlight"), 0u);
+}
+
+// A column whose rows are replaced at once (a page laid out again), with one
+// row kept and moved and one removed, shows the new rows in their order under
+// its layout; the old rows' widgets go, the kept row keeps its widget.
+TEST_F(QtContainerAdapterTest, AColumnLaidOutAgainShowsItsNewRowsInOrder) {
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    std::vector<std::shared_ptr<Label>> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(label("old " + std::to_string(i)));
+    for (const auto& r : rows) column->addArrangedSubview(r);
+    auto window = qttest::windowShowing(column, "Column");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    QWidget* columnWidget = renderer.widgetFor(*column);
+    ASSERT_TRUE(columnWidget);
+    std::vector<QPointer<QWidget>> oldWidgets;
+    for (const auto& r : rows) oldWidgets.emplace_back(renderer.widgetFor(*r));
+    QWidget* keptWidget = renderer.widgetFor(*rows[3]);
+
+    // Emptied from the last row on, then filled anew around the kept row.
+    const auto kept = rows[3];
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->removeFromSuperview();
+    std::vector<std::shared_ptr<Label>> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(label("new " + std::to_string(i)));
+    shown.insert(shown.begin() + 2, kept);
+    for (const auto& r : shown) column->addArrangedSubview(r);
+    shown[4]->removeFromSuperview();
+    shown.erase(shown.begin() + 4);
+    rows.clear();
+    renderer.update();
+    qttest::settle();
+
+    auto* layout = columnWidget->layout();
+    ASSERT_TRUE(layout);
+    std::vector<QWidget*> laidOut;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto* w = layout->itemAt(i)->widget()) laidOut.push_back(w);
+    }
+    ASSERT_EQ(laidOut.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(laidOut[i], renderer.widgetFor(*shown[i])) << i;
+        EXPECT_TRUE(laidOut[i]->isVisibleTo(root)) << i;
+    }
+    EXPECT_EQ(renderer.widgetFor(*kept), keptWidget) << "the kept row keeps its widget";
+    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(oldWidgets[i].isNull() || !oldWidgets[i]->isVisibleTo(root)) << i;
+    EXPECT_TRUE(qttest::showsLabel(root, "new 2"));
+    EXPECT_FALSE(qttest::showsLabel(root, "new 3")) << "removed after it was added";
+    EXPECT_FALSE(qttest::showsLabel(root, "old 0"));
+    EXPECT_LT(laidOut[1]->geometry().top(), laidOut[2]->geometry().top()) << "stacked in order";
+    EXPECT_LT(laidOut[2]->geometry().top(), laidOut[3]->geometry().top()) << "stacked in order";
 }
 
 } // namespace qt_container_adapter_tests

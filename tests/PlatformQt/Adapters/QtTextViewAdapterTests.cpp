@@ -8,10 +8,14 @@
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace platform;
 
@@ -111,6 +115,39 @@ TEST_F(QtTextViewAdapterTest, ATextViewShowsItsOwnTextAndBackgroundColours) {
     renderer.update();
     const QImage plain = qttest::pixels(edit->viewport());
     EXPECT_TRUE(qttest::alike(plain.pixelColor(plain.width() - 4, plain.height() - 4), QColor(Qt::white), 8));
+}
+
+// Styled text shows from its first line in a view shorter than the text, as
+// plain text does, and new styled text leaves the cursor where it was.
+TEST_F(QtTextViewAdapterTest, StyledTextShowsFromItsStartAndKeepsTheCursor) {
+    NoteScreen fixture;
+    std::string lines;
+    for (int i = 1; i <= 12; ++i) lines += "Line " + std::to_string(i) + "\n";
+    fixture.note->setEditable(false);
+    fixture.note->setAttributedText(AttributedString(lines));
+    LayoutHints hints;
+    hints.height = 40;
+    fixture.note->setLayoutHints(hints);
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    ASSERT_GT(edit->verticalScrollBar()->maximum(), 0) << "the text is taller than the view";
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "shown from its first line";
+    EXPECT_EQ(edit->textCursor().position(), 0);
+
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(5);
+    edit->setTextCursor(cursor);
+    fixture.note->setAttributedText(AttributedString("Line A\nLine B"));
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(edit->toPlainText(), "Line A\nLine B");
+    EXPECT_EQ(edit->textCursor().position(), 5) << "the cursor keeps its place";
+    fixture.note->setAttributedText(AttributedString("Hi"));
+    renderer.update();
+    EXPECT_EQ(edit->textCursor().position(), 2) << "at most the end of a shorter text";
 }
 
 } // namespace qt_text_view_adapter_tests

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "Platform/System/Crypto.hpp"
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Data/DataStore/BaseDataStore.hpp"
 #include "VeltroCommon/Domain/Entities/BaseEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
@@ -68,6 +70,19 @@ TEST_F(CachedGatewayReadTest, ASecondReadIsAnsweredFromTheCacheWithoutStatusBloc
     EXPECT_EQ(second.value, 7);
     EXPECT_EQ(fake->requestCount(), 1u);
     EXPECT_EQ(statusBlockCalls, 1);
+}
+
+// A body handed out leaves the entry whole: each read of the memory cache
+// and of the disk gets the whole body again.
+TEST_F(CachedGatewayReadTest, EveryReadOfAnEntryGetsItsWholeBody) {
+    const veltro::ConnectionResponse memoryAnswer(nullptr, 200, R"({"n":3})", nlohmann::json::object());
+    const veltro::ConnectionResponse diskAnswer(nullptr, 200, R"({"n":4})", nlohmann::json::object());
+    GatewayCache::saveMemory(CacheNames::singleAccount, "kept", memoryAnswer);
+    GatewayCache::save(CacheNames::singleAccount, "kept", diskAnswer);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(GatewayCache::loadMemory(CacheNames::singleAccount, "kept"), R"({"n":3})") << i;
+        EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "kept"), R"({"n":4})") << i;
+    }
 }
 
 TEST_F(CachedGatewayReadTest, EntriesAreKeptApartBySessionKind) {
