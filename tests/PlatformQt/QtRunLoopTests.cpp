@@ -102,7 +102,11 @@ TEST_F(QtRunLoopTest, WatchedDescriptorRunsReadyInsideQtsLoopUntilUnwatched) {
 
     std::thread([&] { loop->unwatch(token); }).join();
     ASSERT_EQ(::write(ends[1], "x", 1), 1);
-    QTimer::singleShot(50, [this] { loop->stop(); });
+    // The timer lives in this scope, so it cannot fire after the test.
+    QTimer stopper;
+    stopper.setSingleShot(true);
+    QObject::connect(&stopper, &QTimer::timeout, [loop = loop] { loop->stop(); });
+    stopper.start(50);
     loop->run();
     EXPECT_EQ(readies, 1);
     ::close(ends[0]);
