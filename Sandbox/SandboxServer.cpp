@@ -262,6 +262,9 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
         {
             std::lock_guard lock(mutex_);
             ++counters_[counterKey(request.method, path)];
+            if (received_.size() >= kReceivedKept) received_.pop_front();
+            received_.push_back({request.method, path, request.rawQuery().value_or(""),
+                                 request.body.substr(0, kReceivedBodyBytes)});
         }
         SandboxResponse response = answer(request);
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
@@ -525,6 +528,24 @@ SandboxResponse SandboxServer::control(const SandboxRequest& request) {
     if (operation == "counters" && request.method == "GET") {
         return jsonAnswer(counters());
     }
+    if (operation == "requests" && request.method == "GET") {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& received : received()) {
+            list.push_back({{"method", received.method},
+                            {"path", received.path},
+                            {"query", received.query},
+                            {"body", received.body}});
+        }
+        return jsonAnswer(list);
+    }
+    if (operation == "document" && request.method == "GET") {
+        const auto query = RouteAnswers::query(request);
+        const auto account = query.find("accountId");
+        const auto name = query.find("name");
+        if (account == query.end() || name == query.end()) return badRequest();
+        auto document = documents_.get(account->second, name->second);
+        return document ? jsonAnswer(*document) : notFound();
+    }
     if (operation == "collection-batches" && request.method == "GET") {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& batch : collectionBatches_.all()) {
@@ -654,6 +675,11 @@ std::map<std::string, int> SandboxServer::counters() const {
     return counters_;
 }
 
+std::vector<ReceivedRequest> SandboxServer::received() const {
+    std::lock_guard lock(mutex_);
+    return {received_.begin(), received_.end()};
+}
+
 int SandboxServer::requestCount(const std::string& method, const std::string& path) const {
     std::lock_guard lock(mutex_);
     auto it = counters_.find(counterKey(method, path));
@@ -677,6 +703,7 @@ void SandboxServer::reset() {
     versionNum_ = options_.versionNum;
     configValues_.clear();
     counters_.clear();
+    received_.clear();
 }
 
 bool SandboxServer::changePassword(const std::string& userId, const std::string& password) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,14 @@ struct Response;
 } // namespace httplib
 
 namespace sandbox {
+
+// A carrier request as the Sandbox received it, for GET /__sandbox/requests.
+struct ReceivedRequest {
+    std::string method;
+    std::string path;   // decoded, without the query
+    std::string query;  // as written, without "?"
+    std::string body;   // its first kReceivedBodyBytes
+};
 
 // The carrier's servers on 127.0.0.1: gateway, MagAuth and content server on
 // one port, answering from the route table and the fixture folder, with the
@@ -83,6 +92,12 @@ public:
     // requests received; control requests are not counted.
     std::map<std::string, int> counters() const;
     int requestCount(const std::string& method, const std::string& path) const;
+    // The carrier requests received, oldest first (the last kReceivedKept; also
+    // GET /__sandbox/requests). GET /__sandbox/document?accountId=&name= gives
+    // an account document as the routes hold it now.
+    std::vector<ReceivedRequest> received() const;
+    static constexpr std::size_t kReceivedKept = 5000;
+    static constexpr std::size_t kReceivedBodyBytes = 16 * 1024;
     // Back to the start options: faults, maintenance, version, configuration values, counters,
     // tokens, card tokens and collected batches; the test accounts are read again.
     void reset();
@@ -147,6 +162,7 @@ private:
     std::optional<std::string> versionNum_;
     std::map<std::string, std::string> configValues_;
     std::map<std::string, int> counters_;
+    std::deque<ReceivedRequest> received_;
 
     // HTTP serving.
     mutable std::mutex lifecycle_;

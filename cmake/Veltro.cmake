@@ -91,3 +91,25 @@ function(veltro_tests name folder)
       ENVIRONMENT "VELTRO_TEST=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
+
+# veltro_journeys(<name> <folder> DEPS <targets...>)
+# The journeys' program, built from every .cpp below <folder>; one ctest entry
+# per file of <folder>'s top level (its test suite is named after the file),
+# each with the time a whole journey may take.
+set(VELTRO_JOURNEY_TIMEOUT 420 CACHE STRING "Seconds one journey may take")
+function(veltro_journeys name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  file(GLOB journeys CONFIGURE_DEPENDS "${folder}/*.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} TestSupport GTest::gmock GTest::gtest)
+  veltro_precompile(${name} TESTS)
+  foreach(journey IN LISTS journeys)
+    get_filename_component(suite "${journey}" NAME_WE)
+    add_test(NAME ${name}.${suite} COMMAND ${name} "--gtest_filter=${suite}.*")
+    set_tests_properties(${name}.${suite} PROPERTIES
+      TIMEOUT ${VELTRO_TEST_ENTRY_TIMEOUT}
+      LABELS ${name}
+      ENVIRONMENT "VELTRO_TEST=1;VELTRO_TEST_TIMEOUT=${VELTRO_JOURNEY_TIMEOUT}")
+  endforeach()
+endfunction()

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -75,10 +76,12 @@ std::optional<std::string> waylandReason() {
 
 struct QtWindowSession::Impl {
     // Ends the session when its window is closed (the window manager's delete), when
-    // Qt destroys the platform window, or when the X window is destroyed under it.
+    // Qt destroys the platform window for good, or when the X window is destroyed
+    // under it. A platform window that Qt destroys and makes again at once (a web
+    // page's view needs a surface of another kind) is the same window still open.
     class WindowWatch final : public QObject, public QAbstractNativeEventFilter {
     public:
-        explicit WindowWatch(QtRunLoop& loop) : loop_(loop) {}
+        explicit WindowWatch(std::function<void()> closed) : closed_(std::move(closed)) {}
         QPointer<QWidget> window;
 
         bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -86,23 +89,39 @@ struct QtWindowSession::Impl {
             const auto* event = static_cast<const xcb_generic_event_t*>(message);
             if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
             const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-            if (window->testAttribute(Qt::WA_WState_Created) && destroyed->window == window->winId()) loop_.stop();
+            if (window->testAttribute(Qt::WA_WState_Created) && destroyed->window == window->winId()) closed_();
             return false;
         }
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Close) {
-                loop_.stop();
+                closed_();
             } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
                 const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
-                if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) loop_.stop();
+                if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+                    // Whether the surface is gone for good shows once Qt has had its turn.
+                    surfaceLost_ = true;
+                    QPointer<QObject> surfaceOwner(watched);
+                    QPointer<WindowWatch> self(this);
+                    QMetaObject::invokeMethod(
+                        this,
+                        [self, surfaceOwner] {
+                            if (!self || !self->surfaceLost_) return;
+                            const auto* handle = qobject_cast<QWindow*>(surfaceOwner.data());
+                            if (!handle || !handle->handle()) self->closed_();
+                        },
+                        Qt::QueuedConnection);
+                } else if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+                    surfaceLost_ = false;
+                }
             }
             return false;
         }
 
     private:
-        QtRunLoop& loop_;
+        std::function<void()> closed_;
+        bool surfaceLost_ = false;
     };
 
     std::unique_ptr<QApplication> ownApplication;
@@ -110,6 +129,7 @@ struct QtWindowSession::Impl {
     std::unique_ptr<QtRenderer> renderer;
     std::unique_ptr<WindowWatch> watch;
     bool finished = false;
+    bool closed = false;
 };
 
 std::optional<std::string> QtWindowSession::unavailableReason() {
@@ -141,7 +161,11 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
     if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
-    impl_->watch = std::make_unique<Impl::WindowWatch>(*impl_->loop);
+    Impl* impl = impl_.get();
+    impl_->watch = std::make_unique<Impl::WindowWatch>([impl] {
+        impl->closed = true;
+        impl->loop->stop();
+    });
 }
 
 QtWindowSession::~QtWindowSession() {
@@ -149,6 +173,8 @@ QtWindowSession::~QtWindowSession() {
     impl_->renderer.reset();
     if (RunLoop::main() == impl_->loop) RunLoop::setMain(nullptr);
 }
+
+bool QtWindowSession::isClosed() const { return impl_->closed; }
 
 bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication::platformName().toStdString()); }
 

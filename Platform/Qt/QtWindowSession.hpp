@@ -32,6 +32,8 @@ public:
     void show(std::shared_ptr<Window> window);
     // Runs until the window is closed or destroyed, or finish() on a window nobody sees.
     void run();
+    // Whether the window was closed or destroyed: the session is over.
+    bool isClosed() const;
     // The program's own work is done.
     void finish();
     // The window's top-level widget (nullptr before show()).

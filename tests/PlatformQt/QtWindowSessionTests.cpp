@@ -109,4 +109,26 @@ TEST_F(QtWindowSessionRun, DestroyingThePlatformWindowEndsTheRun) {
     }));
 }
 
+// A web page's view makes Qt replace the window's platform window: the old one
+// is destroyed and a new one made in the same turn. The window is still open.
+TEST_F(QtWindowSessionRun, APlatformWindowMadeAgainKeepsTheRunUntilTheWindowIsClosed) {
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    session.show(plainWindow());
+    QPointer<QWidget> root = session.widget();
+    bool closeSent = false;
+    QTimer::singleShot(0, [root] {
+        if (!root) return;
+        root->windowHandle()->destroy();
+        root->windowHandle()->create();
+    });
+    QTimer::singleShot(300, [root, &closeSent] {
+        closeSent = true;
+        if (root) QCoreApplication::postEvent(root->windowHandle(), new QCloseEvent);
+    });
+    EXPECT_TRUE(runEndsAfter(session, [] {}));
+    EXPECT_TRUE(closeSent) << "the run ended when the platform window was made again";
+    EXPECT_TRUE(session.isClosed());
+}
+
 } // namespace qt_window_session_tests

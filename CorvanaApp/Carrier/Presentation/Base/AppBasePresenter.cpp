@@ -555,4 +555,10 @@ bool AppBasePresenter::runGuardedTap(const std::string& action, std::function<vo
     return GuardedTap::run(weak_from_this().lock(), action, work, GuardedTap::enabling(barButton));
 }
 
+bool AppBasePresenter::runLeavingTap(const std::string& action, std::function<void()> leave,
+                                     const std::shared_ptr<platform::Control>& control) {
+    // The guard is never released: the screen goes, and with it the control.
+    return runGuardedTap(action, [leave = std::move(leave)](std::function<void()>) { leave(); }, control);
+}
+
 } // namespace veltro

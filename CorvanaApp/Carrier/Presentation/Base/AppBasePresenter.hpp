@@ -234,6 +234,11 @@ public:
                        const std::shared_ptr<platform::Control>& control = nullptr);
     bool runGuardedTap(const std::string& action, std::function<void(std::function<void()> done)> work,
                        const std::shared_ptr<platform::BarButtonItem>& barButton);
+    // A tap that takes the person off this screen for good (a start-up page's
+    // Continue): it runs once, and the control stays disabled while the screen
+    // leaves. False when refused.
+    bool runLeavingTap(const std::string& action, std::function<void()> leave,
+                       const std::shared_ptr<platform::Control>& control);
 
 protected:
     // How a load error shows: handleError() with the screen; the landing

@@ -439,8 +439,13 @@ void LoginVC::launchLoginInterceptItem(AccountRoleType) {
         return;
     }
     if (!listRowItem_) {
-        if (auto p = presenter()) p->resetTabs();
-        dismissScreen(true);
+        // The tabs are built again for the signed-in user once this screen has
+        // gone: rebuilt first, they would free the screen that presented it,
+        // and the sign-in would stay over the new tabs with nothing behind it.
+        auto p = presenter();
+        dismissScreen(true, [p] {
+            if (p) p->resetTabs();
+        });
         return;
     }
     auto self = loginSelf();

@@ -48,8 +48,13 @@ void WhatsNewViewModelBuilder::setContinueButton(std::shared_ptr<veltroui::ListR
     button->setTitle(getLocalizedString("Continue"));
     button->setLook(true, false);
     std::weak_ptr<WhatsNewPresenter> weak = presenter_;
-    button->addAction(platform::ControlEvent::touchUpInside, [weak] {
-        if (auto presenter = weak.lock()) presenter->dissmissView();
+    std::weak_ptr<platform::Button> weakButton = button;
+    button->addAction(platform::ControlEvent::touchUpInside, [weak, weakButton] {
+        auto presenter = weak.lock();
+        if (!presenter) return;
+        presenter->runLeavingTap("whatsNew.continue", [weak] {
+            if (auto shown = weak.lock()) shown->dissmissView();
+        }, weakButton.lock());
     });
     continueButton_->setBackgroundColor(platform::Color::clear());
 }

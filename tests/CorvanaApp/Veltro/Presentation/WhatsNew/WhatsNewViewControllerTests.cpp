@@ -128,17 +128,24 @@ TEST_F(WhatsNewTest, TheHeadersLeadingPartIsSetInH3) {
     }
 }
 
-// "Continue" runs the start-up's next step once and reports nothing of its own.
+// "Continue" runs the start-up's next step once and reports nothing of its
+// own; a second click while the page is still in sight (the root fades it out)
+// does not build the tabs again.
 TEST_F(WhatsNewTest, ContinueRunsTheCompletionOnceAndReportsNothing) {
     auto page = show();
     ASSERT_TRUE(page);
     const auto events = analytics->events.size();
     ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Continue")).ok());
+    EXPECT_FALSE(UIDriver::tapText(window, getLocalizedString("Continue")).ok()) << "the button is disabled";
     loop->runUntilIdle();
     EXPECT_EQ(*completionCount, 1);
     EXPECT_EQ(analytics->events.size(), events);
+}
 
-    // The root's next step replaces the page with the tab bar.
+// The root's next step replaces the page with the tab bar.
+TEST_F(WhatsNewTest, ContinueLeavesThePageForTheTabs) {
+    auto page = show();
+    ASSERT_TRUE(page);
     page->setCompletionBlock([this] { root->switchToViewController(tabs); });
     ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Continue")).ok());
     loop->runUntilIdle();

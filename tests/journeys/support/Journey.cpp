@@ -1,0 +1,646 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include "tests/journeys/support/ShownControls.hpp"
+#include "tests/support/RenderGrabs.hpp"
+#include "tests/support/TestPaths.hpp"
+
+#include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
+#include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/Window.hpp"
+#include "VeltroBeta/VeltroProgram.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace journeys {
+
+namespace {
+
+// How long the window stays unchanged before a click is aimed, and the longest wait for that.
+constexpr double kSteadySeconds = 0.15;
+constexpr double kSteadyAtMost = 2.0;
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Counts the input events Qt received from the X server.
+class InputCounter final : public QObject {
+public:
+    int releases = 0;
+    int keyReleases = 0;
+    int wheels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->spontaneous()) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonRelease: ++releases; break;
+            case QEvent::KeyRelease: ++keyReleases; break;
+            case QEvent::Wheel: ++wheels; break;
+            default: break;
+        }
+        return false;
+    }
+};
+
+std::string text(const QString& value) { return value.toStdString(); }
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The shipped resources, with the environment lists' Sandbox links pointed at this journey's Sandbox.
+std::filesystem::path resourcesFor(const std::string& baseUrl) {
+    const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
+    const auto folder = platform::AppContainer::root() / "journey-resources";
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const auto name = entry.path().filename().string();
+        if (name.rfind("Environments_", 0) == 0) {
+            std::string list = readFile(entry.path());
+            for (auto at = list.find("http://127.0.0.1:8480"); at != std::string::npos;
+                 at = list.find("http://127.0.0.1:8480", at + baseUrl.size())) {
+                list.replace(at, std::string("http://127.0.0.1:8480").size(), baseUrl);
+            }
+            std::ofstream(folder / name, std::ios::binary) << list;
+        } else {
+            std::filesystem::create_symlink(entry.path(), folder / name);
+        }
+    }
+    return folder;
+}
+
+// The application sends its own output to its log file once it has started:
+// every failure of the journey goes to where the journey was started as well.
+class FailuresToTerminal final : public ::testing::EmptyTestEventListener {
+public:
+    explicit FailuresToTerminal(int terminal) : terminal_(terminal) {}
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed() || terminal_ < 0) return;
+        std::string line = std::string(result.file_name() ? result.file_name() : "") + ":" +
+                           std::to_string(result.line_number()) + ": " + result.message() + "\n";
+        [[maybe_unused]] auto written = ::write(terminal_, line.data(), line.size());
+    }
+
+private:
+    int terminal_;
+};
+
+} // namespace
+
+struct Journey::Candidate {
+    Found found;
+    QRect whole;     // the whole widget (or entry) on the screen
+    bool inSight = false;
+    bool covered = false;
+    bool enabled = true;
+    bool control = false;
+    bool title = false;
+};
+
+Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
+    auto listener = std::make_unique<FailuresToTerminal>(terminal_);
+    failures_ = listener.get();
+    ::testing::UnitTest::GetInstance()->listeners().Append(listener.release());
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    journeyName_ = info ? std::string(info->test_suite_name()) + "." + info->name() : "journey";
+    runFolder_ = testsupport::grabFolder(std::filesystem::path(VELTRO_RENDER_OUTPUT_DIR).parent_path() / "journeys");
+    std::string why;
+    if (!display_.start(stepFile("xvfb", "log"), why)) fail("the X server", why);
+    if (!sandbox_.start(stepFile("sandbox", "log"), why)) fail("the Sandbox", why);
+    input_ = std::make_unique<XInput>(display_.name());
+    if (!input_->ready()) fail("the X server", "its test extension does not answer on " + display_.name());
+}
+
+Journey::~Journey() {
+    if (program_) {
+        if (auto* counter = inputCounter_.get(); counter && qApp) qApp->removeEventFilter(counter);
+        program_.reset();
+    }
+    // The application's log stays with the run's screenshots.
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::AppContainer::documentsDirectory(), error)) {
+        if (entry.path().extension() == ".log") {
+            std::filesystem::copy_file(entry.path(), stepFile("application", "log"),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+        }
+    }
+    delete ::testing::UnitTest::GetInstance()->listeners().Release(failures_);
+    if (terminal_ >= 0) ::close(terminal_);
+}
+
+Journey& Journey::launch() {
+    const auto home = platform::AppContainer::root();
+    const auto runtime = home / "run";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    setenv("VELTRO_RESOURCES", resourcesFor(sandbox_.baseUrl()).c_str(), 1);
+    setenv("VELTRO_ASSUME_ONLINE", "1", 1);
+    setenv("DISPLAY", display_.name().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    unsetenv("VELTRO_INSTANCE_SOCKET");
+    // The web engine's own sandbox refuses to run as root (the CI's user).
+    if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
+    argv_ = {programName_.data(), nullptr};
+    std::string why;
+    program_ = veltro::VeltroProgram::openWindow(argc_, argv_.data(), why);
+    if (!program_) fail("launch", why);
+    auto counter = std::make_unique<InputCounter>();
+    qApp->installEventFilter(counter.get());
+    inputCounter_ = std::move(counter);
+    // The window takes the keyboard as it would from a window manager once shown.
+    waitUntil([this] { return program_->widget() && program_->widget()->isVisible(); }, "the window shows");
+    program_->widget()->activateWindow();
+    lastChange_ = now();
+    return *this;
+}
+
+Journey& Journey::answerTheFirstRun() {
+    // Each page of the first run is answered with its Continue, once: the page
+    // fades out while the next comes in. The tab bar ends it.
+    const double deadline = now() + 3 * kWait;
+    while (!shows("Dashboard")) {
+        if (now() > deadline) fail("the first run", "the tab bar never showed");
+        auto found = locate("Continue", Match::exact, 0, true, 0.1);
+        if (!found) continue;
+        QPointer<QWidget> clicked = found->widget;
+        clickFound(*found, "click \"Continue\"", 1, true);
+        waitUntil([clicked] { return !clicked || ShownControls::partInSight(clicked).isEmpty() ||
+                                     !ShownControls::uncoveredAt(clicked, ShownControls::partInSight(clicked).center()); },
+                  "the page of the first run leaves");
+    }
+    sweep("the first run");
+    return *this;
+}
+
+Journey& Journey::signInFromTheMenu(const std::string& user, const std::string& greeting) {
+    click("Profile and menu");
+    click("Sign in");
+    waitFor("User name");
+    type("User name", user);
+    type("Password", passwordOf(user));
+
+    click("Sign in");
+    waitFor(greeting);
+    return *this;
+}
+
+// ---- Finding
+
+std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match match) {
+    std::vector<Candidate> found;
+    const QString target = ShownControls::normalised(wanted);
+    auto matches = [&](const QString& shown) {
+        const QString value = ShownControls::normalised(shown);
+        if (value.isEmpty()) return false;
+        return match == Match::exact ? value == target : value.contains(target);
+    };
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        if (auto* menu = qobject_cast<QMenu*>(top)) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isVisible() || action->isSeparator()) continue;
+                QString label = action->text();
+                label.remove('&');
+                if (!matches(label)) continue;
+                Candidate c;
+                const QRect rect = menu->actionGeometry(action);
+                c.whole = QRect(menu->mapToGlobal(rect.topLeft()), rect.size());
+                c.found = {menu, action, c.whole, label};
+                c.inSight = true;
+                c.enabled = action->isEnabled();
+                c.control = true;
+                const QWidget* hit = QApplication::widgetAt(c.whole.center());
+                c.covered = hit != menu;
+                found.push_back(c);
+            }
+            continue;
+        }
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.prepend(top);
+        for (QWidget* w : widgets) {
+            if (!w->isVisible()) continue;
+            QString shownText;
+            bool hit = false;
+            for (const QString& said : ShownControls::textsOf(w)) {
+                if (matches(said)) {
+                    shownText = said;
+                    hit = true;
+                    break;
+                }
+            }
+            if (!hit) continue;
+            Candidate c;
+            c.whole = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            c.found.widget = w;
+            c.found.text = shownText;
+            c.found.shown = ShownControls::partInSight(w);
+            c.inSight = ShownControls::enoughInSight(c.found.shown, c.whole);
+            c.enabled = w->isEnabled();
+            c.control = ShownControls::isControl(w) || ShownControls::isClickableRow(w);
+            c.title = w->objectName() == "navigationTitle";
+            if (c.inSight) c.covered = !ShownControls::uncoveredAt(w, c.found.shown.center());
+            found.push_back(c);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.whole.top() != b.whole.top() ? a.whole.top() < b.whole.top() : a.whole.left() < b.whole.left();
+    });
+    return found;
+}
+
+std::optional<Journey::Found> Journey::locate(const std::string& wanted, Match match, int index, bool forClick,
+                                              double seconds, bool forField) {
+    const double started = now();
+    const double deadline = started + seconds;
+    searchDirection_ = 1;
+    for (;;) {
+        turn();
+        auto all = candidates(QString::fromStdString(wanted), match);
+        std::vector<Candidate> usable;
+        for (const auto& c : all) {
+            if (c.inSight && !c.covered && (!forClick || c.enabled)) usable.push_back(c);
+        }
+        if (forField) {
+            // Typing goes to a field: the field of that name, else the one its caption names.
+            std::vector<Candidate> fields, captions;
+            for (const auto& c : usable) {
+                QWidget* editor = ShownControls::editorFor(c.found.widget);
+                if (editor == c.found.widget) fields.push_back(c);
+                else if (editor) captions.push_back(c);
+            }
+            usable = fields.empty() ? captions : fields;
+        }
+        if (forClick && usable.size() > 1) {
+            // A title names the screen; what is clicked is the control of that name.
+            std::vector<Candidate> controls;
+            for (const auto& c : usable) {
+                if (c.control && !c.title) controls.push_back(c);
+            }
+            if (!controls.empty()) usable = controls;
+        }
+        // A person aims at what stands still: a click waits until the window has
+        // not changed for a moment (a page that keeps moving is clicked all the same).
+        const bool steady = !forClick || now() - lastChange_ > kSteadySeconds || now() - started > kSteadyAtMost;
+        if (index < static_cast<int>(usable.size()) && (usable.size() == 1 || index > 0 || !forClick)) {
+            if (steady) return usable[static_cast<std::size_t>(index)].found;
+            continue;
+        }
+        if (forClick && usable.size() > 1 && index == 0) {
+            std::string list;
+            for (const auto& c : usable) {
+                list += "\n  " + std::string(c.found.widget ? c.found.widget->metaObject()->className() : "menu entry") +
+                        " at " + std::to_string(c.whole.x()) + "," + std::to_string(c.whole.y());
+            }
+            fail("click \"" + wanted + "\"", "more than one control in sight shows it:" + list);
+        }
+        if (now() > deadline) return std::nullopt;
+        // Out of sight: wheel towards it, or look down the page (then up) once it has settled.
+        bool scrolled = false;
+        for (const auto& c : all) {
+            if (!c.inSight && c.found.widget && (!forClick || c.enabled)) {
+                scrolled = scrollTowards(c);
+                if (scrolled) break;
+            }
+        }
+        if (!scrolled && usable.empty() && now() - lastChange_ > 0.75) scrollSearchStep();
+    }
+}
+
+bool Journey::scrollTowards(const Candidate& candidate) {
+    QWidget* w = candidate.found.widget;
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(p);
+        if (!area || !area->viewport()->isAncestorOf(w)) continue;
+        const QRect port = ShownControls::partInSight(area->viewport());
+        if (port.isEmpty()) return false;
+        int steps = 0;
+        auto* bar = area->verticalScrollBar();
+        if (candidate.whole.bottom() > port.bottom() && bar->value() < bar->maximum()) steps = 1;
+        if (candidate.whole.top() < port.top() && bar->value() > bar->minimum()) steps = -1;
+        if (steps == 0) {
+            auto* across = area->horizontalScrollBar();
+            if (candidate.whole.right() > port.right() && across->value() < across->maximum()) {
+                across->setValue(std::min(across->maximum(), across->value() + across->singleStep() * 3));
+                return true;
+            }
+            continue;  // this area cannot bring it nearer: an outer one may
+        }
+        const auto point = ShownControls::wheelPointFor(area);
+        if (!point) return false;
+        const int before = inputCounter_ ? static_cast<InputCounter*>(inputCounter_.get())->wheels : 0;
+        input_->wheel(point->x(), point->y(), steps);
+        awaitInput(0, 0, before + 1);
+        return true;
+    }
+    return false;
+}
+
+bool Journey::scrollSearchStep() {
+    QAbstractScrollArea* area = ShownControls::mainScrollArea(program_->widget());
+    if (!area) return false;
+    auto* bar = area->verticalScrollBar();
+    if (searchDirection_ > 0 && bar->value() >= bar->maximum()) searchDirection_ = -1;
+    if (searchDirection_ < 0 && bar->value() <= bar->minimum()) return false;
+    const auto point = ShownControls::wheelPointFor(area);
+    if (!point) return false;
+    const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+    input_->wheel(point->x(), point->y(), 3 * searchDirection_);
+    awaitInput(0, 0, before + 1);
+    return true;
+}
+
+// ---- Acting
+
+Journey& Journey::click(const std::string& wanted) { return clickNth(wanted, 0); }
+
+Journey& Journey::clickNth(const std::string& wanted, int index) {
+    const std::string step = "click \"" + wanted + "\"" + (index > 0 ? " (" + std::to_string(index + 1) + ")" : "");
+    auto found = locate(wanted, Match::exact, index, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    return clickFound(*found, step, 1, true);
+}
+
+Journey& Journey::clickContaining(const std::string& fragment) {
+    const std::string step = "click the control showing \"" + fragment + "\"";
+    auto found = locate(fragment, Match::containing, 0, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    return clickFound(*found, step, 1, true);
+}
+
+Journey& Journey::doubleClick(const std::string& wanted) {
+    const std::string step = "double-click \"" + wanted + "\"";
+    auto found = locate(wanted, Match::exact, 0, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    return clickFound(*found, step, 2, true);
+}
+
+Journey& Journey::clickInert(const std::string& wanted, const std::string& why) {
+    const std::string step = "click \"" + wanted + "\" (shows nothing: " + why + ")";
+    auto found = locate(wanted, Match::exact, 0, true, kWait);
+    if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
+    return clickFound(*found, step, 1, false);
+}
+
+Journey& Journey::clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething) {
+    const QPoint at = found.shown.center();
+    const std::string before = fingerprint();
+    const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
+    input_->click(at.x(), at.y(), count);
+    awaitInput(releases + count, 0, 0);
+    if (mustShowSomething) {
+        const double deadline = now() + 10;
+        while (fingerprint() == before) {
+            if (program_->hasEnded()) fail(step, "the program ended");
+            if (now() > deadline) fail(step, "nothing visible came of the click on \"" + text(found.text) + "\"");
+            turn(40);
+        }
+    }
+    sweep(step);
+    return *this;
+}
+
+Journey& Journey::type(const std::string& field, const std::string& typed) {
+    const std::string step = "type into \"" + field + "\"";
+    auto found = locate(field, Match::exact, 0, true, kWait, true);
+    if (!found) fail(step, "no field in sight shows it");
+    QWidget* editor = ShownControls::editorFor(found->widget);
+    if (!editor) fail(step, "\"" + field + "\" is no field");
+    const QRect shown = ShownControls::partInSight(editor);
+    const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
+    input_->click(shown.center().x(), shown.center().y());
+    awaitInput(releases + 1, 0, 0);
+    waitUntil([editor] { return editor && (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget())); },
+              step + ": the field takes the keyboard", 10);
+    int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->key("a", false, true);  // select what the field holds; typing replaces it
+    awaitInput(0, keys + 2, 0);
+    keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    if (!typed.empty()) {
+        input_->type(typed);
+        std::size_t characters = 0;
+        for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
+        awaitInput(0, keys + static_cast<int>(characters), 0);
+    } else {
+        input_->key("BackSpace");
+        awaitInput(0, keys + 1, 0);
+    }
+    turn(50);
+    sweep(step);
+    return *this;
+}
+
+Journey& Journey::press(const std::string& key) {
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->key(key);
+    awaitInput(0, keys + 1, 0);
+    turn(50);
+    sweep("press " + key);
+    return *this;
+}
+
+Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
+    const std::string step = "drag \"" + wanted + "\"";
+    auto found = locate(wanted, Match::exact, 0, false, kWait);
+    if (!found) fail(step, "nothing in sight shows it");
+    const QPoint at = found->shown.center();
+    const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
+    input_->drag(at.x(), at.y(), at.x() + dx, at.y() + dy);
+    awaitInput(releases + 1, 0, 0);
+    turn(100);
+    sweep(step);
+    return *this;
+}
+
+Journey& Journey::scrollToEnd() {
+    for (int i = 0; i < 200; ++i) {
+        QAbstractScrollArea* area = ShownControls::mainScrollArea(program_->widget());
+        if (!area || area->verticalScrollBar()->value() >= area->verticalScrollBar()->maximum()) break;
+        const auto point = ShownControls::wheelPointFor(area);
+        if (!point) break;
+        const int before = static_cast<InputCounter*>(inputCounter_.get())->wheels;
+        input_->wheel(point->x(), point->y(), 3);
+        awaitInput(0, 0, before + 1);
+        turn(30);
+    }
+    sweep("scroll to the end");
+    return *this;
+}
+
+// ---- Waiting
+
+Journey& Journey::waitFor(const std::string& wanted, double seconds) {
+    if (!locate(wanted, Match::exact, 0, false, seconds)) fail("wait for \"" + wanted + "\"", "it never showed");
+    sweep("wait for \"" + wanted + "\"");
+    return *this;
+}
+
+Journey& Journey::waitForContaining(const std::string& fragment, double seconds) {
+    if (!locate(fragment, Match::containing, 0, false, seconds)) {
+        fail("wait for a text with \"" + fragment + "\"", "it never showed");
+    }
+    sweep("wait for \"" + fragment + "\"");
+    return *this;
+}
+
+Journey& Journey::waitGone(const std::string& wanted, double seconds) {
+    return waitUntil([&] { return !shows(wanted); }, "\"" + wanted + "\" goes", seconds);
+}
+
+Journey& Journey::waitUntil(const std::function<bool()>& done, const std::string& what, double seconds) {
+    const double deadline = now() + seconds;
+    while (!done()) {
+        if (program_ && program_->hasEnded()) fail(what, "the program ended");
+        if (now() > deadline) fail(what, "not within " + std::to_string(static_cast<int>(seconds)) + " s");
+        turn(40);
+    }
+    return *this;
+}
+
+bool Journey::shows(const std::string& wanted) {
+    for (const auto& c : candidates(QString::fromStdString(wanted), Match::exact)) {
+        if (c.inSight && !c.covered) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Journey::shownContaining(const std::string& fragment) {
+    std::vector<std::string> texts;
+    for (const auto& c : candidates(QString::fromStdString(fragment), Match::containing)) {
+        if (c.inSight && !c.covered) texts.push_back(ShownControls::normalised(c.found.text).toStdString());
+    }
+    return texts;
+}
+
+// ---- The window
+
+void Journey::turn(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!program_) return;
+    const std::string now_ = fingerprint();
+    if (now_ != lastFingerprint_) {
+        lastFingerprint_ = now_;
+        lastChange_ = now();
+    }
+}
+
+void Journey::awaitInput(int releases, int keyReleases, int wheels) {
+    auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    const double deadline = now() + 10;
+    while (counter->releases < releases || counter->keyReleases < keyReleases || counter->wheels < wheels) {
+        if (now() > deadline) fail("input", "Qt never received the events sent through the X server");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+}
+
+std::string Journey::fingerprint() {
+    std::ostringstream out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        out << top->metaObject()->className() << top->geometry().x() << ',' << top->geometry().y() << ';';
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
+            if (!w->isVisible()) continue;
+            const QPoint at = w->mapTo(top, QPoint(0, 0));
+            // A widget made again in the same place is a change too: a click between its press and release is lost.
+            out << static_cast<const void*>(w) << '@' << at.x() << ',' << at.y() << ',' << w->width() << ',' << w->height() << (w->isEnabled() ? 'e' : 'd');
+            for (const QString& said : ShownControls::textsOf(w)) out << '|' << said.toStdString();
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
+                out << (button->isChecked() ? 'c' : 'u');
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) out << '[' << edit->text().size() << ']';
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+                out << 's' << area->verticalScrollBar()->value() << '/' << area->horizontalScrollBar()->value();
+            }
+            out << ';';
+        }
+    }
+    // The caret in a field is seen; a focused button is not told apart.
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) out << "focus@" << focus;
+    return out.str();
+}
+
+std::string Journey::screen() const {
+    if (!program_ || !program_->appWindow()) return "(no window)";
+    return veltro::ScreenSteps::nameOf(program_->appWindow()->topViewController());
+}
+
+void Journey::sweep(const std::string& step) {
+    if (program_->hasEnded()) fail(step, "the program ended");
+    for (const auto& fault : ShownControls::unnamedControls(program_->widget())) {
+        const std::string key = screen() + "|" + fault;
+        if (!reportedNames_.insert(key).second) continue;
+        shot("unnamed");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a control a screen reader cannot name: " + fault);
+    }
+}
+
+void Journey::report(const std::string& message) { ADD_FAILURE() << message; }
+
+std::filesystem::path Journey::stepFile(const std::string& name, const std::string& extension) {
+    std::string safe;
+    for (char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return runFolder_ / (journeyName_ + "-" + safe + "." + extension);
+}
+
+Journey& Journey::shot(const std::string& name) {
+    if (!program_ || !program_->widget()) return *this;
+    ++stepNumber_;
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", stepNumber_);
+    QWidget* window = program_->widget();
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect frame = window->frameGeometry();
+    const QPixmap picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    picture.save(QString::fromStdString(stepFile(std::string(number) + "-" + name, "png").string()));
+    return *this;
+}
+
+void Journey::fail(const std::string& step, const std::string& what) {
+    std::string outline;
+    if (program_ && program_->appWindow()) outline = platform::OutlineRenderer::render(*program_->appWindow());
+    if (outline.size() > 6000) outline = outline.substr(0, 6000) + "\n...";
+    shot("failed");
+    const std::string message = journeyName_ + ", on " + screen() + ", step " + step + ": " + what +
+                                "\n(screenshots and logs in " + runFolder_.string() + ")\n" + outline;
+    report(message);
+    throw std::runtime_error("the journey stopped: " + step);
+}
+
+} // namespace journeys

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "tests/journeys/support/SandboxProcess.hpp"
+#include "tests/journeys/support/VirtualDisplay.hpp"
+#include "tests/journeys/support/XInput.hpp"
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace testing {
+class TestEventListener;
+}
+
+namespace veltro {
+class VeltroProgram;
+}
+
+namespace journeys {
+
+// A person's session with the shipped program: its own X server, the Sandbox
+// as its own process with the shipped fixtures, a fresh data folder, and the
+// program's own composition in a real window on Qt's X platform. The journey
+// acts only as a person can: it finds what the window shows by its text or
+// its spoken name, scrolls it into sight with the wheel, and clicks, types
+// and presses keys through the X server. Every step is followed by a sweep:
+// the program still runs, and every control in sight has a name a screen
+// reader can say. A click must lead to something visible (clickInert names
+// the exceptions and why). A step that fails names the screen, the control
+// and the step, and leaves a screenshot of the window in the run's folder
+// (build/<preset>/journeys/<run>/); the journey then stops.
+class Journey {
+public:
+    // How long a step waits for what it needs to show, on the wall clock.
+    static constexpr double kWait = 30.0;
+
+    Journey();
+    ~Journey();
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+
+    // Starts the program (it shows the welcome screen first).
+    Journey& launch();
+    // Welcome, the location question (left off), the campaign and what's new
+    // up to the tab bar on the Dashboard.
+    Journey& answerTheFirstRun();
+    // From the profile menu: the sign-in form with the fixtures' password of
+    // `user`, up to the Dashboard greeting `greeting`.
+    Journey& signInFromTheMenu(const std::string& user, const std::string& greeting);
+
+    // Clicks the one control in sight that shows `text` or is named so,
+    // scrolled into sight first.
+    Journey& click(const std::string& text);
+    // The `index`th (from 0, top to bottom, left to right) of several showing `text`.
+    Journey& clickNth(const std::string& text, int index);
+    // A control whose shown text contains `fragment`.
+    Journey& clickContaining(const std::string& fragment);
+    Journey& doubleClick(const std::string& text);
+    // A click that shows nothing, and why that is right.
+    Journey& clickInert(const std::string& text, const std::string& why);
+    // Clicks the field shown with `field` (its placeholder, caption or name),
+    // selects what it holds and types `text` over it.
+    Journey& type(const std::string& field, const std::string& text);
+    // A key by its X name: "Return", "Escape", "Tab".
+    Journey& press(const std::string& key);
+    // Drags from the middle of what shows `text` by (dx, dy).
+    Journey& drag(const std::string& text, int dx, int dy);
+    // Wheels the page on top down to its end.
+    Journey& scrollToEnd();
+
+    // Waits until `text` shows (exactly, or as part of a text).
+    Journey& waitFor(const std::string& text, double seconds = kWait);
+    Journey& waitForContaining(const std::string& fragment, double seconds = kWait);
+    // Waits until nothing in sight shows `text`.
+    Journey& waitGone(const std::string& text, double seconds = kWait);
+    // Waits until `done` holds, turning the window meanwhile; fails saying `what`.
+    Journey& waitUntil(const std::function<bool()>& done, const std::string& what, double seconds = kWait);
+    // Whether `text` shows in sight now.
+    bool shows(const std::string& text);
+    // The shown texts in sight that contain `fragment`.
+    std::vector<std::string> shownContaining(const std::string& fragment);
+
+    // Saves a screenshot of the window as `<journey>-<nn>-<name>.png`.
+    Journey& shot(const std::string& name);
+    SandboxProcess& sandbox() { return sandbox_; }
+    // The screen on top, for messages.
+    std::string screen() const;
+    // The password the Sandbox's fixtures give `user`.
+    static std::string passwordOf(const std::string& user) { return "test-" + user + "-pass"; }
+
+    // What the journey found: a widget in sight, or an entry of an open menu.
+    struct Found {
+        QPointer<QWidget> widget;
+        QAction* action = nullptr;
+        QRect shown;  // the part in sight, on the screen
+        QString text;
+    };
+
+private:
+    enum class Match { exact, containing };
+    struct Candidate;
+
+    std::vector<Candidate> candidates(const QString& text, Match match);
+    std::optional<Found> locate(const std::string& text, Match match, int index, bool forClick, double seconds,
+                                bool forField = false);
+    Journey& clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething);
+    bool scrollTowards(const Candidate& candidate);
+    bool scrollSearchStep();
+    std::string fingerprint();
+    void turn(int milliseconds = 25);
+    void awaitInput(int releases, int keyReleases, int wheels);
+    void sweep(const std::string& step);
+    void report(const std::string& message);
+    [[noreturn]] void fail(const std::string& step, const std::string& what);
+    std::filesystem::path stepFile(const std::string& name, const std::string& extension);
+
+    int terminal_ = -1;
+    ::testing::TestEventListener* failures_ = nullptr;
+    std::filesystem::path runFolder_;
+    std::string journeyName_;
+    int stepNumber_ = 0;
+    VirtualDisplay display_;
+    SandboxProcess sandbox_;
+    std::unique_ptr<XInput> input_;
+    std::unique_ptr<veltro::VeltroProgram> program_;
+    std::unique_ptr<QObject> inputCounter_;
+    int argc_ = 1;
+    std::vector<char*> argv_;
+    std::string programName_ = "veltro-beta";
+    std::set<std::string> reportedNames_;
+    // Scroll search state: the page is searched downwards first, then upwards.
+    int searchDirection_ = 1;
+    double lastChange_ = 0;
+    std::string lastFingerprint_;
+};
+
+} // namespace journeys

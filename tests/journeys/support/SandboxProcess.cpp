@@ -1,0 +1,85 @@
+#include "tests/journeys/support/SandboxProcess.hpp"
+
+#include "Platform/Net/HttpLibrary.hpp"
+
+#include "tests/support/TestPaths.hpp"
+
+#include <cctype>
+#include <cstdio>
+
+namespace journeys {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+            out += static_cast<char>(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            out += code;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool SandboxProcess::start(const std::filesystem::path& errors, std::string& why) {
+    if (!server_.start({VELTRO_SANDBOX_PROGRAM_PATH, "--port", "0", "--fixtures", VELTRO_SANDBOX_FIXTURES}, errors,
+                       why)) {
+        return false;
+    }
+    constexpr const char* kListening = "listening on 127.0.0.1:";
+    const auto line =
+        server_.awaitLine([&](const std::string& l) { return l.rfind(kListening, 0) == 0; }, 30);
+    if (!line) {
+        why = "the Sandbox did not start (see " + errors.string() + ")";
+        return false;
+    }
+    port_ = std::stoi(line->substr(std::string(kListening).size()));
+    baseUrl_ = "http://127.0.0.1:" + std::to_string(port_);
+    return true;
+}
+
+std::optional<std::string> SandboxProcess::get(const std::string& target) const {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(10, 0);
+    auto answer = client.Get(target);
+    if (!answer || answer->status != 200) return std::nullopt;
+    return answer->body;
+}
+
+std::vector<nlohmann::json> SandboxProcess::requests() const {
+    std::vector<nlohmann::json> list;
+    if (auto body = get("/__sandbox/requests")) {
+        for (auto& entry : nlohmann::json::parse(*body, nullptr, false)) list.push_back(entry);
+    }
+    return list;
+}
+
+std::vector<nlohmann::json> SandboxProcess::requests(const std::string& method, const std::string& path) const {
+    std::vector<nlohmann::json> matching;
+    for (auto& entry : requests()) {
+        if (entry.value("method", "") == method && entry.value("path", "") == path) matching.push_back(entry);
+    }
+    return matching;
+}
+
+std::optional<nlohmann::json> SandboxProcess::document(const std::string& accountId, const std::string& name) const {
+    auto body = get("/__sandbox/document?accountId=" + escaped(accountId) + "&name=" + escaped(name));
+    if (!body) return std::nullopt;
+    auto parsed = nlohmann::json::parse(*body, nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
+bool SandboxProcess::control(const std::string& operation, const nlohmann::json& body) const {
+    httplib::Client client("127.0.0.1", port_);
+    auto answer = client.Post("/__sandbox/" + operation, body.dump(), "application/json");
+    return answer && answer->status == 200;
+}
+
+} // namespace journeys

@@ -1,0 +1,234 @@
+#include "tests/journeys/support/ShownControls.hpp"
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/View.hpp"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <set>
+
+namespace journeys {
+
+namespace {
+
+// A name that only says a state ("off", "Has items") names nothing.
+bool isStateOnly(const QString& name) {
+    static const std::set<QString> states = {"on",      "off",      "checked", "unchecked", "selected", "not selected",
+                                             "enabled", "disabled", "empty",   "has items", "expanded", "collapsed",
+                                             "unavailable"};
+    return states.contains(name.toLower());
+}
+
+// A name of arrows and signs only ("‹", "…") says nothing aloud.
+bool isGlyphOnly(const QString& name) {
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The name of a picture file or a key ("back-arrow", "ic_close", "chevron.png").
+bool isAssetName(const QString& name) {
+    static const QRegularExpression asset("^[a-z0-9]+([-_][a-z0-9]+)+$|\\.(png|svg|jpe?g|pdf)$");
+    return asset.match(name).hasMatch();
+}
+
+// What only tells how to act ("tap", "[tap]") names nothing.
+bool isGestureOnly(const QString& name) {
+    const QString lower = name.toLower();
+    return lower == "tap" || lower == "[tap]" || lower == "button" || lower.contains("[tap]");
+}
+
+} // namespace
+
+QString ShownControls::normalised(const QString& text) {
+    QString out = text;
+    out.remove(QChar(0x00AD));
+    out.remove(QChar(0x200B));
+    return out.simplified();
+}
+
+QStringList ShownControls::textsOf(const QWidget* widget) {
+    QStringList texts;
+    if (const auto* styled = dynamic_cast<const platform::QtStyledLabel*>(widget)) {
+        texts << styled->shownText();
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        texts << label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        QString shown = button->text();
+        shown.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        texts << shown;
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        if (edit->text().isEmpty()) {
+            texts << edit->placeholderText();
+        } else if (edit->echoMode() == QLineEdit::Normal) {
+            texts << edit->text();
+        }
+    } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        texts << box->currentText();
+    }
+    if (!widget->accessibleName().isEmpty()) texts << widget->accessibleName();
+    return texts;
+}
+
+QRect ShownControls::partInSight(const QWidget* widget) {
+    if (!widget || !widget->isVisible()) return {};
+    QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (shown.isEmpty()) return {};
+    }
+    return shown;
+}
+
+bool ShownControls::enoughInSight(const QRect& shown, const QRect& whole) {
+    if (shown.isEmpty()) return false;
+    return shown.height() >= std::min(whole.height(), 14) && shown.width() >= std::min(whole.width(), 14);
+}
+
+bool ShownControls::uncoveredAt(const QWidget* widget, const QPoint& point) {
+    const QWidget* hit = QApplication::widgetAt(point);
+    if (!hit) return false;
+    return hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget);
+}
+
+bool ShownControls::isControl(const QWidget* widget) {
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)) return true;
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget); text && !text->isReadOnly()) return true;
+    if (qobject_cast<const QComboBox*>(widget)) return true;
+    // A control drawn as a group of buttons (a segmented control) is said by
+    // its buttons, each named; the group itself carries only the value.
+    if (!widget->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) return false;
+    auto view = platform::QtViewAdapter::boundView(widget);
+    return view && (std::dynamic_pointer_cast<platform::Control>(view) || std::dynamic_pointer_cast<platform::TextField>(view));
+}
+
+bool ShownControls::isClickableRow(const QWidget* widget) {
+    auto view = platform::QtViewAdapter::boundView(widget);
+    if (!view) return false;
+    return std::dynamic_pointer_cast<platform::TableViewCell>(view) ||
+           std::dynamic_pointer_cast<platform::CollectionViewCell>(view) || !view->gestureRecognizers().empty();
+}
+
+QWidget* ShownControls::editorFor(QWidget* widget) {
+    auto isEditor = [](QWidget* w) {
+        if (qobject_cast<QLineEdit*>(w)) return true;
+        if (auto* text = qobject_cast<QTextEdit*>(w)) return !text->isReadOnly();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return !plain->isReadOnly();
+        return false;
+    };
+    if (!widget) return nullptr;
+    if (isEditor(widget)) return widget;
+    if (auto* inside = qobject_cast<QTextEdit*>(widget->parentWidget()); inside && isEditor(inside)) return inside;
+    // A caption beside its field: the one field of the nearest row that holds both.
+    QWidget* holder = widget->parentWidget();
+    for (int level = 0; holder && level < 3 && !holder->isWindow(); ++level, holder = holder->parentWidget()) {
+        std::vector<QWidget*> fields;
+        for (auto* w : holder->findChildren<QWidget*>()) {
+            if (w->isVisible() && isEditor(w)) fields.push_back(w);
+        }
+        if (fields.size() == 1) return fields.front();
+        if (fields.size() > 1) return nullptr;
+    }
+    return nullptr;
+}
+
+QAbstractScrollArea* ShownControls::mainScrollArea(QWidget* window) {
+    QAbstractScrollArea* best = nullptr;
+    int bestArea = 0;
+    QList<QWidget*> tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        if (!top->isVisible()) continue;
+        for (auto* area : top->findChildren<QAbstractScrollArea*>()) {
+            if (!area->isVisible() || area->verticalScrollBar()->maximum() <= 0) continue;
+            const QRect shown = partInSight(area->viewport());
+            if (shown.isEmpty() || !wheelPointFor(area)) continue;
+            const int size = shown.width() * shown.height();
+            if (size > bestArea) {
+                best = area;
+                bestArea = size;
+            }
+        }
+    }
+    (void)window;
+    return best;
+}
+
+std::optional<QPoint> ShownControls::wheelPointFor(QAbstractScrollArea* area) {
+    const QRect shown = partInSight(area->viewport());
+    if (shown.isEmpty()) return std::nullopt;
+    const QPoint tries[] = {shown.center(),
+                            {shown.left() + 6, shown.center().y()},
+                            {shown.right() - 6, shown.center().y()},
+                            {shown.center().x(), shown.top() + shown.height() / 4},
+                            {shown.center().x(), shown.bottom() - shown.height() / 4},
+                            {shown.left() + 6, shown.top() + 6},
+                            {shown.left() + 6, shown.bottom() - 6}};
+    for (const QPoint& point : tries) {
+        QWidget* hit = QApplication::widgetAt(point);
+        if (!hit || !(hit == area->viewport() || area->viewport()->isAncestorOf(hit))) continue;
+        // The nearest scrolling area around what is under the pointer takes the wheel.
+        QAbstractScrollArea* nearest = nullptr;
+        for (QWidget* w = hit; w && !nearest; w = w->parentWidget()) {
+            auto* candidate = qobject_cast<QAbstractScrollArea*>(w);
+            if (candidate && (candidate->verticalScrollBar()->maximum() > 0 || candidate == area)) nearest = candidate;
+        }
+        if (nearest == area) return point;
+    }
+    return std::nullopt;
+}
+
+QString ShownControls::spokenName(QWidget* widget) {
+    auto* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
+    std::vector<std::string> faults;
+    QList<QWidget*> tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        if (!top->isVisible()) continue;
+        for (auto* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !isControl(w)) continue;
+            const QRect shown = partInSight(w);
+            if (!enoughInSight(shown, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) continue;
+            const QString name = spokenName(w);
+            QString why;
+            if (name.isEmpty()) {
+                why = "no name";
+            } else if (isStateOnly(name)) {
+                why = "a state for a name";
+            } else if (isGlyphOnly(name)) {
+                why = "a sign for a name";
+            } else if (isAssetName(name)) {
+                why = "a picture's file name for a name";
+            } else if (isGestureOnly(name)) {
+                why = "a gesture for a name";
+            }
+            if (why.isEmpty()) continue;
+            QString shownText;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shownText = b->text();
+            faults.push_back(std::string(w->metaObject()->className()) + " \"" + shownText.toStdString() + "\" named \"" +
+                             name.toStdString() + "\" (" + why.toStdString() + ") at " +
+                             std::to_string(shown.x()) + "," + std::to_string(shown.y()));
+        }
+    }
+    (void)window;
+    return faults;
+}
+
+} // namespace journeys

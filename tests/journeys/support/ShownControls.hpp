@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAbstractScrollArea;
+class QWidget;
+
+namespace journeys {
+
+// What a person sees of the window's widgets: their texts, the part of each
+// in sight, whether something lies over it, and the names a screen reader
+// gives the controls.
+class ShownControls {
+public:
+    // Spaces run together and trimmed; soft hyphens and zero-width spaces left out.
+    static QString normalised(const QString& text);
+    // The texts a widget shows or is named by: a label's text, a button's, a
+    // field's placeholder (while empty) or text, and its accessible name.
+    static QStringList textsOf(const QWidget* widget);
+    // The part of the widget inside its window and every parent, on the screen.
+    static QRect partInSight(const QWidget* widget);
+    // Whether enough of it is in sight to be read and clicked.
+    static bool enoughInSight(const QRect& shown, const QRect& whole);
+    // Whether a click at that screen point reaches the widget (or what holds it),
+    // not a layer over it.
+    static bool uncoveredAt(const QWidget* widget, const QPoint& point);
+    // What a person acts on: buttons, fields, and the widgets of controls.
+    static bool isControl(const QWidget* widget);
+    // A row or tile of a list, or a view that answers a tap.
+    static bool isClickableRow(const QWidget* widget);
+    // The field a person types into when clicking what shows a field's name.
+    static QWidget* editorFor(QWidget* widget);
+    // The scroll area of the screen on top that a person wheels: the largest in sight and uncovered.
+    static QAbstractScrollArea* mainScrollArea(QWidget* window);
+    // A point in the area's viewport where the wheel scrolls this area (not one inside it).
+    static std::optional<QPoint> wheelPointFor(QAbstractScrollArea* area);
+    // What the name sweep finds wrong with the controls in sight, one line each.
+    static std::vector<std::string> unnamedControls(QWidget* window);
+    // What Qt's accessibility gives a screen reader as the widget's name.
+    static QString spokenName(QWidget* widget);
+};
+
+} // namespace journeys

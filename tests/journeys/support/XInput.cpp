@@ -1,0 +1,157 @@
+#include "tests/journeys/support/XInput.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <vector>
+
+namespace journeys {
+
+namespace {
+
+// The code points of UTF-8 text (a malformed byte stands for itself).
+std::vector<unsigned long> codePoints(const std::string& text) {
+    std::vector<unsigned long> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
+        if (i + length > text.size()) length = 1;
+        unsigned long point = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+unsigned long keysymOf(unsigned long point) {
+    if (point == '\n') return XK_Return;
+    if (point == '\t') return XK_Tab;
+    if (point < 0x100) return point;  // Latin-1 keysyms are their code points
+    return 0x01000000 | point;
+}
+
+} // namespace
+
+XInput::XInput(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (display_ && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
+}
+
+XInput::~XInput() {
+    if (display_) XCloseDisplay(display_);
+}
+
+void XInput::sync() {
+    if (display_) XSync(display_, False);
+}
+
+void XInput::moveTo(int x, int y) {
+    if (!display_) return;
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    sync();
+}
+
+void XInput::click(int x, int y, int count, int button) {
+    if (!display_) return;
+    moveTo(x, y);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(display_, button, True, CurrentTime);
+        XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    }
+    sync();
+}
+
+void XInput::drag(int x, int y, int toX, int toY) {
+    if (!display_) return;
+    moveTo(x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        XTestFakeMotionEvent(display_, -1, x + (toX - x) * i / kSteps, y + (toY - y) * i / kSteps, 16);
+    }
+    XTestFakeButtonEvent(display_, 1, False, 16);
+    sync();
+}
+
+void XInput::wheel(int x, int y, int steps) {
+    if (!display_) return;
+    moveTo(x, y);
+    const int button = steps > 0 ? 5 : 4;
+    for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) {
+        XTestFakeButtonEvent(display_, button, True, CurrentTime);
+        XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    }
+    sync();
+}
+
+void XInput::key(const std::string& name, bool shift, bool control) {
+    if (!display_) return;
+    const KeySym keysym = XStringToKeysym(name.c_str());
+    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display_, keysym);
+    if (code == 0) return;
+    const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);
+    const KeyCode controlKey = XKeysymToKeycode(display_, XK_Control_L);
+    if (shift) XTestFakeKeyEvent(display_, shiftKey, True, CurrentTime);
+    if (control) XTestFakeKeyEvent(display_, controlKey, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (control) XTestFakeKeyEvent(display_, controlKey, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
+    sync();
+}
+
+void XInput::type(const std::string& utf8) {
+    if (!display_) return;
+    for (unsigned long point : codePoints(utf8)) tapKeysym(keysymOf(point));
+    sync();
+}
+
+void XInput::tapKeysym(unsigned long keysym) {
+    const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);
+    KeyCode code = XKeysymToKeycode(display_, keysym);
+    bool shifted = false;
+    if (code != 0 && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym) {
+        shifted = XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;
+        if (!shifted) code = 0;
+    }
+    KeyCode spare = 0;
+    if (code == 0) {
+        // A key with no symbol of its own carries this one while it is typed.
+        int lowest = 0, highest = 0;
+        XDisplayKeycodes(display_, &lowest, &highest);
+        int perCode = 0;
+        KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(lowest), highest - lowest + 1, &perCode);
+        for (int k = highest; k >= lowest && map; --k) {
+            bool empty = true;
+            for (int j = 0; j < perCode; ++j) empty = empty && map[(k - lowest) * perCode + j] == NoSymbol;
+            if (empty) {
+                spare = static_cast<KeyCode>(k);
+                break;
+            }
+        }
+        if (map) XFree(map);
+        if (spare == 0) return;
+        KeySym symbols[2] = {keysym, keysym};
+        XChangeKeyboardMapping(display_, spare, 2, symbols, 1);
+        XSync(display_, False);
+        code = spare;
+    }
+    if (shifted) XTestFakeKeyEvent(display_, shiftKey, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
+    XSync(display_, False);
+    if (spare != 0) {
+        KeySym none[2] = {NoSymbol, NoSymbol};
+        XChangeKeyboardMapping(display_, spare, 2, none, 1);
+        XSync(display_, False);
+    }
+}
+
+} // namespace journeys

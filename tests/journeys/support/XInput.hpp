@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+struct _XDisplay;
+
+namespace journeys {
+
+// A person's mouse and keyboard on an X server: the server's test extension
+// makes the events, as a device would, at a position on the screen or to the
+// window that has the keyboard.
+class XInput {
+public:
+    explicit XInput(const std::string& display);
+    ~XInput();
+    XInput(const XInput&) = delete;
+    XInput& operator=(const XInput&) = delete;
+
+    bool ready() const { return display_ != nullptr; }
+
+    void moveTo(int x, int y);
+    // Presses and releases the button (1 left, 3 right) `count` times in a row at (x, y).
+    void click(int x, int y, int count = 1, int button = 1);
+    // Presses at (x, y), moves to (toX, toY) in steps, releases there.
+    void drag(int x, int y, int toX, int toY);
+    // Wheel steps at (x, y): downwards when `steps` is positive.
+    void wheel(int x, int y, int steps);
+    // A key by its X name ("Return", "Escape", "Tab", "BackSpace", "Down"),
+    // with Shift or Control held when asked.
+    void key(const std::string& name, bool shift = false, bool control = false);
+    // Types the text key by key; a character the keyboard map has no key for
+    // is given a spare key for the time it is typed.
+    void type(const std::string& utf8);
+    // Returns once the server has handled every event sent so far.
+    void sync();
+
+private:
+    void tapKeysym(unsigned long keysym);
+    _XDisplay* display_ = nullptr;
+};
+
+} // namespace journeys
