@@ -621,6 +621,8 @@ std::filesystem::path Journey::stepFile(const std::string& name, const std::stri
 
 Journey& Journey::shot(const std::string& name) {
     if (!program_ || !program_->widget()) return *this;
+    // The picture is taken once the window has stood still for a moment.
+    for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
     ++stepNumber_;
     char number[8];
     std::snprintf(number, sizeof number, "%02d", stepNumber_);

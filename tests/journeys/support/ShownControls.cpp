@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
@@ -51,6 +52,39 @@ bool isAssetName(const QString& name) {
 bool isGestureOnly(const QString& name) {
     const QString lower = name.toLower();
     return lower == "tap" || lower == "[tap]" || lower == "button" || lower.contains("[tap]");
+}
+
+// Whether a widget shows a text of its own or in what it holds (a screen reader reads it out).
+bool showsText(const QWidget* widget) {
+    auto said = [](const QWidget* w) {
+        for (const QString& text : ShownControls::textsOf(w)) {
+            if (!ShownControls::normalised(text).isEmpty()) return true;
+        }
+        return false;
+    };
+    if (said(widget)) return true;
+    for (const QWidget* child : widget->findChildren<QWidget*>()) {
+        if (child->isVisible() && said(child)) return true;
+    }
+    return false;
+}
+
+// Whether a widget shows a picture (a tile of pictures only says nothing without a name).
+bool showsPicture(const QWidget* widget) {
+    auto picture = [](const QWidget* w) {
+        return w->isVisible() && std::dynamic_pointer_cast<platform::ImageView>(platform::QtViewAdapter::boundView(w));
+    };
+    if (picture(widget)) return true;
+    for (const QWidget* child : widget->findChildren<QWidget*>()) {
+        if (picture(child)) return true;
+    }
+    return false;
+}
+
+// A tile of a grid or carousel, or a view that answers a tap.
+bool isTile(const QWidget* widget) {
+    auto view = platform::QtViewAdapter::boundView(widget);
+    return view && (std::dynamic_pointer_cast<platform::CollectionViewCell>(view) || !view->gestureRecognizers().empty());
 }
 
 } // namespace
@@ -203,7 +237,10 @@ std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
     for (QWidget* top : tops) {
         if (!top->isVisible()) continue;
         for (auto* w : top->findChildren<QWidget*>()) {
-            if (!w->isVisible() || !isControl(w)) continue;
+            if (!w->isVisible()) continue;
+            // A row or tile a person clicks is read by its name or by the texts it shows.
+            const bool control = isControl(w);
+            if (!control && !(isTile(w) && !showsText(w) && showsPicture(w))) continue;
             const QRect shown = partInSight(w);
             if (!enoughInSight(shown, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) continue;
             const QString name = spokenName(w);
