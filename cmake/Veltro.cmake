@@ -95,7 +95,9 @@ endfunction()
 # veltro_journeys(<name> <folder> DEPS <targets...>)
 # The journeys' program, built from every .cpp below <folder>; one ctest entry
 # per file of <folder>'s top level (its test suite is named after the file),
-# each with the time a whole journey may take.
+# each with the time a whole journey may take. A journey runs the whole desktop
+# stack (the X and GL drivers, D-Bus, fonts), whose libraries keep memory they
+# never free past the program's end: the leak check is left to the unit tests.
 set(VELTRO_JOURNEY_TIMEOUT 420 CACHE STRING "Seconds one journey may take")
 function(veltro_journeys name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -110,6 +112,6 @@ function(veltro_journeys name folder)
     set_tests_properties(${name}.${suite} PROPERTIES
       TIMEOUT ${VELTRO_TEST_ENTRY_TIMEOUT}
       LABELS ${name}
-      ENVIRONMENT "VELTRO_TEST=1;VELTRO_TEST_TIMEOUT=${VELTRO_JOURNEY_TIMEOUT}")
+      ENVIRONMENT "VELTRO_TEST=1;VELTRO_TEST_TIMEOUT=${VELTRO_JOURNEY_TIMEOUT};ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0:detect_stack_use_after_return=1")
   endforeach()
 endfunction()
