@@ -100,20 +100,22 @@ struct QtWindowSession::Impl {
             } else if (event->type() == QEvent::PlatformSurface && watched->isWindowType()) {
                 const auto* surface = static_cast<QPlatformSurfaceEvent*>(event);
                 if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
-                    // Whether the surface is gone for good shows once Qt has had its turn.
-                    surfaceLost_ = true;
-                    QPointer<QObject> surfaceOwner(watched);
+                    // Whether the window is gone for good shows once Qt has had its turn:
+                    // a window made again has a new platform window (and a new QWindow).
                     QPointer<WindowWatch> self(this);
                     QMetaObject::invokeMethod(
                         this,
-                        [self, surfaceOwner] {
-                            if (!self || !self->surfaceLost_) return;
-                            const auto* handle = qobject_cast<QWindow*>(surfaceOwner.data());
-                            if (!handle || !handle->handle()) self->closed_();
+                        [self] {
+                            if (!self) return;
+                            QWindow* handle = self->window ? self->window->windowHandle() : nullptr;
+                            if (!handle || !handle->handle()) {
+                                self->closed_();
+                                return;
+                            }
+                            handle->removeEventFilter(self);
+                            handle->installEventFilter(self);
                         },
                         Qt::QueuedConnection);
-                } else if (surface->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
-                    surfaceLost_ = false;
                 }
             }
             return false;
@@ -121,7 +123,6 @@ struct QtWindowSession::Impl {
 
     private:
         std::function<void()> closed_;
-        bool surfaceLost_ = false;
     };
 
     std::unique_ptr<QApplication> ownApplication;

@@ -183,8 +183,26 @@ void View::setTag(int tag) { tag_ = tag; }
 
 // --- Accessibility ---------------------------------------------------------
 
-void View::setIsAccessibilityElement(bool value) { assign(accessibilityElement_, value); }
-void View::setAccessibilityLabel(std::string label) { assign(accessibilityLabel_, std::move(label)); }
+void View::setIsAccessibilityElement(bool value) {
+    if (accessibilityElement_ == value) return;
+    accessibilityElement_ = value;
+    subtreeNameChanged();
+}
+
+void View::setAccessibilityLabel(std::string label) {
+    if (accessibilityLabel_ == label) return;
+    accessibilityLabel_ = std::move(label);
+    subtreeNameChanged();
+}
+
+void View::subtreeNameChanged() {
+    // The views inside are said by the name of the nearest element above them
+    // (AccessibleName): they change with it.
+    setNeedsDisplay();
+    for (const auto& child : subviews_) {
+        if (child) child->subtreeNameChanged();
+    }
+}
 void View::setAccessibilityValue(std::string value) { assign(accessibilityValue_, std::move(value)); }
 void View::setAccessibilityHint(std::string hint) { assign(accessibilityHint_, std::move(hint)); }
 void View::setAccessibilityIdentifier(std::string identifier) { accessibilityIdentifier_ = std::move(identifier); }

@@ -232,6 +232,8 @@ protected:
         }
     }
     void structureChanged();
+    // Marks this view and every view inside it changed: their spoken names follow this one's.
+    void subtreeNameChanged();
     // Records (or clears, with nullptr) the view with keyboard focus.
     static void setCurrentFirstResponder(const std::shared_ptr<View>& view);
 

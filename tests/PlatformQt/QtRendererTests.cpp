@@ -425,6 +425,31 @@ TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     EXPECT_TRUE(showsLabel(root, "Billing"));
 }
 
+// A tile that is one element for a screen reader lends its name to the views
+// inside it; when the tile is named anew (a reused cell shows another filter),
+// they are said by the new name, not the one it had when they were drawn.
+TEST_F(QtRendererTest, ViewsInsideANamedElementFollowItsNewName) {
+    auto tile = std::make_shared<View>();
+    tile->setIsAccessibilityElement(true);
+    tile->setAccessibilityLabel("All phones");
+    auto inside = std::make_shared<View>();
+    inside->setFixedHeight(40);
+    tile->addSubview(inside);
+    auto stack = std::make_shared<StackView>();
+    stack->addArrangedSubview(tile);
+    auto window = qttest::windowShowing(stack, "Shop");
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    QWidget* drawn = renderer.widgetFor(*inside);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->accessibleName(), "All phones");
+
+    tile->setAccessibilityLabel("New arrivals");
+    renderer.update();
+    EXPECT_EQ(renderer.widgetFor(*inside)->accessibleName(), "New arrivals");
+}
+
 TEST_F(QtRendererTest, TextSizeChangeRerendersStyledText) {
     FixtureScreen fixture;
     QtRenderer renderer(fixture.window);

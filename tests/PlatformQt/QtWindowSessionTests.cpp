@@ -110,25 +110,34 @@ TEST_F(QtWindowSessionRun, DestroyingThePlatformWindowEndsTheRun) {
 }
 
 // A web page's view makes Qt replace the window's platform window: the old one
-// is destroyed and a new one made in the same turn. The window is still open.
-TEST_F(QtWindowSessionRun, APlatformWindowMadeAgainKeepsTheRunUntilTheWindowIsClosed) {
+// (and its QWindow) is destroyed and a new one made in the same turn. The window
+// is still open, and closing the new one ends the run.
+TEST_F(QtWindowSessionRun, AWindowMadeAgainKeepsTheRunUntilTheNewWindowIsClosed) {
     int argc = 0;
     QtWindowSession session(argc, nullptr);
     session.show(plainWindow());
     QPointer<QWidget> root = session.widget();
+    QPointer<QWindow> first = root->windowHandle();
     bool closeSent = false;
-    QTimer::singleShot(0, [root] {
+    QWidget holder;
+    QTimer::singleShot(0, [root, &holder] {
         if (!root) return;
-        root->windowHandle()->destroy();
-        root->windowHandle()->create();
+        // A window that is for a moment a child of another and then a window
+        // again is made again: a new QWindow and platform window, as when Qt
+        // gives a window a surface of another kind.
+        root->setParent(&holder);
+        root->setParent(nullptr, Qt::Window);
+        root->show();
     });
-    QTimer::singleShot(300, [root, &closeSent] {
+    QTimer::singleShot(300, [root, first, &closeSent] {
         closeSent = true;
+        EXPECT_TRUE(root && root->windowHandle() && root->windowHandle() != first.data()) << "the window was made again";
         if (root) QCoreApplication::postEvent(root->windowHandle(), new QCloseEvent);
     });
     EXPECT_TRUE(runEndsAfter(session, [] {}));
-    EXPECT_TRUE(closeSent) << "the run ended when the platform window was made again";
+    EXPECT_TRUE(closeSent) << "the run ended when the window was made again";
     EXPECT_TRUE(session.isClosed());
+    if (root) root->setParent(nullptr);
 }
 
 } // namespace qt_window_session_tests

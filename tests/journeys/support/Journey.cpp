@@ -303,6 +303,19 @@ std::optional<Journey::Found> Journey::locate(const std::string& wanted, Match m
             }
             usable = fields.empty() ? captions : fields;
         }
+        if (usable.size() > 1) {
+            // A card named by the text it shows: the person clicks on the text, not
+            // on the card's middle (where a link of its own may lie).
+            std::vector<Candidate> innermost;
+            for (const auto& c : usable) {
+                const bool holdsAnother = std::any_of(usable.begin(), usable.end(), [&](const Candidate& other) {
+                    return other.found.widget && c.found.widget && other.found.widget != c.found.widget &&
+                           c.found.widget->isAncestorOf(other.found.widget);
+                });
+                if (!holdsAnother) innermost.push_back(c);
+            }
+            usable = innermost;
+        }
         if (forClick && usable.size() > 1) {
             // A title names the screen; what is clicked is the control of that name.
             std::vector<Candidate> controls;
@@ -512,6 +525,24 @@ Journey& Journey::waitForContaining(const std::string& fragment, double seconds)
         fail("wait for a text with \"" + fragment + "\"", "it never showed");
     }
     sweep("wait for \"" + fragment + "\"");
+    return *this;
+}
+
+Journey& Journey::waitForWebPage(const std::string& title, double seconds) {
+    const QString wanted = QString::fromStdString(title);
+    waitUntil(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                for (QWidget* w : top->findChildren<QWidget*>()) {
+                    // The page's view (the web engine's own widget) says what document it shows.
+                    if (!w->inherits("QWebEngineView") || ShownControls::partInSight(w).isEmpty()) continue;
+                    if (w->property("title").toString() == wanted) return true;
+                }
+            }
+            return false;
+        },
+        "the web page \"" + title + "\" shows", seconds);
+    sweep("wait for the web page \"" + title + "\"");
     return *this;
 }
 

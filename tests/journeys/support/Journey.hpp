@@ -83,6 +83,8 @@ public:
     // Waits until `text` shows (exactly, or as part of a text).
     Journey& waitFor(const std::string& text, double seconds = kWait);
     Journey& waitForContaining(const std::string& fragment, double seconds = kWait);
+    // Waits until an in-app web page in sight has shown the document titled `title`.
+    Journey& waitForWebPage(const std::string& title, double seconds = kWait);
     // Waits until nothing in sight shows `text`.
     Journey& waitGone(const std::string& text, double seconds = kWait);
     // Waits until `done` holds, turning the window meanwhile; fails saying `what`.
