@@ -567,6 +567,18 @@ bool Journey::shows(const std::string& wanted) {
     return false;
 }
 
+bool Journey::showsAbove(const std::string& upper, const std::string& lower) {
+    auto topOf = [this](const std::string& text) -> std::optional<int> {
+        for (const auto& c : candidates(QString::fromStdString(text), Match::exact)) {
+            if (c.inSight && !c.covered) return c.whole.top();
+        }
+        return std::nullopt;
+    };
+    const auto a = topOf(upper);
+    const auto b = topOf(lower);
+    return a && b && *a < *b;
+}
+
 std::vector<std::string> Journey::shownContaining(const std::string& fragment) {
     std::vector<std::string> texts;
     for (const auto& c : candidates(QString::fromStdString(fragment), Match::containing)) {
@@ -634,6 +646,10 @@ std::string Journey::screen() const {
 
 void Journey::sweep(const std::string& step) {
     if (program_->hasEnded()) fail(step, "the program ended");
+    // Someone watching the journey (VELTRO_JOURNEY_PAUSE seconds) sees each step.
+    if (const char* pause = std::getenv("VELTRO_JOURNEY_PAUSE"); pause && std::atof(pause) > 0) {
+        for (const double until = now() + std::atof(pause); now() < until;) turn(40);
+    }
     for (const auto& fault : ShownControls::unnamedControls(program_->widget())) {
         const std::string key = screen() + "|" + fault;
         if (!reportedNames_.insert(key).second) continue;

@@ -91,6 +91,8 @@ public:
     Journey& waitUntil(const std::function<bool()>& done, const std::string& what, double seconds = kWait);
     // Whether `text` shows in sight now.
     bool shows(const std::string& text);
+    // Whether `upper` shows above `lower` (both in sight).
+    bool showsAbove(const std::string& upper, const std::string& lower);
     // The shown texts in sight that contain `fragment`.
     std::vector<std::string> shownContaining(const std::string& fragment);
 

@@ -9,6 +9,7 @@ namespace journeys {
 
 // An X server of the journey's own (Xvfb on the first free display), with a
 // screen larger than the application's window; it ends with the journey.
+// VELTRO_JOURNEY_DISPLAY names a display to use instead (to watch a journey).
 class VirtualDisplay {
 public:
     // False with `why` when no X server could be started.

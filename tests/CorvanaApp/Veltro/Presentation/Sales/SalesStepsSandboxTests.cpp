@@ -292,7 +292,7 @@ TEST_F(SalesStepsSandboxTest, ANewLineTradesInPicksAPlanAndGoesOnWithoutProtecti
     ASSERT_TRUE(pricing) << joinedLog();
     auto segments = viewsOfKind<SegmentedView>(pricing->mainStackView());
     ASSERT_EQ(segments.size(), 1u) << "the port-in switch shows for a new line";
-    ASSERT_TRUE(UIDriver::selectSegment(segments.front()->segmentControl(), "Number setup label").ok())
+    ASSERT_TRUE(UIDriver::selectSegment(segments.front()->segmentControl(), "Get a new number").ok())
         << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     choosePricing(*pricing, kMonths36);

@@ -518,14 +518,14 @@ TEST_F(PricingOptionsScreen, ANewNumberLoadsAgainWithoutPortInKeepsTheChoiceAndC
     open(ShoppingEntity::Flow::grossAdd);
     auto control = segments();
     ASSERT_TRUE(control);
-    EXPECT_EQ(control->titleForSegment(0), "Transfer number label");
-    EXPECT_EQ(control->titleForSegment(1), "Number setup label");
+    EXPECT_EQ(control->titleForSegment(0), "Bring your number");
+    EXPECT_EQ(control->titleForSegment(1), "Get a new number");
     EXPECT_EQ(control->selectedSegmentIndex(), 0);
     ASSERT_EQ(itemLookUps().size(), 1u);
     EXPECT_NE(itemLookUps().front().find("portInIntent=true"), std::string::npos);
 
     tap(card(kMonths24));
-    ASSERT_TRUE(UIDriver::selectSegment(control, "Number setup label").ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(UIDriver::selectSegment(control, "Get a new number").ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     ASSERT_EQ(itemLookUps().size(), 2u);
     EXPECT_NE(itemLookUps().back().find("portInIntent=false"), std::string::npos);
