@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "Platform/Net/HttpLibrary.hpp"
@@ -22,6 +23,14 @@ namespace {
 constexpr const char* kControlPrefix = "/__sandbox/";
 constexpr const char* kConfigPrefix = "/content/app/i18n/veltro/ios/config/";
 constexpr const char* kMalformedBody = "<html><body>Service Unavailable</body></html>";
+// The longest request line served, as the HTTP library over the socket takes
+// it: method, target and protocol with the line's end. Longer ones are
+// answered 414, as a real server does.
+constexpr std::size_t kRequestLineLimit = 8192;
+
+std::size_t requestLineLength(const SandboxRequest& request) {
+    return request.method.size() + 1 + request.target.size() + std::string_view(" HTTP/1.1\r\n").size();
+}
 
 SandboxResponse envelope(int status, const std::string& code, const std::string& message) {
     return RouteAnswers::error(status, code, message);
@@ -255,6 +264,11 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
     // No request may end the server: whatever a route throws on input it did
     // not expect becomes a 500 answer, and the next request is served.
     try {
+        if (requestLineLength(request) > kRequestLineLimit) {
+            log(request.method + " (a request line of " + std::to_string(requestLineLength(request)) +
+                " bytes) -> 414");
+            return SandboxResponse{414, "", "text/plain"};
+        }
         const std::string path = request.path();
         if (path.rfind(kControlPrefix, 0) == 0) {
             return control(request);

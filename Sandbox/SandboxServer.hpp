@@ -65,7 +65,9 @@ public:
     std::string baseUrl() const;
 
     // The answer to one request, counted as if it came over HTTP; the delay
-    // of a slow answer is returned, not waited.
+    // of a slow answer is returned, not waited. A request line longer than
+    // the HTTP library serves (8 KB) is answered 414 and not counted, as over
+    // the socket.
     SandboxResponse handle(const SandboxRequest& request);
 
     // Later routes: one entry each.

@@ -1,9 +1,11 @@
 #include "tests/EndToEnd/DeviceSessionEndToEnd.hpp"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/NewDevice/NewDeviceInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Services/SalesServicesInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -158,6 +160,55 @@ TEST_F(Catalogue, AnotherAccountIsRefused) {
     waitFor(outcome);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->statusCode, 403);
+}
+
+// The Sandbox's catalogue content with 600 more phones, each a group of its own.
+class CatalogueOfManyPhones : public SandboxEndToEnd {
+protected:
+    static constexpr int kPhones = 600;
+    static std::string phone(int i) {
+        char id[32];
+        std::snprintf(id, sizeof id, "ITEM-WALL-%04d", i);
+        return id;
+    }
+    sandbox::SandboxOptions sandboxOptions() const override {
+        return changedFixtures("many-phones-fixtures", "salescontent/en/devices.json", [](nlohmann::json& groups) {
+            for (int i = 0; i < kPhones; ++i) {
+                const std::string n = std::to_string(i);
+                groups.push_back(
+                    {{"groupId", "GRP-WALL-" + n},
+                     {"groupName", "Wallphone " + n},
+                     {"reviewcount", "40"},
+                     {"averagerating", "4.2"},
+                     {"deviceDetails",
+                      {{{"deviceId", "DEV-WALL-" + n},
+                        {"skuColorData",
+                         {{{"ensembleId", phone(i)}, {"color", "Black"}, {"skuImagePath", "/content/dam/veltro/devices/" + phone(i)}}}}}}}});
+            }
+        });
+    }
+};
+
+// The content of a wall of 600 phones (a link far longer than a server
+// takes) comes whole, in the order asked, with the properties the wall asks for.
+TEST_F(CatalogueOfManyPhones, AWallOfSixHundredPhonesGetsTheContentOfEveryPhone) {
+    using Filters = rizirara::DevicesContentEntity::Filters;
+    std::vector<std::string> ids;
+    for (int i = 0; i < kPhones; ++i) ids.push_back(phone(i));
+    Outcome<std::shared_ptr<rizirara::DevicesContentEntity>> content;
+    rizirara::SalesContentInteractorImpl().getDevicesContent({Filters::ensembleID, Filters::imagePath}, ids,
+                                                             content.receive(), content.fail(), nullptr);
+    waitFor(content);
+    ASSERT_TRUE(content.value && *content.value) << content.code() << " " << (content.error ? content.error->statusCode : 0);
+    const auto& groups = (*content.value)->devices();
+    ASSERT_EQ(groups.size(), static_cast<std::size_t>(kPhones));
+    for (int i = 0; i < kPhones; ++i) {
+        EXPECT_EQ(groups[i].groupID, "GRP-WALL-" + std::to_string(i));
+        const auto item = (*content.value)->getItem(phone(i));
+        ASSERT_TRUE(item) << phone(i);
+        EXPECT_EQ(item->skuImagePath, "/content/dam/veltro/devices/" + phone(i));
+        EXPECT_FALSE(item->color);  // the filters leave it out
+    }
 }
 
 } // namespace catalogue_tests

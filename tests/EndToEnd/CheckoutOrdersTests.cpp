@@ -21,6 +21,7 @@
 #include "Rizirara/Domain/Sales/SalesInfo/SalesInfoInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "tests/EndToEnd/LeftFilesCheck.hpp"
 #include "tests/Rizirara/support/CartFixtures.hpp"
 
 namespace veltro::testing {
@@ -248,7 +249,9 @@ TEST_F(CheckoutOrders, AnUpgradeIsOrderedOnceWithATokenizedCard) {
     EXPECT_EQ(again.error->statusCode, 409);
 }
 
+// The numbers typed for the transfer reach the Sandbox; the QA log shows none of them.
 TEST_F(CheckoutOrders, ANewLineIsOrderedWithAPortedNumber) {
+    for (const char* number : {"9995550147", "3125550147"}) LeftFilesCheck::addLogSecret(number);
     Outcome<std::shared_ptr<rizirara::AddLineEligibilityInfoEntity>> eligible;
     rizirara::SalesInfoInteractorImpl().getAddLineEligibilityInfo(eligible.receive(), eligible.fail(), nullptr);
     waitFor(eligible);

@@ -133,4 +133,24 @@ TEST_F(SandboxHostileRequests, ARouteThatThrowsAnswers500AndTheServerGoesOn) {
     }
 }
 
+// A request line longer than 8 KB ("GET ", the target, " HTTP/1.1" and the
+// line's end) is answered 414 URI Too Long, over HTTP as when asked in
+// process; one at the limit is served, and so is the next request.
+TEST_F(SandboxHostileRequests, ARequestLineBeyondEightKilobytesIsAnswered414) {
+    const std::string prefix = "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.";
+    const auto target = [&](std::size_t lineLength) {
+        const std::size_t around = std::string("GET ").size() + prefix.size() + std::string(".json HTTP/1.1\r\n").size();
+        return prefix + std::string(lineLength - around, 'A') + ".json";
+    };
+    const std::pair<std::size_t, int> cases[] = {{8192, 404}, {8193, 414}, {20000, 414}};
+    for (const auto& [lineLength, status] : cases) {
+        SCOPED_TRACE(lineLength);
+        auto res = get(target(lineLength));
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, status);
+        EXPECT_EQ(server().handle({"GET", target(lineLength), {}, ""}).status, status);
+        EXPECT_TRUE(stillServes());
+    }
+}
+
 } // namespace hostile_requests_tests

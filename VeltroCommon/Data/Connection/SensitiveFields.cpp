@@ -156,6 +156,9 @@ const std::vector<std::string>& SensitiveFields::bodyFieldNames() {
         // contact, billing and shipping address, a pickup appointment)
         "phone", "phonenumber", "contactnumber", "email", "emailaddress", "address1", "address2",
         "addressline1", "addressline2",
+        // a line's phone number, among them the number a new line transfers
+        // in from another carrier
+        "ptn",
     };
     return names;
 }

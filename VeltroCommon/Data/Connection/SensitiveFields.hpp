@@ -10,8 +10,9 @@ namespace veltro {
 // another origin never carries: credential header fields, and body fields that
 // hold passwords, PINs, security answers, card or bank numbers, tokens, the
 // id of a password reset, the serial number of a traded-in device, the number
-// of an installment agreement's loan, or the customer's phone number, e-mail
-// address and street address.
+// of an installment agreement's loan, the phone number of a line (one
+// transferred in from another carrier too), or the customer's phone number,
+// e-mail address and street address.
 // Values the chat wraps as masked for its agent (maskedValueMarker ...) and
 // the customer's name, e-mail address and position (latitude, longitude) in
 // URL queries are never shown either.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreNetwork.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentRepositoryImpl.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
@@ -101,6 +104,46 @@ std::vector<Document> documents() {
     };
 }
 
+// A catalogue of `count` items, one group each, except that the first group
+// also holds the last item.
+struct LongCatalogue {
+    std::vector<std::string> ids;
+    std::map<std::string, json> groupOf;
+
+    explicit LongCatalogue(int count) {
+        for (int i = 0; i < count; ++i) {
+            char id[32];
+            std::snprintf(id, sizeof id, "ITEM-WALL-%04d", i);
+            ids.emplace_back(id);
+        }
+        for (int i = 0; i + 1 < count; ++i) {
+            json items = json::array({{{"ensembleId", ids[i]}}});
+            if (i == 0) items.push_back({{"ensembleId", ids.back()}});
+            json group = {{"groupId", "GRP-WALL-" + std::to_string(i)},
+                          {"groupName", "Wallphone " + std::to_string(i)},
+                          {"reviewcount", "12"},
+                          {"averagerating", "4.5"},
+                          {"deviceDetails", {{{"deviceId", "DEV-WALL-" + std::to_string(i)}, {"skuColorData", items}}}}};
+            for (const auto& item : group["deviceDetails"][0]["skuColorData"]) groupOf[item["ensembleId"]] = group;
+        }
+    }
+    // The answer to a catalogue link: the groups of its ids, each once, as the content server gives them.
+    std::string answer(const std::string& url) const {
+        const std::string marker = "ensembleId.";
+        const auto from = url.find(marker) + marker.size();
+        const auto list = url.substr(from, url.find(".json", from) - from);
+        json groups = json::array();
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const auto comma = std::min(list.find(',', start), list.size());
+            const auto& group = groupOf.at(list.substr(start, comma - start));
+            if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+            start = comma + 1;
+        }
+        return json{{"devices", groups}, {"lastModified", "2024-05-01"}}.dump();
+    }
+};
+
 class SalesContentRepositoryTest : public SalesContentTest {
 protected:
     Outcome<bool> ask(const Document& document, ShowStatusBlock status = nullptr) {
@@ -113,6 +156,29 @@ protected:
     }
     static std::optional<std::string> cached(const Document& document, const std::string& language = "en_us") {
         return GatewayCache::loadContent(document.cacheName, document.key, language);
+    }
+
+    static constexpr const char* kCataloguePath =
+        "/rsrc/veltro/sellabledevices/v1/devices.getMultiDeviceDetails.ensembleId.";
+    using DevicesOutcome = Outcome<std::shared_ptr<DevicesContentEntity>>;
+    // Asks for the catalogue content of `ids` with every request held; the
+    // outcome fills in as the held requests are answered.
+    std::shared_ptr<DevicesOutcome> askHeld(const std::vector<Filters>& filters, const std::vector<std::string>& ids) {
+        fake->scriptPrefix(content(kCataloguePath), Answer::hold());
+        auto outcome = std::make_shared<DevicesOutcome>();
+        SalesContentInteractorImpl().getDevicesContent(
+            filters, ids,
+            [outcome](auto devices) {
+                ++outcome->successes;
+                outcome->value = std::move(devices);
+            },
+            [outcome](auto error) {
+                ++outcome->failures;
+                outcome->error = std::move(error);
+            },
+            countingStatusBlock());
+        loop->runUntilIdle();
+        return outcome;
     }
 };
 
@@ -290,6 +356,103 @@ TEST_F(SalesContentRepositoryTest, ValuesAContentPathCannotCarryAreRefusedBefore
     ASSERT_EQ(fake->requestCount(), 2u);
     EXPECT_EQ(fake->requests()[0].url, content("/etc/plans.get.ensembleId.A,B.json"));
     EXPECT_EQ(fake->requests()[1].url, content("/etc/services.get.ensembleId..json"));
+}
+
+// A list of items too long for one link is asked for in parts, each link
+// within the bound; the answers, whatever order they arrive in, are joined in
+// the order of the ids, a group two parts name kept once, and the whole is
+// stored under the key of the whole list.
+TEST_F(SalesContentRepositoryTest, ALongCatalogueListIsAskedForInPartsAndJoinedInTheOrderOfItsIds) {
+    const LongCatalogue catalogue(600);
+    const std::vector<Filters> filters{Filters::ensembleID, Filters::imagePath};
+    const std::string path = kCataloguePath;
+    auto outcome = askHeld(filters, catalogue.ids);
+
+    const auto sent = fake->sent();
+    ASSERT_GT(sent.size(), 1u);
+    std::string asked;
+    for (const auto& part : sent) {
+        const auto& url = part.request.url;
+        EXPECT_LE(url.size(), SalesContentDataStoreNetwork::maxContentURLLength);
+        ASSERT_EQ(url.rfind(content(path), 0), 0u) << url;
+        const std::string end = ".json?filter=ensembleId,skuImagePath";
+        ASSERT_EQ(url.substr(url.size() - end.size()), end);
+        asked += (asked.empty() ? "" : ",") + url.substr(content(path).size(), url.size() - content(path).size() - end.size());
+    }
+    std::string all;
+    for (const auto& id : catalogue.ids) all += (all.empty() ? "" : ",") + id;
+    EXPECT_EQ(asked, all);
+    EXPECT_EQ(outcome->calls(), 0);
+    for (auto part = sent.rbegin(); part != sent.rend(); ++part) {
+        ASSERT_TRUE(fake->complete(part->task, Answer::respond(200, catalogue.answer(part->request.url))));
+        loop->runUntilIdle();
+    }
+
+    ASSERT_EQ(outcome->successes, 1) << (outcome->error ? outcome->error->message.value_or("") : "");
+    ASSERT_EQ(outcome->failures, 0);
+    const auto& groups = outcome->value->devices();
+    ASSERT_EQ(groups.size(), 599u);
+    for (std::size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(groups[i].groupID, "GRP-WALL-" + std::to_string(i));
+    for (const auto& id : catalogue.ids) EXPECT_TRUE(outcome->value->getItem(id)) << id;
+    EXPECT_EQ(outcome->value->getDevice(catalogue.ids.back())->groupID, "GRP-WALL-0");
+
+    const auto stored = GatewayCache::loadContent(CacheNames::multipleDeviceDetails,
+                                                  SalesContentRepositoryImpl::devicesContentKey(catalogue.ids, filters),
+                                                  "en_us");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(json::parse(*stored)["lastModified"], "2024-05-01");
+    auto again = run<std::shared_ptr<DevicesContentEntity>>([&](auto ok, auto fail, auto status) {
+        SalesContentInteractorImpl().getDevicesContent(filters, catalogue.ids, ok, fail, status);
+    });
+    EXPECT_TRUE(again.beforeReturn);
+    EXPECT_EQ(again.value->devices().size(), 599u);
+    EXPECT_EQ(fake->requestCount(), sent.size());
+}
+
+// One part that fails fails the whole read, once, with its error, whatever
+// the other parts answer; nothing is stored. Without a connection nothing is sent.
+TEST_F(SalesContentRepositoryTest, APartOfALongCatalogueListThatFailsFailsTheWholeRead) {
+    const LongCatalogue catalogue(600);
+    struct Case {
+        const char* name;
+        Answer answer;
+        ErrorConstants error;
+        long long status;
+    };
+    const Case cases[] = {
+        {"a server error", Answer::respond(503, R"({"error":{"errors":{"errorCode":"CNT-503"}}})"),
+         ErrorConstants::error_SYSTEM, 503},
+        {"a page that is no catalogue", Answer::respond(200, "<html>Busy</html>"), ErrorConstants::error_PARSER, 999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake->clearRequests();
+        auto outcome = askHeld({}, catalogue.ids);
+        const auto sent = fake->sent();
+        ASSERT_GT(sent.size(), 1u);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const auto answer = i == 1 ? c.answer : Answer::respond(200, catalogue.answer(sent[i].request.url));
+            ASSERT_TRUE(fake->complete(sent[i].task, answer));
+            loop->runUntilIdle();
+        }
+        EXPECT_EQ(outcome->successes, 0);
+        ASSERT_EQ(outcome->failures, 1);
+        EXPECT_EQ(outcome->error->errorConstant, c.error);
+        EXPECT_EQ(outcome->error->statusCode, c.status);
+        EXPECT_FALSE(GatewayCache::loadContent(CacheNames::multipleDeviceDetails,
+                                               SalesContentRepositoryImpl::devicesContentKey(catalogue.ids, {}),
+                                               "en_us"));
+    }
+
+    fake->clearRequests();
+    reachability->setStatus(platform::ReachabilityStatus::notReachable);
+    auto offline = run<std::shared_ptr<DevicesContentEntity>>([&](auto ok, auto fail, auto status) {
+        SalesContentInteractorImpl().getDevicesContent({}, catalogue.ids, ok, fail, status);
+    });
+    EXPECT_EQ(offline.failures, 1);
+    ASSERT_TRUE(offline.error);
+    EXPECT_EQ(offline.error->errorConstant, ErrorConstants::error_NO_CONNECTIVITY);
+    EXPECT_EQ(fake->requestCount(), 0u);
 }
 
 TEST_F(SalesContentRepositoryTest, EachLanguageHasItsOwnDocumentsAndEntries) {

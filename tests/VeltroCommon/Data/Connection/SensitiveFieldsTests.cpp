@@ -54,6 +54,12 @@ TEST(SensitiveFields, BodiesThatCarrySecrets) {
         {R"({"contactInformation":{"firstName":"Amy","contactNumber":"3125550177"}})", true},
         {R"({"billing":{"Address_Line_1":"1200 W Addison St"}})", true},
         {R"({"phoneNumberFieldLabel":"Phone number","zip":"60614","city":"Chicago"})", false},
+        // A line's number: the one a new line transfers in, or a line of the account.
+        {R"({"validateAccountInfoOffline":true,"subscriptionPortInInfo":[{"uniqueId":"CART-1-P1","selectedLineType":"PORT","ptn":"3125550123"}]})",
+         true},
+        {R"({"carrier":"Lakeside Wireless","subscriptionPortInInfo":[{"uniqueId":"CART-1-P1","selectedLineType":"LCA"}]})",
+         false},
+        {R"({"subscribers":[{"id":"S1","ptn":"5555550100","nickName":"Amy"}]})", true},
         // A lease's installment agreement: its loan's number, made, signed or listed.
         {R"({"loanNumber":"LN100000001-1-1","salesTax":39.64})", true},
         {R"({"leaseSequenceNumber":"1","loanNumber":"LN100000001-1-1"})", true},

@@ -1,12 +1,17 @@
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreNetwork.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "VeltroCommon/Data/Connection/ConnectionErrorResponse.hpp"
 #include "VeltroCommon/Data/Connection/ConnectionResponse.hpp"
 #include "VeltroCommon/Shared/Connection/AemConnectionManager.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace rizirara {
@@ -23,6 +28,60 @@ std::string joined(const std::vector<std::string>& values) {
     }
     return out;
 }
+
+// The ids in the order given, joined with "," in runs whose link (`fixed`
+// characters of link and suffix besides the ids) stays within `limit`; an id
+// too long for any run stands alone.
+std::vector<std::string> joinedRuns(const std::vector<std::string>& ids, std::size_t fixed, std::size_t limit) {
+    std::vector<std::string> runs;
+    std::string run;
+    std::size_t inRun = 0;
+    for (const auto& id : ids) {
+        if (inRun > 0 && fixed + run.size() + 1 + id.size() > limit) {
+            runs.push_back(std::move(run));
+            run.clear();
+            inRun = 0;
+        }
+        if (inRun > 0) run += ",";
+        run += id;
+        ++inRun;
+    }
+    runs.push_back(std::move(run));
+    return runs;
+}
+
+// The catalogue answers of the parts of one read as one answer (see the
+// header); an answer that is not a catalogue document comes back as it is.
+std::shared_ptr<veltro::ConnectionResponse> joinedCatalogue(
+    const std::vector<std::shared_ptr<veltro::ConnectionResponse>>& answers) {
+    nlohmann::json document;
+    nlohmann::json groups = nlohmann::json::array();
+    std::unordered_set<std::string> seen;
+    for (const auto& answer : answers) {
+        auto part = veltro::JSONParser::parse(answer ? std::string_view(answer->data) : std::string_view());
+        if (!part || !part->is_object() || !part->contains("devices") || !(*part)["devices"].is_array()) {
+            return answer;
+        }
+        for (auto& group : (*part)["devices"]) {
+            if (seen.insert(group.dump()).second) groups.push_back(std::move(group));
+        }
+        if (document.is_null()) document = std::move(*part);
+    }
+    document["devices"] = std::move(groups);
+    auto joinedAnswer = std::make_shared<veltro::ConnectionResponse>(*answers.front());
+    joinedAnswer->data = document.dump();
+    return joinedAnswer;
+}
+
+// A read sent in parts: the answers so far, and the caller's closures until
+// one of them has been called.
+struct PartedRead {
+    std::vector<std::shared_ptr<veltro::ConnectionResponse>> answers;
+    std::size_t outstanding = 0;
+    bool finished = false;
+    SalesContentDataStore::Success success;
+    SalesContentDataStore::Failure failure;
+};
 
 } // namespace
 
@@ -129,7 +188,45 @@ void SalesContentDataStoreNetwork::getDevicesContent(const std::vector<DevicesCo
         }
         suffix = "?filter=" + joined(names);
     }
-    send(endpoint, suffix, std::move(success), std::move(failure));
+    if (endpoint.endpointString().size() + suffix.size() <= maxContentURLLength) {
+        send(endpoint, suffix, std::move(success), std::move(failure));
+        return;
+    }
+    const std::size_t fixed = AemEndPoint::getDevicesContent("").endpointString().size() + suffix.size();
+    sendDevicesContentParts(joinedRuns(itemIDs, fixed, maxContentURLLength), suffix, std::move(success),
+                            std::move(failure));
+}
+
+void SalesContentDataStoreNetwork::sendDevicesContentParts(const std::vector<std::string>& parts,
+                                                           const std::string& suffix, Success success,
+                                                           Failure failure) {
+    auto read = std::make_shared<PartedRead>();
+    read->answers.resize(parts.size());
+    read->outstanding = parts.size();
+    read->success = std::move(success);
+    read->failure = std::move(failure);
+    // A part that fails before its request is sent (no connection) ends the
+    // read: the parts after it are not sent.
+    for (std::size_t i = 0; i < parts.size() && !read->finished; ++i) {
+        send(
+            AemEndPoint::getDevicesContent(parts[i]), suffix,
+            [read, i](std::shared_ptr<veltro::ConnectionResponse> response) {
+                if (read->finished) return;
+                read->answers[i] = std::move(response);
+                if (--read->outstanding > 0) return;
+                read->finished = true;
+                auto done = std::move(read->success);
+                read->failure = nullptr;
+                if (done) done(joinedCatalogue(read->answers));
+            },
+            [read](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
+                if (read->finished) return;
+                read->finished = true;
+                auto failed = std::move(read->failure);
+                read->success = nullptr;
+                if (failed) failed(std::move(error));
+            });
+    }
 }
 
 void SalesContentDataStoreNetwork::getShopContent(Success success, Failure failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,13 @@ public:
     void getServiceContent(const std::vector<std::string>& type, Success success, Failure failure) override;
     void getAALTradeInContent(Success success, Failure failure) override;
     // "?filter=" and the filters' raw values joined with "," follow the path
-    // when there are filters.
+    // when there are filters. A list whose link would be longer than
+    // maxContentURLLength is asked for in parts, each as long as that allows
+    // (ids in the order given); the answers are joined into one: the first
+    // part's document with the groups of every part, in the order of the
+    // parts, a group that two parts name kept once. The first part that fails
+    // fails the whole read (the others are not waited for); an answer that is
+    // not a catalogue document is handed on as it came.
     void getDevicesContent(const std::vector<DevicesContentEntity::Filters>& propertyFilters,
                            const std::vector<std::string>& itemIDs, Success success, Failure failure) override;
     void getShopContent(Success success, Failure failure) override;
@@ -40,11 +47,20 @@ public:
     // digits, "-" and "_", and "," when `isList`. The empty text may.
     static bool isPathValue(const std::string& value, bool isList);
 
+    // The longest catalogue link (getDevicesContent) sent in one piece.
+    // Content servers and the proxies in front of them refuse a request line
+    // above 8 KB (414 URI Too Long), some sooner; half of that leaves room
+    // for the method, the protocol and a longer base link.
+    static constexpr std::size_t maxContentURLLength = 4096;
+
 private:
     static void send(const veltro::AemEndPoint& endpoint, const std::string& suffix, Success success,
                      Failure failure);
     static void refuse(const veltro::AemEndPoint& endpoint, Failure failure);
     static void sendRequest(std::shared_ptr<veltro::ConnectionRequest> request, Success success, Failure failure);
+    // The catalogue read of each list of ids as one answer.
+    static void sendDevicesContentParts(const std::vector<std::string>& parts, const std::string& suffix,
+                                        Success success, Failure failure);
 };
 
 } // namespace rizirara

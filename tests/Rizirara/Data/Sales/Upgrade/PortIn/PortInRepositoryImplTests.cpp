@@ -118,6 +118,31 @@ TEST_F(PortInTest, ASubmissionIsHandedOverBeforeTheStoredAnswersOfEveryCartGo) {
     EXPECT_TRUE(cached(CacheNames::financingOffers, "CART-1"));
 }
 
+// The QA log never shows the number a line transfers in, neither in the
+// submission nor in the stored set-up read back; the gateway gets it as typed.
+TEST_F(PortInTest, TheTransferredNumberIsSentButNeverLogged) {
+    captureDebugLog();
+    ShoppingCartEntity::shared()->cartID = "CART-1";
+    fake->script(order("CART-1/number-setup"), Answer::respond(200, ""), "POST");
+    ASSERT_TRUE(submit(portOne("3125550123")).value);
+    const auto sent = *fake->lastRequest();
+    ASSERT_TRUE(sent.body);
+    EXPECT_EQ(json::parse(*sent.body)["subscriptionPortInInfo"][0]["ptn"], "3125550123");
+
+    fake->script(order("CART-1/number-setup"), Answer::respond(200, R"({"carrier":"Lakeside Wireless",
+        "validateAccountInfoOffline":true,"subscriptionPortInInfo":[
+        {"uniqueId":"CART-1-P1","selectedLineType":"PORT","ptn":"3125550147"}]})"));
+    auto stored = setup();
+    ASSERT_TRUE(stored.value);
+    EXPECT_EQ(stored.value->subscriptionPortInInfo[0].ptn, "3125550147");
+
+    const auto logged = joinedLog();
+    EXPECT_NE(logged.find("number-setup"), std::string::npos) << logged;
+    for (const char* number : {"3125550123", "3125550147"}) {
+        EXPECT_EQ(logged.find(number), std::string::npos) << number << "\n" << logged;
+    }
+}
+
 TEST_F(PortInTest, ASetUpThatCannotBeWrittenIsNotSent) {
     ShoppingCartEntity::shared()->cartID = "CART-1";
     auto refused = submit(portOne(std::string("312555\xff", 7)));
