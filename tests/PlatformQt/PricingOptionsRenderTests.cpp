@@ -44,7 +44,7 @@ TEST_F(PricingOptionsRenderTest, TheUpgradeShowsItsCardsTheFirstChosenAndContinu
     EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade"), 0u);
     // The full price's details opened: its description and deals.
-    auto opened = platform::UIDriver::findText(window, "Payment options view offer link");
+    auto opened = platform::UIDriver::findText(window, "View offer details");
     ASSERT_TRUE(opened);
     ASSERT_TRUE(platform::UIDriver::tap(opened.view).ok()) << platform::UIDriver::lastResult().reason();
     draw();

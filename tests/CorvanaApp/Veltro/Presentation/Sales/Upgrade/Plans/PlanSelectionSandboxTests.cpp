@@ -366,7 +366,7 @@ TEST_F(PlanSelection, TheDetailsPageIsBuiltOnceItsTextsAnsweredWithTheIndicatorD
         const char* continueTitle;
         bool alert;
     };
-    for (const auto& c : {Case{"answered", std::nullopt, "Select and continue button", false},
+    for (const auto& c : {Case{"answered", std::nullopt, "Select and continue", false},
                           Case{"failed", 500, "", true}}) {
         SCOPED_TRACE(c.name);
         forgetCachedAnswers();

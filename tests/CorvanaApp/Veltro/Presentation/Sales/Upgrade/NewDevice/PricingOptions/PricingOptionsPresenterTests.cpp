@@ -235,7 +235,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     ASSERT_TRUE(full);
     std::shared_ptr<platform::Button> details;
     for (const auto& button : viewsOfKind<platform::Button>(full)) {
-        if (button->currentTitle() == "Payment options view offer link") details = button;
+        if (button->currentTitle() == "View offer details") details = button;
     }
     ASSERT_TRUE(details);
     auto stack = std::any_cast<std::shared_ptr<platform::StackView>>(details->bindingData());
@@ -244,7 +244,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
 
     tap(details);
     EXPECT_FALSE(stack->isHidden());
-    EXPECT_EQ(details->currentTitle(), "Payment options hide offer link");
+    EXPECT_EQ(details->currentTitle(), "Hide offer details");
     EXPECT_EQ(selectedCards(), Strings{kFull}) << "the button chooses nothing";
 
     auto deal = UIDriver::findText(window, "$50 off when you upgrade Payment options offer details link");
@@ -264,7 +264,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
 
     tap(details);
     EXPECT_TRUE(stack->isHidden());
-    EXPECT_EQ(details->currentTitle(), "Payment options view offer link");
+    EXPECT_EQ(details->currentTitle(), "View offer details");
 }
 
 // --- Continue -------------------------------------------------------------------------------
