@@ -639,6 +639,15 @@ std::string Journey::fingerprint() {
     return out.str();
 }
 
+std::string Journey::applicationLog() const {
+    std::string all;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::AppContainer::documentsDirectory(), error)) {
+        if (entry.path().extension() == ".log") all += readFile(entry.path());
+    }
+    return all;
+}
+
 std::string Journey::screen() const {
     if (!program_ || !program_->appWindow()) return "(no window)";
     return veltro::ScreenSteps::nameOf(program_->appWindow()->topViewController());

@@ -99,6 +99,8 @@ public:
     // Saves a screenshot of the window as `<journey>-<nn>-<name>.png`.
     Journey& shot(const std::string& name);
     SandboxProcess& sandbox() { return sandbox_; }
+    // What the application's log (the QA build's dated log in its documents folder) holds so far.
+    std::string applicationLog() const;
     // The screen on top, for messages.
     std::string screen() const;
     // The password the Sandbox's fixtures give `user`.

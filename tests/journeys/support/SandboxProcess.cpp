@@ -25,6 +25,20 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+// Whether `path` has the segments of `pattern`, where "*" stands for any one segment.
+bool pathMatches(const std::string& pattern, const std::string& path) {
+    std::size_t p = 0, q = 0;
+    while (p < pattern.size() && q < path.size()) {
+        if (pattern[p] == '*') {
+            while (q < path.size() && path[q] != '/') ++q;
+            ++p;
+        } else if (pattern[p++] != path[q++]) {
+            return false;
+        }
+    }
+    return p == pattern.size() && q == path.size();
+}
+
 } // namespace
 
 bool SandboxProcess::start(const std::filesystem::path& errors, std::string& why) {
@@ -63,7 +77,7 @@ std::vector<nlohmann::json> SandboxProcess::requests() const {
 std::vector<nlohmann::json> SandboxProcess::requests(const std::string& method, const std::string& path) const {
     std::vector<nlohmann::json> matching;
     for (auto& entry : requests()) {
-        if (entry.value("method", "") == method && entry.value("path", "") == path) matching.push_back(entry);
+        if (entry.value("method", "") == method && pathMatches(path, entry.value("path", ""))) matching.push_back(entry);
     }
     return matching;
 }

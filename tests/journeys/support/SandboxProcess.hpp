@@ -23,7 +23,7 @@ public:
 
     // The carrier requests received so far, oldest first ({method, path, query, body}).
     std::vector<nlohmann::json> requests() const;
-    // Those of that method whose path is `path`.
+    // Those of that method whose path is `path` ("*" stands for one segment of it: "/orders/*/number-setup").
     std::vector<nlohmann::json> requests(const std::string& method, const std::string& path) const;
     // An account's document as the Sandbox holds it now (its cart: "cart").
     std::optional<nlohmann::json> document(const std::string& accountId, const std::string& name) const;

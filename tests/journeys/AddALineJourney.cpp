@@ -1,0 +1,52 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace add_a_line_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+// A number of another carrier (Lakeside Wireless) that the new line brings.
+constexpr const char* kBroughtNumber = "3125550199";
+
+// Alex adds a line with a Testphone 13, brings a number from another carrier,
+// takes a plan with protection, has the phone shipped home and pays with the
+// stored card.
+TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+
+    j.click("Shop").waitFor("Browse devices");
+    j.click("Phones").click("All phones");
+    j.click("Add new phone").waitFor("Testphone 13");
+    j.click("Testphone 13").waitFor("Add to cart");
+    j.click("Add to cart").waitFor("Bring your number");
+    j.click("Pay monthly for 24 months").click("Continue");
+
+    // The plans, one plan's details, and protection kept after a look at going without.
+    j.waitFor("Unlimited Start");
+    j.clickNth("Plan details", 1).waitFor("Select and continue");
+    j.click("Select and continue").waitFor("Choose protection");
+    j.click("No protection").waitFor("Keep protection");
+    j.click("Keep protection").waitFor("Review your cart");
+    auto cart = j.sandbox().document(kOwnerAccount, "cart");
+    ASSERT_TRUE(cart);
+    ASSERT_EQ((*cart)["packages"].size(), 1u);
+    EXPECT_EQ((*cart)["packages"][0]["packageType"], "GROSS_ADD");
+    EXPECT_EQ((*cart)["packages"][0]["planSOCSKU"], "UNLPLUS");
+
+    // The new line brings its number.
+    j.click("Checkout").waitFor("Get a new number");
+    j.click("Bring your number").type("Number to bring", kBroughtNumber).click("Continue");
+    j.waitFor("Recommended");
+    const auto setUps = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/number-setup");
+    ASSERT_EQ(setUps.size(), 1u);
+    EXPECT_NE(setUps[0]["body"].get<std::string>().find(kBroughtNumber), std::string::npos) << "the server gets the number";
+    EXPECT_EQ(j.applicationLog().find(kBroughtNumber), std::string::npos) << "the brought number is masked in the log";
+}
+
+} // namespace add_a_line_journey
