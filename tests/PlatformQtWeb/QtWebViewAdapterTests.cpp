@@ -218,7 +218,9 @@ TEST_F(QtWebViewAdapterTest, ShowsACarrierPageOfTheSandbox) {
 }
 
 // The Sandbox's device reviews page, as the product page opens it: the page
-// script takes out both write-review buttons and the reviews stay.
+// script takes out both write-review buttons and the reviews stay. The web view
+// ran the script on its page before the window showed it; the window's page,
+// which fetches the document itself, runs it once its document has loaded.
 TEST_F(QtWebViewAdapterTest, TheSandboxReviewsPageShowsWithoutItsWriteReviewButtons) {
     sandbox::SandboxServer sandboxServer;
     ASSERT_GT(sandboxServer.start(), 0);
@@ -226,6 +228,12 @@ TEST_F(QtWebViewAdapterTest, TheSandboxReviewsPageShowsWithoutItsWriteReviewButt
     const std::string address = sandboxServer.baseUrl() + "/content/app/veltro/en_us/shop/reviews.html?groupId=GROUP-TP13";
     webView->followLink(address);
     ASSERT_TRUE(waitFor([&] { return webView->url() == address; }));
+    std::string removal;
+    for (const char* id : {"TTwriteReviewBtn", "TTwriteReviewBtn-portrait"}) {
+        removal += std::string("var element = document.getElementById('") + id +
+                   "'); element.parentElement.removeChild(element);";
+    }
+    webView->evaluateJavaScript(removal);
 
     QtRenderer renderer(window);
     QWidget* root = renderer.widget();
@@ -234,16 +242,13 @@ TEST_F(QtWebViewAdapterTest, TheSandboxReviewsPageShowsWithoutItsWriteReviewButt
     ASSERT_TRUE(shown);
     ASSERT_TRUE(waitFor([&] { return shown->title() == "Reviews"; })) << shown->title().toStdString();
     const QString buttons = "String(document.querySelectorAll('#TTwriteReviewBtn, #TTwriteReviewBtn-portrait').length)";
-    EXPECT_EQ(evaluate(shown, buttons).toStdString(), "2");
-    std::string removal;
-    for (const char* id : {"TTwriteReviewBtn", "TTwriteReviewBtn-portrait"}) {
-        removal += std::string("var element = document.getElementById('") + id +
-                   "'); element.parentElement.removeChild(element);";
-    }
-    webView->evaluateJavaScript(removal);
-    renderer.update();
-    ASSERT_TRUE(waitFor([&] { return evaluate(shown, buttons) == "0"; }));
+    ASSERT_TRUE(waitFor([&] { return evaluate(shown, buttons) == "0"; })) << evaluate(shown, buttons).toStdString();
     EXPECT_NE(evaluate(shown, "document.body.innerText").toStdString().find("87 reviews"), std::string::npos);
+
+    // A script evaluated later runs on the shown page at once.
+    webView->evaluateJavaScript("document.title = 'Read';");
+    renderer.update();
+    ASSERT_TRUE(waitFor([&] { return shown->title() == "Read"; })) << shown->title().toStdString();
     EXPECT_GT(qttest::saveGrab(root, "product-reviews-page"), 1000u);
 }
 

@@ -41,11 +41,12 @@ public:
 
     virtual ~QtWebPages() = default;
 
-    // A page inside `parent` with the configuration's document scripts; the
-    // first `evaluatedAlready` evaluated scripts ran before it existed.
-    virtual QWidget* create(QWidget* parent, const std::vector<WebView::UserScript>& scripts,
-                            std::size_t evaluatedAlready, Host host) = 0;
-    // Loads the web view's address when it changed and runs the scripts evaluated since.
+    // A page inside `parent` with the configuration's document scripts.
+    virtual QWidget* create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, Host host) = 0;
+    // Loads the web view's address when it changed and runs the scripts the web
+    // view evaluated that the page has not run yet, once its document has loaded:
+    // the page fetches its document itself, so what the web view's scripts did to
+    // theirs (those evaluated before the page existed too) is done to this one.
     virtual void apply(QWidget* page, const State& state) = 0;
 
     // Whether two addresses name the same page (dot segments and a trailing slash aside).

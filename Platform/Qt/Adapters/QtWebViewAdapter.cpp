@@ -45,8 +45,7 @@ QWidget* QtWebViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&
     if (pages == nullptr) return new QWidget(parent);
     static const std::vector<WebView::UserScript> none;
     const auto configuration = webView->configuration();
-    return pages->create(parent, configuration ? configuration->userScripts : none, webView->evaluatedScripts().size(),
-                         hostFor(webView));
+    return pages->create(parent, configuration ? configuration->userScripts : none, hostFor(webView));
 }
 
 void QtWebViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {

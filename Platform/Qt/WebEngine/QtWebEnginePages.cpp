@@ -75,6 +75,7 @@ public:
     WebViewPage(QWidget* owner, QtWebPages::Host host)
         : QWebEnginePage(&webPageProfile(), owner), host_(std::move(host)), interceptor_(this) {
         setUrlRequestInterceptor(&interceptor_);
+        connect(this, &QWebEnginePage::loadFinished, this, &WebViewPage::documentLoaded);
     }
 
     void show(const std::optional<std::string>& address) {
@@ -84,14 +85,16 @@ public:
         feedCookies();
         interceptor_.expect(target, host_.headersFor ? host_.headersFor(target) : HttpHeaders{});
         shown_ = target;
+        loaded_ = false;
         load(target);
     }
 
-    // Scripts the web view evaluated since the page last looked.
+    // The scripts the web view evaluated; those the page has not run yet run
+    // now, or once the document loading has arrived.
     void runEvaluated(const std::vector<std::string>& scripts) {
-        for (; evaluated_ < scripts.size(); ++evaluated_) runJavaScript(webText(scripts[evaluated_]));
+        evaluated_ = scripts;
+        if (loaded_) runPending();
     }
-    void skipEvaluated(std::size_t count) { evaluated_ = count; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
@@ -103,6 +106,14 @@ protected:
     }
 
 private:
+    void documentLoaded(bool) {
+        loaded_ = true;
+        runPending();
+    }
+    void runPending() {
+        for (; ran_ < evaluated_.size(); ++ran_) runJavaScript(webText(evaluated_[ran_]));
+    }
+
     void feedCookies() {
         auto* store = profile()->cookieStore();
         store->deleteAllCookies();
@@ -121,7 +132,9 @@ private:
     QtWebPages::Host host_;
     HeaderInterceptor interceptor_;
     QUrl shown_;
-    std::size_t evaluated_ = 0;
+    bool loaded_ = false;
+    std::vector<std::string> evaluated_;
+    std::size_t ran_ = 0;
 };
 
 // The page's view takes the web view's frame as its natural size.
@@ -144,13 +157,11 @@ QWebEngineScript documentScript(const WebView::UserScript& script, int index) {
 
 } // namespace
 
-QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::UserScript>& scripts,
-                                  std::size_t evaluatedAlready, Host host) {
+QWidget* QtWebEnginePages::create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, Host host) {
     auto* widget = new WebPageWidget(parent);
     auto* page = new WebViewPage(widget, std::move(host));
     int index = 0;
     for (const auto& script : scripts) page->scripts().insert(documentScript(script, index++));
-    page->skipEvaluated(evaluatedAlready);
     widget->setPage(page);
     return widget;
 }

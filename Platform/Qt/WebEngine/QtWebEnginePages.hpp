@@ -14,8 +14,7 @@ namespace platform {
 // links the engine.
 class QtWebEnginePages final : public QtWebPages {
 public:
-    QWidget* create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, std::size_t evaluatedAlready,
-                    Host host) override;
+    QWidget* create(QWidget* parent, const std::vector<WebView::UserScript>& scripts, Host host) override;
     void apply(QWidget* page, const State& state) override;
 };
 
