@@ -665,6 +665,12 @@ void Journey::sweep(const std::string& step) {
         shot("unnamed");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control a screen reader cannot name: " + fault);
     }
+    for (const auto& fault : ShownControls::deadControls()) {
+        const std::string key = screen() + "|dead|" + fault;
+        if (!reportedNames_.insert(key).second) continue;
+        shot("dead");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a control that answers nothing: " + fault);
+    }
 }
 
 void Journey::report(const std::string& message) { ADD_FAILURE() << message; }

@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -224,6 +225,34 @@ std::optional<QPoint> ShownControls::wheelPointFor(QAbstractScrollArea* area) {
         if (nearest == area) return point;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> ShownControls::deadControls() {
+    std::vector<std::string> dead;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (auto* w : top->findChildren<QAbstractButton*>()) {
+            if (!w->isVisible() || !w->isEnabled()) continue;
+            auto button = platform::QtViewAdapter::bound<platform::Button>(w);
+            if (!button) continue;
+            const QRect shown = partInSight(w);
+            if (!enoughInSight(shown, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) continue;
+            if (button->actionCount(platform::ControlEvent::touchUpInside) > 0 ||
+                button->actionCount(platform::ControlEvent::primaryActionTriggered) > 0) {
+                continue;
+            }
+            bool answered = false;
+            for (auto v = std::static_pointer_cast<platform::View>(button); v && !answered; v = v->superview()) {
+                answered = !v->gestureRecognizers().empty() || std::dynamic_pointer_cast<platform::TableViewCell>(v) ||
+                           std::dynamic_pointer_cast<platform::CollectionViewCell>(v);
+            }
+            if (answered) continue;
+            dead.push_back(std::string("button \"") + normalised(w->text()).toStdString() + "\" named \"" +
+                           spokenName(w).toStdString() + "\" at " + std::to_string(shown.x()) + "," +
+                           std::to_string(shown.y()));
+        }
+    }
+    return dead;
 }
 
 QString ShownControls::spokenName(QWidget* widget) {

@@ -43,6 +43,9 @@ public:
     static std::optional<QPoint> wheelPointFor(QAbstractScrollArea* area);
     // What the name sweep finds wrong with the controls in sight, one line each.
     static std::vector<std::string> unnamedControls(QWidget* window);
+    // The buttons in sight, enabled, that nothing answers (no action, no tap
+    // recognizer on them or around them), one line each.
+    static std::vector<std::string> deadControls();
     // What Qt's accessibility gives a screen reader as the widget's name.
     static QString spokenName(QWidget* widget);
 };
