@@ -11,6 +11,8 @@ using journeys::Journey;
 TEST(SignInJourney, TheOwnerSignsInFromTheProfileMenuAndTheTabsAnswer) {
     Journey j;
     j.launch().answerTheFirstRun();
+    // The profile menu closes by Escape and by its Cancel.
+    j.alertClosesBy("Profile and menu", {"Escape", "Cancel"});
     j.signInFromTheMenu("owner1", "Hi, Alex");
     j.click("Billing").waitFor("Your total due");
     j.click("Dashboard").waitFor("Hi, Alex");

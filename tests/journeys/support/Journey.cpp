@@ -475,6 +475,32 @@ Journey& Journey::type(const std::string& field, const std::string& typed) {
     return *this;
 }
 
+bool Journey::showsAlert() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (QWidget* w : top->findChildren<QWidget*>("alert")) {
+            if (!ShownControls::partInSight(w).isEmpty()) return true;
+        }
+    }
+    return false;
+}
+
+Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std::string>& ways) {
+    for (const auto& way : ways) {
+        const std::string step = "close the alert of \"" + opener + "\" by " + way;
+        click(opener);
+        waitUntil([this] { return showsAlert(); }, step + ": the alert shows");
+        if (way == "Escape" || way == "Return") {
+            press(way);
+        } else {
+            click(way);
+        }
+        waitUntil([this] { return !showsAlert(); }, step + ": the alert closes");
+        sweep(step);
+    }
+    return *this;
+}
+
 Journey& Journey::press(const std::string& key) {
     const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
     input_->key(key);

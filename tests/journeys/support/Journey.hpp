@@ -73,6 +73,11 @@ public:
     // Clicks the field shown with `field` (its placeholder, caption or name),
     // selects what it holds and types `text` over it.
     Journey& type(const std::string& field, const std::string& text);
+    // For each way ("Escape", "Return" or a button's title): clicks `opener`,
+    // waits for an alert or sheet, answers it that way and sees it close.
+    Journey& alertClosesBy(const std::string& opener, const std::vector<std::string>& ways);
+    // Whether an alert or an action sheet is over the window.
+    bool showsAlert();
     // A key by its X name: "Return", "Escape", "Tab".
     Journey& press(const std::string& key);
     // Drags from the middle of what shows `text` by (dx, dy).
