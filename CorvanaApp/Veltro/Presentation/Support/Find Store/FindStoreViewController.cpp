@@ -386,8 +386,10 @@ double FindStoreViewController::searchPanelPresetValue(Position position) const 
 
 void FindStoreViewController::placeSearchPanel(double constant) {
     searchPanelTopConstant_ = constant;
-    // The panel lies under the map on the desktop: the map takes the room the panel leaves.
-    mapView_->setFixedHeight(kMapHeightAtTop + (constant - startingTopConstant_));
+    // The panel lies under the map on the desktop: the map takes the room the
+    // panel leaves, except while a store's details show under the map, which
+    // need that room to stay in sight.
+    mapView_->setFixedHeight(detailsShown_ ? kMapHeightAtTop : kMapHeightAtTop + (constant - startingTopConstant_));
 }
 
 void FindStoreViewController::detectPan(platform::PanGestureRecognizer& pan) {
@@ -618,6 +620,7 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
 void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsShown_ = state == State::show;
     detailsPanel_->setHidden(!detailsShown_);
+    placeSearchPanel(searchPanelTopConstant_);
 }
 
 void FindStoreViewController::setupFavoriteButton() { showFavorite(!detailsPanelFavoriteButton_->isSelected()); }
