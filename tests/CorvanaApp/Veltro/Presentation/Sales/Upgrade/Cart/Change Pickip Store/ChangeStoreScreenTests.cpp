@@ -249,8 +249,8 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
 // up, the stores with the cart's device in stock near the place it names are
 // listed with their distance from it and pinned (the line's favourite, the
 // Loop, has none to hand over: no pin), and a tap on a pin shows its store in
-// the pickup panel, from where it is chosen; the chosen store leads the list
-// the next time.
+// the pickup panel, from where it is chosen (by its box or by its caption,
+// which names the box); the chosen store leads the list the next time.
 TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChoosesItsStore) {
     platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
     auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
@@ -263,7 +263,8 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
     const struct {
         const char* text;
         Names listed;
-    } cases[] = {{"Lakeview", {"2101"}}, {"60613", {"2101", "2101"}}};
+        bool byCaption;
+    } cases[] = {{"Lakeview", {"2101"}, true}, {"60613", {"2101", "2101"}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto screen = openChangeStore(page);
@@ -294,7 +295,15 @@ TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChooses
         ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
         EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Lakeview");
         EXPECT_EQ(screen->findStoreVC()->detailsPanelDistance()->text(), distance + " mi.");
-        tapSelect(screen);
+        ASSERT_TRUE(screen->selectStoreView());
+        EXPECT_EQ(screen->selectStoreView()->checkIconButton()->accessibilityLabel(),
+                  screen->selectStoreView()->title()->text());
+        if (c.byCaption) {
+            ASSERT_TRUE(UIDriver::tap(screen->selectStoreView()->title()).ok()) << UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+        } else {
+            tapSelect(screen);
+        }
         EXPECT_FALSE(page->presentedViewController()) << "the choice has closed";
         ASSERT_TRUE(shipping->selectedStore());
         EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
