@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "Platform/UI/MapView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <QLabel>
 
 #include <filesystem>
 #include <string>
@@ -51,6 +54,13 @@ protected:
                 {"address", {{"address1", street}, {"city", "Chicago"}, {"state", "IL"}, {"zip", zip}}},
                 {"inventory", {{{"deviceId", "ITEM-TP13-128-MID"}, {"availableQuantity", 2}, {"isStoreEligibleForPIS", true}}}}};
     }
+    // Whether a label showing `text` lies within the window, where a person sees it.
+    bool inSight(const QString& text) {
+        auto* label = qttest::findShown<QLabel>(root(), text);
+        if (!label) return false;
+        const QRect shown(label->mapTo(root(), QPoint(0, 0)), label->size());
+        return root()->rect().contains(shown);
+    }
 };
 
 TEST_F(ChangeStoreRenderTest, StoresWithStockPinnedAndThePickupPanel) {
@@ -81,7 +91,27 @@ TEST_F(ChangeStoreRenderTest, StoresWithStockPinnedAndThePickupPanel) {
     loop->runUntilIdle();
     draw();
     EXPECT_TRUE(locator->detailsPanelShown());
+    const auto choose = QString::fromStdString(screen->aemContent()->bopuisChooseStoreLabel);
+    EXPECT_TRUE(inSight(choose)) << "the panel of the row's store, under the map";
     EXPECT_GT(qttest::saveGrab(root(), "change-store-panel"), 0u);
+
+    // Closed, then the pin of the Loop (the store chosen now) clicked on the
+    // map: the panel shows that store in sight.
+    ASSERT_TRUE(platform::UIDriver::tapButton(locator->detailsPanelCloseButton()).ok());
+    loop->runUntilIdle();
+    draw();
+    auto map = locator->mapView();
+    auto loopPin = map->annotationWithIdentifier("2102");
+    ASSERT_TRUE(loopPin);
+    ASSERT_TRUE(platform::UIDriver::tapMap(map, map->pointFor(loopPin->coordinate())).ok());
+    loop->runUntilIdle();
+    draw();
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->storeId, "2102");
+    EXPECT_TRUE(inSight("Veltro Loop"));
+    EXPECT_TRUE(inSight(QString::fromStdString(screen->aemContent()->bopuisStoreSelectedLabel)))
+        << "the panel of the pin's store, under the map";
+    EXPECT_GT(qttest::saveGrab(root(), "change-store-pin-panel"), 0u);
 }
 
 } // namespace change_store_render_tests

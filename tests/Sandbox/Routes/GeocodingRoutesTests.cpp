@@ -42,11 +42,12 @@ TEST_F(GeocodingRoutes, TextsFindTheirPlaces) {
         Names expected;
     } cases[] = {
         {"text=60657", {"60657/IL"}},
+        {"text=60613", {"60613/IL"}},                                  // the buyer's ZIP code of the checkout
         {"text=%20%20chicago%09", {"Chicago/IL"}},                    // case and spaces around do not count
         {"text=3100%20N%20Clark%20St%2C%20Chicago", {"3100 N Clark St/IL"}},
         {"text=NYC", {"New York/NY"}},                                 // an alias
         {"text=Springfield", {"Springfield/IL", "Springfield/MA"}},   // two places of one name
-        {"text=606", {"60657/IL", "60603/IL", "60647/IL", "60608/IL", "60615/IL"}},  // a beginning when nothing is named whole
+        {"text=606", {"60657/IL", "60613/IL", "60603/IL", "60647/IL", "60608/IL", "60615/IL"}},  // a beginning when nothing is named whole
         {"text=Atlantis", {}},                                         // nothing found is an empty list
         // The stretch of the map in sight puts its places first.
         {"text=Springfield&latitude=42.1&longitude=-72.6&latitudeDelta=1&longitudeDelta=1",

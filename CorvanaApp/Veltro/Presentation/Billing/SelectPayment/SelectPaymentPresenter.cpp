@@ -13,6 +13,8 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/PaymentMethodViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/SelectPaymentViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesAddCardInputs.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesAddPaymentDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/PassKit/PKPaymentNetwork.hpp"
@@ -22,6 +24,7 @@
 #include "Rizirara/Domain/Payment/PaymentMethodInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Payment/SalesPaymentInteractor.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Base/BaseViewController.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
@@ -334,8 +337,22 @@ void SelectPaymentPresenter::runTap(const std::shared_ptr<veltroui::ListRowItem>
 }
 
 std::shared_ptr<platform::ViewController> SelectPaymentPresenter::getAddPaymentViewController() {
-    // The cart's new card is entered on its own step, which reports to the checkout.
-    if (inSalesFlow()) return Utils::getStoryboardInitialViewController(SalesControllerManager::getAddCreditCardStoryboard());
+    // The cart's new card is entered on its own step, which reports to the
+    // checkout screen under this list, so that the checkout shows and pays
+    // the card just added.
+    if (inSalesFlow()) {
+        auto add = Utils::getStoryboardInitialViewController(SalesControllerManager::getAddCreditCardStoryboard());
+        auto inputs = std::dynamic_pointer_cast<SalesAddCardInputs>(add);
+        auto screen = selectPaymentViewController();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!inputs || !navigation) return add;
+        const auto& stack = navigation->viewControllers();
+        if (stack.size() < 2 || stack.back() != screen) return add;
+        auto checkout = std::dynamic_pointer_cast<veltroui::BaseViewController>(stack[stack.size() - 2]);
+        auto listener = checkout ? std::dynamic_pointer_cast<SalesAddPaymentDelegate>(checkout->presenterObject()) : nullptr;
+        if (listener) inputs->setAddPaymentDelegate(listener);
+        return add;
+    }
     auto add = std::dynamic_pointer_cast<AddPaymentMethodViewController>(
         Utils::getStoryboardInitialViewController(kSelectPaymentMethodStoryboard));
     if (!add) return nullptr;

@@ -307,16 +307,18 @@ void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&)
         if (!screen || request != screen->geocodeRequest_) return;
         auto owner = screen->presenter();
         if (!owner) return;
+        std::optional<platform::Coordinate> place;
         if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
             const auto found = std::find_if(places->begin(), places->end(),
                                             [](const platform::Place& place) { return place.coordinate.has_value(); });
             if (found != places->end()) {
+                place = found->coordinate;
                 screen->lastSearchedLocation_ = *found->coordinate;
                 screen->initialSearchDone_ = true;
                 owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
             }
         }
-        owner->callApiWith(std::nullopt, std::nullopt, text);
+        owner->searchTypedPlace(text, place);
     });
 }
 
@@ -384,8 +386,10 @@ double FindStoreViewController::searchPanelPresetValue(Position position) const 
 
 void FindStoreViewController::placeSearchPanel(double constant) {
     searchPanelTopConstant_ = constant;
-    // The panel lies under the map on the desktop: the map takes the room the panel leaves.
-    mapView_->setFixedHeight(kMapHeightAtTop + (constant - startingTopConstant_));
+    // The panel lies under the map on the desktop: the map takes the room the
+    // panel leaves, except while a store's details show under the map, which
+    // need that room to stay in sight.
+    mapView_->setFixedHeight(detailsShown_ ? kMapHeightAtTop : kMapHeightAtTop + (constant - startingTopConstant_));
 }
 
 void FindStoreViewController::detectPan(platform::PanGestureRecognizer& pan) {
@@ -541,14 +545,15 @@ void FindStoreViewController::mapViewDidSelect(platform::MapView&,
         listItemSelected_ = false;
         return;
     }
-    // A pin selected for a chosen row reports nothing of its own.
+    // Every chosen pin shows its store; one selected for a chosen row reports
+    // nothing of its own. A row without a pin leaves the flag set, and the
+    // next pin the user picks still shows its store.
     const bool fromList = listItemSelected_;
     listItemSelected_ = false;
-    if (!pin || fromList) return;
     auto owner = presenter();
     if (!owner || !owner->storeEntity()) return;
     owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(pin->identifier()));
-    owner->mapClickAnalytics();
+    if (!fromList) owner->mapClickAnalytics();
 }
 
 void FindStoreViewController::mapViewDidDeselect(platform::MapView&, const std::shared_ptr<platform::MapAnnotationView>&) {
@@ -615,6 +620,7 @@ void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreD
 void FindStoreViewController::detailsPanelVisibility(State state) {
     detailsShown_ = state == State::show;
     detailsPanel_->setHidden(!detailsShown_);
+    placeSearchPanel(searchPanelTopConstant_);
 }
 
 void FindStoreViewController::setupFavoriteButton() { showFavorite(!detailsPanelFavoriteButton_->isSelected()); }

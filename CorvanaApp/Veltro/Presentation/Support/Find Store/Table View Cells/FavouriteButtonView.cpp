@@ -3,6 +3,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 
 #include <vector>
@@ -30,7 +31,17 @@ std::shared_ptr<FavouriteButtonView> FavouriteButtonView::make() {
         if (auto shown = box.lock()) shown->setChecked(!shown->isChecked());
         if (auto owner = weak.lock()) owner->buttonTap();
     });
+    // A tap on the caption is a tap on its box.
+    view->title_->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([box](platform::GestureRecognizer&) {
+        if (auto shown = box.lock()) shown->sendActions(platform::ControlEvent::touchUpInside);
+    }));
+    view->title_->setUserInteractionEnabled(true);
     return view;
+}
+
+void FavouriteButtonView::setTitleText(const std::string& text) {
+    title_->setText(text);
+    checkIconButton_->setAccessibilityLabel(text);
 }
 
 void FavouriteButtonView::registerNib() {

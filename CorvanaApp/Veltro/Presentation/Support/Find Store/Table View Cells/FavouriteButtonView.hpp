@@ -5,6 +5,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform {
 class Button;
@@ -18,7 +19,7 @@ namespace veltro {
 
 // A caption beside a round check box (nib "FavouriteButtonView"). It keeps no
 // state of its own: the owner ticks the box (setSelected) and decides what a
-// tap on it does (buttonTapEventBlock).
+// tap on it, or on its caption, does (buttonTapEventBlock).
 class FavouriteButtonView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "FavouriteButtonView";
@@ -34,6 +35,9 @@ public:
     std::shared_ptr<platform::Button> selectOptionButton() const { return selectOptionButton_; }
 
     std::function<void()> buttonTapEventBlock;
+
+    // The caption, which also names the box for a screen reader.
+    void setTitleText(const std::string& text);
 
     // Runs buttonTapEventBlock when set.
     void buttonTap(const std::any& sender = {});

@@ -47,6 +47,12 @@ void ChangeStorePresenter::callApiWith(std::optional<double> latitude, std::opti
     search(&rizirara::FindStoreInteractor::getStoresWithInventory, latitude, longitude, std::move(searchText));
 }
 
+void ChangeStorePresenter::searchTypedPlace(const std::string& searchText,
+                                            const std::optional<platform::Coordinate>& place) {
+    if (!place) return FindStorePresenter::searchTypedPlace(searchText, place);
+    callApiWith(place->latitude, place->longitude, searchText);
+}
+
 void ChangeStorePresenter::showAnswer(const std::optional<std::string>&) { displayStores(); }
 
 void ChangeStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& error) {
@@ -69,7 +75,8 @@ void ChangeStorePresenter::displayStores() {
     auto locator = viewController();
     if (!locator) return;
     if (auto manager = locator->tableViewManager()) manager->displayActionListRow(sections, locator);
-    locator->addMapAnnotations(entity->favoriteStore, withStock);
+    // Only a store that can serve the pickup is pinned: a pin chooses its store.
+    locator->addMapAnnotations(entity->getFavouriteStoresWithInventory(), withStock);
 }
 
 void ChangeStorePresenter::presentStoreDetails(const StoreDetails& storeDetails) {

@@ -12,7 +12,8 @@ class ChangeStoreViewController;
 // The pickup-store screen's presenter, driving the locator it embeds: its
 // searches ask only for stores with the cart's devices in stock (each a load
 // pass, so an overtaken search's answer changes nothing), their answer is
-// listed by ChangeStoreViewBuilder and pinned on the locator's map, a picked
+// listed by ChangeStoreViewBuilder and pinned on the locator's map (a
+// favourite store only when it can hand the devices over), a picked
 // store shows in the pickup-store panel, and its reports carry the checkout's
 // names. A failed search keeps the list but takes the picked store out of the
 // panel, so nothing from before the failure can be chosen unseen.
@@ -24,6 +25,10 @@ public:
 
     void callApiWith(std::optional<double> latitude, std::optional<double> longitude,
                      std::optional<std::string> searchText) override;
+    // A typed place the geocoder found is searched at its coordinates, so the
+    // stores near it come with their distance from it; a text it found no
+    // place for is searched as typed.
+    void searchTypedPlace(const std::string& searchText, const std::optional<platform::Coordinate>& place) override;
     void presentStoreDetails(const StoreDetails& storeDetails) override;
     // The list and the pins from the held answer; nothing without the
     // screen's page texts.

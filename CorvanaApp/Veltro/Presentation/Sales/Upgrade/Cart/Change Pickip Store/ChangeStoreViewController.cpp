@@ -94,7 +94,7 @@ void ChangeStoreViewController::configureDetailsPanel() {
     auto views = platform::Nib::instantiate(FavouriteButtonView::kNibName);
     auto control = views.empty() ? nullptr : std::dynamic_pointer_cast<FavouriteButtonView>(views.front());
     if (!control) return;
-    control->title()->setText(aemContent_ ? aemContent_->bopuisChooseStoreLabel : std::string());
+    control->setTitleText(aemContent_ ? aemContent_->bopuisChooseStoreLabel : std::string());
     std::weak_ptr<ChangeStoreViewController> weak =
         std::dynamic_pointer_cast<ChangeStoreViewController>(shared_from_this());
     control->buttonTapEventBlock = [weak] {
@@ -110,7 +110,7 @@ void ChangeStoreViewController::showDetailsPanel(const FindStorePresenter::Store
     currentStore_ = store;
     const bool chosen = selectedStore_ && selectedStore_->storeId == store->storeId;
     if (selectStoreView_) {
-        selectStoreView_->title()->setText(
+        selectStoreView_->setTitleText(
             aemContent_ ? (chosen ? aemContent_->bopuisStoreSelectedLabel : aemContent_->bopuisChooseStoreLabel)
                         : std::string());
         selectStoreView_->setSelected(chosen);

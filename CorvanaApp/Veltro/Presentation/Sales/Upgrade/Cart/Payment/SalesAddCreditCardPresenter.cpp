@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/CheckoutPaymentLoad.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/SideScreenButtons.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
@@ -353,8 +354,12 @@ void SalesAddCreditCardPresenter::cardAddressEditButtonTap() {
 }
 
 void SalesAddCreditCardPresenter::launchPersonalInfo() {
-    if (!viewController()) return;
-    pushNamed(Utils::getStoryboardInitialViewController(SalesControllerManager::getPersonalInfoStoryboard()));
+    auto form = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getPersonalInfoStoryboard()));
+    if (!form || !viewController()) return;
+    // Opened from here: its address form carries the legal text, and Continue comes back to this card.
+    form->setLaunchFromShippingOrPayment(true);
+    pushNamed(form);
 }
 
 void SalesAddCreditCardPresenter::cameraIconClickedAnalytics() {

@@ -9,6 +9,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesAddressInputs.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesControllerManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowNavigation.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
@@ -570,8 +571,11 @@ void SalesShippingPresenter::savedAddress(const std::shared_ptr<rizirara::Addres
 void SalesShippingPresenter::shippingAddressDisclaimerTap() {
     auto screen = viewController();
     auto navigation = screen ? screen->navigationController() : nullptr;
-    auto form = Utils::getStoryboardInitialViewController(SalesControllerManager::getPersonalInfoStoryboard());
+    auto form = std::dynamic_pointer_cast<SalesPersonalInfoViewController>(
+        Utils::getStoryboardInitialViewController(SalesControllerManager::getPersonalInfoStoryboard()));
     if (!form || !navigation) return;
+    // Opened from here: its address form carries the legal text, and Continue comes back to this step.
+    form->setLaunchFromShippingOrPayment(true);
     navigation->pushViewController(form, true);
 }
 

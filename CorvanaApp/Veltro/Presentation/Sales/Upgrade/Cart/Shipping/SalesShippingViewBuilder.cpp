@@ -217,15 +217,14 @@ void SalesShippingViewBuilder::buildShippingSection() {
 std::shared_ptr<platform::View> SalesShippingViewBuilder::shippingAddressDisclaimer() {
     auto cell = cellFromNib<ListRowDisclaimerCell>(ListRowDisclaimerCell::kNibName);
     if (!cell) return nullptr;
-    cell->setup(aemContent_.underNinetyDaysAddressDisclaimerText, aemContent_.addressClickableText, [] {});
     std::weak_ptr<SalesShippingPresenter> weak = presenter_;
-    if (auto text = cell->disclaimerTextView()) {
-        text->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
-            if (auto presenter = weak.lock()) presenter->shippingAddressDisclaimerTap();
-        }));
-        text->setUserInteractionEnabled(true);
-    }
-    return cell->contentView();
+    cell->setup(aemContent_.underNinetyDaysAddressDisclaimerText, aemContent_.addressClickableText, [weak] {
+        if (auto presenter = weak.lock()) presenter->shippingAddressDisclaimerTap();
+    });
+    // The cell runs the tap: the row it shows keeps it for as long as the row is on the page.
+    auto row = cell->contentView();
+    row->setBindingData(cell);
+    return row;
 }
 
 // --- Pickup section --------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/Table View Cells/FavouriteButtonView.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
+#include "Platform/Location/SystemGeocoder.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -32,6 +33,7 @@
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
@@ -240,6 +242,97 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
     EXPECT_TRUE(shipping->appointments()) << joinedLog();
     EXPECT_FALSE(shipping->selectedAppointmentDay());
     EXPECT_FALSE(shipping->selectedAppointmentDateTime());
+}
+
+// The Sandbox's places service and its store search, nothing answered in
+// their place: a place name or a ZIP code typed in the search bar is looked
+// up, the stores with the cart's device in stock near the place it names are
+// listed with their distance from it and pinned (the line's favourite, the
+// Loop, has none to hand over: no pin), and a tap on a pin shows its store in
+// the pickup panel, from where it is chosen (by its box or by its caption,
+// which names the box); the chosen store leads the list the next time.
+TEST_F(ChangeStoreScreenTest, APlaceOrZipTypedListsTheStoresNearItAndAPinChoosesItsStore) {
+    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
+    auto page = std::dynamic_pointer_cast<SalesShippingViewController>(
+        platform::Storyboard::named(SalesShippingViewController::kStoryboard)->instantiateInitialViewController());
+    ASSERT_TRUE(page);
+    push(page);
+    loop->runUntilIdle();
+    auto shipping = page->presenter();
+    ASSERT_FALSE(shipping->selectedStore()) << "no store near the buyer's ZIP code by the text alone";
+    const struct {
+        const char* text;
+        Names listed;
+        bool byCaption;
+    } cases[] = {{"Lakeview", {"2101"}, true}, {"60613", {"2101", "2101"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto screen = openChangeStore(page);
+        ASSERT_TRUE(screen) << joinedLog();
+        const auto asked = transport->requests().size();
+        searchFor(screen, c.text);
+        const auto requests = transport->requests();
+        std::vector<std::string> searches;
+        for (std::size_t i = asked; i < requests.size(); ++i) {
+            if (requests[i].url.find("/stores?") != std::string::npos) searches.push_back(requests[i].url);
+        }
+        ASSERT_EQ(searches.size(), 1u) << joinedLog();
+        EXPECT_NE(searches.front().find("latitude="), std::string::npos) << searches.front();
+        EXPECT_NE(searches.front().find("deviceIds=ITEM-TP13-256-MID"), std::string::npos) << searches.front();
+        EXPECT_EQ(listed(*screen), c.listed) << "Lakeview, the one store near with the device to pick up";
+        std::string distance;
+        const auto sections = screen->findStoreVC()->tableViewManager()->data();
+        ASSERT_FALSE(sections.empty());
+        for (const auto& item : sections.back().listRowItems) {
+            if (auto row = std::dynamic_pointer_cast<ListRowFourTextItem>(item)) distance = row->distance;
+        }
+        EXPECT_FALSE(distance.empty()) << "a distance from the place searched";
+        ASSERT_EQ(screen->findStoreVC()->annotations().size(), 1u) << "the store found, and no other, is pinned";
+        EXPECT_EQ(screen->findStoreVC()->annotations().front()->identifier(), "2101");
+
+        ASSERT_TRUE(UIDriver::tapPin(screen->findStoreVC()->mapView(), "2101").ok()) << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        ASSERT_TRUE(screen->findStoreVC()->detailsPanelShown());
+        EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Lakeview");
+        EXPECT_EQ(screen->findStoreVC()->detailsPanelDistance()->text(), distance + " mi.");
+        ASSERT_TRUE(screen->selectStoreView());
+        EXPECT_EQ(screen->selectStoreView()->checkIconButton()->accessibilityLabel(),
+                  screen->selectStoreView()->title()->text());
+        if (c.byCaption) {
+            ASSERT_TRUE(UIDriver::tap(screen->selectStoreView()->title()).ok()) << UIDriver::lastResult().reason();
+            loop->runUntilIdle();
+        } else {
+            tapSelect(screen);
+        }
+        EXPECT_FALSE(page->presentedViewController()) << "the choice has closed";
+        ASSERT_TRUE(shipping->selectedStore());
+        EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
+        EXPECT_TRUE(shipping->appointments() && !shipping->appointments()->empty()) << joinedLog();
+    }
+}
+
+// The row of the store chosen before stands first without a pin when the
+// search found stores elsewhere; after a tap on that row a pin still shows
+// its own store.
+TEST_F(ChangeStoreScreenTest, APinShowsItsStoreAfterARowWithoutAPin) {
+    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
+    auto page = openDeliveryStep();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->presenter()->selectedStore());
+    auto screen = openChangeStore(page);
+    ASSERT_TRUE(screen);
+    searchFor(screen, "Midtown");
+    EXPECT_EQ(listed(*screen), (Names{"2102", "3301"}));
+    ASSERT_EQ(screen->findStoreVC()->annotations().size(), 1u);
+    chooseRow(screen, "2102");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->storeId, "2102");
+    ASSERT_TRUE(UIDriver::tapPin(screen->findStoreVC()->mapView(), "3301").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(screen->currentStore());
+    EXPECT_EQ(screen->currentStore()->storeId, "3301");
+    EXPECT_EQ(screen->findStoreVC()->detailsPanelStoreName()->text(), "Veltro Midtown");
 }
 
 // Cancel keeps the store the delivery step had, even after another store
