@@ -18,7 +18,9 @@
 // document "cart", kept for the run), packages of the sale items of
 // sales/items.json, totals and taxes recomputed from the items, services and
 // the tax rate of the cart's ZIP code, the checkout sections the order needs
-// (incomplete until POST /__sandbox/cart-sections marks them), and the order
+// (each incomplete until its own write completes it, or until
+// POST /__sandbox/cart-sections marks them all; a pickup in a store needs no
+// shipping choice), and the order
 // confirmation, after which the account gets a new, empty cart. Refusals use
 // the three shapes of the sales error body.
 namespace sandbox {
@@ -220,12 +222,23 @@ json summary(const json& cart) {
             {"remainingLineLimit", std::max(0, kLineLimit - lines)}};
 }
 
+// Whether the delivery stored for the cart is a pickup in a store.
+bool picksUp(const json& cart) {
+    const auto sections = cart.value("sections", json::object());
+    const auto delivery = sections.is_object() ? sections.value("delivery", json::object()) : json::object();
+    return delivery.is_object() && delivery.value("deliveryType", json()) == "PIS";
+}
+
 json status(const json& items, const json& cart) {
     json complete = json::array();
     json incomplete = json::array();
     const auto done = cart.value("complete", json::array());
     for (const auto& section : requiredSections(items, cart)) {
-        (std::find(done.begin(), done.end(), section) != done.end() ? complete : incomplete).push_back(section);
+        // A device picked up in a store is shipped nowhere: the shipping
+        // choice stands done (and may still be changed by shipping instead).
+        const bool satisfied = std::find(done.begin(), done.end(), section) != done.end() ||
+                               (section == "SHIPPING_INFO" && picksUp(cart));
+        (satisfied ? complete : incomplete).push_back(section);
     }
     // An upgrade's automatic-upgrade offer needs no choice to order: it is
     // listed once a choice is saved or the sections are marked complete.

@@ -76,10 +76,11 @@ void FinancingOffersRepositoryImpl::setFinancingOffer(const FinancingOfferSelect
             store->setFinancingOffer(id, data, std::move(sent), std::move(failed));
         },
         [success](auto) {
-            // The cart is priced with the new choice: what was read before no
-            // longer holds, for any cart.
+            // The cart is priced with the new choice and its offer section is
+            // done: what was read before no longer holds, for any cart.
             GatewayCache::clearAll(CacheNames::cartDetails);
             GatewayCache::clearAll(CacheNames::financingOfferSelection);
+            GatewayCache::clearAll(CacheNames::cartStatus);
             if (success) success();
         },
         std::move(failure), showStatusBlock, ErrorReader::sales);

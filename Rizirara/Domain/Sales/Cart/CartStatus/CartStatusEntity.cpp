@@ -73,4 +73,6 @@ bool CartStatusEntity::isUpdationAllowedFor(Section field) const {
 
 bool CartStatusEntity::contains(Section field) const { return isUpdationAllowedFor(field); }
 
+bool CartStatusEntity::isIncomplete(Section field) const { return holds(incomplete, field); }
+
 } // namespace rizirara

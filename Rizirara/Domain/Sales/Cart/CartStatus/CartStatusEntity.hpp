@@ -44,6 +44,8 @@ public:
     // Whether the section is among the complete or the incomplete ones.
     virtual bool isUpdationAllowedFor(UpgradeSummarySection field) const;
     virtual bool contains(UpgradeSummarySection field) const;
+    // Whether the section is among the incomplete ones.
+    bool isIncomplete(UpgradeSummarySection field) const;
 
     std::vector<UpgradeSummarySection> complete;
     std::vector<UpgradeSummarySection> incomplete;

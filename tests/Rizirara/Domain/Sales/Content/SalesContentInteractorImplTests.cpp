@@ -35,7 +35,7 @@ TEST_F(UpgradeSectionsTest, OneDownloadServesEverySection) {
     fake->script(content(pagePath), Answer::respond(200, ContentFixtures::text(ContentFixtures::kUpgradePage)));
     auto summary = section(&SalesContentInteractorImpl::getUpgradeSummaryContent);
     ASSERT_TRUE(summary.value);
-    EXPECT_EQ(summary.value->components.componentProperties.submitButtonText, "Submit order");
+    EXPECT_EQ(summary.value->components.componentProperties.submitButtonText, "Place order");
     EXPECT_EQ(statusBlockCalls, 1);
 
     auto current = section(&SalesContentInteractorImpl::getCurrentDeviceContent);

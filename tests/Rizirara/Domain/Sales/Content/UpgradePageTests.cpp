@@ -67,7 +67,7 @@ TEST(UpgradePage, TheServedPageSplitsIntoItsFourSections) {
     EXPECT_EQ(cart.upgradeOnWebMessage, "Upgrade on web message");        // "unSprtDvcDescTxt"
     EXPECT_EQ(cart.shopIntentAALNotAllowed, "Shop intent aal not allowed");  // "shopIntentAalLimit"
     const auto& summary = page->upgradeSummaryEntity->components.componentProperties;
-    EXPECT_EQ(summary.loanTcsText, "I agree to the installment agreement for ${deviceName}.");
+    EXPECT_EQ(summary.loanTcsText, "By placing your order, you agree to the device agreement for ${deviceName}.");
     EXPECT_EQ(summary.veltroCompleteLegalText, "Veltro complete legal text");  // "legalVltCmplTxt"
     EXPECT_EQ(device.dueLabeltext, "Due today");                               // "duetodaylabeltext"
 

@@ -14,6 +14,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusInteractor.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/NewDeviceContent.hpp"
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Rizirara/Domain/Sales/Financing/FinancingOffersInteractor.hpp"
@@ -65,6 +67,11 @@ bool FinancingOffersPresenter::offersHold(const std::optional<std::string>& offe
     return false;
 }
 
+bool FinancingOffersPresenter::isOfferSectionIncomplete() const {
+    return !offerPosted_ && cartStatusEntity_ &&
+           cartStatusEntity_->isIncomplete(rizirara::CartStatusEntity::UpgradeSummarySection::HC_OFFERS_INFO);
+}
+
 // --- Load pass -------------------------------------------------------------------------
 
 void FinancingOffersPresenter::presentScene() { callAPI(); }
@@ -77,6 +84,7 @@ void FinancingOffersPresenter::callAPI() {
     getFinancingOfferSelection(group, pass, status);
     getFinancingOffers(group, pass, status);
     getNewDeviceContent(group, pass, status);
+    getCartStatus(group, pass, status);
     std::weak_ptr<FinancingOffersPresenter> weak = self();
     endPassWhenLoadsLeave(group, pass, [weak, pass] {
         if (auto presenter = weak.lock()) presenter->passEnded(pass);
@@ -141,6 +149,24 @@ void FinancingOffersPresenter::getNewDeviceContent(platform::DispatchGroup group
             pass,
             [weak](std::shared_ptr<rizirara::NewDeviceContent> content) {
                 if (auto presenter = weak.lock()) presenter->newDeviceContentEntity_ = std::move(content);
+            },
+            leave),
+        failureOf(pass, leave), std::move(status));
+}
+
+void FinancingOffersPresenter::getCartStatus(platform::DispatchGroup group, LoadPass pass,
+                                             rizirara::ShowStatusBlock status) {
+    group.enter();
+    cartStatusEntity_.reset();
+    // What this pass reads is what the next Continue goes by.
+    offerPosted_ = false;
+    std::weak_ptr<FinancingOffersPresenter> weak = self();
+    const auto leave = [group]() mutable { group.leave(); };
+    rizirara::CartStatusInteractor().getCartStatus(
+        answerFor<std::shared_ptr<rizirara::CartStatusEntity>>(
+            pass,
+            [weak](std::shared_ptr<rizirara::CartStatusEntity> cartStatus) {
+                if (auto presenter = weak.lock()) presenter->cartStatusEntity_ = std::move(cartStatus);
             },
             leave),
         failureOf(pass, leave), std::move(status));
@@ -226,7 +252,7 @@ void FinancingOffersPresenter::continueClicked() {
             const auto stored = presenter->submittedFinancingOffer_
                                     ? presenter->submittedFinancingOffer_->financingOfferSelection.offerID
                                     : std::nullopt;
-            if (chosen && chosen != stored) {
+            if (chosen && (chosen != stored || presenter->isOfferSectionIncomplete())) {
                 presenter->setFinancingOffer(*chosen, std::move(done));
                 return;
             }
@@ -247,6 +273,7 @@ void FinancingOffersPresenter::setFinancingOffer(const std::string& offerID, std
             if (!presenter) return done();
             // The server holds the choice now: Continue again posts nothing.
             presenter->submittedFinancingOffer_ = posted;
+            presenter->offerPosted_ = true;
             presenter->indicateNotLoading([weak, done] {
                 if (auto shown = weak.lock()) shown->next(SalesFlowNavigation::financingOffers);
                 done();

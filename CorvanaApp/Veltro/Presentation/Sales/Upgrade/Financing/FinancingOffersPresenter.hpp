@@ -16,6 +16,7 @@ class GestureRecognizer;
 class View;
 } // namespace platform
 namespace rizirara {
+class CartStatusEntity;
 class FinancingOfferSelectionEntity;
 class FinancingOffersEntity;
 class NewDeviceContent;
@@ -28,12 +29,14 @@ class FinancingOffersViewController;
 class FinancingOffersViewManager;
 
 // The cart's financing offers. Every appearance loads, in one pass, the offer
-// stored for the cart, the offers and the page texts; the stored offer is
-// preselected when the list holds it, else the first offer. A choice made on
-// the screen is kept across reloads while the list still holds it; one the
-// list has dropped gives way to the first offer. Continue posts the choice
-// when it differs from the stored offer (never an offer the list lacks) and
-// then asks the flow for its next step, all under one tap guard. An offer's
+// stored for the cart, the offers, the page texts and the cart's checkout
+// status; the stored offer is preselected when the list holds it, else the
+// first offer. A choice made on the screen is kept across reloads while the
+// list still holds it; one the list has dropped gives way to the first offer.
+// Continue posts the choice when it differs from the stored offer, or when
+// the checkout still lists the offer section incomplete (a stored offer the
+// cart has not been given yet), never an offer the list lacks; then it asks
+// the flow for its next step, all under one tap guard. An offer's
 // information icon opens the cart priced with that offer ("CartDetails").
 class FinancingOffersPresenter : public SalesBasePresenter,
                                  public SalesFlowCoordinator,
@@ -50,6 +53,10 @@ public:
         return submittedFinancingOffer_;
     }
     const std::shared_ptr<rizirara::NewDeviceContent>& newDeviceContentEntity() const { return newDeviceContentEntity_; }
+    const std::shared_ptr<rizirara::CartStatusEntity>& cartStatusEntity() const { return cartStatusEntity_; }
+    // Whether the cart still lacks its offer: the checkout lists the section
+    // incomplete and no post of this showing has answered since.
+    bool isOfferSectionIncomplete() const;
     const std::shared_ptr<ErrorEntity>& errorEntity() const { return errorEntity_; }
     const std::optional<std::string>& selectedOfferID() const { return selectedOfferID_; }
     void setSelectedOfferID(std::optional<std::string> offerID) { selectedOfferID_ = std::move(offerID); }
@@ -80,6 +87,7 @@ private:
     void getFinancingOfferSelection(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getFinancingOffers(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getNewDeviceContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
+    void getCartStatus(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave);
     void passEnded(LoadPass pass);
     void settleSelection();
@@ -91,6 +99,8 @@ private:
     std::shared_ptr<rizirara::FinancingOffersEntity> financingOffers_;
     std::shared_ptr<rizirara::FinancingOfferSelectionEntity> submittedFinancingOffer_;
     std::shared_ptr<rizirara::NewDeviceContent> newDeviceContentEntity_;
+    std::shared_ptr<rizirara::CartStatusEntity> cartStatusEntity_;
+    bool offerPosted_ = false;
     std::shared_ptr<ErrorEntity> errorEntity_;
     std::optional<std::string> selectedOfferID_;
     std::shared_ptr<platform::Button> continueButton_;

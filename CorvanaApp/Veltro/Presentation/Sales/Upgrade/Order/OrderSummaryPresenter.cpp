@@ -125,9 +125,7 @@ bool OrderSummaryPresenter::isKindOf(std::string_view className) const {
 // --- Completeness -------------------------------------------------------------------
 
 bool OrderSummaryPresenter::hasIncomplete(Section section) const {
-    if (!cartStatusEntity_) return false;
-    const auto& incomplete = cartStatusEntity_->incomplete;
-    return std::find(incomplete.begin(), incomplete.end(), section) != incomplete.end();
+    return cartStatusEntity_ && cartStatusEntity_->isIncomplete(section);
 }
 
 bool OrderSummaryPresenter::isTermsAgreementIncomplete() const { return hasIncomplete(Section::AGREEMENT_TERMS_INFO); }
@@ -141,6 +139,10 @@ bool OrderSummaryPresenter::isAutoUpgradeStatusIncomplete() const {
 }
 bool OrderSummaryPresenter::isPersonalInfoIncomplete() const { return hasIncomplete(Section::CONTACT_INFO); }
 bool OrderSummaryPresenter::isBillingInfoIncomplete() const { return hasIncomplete(Section::BILLING_ADDRESS_INFO); }
+bool OrderSummaryPresenter::isEarlierStepIncomplete() const {
+    return hasIncomplete(Section::HC_OFFERS_INFO) || hasIncomplete(Section::NUMBER_SETUP_INFO) ||
+           hasIncomplete(Section::DELIVERY_INFO);
+}
 bool OrderSummaryPresenter::isCartComplete() const {
     return cartStatusEntity_ && !hasIncomplete(Section::CONTACT_INFO) && !hasIncomplete(Section::BILLING_ADDRESS_INFO) &&
            !hasIncomplete(Section::SHIPPING_INFO);
@@ -479,7 +481,10 @@ bool OrderSummaryPresenter::isValidCVV() const {
 void OrderSummaryPresenter::validate() {
     auto button = continueButton();
     if (!button) return;
-    if (!isCartComplete()) return button->setEnabled(false);
+    // The order button saves the agreements, the payment and the automatic
+    // upgrade; a section of an earlier step it cannot save keeps it off too,
+    // so that it never leads to a refused order.
+    if (!isCartComplete() || isEarlierStepIncomplete()) return button->setEnabled(false);
     if (!isPaymentInfoIncomplete() && !isPaymentMethodChanged()) return button->setEnabled(true);
     if (isApplePay(selectedWalletId_)) return button->setEnabled(true);
     button->setEnabled(isValidCVV());

@@ -135,6 +135,9 @@ public:
     bool isBillingInfoIncomplete() const;
     // A cart status is loaded and none of contact, billing address and shipping is incomplete.
     bool isCartComplete() const;
+    // A section saved by an earlier step of the checkout (the financing offer,
+    // the number set-up, the delivery) is incomplete.
+    bool isEarlierStepIncomplete() const;
 
     // --- Loading ---
     void presentScene() override;

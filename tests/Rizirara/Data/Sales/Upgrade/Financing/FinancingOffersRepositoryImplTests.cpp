@@ -141,8 +141,15 @@ TEST_F(FinancingTest, AChoiceThatCannotBeWrittenIsNotSent) {
     EXPECT_EQ(fake->requestCount(), 0u);
 }
 
-TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) {
+// The choice completes the cart's offer section: the kept checkout status
+// goes with the choice and the cart, so the next status read asks the gateway.
+TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceCartAndStatusBeforeSuccess) {
     ShoppingCartEntity::shared()->cartID = "C1";
+    const json lacksOffer = {{"complete", json::array()},
+                             {"incomplete", {"HC_OFFERS_INFO"}},
+                             {"errors", json::array()},
+                             {"status", "INCOMPLETE"}};
+    cache(CacheNames::cartStatus, "C1", lacksOffer.dump());
     cache(CacheNames::financingOfferSelection, "C1", selectionBody("7").dump());
     cache(CacheNames::financingOfferSelection, "C2", selectionBody("5").dump());
     cache(CacheNames::cartDetails, "", CartFixtures::cart({"A"}).dump());
@@ -156,6 +163,7 @@ TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) 
     EXPECT_EQ(refused.error->code, "OFFER_EXPIRED");
     EXPECT_EQ(refused.error->message, "Gone");
     EXPECT_EQ(selection().value->financingOfferSelection.offerID, "7");
+    EXPECT_TRUE(cached(CacheNames::cartStatus, "C1")) << "a refused choice leaves the status as it was";
 
     bool selectionKeptAtSuccess = true;
     auto recorded = runVoid([&](auto ok, auto fail) {
@@ -175,6 +183,7 @@ TEST_F(FinancingTest, RecordingAChoiceDropsEveryKeptChoiceAndCartBeforeSuccess) 
     EXPECT_EQ(SentRequests::header(sent, "Content-Type"), "application/json");
     EXPECT_FALSE(cached(CacheNames::financingOfferSelection, "C2"));
     EXPECT_FALSE(cached(CacheNames::cartDetails));
+    EXPECT_FALSE(cached(CacheNames::cartStatus, "C1"));
     EXPECT_TRUE(cached(CacheNames::financingOffers, "C1"));
     EXPECT_TRUE(cached(CacheNames::financingOfferDetails, "C1|7"));
 

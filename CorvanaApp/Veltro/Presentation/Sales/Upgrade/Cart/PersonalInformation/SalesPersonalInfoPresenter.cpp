@@ -292,7 +292,14 @@ void SalesPersonalInfoPresenter::save(std::function<void()> done) {
     auto record = std::make_shared<rizirara::PersonalInfoEntity>(
         rizirara::SalesCustomerName{trim(firstName_.value_or("")), trim(lastName_.value_or(""))},
         rizirara::SalesCustomerContact{phone_.value_or(""), email_.value_or("")}, personalInfoEntity_->address);
-    if (!isAddressModified_ && record->isEqual(personalInfoEntity_)) return handleNextVC(std::move(done));
+    // An unchanged record is still sent while the order lacks it: the
+    // checkout lists the contact or the billing address incomplete.
+    using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+    const bool orderLacksIt = cartStatusEntity_ && (cartStatusEntity_->isIncomplete(Section::CONTACT_INFO) ||
+                                                    cartStatusEntity_->isIncomplete(Section::BILLING_ADDRESS_INFO));
+    if (!isAddressModified_ && !orderLacksIt && record->isEqual(personalInfoEntity_)) {
+        return handleNextVC(std::move(done));
+    }
     if (!cartStatusEntity_) {
         // Without the cart's status the order cannot say what may change: nothing is sent.
         handleError(internalError(), viewController(), false);

@@ -35,8 +35,9 @@ class ValidatingField;
 // personal information's, else an internal error is shown and the screen
 // closes after it. Continue is enabled while the four fields are valid. It
 // runs under the tap guard until the flow has moved on: the record built
-// from the fields (names trimmed) is sent when it differs from the loaded one
-// or an address came back from the address form, then the flow takes the
+// from the fields (names trimmed) is sent when it differs from the loaded one,
+// an address came back from the address form, or the cart status lists the
+// contact or the billing address incomplete, then the flow takes the
 // next step (the delivery step, or back to the opener). A changed record
 // without a cart status, or a failed save, is shown and the screen stays.
 class SalesPersonalInfoPresenter : public SalesBasePresenter,

@@ -48,6 +48,7 @@ namespace sales_shipping_presenter {
 
 using ErrorPtr = std::shared_ptr<ErrorEntity>;
 using rizirara::DeviceDeliveryType;
+using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
 
 constexpr const char* kContinueTap = "SalesShipping.Continue";
 constexpr std::int64_t kPickupDuration = 15;
@@ -654,10 +655,13 @@ void SalesShippingPresenter::continueChain(std::function<void()> done) {
         showPriceAlert_ = false;
         if (alertPriceChange(done)) return;
     }
-    if (selectedOptionId_ == DeviceDeliveryType::STH && hasEditedSTH()) {
+    // A choice the cart holds already is still sent while the checkout lists
+    // its section incomplete: the order has not been given it yet.
+    if (selectedOptionId_ == DeviceDeliveryType::STH &&
+        (hasEditedSTH() || orderLacks(Section::SHIPPING_INFO) || orderLacks(Section::DELIVERY_INFO))) {
         if (updatedShippingEntity_) updatedShippingEntity_->code = currentSelectedSTHId_;
         updateShipping(std::move(done));
-    } else if (selectedOptionId_ == DeviceDeliveryType::PIS && hasEditedPIS()) {
+    } else if (selectedOptionId_ == DeviceDeliveryType::PIS && (hasEditedPIS() || orderLacks(Section::DELIVERY_INFO))) {
         updateDelivery(std::move(done));
     } else {
         handleNextVC(std::move(done));
@@ -685,6 +689,10 @@ bool SalesShippingPresenter::alertPriceChange(std::function<void()> done) {
                                                  }));
     screen->present(alert, true);
     return true;
+}
+
+bool SalesShippingPresenter::orderLacks(Section section) const {
+    return cartStatusEntity_ && cartStatusEntity_->isIncomplete(section);
 }
 
 bool SalesShippingPresenter::hasEditedSTH() const {
@@ -731,8 +739,11 @@ void SalesShippingPresenter::showSubmitError(const std::shared_ptr<ErrorEntity>&
     done();
 }
 
+// A shipment is first told to the cart's delivery when the cart holds a
+// pickup, or holds no delivery choice yet.
 void SalesShippingPresenter::updateShipping(std::function<void()> done) {
-    if (deliveryEntity_ && deliveryEntity_->deliveryType == DeviceDeliveryType::PIS) {
+    if ((deliveryEntity_ && deliveryEntity_->deliveryType == DeviceDeliveryType::PIS) ||
+        orderLacks(Section::DELIVERY_INFO)) {
         std::weak_ptr<SalesShippingPresenter> weak = self();
         auto next = [weak, done] {
             if (auto presenter = weak.lock()) presenter->updateCartShipping(done);

@@ -7,6 +7,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreDelegate.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryOptionEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 
@@ -23,7 +24,6 @@ class DispatchGroup;
 class View;
 } // namespace platform
 namespace rizirara {
-class CartStatusEntity;
 class DeliveryEntity;
 class DeviceShippingOptionsEntity;
 class PersonalInfoEntity;
@@ -117,7 +117,8 @@ public:
 
     // A tap on an option row: the row's view carries its option.
     void optionSelected(const std::shared_ptr<platform::View>& row);
-    // The continue button: warns of a price change, saves what changed, then
+    // The continue button: warns of a price change, saves what changed (or
+    // what the cart status still lists incomplete), then
     // asks the flow for the next step.
     void handleContinueButtonAction(const std::shared_ptr<platform::Button>& button = nullptr);
     void enableSaveButton();
@@ -166,6 +167,8 @@ private:
     void getAemContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
     void getStoresWithInventory(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock status);
 
+    // Whether the loaded cart status lists the section incomplete.
+    bool orderLacks(rizirara::CartStatusEntity::UpgradeSummarySection section) const;
     bool hasEditedSTH() const;
     bool hasEditedPIS() const;
     bool alertPriceChange(std::function<void()> done);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/CartSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/PersonalInformation/SalesPersonalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Financing/FinancingOffersViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/OrderSummaryPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/OrderConfirmation/OrderConfirmationViewController.hpp"
@@ -28,7 +32,9 @@
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "Sandbox/FixtureDates.hpp"
 #include "Sandbox/SandboxRequest.hpp"
@@ -36,8 +42,10 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
+#include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartSandbox.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
+#include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 
 namespace veltro::testing {
@@ -47,11 +55,11 @@ using platform::UIDriver;
 using Lines = std::vector<std::string>;
 using Row = SalesAddressViewManager::Row;
 
-// The default line's one-device upgrade (Testphone 13 256 GB, full price) in
-// the Sandbox cart; the device stands in the Loop, whose store is the line's
-// favourite but has no device to pick up, and Lakeview lies farther north.
-// Every screen of the road is the application's own, answered by the
-// Sandbox; only the location fix is scripted.
+// The default line's one-device upgrade (Testphone 13 256 GB, at full price
+// or financed) in the Sandbox cart; the device stands in the Loop, whose
+// store is the line's favourite but has no device to pick up, and Lakeview
+// lies farther north. Every screen of the road is the application's own,
+// answered by the Sandbox; only the location fix is scripted.
 class CheckoutPickupSandboxTest : public SandboxScreenTest {
 protected:
     void SetUp() override {
@@ -65,6 +73,8 @@ protected:
         inTheLoop.horizontalAccuracy = 10;
         location->setLastLocation(inTheLoop);
         platform::LocationProvider::setShared(location);
+    }
+    void putFullPriceUpgrade() {
         ASSERT_TRUE(upgradeInSandboxCart(*this, "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FULL"));
     }
     void TearDown() override {
@@ -153,6 +163,7 @@ protected:
 // GMT, and the real order summary opens; its order button places the order
 // and the real confirmation shows the store and the slot.
 TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrderSummary) {
+    ASSERT_NO_FATAL_FAILURE(putFullPriceUpgrade());
     // The card and its billing address were given before this road.
     sandbox::SandboxRequest card;
     card.method = "POST";
@@ -234,6 +245,7 @@ TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrde
 // delivery step, and the address form reached from the delivery step, whose
 // saved address shows on the delivery step and goes out with its Save.
 TEST_F(CheckoutPickupSandboxTest, EachFormOpenedFromTheSummaryReturnsToIt) {
+    ASSERT_NO_FATAL_FAILURE(putFullPriceUpgrade());
     sandbox::SandboxRequest complete;
     complete.method = "POST";
     complete.target = "/__sandbox/cart-sections";
@@ -295,6 +307,118 @@ TEST_F(CheckoutPickupSandboxTest, EachFormOpenedFromTheSummaryReturnsToIt) {
     EXPECT_EQ(shippings[0]["alternateShippingAddress"]["address1"], "3600 N Clark St");
     EXPECT_EQ(shippings[0]["alternateShippingAddress"]["zip"], "60613");
     EXPECT_EQ(top<OrderSummaryViewController>(), summary) << joinedLog();
+}
+
+// The financed upgrade checked out as a person does it, from the review cart
+// to the confirmation, with no control route marking a section done: each
+// write of the road completes its own. Checkout → the preselected financing
+// offer (the account's earlier choice, not yet this cart's) → the stored
+// personal information → pickup at Lakeview on the first slot → the summary,
+// whose terms say that placing the order accepts them, and only what its
+// order button saves still to do → the stored card's code → Place order
+// clicked twice → one confirmation naming the order → OK back at the Shop's
+// root with the Sandbox's cart empty.
+TEST_F(CheckoutPickupSandboxTest, AFinancedUpgradeIsOrderedForPickupThroughEveryStepOfTheCheckout) {
+    using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
+    tabs->setSelectedIndex(2);
+    loop->runUntilIdle();
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    const auto root = selectedStack()->viewControllers().front();
+    auto cart = std::dynamic_pointer_cast<CartSummaryViewController>(
+        platform::Storyboard::named("CartSummary")->instantiateInitialViewController());
+    ASSERT_TRUE(cart);
+    push(cart);
+    loop->runUntilIdle();
+    const auto bottom = viewsOfKind<platform::Button>(cart->bottomStackView());
+    ASSERT_FALSE(bottom.empty());
+    ASSERT_EQ(bottom.back()->title(platform::ControlState::normal), std::optional<std::string>("Checkout"));
+    tap(bottom.back());
+
+    auto offers = top<FinancingOffersViewController>();
+    ASSERT_TRUE(offers) << joinedLog();
+    EXPECT_EQ(offers->presenter()->selectedOfferID(), "HC-DOWN100");
+    tap(offers->presenter()->continueButton());
+    ASSERT_EQ(posted("/hc-offers").size(), 1u) << joinedLog();
+    EXPECT_EQ(posted("/hc-offers")[0]["hcOfferUserSelection"]["hcOfferId"], "HC-DOWN100");
+
+    auto info = top<SalesPersonalInfoViewController>();
+    ASSERT_TRUE(info) << joinedLog();
+    tap(info->presenter()->continueButton());
+    ASSERT_EQ(posted("/account").size(), 1u) << joinedLog();
+    EXPECT_EQ(posted("/account")[0]["name"]["lastName"], "Rivera");
+
+    auto page = top<SalesShippingViewController>();
+    ASSERT_TRUE(page) << joinedLog();
+    auto delivery = page->presenter();
+    ASSERT_TRUE(delivery->selectedStore());
+    EXPECT_EQ(delivery->selectedStore()->storeId, "2101");
+    tapOption(page, SalesShippingPresenter::kPickupBinding);
+    ASSERT_TRUE(delivery->apppointmentDateCell());
+    ASSERT_TRUE(UIDriver::selectItem(delivery->apppointmentDateCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    ASSERT_TRUE(delivery->apppointmentTimeCell());
+    ASSERT_TRUE(UIDriver::selectItem(delivery->apppointmentTimeCell()->collectionView(), {0, 0}).ok());
+    loop->runUntilIdle();
+    tap(delivery->continueButton());
+    ASSERT_EQ(posted("/delivery").size(), 1u) << joinedLog();
+    EXPECT_EQ(posted("/delivery")[0].value("deliveryType", ""), "PIS");
+    EXPECT_EQ(posted("/delivery")[0].value("storeId", ""), "2101");
+    EXPECT_TRUE(posted("/shipping").empty());
+
+    auto summary = top<OrderSummaryViewController>();
+    ASSERT_TRUE(summary) << joinedLog();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto order = summary->presenter();
+    ASSERT_TRUE(order->cartStatusEntity());
+    const auto& incomplete = order->cartStatusEntity()->incomplete;
+    EXPECT_EQ(std::set<Section>(incomplete.begin(), incomplete.end()),
+              (std::set<Section>{Section::DEVICE_AGREEMENT_INFO, Section::AGREEMENT_TERMS_INFO, Section::PAYMENT_INFO,
+                                 Section::PRICING_AGREEMENT_INFO}));
+    std::vector<std::string> terms;
+    for (const auto& text : viewsOfKind<platform::TextView>(summary->stackView())) terms.push_back(text->text());
+    ASSERT_EQ(terms.size(), 3u) << ::testing::PrintToString(terms);
+    for (const auto& text : {terms[0], terms[1]}) {
+        EXPECT_EQ(text.rfind("By placing your order, you agree to", 0), 0u) << text;
+    }
+    EXPECT_NE(terms[1].find("Testphone 13"), std::string::npos) << terms[1];
+
+    auto button = order->continueButton();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->title(platform::ControlState::normal), std::optional<std::string>("Place order"));
+    EXPECT_FALSE(button->isEnabled()) << "the stored card asks for its code first";
+    EXPECT_FALSE(UIDriver::tapButton(button).ok());
+    auto code = std::dynamic_pointer_cast<ValidatingField>(order->cvvField());
+    ASSERT_TRUE(code && !code->isHidden());
+    ASSERT_TRUE(UIDriver::typeText(code, "123").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
+    UIDriver::tapButton(button);
+    loop->runUntilIdle();
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    for (const char* write : {"/agreements/terms", "/agreements/devices", "/agreements/pricing", "/payment"}) {
+        EXPECT_EQ(posted(write).size(), 1u) << write;
+    }
+    ASSERT_EQ(posted("/confirm").size(), 1u) << joinedLog();
+
+    // The Sandbox places an order only with every section complete.
+    auto confirmation = top<OrderConfirmationViewController>();
+    ASSERT_TRUE(confirmation) << joinedLog();
+    const auto placed = server->documents().get("100000001", "orders");
+    ASSERT_TRUE(placed && placed->is_object() && placed->contains("C-100000001-1")) << (placed ? placed->dump() : "");
+    const auto number = (*placed)["C-100000001-1"].get<std::string>();
+    const auto texts = shownTexts(confirmation->tableView());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end()) << number << ::testing::PrintToString(texts);
+    std::shared_ptr<platform::Button> ok;
+    for (const auto& candidate : viewsOfKind<veltroui::CorvanaButton>(confirmation->cartSummaryStackView())) {
+        if (candidate->title(platform::ControlState::normal) == std::optional<std::string>("OK")) ok = candidate;
+    }
+    tap(ok);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+    EXPECT_EQ(selectedStack()->topViewController(), root);
+    const auto left = server->documents().get("100000001", "cart");
+    ASSERT_TRUE(left && left->is_object());
+    EXPECT_TRUE(left->value("packages", nlohmann::json::array()).empty()) << left->dump();
 }
 
 } // namespace checkout_pickup_sandbox_tests

@@ -196,6 +196,36 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
     EXPECT_EQ(askedFor("SalesPersonalInfo"), 3u);
 }
 
+// The account's earlier choice is stored, but this cart has not been given
+// an offer yet (its checkout lists the offer section incomplete): Continue on
+// the preselected offer gives it to the cart once, also for a double click.
+// Continue again, and again after the screen loaded anew, sends nothing more.
+TEST_F(FinancingOffersScreenTest, TheStoredOfferIsGivenToTheCartThatLacksItOnce) {
+    auto screen = openFromTheFlow();
+    ASSERT_TRUE(screen) << joinedLog();
+    auto presenter = screen->presenter();
+    ASSERT_TRUE(presenter->cartStatusEntity());
+    EXPECT_TRUE(presenter->isOfferSectionIncomplete());
+    EXPECT_EQ(selectedOffers(screen), std::vector<std::string>{"HC-DOWN100"});
+    tapContinue(screen, 2);
+    EXPECT_EQ(postedOffers(), std::vector<std::string>{"HC-DOWN100"});
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 1u) << joinedLog();
+    EXPECT_FALSE(presenter->isOfferSectionIncomplete());
+    tapContinue(screen);
+    EXPECT_EQ(postedOffers().size(), 1u);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 2u);
+
+    // Shown again: the status is read from the server, which lists the offer done.
+    const auto statusReads = sent("GET", "/status");
+    screen->viewWillAppear(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(sent("GET", "/status"), statusReads + 1) << "the post dropped the kept status";
+    EXPECT_FALSE(presenter->isOfferSectionIncomplete());
+    tapContinue(screen);
+    EXPECT_EQ(postedOffers().size(), 1u);
+    EXPECT_EQ(askedFor("SalesPersonalInfo"), 3u);
+}
+
 // A choice the reloaded list no longer holds gives way to the first offer,
 // and Continue posts that offer, never the one the cart lost.
 TEST_F(FinancingOffersScreenTest, AChoiceTheCartNoLongerOffersIsNeverPosted) {

@@ -110,6 +110,40 @@ TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsO
     EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
 }
 
+// The order button cannot save what an earlier step of the checkout saves
+// (the financing offer, the number set-up, the delivery): while the cart's
+// status lists one of them incomplete, a valid code leaves the button off,
+// its tap sends nothing, and no refused order follows.
+TEST_F(OrderSummarySubmit, ASectionOfAnEarlierStepKeepsTheOrderButtonOff) {
+    ASSERT_FALSE(putCompletedUpgradeIntoCart(*this).empty());
+    for (const char* section : {"HC_OFFERS_INFO", "NUMBER_SETUP_INFO", "DELIVERY_INFO"}) {
+        SCOPED_TRACE(section);
+        server->clearFaults();
+        const nlohmann::json status = {{"complete", {"CONTACT_INFO", "BILLING_ADDRESS_INFO", "SHIPPING_INFO"}},
+                                       {"incomplete", {section, "PAYMENT_INFO"}},
+                                       {"errors", nlohmann::json::array()},
+                                       {"status", "INCOMPLETE"}};
+        fault("GET", std::string(kOrderRoute) + "status", 200, 0, status.dump());
+        forgetCachedAnswers();
+        auto presenter = presenterOf(reopen());
+        ASSERT_TRUE(presenter && presenter->cartStatusEntity());
+        ASSERT_TRUE(presenter->isEarlierStepIncomplete());
+        auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+        auto order = presenter->continueButton();
+        ASSERT_TRUE(field && order);
+        ASSERT_FALSE(field->isHidden());
+        ASSERT_TRUE(platform::UIDriver::typeText(field, "123").ok()) << platform::UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        EXPECT_FALSE(order->isEnabled());
+        EXPECT_FALSE(platform::UIDriver::tapButton(order).ok());
+        loop->runUntilIdle();
+        EXPECT_EQ(sent("POST", "/confirm"), 0u);
+        EXPECT_FALSE(shownAlert());
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // The code's length follows the card shown: four digits for American Express,
 // three for the others; the Amex card is sent without an address (its wallet
 // allows none), the Visa card with its wallet address.

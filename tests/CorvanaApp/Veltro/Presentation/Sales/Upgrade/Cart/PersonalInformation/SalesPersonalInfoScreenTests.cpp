@@ -153,10 +153,12 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueFollowsTheFieldsAndReturnWalksThem) 
     }
 }
 
-// What the person changed decides whether Continue sends: an edit the record
-// does not tell apart moves on without a request; a real change posts once,
-// names trimmed, the rest exactly as typed. Either way the delivery step is
-// asked for once, also for a double click.
+// What the person changed decides whether Continue sends: while the order
+// still lacks the contact (the fresh cart's checkout lists it incomplete) the
+// record is sent even unchanged; once the order holds it, an edit the record
+// does not tell apart moves on without a request and a real change posts
+// once, names trimmed, the rest exactly as typed. Either way the delivery
+// step is asked for once, also for a double click.
 TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) {
     enum class Field { firstName, lastName, phone, email };
     struct Case {
@@ -169,6 +171,8 @@ TEST_F(SalesPersonalInfoScreenTest, ContinueSendsOnlyARealChangeAndMovesOnOnce) 
         std::optional<std::string> sentEmail;
     };
     const Case cases[] = {
+        {"nothing changed while the order lacks it", Field::firstName, "Jordan", false, "Rivera",
+         "jordan.rivera@example.com"},
         {"nothing changed", Field::firstName, "Jordan", false, std::nullopt, std::nullopt},
         {"spaces around a name", Field::firstName, "  Jordan\t", true, std::nullopt, std::nullopt},
         {"the phone without dashes", Field::phone, "3125550142", false, std::nullopt, std::nullopt},

@@ -21,6 +21,12 @@
 #include "Rizirara/Domain/Sales/Cart/Common/AddressEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/DeliveryEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Delivery/SalesDeliveryInteractor.hpp"
+#include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
+#include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
+#include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "tests/Rizirara/support/CartFixtures.hpp"
 #include "Rizirara/Domain/Sales/Cart/Shipping/ShippingEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -137,9 +143,12 @@ protected:
 };
 
 // The cart's saved speed is checked; the pickup row carries no price; the
-// address card shows the saved address. Continue without a change saves
-// nothing and asks once for the order summary.
-TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceMovesOnWithoutSaving) {
+// address card shows the saved address. While the fresh cart's checkout
+// lists the shipping and the delivery incomplete, Continue without a change
+// gives the order the shown choice (the delivery kind, then the speed and
+// address); once the order holds it, Continue saves nothing. Each time the
+// order summary is asked for once.
+TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSavedOnlyWhileTheOrderLacksIt) {
     ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
     standInOrderSummary();
     auto page = open();
@@ -171,10 +180,33 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceMovesO
     loop->runUntilIdle();
 
     tapContinue(page);
-    EXPECT_TRUE(posts("/shipping").empty());
-    EXPECT_TRUE(posts("/delivery").empty());
+    const auto deliveries = posts("/delivery");
+    const auto shippings = posts("/shipping");
+    ASSERT_EQ(deliveries.size(), 1u) << joinedLog();
+    ASSERT_EQ(shippings.size(), 1u) << joinedLog();
+    EXPECT_EQ(nlohmann::json::parse(deliveries[0]), nlohmann::json({{"deliveryType", "STH"}}));
+    const auto shipping = nlohmann::json::parse(shippings[0]);
+    EXPECT_EQ(shipping.value("code", ""), "STANDARD");
+    EXPECT_EQ(shipping["alternateShippingAddress"].value("address1", ""), "1200 W Addison St");
+    const auto& requests = transport->requests();
+    const auto at = [&requests](const std::string& ending) {
+        return std::find_if(requests.begin(), requests.end(), [&ending](const auto& request) {
+            return request.method == "POST" && request.url.ends_with(ending);
+        });
+    };
+    EXPECT_LT(at("/delivery"), at("/shipping")) << "the delivery kind goes first";
     EXPECT_EQ(orderSummaries, 1);
     EXPECT_TRUE(presenter->doneSubmitting());
+
+    // Shown again with the order holding the choice: Continue saves nothing.
+    selectedStack()->popToRootViewController(false);
+    loop->runUntilIdle();
+    auto again = open();
+    ASSERT_TRUE(again);
+    tapContinue(again);
+    EXPECT_EQ(posts("/delivery").size(), 1u);
+    EXPECT_EQ(posts("/shipping").size(), 1u);
+    EXPECT_EQ(orderSummaries, 2);
 }
 
 // A new speed warns of the price change: Cancel moves on without saving,
@@ -282,6 +314,56 @@ TEST_F(SalesShippingScreenTest, APickupIsSavedAtTheStoreWithStockAtTheChosenSlot
     EXPECT_EQ(sent.value("storeAppointment", ""), toUTC(early));
     EXPECT_EQ(sent.value("storeAppointment", ""), "Tue, 04 Mar 2031 16:00:00 GMT");
     EXPECT_EQ(orderSummaries, 1) << (shownAlert() ? shownAlert()->message().value_or("alert") : "");
+}
+
+// The cart holds a pickup at Lakeview, and a device joined it since: the
+// checkout lists the delivery incomplete again. The saved store and slot are
+// shown chosen, and Continue gives them to the order once more.
+TEST_F(SalesShippingScreenTest, ASavedPickupIsGivenAgainToTheOrderThatLacksIt) {
+    ASSERT_FALSE(putFinancedUpgradeIntoCart(*this).empty());
+    standInOrderSummary();
+    bool saved = false;
+    auto pickup = std::make_shared<rizirara::DeliveryEntity>(
+        rizirara::DeviceDeliveryType::PIS, 15, std::string("2101"), toUTC(*toLocalDate(kFirstDayEarly)),
+        rizirara::DeliveryEntity::AppointmentContactInformation("Jordan", "Rivera", "3125550142",
+                                                                "jordan.rivera@example.com"));
+    rizirara::SalesDeliveryInteractor().updateCartDelivery(pickup, [&saved] { saved = true; }, [](auto) {}, nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+    // Then a second line's upgrade joins the cart.
+    rizirara::ShoppingEntity::startShopping(rizirara::ShoppingEntity::Flow::upgrade);
+    auto session = rizirara::ShoppingEntity::shared();
+    session->itemId = "ITEM-TP12-256-BLK";
+    session->contractPricing = rizirara::testing::contractPricing("ITEM-TP12-256-BLK-FULL", false);
+    session->ptn = "5555550101";
+    std::shared_ptr<rizirara::AddedPackageToCartEntity> added;
+    rizirara::CartInteractor().addPackage([&added](auto package) { added = std::move(package); }, [](auto) {}, nullptr);
+    std::shared_ptr<rizirara::CartDetailsEntity> details;
+    loop->runUntilIdle();
+    rizirara::CartInteractor().getCartDetails([&details](auto cart) { details = std::move(cart); }, [](auto) {},
+                                              nullptr);
+    loop->runUntilIdle();
+    ASSERT_TRUE(added && details && details->packages.size() == 2u);
+    rizirara::ShoppingCartEntity::shared()->cartID = details->cartID;
+    answerOnce("GET", kStores, 200, storesWithStock());
+    answerOnce("GET", kSlots, 200, slots());
+    const auto before = posts("/delivery").size();
+    auto page = open();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(shownAlert()) << joinedLog();
+    auto presenter = page->presenter();
+    EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::PIS);
+    EXPECT_EQ(presenter->selectedAppointmentDateTime(), toLocalDate(kFirstDayEarly));
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+    tapContinue(page);
+    const auto bodies = posts("/delivery");
+    ASSERT_EQ(bodies.size(), before + 1) << joinedLog();
+    const auto sent = nlohmann::json::parse(bodies.back());
+    EXPECT_EQ(sent.value("deliveryType", ""), "PIS");
+    EXPECT_EQ(sent.value("storeId", ""), "2101");
+    EXPECT_EQ(sent.value("storeAppointment", ""), toUTC(*toLocalDate(kFirstDayEarly)));
+    EXPECT_TRUE(posts("/shipping").empty()) << "a pickup is shipped nowhere";
+    EXPECT_EQ(orderSummaries, 1);
 }
 
 // The cart holds a pickup at Lakeview, whose stock may no longer be picked
