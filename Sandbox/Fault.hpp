@@ -7,9 +7,10 @@
 
 namespace sandbox {
 
-// A fault injected on one route: a failure status, a body that is not JSON, or
-// a delay before the normal answer. `path` is a request path ("/a/b") or a
-// route template ("/a/{id}"); `method` is matched without regard to case.
+// A fault injected on one route: a failure status, a body that is not JSON, a
+// delay before the normal answer, or a connection closed instead of the
+// answer. `path` is a request path ("/a/b") or a route template ("/a/{id}");
+// `method` is matched without regard to case.
 struct Fault {
     std::string method;
     std::string path;
@@ -18,6 +19,10 @@ struct Fault {
     bool malformed = false;          // a 200 whose body is not JSON
     int delayMs = 0;                 // wait this long, then answer
     std::optional<int> times;        // applies this many times (at least 1); always when absent
+    // The connection is closed instead of sending the answer: the route's
+    // (its change is made, the client never hears of it) or, with `status`,
+    // the fault's (nothing is done).
+    bool dropConnection = false;
 
     // "METHOD:PATH=VALUE" of the command line; VALUE must be a non-negative
     // integer. Nothing for a malformed flag value.
@@ -25,7 +30,7 @@ struct Fault {
     static std::optional<Fault> slowFromFlag(const std::string& flag);      // VALUE = milliseconds
     // "METHOD:PATH".
     static std::optional<Fault> malformedFromFlag(const std::string& flag);
-    // {method, path, status, body, malformed, delayMs, times}; nothing when
+    // {method, path, status, body, malformed, delayMs, times, dropConnection}; nothing when
     // method or path is missing or a field has the wrong type.
     static std::optional<Fault> fromJson(const nlohmann::json& json);
 

@@ -282,7 +282,8 @@ SandboxResponse SandboxServer::handle(const SandboxRequest& request) {
         }
         SandboxResponse response = answer(request);
         log(request.method + " " + path + " -> " + std::to_string(response.status) +
-            (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : ""));
+            (response.delayMs > 0 ? " after " + std::to_string(response.delayMs) + " ms" : "") +
+            (response.dropConnection ? ", connection closed instead" : ""));
         return response;
     } catch (const std::exception& failure) {
         log(request.method + " " + request.path() + " -> 500: " + failure.what());
@@ -298,8 +299,10 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         return envelope(503, "999", "The service is down for maintenance.");
     }
     int delayMs = 0;
-    if (auto faulted = takeFault(request, delayMs)) {
+    bool dropConnection = false;
+    if (auto faulted = takeFault(request, delayMs, dropConnection)) {
         faulted->delayMs = delayMs;
+        faulted->dropConnection = dropConnection;
         return *faulted;
     }
 
@@ -315,6 +318,8 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
         response = RouteTable::sameMethod("GET", request.method) ? content(request) : notFound();
     }
     response.delayMs = delayMs;
+    // The route has made its change; the client never hears of it.
+    response.dropConnection = response.dropConnection || dropConnection;
     return response;
 }
 
@@ -346,7 +351,8 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
     return route.handler ? route.handler(call) : notFound();
 }
 
-std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs) {
+std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,
+                                                        bool& dropConnection) {
     const std::string path = request.path();
     std::lock_guard lock(mutex_);
     std::optional<SandboxResponse> answer;
@@ -356,6 +362,7 @@ std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& re
             continue;
         }
         delayMs = std::max(delayMs, it->delayMs);
+        dropConnection = dropConnection || it->dropConnection;
         if (it->status) {
             answer = it->body ? SandboxResponse{*it->status, *it->body}
                               : envelope(*it->status, std::to_string(*it->status), "Injected failure.");

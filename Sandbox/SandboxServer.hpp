@@ -134,8 +134,9 @@ private:
     SandboxResponse content(const SandboxRequest& request) const;
     SandboxResponse gatewayFixture(const std::string& accountId, const std::string& name) const;
     // Applies the matching faults (counting down their times): the delay of
-    // the slowest, the answer of the latest that has one.
-    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs);
+    // the slowest, the answer of the latest that has one, and whether any
+    // closes the connection instead of answering.
+    std::optional<SandboxResponse> takeFault(const SandboxRequest& request, int& delayMs, bool& dropConnection);
 
     SandboxResponse magToken(const RouteCall& call);
     SandboxResponse login(const RouteCall& call);

@@ -113,6 +113,32 @@ TEST_F(SandboxFaults, SlowAnswerIsDelayedAndStopCutsTheWaitShort) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
+// A dropped connection loses the answer on its way back: the route has made
+// its change (a token issued) and the client gets no answer; with a status
+// the fault answers in the route's place, so nothing is done.
+TEST_F(SandboxFaults, ADroppedConnectionLosesTheAnswerAfterTheRouteOrInItsPlace) {
+    const httplib::Headers device{{"client_id", keys().magClientKey}, {"mdn", "5550000001"}};
+    struct Case {
+        const char* fault;
+        std::size_t issued;
+    };
+    const Case cases[] = {
+        {R"({"method":"GET","path":"/","dropConnection":true,"times":1})", 1},
+        {R"({"method":"GET","path":"/","status":503,"dropConnection":true,"times":1})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        server().reset();
+        ASSERT_EQ(post("/__sandbox/faults", c.fault)->status, 200);
+        EXPECT_EQ(nlohmann::json::parse(get("/__sandbox/faults")->body).at(0).value("dropConnection", false), true);
+        auto res = get("/", device);
+        EXPECT_FALSE(res && res->status == 200 && !res->body.empty()) << "no answer reaches the client";
+        EXPECT_EQ(server().tokens().issued().size(), c.issued);
+        EXPECT_EQ(get("/", device)->status, 200) << "used up";
+    }
+    EXPECT_EQ(post("/__sandbox/faults", R"({"method":"GET","path":"/","dropConnection":"yes"})")->status, 400);
+}
+
 TEST_F(SandboxFaults, CountersCountCarrierRequestsOnly) {
     get(kConfig);
     get(kConfig + "?cache=1");

@@ -18,6 +18,7 @@ public:
     };
 
     explicit AddedPackageToCartEntity(const veltro::Decoder& decoder);
+    explicit AddedPackageToCartEntity(std::vector<Packages> packages) : packages(std::move(packages)) {}
 
     std::vector<Packages> packages;
 };

@@ -15,6 +15,7 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/Sales/AddedPackageToCartEntity.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/CartInteractor.hpp"
 #include "Rizirara/Domain/Sales/Cart/Cart/Entity/CartSummaryEntity.hpp"
@@ -63,6 +64,7 @@ using TerminationStatus = rizirara::ContractTerminationInfoEntity::ContractTermi
 // the caller's next step is refused.
 constexpr const char* kRoutingAction = "SalesFlowCoordinator.next";
 constexpr const char* kLineLimitReached = "No more lines can be added at this point";
+constexpr const char* kAddOutcomeUnknown = "Sales.AddToCart.OutcomeUnknown";
 
 std::string describe(const SalesFlowCoordinator& coordinator) {
     const char* mangled = typeid(coordinator).name();
@@ -350,8 +352,17 @@ void addPackageToCart(const Presenter& presenter, std::function<void(std::shared
             hideThen(presenter, [success, added] { success(added); });
         },
         [presenter, failed](std::shared_ptr<ErrorEntity> error) {
-            hideThen(presenter, [presenter, failed, error] {
-                handleError(presenter, error, false);
+            // An add without an answer is of unknown outcome: the cart layer
+            // has read the cart again, and the next try goes on from what the
+            // server holds. The screen stays either way.
+            const bool unknown =
+                rizirara::PaymentOutcomeRule::ofFailure(error) == rizirara::PaymentOutcomeRule::Outcome::unknown;
+            hideThen(presenter, [presenter, failed, error, unknown] {
+                if (unknown) {
+                    presenter->showMessageAlert(getLocalizedString(kAddOutcomeUnknown), false);
+                } else {
+                    handleError(presenter, error, false);
+                }
                 if (failed) failed();
             });
             std::string page = StringFormatting::format(

@@ -17,6 +17,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "Rizirara/Domain/Sales/ShoppingCartEntity.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
@@ -457,7 +458,7 @@ TEST_F(SalesFlowTest, AFailedAddShowsTheErrorAndTheScreenStays) {
     registerScreens();
     chose(Flow::grossAdd, false);
     fake->scriptPrefix(packagesURL(),
-                 Answer::respond(500, R"({"error":{"errors":[{"code":"CART_LOCKED","message":"The cart is locked."}]}})"),
+                 Answer::respond(409, R"({"error":{"errors":[{"code":"CART_LOCKED","message":"The cart is locked."}]}})"),
                  "POST");
     auto caller = standAt("CurrentDevicePresenter");
     auto screen = topScreen();
@@ -465,6 +466,8 @@ TEST_F(SalesFlowTest, AFailedAddShowsTheErrorAndTheScreenStays) {
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);
     ASSERT_TRUE(shownAlert());
+    // A refusal is the server's answer: no doubt about the outcome is raised.
+    EXPECT_NE(shownAlert()->message().value_or(""), getLocalizedString("Sales.AddToCart.OutcomeUnknown"));
     ASSERT_TRUE(platform::UIDriver::tapAlertAction(shownAlert(), alertTitles(shownAlert()).front()));
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen);

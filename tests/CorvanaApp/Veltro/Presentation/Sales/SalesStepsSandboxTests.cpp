@@ -40,6 +40,7 @@
 #include "Rizirara/Domain/Subscribers/SubscriberEntity.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Cells/ListRowButtonTableViewCell.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
@@ -162,9 +163,9 @@ protected:
         std::erase_if(cards, [](const auto& card) { return bindingText(*card).empty(); });
         return cards;
     }
-    // Line 1's upgrade to Testphone 13 over 24 months with protection, its
-    // lease turned in: the package added, the review cart shown.
-    std::shared_ptr<CartSummaryViewController> toReviewCart() {
+    // Line 1's upgrade to Testphone 13 over 24 months with protection, up to
+    // the step that settles the line's lease.
+    std::shared_ptr<CurrentDeviceViewController> toCurrentDevice() {
         auto pricing = addToCart(ShoppingEntity::Flow::upgrade);
         if (!pricing) return nullptr;
         // The line as the upgrade's start leaves it in the session.
@@ -174,7 +175,11 @@ protected:
         auto offer = top<EquipmentProtectionViewController>();
         if (!offer) return nullptr;
         clickTwice(offer->presenter()->selectOptionButton());
-        auto current = top<CurrentDeviceViewController>();
+        return top<CurrentDeviceViewController>();
+    }
+    // The same upgrade with the lease turned in: the package added, the review cart shown.
+    std::shared_ptr<CartSummaryViewController> toReviewCart() {
+        auto current = toCurrentDevice();
         if (!current) return nullptr;
         EXPECT_TRUE(UIDriver::findText(window, "Testphone 12")) << "the line's device";
         auto cards = optionCards(*current);
@@ -220,6 +225,14 @@ protected:
             count += request.method == "DELETE" && request.url.find("/packages/") != std::string::npos;
         }
         return count;
+    }
+    // A fault on the route's next request.
+    static sandbox::Fault once(std::string method, std::string path) {
+        sandbox::Fault fault;
+        fault.method = std::move(method);
+        fault.path = std::move(path);
+        fault.times = 1;
+        return fault;
     }
     void tapAlert(const std::string& title) {
         auto alert = shownAlert();
@@ -365,11 +378,8 @@ TEST_F(SalesStepsSandboxTest, TheAddedPackageIsReviewedAndRemovedFromTheCart) {
     for (const auto& event : analytics->events) added += event.kind == "page" && event.data.count("app.scAdd");
     EXPECT_EQ(added, 1u);
 
-    sandbox::Fault refusal;
-    refusal.method = "DELETE";
-    refusal.path = "/api/digital/inappupgrade/carts/{cartId}/packages/{packageId}";
+    auto refusal = once("DELETE", "/api/digital/inappupgrade/carts/{cartId}/packages/{packageId}");
     refusal.status = 500;
-    refusal.times = 1;
     server->addFault(refusal);
     tap(removeButtons(*cart).front());
     tapAlert("Remove yes button text");
@@ -437,6 +447,137 @@ TEST_F(SalesStepsSandboxTest, CheckoutAsksForTheNextCheckoutStepOnce) {
     EXPECT_EQ(stack.size(), 3u) << "one next step over the cart";
     EXPECT_EQ(stack[1], cart);
 }
+
+// --- An add whose answer never came ---
+
+// How the answer to the add was lost, and whether the Sandbox added the package.
+struct LostAnswer {
+    std::string name;
+    ShoppingEntity::Flow flow;
+    // Held past the application's time-out; else the connection closed instead of the answer.
+    bool heldPastTheTimeOut;
+    bool added;
+};
+
+class AddWithoutAnAnswerTest : public SalesStepsSandboxTest, public ::testing::WithParamInterface<LostAnswer> {
+protected:
+    // The button whose tap adds the package: line 1's upgrade at its
+    // current-device step with the lease turned in, or a new line at full
+    // price with a new number on Unlimited Plus with the basic add-on.
+    std::shared_ptr<platform::Button> upToTheAdd(ShoppingEntity::Flow flow) {
+        if (flow == ShoppingEntity::Flow::upgrade) {
+            auto current = toCurrentDevice();
+            if (!current) return nullptr;
+            for (const auto& card : optionCards(*current)) {
+                if (bindingText(*card) == "LEASE_TURN_IN") tap(card);
+            }
+            return current->presenter()->continueButton();
+        }
+        auto pricing = addToCart(flow);
+        if (!pricing) return nullptr;
+        // A new number for the line (the second segment): Continue asks for the choice.
+        auto segments = viewsOfKind<SegmentedView>(pricing->mainStackView());
+        if (segments.size() != 1 || !UIDriver::selectSegment(segments.front()->segmentControl(), 1).ok()) {
+            return nullptr;
+        }
+        loop->runUntilIdle();
+        clickTwice(pricing->presenter()->continueButton());
+        auto wall = top<SalesPlansViewController>();
+        if (!wall) return nullptr;
+        for (const auto& card : viewsOfKind<PlanView>(wall->view())) {
+            if (card->planSOCSKU == std::optional<std::string>("UNLPLUS") &&
+                card->serviceSOCSKU == std::optional<std::string>("CPXBASIC")) {
+                tap(card);
+                break;
+            }
+        }
+        // No protection offer comes between: the plan's Continue adds the line.
+        return wall->presenter()->continueButton();
+    }
+    // The packages of that kind ("UPG", "GROSS_ADD") the Sandbox holds in the account's cart.
+    std::size_t inTheSandboxCart(const std::string& type) const {
+        std::size_t count = 0;
+        auto cart = server->documents().get(kAccount, "cart");
+        if (!cart || !cart->is_object() || !cart->contains("packages")) return 0;
+        for (const auto& package : (*cart)["packages"]) count += package.value("packageType", "") == type;
+        return count;
+    }
+    // The cart reads sent after the first add-package post.
+    std::size_t cartReadsAfterThePost() const {
+        std::size_t reads = 0;
+        bool posted = false;
+        for (const auto& request : transport->requests()) {
+            if (request.method == "POST" && request.url.find(kPackages) != std::string::npos) posted = true;
+            const std::string details = "/carts/CURRENT";
+            const auto path = request.url.substr(0, request.url.find('?'));
+            reads += posted && request.method == "GET" && path.size() >= details.size() &&
+                     path.compare(path.size() - details.size(), details.size(), details) == 0;
+        }
+        return reads;
+    }
+};
+
+// The add's answer never comes: the screen says the outcome is unknown once
+// the cart was read again from the server, and stays; a tap while that read
+// is on its way sends nothing. The next try goes on from the cart the server
+// holds: to the review cart with the package the lost post added, or, when
+// it added nothing, with the package posted again; one package either way.
+TEST_P(AddWithoutAnAnswerTest, TheOutcomeIsUnknownAndTheNextTryGoesOnFromTheServersCart) {
+    const auto& c = GetParam();
+    const std::string type = c.flow == ShoppingEntity::Flow::upgrade ? "UPG" : "GROSS_ADD";
+    auto add = upToTheAdd(c.flow);
+    ASSERT_TRUE(add) << joinedLog();
+    ASSERT_TRUE(add->isEnabled());
+    const auto screen = topScreen();
+    ASSERT_EQ(inTheSandboxCart(type), 0u);
+
+    auto lost = once("POST", "/api/digital/inappupgrade/carts/{cartId}/packages");
+    if (!c.added) lost.status = 503;
+    if (c.heldPastTheTimeOut) {
+        lost.delayMs = 10 * 60 * 1000;
+    } else {
+        lost.dropConnection = true;
+    }
+    server->addFault(lost);
+    // The cart's read again takes three seconds.
+    auto slowRead = once("GET", "/api/digital/inappupgrade/carts/{cartId}");
+    slowRead.delayMs = 3000;
+    server->addFault(slowRead);
+
+    ASSERT_TRUE(UIDriver::tapButton(add).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    loop->advance(c.heldPastTheTimeOut ? 45.5 : 0.5);
+    EXPECT_EQ(posted(kPackages), 1u);
+    EXPECT_EQ(cartReadsAfterThePost(), 1u) << "the cart is being read again: " << joinedLog();
+    EXPECT_FALSE(shownAlert()) << "nothing is said before the cart was read";
+    UIDriver::tapButton(add);
+    loop->runUntilIdle();
+    EXPECT_EQ(posted(kPackages), 1u) << "a tap while the cart is read sends nothing";
+
+    loop->advance(3);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << joinedLog();
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Sales.AddToCart.OutcomeUnknown"));
+    EXPECT_EQ(inTheSandboxCart(type), c.added ? 1u : 0u);
+    tapAlert("OK");
+    EXPECT_EQ(topScreen(), screen) << "the screen stays for the next try";
+
+    tap(add);
+    auto cart = top<CartSummaryViewController>();
+    ASSERT_TRUE(cart) << joinedLog();
+    EXPECT_EQ(posted(kPackages), c.added ? 1u : 2u);
+    EXPECT_EQ(inTheSandboxCart(type), 1u) << "one package";
+    EXPECT_EQ(removeButtons(*cart).size(), 1u);
+    EXPECT_FALSE(shownAlert());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LostAnswers, AddWithoutAnAnswerTest,
+    ::testing::Values(LostAnswer{"UpgradeAddedAnswerHeld", ShoppingEntity::Flow::upgrade, true, true},
+                      LostAnswer{"UpgradeNotAddedAnswerHeld", ShoppingEntity::Flow::upgrade, true, false},
+                      LostAnswer{"NewLineAddedConnectionClosed", ShoppingEntity::Flow::grossAdd, false, true},
+                      LostAnswer{"NewLineNotAddedAnswerHeld", ShoppingEntity::Flow::grossAdd, true, false}),
+    [](const ::testing::TestParamInfo<LostAnswer>& info) { return info.param.name; });
 
 } // namespace sales_steps_sandbox_tests
 } // namespace veltro::testing

@@ -12,6 +12,15 @@ namespace rizirara {
 // The shopping cart between the cart service and the gateway. Cart details and
 // summary are answered from the disk cache (sales lifetime) while they decode;
 // every package change drops the cart-dependent caches and the current cart.
+//
+// An add whose answer never came (`PaymentOutcomeRule`: timed out, broken off
+// or a server failure), and one accepted with an answer that does not read,
+// may have put the package in the cart: the cart is read again from the
+// server before the failure is reported, and the session stays open for the
+// package. Its next add reads the cart from the server first and goes on from
+// what it holds: the package found there is answered as added (nothing is
+// sent), and only a cart without it is sent the package again; a cart that
+// cannot be read fails the add and sends nothing.
 class CartRepositoryImpl : public CartRepository {
 public:
     CartRepositoryImpl();
@@ -36,6 +45,9 @@ public:
 private:
     // The reservation id of a pre-order session that holds a reservation.
     static std::optional<std::int64_t> getUniqueID();
+    // Sends the package of the session's choices.
+    void postPackage(const std::string& body, AddedBlock success, FailureBlock failure,
+                     ShowStatusBlock showStatusBlock);
 };
 
 } // namespace rizirara

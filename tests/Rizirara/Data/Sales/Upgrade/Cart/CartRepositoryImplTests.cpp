@@ -159,6 +159,149 @@ TEST_F(CartRepositoryTest, AnAddWithoutABodySendsNothingAndAnUnreadableAnswerDro
     EXPECT_EQ(ShoppingCartEntity::shared()->cartID, "CART-1");
 }
 
+// The server's cart after an add whose answer was lost: line 5550100's
+// upgrade (P1) and each new line's package of the Testphone 13 (P2 ...).
+json serverCart(bool lineUpgraded, int newLines) {
+    json cart = CartFixtures::cart({});
+    if (lineUpgraded) {
+        auto upgrade = CartFixtures::package("P1", "ITEM-TP13-128-MID");
+        upgrade["subpackages"][0]["currentSubscriberInfo"] = {{"ptn", "5550100"}};
+        cart["packages"].push_back(upgrade);
+    }
+    for (int line = 0; line < newLines; ++line) {
+        auto added = CartFixtures::package("P" + std::to_string(line + 2), "ITEM-TP13-128-MID");
+        added["packageType"] = "GROSS_ADD";
+        cart["packages"].push_back(added);
+    }
+    return cart;
+}
+
+// An add without an answer (timed out, the connection lost, a server
+// failure) or with an accepted answer that does not read may have put the
+// package in the cart: the cart and its summary are read again from the
+// server before the failure is reported. The next add of those choices reads
+// the cart from the server first: the package there is answered as added and
+// nothing is sent; without it the package is sent again.
+TEST_F(CartRepositoryTest, AnAddOfOpenFateIsSettledFromTheServersCartBeforeAnotherTry) {
+    using Flow = ShoppingEntity::Flow;
+    struct Case {
+        std::string name;
+        Flow flow;
+        Answer lost;
+        // The server's cart afterwards.
+        bool lineUpgraded;
+        int newLines;
+        // The next try: the package found in the cart, or sent again.
+        std::optional<std::string> found;
+    };
+    const Answer dropped = Answer::failure(platform::HttpError::networkConnectionLost, "lost");
+    const std::vector<Case> cases{
+        {"upgrade timed out, added", Flow::upgrade, Answer::timeout(), true, 0, "P1"},
+        {"upgrade broken off, not added", Flow::upgrade, dropped, false, 1, std::nullopt},
+        {"upgrade answered 502, added", Flow::upgrade, Answer::respond(502), true, 0, "P1"},
+        {"upgrade accepted, answer unreadable", Flow::upgrade, Answer::respond(201, R"({"packages":"P1"})"), true, 0,
+         "P1"},
+        {"new line timed out, added", Flow::grossAdd, Answer::timeout(), true, 2, "P3"},
+        {"new line broken off, not added", Flow::grossAdd, dropped, true, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        veltro::CacheManager().getCacheSystem(veltro::CacheSystem::disk)->clean();
+        ShoppingEntity::shared()->clear();
+        fake->clearScript();
+        fake->clearRequests();
+        chooseUpgrade();
+        auto session = ShoppingEntity::shared();
+        session->flow = c.flow;
+        session->planID = "UNLPLUS";
+        // The cart held one new line before.
+        fake->script(cart("CURRENT/summary"),
+                     {Answer::respond(200, CartFixtures::summary("10001", 1).dump()),
+                      Answer::respond(200, CartFixtures::summary("10001", c.newLines).dump())},
+                     "GET");
+        if (c.flow == Flow::grossAdd) {
+            run<std::shared_ptr<CartSummaryEntity>>(
+                [](auto success, auto failure) { CartRepositoryImpl().getCartSummary(success, failure); });
+        }
+        fake->scriptPrefix(cart("CURRENT/packages"), c.lost, "POST");
+        fake->script(cart(), Answer::respond(200, serverCart(c.lineUpgraded, c.newLines).dump()), "GET");
+        fake->clearRequests();
+
+        auto first = add();
+        ASSERT_TRUE(first.error);
+        EXPECT_EQ(first.calls, 1);
+        std::vector<std::string> asked;
+        for (const auto& request : fake->requests()) {
+            asked.push_back(request.method + " " + request.url.substr(request.url.find("/carts/")));
+        }
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[0].rfind("POST /carts/CURRENT/packages", 0), 0u);
+        EXPECT_EQ(asked[1], "GET /carts/CURRENT") << "the cart is read again from the server";
+        EXPECT_EQ(asked[2], "GET /carts/CURRENT/summary");
+        EXPECT_EQ(ShoppingEntity::shared(), session) << "the choices stay for the next try";
+
+        fake->scriptPrefix(cart("CURRENT/packages"), Answer::respond(200, R"({"packages":[{"packageId":"PK-9"}]})"),
+                           "POST");
+        fake->clearRequests();
+        auto next = add();
+        ASSERT_TRUE(next.value) << (next.error && next.error->code ? *next.error->code : "");
+        std::size_t posts = 0;
+        std::size_t reads = 0;
+        for (const auto& request : fake->requests()) {
+            posts += request.method == "POST";
+            reads += request.method == "GET" && request.url == cart();
+        }
+        EXPECT_EQ(reads, 1u) << "the cart as the server holds it first";
+        if (c.found) {
+            EXPECT_EQ(posts, 0u);
+            ASSERT_EQ(next.value->packages.size(), 1u);
+            EXPECT_EQ(next.value->packages[0].packageId, *c.found);
+        } else {
+            EXPECT_EQ(posts, 1u);
+            ASSERT_EQ(next.value->packages.size(), 1u);
+            EXPECT_EQ(next.value->packages[0].packageId, "PK-9");
+        }
+        EXPECT_NE(ShoppingEntity::shared(), session) << "the session goes as after an answered add";
+    }
+}
+
+// A refusal is no open fate: nothing is read and the next add is sent at
+// once. A cart that cannot be read on the next try fails it, and nothing is
+// sent until it can be read.
+TEST_F(CartRepositoryTest, ARefusedAddIsTriedAgainAtOnceAndAnUnreadableCartHoldsTheNextTryBack) {
+    chooseUpgrade();
+    fake->scriptPrefix(cart("CURRENT/packages"),
+                       Answer::respond(409, R"({"error":{"errors":[{"code":"CART_LOCKED","message":"Locked."}]}})"),
+                       "POST");
+    auto refused = add();
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code, "CART_LOCKED");
+    EXPECT_EQ(fake->requestCount(), 1u) << "nothing read";
+    EXPECT_TRUE(add().error);
+    EXPECT_EQ(fake->requestCount(), 2u) << "sent again at once";
+
+    fake->clearScript();
+    fake->scriptPrefix(cart("CURRENT/packages"), Answer::timeout(), "POST");
+    fake->script(cart(), Answer::failure(platform::HttpError::notConnectedToInternet), "GET");
+    fake->clearRequests();
+    EXPECT_EQ(add().error->errorConstant, ErrorConstants::error_NETWORK_TIMEOUT);
+    ASSERT_EQ(fake->requestCount(), 2u);
+    auto held = add();
+    ASSERT_TRUE(held.error);
+    EXPECT_EQ(held.calls, 1);
+    EXPECT_EQ(fake->requestCount(), 3u);
+    EXPECT_EQ(fake->lastRequest()->method, "GET") << "no second post while the cart cannot be read";
+
+    fake->script(cart(), Answer::respond(200, serverCart(true, 0).dump()), "GET");
+    fake->script(cart("CURRENT/summary"), Answer::respond(200, CartFixtures::summary("10001").dump()), "GET");
+    auto settled = add();
+    ASSERT_TRUE(settled.value);
+    EXPECT_EQ(settled.value->packages.at(0).packageId, "P1");
+    std::size_t posts = 0;
+    for (const auto& request : fake->requests()) posts += request.method == "POST";
+    EXPECT_EQ(posts, 1u) << "only the post whose answer was lost";
+}
+
 TEST_F(CartRepositoryTest, PackageChangesNeedTheCartIdAndDropTheCartAfterwards) {
     auto remove = [this](const std::string& packageId) {
         return runVoid([&](auto success, auto failure) {

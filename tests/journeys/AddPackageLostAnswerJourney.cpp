@@ -1,0 +1,103 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+
+namespace add_package_lost_answer_journey {
+
+using journeys::Journey;
+
+constexpr const char* kAccount = "100000001";
+constexpr const char* kPackages = "/api/digital/inappupgrade/carts/CURRENT/packages";
+constexpr const char* kCart = "/api/digital/inappupgrade/carts/CURRENT";
+constexpr const char* kLines = "/api/digital/inappupgrade/carts/CURRENT/summary";
+constexpr const char* kUnknown = "We could not confirm whether this device was added to your cart.";
+
+// The requests after the first add-package post: how many more posts, how
+// many reads of the cart and of its summary (its lines).
+struct AfterThePost {
+    std::size_t posts = 0;
+    std::size_t cartReads = 0;
+    std::size_t lineReads = 0;
+};
+
+AfterThePost afterThePost(Journey& j) {
+    AfterThePost after;
+    bool posted = false;
+    for (const auto& request : j.sandbox().requests()) {
+        const auto method = request.value("method", "");
+        const auto path = request.value("path", "");
+        if (method == "POST" && path == kPackages) {
+            if (posted) ++after.posts;
+            posted = true;
+        }
+        if (posted && method == "GET" && path == kCart) ++after.cartReads;
+        if (posted && method == "GET" && path == kLines) ++after.lineReads;
+    }
+    return after;
+}
+
+// The packages of that kind the Sandbox holds in owner1's cart.
+std::size_t inTheCart(Journey& j, const std::string& type) {
+    std::size_t count = 0;
+    const auto cart = j.sandbox().document(kAccount, "cart");
+    if (!cart || !cart->is_object() || !cart->contains("packages")) return 0;
+    for (const auto& package : (*cart)["packages"]) count += package.value("packageType", "") == type;
+    return count;
+}
+
+// Alex upgrades his phone to a Testphone 13; the answer to the add never
+// reaches the application (the Sandbox adds the package, then closes the
+// connection instead of answering). While the cart is read again the screen
+// is covered; then it says it could not confirm the add and stays. The next
+// Continue goes on from the cart the Sandbox holds: the review cart with the
+// one package, and no second post.
+TEST(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondPost) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.click("Shop").click("Phones").click("All phones").waitFor("Choose a line");
+    j.click("Alex's phone").waitFor("Testphone 13");
+    j.click("Testphone 13").waitFor("Add to cart");
+    j.click("256 GB").waitFor("Storage - 256GB");
+    j.click("Add to cart").waitFor("Pay monthly for 24 months");
+    j.click("Pay monthly for 24 months").click("Continue").waitFor("Choose protection");
+    j.click("Select").waitFor("Turn in your leased device");
+    // The card's middle holds its "Learn more": the card is picked by its amount.
+    j.click("$120.50").shot("the-return-chosen");
+    ASSERT_EQ(inTheCart(j, "UPG"), 0u);
+
+    // The add's answer is lost on its way back; reading the cart again takes three seconds.
+    ASSERT_TRUE(j.sandbox().control(
+        "faults", {{"method", "POST"},
+                   {"path", "/api/digital/inappupgrade/carts/{cartId}/packages"},
+                   {"dropConnection", true},
+                   {"times", 1}}));
+    ASSERT_TRUE(j.sandbox().control(
+        "faults",
+        {{"method", "GET"}, {"path", "/api/digital/inappupgrade/carts/{cartId}"}, {"delayMs", 3000}, {"times", 1}}));
+    j.click("Continue");
+    j.waitUntil([&j] { return afterThePost(j).cartReads == 1; }, "the cart read again after the lost answer");
+    // While the cart is read the screen is covered: there is no Continue to tap.
+    EXPECT_TRUE(j.shows("Processing…"));
+    j.shot("the-cart-read-again");
+    j.waitForContaining(kUnknown).shot("the-outcome-is-unknown");
+    EXPECT_EQ(j.sandbox().requests("POST", kPackages).size(), 1u) << "one add";
+    EXPECT_EQ(afterThePost(j).lineReads, 1u) << "the cart's lines read again too";
+    EXPECT_EQ(inTheCart(j, "UPG"), 1u) << "the Sandbox did add the package";
+    j.click("OK").waitGone(kUnknown);
+    EXPECT_TRUE(j.shows("Turn in your leased device")) << "the screen stays for the next try";
+
+    j.click("Continue").waitFor("Checkout").shot("the-review-cart");
+    const auto after = afterThePost(j);
+    EXPECT_EQ(after.posts, 0u) << "the next try goes on from the cart without posting again";
+    EXPECT_GE(after.cartReads, 2u) << "the cart as the Sandbox holds it, read before the next try (and by the review cart)";
+    EXPECT_EQ(inTheCart(j, "UPG"), 1u) << "one package";
+    EXPECT_TRUE(j.shows("Testphone 13"));
+}
+
+} // namespace add_package_lost_answer_journey
