@@ -41,7 +41,7 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
 
     // The new line brings its number.
     j.click("Checkout").waitFor("Get a new number");
-    j.click("Bring your number").type("Number to bring", kBroughtNumber).click("Continue");
+    j.click("Bring your number").type("Phone number", kBroughtNumber).click("Continue");
     j.waitFor("Recommended");
     const auto setUps = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/number-setup");
     ASSERT_EQ(setUps.size(), 1u);

@@ -125,6 +125,7 @@ struct Journey::Candidate {
     bool enabled = true;
     bool control = false;
     bool title = false;
+    bool showsText = false;  // shows the text, rather than only being named by it
 };
 
 Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
@@ -254,15 +255,20 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
             if (!w->isVisible()) continue;
             QString shownText;
             bool hit = false;
-            for (const QString& said : ShownControls::textsOf(w)) {
-                if (matches(said)) {
-                    shownText = said;
+            const QStringList texts = ShownControls::textsOf(w);
+            // The accessible name comes last: what matched before it is a text in sight.
+            const int inSightTexts = texts.size() - (w->accessibleName().isEmpty() ? 0 : 1);
+            int matchedAt = -1;
+            for (int i = 0; i < texts.size() && !hit; ++i) {
+                if (matches(texts[i])) {
+                    shownText = texts[i];
                     hit = true;
-                    break;
+                    matchedAt = i;
                 }
             }
             if (!hit) continue;
             Candidate c;
+            c.showsText = matchedAt < inSightTexts;
             c.whole = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
             c.found.widget = w;
             c.found.text = shownText;
@@ -315,6 +321,14 @@ std::optional<Journey::Found> Journey::locate(const std::string& wanted, Match m
                 if (!holdsAnother) innermost.push_back(c);
             }
             usable = innermost;
+        }
+        if (usable.size() > 1) {
+            // A control named after the caption beside it: the person clicks the caption they read.
+            std::vector<Candidate> showing;
+            for (const auto& c : usable) {
+                if (c.showsText) showing.push_back(c);
+            }
+            if (!showing.empty()) usable = showing;
         }
         if (forClick && usable.size() > 1) {
             // A title names the screen; what is clicked is the control of that name.

@@ -148,19 +148,17 @@ void ChangeStoreViewController::selectShownStore() {
     if (!currentStore_) return;
     selectedStore_ = currentStore_;
     if (auto owner = presenter()) owner->storeSelectedAnalytics();
-    std::weak_ptr<ChangeStoreViewController> weak =
-        std::dynamic_pointer_cast<ChangeStoreViewController>(shared_from_this());
     // The screen was presented inside its own navigation stack: its presenter
-    // takes the whole stack away.
+    // takes the whole stack away. The screen goes with it, so the choice and
+    // who is told of it are taken along now.
     std::shared_ptr<platform::ViewController> shown = shared_from_this();
     if (auto stack = navigationController()) shown = stack;
     auto presenting = shown->presentingViewController();
-    (presenting ? presenting : shown)->dismiss(true, [weak] {
-        auto screen = weak.lock();
-        if (!screen || !screen->delegate_) return;
-        auto owner = screen->presenter();
-        screen->delegate_->seletedStore(owner ? owner->storeEntity() : nullptr, screen->selectedStore_);
-    });
+    auto owner = presenter();
+    (presenting ? presenting : shown)->dismiss(
+        true, [told = delegate_, stores = owner ? owner->storeEntity() : nullptr, chosen = selectedStore_] {
+            if (told) told->seletedStore(stores, chosen);
+        });
 }
 
 } // namespace veltro

@@ -232,12 +232,19 @@ TEST_F(ChangeStoreScreenTest, AStoreFoundBySearchIsChosenAndItsSlotsLoad) {
         << "the select control and nothing else";
     EXPECT_EQ(screen->findStoreVC()->detailsPanelButtonStack()->arrangedSubviews().front(), screen->selectStoreView());
 
+    // Nothing but the window holds the choice when it closes, as in the program.
     const auto before = slotLoads("2101");
-    tapSelect(screen);
+    auto select = screen->selectStoreView()->checkIconButton();
+    const auto searched = screen->presenter()->storeEntity();
+    std::weak_ptr<ChangeStoreViewController> closed = screen;
+    screen.reset();
+    ASSERT_TRUE(UIDriver::tap(select).ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
     EXPECT_FALSE(page->presentedViewController()) << "the choice has closed";
-    ASSERT_TRUE(shipping->selectedStore());
+    EXPECT_TRUE(closed.expired()) << "the closed choice is let go";
+    ASSERT_TRUE(shipping->selectedStore()) << "the store chosen reaches the delivery step";
     EXPECT_EQ(shipping->selectedStore()->storeId, "2101");
-    EXPECT_EQ(shipping->storeEntity(), screen->presenter()->storeEntity());
+    EXPECT_EQ(shipping->storeEntity(), searched);
     EXPECT_EQ(slotLoads("2101"), before + 1);
     EXPECT_TRUE(shipping->appointments()) << joinedLog();
     EXPECT_FALSE(shipping->selectedAppointmentDay());
