@@ -89,8 +89,8 @@ TEST_F(StoreFinder, ChoosesAFavouriteStoreNearAPositionAndReadsItsAppointmentSlo
         auto at = [&runDay](int days, const char* time) {
             return *veltro::toLocalDate(sandbox::FixtureDates::dateText(*runDay + days) + time);
         };
-        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{at(1, "T15:00:00.000-0600"),
-                                                                          at(1, "T09:30:00.000-0600")}));
+        EXPECT_EQ(days.begin()->second, (std::vector<platform::TimePoint>{at(1, "T09:30:00.000-0600"),
+                                                                          at(1, "T15:00:00.000-0600")}));
         EXPECT_EQ(days.rbegin()->second, (std::vector<platform::TimePoint>{at(2, "T10:00:00.000-0600"),
                                                                            at(2, "T10:30:00.000-0600")}));
         // The second read comes from the answer kept for this cart and store.

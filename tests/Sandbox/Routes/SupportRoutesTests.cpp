@@ -129,8 +129,8 @@ TEST_F(SupportRoutes, AppointmentsOfAStoreAreInTheRunsFuture) {
     std::vector<std::string> seen;
     for (const auto& slot : slots) seen.push_back(slot["appointmentAvailable"]);
     const auto on = [&](int days, const char* time) { return sandbox::FixtureDates::dateText(*runDay + days) + time; };
-    EXPECT_EQ(seen, (std::vector<std::string>{on(2, "T10:00:00.000-0600"), on(2, "T10:30:00.000-0600"),
-                                              on(1, "T15:00:00.000-0600"), on(1, "T09:30:00.000-0600")}));
+    EXPECT_EQ(seen, (std::vector<std::string>{on(1, "T09:30:00.000-0600"), on(1, "T15:00:00.000-0600"),
+                                              on(2, "T10:00:00.000-0600"), on(2, "T10:30:00.000-0600")}));
     EXPECT_TRUE(answer("GET", std::string(kStores) + "/stores/3301/appointments", 200).empty());
     answer("GET", "/api/digital/mobile/v1/stores/accounts/100000002/stores/2101/appointments", 403);
 }

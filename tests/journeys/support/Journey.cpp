@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -169,6 +170,9 @@ Journey& Journey::launch() {
     setenv("VELTRO_ASSUME_ONLINE", "1", 1);
     setenv("DISPLAY", display_.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The person lives where the Sandbox's stores are.
+    setenv("TZ", "America/Chicago", 1);
+    tzset();
     unsetenv("WAYLAND_DISPLAY");
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     unsetenv("VELTRO_INSTANCE_SOCKET");
@@ -248,6 +252,29 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
                 found.push_back(c);
             }
             continue;
+        }
+        // The rows of lists (a picker's wheels) are drawn by their list, not by widgets.
+        for (auto* list : top->findChildren<QAbstractItemView*>()) {
+            if (!list->isVisible() || !list->model()) continue;
+            QWidget* port = list->viewport();
+            const QRect portShown = ShownControls::partInSight(port);
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+                const QString label = list->model()->data(index, Qt::DisplayRole).toString();
+                if (!matches(label)) continue;
+                const QRect rect = list->visualRect(index);
+                Candidate c;
+                c.whole = QRect(port->mapToGlobal(rect.topLeft()), rect.size());
+                c.found.widget = port;
+                c.found.text = label;
+                c.found.shown = c.whole & portShown;
+                c.inSight = ShownControls::enoughInSight(c.found.shown, c.whole);
+                c.enabled = list->isEnabled() && (list->model()->flags(index) & Qt::ItemIsEnabled);
+                c.control = true;
+                c.showsText = true;
+                if (c.inSight) c.covered = !ShownControls::uncoveredAt(port, c.found.shown.center());
+                found.push_back(c);
+            }
         }
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         widgets.prepend(top);
@@ -370,7 +397,7 @@ bool Journey::scrollTowards(const Candidate& candidate) {
     QWidget* w = candidate.found.widget;
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
         auto* area = qobject_cast<QAbstractScrollArea*>(p);
-        if (!area || !area->viewport()->isAncestorOf(w)) continue;
+        if (!area || !(area->viewport() == w || area->viewport()->isAncestorOf(w))) continue;
         const QRect port = ShownControls::partInSight(area->viewport());
         if (port.isEmpty()) return false;
         int steps = 0;
@@ -667,6 +694,7 @@ std::string Journey::fingerprint() {
                 out << (button->isChecked() ? 'c' : 'u');
             }
             if (auto* edit = qobject_cast<QLineEdit*>(w)) out << '[' << edit->text().size() << ']';
+            if (auto* list = qobject_cast<QAbstractItemView*>(w)) out << 'r' << list->currentIndex().row();
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
                 out << 's' << area->verticalScrollBar()->value() << '/' << area->horizontalScrollBar()->value();
             }

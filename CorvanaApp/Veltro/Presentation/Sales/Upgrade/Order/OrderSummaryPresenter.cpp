@@ -447,6 +447,11 @@ void OrderSummaryPresenter::selectedPayment(const std::string& id) { selectedWal
 
 void OrderSummaryPresenter::addedPayment() { selectedWalletId_ = NEW_PAYMENT_WALLET_ID; }
 
+void OrderSummaryPresenter::keepSecurityCodeOf(const std::string& card) {
+    if (securityCodeCard_ != card) enteredSecurityCode_.reset();
+    securityCodeCard_ = card;
+}
+
 void OrderSummaryPresenter::carrierTextFieldDidBeginEditing(platform::TextField& textField) {
     auto field = cvvField();
     if (field && field.get() == &textField) field->setValid(true);

@@ -120,6 +120,9 @@ public:
     void setSelectedWalletId(std::optional<std::string> id) { selectedWalletId_ = std::move(id); }
     const std::optional<std::string>& enteredSecurityCode() const { return enteredSecurityCode_; }
     void setEnteredSecurityCode(std::optional<std::string> code) { enteredSecurityCode_ = std::move(code); }
+    // The page is built again for the card `card` (its wallet id or number): the
+    // code typed so far is kept when it was typed for that card, else forgotten.
+    void keepSecurityCodeOf(const std::string& card);
     const std::optional<rizirara::CardType>& orderCardType() const { return orderCardType_; }
     void setOrderCardType(std::optional<rizirara::CardType> type) { orderCardType_ = std::move(type); }
     std::shared_ptr<ErrorEntity> errorEntity() const { return errorEntity_; }
@@ -313,6 +316,7 @@ private:
     std::shared_ptr<ErrorEntity> confirmCartError_;
     std::optional<std::string> selectedWalletId_;
     std::optional<std::string> enteredSecurityCode_;
+    std::optional<std::string> securityCodeCard_;
     std::optional<rizirara::CardType> orderCardType_;
     std::shared_ptr<ErrorEntity> errorEntity_;
 

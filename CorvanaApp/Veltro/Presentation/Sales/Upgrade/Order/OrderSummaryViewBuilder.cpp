@@ -408,7 +408,9 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         if (presenter_) {
             presenter_->setOrderCardType(card->creditCardType);
             presenter_->setCvvField(cell->cvvValue());
-            presenter_->setEnteredSecurityCode(std::nullopt);
+            // A code typed for this card stays when the page is built again (after
+            // an edit of the delivery, say); another card asks for its own.
+            presenter_->keepSecurityCodeOf(card->walletEntryUniqueID.value_or(number));
         }
         cell->titleLabel()->setText(aemContent.paymentInforationHeader);
         cell->cardImage()->setImageNamed(std::string(card->creditCardType.iconImageName()));
@@ -427,6 +429,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
             cell->setupTextFieldUI(*cell->cvvValue());
             cell->cvvValue()->set(cell, presenter_ ? presenter_->carrierTextFieldDelegate() : nullptr);
             cell->cvvValue()->decorateCVV();
+            if (presenter_ && presenter_->enteredSecurityCode()) cell->cvvValue()->setText(*presenter_->enteredSecurityCode());
             cell->chevronImage()->setHidden(true);
             cell->complete();
             if (presenter_ && (presenter_->isPaymentInfoIncomplete() || presenter_->isPaymentMethodChanged())) {

@@ -200,9 +200,9 @@ TEST_F(CheckoutPickupSandboxTest, PickupAtTheNearestStoreWithStockLeadsToTheOrde
     auto timeCell = presenter->apppointmentTimeCell();
     ASSERT_TRUE(timeCell);
     const auto times = timeCell->datesArray().value_or(Lines{});
-    EXPECT_EQ(times, (Lines{hourOfDay(firstDayLate), hourOfDay(firstDayEarly)}));
+    EXPECT_EQ(times, (Lines{hourOfDay(firstDayEarly), hourOfDay(firstDayLate)}));
     for (const auto& time : times) EXPECT_TRUE(std::regex_match(time, std::regex("\\d{1,2}:\\d{2} (AM|PM)"))) << time;
-    ASSERT_TRUE(UIDriver::selectItem(timeCell->collectionView(), {0, 1}).ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(UIDriver::selectItem(timeCell->collectionView(), {0, 0}).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     ASSERT_TRUE(presenter->continueButton()->isEnabled());
 

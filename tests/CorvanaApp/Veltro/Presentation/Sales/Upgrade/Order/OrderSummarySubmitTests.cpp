@@ -110,6 +110,39 @@ TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsO
     EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
 }
 
+// The page is built again (as when the person comes back from changing the
+// delivery): the code typed for the card stays in its field and the order
+// button stays on; once another card pays, its own code is asked for.
+TEST_F(OrderSummarySubmit, ACodeTypedForTheCardStaysWhenThePageIsBuiltAgain) {
+    auto presenter = openLoaded();
+    ASSERT_TRUE(presenter);
+    presenter->setSelectedWalletId(std::string("W-VISA-1111"));
+    presenter->presentScene();
+    loop->runUntilIdle();
+    auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(platform::UIDriver::typeText(field, "123").ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(presenter->continueButton()->isEnabled());
+
+    presenter->presentScene();
+    loop->runUntilIdle();
+    auto rebuilt = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->text(), "123") << "the code typed for the card is still there";
+    EXPECT_EQ(presenter->enteredSecurityCode(), std::optional<std::string>("123"));
+    EXPECT_TRUE(presenter->continueButton()->isEnabled());
+
+    presenter->setSelectedWalletId(std::string("W-AMEX-0005"));
+    presenter->presentScene();
+    loop->runUntilIdle();
+    auto other = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->text(), "") << "another card asks for its own code";
+    EXPECT_FALSE(presenter->enteredSecurityCode());
+    EXPECT_FALSE(presenter->continueButton()->isEnabled());
+}
+
 // The order button cannot save what an earlier step of the checkout saves
 // (the financing offer, the number set-up, the delivery): while the cart's
 // status lists one of them incomplete, a valid code leaves the button off,

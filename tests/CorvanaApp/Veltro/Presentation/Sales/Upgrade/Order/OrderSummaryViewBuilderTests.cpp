@@ -194,6 +194,8 @@ TEST_F(OrderSummaryViewBuilderTest, AWalletCardIsCompleteOnlyWithAFutureExpiryAn
             rizirara::CartSummaryPaymentEntity::CartPaymentType::EXISTING_CARD, nullptr,
             std::make_shared<rizirara::SalesAccountCreditCardEntity>("W1", std::nullopt, cardExpiry));
         presenter->setSelectedWalletId(std::nullopt);
+        // A code typed for another card is not carried over to this one.
+        presenter->keepSecurityCodeOf("W0");
         presenter->setEnteredSecurityCode("999");
         build();
         auto cell = presenter->paymentCell();
