@@ -8,6 +8,9 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -25,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QLabel>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -68,11 +73,73 @@ bool isGlyphOnly(const QString& name) {
     return std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// The name of a picture file or a key ("back-arrow", "ic_close", "chevron.png").
+bool isAssetName(const QString& name) {
+    static const QRegularExpression asset("^[a-z0-9]+([-_][a-z0-9]+)+$|\\.(png|svg|jpe?g|pdf)$");
+    return asset.match(name).hasMatch();
+}
+
+// What only tells how to act ("tap", "[tap]") names nothing.
+bool isGestureOnly(const QString& name) {
+    const QString lower = name.toLower();
+    return lower == "tap" || lower == "button" || lower.contains("[tap]");
+}
+
+// Why a screen reader cannot say what the name names; empty when it can.
+std::string unsayable(const QString& name) {
+    if (name.isEmpty()) return "no name";
+    if (isStateOnly(name)) return "a state for a name";
+    if (isGlyphOnly(name)) return "a sign for a name";
+    if (isAssetName(name)) return "a picture's file name for a name";
+    if (isGestureOnly(name)) return "a gesture for a name";
+    return {};
+}
+
 // The view a widget shows, for a failure's message: its kind and identifier.
 std::string boundViewFacts(QWidget* widget) {
     auto view = platform::QtViewAdapter::boundView(widget);
     if (!view) return {};
     return std::string(" (view ") + typeid(*view).name() + " \"" + view->accessibilityIdentifier() + "\")";
+}
+
+// Whether the widget, or a shown widget inside it, holds a text of its own.
+bool showsText(QWidget* widget) {
+    auto said = [](QWidget* w) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().trimmed().isEmpty()) return true;
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().trimmed().isEmpty()) return true;
+        if (auto* text = qobject_cast<QTextEdit*>(w); text && !text->toPlainText().trimmed().isEmpty()) return true;
+        if (auto* field = qobject_cast<QLineEdit*>(w);
+            field && !(field->text().isEmpty() ? field->placeholderText() : field->text()).trimmed().isEmpty()) {
+            return true;
+        }
+        auto view = platform::QtViewAdapter::boundView(w);
+        auto text = std::dynamic_pointer_cast<platform::Label>(view);
+        return text && !text->text().empty();
+    };
+    if (said(widget)) return true;
+    for (auto* child : widget->findChildren<QWidget*>()) {
+        if (child->isVisible() && said(child)) return true;
+    }
+    return false;
+}
+
+// Whether the widget, or a shown widget inside it, draws a picture.
+bool showsPicture(QWidget* widget) {
+    auto picture = [](QWidget* w) {
+        return w->isVisible() && std::dynamic_pointer_cast<platform::ImageView>(platform::QtViewAdapter::boundView(w));
+    };
+    if (picture(widget)) return true;
+    const auto inside = widget->findChildren<QWidget*>();
+    return std::any_of(inside.begin(), inside.end(), picture);
+}
+
+// A tile a person clicks (a grid's or carousel's cell, a view that answers a
+// tap) that shows pictures and no text: a screen reader has its name alone to say.
+bool isPictureTile(QWidget* widget) {
+    auto view = platform::QtViewAdapter::boundView(widget);
+    const bool tile =
+        view && (std::dynamic_pointer_cast<platform::CollectionViewCell>(view) || !view->gestureRecognizers().empty());
+    return tile && !showsText(widget) && showsPicture(widget);
 }
 
 // What a person acts on: buttons of every kind, fields, and the widgets of
@@ -264,15 +331,13 @@ protected:
     }
     void expectSpokenNames(const std::string& where) {
         for (auto* w : shownWidgets()) {
-            if (!isControl(w)) continue;
+            if (!isControl(w) && !isPictureTile(w)) continue;
             const QString name = spokenName(w);
             const auto what = where + ": " + w->metaObject()->className() + " \"" +
                               (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text() : QString())
                                   .toStdString() +
                               "\" named \"" + name.toStdString() + "\"" + boundViewFacts(w);
-            EXPECT_FALSE(name.isEmpty()) << what;
-            EXPECT_FALSE(isStateOnly(name)) << what;
-            EXPECT_FALSE(!name.isEmpty() && isGlyphOnly(name)) << what;
+            EXPECT_EQ(unsayable(name), "") << what;
         }
     }
 };

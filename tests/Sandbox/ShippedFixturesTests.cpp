@@ -3,7 +3,10 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -137,6 +140,124 @@ TEST_F(SandboxShippedFixtures, TheDeviceWallHasItsPicturesAndSortKeys) {
         for (const auto& option : shop["sorting"]) keys.insert(option.value("key", ""));
         for (const char* key : {"featured", "highestrating", "lowestmonthlypayment", "lowestupfrontcost"}) {
             EXPECT_TRUE(keys.contains(key)) << language << " " << key;
+        }
+    }
+}
+
+// A shipped fixture document, read as the Sandbox serves it.
+json fixture(const std::string& path) {
+    std::ifstream in(sandbox::SandboxOptions::defaultFixturesDir() / path);
+    return json::parse(in, nullptr, false);
+}
+
+// Every row of an action list document, by its id in lower case (the application looks ids up so).
+std::set<std::string> actionIds(const json& document) {
+    std::set<std::string> ids;
+    for (const auto& tab : document.value("tabs", json::array())) {
+        for (const char* part : {"sections", "contents"}) {
+            for (const auto& section : tab.value(part, json::array())) {
+                for (const auto& item : section.value("items", json::array())) {
+                    std::string id = item.value("id", "");
+                    for (auto& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    ids.insert(id);
+                }
+            }
+        }
+    }
+    return ids;
+}
+
+// The rows the application asks the action list for by their ids (the cart
+// icon, the chat icon, the profile icon, a new line from the Dashboard's
+// sheet, the reservation programme, a line's agreements, a Shop filter), in
+// both languages.
+TEST_F(SandboxShippedFixtures, TheActionListHoldsTheRowsTheApplicationLooksUpByTheirIds) {
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        const auto ids = actionIds(fixture(std::string("content/") + language + "/etc/appcontent.actions.veltro.json"));
+        for (const char* id : {"cart_btn", "chat", "profile", "aal", "get_ready_upgrade", "agreement", "shop_intent"}) {
+            EXPECT_TRUE(ids.contains(id)) << id;
+        }
+    }
+}
+
+// Each kind of device of the Shop content leads to a wall: it has its
+// picture for the add-a-device sheet, a filter to start from, and the
+// catalogue sells at least one device of it for a new line.
+TEST_F(SandboxShippedFixtures, EachKindOfDeviceOfTheShopHasAFilterAndADeviceForSale) {
+    const auto session = login("owner1", "test-owner1-pass");
+    ASSERT_TRUE(session.contains("access_token"));
+    for (const char* language : {"en", "es"}) {
+        const auto shop = fixture(std::string("content/") + language +
+                                  "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json");
+        ASSERT_FALSE(shop.value("items", json::array()).empty()) << language;
+        for (const auto& kind : shop["items"]) {
+            const std::string key = kind.value("key", "");
+            SCOPED_TRACE(std::string(language) + " " + key);
+            auto icon = get(kind.value("icon", ""));
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->status, 200) << kind.value("icon", "");
+            EXPECT_EQ(icon->get_header_value("Content-Type").rfind("image/png", 0), 0u);
+            ASSERT_FALSE(kind.value("filters", json::array()).empty()) << "no filter to start the wall from";
+            const std::string target = "/api/digital/lookup/accounts/100000001/devices?filter=" +
+                                       kind["filters"][0].value("key", "") + "&flow=GROSS_ADD&deviceType=" + key;
+            auto res = signedGet(target, session["access_token"].get<std::string>());
+            ASSERT_TRUE(res);
+            ASSERT_EQ(res->status, 200) << res->body;
+            EXPECT_FALSE(json::parse(res->body).value("devices", json::array()).empty()) << "nothing for sale";
+        }
+    }
+}
+
+// Every device for sale is the same device everywhere the world names it:
+// its catalogue content in both languages (with its colour and its pictures
+// on disk), the texts of each of its payment options in both languages, and
+// the pick-up store's stock.
+TEST_F(SandboxShippedFixtures, EveryDeviceForSaleHasItsContentPicturesPaymentTextsAndStock) {
+    const auto items = fixture("sales/items.json").value("items", json::object());
+    ASSERT_FALSE(items.empty());
+    std::set<std::string> stocked;
+    const auto stores = fixture("stores/stores.json");
+    for (const auto& store : stores.value("stores", json::array())) {
+        if (store.value("storeId", "") != "2101") continue;
+        for (const auto& stock : store.value("inventory", json::array())) stocked.insert(stock.value("deviceId", ""));
+    }
+    for (const auto& [itemId, item] : items.items()) {
+        SCOPED_TRACE(itemId);
+        EXPECT_TRUE(stocked.contains(itemId)) << "Lakeview stocks every device for sale";
+        for (const char* language : {"en", "es"}) {
+            SCOPED_TRACE(language);
+            std::optional<json> colour;
+            const auto content = fixture(std::string("salescontent/") + language + "/devices.json");
+            for (const auto& group : content) {
+                for (const auto& device : group.value("deviceDetails", json::array())) {
+                    for (const auto& sku : device.value("skuColorData", json::array())) {
+                        if (sku.value("ensembleId", "") == itemId && device.value("deviceId", "") == item.value("productId", "")) {
+                            colour = sku;
+                        }
+                    }
+                }
+            }
+            ASSERT_TRUE(colour) << "the catalogue content names the item under its product";
+            EXPECT_FALSE(colour->value("color", "").empty());
+            ASSERT_FALSE(colour->value("image", json::array()).empty());
+            for (const auto& picture : (*colour)["image"]) {
+                const std::string path = picture.get<std::string>();
+                const std::string served = "/content/dam/veltro/devices/";
+                ASSERT_EQ(path.rfind(served, 0), 0u) << path;
+                EXPECT_TRUE(std::filesystem::is_regular_file(sandbox::SandboxOptions::defaultFixturesDir() /
+                                                             "content" / "devices" / path.substr(served.size())))
+                    << path;
+            }
+            std::set<std::string> explained;
+            const auto options =
+                fixture(std::string("content/") + language + "/etc/adminpage.getcontent.device-payment-options.json");
+            for (const auto& option : options) {
+                explained.insert(option["adminPage"].value("optionkey", ""));
+            }
+            for (const auto& contract : item.value("contracts", json::array())) {
+                EXPECT_TRUE(explained.contains(contract.value("contractId", ""))) << contract.value("contractId", "");
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Net/HttpTransport.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"
 #include "Rizirara/Domain/Login/AuthenticationInteractorImpl.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -11,6 +12,8 @@
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,6 +36,17 @@ public:
             [&done](std::shared_ptr<ErrorEntity>) { done = true; }, nullptr);
         loop->runUntilIdle();
         ASSERT_TRUE(done) << "the sign-in of " << user << " was answered";
+    }
+    // The application's own English texts and spoken texts in place of the
+    // test's, so a screen reads as a person sees and hears it.
+    void useTheApplicationsEnglishTexts() {
+        unsetenv("VELTRO_RESOURCES");
+        const auto bundled = platform::AppContainer::resourcesDirectory();
+        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
+        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
+            std::filesystem::copy_file(bundled / table, resources / table,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
     // The tabs built again from the application's storyboards, the Account tab selected.
     void rebuildTabs() {

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionCustomViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
@@ -219,6 +220,7 @@ void ActionController::viewDidLoad() {
             if (auto controller = weak.lock()) controller->tapGestureRecognized();
         }));
     }
+    nameBackground();
     cancel->setTitleColor(tintColor_);
     sheet->titleView()->setBackgroundColor(platform::Color::clear());
     sheet->titleLbl()->setTextColor(platform::Color::white());
@@ -350,6 +352,24 @@ void ActionController::scrollViewDidScroll(platform::ScrollView&) {
 }
 
 // --- Dismissal --------------------------------------------------------------------
+
+void ActionController::setHidesOnTap(bool hides) {
+    hidesOnTap_ = hides;
+    nameBackground();
+}
+
+// While a tap beside the sheet closes it, a screen reader says so; otherwise
+// the background is only the dimmed screen behind.
+void ActionController::nameBackground() {
+    auto sheet = std::dynamic_pointer_cast<ActionControllerView>(viewIfLoaded());
+    auto background = sheet ? sheet->bgView() : nullptr;
+    if (!background) return;
+    const bool closes = hidesOnTap_ && !background->gestureRecognizers().empty();
+    background->setIsAccessibilityElement(closes);
+    background->setAccessibilityLabel(
+        closes ? NSLocalizedAccessibilityString("Accessibility.ActionSheetBackground.Lbl", "close") : "");
+    background->setAccessibilityTraits(closes ? platform::AccessibilityTraits::button : platform::AccessibilityTraits::none);
+}
 
 void ActionController::tapGestureRecognized() {
     view()->endEditing(true);

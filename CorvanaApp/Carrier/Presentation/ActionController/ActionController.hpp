@@ -65,7 +65,7 @@ public:
 
     // A tap on the background closes the sheet (true until set).
     bool hidesOnTap() const { return hidesOnTap_; }
-    void setHidesOnTap(bool hides) { hidesOnTap_ = hides; }
+    void setHidesOnTap(bool hides);
     // The cancel button's title colour, and the text rows'.
     platform::Color tintColor() const { return tintColor_; }
     void setTintColor(platform::Color color) { tintColor_ = color; }
@@ -120,6 +120,7 @@ private:
     void keyboardWillHide(const platform::Notification& notification);
     void animateUIElements();
     void tapGestureRecognized();
+    void nameBackground();
     void cancelButtonTapped();
     double availableHeight();
     void stopObservingKeyboard();

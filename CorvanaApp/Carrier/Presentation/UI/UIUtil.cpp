@@ -7,8 +7,10 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CardScannerView.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
@@ -31,6 +33,12 @@ void UIUtil::addNavigationBackButton(const std::shared_ptr<platform::ViewControl
 
 void UIUtil::hideNavigationBackButton(const std::shared_ptr<platform::ViewController>& viewController) {
     if (viewController) viewController->navigationItem().setHidesBackButton(true);
+}
+
+std::shared_ptr<platform::BarButtonItem> UIUtil::backArrowButton(std::function<void()> action) {
+    auto back = platform::BarButtonItem::withImage(platform::Image::named("back-arrow"), std::move(action));
+    back->setAccessibilityLabel(getLocalizedString("Back"));
+    return back;
 }
 
 std::shared_ptr<platform::View> UIUtil::drawCircleWithColor(platform::Color color, platform::View& view, double x,

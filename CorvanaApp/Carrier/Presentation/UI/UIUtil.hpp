@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class BarButtonItem;
 class CardScannerView;
 class View;
 class ViewController;
@@ -25,6 +26,10 @@ public:
     static void addNavigationBackButton(const std::shared_ptr<platform::ViewController>& viewController,
                                         const std::string& text, std::function<void()> action = {});
     static void hideNavigationBackButton(const std::shared_ptr<platform::ViewController>& viewController);
+    // A left bar button drawn as the back arrow ("back-arrow") that runs the
+    // action, for a screen that decides itself what going back does; a screen
+    // reader says "Back" for it, never the picture's name.
+    static std::shared_ptr<platform::BarButtonItem> backArrowButton(std::function<void()> action);
     // A filled circle of the colour centred on (x, y) of the view, drawn over
     // what the view shows; each call adds one. Gives the circle's view.
     static std::shared_ptr<platform::View> drawCircleWithColor(platform::Color color, platform::View& view, double x = 0,

@@ -1,12 +1,12 @@
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 
 #include "Authentication/OAuthInteractor.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/ConnectionFailedAlertView.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewPresenter.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "VeltroCommon/Data/Connection/HttpURL.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
@@ -78,7 +78,7 @@ void WebViewController::initialize() {
     if (errorView_) errorView_->setHidden(true);
     navigationItem().setHidesBackButton(true);
     std::weak_ptr<ViewController> weak = weak_from_this();
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(platform::Image::named("back-arrow"), [weak] {
+    navigationItem().setLeftBarButtonItem(UIUtil::backArrowButton([weak] {
         if (auto screen = std::dynamic_pointer_cast<WebViewController>(weak.lock())) screen->backButtonClicked();
     }));
 }

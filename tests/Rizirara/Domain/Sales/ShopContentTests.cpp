@@ -46,7 +46,7 @@ TEST(ShopComponentsEntity, TheServedShopTabReads) {
     EXPECT_TRUE(phones->deviceTypesSOC[0].allowUpgrade);  // "TRUE"
     EXPECT_FALSE(phones->deviceTypesSOC[1].allowUpgrade);
     EXPECT_EQ(served->getDevice(Keys::watch)->title, "Watches");
-    EXPECT_TRUE(served->getAllFilterItems(Keys::watch).empty());
+    EXPECT_EQ(served->getAllFilterItems(Keys::watch).at(0).title, "All watches");
     EXPECT_EQ(served->getAllFilterItems(Keys::phones).at(1).key, "NEW");
     EXPECT_FALSE(served->getDevice(Keys::other));
 

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/InputListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/CreditCardTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentAddCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ManagePayment/ManagePaymentPresenter.hpp"
@@ -57,7 +58,7 @@ void ManagePaymentViewController::viewWillAppear(bool animated) {
 
 void ManagePaymentViewController::overrideBackButton() {
     std::weak_ptr<platform::ViewController> weak = shared_from_this();
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(platform::Image::named("back-arrow"), [weak] {
+    navigationItem().setLeftBarButtonItem(UIUtil::backArrowButton([weak] {
         if (auto screen = std::static_pointer_cast<ManagePaymentViewController>(weak.lock())) screen->backButtonClicked();
     }));
 }

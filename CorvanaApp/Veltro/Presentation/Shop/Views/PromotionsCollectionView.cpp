@@ -87,6 +87,9 @@ void PromotionsCollectionView::setup(platform::CollectionViewCell& cell, int ind
     }
     if (index < 0 || index >= static_cast<int>(promotions_.size())) return;
     const auto& promotion = promotions_[index];
+    // The card shows only the picture; a screen reader says the promotion's title.
+    cell.setIsAccessibilityElement(true);
+    cell.setAccessibilityLabel(promotion.title);
     picture->setAccessibilityLabel(promotion.title);
     ImageViewExtensions::downloadImage(*picture, pictureAddress(promotion.image), kPlaceholderImage);
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "CorvanaApp/Carrier/App/Accessibility/LocalizedAccessibilityString.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionControllerView.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionCustomViewTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/Cells/ActionTextTableViewCell.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Keyboard.hpp"
 #include "Platform/UI/Label.hpp"
@@ -262,6 +264,38 @@ TEST_F(ActionSheetTest, WithoutHidesOnTapTheBackgroundOnlyEndsEditing) {
     loop->advance(1.0);
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_TRUE(isShown(after));
+}
+
+// The dimmed screen beside the sheet is a way to close it, and a screen
+// reader names it so, only while a tap on it closes the sheet.
+TEST_F(ActionSheetTest, TheBackgroundIsNamedWhileATapOnItClosesTheSheet) {
+    const std::string close = NSLocalizedAccessibilityString("Accessibility.ActionSheetBackground.Lbl", "close");
+    struct Case {
+        const char* name;
+        std::optional<bool> hidesBeforeLoading;
+        std::optional<bool> hidesAfterLoading;
+        bool named;
+    };
+    const std::vector<Case> cases = {
+        {"by default", std::nullopt, std::nullopt, true},
+        {"turned off before loading", false, std::nullopt, false},
+        {"turned off after loading", std::nullopt, false, false},
+        {"turned on again after loading", std::nullopt, true, true},
+        {"turned on after loading without a recognizer", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sheet = ActionController::make(std::nullopt, std::string("Cancel"));
+        sheet->addActionWithTitle("One");
+        if (c.hidesBeforeLoading) sheet->setHidesOnTap(*c.hidesBeforeLoading);
+        show(sheet);
+        if (c.hidesAfterLoading) sheet->setHidesOnTap(*c.hidesAfterLoading);
+        auto background = sheet->sheetView()->bgView();
+        EXPECT_EQ(background->isAccessibilityElement(), c.named);
+        EXPECT_EQ(platform::AccessibleName::of(*background), c.named ? close : "");
+        sheet->popActionController();
+        loop->advance(1.0);
+    }
 }
 
 TEST_F(ActionSheetTest, PopActionControllerClosesWithoutARowsActionThenRunsTheClosure) {

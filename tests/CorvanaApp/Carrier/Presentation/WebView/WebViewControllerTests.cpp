@@ -2,6 +2,7 @@
 
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/WebView/WebViewScreenFixture.hpp"
@@ -50,6 +51,8 @@ TEST_F(WebViewControllerTest, TheFirstLoadShowsTheIndicatorThenThePageAndLaterLi
 TEST_F(WebViewControllerTest, BackWalksThroughThePageHistoryBeforeLeavingTheScreen) {
     auto screen = openPage(kCarrierPage);
     auto page = screen->webView();
+    // The arrow is said as what it does, not by its picture's name.
+    EXPECT_EQ(screen->navigationItem().leftBarButtonItems().at(0)->accessibilityLabel(), getLocalizedString("Back"));
     for (const char* link : {"https://www.veltro.example/a", "https://www.veltro.example/b"}) {
         page->followLink(link);
         loop->runUntilIdle();

@@ -12,7 +12,9 @@
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/DeviceTypeCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/Views/PromotionsCollectionView.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
@@ -67,7 +69,15 @@ TEST_F(ShopLandingSandboxTest, TheShopTabShowsTheBannerTheCarouselFourTypesAndTh
     ASSERT_TRUE(platform::UIDriver::findText(window, "Spring upgrade days")) << "the Shop call to action";
     ASSERT_FALSE(stack->arrangedSubviews().empty());
     EXPECT_EQ(stack->arrangedSubviews().front(), landing->presenter()->ctaView());
-    EXPECT_EQ(builder->promotionsView()->collectionView()->numberOfItems(0), 2);
+    auto promotions = builder->promotionsView()->collectionView();
+    EXPECT_EQ(promotions->numberOfItems(0), 2);
+    // The promotion cards show only pictures: each is named by its title.
+    std::vector<std::string> cardNames;
+    for (int item = 0; item < promotions->numberOfItems(0); ++item) {
+        auto card = promotions->cellForItem({0, item});
+        cardNames.push_back(card ? platform::AccessibleName::of(*card) : "no card");
+    }
+    EXPECT_EQ(cardNames, (std::vector<std::string>{"Meet Testphone 13", "Trade in and save"}));
     EXPECT_TRUE(platform::UIDriver::findText(window, "Browse devices"));
     EXPECT_EQ(builder->deviceTypeView()->deviceTypes(),
               (std::vector<std::string>{"Phones", "Tablets", "Watches", "Hotspots"}));

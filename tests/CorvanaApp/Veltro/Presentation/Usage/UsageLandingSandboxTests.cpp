@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -16,7 +14,6 @@
 #include "CorvanaApp/Carrier/Presentation/AppRefresh/RefreshView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Usage/UsageLandingViewController.hpp"
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -37,14 +34,7 @@ class UsageLandingSandbox : public SandboxScreenTest {
 protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
-        // The application's own texts, so the page reads as a person sees it.
-        unsetenv("VELTRO_RESOURCES");
-        const auto bundled = platform::AppContainer::resourcesDirectory();
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
-            std::filesystem::copy_file(bundled / table, resources / table,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        useTheApplicationsEnglishTexts();
         signInUser("owner1");
         rebuildTabs();
     }

@@ -126,16 +126,16 @@ TEST_F(PhoneWallScreen, AMissingPageSectionOnTheFirstLoadClosesTheWall) {
     EXPECT_EQ(ShoppingEntity::shared()->filter, "ALL") << "the session keeps its filter";
 }
 
-// A device type whose shop content offers no filter, with none in the
-// session: the wall says so and closes, also when the shop content is
-// answered from the cache at once.
+// A device type the shop content offers no filter for (a kind it does not
+// list), with none in the session: the wall says so and closes, also when
+// the shop content is answered from the cache at once.
 TEST_F(PhoneWallScreen, ADeviceTypeWithoutFiltersShowsTheErrorAlsoFromTheCache) {
     int answered = 0;
     rizirara::SalesContentInteractorImpl().getShopContent([&answered](auto) { ++answered; },
                                                           [&answered](auto) { ++answered; }, nullptr);
     loop->runUntilIdle();
     ASSERT_EQ(answered, 1);
-    ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::watch);
+    ShoppingEntity::shared()->setDeviceType(ShoppingEntity::DeviceType::other);
     auto screen = open();
     ASSERT_TRUE(screen);
     auto error = shownAlert();

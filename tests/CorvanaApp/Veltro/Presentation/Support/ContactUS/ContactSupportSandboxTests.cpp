@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +13,6 @@
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -41,13 +38,7 @@ class ContactSupportSandbox : public SandboxScreenTest {
 protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
-        unsetenv("VELTRO_RESOURCES");
-        const auto bundled = platform::AppContainer::resourcesDirectory();
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
-            std::filesystem::copy_file(bundled / table, resources / table,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        useTheApplicationsEnglishTexts();
         signInUser("callback1");
         useAccount(kCallbackAccount);
         rebuildTabs();

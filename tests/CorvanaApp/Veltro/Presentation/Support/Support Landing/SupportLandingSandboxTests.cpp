@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +19,6 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportCollectionViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
-#include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -51,14 +48,7 @@ class SupportLandingSandbox : public SandboxScreenTest {
 protected:
     void SetUp() override {
         SandboxScreenTest::SetUp();
-        // The application's own texts, so the page reads as a person sees it.
-        unsetenv("VELTRO_RESOURCES");
-        const auto bundled = platform::AppContainer::resourcesDirectory();
-        setenv("VELTRO_RESOURCES", resources.c_str(), 1);
-        for (const char* table : {"Localizable_en.json", "LocalizableAccessibility_en.json"}) {
-            std::filesystem::copy_file(bundled / table, resources / table,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        useTheApplicationsEnglishTexts();
         signInUser("owner1");
         rebuildTabs();
     }

@@ -105,6 +105,11 @@ void ColorCell::updateUI() {
     selectionOutlineView_->setAlpha(selected_ ? 1.0 : 0.0);
     colorView_->setBackgroundColor(color_);
     selectionOutlineView_->setBorderColor(selectionColor_);
+    // The swatch shows only its colour: a screen reader says the colour's name.
+    setIsAccessibilityElement(true);
+    setAccessibilityLabel(selectionText_);
+    setAccessibilityTraits(platform::AccessibilityTraits::button |
+                           (selected_ ? platform::AccessibilityTraits::selected : platform::AccessibilityTraits::none));
 }
 
 } // namespace veltro

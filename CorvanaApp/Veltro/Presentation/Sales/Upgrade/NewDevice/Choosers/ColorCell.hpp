@@ -38,7 +38,8 @@ public:
     void setColor(platform::Color color);
     platform::Color selectionColor() const { return selectionColor_; }
     void setSelectionColor(platform::Color color);
-    // The colour's display name; not shown, reported by the chooser.
+    // The colour's display name; not shown, reported by the chooser and said
+    // by a screen reader as the swatch's name.
     const std::string& selectionText() const { return selectionText_; }
     void setSelectionText(std::string text);
     bool selected() const { return selected_; }

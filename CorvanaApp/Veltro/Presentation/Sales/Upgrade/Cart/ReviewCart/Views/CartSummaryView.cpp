@@ -134,13 +134,16 @@ void CartSummaryView::setTapAction(std::function<void()> action) {
     tapAction_ = std::move(action);
     if (tap_) return;
     std::weak_ptr<platform::View> weak = weak_from_this();
-    tap_ = std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+    auto run = [weak] {
         auto card = std::dynamic_pointer_cast<CartSummaryView>(weak.lock());
         if (!card || !card->tapAction_) return;
         auto action = card->tapAction_;
         action();
-    });
+    };
+    tap_ = std::make_shared<platform::TapGestureRecognizer>([run](platform::GestureRecognizer&) { run(); });
     addGestureRecognizer(tap_);
+    // The caret is a button of its own, which takes its click: it leads to the same place.
+    caretButton_->addAction(platform::ControlEvent::touchUpInside, run);
 }
 
 } // namespace veltro

@@ -66,8 +66,8 @@ public:
     // what is due today on top and hides the bottom row. The first month's
     // bill follows its title after a colon in both.
     void showTotals(const rizirara::CartDetailsEntity& cart, const Titles& titles);
-    // What a tap anywhere on the card does; a later call replaces the earlier
-    // action, so a tap runs one action once.
+    // What a tap anywhere on the card, its caret included, does; a later call
+    // replaces the earlier action, so a tap runs one action once.
     void setTapAction(std::function<void()> action);
 
 private:

@@ -137,7 +137,8 @@ TEST_F(CartSummaryScreenTest, ARemovalConfirmedTwiceIsSentOnce) {
     EXPECT_EQ(removeButtons(*cart).size(), 1u);
 }
 
-// A tap on the totals opens the cart details once, in cart mode.
+// A tap on the totals, or on their Details arrow, opens the cart details
+// once, in cart mode; back on the review cart, the arrow opens them again.
 TEST_F(CartSummaryScreenTest, TheTotalsOpenTheCartDetailsOfTheCart) {
     struct Details : TestSalesScreen, CartDetailsInputs {
         void setDetailType(DetailType type) override { types.push_back(type); }
@@ -163,6 +164,18 @@ TEST_F(CartSummaryScreenTest, TheTotalsOpenTheCartDetailsOfTheCart) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->types, std::vector<CartDetailsInputs::DetailType>{CartDetailsInputs::DetailType::cart});
     EXPECT_EQ(topScreen(), made[0]);
+
+    ASSERT_TRUE(UIDriver::goBack(selectedStack()));
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), cart);
+    auto arrow = totals(*cart).at(0)->caretButton();
+    EXPECT_EQ(arrow->accessibilityLabel(), "Details");
+    ASSERT_TRUE(UIDriver::tapButton(arrow).ok()) << UIDriver::lastResult().reason();
+    UIDriver::tapButton(arrow);
+    loop->runUntilIdle();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->types, std::vector<CartDetailsInputs::DetailType>{CartDetailsInputs::DetailType::cart});
+    EXPECT_EQ(topScreen(), made[1]);
 }
 
 // The totals come from the cart even when the checkout page's content (the

@@ -3,6 +3,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorChooserDelegate.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/SimpleColorChoice.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -127,6 +128,24 @@ TEST(ColorChooserTest, ATapSelectsTheSwatchAndReportsItsColourEveryTime) {
     EXPECT_EQ(shown.delegate->reports, (std::vector<Report>{{"item-Sky", "Sky"}, {"item-Sky", "Sky"}}));
     EXPECT_EQ(shown.delegate->choosers.front(), shown.chooser.get());
     EXPECT_EQ(shown.chooser->accessibilityValue(), "Sky");
+}
+
+// A swatch shows only its colour: where it is clicked on its own (the
+// window), it is named by the colour's name, and says whether it is chosen;
+// the chooser stays one adjustable element for a screen reader that steps.
+TEST(ColorChooserTest, EachSwatchIsNamedByItsColour) {
+    ShownChooser shown;
+    const auto& swatches = shown.chooser->buttons();
+    ASSERT_TRUE(UIDriver::tap(swatches[1]));
+    std::vector<std::string> names;
+    std::vector<bool> chosen;
+    for (const auto& swatch : swatches) {
+        names.push_back(platform::AccessibleName::of(*swatch));
+        chosen.push_back((swatch->accessibilityTraits() & platform::AccessibilityTraits::selected) != 0);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Midnight", "Sky", "Starlight"}));
+    EXPECT_EQ(chosen, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shown.chooser->accessibilityTranscript(), std::vector<std::string>{"Device color, Sky"});
 }
 
 TEST(ColorChooserTest, WithoutASelectionTheFirstColourIsCurrent) {
