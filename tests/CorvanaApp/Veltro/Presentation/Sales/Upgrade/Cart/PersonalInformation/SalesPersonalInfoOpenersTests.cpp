@@ -24,6 +24,7 @@
 #include "Rizirara/Domain/Sales/Content/SalesContentInteractorImpl.hpp"
 #include "Sandbox/Fault.hpp"
 #include "Sandbox/SandboxServer.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
