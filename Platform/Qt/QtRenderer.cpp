@@ -277,8 +277,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             ++stats.widgetsRefreshed;
             if (node.placed) w->setVisible(QtViewStyle::isShown(*view));
         }
+        // What the walk below changes in the tree (a field's layout pass that
+        // shows its row's title) is left for the next pass to show.
+        const auto seen = view->subtreeRevision();
         adapter.syncChildren(*this, view, w);
-        node.subtree = view->subtreeRevision();
+        node.subtree = seen;
         return w;
     }
 
@@ -914,7 +917,14 @@ void QtRenderer::renderAll() {
 }
 
 void QtRenderer::update() {
-    impl_->updateAll();
+    // A pass that changed the views (a layout pass run as they were shown)
+    // is followed by another, so that what shows is what the views say.
+    static constexpr int kPassesAtMost = 3;
+    for (int pass = 0; pass < kPassesAtMost; ++pass) {
+        const auto changes = UIUpdates::changeCount();
+        impl_->updateAll();
+        if (UIUpdates::changeCount() == changes) break;
+    }
     // The screen changed under the reader: the keyboard focus goes where its reading goes next.
     if (auto focus = impl_->pendingFocus.lock()) {
         impl_->pendingFocus.reset();
