@@ -232,6 +232,48 @@ TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
     EXPECT_GT(qttest::saveGrab(root, "pills-widened"), 0u);
 }
 
+// Rows laid out for a wider guess of the room than the window gives (the
+// screen's width less the page's margins, inside a bordered card): the list
+// scrolls down only, so every row ends at its right edge and no bar takes
+// room from the rows; the view hears the width it got.
+TEST_F(QtScrollViewAdapterTest, AListThatScrollsDownKeepsItsRowsWithinItsWidth) {
+    CollectionViewFlowLayout layout;
+    layout.itemSize = {400, 40};
+    layout.minimumLineSpacing = 0;
+    auto list = std::make_shared<CollectionView>(Rect{0, 0, 400, 0}, layout);
+    list->registerCell("day", [] { return std::make_shared<CollectionViewCell>(); });
+    auto days = std::make_shared<Days>();
+    list->setDataSource(days);
+    list->setScrollEnabled(false);
+    list->setFixedHeight(3 * 40);
+    auto card = std::make_shared<StackView>();
+    card->setAxis(StackView::Axis::vertical);
+    card->setLayoutMargins({16, 16, 16, 16});
+    card->setBorderWidth(1);
+    card->addArrangedSubview(list);
+    auto window = qttest::windowShowing(card, "Pickup");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* box = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*list));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    const int room = box->viewport()->width();
+    EXPECT_LT(room, 400);
+    EXPECT_DOUBLE_EQ(list->visibleSize().width, room);
+    for (const auto& item : list->items()) {
+        QWidget* cell = renderer.widgetFor(*item.cell);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->x(), 0);
+        EXPECT_EQ(cell->width(), room) << "a row ends at the list's right edge";
+        EXPECT_EQ(cell->height(), 40);
+    }
+    EXPECT_GT(qttest::saveGrab(root, "list-within-its-width"), 0u);
+}
+
 // A screen's scrolling content (a scroll view without a height of its own, as
 // a form's, or framed as the whole screen, as a landing page's) fills the
 // screen down to the window's bottom, or to the tab bar
