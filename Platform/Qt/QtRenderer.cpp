@@ -4,6 +4,7 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
+#include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
@@ -65,19 +66,14 @@ constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
 
 // A tab of the tab bar: its icon above its title (a push button, so finders
-// and clicks treat it as any other button).
-class TabButton final : public QPushButton {
+// and clicks treat it as any other button). A title wider than the tab is
+// drawn smaller, so a narrow window still shows every tab's whole name.
+class TabButton final : public QtFittedButton {
 public:
-    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QPushButton(title, parent), icon_(std::move(icon)) {
+    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QtFittedButton(title, parent), icon_(std::move(icon)) {
         setFlat(true);
         // The tabs share the window's width, however narrow.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-    // The tab's own font (bold for the selected tab), before any shrinking.
-    void setTitleFont(const QFont& font) {
-        titleFont_ = font;
-        fitTitle();
     }
 
     QSize sizeHint() const override {
@@ -88,10 +84,7 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        fitTitle();
-    }
+    int titleRoom() const override { return width() - 4; }
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -102,29 +95,11 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.setFont(font());
         const int textTop = top + iconSize.height() + (iconSize.isEmpty() ? 0 : 2);
-        const QString title = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - 4));
-        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, title);
+        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, shownTitle());
     }
 
 private:
-    // A title wider than the tab is drawn smaller, down to a readable least
-    // size, and only then cut short with an ellipsis, so a narrow window
-    // still shows every tab's whole name.
-    void fitTitle() {
-        static constexpr double kLeastPointSize = 7.0;
-        const int room = width() - 4;
-        if (room <= 0) return;
-        QFont fitted = titleFont_;
-        double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 10.0;
-        while (QFontMetrics(fitted).horizontalAdvance(text()) > room && size > kLeastPointSize) {
-            size = std::max(kLeastPointSize, size - 0.5);
-            fitted.setPointSizeF(size);
-        }
-        if (fitted != font()) setFont(fitted);
-    }
-
     QPixmap icon_;
-    QFont titleFont_;
 };
 
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
