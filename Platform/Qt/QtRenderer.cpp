@@ -131,8 +131,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!view) return false;
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF moved = mouse->globalPosition() - pressedAt;
-            // A press drawn across a view that follows drags is a drag, through the driver.
-            if (moved.manhattanLength() >= kDragSlop && followsDrags(view)) {
+            // A press drawn across a view that follows drags is a drag, through
+            // the driver; across any other view it is no tap (a scroll box
+            // around may take it).
+            if (moved.manhattanLength() >= kDragSlop) {
+                if (!followsDrags(view)) return false;
                 const double seconds = std::max(0.01, (mouse->timestamp() - pressedTime) / 1000.0);
                 UIDriver::drag(view, {moved.x(), moved.y()}, seconds);
                 return true;
