@@ -8,6 +8,7 @@
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBarStyle.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -664,6 +665,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            QtScrollBarStyle::apply(scroll);
             auto* page = new QWidget(scroll);
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);

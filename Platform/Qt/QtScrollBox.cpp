@@ -1,5 +1,7 @@
 #include "Platform/Qt/QtScrollBox.hpp"
 
+#include "Platform/Qt/QtScrollBarStyle.hpp"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@ QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QtScrollBarStyle::apply(this);
     auto report = [this](int) { scrolled(); };
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, report);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, report);

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform;
 
 namespace qt_scroll_view_adapter_tests {
@@ -351,6 +354,72 @@ TEST_F(QtScrollViewAdapterTest, AScreensScrollingContentFillsTheScreenDownToTheB
             EXPECT_GT(lastBottom, bottom - last->height() - 4);
         }
     }
+}
+
+// Where a person sees the thumb: the rows of the bar, between its end
+// buttons, drawn in its darker shade (at the bar's middle column).
+std::pair<int, int> thumbSpan(QScrollBar* bar) {
+    const QImage shown = qttest::pixels(bar);
+    const int ends = bar->width();
+    std::vector<int> lightness;
+    for (int y = ends; y < shown.height() - ends; ++y) lightness.push_back(shown.pixelColor(shown.width() / 2, y).lightness());
+    if (lightness.empty()) return {-1, -1};
+    const auto [darkest, lightest] = std::minmax_element(lightness.begin(), lightness.end());
+    const int between = (*darkest + *lightest) / 2;
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < lightness.size(); ++i) {
+        if (lightness[i] >= between) continue;
+        if (first < 0) first = ends + static_cast<int>(i);
+        last = ends + static_cast<int>(i);
+    }
+    return {first, last};
+}
+
+// A page wheeled down to its end shows its bar's thumb at the bar's end, and
+// back at its top once wheeled up again: the thumb is what a person reads.
+TEST_F(QtScrollViewAdapterTest, TheThumbOfAWheeledPageStandsWhereThePageIs) {
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Terms");
+    auto scroll = std::make_shared<ScrollView>();
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    for (int i = 0; i < 40; ++i) {
+        auto row = std::make_shared<Label>();
+        row->setText("Term " + std::to_string(i));
+        row->setFixedHeight(40);
+        column->addArrangedSubview(row);
+    }
+    scroll->addSubview(column);
+    screen->view()->addSubview(scroll);
+    auto window = std::make_shared<Window>(Rect{0, 0, 375, 812});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 812);
+    root->show();
+    qttest::settle();
+
+    auto* box = dynamic_cast<QAbstractScrollArea*>(renderer.widgetFor(*scroll));
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int half = bar->height() / 2;
+    auto [top, topEnd] = thumbSpan(bar);
+    ASSERT_GE(top, 0) << "no thumb drawn";
+    EXPECT_LT(topEnd, half) << "at the top of the page the thumb is in the bar's upper half";
+    for (int notch = 0; notch < 40; ++notch) {
+        QWheelEvent down = wheel(box->viewport(), QPoint(0, -120));
+        QCoreApplication::sendEvent(box->viewport(), &down);
+    }
+    renderer.update();
+    qttest::settle();
+    ASSERT_EQ(bar->value(), bar->maximum()) << "wheeled to the end";
+    auto [bottom, bottomEnd] = thumbSpan(bar);
+    EXPECT_GT(bottom, half) << "at the end of the page the thumb is in the bar's lower half";
+    EXPECT_GT(bottomEnd, topEnd);
+    EXPECT_GT(qttest::saveGrab(root, "page-wheeled-to-its-end"), 0u);
 }
 
 } // namespace qt_scroll_view_adapter_tests
