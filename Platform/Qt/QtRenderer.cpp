@@ -4,9 +4,11 @@
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
+#include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBarStyle.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -65,19 +67,14 @@ constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
 
 // A tab of the tab bar: its icon above its title (a push button, so finders
-// and clicks treat it as any other button).
-class TabButton final : public QPushButton {
+// and clicks treat it as any other button). A title wider than the tab is
+// drawn smaller, so a narrow window still shows every tab's whole name.
+class TabButton final : public QtFittedButton {
 public:
-    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QPushButton(title, parent), icon_(std::move(icon)) {
+    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QtFittedButton(title, parent), icon_(std::move(icon)) {
         setFlat(true);
         // The tabs share the window's width, however narrow.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-    // The tab's own font (bold for the selected tab), before any shrinking.
-    void setTitleFont(const QFont& font) {
-        titleFont_ = font;
-        fitTitle();
     }
 
     QSize sizeHint() const override {
@@ -88,10 +85,7 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        fitTitle();
-    }
+    int titleRoom() const override { return width() - 4; }
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -102,29 +96,11 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.setFont(font());
         const int textTop = top + iconSize.height() + (iconSize.isEmpty() ? 0 : 2);
-        const QString title = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - 4));
-        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, title);
+        painter.drawText(QRect(0, textTop, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, shownTitle());
     }
 
 private:
-    // A title wider than the tab is drawn smaller, down to a readable least
-    // size, and only then cut short with an ellipsis, so a narrow window
-    // still shows every tab's whole name.
-    void fitTitle() {
-        static constexpr double kLeastPointSize = 7.0;
-        const int room = width() - 4;
-        if (room <= 0) return;
-        QFont fitted = titleFont_;
-        double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 10.0;
-        while (QFontMetrics(fitted).horizontalAdvance(text()) > room && size > kLeastPointSize) {
-            size = std::max(kLeastPointSize, size - 0.5);
-            fitted.setPointSizeF(size);
-        }
-        if (fitted != font()) setFont(fitted);
-    }
-
     QPixmap icon_;
-    QFont titleFont_;
 };
 
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
@@ -156,8 +132,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!view) return false;
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPointF moved = mouse->globalPosition() - pressedAt;
-            // A press drawn across a view that follows drags is a drag, through the driver.
-            if (moved.manhattanLength() >= kDragSlop && followsDrags(view)) {
+            // A press drawn across a view that follows drags is a drag, through
+            // the driver; across any other view it is no tap (a scroll box
+            // around may take it).
+            if (moved.manhattanLength() >= kDragSlop) {
+                if (!followsDrags(view)) return false;
                 const double seconds = std::max(0.01, (mouse->timestamp() - pressedTime) / 1000.0);
                 UIDriver::drag(view, {moved.x(), moved.y()}, seconds);
                 return true;
@@ -277,8 +256,11 @@ struct QtRenderer::Impl final : QtRenderContext {
             ++stats.widgetsRefreshed;
             if (node.placed) w->setVisible(QtViewStyle::isShown(*view));
         }
+        // What the walk below changes in the tree (a field's layout pass that
+        // shows its row's title) is left for the next pass to show.
+        const auto seen = view->subtreeRevision();
         adapter.syncChildren(*this, view, w);
-        node.subtree = view->subtreeRevision();
+        node.subtree = seen;
         return w;
     }
 
@@ -683,6 +665,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            QtScrollBarStyle::apply(scroll);
             auto* page = new QWidget(scroll);
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -914,7 +897,14 @@ void QtRenderer::renderAll() {
 }
 
 void QtRenderer::update() {
-    impl_->updateAll();
+    // A pass that changed the views (a layout pass run as they were shown)
+    // is followed by another, so that what shows is what the views say.
+    static constexpr int kPassesAtMost = 3;
+    for (int pass = 0; pass < kPassesAtMost; ++pass) {
+        const auto changes = UIUpdates::changeCount();
+        impl_->updateAll();
+        if (UIUpdates::changeCount() == changes) break;
+    }
     // The screen changed under the reader: the keyboard focus goes where its reading goes next.
     if (auto focus = impl_->pendingFocus.lock()) {
         impl_->pendingFocus.reset();

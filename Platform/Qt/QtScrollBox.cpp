@@ -1,17 +1,25 @@
 #include "Platform/Qt/QtScrollBox.hpp"
 
+#include "Platform/Qt/QtScrollBarStyle.hpp"
+
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 constexpr int kWheelNotch = 120;
 constexpr int kWidestHint = 360;
+// How far the pointer moves before a press becomes a drag.
+constexpr int kDragSlop = 8;
+// The share of a page a drag must cover to turn it.
+constexpr int kTurningShare = 5;
 } // namespace
 
 QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
@@ -19,6 +27,7 @@ QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QtScrollBarStyle::apply(this);
     auto report = [this](int) { scrolled(); };
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, report);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, report);
@@ -178,6 +187,52 @@ void QtScrollBox::wheelEvent(QWheelEvent* event) {
         return;
     }
     QScrollArea::wheelEvent(event);
+}
+
+void QtScrollBox::mousePressEvent(QMouseEvent* event) {
+    if (!paging_ || !scrollable_ || event->button() != Qt::LeftButton) {
+        QScrollArea::mousePressEvent(event);
+        return;
+    }
+    pressedAt_ = event->globalPosition();
+    pressedOffset_ = offset();
+    dragging_ = false;
+    event->accept();
+}
+
+int QtScrollBox::draggedAlong(const QMouseEvent& event) const {
+    const QPointF moved = event.globalPosition() - pressedAt_.value_or(event.globalPosition());
+    return static_cast<int>(std::lround(horizontalScrollBar()->maximum() > 0 ? moved.x() : moved.y()));
+}
+
+void QtScrollBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressedAt_) return QScrollArea::mouseMoveEvent(event);
+    event->accept();
+    const int along = draggedAlong(*event);
+    if (!dragging_ && std::abs(along) >= kDragSlop) {
+        dragging_ = true;
+        // The rest of the stroke comes here: what lies under the pointer takes no tap from it.
+        viewport()->grabMouse();
+    }
+    if (!dragging_) return;
+    const bool sideways = horizontalScrollBar()->maximum() > 0;
+    showOffset(pressedOffset_ - (sideways ? QPoint(along, 0) : QPoint(0, along)));
+}
+
+void QtScrollBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressedAt_) return QScrollArea::mouseReleaseEvent(event);
+    event->accept();
+    const int along = draggedAlong(*event);
+    pressedAt_.reset();
+    if (!dragging_) return;
+    dragging_ = false;
+    viewport()->releaseMouse();
+    // Back where the drag began, unseen, then on to the page it was drawn
+    // towards (the view hears that scroll), or left there for a short drag.
+    showOffset(pressedOffset_);
+    const QSize page = pageSize();
+    const int step = std::max(1, horizontalScrollBar()->maximum() > 0 ? page.width() : page.height());
+    if (std::abs(along) * kTurningShare >= step) turnPage(along < 0 ? 1 : -1);
 }
 
 void QtScrollBox::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -12,8 +13,10 @@ namespace platform {
 // that fills the room (a screen's scrolling content) takes all the height its
 // container gives it, more or less than its content, and scrolls itself. A
 // paged box moves a whole page per wheel notch or key and shows no bars (its
-// page dots show where it is). What a person scrolls to is handed on; what
-// the view layer says is shown without being handed back.
+// page dots show where it is); drawn across with the mouse, its content
+// follows the pointer and comes to rest on the page it was drawn towards.
+// What a person scrolls to is handed on; what the view layer says is shown
+// without being handed back.
 class QtScrollBox : public QScrollArea {
 public:
     explicit QtScrollBox(QWidget* parent);
@@ -52,6 +55,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void scrolled();
@@ -59,6 +65,8 @@ private:
     // One page forward (+1) or back (-1) along the way the content scrolls.
     void turnPage(int direction);
     int contentHeightFor(int width) const;
+    // How far the pointer moved since the press, along the way the content scrolls.
+    int draggedAlong(const QMouseEvent& event) const;
 
     int ownHeight_ = 0;
     bool fillsRoom_ = false;
@@ -67,6 +75,10 @@ private:
     QSize page_;
     bool showing_ = false;
     int wheelRest_ = 0;
+    // A press on a paged box: where (on the screen) and the offset then.
+    std::optional<QPointF> pressedAt_;
+    QPoint pressedOffset_;
+    bool dragging_ = false;
 };
 
 } // namespace platform

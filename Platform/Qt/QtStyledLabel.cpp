@@ -4,7 +4,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -16,6 +18,15 @@ namespace platform {
 namespace {
 // The widest a wrapped label asks to be before a layout gives it a width.
 constexpr int kPreferredWrapWidth = 360;
+// A word wider than this (an e-mail address, a link) may not fit a phone's
+// column: a wrapped label breaks it where it must rather than widen the page.
+constexpr int kWidestUnbrokenWord = 160;
+
+bool hasWordWiderThan(const QString& text, const QFontMetrics& metrics, int width) {
+    const auto words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& word) { return metrics.horizontalAdvance(word) > width; });
+}
 } // namespace
 
 QtStyledLabel::QtStyledLabel(QWidget* parent) : QLabel(parent) {}
@@ -23,6 +34,11 @@ QtStyledLabel::QtStyledLabel(QWidget* parent) : QLabel(parent) {}
 QtStyledLabel::~QtStyledLabel() = default;
 
 void QtStyledLabel::showPlain(const QString& plain) {
+    if (wordWrap() && hasWordWiderThan(plain, fontMetrics(), kWidestUnbrokenWord)) {
+        // Drawn as a document, which breaks a word too long for the line.
+        showStyled(AttributedString(plain.toStdString()));
+        return;
+    }
     const bool was = isStyled();
     styled_.reset();
     document_.reset();
@@ -98,7 +114,9 @@ QSize QtStyledLabel::minimumSizeHint() const {
     // would make its content that tall.
     const QMargins m = contentsMargins();
     document_->setTextWidth(0);  // every break taken: the widest word
-    const int width = static_cast<int>(std::ceil(document_->idealWidth())) + m.left() + m.right();
+    // A word wider than a column may be is broken within (the document wraps anywhere).
+    const int widestWord = static_cast<int>(std::ceil(document_->idealWidth()));
+    const int width = std::min(widestWord, kWidestUnbrokenWord) + m.left() + m.right();
     document_->setTextWidth(-1);
     const int oneLine = static_cast<int>(std::ceil(document_->size().height())) + m.top() + m.bottom();
     return QSize(width, std::min(oneLine, sizeHint().height()));

@@ -14,19 +14,23 @@ constexpr const char* kTextColorKey = "textColor";
 TextControl::TextControl(Rect frame) : View(frame), font_(Font::systemFont(kDefaultFontSize)) {}
 
 void TextControl::setText(std::string text) {
+    const bool changed = text != text_;
     if (attributedText_) {
         attributedText_.reset();
         setNeedsDisplay();
     }
     assign(text_, std::move(text));
+    if (changed) textDidChange();
 }
 
 void TextControl::setAttributedText(std::optional<AttributedString> text) {
+    const bool changed = text && text->string() != text_;
     if (text) {
         text_ = text->string();
     }
     attributedText_ = std::move(text);
     setNeedsDisplay();
+    if (changed) textDidChange();
 }
 
 void TextControl::setFont(Font font) { assign(font_, std::move(font)); }

@@ -36,6 +36,10 @@ public:
     void encode(KeyedArchive& archive) const override;
     bool decode(const KeyedArchive& archive) override;
 
+protected:
+    // After the text changed (plain or styled).
+    virtual void textDidChange() {}
+
 private:
     std::string text_;
     std::optional<AttributedString> attributedText_;

@@ -88,6 +88,8 @@ public:
 
 protected:
     double contentHeight(double) const override { return std::max(34.0, font().lineHeight() + 12.0); }
+    // A field lays itself out again with every new text (kinds of field follow it there).
+    void textDidChange() override { setNeedsLayout(); }
 
 private:
     void placeAccessory(std::shared_ptr<View>& slot, std::shared_ptr<View> view);

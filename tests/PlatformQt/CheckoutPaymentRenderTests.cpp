@@ -6,12 +6,16 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/SalesAddCreditCardViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Payment/UpdateCartPaymentViewController.hpp"
+#include "Platform/Text/Calendar.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,42 @@ TEST_F(CheckoutPaymentRenderTest, TheStoredCardForm) {
     draw();
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Save button text"));
     EXPECT_GT(qttest::saveGrab(root(), "checkout-stored-card"), 0u);
+}
+
+// In the window a click on a month that has passed this year takes that
+// month of next year: a click on the expiry wheels is never lost.
+TEST_F(CheckoutPaymentRenderTest, AClickOnAPastMonthOfTheExpiryTakesItForNextYear) {
+    const auto today = platform::Calendar::current().components(platform::Clock::current()->now());
+    ASSERT_TRUE(today && today->month > 1) << "no month of this year has passed";
+    auto screen = std::dynamic_pointer_cast<veltro::SalesAddCreditCardViewController>(open("SalesAddCreditCard"));
+    ASSERT_TRUE(screen);
+    auto field = screen->presenter()->expirationDateField;
+    auto* edit = qobject_cast<QLineEdit*>(renderer->widgetFor(*field));
+    ASSERT_TRUE(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    loop->advance(1);
+    draw();
+    std::vector<QListWidget*> wheels;
+    for (auto* list : root()->findChildren<QListWidget*>()) {
+        if (list->isVisibleTo(root())) wheels.push_back(list);
+    }
+    ASSERT_EQ(wheels.size(), 2u);
+    QListWidget* months = wheels[0];
+    months->scrollToItem(months->item(0));
+    qttest::settle();
+    QTest::mouseClick(months->viewport(), Qt::LeftButton, {}, months->visualItemRect(months->item(0)).center());
+    loop->runUntilIdle();
+    draw();
+    EXPECT_EQ(months->currentRow(), 0) << "the click on January was lost";
+    ASSERT_TRUE(wheels[1]->currentItem());
+    EXPECT_EQ(wheels[1]->currentItem()->text(), QString::number(today->year + 1));
+    auto* done = qttest::findShown<QAbstractButton>(root(), "Done");
+    ASSERT_TRUE(done);
+    QTest::mouseClick(done, Qt::LeftButton);
+    loop->advance(1);
+    draw();
+    EXPECT_EQ(field->text(), "01/" + std::to_string((today->year + 1) % 100));
+    EXPECT_GT(qttest::saveGrab(root(), "checkout-add-card-expiry"), 0u);
 }
 
 } // namespace checkout_payment_render_tests

@@ -18,6 +18,10 @@
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -145,6 +149,27 @@ TEST_F(OrderSummarySandboxRenderTest, TheSummaryOfAFinancedUpgrade) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message().value_or(""), veltro::getLocalizedString("Sales.Payment.InvalidAddress"));
     EXPECT_GT(qttest::saveGrab(root(), "order-summary-invalid-address"), 0u);
+}
+
+// In a phone's window the summary fits its width: nothing scrolls sideways
+// (the buyer's e-mail address breaks where it must), and the cancel line is
+// tall enough for its two lines of text.
+TEST_F(OrderSummarySandboxRenderTest, AtAPhonesWidthNothingScrollsSidewaysAndTheCancelLineShowsWhole) {
+    root()->resize(375, 812);
+    ASSERT_TRUE(veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("OrderSummary")));
+    draw();
+    for (auto* area : root()->findChildren<QAbstractScrollArea*>()) {
+        if (area->isVisibleTo(root())) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+    }
+    EXPECT_TRUE(qttest::showsLabel(root(), "jordan.rivera@example.com"));
+    auto* cancel = qttest::findShown<QLabel>(root(), "Bopuis cancel order return to cart button");
+    ASSERT_TRUE(cancel);
+    auto* line = cancel->parentWidget();
+    ASSERT_TRUE(line);
+    const QRect shown(qttest::placeIn(cancel, line), cancel->size());
+    EXPECT_TRUE(line->rect().contains(shown)) << "the text runs out of its line";
+    EXPECT_GE(cancel->height(), cancel->heightForWidth(cancel->width())) << "the text is cut";
+    EXPECT_GT(qttest::saveGrab(root(), "order-summary-phone"), 0u);
 }
 
 } // namespace order_summary_render_tests

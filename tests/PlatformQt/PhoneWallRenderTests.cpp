@@ -1,6 +1,7 @@
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/VeltroImageManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/PDP/ProductDetailsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Shop/PhoneWall/PhoneWallViewController.hpp"
@@ -8,12 +9,16 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/RemoteImageLoader.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/CorvanaApp/support/ViewTree.hpp"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,24 @@ TEST_F(PhoneWallRenderTest, TheSortSheetMarksTheCurrentOrder) {
     auto sheet = std::dynamic_pointer_cast<platform::AlertController>(wall->presentedViewController());
     ASSERT_TRUE(sheet);
     qttest::saveGrab(root(), "phone-wall-sort-sheet");
+}
+
+// A card's stars only show its rating: a click on them opens the phone's
+// page, as a click anywhere else on the card does.
+TEST_F(PhoneWallRenderTest, AClickOnACardsStarsOpensThePhonesPage) {
+    auto wall = openWall();
+    ASSERT_TRUE(wall);
+    const auto ratings = veltro::testing::viewsOfKind<platform::RatingControl>(wall->view());
+    ASSERT_FALSE(ratings.empty());
+    QWidget* stars = renderer->widgetFor(*ratings.front());
+    ASSERT_TRUE(stars && stars->isVisibleTo(root()));
+    QTest::mouseClick(stars, Qt::LeftButton, {}, QPoint(stars->width() / 2, stars->height() / 2));
+    loop->runUntilIdle();
+    draw();
+    auto top = selectedStack()->topViewController();
+    ASSERT_TRUE(top);
+    EXPECT_NE(top, wall) << "the click on the stars was lost";
+    EXPECT_TRUE(std::dynamic_pointer_cast<veltro::ProductDetailsViewController>(top));
 }
 
 } // namespace phone_wall_render_tests

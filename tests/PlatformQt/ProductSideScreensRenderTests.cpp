@@ -8,6 +8,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,41 @@ TEST_F(ProductSideScreensRenderTest, TheGalleryShowsTwoPicturesWithDots) {
     ASSERT_TRUE(dots);
     EXPECT_TRUE(dots->isVisibleTo(root()));
     EXPECT_GT(qttest::saveGrab(root(), "device-gallery"), 0u);
+}
+
+// Drawn across with the mouse, the gallery follows the pointer and turns to
+// the picture it was drawn towards (its dots follow); a short drag leaves it
+// on its picture.
+TEST_F(ProductSideScreensRenderTest, TheGalleryTurnsToThePictureItIsDrawnTowards) {
+    root()->resize(375, 812);
+    auto screen = std::dynamic_pointer_cast<veltro::DeviceCarouselViewController>(open("DeviceCarousel"));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->pictures().size(), 2u);
+    QWidget* gallery = renderer->widgetFor(*screen->scrollView());
+    ASSERT_TRUE(gallery && gallery->isVisibleTo(root()));
+    const double page = screen->scrollView()->frame().width;
+    ASSERT_GT(page, 0);
+    struct Stroke {
+        const char* name;
+        int dx;
+        double restsAt;
+    };
+    for (const Stroke& stroke : {Stroke{"a short drag", -20, 0}, Stroke{"a drag to the left", -160, page},
+                                 Stroke{"a drag back", 160, 0}}) {
+        SCOPED_TRACE(stroke.name);
+        // Pressed on the picture in sight.
+        const QPoint middle = gallery->mapToGlobal(gallery->rect().center());
+        QWidget* under = root()->childAt(root()->mapFromGlobal(middle));
+        ASSERT_TRUE(under);
+        const QPoint from = under->mapFromGlobal(middle);
+        QTest::mousePress(under, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step) QTest::mouseMove(under, from + QPoint(stroke.dx * step / 4, 0));
+        QTest::mouseRelease(under, Qt::LeftButton, {}, from + QPoint(stroke.dx, 0));
+        loop->runUntilIdle();
+        draw();
+        EXPECT_DOUBLE_EQ(screen->scrollView()->contentOffset().x, stroke.restsAt);
+        EXPECT_EQ(screen->pageController()->currentPage(), static_cast<int>(stroke.restsAt / page));
+    }
 }
 
 } // namespace product_side_screens_render_tests

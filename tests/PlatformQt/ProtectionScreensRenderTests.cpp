@@ -5,6 +5,9 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,35 @@ TEST_F(ProtectionScreensRenderTest, TheDeclinePageShowsThePanelAndBothButtons) {
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Keep protection"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue without protection"));
     EXPECT_GT(qttest::saveGrab(root(), "decline-protection"), 0u);
+}
+
+// In a phone's window the comparison panel's rows show whole: the list
+// neither scrolls nor cuts a text, each row spans the panel, and the heading's
+// price reads apart from its addendum.
+TEST_F(ProtectionScreensRenderTest, TheDeclinePanelShowsItsRowsWholeAtAPhonesWidth) {
+    root()->resize(375, 812);
+    ASSERT_TRUE(open("DeclineProtection"));
+    draw();
+    EXPECT_TRUE(qttest::showsLabel(root(), "$9 per month"));
+    auto* price = qttest::findShown<QLabel>(root(), "$279");
+    ASSERT_TRUE(price);
+    QAbstractScrollArea* list = nullptr;
+    for (QWidget* w = price->parentWidget(); w && !list; w = w->parentWidget()) list = qobject_cast<QAbstractScrollArea*>(w);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    for (const char* text : {"Screen repair", "$29 deductible", "Full cost", "$279"}) {
+        SCOPED_TRACE(text);
+        auto* label = qttest::findShown<QLabel>(root(), text);
+        ASSERT_TRUE(label);
+        const QRect shown(qttest::placeIn(label, list->viewport()), label->size());
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << "cut by the list";
+    }
+    auto* title = qttest::findShown<QLabel>(root(), "Screen repair");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(qttest::placeIn(title, list->viewport()).x(), 0);
+    EXPECT_EQ(title->width(), list->viewport()->width()) << "the row spans the panel";
+    EXPECT_GT(qttest::saveGrab(root(), "decline-protection-phone"), 0u);
 }
 
 } // namespace protection_screens_render_tests

@@ -61,6 +61,22 @@ double textContrast(QWidget* root, const QLabel* label) {
 
 QPoint placeIn(const QWidget* widget, const QWidget* root) { return widget->mapTo(root, QPoint(0, 0)); }
 
+::testing::AssertionResult showsTitledField(QWidget* root, const QString& title, const QString& value) {
+    const auto* field = findShown<QLineEdit>(root, title);
+    if (!field) return ::testing::AssertionFailure() << "no field shown for " << title.toStdString();
+    if (field->text() != value) {
+        return ::testing::AssertionFailure() << title.toStdString() << " holds " << field->text().toStdString();
+    }
+    const auto* caption = findShown<QLabel>(root, title);
+    if (!caption) return ::testing::AssertionFailure() << "no title over the field " << title.toStdString();
+    const int gap = placeIn(field, root).y() - placeIn(caption, root).y() - caption->height();
+    if (gap < 0 || gap > caption->height()) {
+        return ::testing::AssertionFailure() << "the title " << title.toStdString() << " stands " << gap
+                                             << " px above its field";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool mapsLibrary(const std::string& fileName) {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {

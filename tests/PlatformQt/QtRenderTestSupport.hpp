@@ -94,6 +94,10 @@ double textContrast(QWidget* root, const QLabel* label);
 // The widget's top-left corner in `root`'s coordinates.
 QPoint placeIn(const QWidget* widget, const QWidget* root);
 
+// Whether the field shown with the placeholder `title` holds `value` and has
+// its title, a shown label of that text, right above it.
+::testing::AssertionResult showsTitledField(QWidget* root, const QString& title, const QString& value);
+
 // Whether a shared object of that file name (e.g. "libQt6WebEngineCore.so") is mapped in this process.
 bool mapsLibrary(const std::string& fileName);
 

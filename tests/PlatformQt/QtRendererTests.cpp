@@ -5,6 +5,7 @@
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -13,6 +14,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -211,6 +213,40 @@ TEST_F(QtRendererTest, EveryTabShowsItsWholeTitleInANarrowWindow) {
         EXPECT_GE(tab->font().pointSizeF(), 7.0) << "the title stays readable";
     }
     EXPECT_TRUE(qttest::findShown<QPushButton>(root, "Dashboard")->font().bold()) << "the selected tab";
+}
+
+// The three segments of a phone-wide control share its width: a title that
+// fits stays as it is, a longer one is drawn smaller, and one too long even
+// at the least size ends in an ellipsis; none is cut at its edges.
+TEST_F(QtRendererTest, ASegmentsTitleIsDrawnSmallerThenElidedRatherThanCut) {
+    const std::vector<std::string> titles = {"Monthly", "Due today with taxes",
+                                             "The first month's bill with every one-time charge and credit"};
+    auto segments = std::make_shared<SegmentedControl>(titles);
+    segments->setSelectedSegmentIndex(0);
+    auto window = qttest::windowShowing(segments, "Cart");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+
+    std::vector<QtFittedButton*> shown;
+    for (const auto& title : titles) {
+        auto* segment = qttest::findShown<QtFittedButton>(root, QString::fromStdString(title));
+        ASSERT_TRUE(segment) << title;
+        shown.push_back(segment);
+    }
+    const double own = shown[0]->font().pointSizeF();
+    EXPECT_EQ(shown[0]->shownTitle(), "Monthly");
+    EXPECT_LT(shown[1]->font().pointSizeF(), own) << "drawn smaller";
+    EXPECT_EQ(shown[1]->shownTitle().toStdString(), titles[1]) << "and whole";
+    EXPECT_DOUBLE_EQ(shown[2]->font().pointSizeF(), QtFittedButton::kLeastPointSize);
+    EXPECT_TRUE(shown[2]->shownTitle().endsWith(QChar(0x2026))) << shown[2]->shownTitle().toStdString();
+    for (auto* segment : shown) {
+        EXPECT_LE(QFontMetrics(segment->font()).horizontalAdvance(segment->shownTitle()), segment->width() - 8);
+        EXPECT_EQ(segment->width(), shown[0]->width()) << "the segments share the width";
+    }
+    EXPECT_GT(qttest::saveGrab(root, "segments-fitted"), 0u);
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {

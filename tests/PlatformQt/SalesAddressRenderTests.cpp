@@ -24,6 +24,11 @@ TEST_F(SalesAddressRenderTest, TheFormShowsTheAddressWithSaveOff) {
     auto save = qttest::findShown<QAbstractButton>(root(), "Continue");
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->isEnabled());
+    // Every field that holds text has its title right above it.
+    const std::pair<QString, QString> fields[] = {
+        {"Street address", "1200 W Addison St"}, {"Apt, suite or unit", "Apt 3"}, {"City", "Chicago"},
+        {"State", "IL"}, {"ZIP code", "60613"}};
+    for (const auto& [title, value] : fields) EXPECT_TRUE(qttest::showsTitledField(root(), title, value));
     EXPECT_GT(qttest::saveGrab(root(), "sales-address"), 0u);
 }
 

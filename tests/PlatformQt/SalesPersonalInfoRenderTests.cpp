@@ -5,6 +5,9 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,33 @@ TEST_F(SalesPersonalInfoRenderTest, TheFormShowsTheBuyerAndTheBillingAddressCard
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     EXPECT_GT(qttest::saveGrab(root(), "sales-personal-info"), 0u);
+}
+
+// Each field says what it is for: its title stands above it while it holds
+// text (the placeholder says it while it is empty), and follows what a
+// person types: gone once the field is emptied, back with the first letter.
+TEST_F(SalesPersonalInfoRenderTest, EachFieldKeepsItsTitleAboveItWhileItHoldsText) {
+    ASSERT_TRUE(veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesPersonalInfo")));
+    draw();
+    const std::pair<QString, QString> fields[] = {{"First name", "Jordan"},
+                                                  {"Last name", "Rivera"},
+                                                  {"Phone number", "312-555-0142"},
+                                                  {"Email", "jordan.rivera@example.com"}};
+    for (const auto& [title, value] : fields) EXPECT_TRUE(qttest::showsTitledField(root(), title, value));
+
+    auto* firstName = qttest::findShown<QLineEdit>(root(), "First name");
+    ASSERT_TRUE(firstName);
+    QTest::mouseClick(firstName, Qt::LeftButton);
+    draw();
+    firstName->selectAll();
+    QTest::keyClick(firstName, Qt::Key_Backspace);
+    draw();
+    ASSERT_TRUE(firstName->text().isEmpty());
+    EXPECT_FALSE(qttest::findShown<QLabel>(root(), "First name")) << "the empty field says it itself";
+    QTest::keyClicks(firstName, "P");
+    draw();
+    EXPECT_TRUE(qttest::showsTitledField(root(), "First name", "P")) << "typed text has its title";
+    EXPECT_GT(qttest::saveGrab(root(), "sales-personal-info-typed"), 0u);
 }
 
 } // namespace sales_personal_info_render_tests

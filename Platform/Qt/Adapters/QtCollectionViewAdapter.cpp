@@ -16,6 +16,30 @@ namespace {
 
 QPoint offsetOf(const ScrollView& view) { return {QtViewStyle::px(view.contentOffset().x), QtViewStyle::px(view.contentOffset().y)}; }
 
+// The place the flow layout gave a cell, before it was fitted to the room.
+constexpr const char* kLaidOutProperty = "veltroLaidOut";
+
+bool scrollsDown(const CollectionView& collection) {
+    return collection.layout().scrollDirection == CollectionViewFlowLayout::ScrollDirection::vertical;
+}
+
+// A list that scrolls down never scrolls sideways: its cells end at the
+// right edge of the room the window gives it (a row laid out for a wider
+// guess of that room is narrowed to it), and the canvas is as wide as the room.
+void fitToRoom(QtScrollBox* box, int room) {
+    auto collection = QtViewAdapter::bound<CollectionView>(box);
+    QWidget* canvas = box->widget();
+    if (!collection || !canvas || !scrollsDown(*collection) || room <= 0) return;
+    for (auto* cell : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect laidOut = cell->property(kLaidOutProperty).toRect();
+        if (laidOut.isNull()) continue;
+        QRect shown = laidOut;
+        if (shown.right() >= room) shown.setRight(std::max(shown.left(), room - 1));
+        if (cell->geometry() != shown) cell->setGeometry(shown);
+    }
+    if (canvas->width() != room) canvas->setFixedWidth(room);
+}
+
 } // namespace
 
 QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
@@ -37,6 +61,14 @@ QWidget* QtCollectionViewAdapter::create(QtRenderContext&, const std::shared_ptr
         auto view = bound<CollectionView>(box);
         return view ? offsetOf(*view) : box->offset();
     };
+    // The room the window gives is the view's: items laid out to its width follow it.
+    box->onLayout = [box](QSize room, QSize) {
+        if (auto view = bound<CollectionView>(box); view && room.width() > 0) {
+            view->setVisibleSize(Size{static_cast<double>(room.width()), static_cast<double>(room.height())});
+        }
+        fitToRoom(box, room.width());
+    };
+    box->watchContent();
     return box;
 }
 
@@ -83,13 +115,16 @@ void QtCollectionViewAdapter::syncChildren(QtRenderContext& context, const std::
                 width = needed;
             }
         }
-        w->setGeometry(x, top, width, QtViewStyle::px(f.height));
+        const QRect laidOut(x, top, width, QtViewStyle::px(f.height));
+        w->setProperty(kLaidOutProperty, laidOut);
+        w->setGeometry(laidOut);
         right = std::max(right, x + width);
         if (place) context.placed(*item.cell, w);
     }
     const auto content = collection->contentSize();
     canvas->setFixedSize(std::max({1, right, QtViewStyle::px(content.width)}),
                          std::max(0, QtViewStyle::px(content.height)));
+    fitToRoom(box, box->viewport()->width());
     box->updateGeometry();
     box->showOffset(offsetOf(*collection));
 }

@@ -42,6 +42,7 @@ public:
         rating_ = rating;
         stars_ = std::max(1, stars);
         filled_ = filled;
+        editable_ = editable;
         setCursor(editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setFixedSize(sizeHint());
         update();
@@ -67,7 +68,16 @@ protected:
             painter.restore();
         }
     }
+    // Stars that only show a rating leave a click to the view around them (a card's tap).
+    void mousePressEvent(QMouseEvent* event) override {
+        if (editable_) event->accept();
+        else event->ignore();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!editable_) {
+            event->ignore();
+            return;
+        }
         event->accept();
         if (event->button() != Qt::LeftButton) return;
         const int star = static_cast<int>(event->position().x()) / (QtRatingAdapter::kStar + QtRatingAdapter::kGap) + 1;
@@ -77,6 +87,7 @@ protected:
 private:
     double rating_ = 0.0;
     int stars_ = 5;
+    bool editable_ = false;
     QColor filled_ = kFilled;
 };
 

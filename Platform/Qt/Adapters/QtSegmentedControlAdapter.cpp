@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtSegmentedControlAdapter.hpp"
 
+#include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -24,12 +25,13 @@ void QtSegmentedControlAdapter::apply(QtRenderContext&, const std::shared_ptr<Vi
     QtViewStyle::clearLayout(widget->layout());
     for (auto* old : widget->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
     for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) {
-        auto* b = new QPushButton(QtViewStyle::text(segments->titleForSegment(i)), widget);
+        auto* b = new QtFittedButton(QtViewStyle::text(segments->titleForSegment(i)), widget);
         b->setCheckable(true);
         b->setChecked(static_cast<int>(i) == segments->selectedSegmentIndex());
         b->setEnabled(segments->isEnabledForSegment(i));
         // The segments share the control's width, as a segmented control's
-        // do; a title longer than its share is cut, never widening the page.
+        // do; a title longer than its share is drawn smaller, then elided,
+        // never widening the page.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         b->setToolTip(QtViewStyle::text(segments->titleForSegment(i)));
         const int index = static_cast<int>(i);

@@ -1,6 +1,7 @@
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 
 #include "Platform/Qt/QtRenderContext.hpp"
+#include "Platform/Qt/QtScrollBarStyle.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -59,6 +60,7 @@ public:
         viewport_->installEventFilter(this);
         row->addWidget(viewport_);
         bar_ = new QScrollBar(Qt::Vertical, this);
+        QtScrollBarStyle::apply(bar_);
         bar_->setSingleStep(kWheelStep);
         bar_->hide();
         row->addWidget(bar_);

@@ -65,7 +65,7 @@ struct KitScreen {
 
 // Stars are drawn full, half and empty at their size; a click on a star of an
 // editable rating rates it through the drivers; a rating that only shows
-// refuses the click.
+// leaves the click to the view around it (a card opens on it).
 TEST_F(QtKitControlsTest, StarsShowTheRatingAndAClickOnAStarRatesIt) {
     KitScreen kit;
     QtRenderer renderer(kit.window);
@@ -92,7 +92,7 @@ TEST_F(QtKitControlsTest, StarsShowTheRatingAndAClickOnAStarRatesIt) {
     ASSERT_TRUE(still);
     QTest::mouseClick(still, Qt::LeftButton, {}, star(4));
     EXPECT_DOUBLE_EQ(kit.shownOnly->rating(), 2.0);
-    EXPECT_EQ(UIDriver::lastResult().refusal(), Refusal::notEditable);
+    EXPECT_NE(UIDriver::lastResult().refusal(), Refusal::notEditable) << "the stars do not take the click";
 }
 
 // The round check box is a ring until a click checks it: then it is filled

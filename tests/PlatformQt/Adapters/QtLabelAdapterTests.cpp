@@ -122,4 +122,40 @@ TEST_F(QtLabelAdapterTest, ACentredWrappingLabelShowsEveryLineOfItsText) {
         << "the text fits on one line and keeps it";
 }
 
+// A wrapped label in a column narrower than a long word (an e-mail address
+// beside a card's link) breaks the word within rather than widen the page;
+// ordinary words still break only between them.
+TEST_F(QtLabelAdapterTest, AWrappedLabelBreaksAWordTooLongForItsColumn) {
+    struct Case {
+        const char* text;
+        bool breaksWithin;
+    };
+    for (const Case& c : {Case{"pat.owner.of.the.second.line@example.com", true}, Case{"Pay the full price today", false}}) {
+        SCOPED_TRACE(c.text);
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(0);
+        label->setText(c.text);
+        auto link = std::make_shared<Label>();
+        link->setText("Edit");
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        row->setAlignment(StackView::Alignment::leading);
+        row->addArrangedSubview(label);
+        row->addArrangedSubview(link);
+        auto window = qttest::windowShowing(row);
+        QtRenderer renderer(window);
+        renderer.widget()->resize(260, 400);
+        renderer.widget()->show();
+        qttest::settle();
+
+        auto* shown = qobject_cast<QLabel*>(renderer.widgetFor(*label));
+        QWidget* shownLink = renderer.widgetFor(*link);
+        ASSERT_TRUE(shown && shownLink);
+        EXPECT_LE(qttest::placeIn(shownLink, renderer.widget()).x() + shownLink->width(), 260) << "the link stays in sight";
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << "every line shows";
+        const int longest = QFontMetrics(shown->font()).horizontalAdvance(c.breaksWithin ? c.text : "price");
+        EXPECT_EQ(shown->width() < longest, c.breaksWithin);
+    }
+}
+
 } // namespace qt_label_adapter_tests

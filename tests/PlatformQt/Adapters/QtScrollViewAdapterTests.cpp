@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform;
 
 namespace qt_scroll_view_adapter_tests {
@@ -232,6 +235,48 @@ TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
     EXPECT_GT(qttest::saveGrab(root, "pills-widened"), 0u);
 }
 
+// Rows laid out for a wider guess of the room than the window gives (the
+// screen's width less the page's margins, inside a bordered card): the list
+// scrolls down only, so every row ends at its right edge and no bar takes
+// room from the rows; the view hears the width it got.
+TEST_F(QtScrollViewAdapterTest, AListThatScrollsDownKeepsItsRowsWithinItsWidth) {
+    CollectionViewFlowLayout layout;
+    layout.itemSize = {400, 40};
+    layout.minimumLineSpacing = 0;
+    auto list = std::make_shared<CollectionView>(Rect{0, 0, 400, 0}, layout);
+    list->registerCell("day", [] { return std::make_shared<CollectionViewCell>(); });
+    auto days = std::make_shared<Days>();
+    list->setDataSource(days);
+    list->setScrollEnabled(false);
+    list->setFixedHeight(3 * 40);
+    auto card = std::make_shared<StackView>();
+    card->setAxis(StackView::Axis::vertical);
+    card->setLayoutMargins({16, 16, 16, 16});
+    card->setBorderWidth(1);
+    card->addArrangedSubview(list);
+    auto window = qttest::windowShowing(card, "Pickup");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+
+    auto* box = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*list));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    const int room = box->viewport()->width();
+    EXPECT_LT(room, 400);
+    EXPECT_DOUBLE_EQ(list->visibleSize().width, room);
+    for (const auto& item : list->items()) {
+        QWidget* cell = renderer.widgetFor(*item.cell);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->x(), 0);
+        EXPECT_EQ(cell->width(), room) << "a row ends at the list's right edge";
+        EXPECT_EQ(cell->height(), 40);
+    }
+    EXPECT_GT(qttest::saveGrab(root, "list-within-its-width"), 0u);
+}
+
 // A screen's scrolling content (a scroll view without a height of its own, as
 // a form's, or framed as the whole screen, as a landing page's) fills the
 // screen down to the window's bottom, or to the tab bar
@@ -309,6 +354,72 @@ TEST_F(QtScrollViewAdapterTest, AScreensScrollingContentFillsTheScreenDownToTheB
             EXPECT_GT(lastBottom, bottom - last->height() - 4);
         }
     }
+}
+
+// Where a person sees the thumb: the rows of the bar, between its end
+// buttons, drawn in its darker shade (at the bar's middle column).
+std::pair<int, int> thumbSpan(QScrollBar* bar) {
+    const QImage shown = qttest::pixels(bar);
+    const int ends = bar->width();
+    std::vector<int> lightness;
+    for (int y = ends; y < shown.height() - ends; ++y) lightness.push_back(shown.pixelColor(shown.width() / 2, y).lightness());
+    if (lightness.empty()) return {-1, -1};
+    const auto [darkest, lightest] = std::minmax_element(lightness.begin(), lightness.end());
+    const int between = (*darkest + *lightest) / 2;
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < lightness.size(); ++i) {
+        if (lightness[i] >= between) continue;
+        if (first < 0) first = ends + static_cast<int>(i);
+        last = ends + static_cast<int>(i);
+    }
+    return {first, last};
+}
+
+// A page wheeled down to its end shows its bar's thumb at the bar's end, and
+// back at its top once wheeled up again: the thumb is what a person reads.
+TEST_F(QtScrollViewAdapterTest, TheThumbOfAWheeledPageStandsWhereThePageIs) {
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Terms");
+    auto scroll = std::make_shared<ScrollView>();
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    for (int i = 0; i < 40; ++i) {
+        auto row = std::make_shared<Label>();
+        row->setText("Term " + std::to_string(i));
+        row->setFixedHeight(40);
+        column->addArrangedSubview(row);
+    }
+    scroll->addSubview(column);
+    screen->view()->addSubview(scroll);
+    auto window = std::make_shared<Window>(Rect{0, 0, 375, 812});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 812);
+    root->show();
+    qttest::settle();
+
+    auto* box = dynamic_cast<QAbstractScrollArea*>(renderer.widgetFor(*scroll));
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int half = bar->height() / 2;
+    auto [top, topEnd] = thumbSpan(bar);
+    ASSERT_GE(top, 0) << "no thumb drawn";
+    EXPECT_LT(topEnd, half) << "at the top of the page the thumb is in the bar's upper half";
+    for (int notch = 0; notch < 40; ++notch) {
+        QWheelEvent down = wheel(box->viewport(), QPoint(0, -120));
+        QCoreApplication::sendEvent(box->viewport(), &down);
+    }
+    renderer.update();
+    qttest::settle();
+    ASSERT_EQ(bar->value(), bar->maximum()) << "wheeled to the end";
+    auto [bottom, bottomEnd] = thumbSpan(bar);
+    EXPECT_GT(bottom, half) << "at the end of the page the thumb is in the bar's lower half";
+    EXPECT_GT(bottomEnd, topEnd);
+    EXPECT_GT(qttest::saveGrab(root, "page-wheeled-to-its-end"), 0u);
 }
 
 } // namespace qt_scroll_view_adapter_tests

@@ -389,7 +389,7 @@ std::string PickerController::titleForRow(platform::PickerView&, int row, int co
     }
 }
 
-void PickerController::didSelectRow(platform::PickerView& picker, int, int) {
+void PickerController::didSelectRow(platform::PickerView& picker, int, int component) {
     auto at = [&picker](const std::vector<std::string>& entries) -> std::optional<std::string> {
         const int row = picker.selectedRow(0);
         if (row < 0 || row >= static_cast<int>(entries.size())) return std::nullopt;
@@ -400,7 +400,7 @@ void PickerController::didSelectRow(platform::PickerView& picker, int, int) {
             const int month = picker.selectedRow(0) + 1;
             const int yearRow = picker.selectedRow(1);
             if (yearRow < 0 || yearRow >= static_cast<int>(yearArray_.size())) return;
-            resetMonthYearIfInPast(month, std::stoi(yearArray_[static_cast<std::size_t>(yearRow)]));
+            resetMonthYearIfInPast(month, std::stoi(yearArray_[static_cast<std::size_t>(yearRow)]), component);
             break;
         }
         case PickerType::TwoLetterState:
@@ -415,11 +415,18 @@ void PickerController::didSelectRow(platform::PickerView& picker, int, int) {
     }
 }
 
-void PickerController::resetMonthYearIfInPast(int month, int year) {
+void PickerController::resetMonthYearIfInPast(int month, int year, int turnedComponent) {
     if (year == currentYear_ && month < currentMonth_) {
-        pickerView_->selectRow(pickerMonth_ - 1, 0, true);
-        if (auto row = rowOf(yearArray_, std::to_string(pickerYear_))) pickerView_->selectRow(*row, 1, true);
-        return;
+        // A month picked that has passed this year is next year's; this year
+        // picked with a month that has passed it comes with this month.
+        const auto nextYear = rowOf(yearArray_, std::to_string(currentYear_ + 1));
+        if (turnedComponent == 0 && nextYear) {
+            year = currentYear_ + 1;
+            pickerView_->selectRow(*nextYear, 1, true);
+        } else {
+            month = currentMonth_;
+            pickerView_->selectRow(month - 1, 0, true);
+        }
     }
     pickerMonth_ = month;
     pickerYear_ = year;

@@ -113,7 +113,10 @@ private:
     void animateUIElements();
     void dismissPanel(bool done);
     void finish(bool done);
-    void resetMonthYearIfInPast(int month, int year);
+    // A month and year that have passed (a month before this one in this
+    // year) are never chosen: the column the person turned keeps its pick
+    // and the other moves on to the nearest that has not passed.
+    void resetMonthYearIfInPast(int month, int year, int turnedComponent);
     void setCustomAccessibility();
 
     std::shared_ptr<platform::PickerView> pickerView_;

@@ -349,7 +349,7 @@ TEST_F(SalesStepsSandboxTest, ANewLineTradesInPicksAPlanAndGoesOnWithoutProtecti
     auto decline = top<DeclineProtectionViewController>();
     ASSERT_TRUE(decline) << joinedLog();
     EXPECT_EQ(decline->selectedId(), std::optional<std::string>("CPXBASIC"));
-    EXPECT_TRUE(UIDriver::findText(window, "$9per month")) << "priced as the pick, not as the first service";
+    EXPECT_TRUE(UIDriver::findText(window, "$9 per month")) << "priced as the pick, not as the first service";
 
     const auto added = posted(kPackages);
     tapText("Continue without protection");

@@ -158,7 +158,8 @@ std::shared_ptr<platform::View> OrderSummaryViewBuilder::cancelOrderButton() {
             cell->titleLabel()->setTextColor(veltroui::Colors::appBlueColor());
             line = cell->contentView();
             line->setBackgroundColor(platform::Color::clear());
-            line->setFixedHeight(kCancelLineScreenShare * platform::Screen::main()->bounds().height);
+            // A share of the screen high, and taller where its text needs more room.
+            line->setMinimumHeight(kCancelLineScreenShare * platform::Screen::main()->bounds().height);
             onTap(*line, presenter_, &OrderSummaryPresenter::cancelClicked);
         }
         cancelOrderButton_ = line;

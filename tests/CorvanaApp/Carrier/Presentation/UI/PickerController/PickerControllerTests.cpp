@@ -66,18 +66,37 @@ TEST(PickerController, TheExpiryWheelsOpenAtAGivenMonthAndYearOrAtThisMonth) {
     asking.cancel();
 }
 
-TEST(PickerController, APastMonthOfThisYearCannotBeTurnedTo) {
-    Asking asking;
-    std::optional<std::string> answer;
-    asking.picker()->showCardExpiryPicker(asking.shown.screen, "03/26", [&answer](const std::string& v) { answer = v; });
-    auto wheel = asking.picker()->pickerView();
-    EXPECT_EQ(asking.selected(0), "March");
-    ASSERT_TRUE(UIDriver::pickRow(wheel, "April", 0).ok());
-    EXPECT_EQ(asking.selected(0), "March") << "snapped back";
-    ASSERT_TRUE(UIDriver::pickRow(wheel, "2027", 1).ok());
-    ASSERT_TRUE(UIDriver::pickRow(wheel, "April", 0).ok());
-    asking.done();
-    EXPECT_EQ(answer, "04/27");
+// A past month of this year is never chosen, and no turn is lost: a month
+// that has passed this year is next year's, and this year picked under a
+// month that has passed comes with this month.
+TEST(PickerController, APastMonthOfThisYearIsNeverChosenAndNoTurnIsLost) {
+    struct Case {
+        const char* name;
+        std::string opensAt;
+        std::vector<std::pair<std::string, int>> turns;  // a row's title and its column
+        std::string shows;                              // month and year shown after the turns
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {"a month still ahead this year", "05/26", {{"August", 0}}, "August 2026", "08/26"},
+        {"a month past this year", "05/26", {{"April", 0}}, "April 2027", "04/27"},
+        {"from a past preselection", "03/26", {{"April", 0}}, "April 2027", "04/27"},
+        {"a later year, then a past month", "05/26", {{"2028", 1}, {"January", 0}}, "January 2028", "01/28"},
+        {"this year under a past month", "01/28", {{"2026", 1}}, "May 2026", "05/26"},
+        {"this very month", "08/27", {{"May", 0}, {"2026", 1}}, "May 2026", "05/26"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Asking asking;
+        std::optional<std::string> answer;
+        asking.picker()->showCardExpiryPicker(asking.shown.screen, c.opensAt,
+                                              [&answer](const std::string& v) { answer = v; });
+        auto wheel = asking.picker()->pickerView();
+        for (const auto& [title, column] : c.turns) ASSERT_TRUE(UIDriver::pickRow(wheel, title, column).ok()) << title;
+        EXPECT_EQ(asking.selected(0) + " " + asking.selected(1), c.shows);
+        asking.done();
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST(PickerController, StatesAndListsPreselectTheGivenEntryOrTheFirst) {

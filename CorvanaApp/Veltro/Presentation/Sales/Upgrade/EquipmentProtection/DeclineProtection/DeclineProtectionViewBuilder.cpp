@@ -19,6 +19,9 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
+#include <cctype>
+#include <string>
+
 namespace veltro {
 
 namespace {
@@ -34,6 +37,13 @@ platform::AttributedString headingText(const std::string& text) {
     attributes.font =
         veltroui::FontStyles::GetFont(ornamentable::FontStyle::Body1, false, platform::FontWeight::semibold);
     return platform::AttributedString(text, attributes);
+}
+
+// The price and the content's addendum read as two words ("$15 per month");
+// an addendum that starts with a sign of its own ("/mo") follows the price as it is.
+std::string priceWithAddendum(const std::string& price, const std::string& addendum) {
+    const bool word = !addendum.empty() && std::isalnum(static_cast<unsigned char>(addendum.front()));
+    return price.empty() || !word ? price + addendum : price + " " + addendum;
 }
 
 } // namespace
@@ -74,7 +84,7 @@ std::shared_ptr<platform::View> DeclineProtectionViewBuilder::makeDeclineOptionC
                                        AemEndPoint::image(content.declineColumnOneImage).endpointString(),
                                        std::string(DEFAULT_PLACEHOLDER_SMALL_IMAGE));
     panel->leftHeaderTitleLabel()->setAttributedText(
-        headingText(ProtectionScreens::priceText(lookupServices_, selectedId_) + content.priceaddendum));
+        headingText(priceWithAddendum(ProtectionScreens::priceText(lookupServices_, selectedId_), content.priceaddendum)));
     panel->setUpView(content.declineOptions);
     return panel;
 }

@@ -87,8 +87,9 @@ void DeclineOptionDetailView::awakeFromNib() {
     declineOptionDetailCollectionView_->awakeFromNib();
     declineOptionDetailCollectionView_->registerNib(DeclineOptionDetailCollectionViewCell::kNibName,
                                                     DeclineOptionDetailCollectionViewCell::kReuseIdentifier);
-    declineOptionDetailCollectionView_->setDataSource(
-        std::dynamic_pointer_cast<DeclineOptionDetailView>(shared_from_this()));
+    const auto self = std::dynamic_pointer_cast<DeclineOptionDetailView>(shared_from_this());
+    declineOptionDetailCollectionView_->setDataSource(self);
+    declineOptionDetailCollectionView_->setScrollDelegate(self);
     decorateView();
 }
 
@@ -109,6 +110,10 @@ void DeclineOptionDetailView::setUpView(std::vector<rizirara::EquipmentProtectio
 }
 
 double DeclineOptionDetailView::availableWidth() const {
+    if (declineOptionDetailCollectionView_->hasVisibleSizeSet()) {
+        const double shown = declineOptionDetailCollectionView_->visibleSize().width;
+        if (shown > 0) return shown;
+    }
     if (frame().width > 0) return frame().width;
     return platform::Screen::main()->bounds().width - kPageMargins;
 }
@@ -124,8 +129,14 @@ void DeclineOptionDetailView::fitRows(double width) {
 
 void DeclineOptionDetailView::layoutSubviews() {
     platform::StackView::layoutSubviews();
-    const double width = declineOptionDetailCollectionView_->frame().width;
-    if (width > 0 && declineOptionDetailCollectionView_->layout().itemSize.width != width) fitRows(width);
+    const auto& rows = *declineOptionDetailCollectionView_;
+    const double width = rows.hasVisibleSizeSet() ? rows.visibleSize().width : rows.frame().width;
+    if (width > 0 && rows.layout().itemSize.width != width) fitRows(width);
+}
+
+void DeclineOptionDetailView::scrollViewDidChangeVisibleSize(platform::ScrollView&) {
+    const double width = availableWidth();
+    if (declineOptionDetailCollectionView_->layout().itemSize.width != width) fitRows(width);
 }
 
 void DeclineOptionDetailView::didMoveToSuperview() {

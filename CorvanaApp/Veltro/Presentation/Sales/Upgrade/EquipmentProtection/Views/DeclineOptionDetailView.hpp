@@ -24,7 +24,9 @@ class ExpandedCollectionView;
 // (DeclineOptionDetailCollectionViewCell) for each decline option below it. Each
 // row spans the panel's width and is 70 points high; the list grows with its
 // rows and does not scroll. The right heading's image is never shown.
-class DeclineOptionDetailView : public platform::StackView, public platform::CollectionViewDataSource {
+class DeclineOptionDetailView : public platform::StackView,
+                                public platform::CollectionViewDataSource,
+                                public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kNibName = "DeclineOptionDetailView";
     static constexpr double kRowHeight = 70;
@@ -60,12 +62,15 @@ public:
     int numberOfItemsInSection(platform::CollectionView&, int section) override;
     std::shared_ptr<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
                                                                 const platform::IndexPath& indexPath) override;
+    // The window gave the list another width: the rows take it.
+    void scrollViewDidChangeVisibleSize(platform::ScrollView& scrollView) override;
 
 private:
     void decorateView();
     // The rows laid out again at that width.
     void fitRows(double width);
-    // The panel's width once laid out, else the screen's less the page's margins.
+    // The list's width as the window shows it, else the panel's once laid
+    // out, else the screen's less the page's margins.
     double availableWidth() const;
     std::shared_ptr<platform::CollectionViewCell> createDeclineOptionLongCollectionViewCell(
         platform::CollectionView& collection, const platform::IndexPath& indexPath);

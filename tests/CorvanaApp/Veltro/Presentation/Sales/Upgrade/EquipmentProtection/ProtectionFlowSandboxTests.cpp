@@ -194,7 +194,7 @@ TEST_F(ProtectionFlowSandboxTest, ANewLineSkipsToTheDeclinePageAndDecides) {
         std::vector<std::shared_ptr<DeclineOptionDetailView>> panels;
         collect(decline->view(), panels);
         ASSERT_EQ(panels.size(), 1u);
-        EXPECT_EQ(panels.front()->leftHeaderTitleLabel()->attributedText()->string(), "$9per month");
+        EXPECT_EQ(panels.front()->leftHeaderTitleLabel()->attributedText()->string(), "$9 per month");
         EXPECT_TRUE(UIDriver::findText(window, "Are you sure?"));
 
         const auto added = posted(kPackages);

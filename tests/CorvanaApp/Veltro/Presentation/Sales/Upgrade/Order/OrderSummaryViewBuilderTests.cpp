@@ -396,15 +396,16 @@ TEST_F(OrderSummaryViewBuilderTest, TheShippingEditOpensTheDeliveryStep) {
     EXPECT_TRUE(std::dynamic_pointer_cast<veltro::SalesShippingViewController>(selectedStack()->topViewController()));
 }
 
-TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsTallAsAShareOfTheScreenAndTakesATapAnywhere) {
+TEST_F(OrderSummaryViewBuilderTest, TheCancelLineIsAtLeastAShareOfTheScreenTallAndTakesATapAnywhere) {
     for (const auto& [screenHeight, lineHeight] : std::vector<std::pair<double, double>>{{667, 40.02}, {812, 48.72}}) {
         platform::Screen::main()->setBounds({0, 0, 375, screenHeight});
         content.bopuisCancelOrderReturnToCartButton.clear();
         build();
         const auto& arranged = stack()->arrangedSubviews();
         const auto line = arranged[arranged.size() - 3];
-        ASSERT_TRUE(line->layoutHints().height);
-        EXPECT_NEAR(*line->layoutHints().height, lineHeight, 1e-9);
+        EXPECT_FALSE(line->layoutHints().height) << "a text that needs more room makes it taller";
+        ASSERT_TRUE(line->layoutHints().minimumHeight);
+        EXPECT_NEAR(*line->layoutHints().minimumHeight, lineHeight, 1e-9);
     }
     // A tap anywhere on the line cancels the order: the summary leaves the stack.
     const auto& arranged = stack()->arrangedSubviews();

@@ -67,15 +67,17 @@ protected:
         session->planID = "PLAN-1";
     }
 
-    std::shared_ptr<DeclineProtectionViewController> open(const std::optional<std::string>& selectedId) {
+    std::shared_ptr<DeclineProtectionViewController> open(const std::optional<std::string>& selectedId,
+                                                          const std::string& addendum = "per month") {
         auto screen = std::dynamic_pointer_cast<DeclineProtectionViewController>(
             platform::Storyboard::named("DeclineProtection")->instantiateInitialViewController());
         EXPECT_TRUE(screen);
         if (!screen) return nullptr;
         screen->setSelectedId(selectedId);
         screen->setLookupServicesEntity(std::vector{service("A", 15), service("B", 9.99)});
-        screen->setEquipmentProtectionEntity(veltro::BaseEntity::parse<rizirara::EquipmentProtectionEntity>(
-            rizirara::testing::ContentFixtures::byIds("equipment-protection")["CPXPLUS"].dump()));
+        auto content = rizirara::testing::ContentFixtures::byIds("equipment-protection")["CPXPLUS"];
+        content["priceaddendum"] = addendum;
+        screen->setEquipmentProtectionEntity(veltro::BaseEntity::parse<rizirara::EquipmentProtectionEntity>(content.dump()));
         push(screen);
         return screen;
     }
@@ -114,15 +116,19 @@ protected:
     }
 };
 
-// The heading's price is the one of the service the accept button keeps.
+// The heading's price is the one of the service the accept button keeps,
+// and reads apart from the content's addendum.
 TEST_F(DeclineProtectionTest, TheHeadingShowsThePickedServicesPrice) {
     struct Case {
         std::optional<std::string> selected;
+        std::string addendum;
         std::string heading;
     };
-    for (const auto& c : {Case{"A", "$15per month"}, Case{"B", "$9.99per month"}, Case{"GONE", "per month"}}) {
-        SCOPED_TRACE(c.selected.value_or("none"));
-        auto screen = open(c.selected);
+    for (const auto& c : {Case{"A", "per month", "$15 per month"}, Case{"B", "per month", "$9.99 per month"},
+                          Case{"GONE", "per month", "per month"}, Case{"A", "/mo", "$15/mo"},
+                          Case{"A", " a month", "$15 a month"}}) {
+        SCOPED_TRACE(c.selected.value_or("none") + c.addendum);
+        auto screen = open(c.selected, c.addendum);
         ASSERT_TRUE(screen);
         EXPECT_EQ(heading(screen), c.heading);
         selectedStack()->popViewController(false);
