@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace upgrade_journey {
@@ -47,6 +48,62 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     ASSERT_EQ((*cart)["packages"].size(), 1u);
     EXPECT_EQ((*cart)["packages"][0]["itemId"], "ITEM-TP13-256-MID");
     EXPECT_EQ((*cart)["packages"][0]["contractId"], "ITEM-TP13-256-MID-FIN36");
+
+    // The cart's details, and the cart again from the bar's Cart icon on the Dashboard.
+    j.click("Details").waitFor("Cart details");
+    j.click("Back").waitFor("Review your cart");
+    j.click("Cancel").waitFor("Browse devices");
+    j.click("Dashboard").waitFor("Hi, Alex");
+    j.click("Cart").waitFor("Review your cart");
+    j.waitFor("Testphone 13");
+
+    // The checkout: the preselected financing offer, the personal information
+    // as it stands, and a pickup at the Lakeview store found by name and by ZIP code.
+    j.click("Checkout").waitFor("Recommended");
+    j.click("Continue").waitFor("Billing address");
+    j.click("Continue").waitFor("Pick up in a store");
+    j.click("Pick up in a store").click("Bopuis find store label");
+    j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
+    j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
+    j.click("Veltro Lakeview").click("Bopuis choose store label");
+    j.waitFor("Bopuis pickup date header").click("Tue, Dec 29").click("9:30 AM");
+    j.click("Continue").waitFor("Place order");
+    const auto sections = j.sandbox().document(kOwnerAccount, "cart");
+    ASSERT_TRUE(sections);
+    for (const char* section : {"HC_OFFERS_INFO", "CONTACT_INFO", "DELIVERY_INFO"}) {
+        const auto& complete = (*sections)["complete"];
+        EXPECT_NE(std::find(complete.begin(), complete.end(), section), complete.end()) << section;
+    }
+
+    // A new card, typed, with its billing address in Chicago.
+    j.scrollToEnd().clickNth("Edit", 2).waitFor("Add a payment method");
+    j.click("Add a payment method").waitFor("Card number");
+    j.type("Name on card field label", "Alex Tester");
+    j.type("Card number", "4111 1111 1111 1111");
+    j.click("Expiration date field label").waitFor("Done");
+    j.click("September").click("2029").click("Done");
+    j.type("ZIP code", "60613").type("Security code", "123");
+    j.click("Edit").waitFor("Street address");
+    j.type("Street address", "1200 W Addison St").type("Apt, suite or unit", "Apt 3");
+    j.type("City", "Chicago").click("NY").waitFor("Done").click("IL").click("Done");
+    j.type("ZIP code", "60613");
+    j.click("Continue").waitFor("Card number");
+    j.click("Continue").waitFor("09/29");
+    EXPECT_FALSE(j.shownContaining("1200 W Addison St Apt 3").empty()) << "the summary pays with the card just added";
+
+    // Placing the order accepts its terms; a double click confirms it once.
+    j.scrollToEnd().doubleClick("Place order");
+    j.waitForContaining("ORD-");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
+    const auto payment = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment");
+    ASSERT_EQ(payment.size(), 1u);
+    EXPECT_NE(payment[0]["body"].get<std::string>().find("Addison"), std::string::npos) << "paid with the new card";
+    j.shot("confirmation");
+    // OK ends the flow at the root of the tab the cart was opened from.
+    j.scrollToEnd().click("OK").waitFor("Hi, Alex");
+    const auto emptied = j.sandbox().document(kOwnerAccount, "cart");
+    EXPECT_TRUE(!emptied || !emptied->contains("packages") || (*emptied)["packages"].empty()) << "the cart is empty";
+    EXPECT_EQ(j.applicationLog().find("4111111111111111"), std::string::npos) << "the card number is never logged";
 }
 
 } // namespace upgrade_journey
