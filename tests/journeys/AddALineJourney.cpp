@@ -47,6 +47,27 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     ASSERT_EQ(setUps.size(), 1u);
     EXPECT_NE(setUps[0]["body"].get<std::string>().find(kBroughtNumber), std::string::npos) << "the server gets the number";
     EXPECT_EQ(j.applicationLog().find(kBroughtNumber), std::string::npos) << "the brought number is masked in the log";
+
+    // The financing offer, the personal information, and the phone shipped home.
+    j.click("Continue").waitFor("Billing address");
+    j.click("Continue").waitFor("Standard shipping");
+    j.click("Express shipping").click("Standard shipping");
+    j.click("Continue").waitFor("Place order");
+    const auto shippings = j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/shipping");
+    ASSERT_FALSE(shippings.empty());
+    EXPECT_NE(shippings.back()["body"].get<std::string>().find("STANDARD"), std::string::npos) << shippings.back()["body"];
+
+    // The stored card pays once its security code is typed.
+    j.type("Cvv field label", "123");
+    j.scrollToEnd().shot("terms");
+    EXPECT_FALSE(j.shownContaining("installment purchase agreement for Testphone 13").empty())
+        << "the new line's agreement names its phone";
+    j.click("Place order");
+    j.waitForContaining("ORD-");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
+    j.scrollToEnd().click("OK").waitFor("Browse devices");
+    const auto emptied = j.sandbox().document(kOwnerAccount, "cart");
+    EXPECT_TRUE(!emptied || !emptied->contains("packages") || (*emptied)["packages"].empty()) << "the cart is empty";
 }
 
 } // namespace add_a_line_journey

@@ -115,6 +115,8 @@ QStringList ShownControls::textsOf(const QWidget* widget) {
         }
     } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
         texts << box->currentText();
+    } else if (const auto* text = qobject_cast<const QTextEdit*>(widget)) {
+        texts << text->toPlainText();
     }
     if (!widget->accessibleName().isEmpty()) texts << widget->accessibleName();
     return texts;

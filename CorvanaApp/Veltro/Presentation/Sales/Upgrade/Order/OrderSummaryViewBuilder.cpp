@@ -553,6 +553,9 @@ std::string OrderSummaryViewBuilder::getContractDeviceNames(
             const auto* package = packageOf(replaceAll(agreement.uniqueId, kPurchaseOptionSuffix, ""));
             if (package && package->subpackage.currentSubscriberInfo && package->subpackage.currentSubscriberInfo->loanDetails) {
                 item = package->subpackage.currentSubscriberInfo->loanDetails->currentDeviceItemID;
+            } else if (package) {
+                // A new line has no device under a loan yet: the agreement is the new device's own.
+                item = package->subpackage.device.itemID;
             }
         } else if (const auto* package = packageOf(agreement.uniqueId)) {
             item = package->subpackage.device.itemID;

@@ -326,7 +326,8 @@ TEST_F(OrderSummaryViewBuilderTest, TheSwitchStartsFromTheOrdersAgreementElseFro
 }
 
 // The device names of the agreements fill "${deviceName}"; purchase options
-// are named after the line's current device.
+// are named after the line's current device, or on a new line (no device
+// under a loan) after its own new device.
 class DeviceNames : public rizirara::DevicesContentEntity {
 public:
     DeviceNames(const veltro::Decoder& decoder, std::map<std::string, std::string> names)
@@ -342,23 +343,24 @@ private:
 };
 
 TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCartStatus) {
-    cartJSON = rizirara::testing::CartFixtures::cart({"ITEM-1", "ITEM-2"});
+    cartJSON = rizirara::testing::CartFixtures::cart({"ITEM-1", "ITEM-2", "ITEM-3"});
     cartJSON["packages"][1]["subpackages"][0]["currentSubscriberInfo"] = {
         {"loanDetails", {{"deviceRemainingAmount", 0}, {"currentDeviceItemId", "OLD-2"}, {"contractTerminationDetails", {{"contractTerminationOption", "LEASE_TURN_IN"}}}}}};
     details = std::make_shared<rizirara::CartDetailsEntity>(veltro::Decoder(cartJSON));
-    ASSERT_EQ(details->packages.size(), 2u);
+    ASSERT_EQ(details->packages.size(), 3u);
     auto cart = std::make_shared<rizirara::ShoppingCartEntity>();
     cart->cartDetailsEntity = details;
     const nlohmann::json noDevices{{"devices", nlohmann::json::array()}};
     cart->deviceDetailsContent = std::make_shared<DeviceNames>(
         veltro::Decoder(noDevices), std::map<std::string, std::string>{{"ITEM-1", "Phone One"}, {"ITEM-2", "Phone Two"},
-                                                                       {"OLD-2", "Old Phone"}});
+                                                                       {"ITEM-3", "Phone Three"}, {"OLD-2", "Old Phone"}});
     rizirara::ShoppingCartEntity::setShared(cart);
     const auto agreement = [](const std::string& id, const std::string& kind) {
         return nlohmann::json{{"uniqueId", id}, {"required", true}, {"contractTermInfo", {{"contractType", {{"type", kind}}}}}};
     };
     agreementsJSON = {{"specificContractAgreements",
-                       {agreement("S-ITEM-1", "LEASE"), agreement("S-ITEM-2", "EIP"), agreement("S-ITEM-2_PPOIB", "PPOIB")}},
+                       {agreement("S-ITEM-1", "LEASE"), agreement("S-ITEM-2", "EIP"), agreement("S-ITEM-2_PPOIB", "PPOIB"),
+                        agreement("S-ITEM-3_PPOIB", "PPOIB")}},
                       {"commonContractAgreements", nlohmann::json::array()}};
     agreements = std::make_shared<rizirara::SalesDeviceAgreementOptionsEntity>(veltro::Decoder(agreementsJSON));
     setStatus({Section::CONTACT_INFO, Section::BILLING_ADDRESS_INFO}, {Section::DEVICE_AGREEMENT_INFO});
@@ -366,7 +368,8 @@ TEST_F(OrderSummaryViewBuilderTest, AgreementRowsNameTheirDevicesAndFollowTheCar
     const auto all = blocks();
     ASSERT_GE(all.size(), 10u);
     const Blocks rows(all.begin() + 8, all.end() - 3);
-    EXPECT_EQ(rows, (Blocks{"I accept the agreement for Phone One|Phone Two.", "I accept the purchase option for Old Phone.",
+    EXPECT_EQ(rows, (Blocks{"I accept the agreement for Phone One|Phone Two.",
+                            "I accept the purchase option for Old Phone|Phone Three.",
                             "Common device terms apply.", "Protection legal text."}))
         << "no wireless terms without their section";
 
