@@ -24,6 +24,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include "tests/support/SpokenNames.hpp"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,46 +56,8 @@ namespace screen_catalogue_render_tests {
 using veltro::testing::catalogueNames;
 using veltro::testing::catalogueScreen;
 
-// What Qt's accessibility gives a screen reader as the widget's name.
-QString spokenName(QWidget* widget) {
-    auto* face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name).trimmed() : QString();
-}
-
-// A name that only says a state ("off", "Has items") names nothing.
-bool isStateOnly(const QString& name) {
-    static const std::set<QString> states = {"on",      "off",      "checked", "unchecked", "selected", "not selected",
-                                             "enabled", "disabled", "empty",   "has items", "expanded", "collapsed",
-                                             "unavailable", "chat in progress"};
-    return states.contains(name.toLower());
-}
-
-// A name of arrows and signs only ("‹", "…") says nothing aloud.
-bool isGlyphOnly(const QString& name) {
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
-// The name of a picture file or a key ("back-arrow", "ic_close", "chevron.png").
-bool isAssetName(const QString& name) {
-    static const QRegularExpression asset("^[a-z0-9]+([-_][a-z0-9]+)+$|\\.(png|svg|jpe?g|pdf)$");
-    return asset.match(name).hasMatch();
-}
-
-// What only tells how to act ("tap", "[tap]") names nothing.
-bool isGestureOnly(const QString& name) {
-    const QString lower = name.toLower();
-    return lower == "tap" || lower == "button" || lower.contains("[tap]");
-}
-
-// Why a screen reader cannot say what the name names; empty when it can.
-std::string unsayable(const QString& name) {
-    if (name.isEmpty()) return "no name";
-    if (isStateOnly(name)) return "a state for a name";
-    if (isGlyphOnly(name)) return "a sign for a name";
-    if (isAssetName(name)) return "a picture's file name for a name";
-    if (isGestureOnly(name)) return "a gesture for a name";
-    return {};
-}
+using testsupport::spokenName;
+using testsupport::unsayable;
 
 // The view a widget shows, for a failure's message: its kind and identifier.
 std::string boundViewFacts(QWidget* widget) {
@@ -464,7 +428,7 @@ TEST_P(CatalogueRender, EveryButtonOfTheNavigationBarAnswersAClick) {
         // The "…" menu's entries are read aloud as any bar button is.
         for (auto* entry : entries) {
             const QString said = entry->text().remove('&').trimmed();
-            EXPECT_FALSE(said.isEmpty() || isStateOnly(said) || isGlyphOnly(said)) << "a \"…\" menu entry named \"" << said.toStdString() << "\"";
+            EXPECT_TRUE(unsayable(said).empty()) << "a \"…\" menu entry named \"" << said.toStdString() << "\"";
         }
         QString name;
         const std::string before = whatShows();

@@ -1,4 +1,5 @@
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/support/SpokenNames.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
@@ -18,42 +19,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
-#include <set>
 
 namespace journeys {
 
 namespace {
-
-// A name that only says a state ("off", "Has items") names nothing.
-bool isStateOnly(const QString& name) {
-    static const std::set<QString> states = {"on",      "off",      "checked", "unchecked", "selected", "not selected",
-                                             "enabled", "disabled", "empty",   "has items", "expanded", "collapsed",
-                                             "unavailable"};
-    return states.contains(name.toLower());
-}
-
-// A name of arrows and signs only ("‹", "…") says nothing aloud.
-bool isGlyphOnly(const QString& name) {
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
-}
-
-// The name of a picture file or a key ("back-arrow", "ic_close", "chevron.png").
-bool isAssetName(const QString& name) {
-    static const QRegularExpression asset("^[a-z0-9]+([-_][a-z0-9]+)+$|\\.(png|svg|jpe?g|pdf)$");
-    return asset.match(name).hasMatch();
-}
-
-// What only tells how to act ("tap", "[tap]") names nothing.
-bool isGestureOnly(const QString& name) {
-    const QString lower = name.toLower();
-    return lower == "tap" || lower == "[tap]" || lower == "button" || lower.contains("[tap]");
-}
 
 // Whether a widget shows a text of its own or in what it holds (a screen reader reads it out).
 bool showsText(const QWidget* widget) {
@@ -257,10 +231,7 @@ std::vector<std::string> ShownControls::deadControls() {
     return dead;
 }
 
-QString ShownControls::spokenName(QWidget* widget) {
-    auto* face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name).trimmed() : QString();
-}
+QString ShownControls::spokenName(QWidget* widget) { return testsupport::spokenName(widget); }
 
 std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
     std::vector<std::string> faults;
@@ -275,18 +246,7 @@ std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
             const QRect shown = partInSight(w);
             if (!enoughInSight(shown, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) continue;
             const QString name = spokenName(w);
-            QString why;
-            if (name.isEmpty()) {
-                why = "no name";
-            } else if (isStateOnly(name)) {
-                why = "a state for a name";
-            } else if (isGlyphOnly(name)) {
-                why = "a sign for a name";
-            } else if (isAssetName(name)) {
-                why = "a picture's file name for a name";
-            } else if (isGestureOnly(name)) {
-                why = "a gesture for a name";
-            }
+            const QString why = QString::fromStdString(testsupport::unsayable(name));
             if (why.isEmpty()) continue;
             QString shownText;
             if (auto* b = qobject_cast<QAbstractButton*>(w)) shownText = b->text();
