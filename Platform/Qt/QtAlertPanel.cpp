@@ -25,7 +25,8 @@ constexpr int kSheetMargin = 8;
 constexpr int kWidestSheet = 480;
 
 // The box: answers Return (the preferred action, else the last action that
-// is not Cancel) and Escape (Cancel). A focused button takes Return itself.
+// is not Cancel) and Escape (Cancel); an alert of one answer closes by either.
+// A focused button takes Return itself.
 class AlertBox final : public QFrame {
 public:
     AlertBox(QWidget* parent, std::weak_ptr<AlertController> alert) : QFrame(parent), alert_(std::move(alert)) {
@@ -46,6 +47,11 @@ protected:
             for (const auto& a : alert->actions()) {
                 if (a->style() == AlertAction::Style::cancel) action = a;
             }
+        }
+        // An alert of one answer (its OK) closes by either key.
+        if (!action && alert && alert->actions().size() == 1 &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)) {
+            action = alert->actions().front();
         }
         if (!action) {
             QFrame::keyPressEvent(event);

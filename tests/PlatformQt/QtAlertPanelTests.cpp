@@ -103,19 +103,23 @@ TEST_F(QtAlertPanelTest, ReturnAndEscapeAnswerTheAlert) {
 
 // Return answers the alert without a preferred action too: with its last
 // action that is not Cancel, whichever order the actions came in; a focused
-// button of the alert takes Return itself.
+// button of the alert takes Return itself. An alert of one answer (its OK, of
+// either style) closes by Return and by Escape alike.
 TEST_F(QtAlertPanelTest, ReturnAnswersAnAlertWithoutAPreferredAction) {
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, AlertAction::Style>> actions;
         const char* focused;  // the button with the focus, if any
         const char* answer;
+        Qt::Key key = Qt::Key_Return;
     };
     using Style = AlertAction::Style;
     for (const auto& c : {Case{"cancel first", {{"Not now", Style::cancel}, {"Remove", Style::destructive}}, nullptr, "Remove"},
                           Case{"cancel last", {{"Keep", Style::standard}, {"Close", Style::cancel}}, nullptr, "Keep"},
                           Case{"two answers", {{"Call", Style::standard}, {"Chat", Style::standard}}, nullptr, "Chat"},
-                          Case{"a focused button", {{"Call", Style::standard}, {"Chat", Style::standard}}, "Call", "Call"}}) {
+                          Case{"a focused button", {{"Call", Style::standard}, {"Chat", Style::standard}}, "Call", "Call"},
+                          Case{"one OK of cancel style, Return", {{"OK", Style::cancel}}, nullptr, "OK"},
+                          Case{"one OK, Escape", {{"OK", Style::standard}}, nullptr, "OK", Qt::Key_Escape}}) {
         SCOPED_TRACE(c.name);
         AlertScreen fixture;
         auto alert = AlertController::make("Reach us", "Which way?");
@@ -134,7 +138,7 @@ TEST_F(QtAlertPanelTest, ReturnAnswersAnAlertWithoutAPreferredAction) {
         if (c.focused) target = qttest::findShown<QPushButton>(root, c.focused);
         ASSERT_TRUE(target);
         target->setFocus();
-        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, c.key);
         loop->runUntilIdle();
         EXPECT_EQ(fixture.answers, std::vector<std::string>{c.answer});
         EXPECT_FALSE(fixture.screen->presentedViewController());

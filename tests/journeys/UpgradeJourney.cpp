@@ -41,7 +41,10 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Pay monthly for 36 months with a trade-in").click("Continue");
     j.waitFor("Your current device").click("Continue");
     j.waitFor("Choose protection").click("Select");
-    j.waitFor("Turn in your leased device").click("Turn in your leased device").click("Continue");
+    j.waitFor("Turn in your leased device");
+    // An option's details close by their OK, by Return and by Escape.
+    j.alertClosesBy("Learn more", {"OK", "Return", "Escape"});
+    j.click("Turn in your leased device").click("Continue");
     j.waitFor("Review your cart");
     const auto cart = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(cart);

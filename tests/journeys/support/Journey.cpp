@@ -526,10 +526,10 @@ bool Journey::showsAlert() {
     return false;
 }
 
-Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std::string>& ways) {
+Journey& Journey::alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index) {
     for (const auto& way : ways) {
         const std::string step = "close the alert of \"" + opener + "\" by " + way;
-        click(opener);
+        clickNth(opener, index);
         waitUntil([this] { return showsAlert(); }, step + ": the alert shows");
         if (way == "Escape" || way == "Return") {
             press(way);

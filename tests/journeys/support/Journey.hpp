@@ -75,7 +75,8 @@ public:
     Journey& type(const std::string& field, const std::string& text);
     // For each way ("Escape", "Return" or a button's title): clicks `opener`,
     // waits for an alert or sheet, answers it that way and sees it close.
-    Journey& alertClosesBy(const std::string& opener, const std::vector<std::string>& ways);
+    // `index` picks among several openers of the same name (clickNth).
+    Journey& alertClosesBy(const std::string& opener, const std::vector<std::string>& ways, int index = 0);
     // Whether an alert or an action sheet is over the window.
     bool showsAlert();
     // A key by its X name: "Return", "Escape", "Tab".
