@@ -31,6 +31,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -136,6 +140,14 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     journeyName_ = info ? std::string(info->test_suite_name()) + "." + info->name() : "journey";
     runFolder_ = testsupport::grabFolder(std::filesystem::path(VELTRO_RENDER_OUTPUT_DIR).parent_path() / "journeys");
+#if defined(__SANITIZE_ADDRESS__)
+    // The application's log takes the standard error: a checker's report goes beside it.
+    __sanitizer_set_report_path(stepFile("sanitizer", "log").c_str());
+#endif
+    {
+        const std::string line = journeyName_ + ": screenshots and logs in " + runFolder_.string() + "\n";
+        [[maybe_unused]] auto written = ::write(terminal_, line.data(), line.size());
+    }
     std::string why;
     if (!display_.start(stepFile("xvfb", "log"), why)) fail("the X server", why);
     if (!sandbox_.start(stepFile("sandbox", "log"), why)) fail("the Sandbox", why);
