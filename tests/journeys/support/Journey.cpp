@@ -62,9 +62,19 @@ public:
     int releases = 0;
     int keyReleases = 0;
     int wheels = 0;
+    // The widget the last release went to (the deepest one it reached).
+    QPointer<QWidget> releasedOn;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // A release travels from the window to its widget and up its parents: the first widget is where it went.
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            if (widget && !widget->isWindow() && event != lastRelease_) {
+                lastRelease_ = event;
+                releasedOn = widget;
+            }
+        }
         if (!event->spontaneous()) return false;
         switch (event->type()) {
             case QEvent::MouseButtonRelease: ++releases; break;
@@ -74,6 +84,9 @@ protected:
         }
         return false;
     }
+
+private:
+    const QEvent* lastRelease_ = nullptr;
 };
 
 std::string text(const QString& value) { return value.toStdString(); }
@@ -456,14 +469,14 @@ Journey& Journey::clickNth(const std::string& wanted, int index) {
     const std::string step = "click \"" + wanted + "\"" + (index > 0 ? " (" + std::to_string(index + 1) + ")" : "");
     auto found = locate(wanted, Match::exact, index, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
-    return clickFound(*found, step, 1, true);
+    return clickFound(*found, step, 1, true, [self = this, wanted, index] { return self->locate(wanted, Match::exact, index, true, kWait); });
 }
 
 Journey& Journey::clickContaining(const std::string& fragment) {
     const std::string step = "click the control showing \"" + fragment + "\"";
     auto found = locate(fragment, Match::containing, 0, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
-    return clickFound(*found, step, 1, true);
+    return clickFound(*found, step, 1, true, [self = this, fragment] { return self->locate(fragment, Match::containing, 0, true, kWait); });
 }
 
 Journey& Journey::doubleClick(const std::string& wanted) {
@@ -480,12 +493,35 @@ Journey& Journey::clickInert(const std::string& wanted, const std::string& why) 
     return clickFound(*found, step, 1, false);
 }
 
-Journey& Journey::clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething) {
-    const QPoint at = found.shown.center();
-    const std::string before = fingerprint();
-    const int releases = static_cast<InputCounter*>(inputCounter_.get())->releases;
-    input_->click(at.x(), at.y(), count);
-    awaitInput(releases + count, 0, 0);
+Journey& Journey::clickFound(const Found& first, const std::string& step, int count, bool mustShowSomething,
+                             const std::function<std::optional<Found>()>& again) {
+    auto* counter = static_cast<InputCounter*>(inputCounter_.get());
+    Found found = first;
+    std::string before = fingerprint();
+    for (int attempt = 0;; ++attempt) {
+        const QPoint at = found.shown.center();
+        before = fingerprint();
+        const int releases = counter->releases;
+        const std::string screenBefore = screen();
+        counter->releasedOn = nullptr;
+        input_->click(at.x(), at.y(), count);
+        awaitInput(releases + count, 0, 0);
+        QWidget* took = counter->releasedOn;
+        QWidget* aimed = found.widget;
+        // A release whose widget is gone, or a screen that changed, means the click was taken.
+        const bool landed = !aimed || !took || took == aimed || aimed->isAncestorOf(took) ||
+                            took->isAncestorOf(aimed) || screen() != screenBefore;
+        if (landed || !again || attempt == 2) break;
+        // The control was drawn anew between the press and the release (its
+        // page was built again): a person sees nothing happen and clicks again.
+        for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) {
+            turn();
+        }
+        if (screen() != screenBefore) break;
+        auto next = again();
+        if (!next) break;
+        found = *next;
+    }
     if (mustShowSomething) {
         const double deadline = now() + 10;
         while (fingerprint() == before) {

@@ -127,7 +127,10 @@ private:
     std::vector<Candidate> candidates(const QString& text, Match match);
     std::optional<Found> locate(const std::string& text, Match match, int index, bool forClick, double seconds,
                                 bool forField = false);
-    Journey& clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething);
+    // Clicks what was found; when the click went elsewhere (the control was
+    // drawn anew meanwhile), finds it `again` and clicks once more.
+    Journey& clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething,
+                        const std::function<std::optional<Found>()>& again = {});
     bool scrollTowards(const Candidate& candidate);
     bool scrollSearchStep();
     std::string fingerprint();

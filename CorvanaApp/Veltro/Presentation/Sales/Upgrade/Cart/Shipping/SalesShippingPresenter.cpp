@@ -201,6 +201,7 @@ bool SalesShippingPresenter::buildUI() {
         !deviceShippingOptionsContent_ || !aemEntity_) {
         return false;
     }
+    addressDisclaimer_.reset();
     SalesShippingViewBuilder builder(self(), deliveryEntity_, *deliveryOptions_, updatedShippingEntity_,
                                      shippingOptionsEntity_, aemEntity_->components.componentProperties,
                                      deviceShippingOptionsContent_);

@@ -35,6 +35,7 @@ class UpgradeSummaryContent;
 namespace veltro {
 
 class ErrorEntity;
+class ListRowDisclaimerCell;
 class SalesShippingViewController;
 
 // The checkout's delivery step: ship to the order's address at a chosen speed,
@@ -102,6 +103,8 @@ public:
     void setApppointmentDateCell(std::shared_ptr<ListRowTableViewCell14> cell) { apppointmentDateCell_ = std::move(cell); }
     const std::shared_ptr<ListRowTableViewCell14>& apppointmentTimeCell() const { return apppointmentTimeCell_; }
     void setApppointmentTimeCell(std::shared_ptr<ListRowTableViewCell14> cell) { apppointmentTimeCell_ = std::move(cell); }
+    // The address disclaimer's cell runs its tap, so the page keeps it while it is shown.
+    void setAddressDisclaimer(std::shared_ptr<ListRowDisclaimerCell> cell) { addressDisclaimer_ = std::move(cell); }
     // Opens the pickup-store choice ("ChangeStore") over the page, with a Cancel button.
     void presentChangeStoreVC();
     // Cancel on the store choice: it closes and the chosen store's slots load again.
@@ -184,6 +187,7 @@ private:
 
     bool doneSubmitting_ = false;
     std::shared_ptr<platform::Button> continueButton_;
+    std::shared_ptr<ListRowDisclaimerCell> addressDisclaimer_;
     std::optional<std::string> initialSelectedSTHId_;
     std::optional<rizirara::DeviceDeliveryType> selectedOptionId_;
     bool showPriceAlert_ = false;

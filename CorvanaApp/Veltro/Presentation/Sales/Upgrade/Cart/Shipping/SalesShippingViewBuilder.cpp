@@ -221,10 +221,8 @@ std::shared_ptr<platform::View> SalesShippingViewBuilder::shippingAddressDisclai
     cell->setup(aemContent_.underNinetyDaysAddressDisclaimerText, aemContent_.addressClickableText, [weak] {
         if (auto presenter = weak.lock()) presenter->shippingAddressDisclaimerTap();
     });
-    // The cell runs the tap: the row it shows keeps it for as long as the row is on the page.
-    auto row = cell->contentView();
-    row->setBindingData(cell);
-    return row;
+    presenter_->setAddressDisclaimer(cell);
+    return cell->contentView();
 }
 
 // --- Pickup section --------------------------------------------------------------------
