@@ -165,7 +165,7 @@ protected:
 TEST_F(CartAgreementsTest, EachAgreementOpensItsOwnerOnlyDocumentOnceAndOkClosesTheList) {
     auto list = openList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(texts(list), (std::vector<std::string>{"Current loan agreements", "Testphone 13", "Current lease agreements",
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"Installment agreements", "Testphone 13", "Lease agreements",
                                                      "Testphone 12"}));
     auto shown = rows(list);
     ASSERT_EQ(shown.size(), 2u);

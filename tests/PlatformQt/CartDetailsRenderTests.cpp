@@ -42,9 +42,9 @@ TEST_F(CartDetailsRenderTest, EachSegmentWithItsPackagesAndTheTotalsBox) {
         std::vector<std::string> labels;
     };
     const std::vector<Segment> segments{
-        {0, "cart-details-monthly", {"Due monthly label text", "$40.83", "$37.50"}},
+        {0, "cart-details-monthly", {"Monthly", "$40.83", "$37.50"}},
         {1, "cart-details-today", {"Free", "$56.58", "$599.99"}},
-        {2, "cart-details-first-month", {"First month label text:$40.83", "$37.50"}},
+        {2, "cart-details-first-month", {"First month:$40.83", "$37.50"}},
     };
     for (const auto& segment : segments) {
         SCOPED_TRACE(segment.grab);
@@ -52,7 +52,7 @@ TEST_F(CartDetailsRenderTest, EachSegmentWithItsPackagesAndTheTotalsBox) {
         loop->runUntilIdle();
         draw();
         for (const auto& label : segment.labels) EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(label))) << label;
-        EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Ok button text"));
+        EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Done"));
         EXPECT_GT(qttest::saveGrab(root(), segment.grab), 0u);
     }
 }

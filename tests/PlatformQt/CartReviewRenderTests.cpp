@@ -34,7 +34,7 @@ TEST_F(CartReviewRenderTest, TheCartShowsItsTotalsAndAPackageRowEach) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("CartSummary")));
     ASSERT_TRUE(screen);
     draw();
-    for (const char* text : {"Review your cart", "Testphone 13", "Testphone 12", "Continue shop button text"}) {
+    for (const char* text : {"Review your cart", "Testphone 13", "Testphone 12", "Continue shopping"}) {
         EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Checkout"));
@@ -52,7 +52,7 @@ TEST_F(CartReviewRenderTest, TheEmptyCartSaysSo) {
     loop->runUntilIdle();
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Your cart is empty"));
-    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Upgrade button text"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Shop devices"));
     EXPECT_GT(qttest::saveGrab(root(), "review-cart-empty"), 0u);
 }
 

@@ -74,11 +74,11 @@ TEST_F(CartViewsRenderTest, TheTotalsCardOfTheSandboxCart) {
                                .dueToday = texts.dueTodayLabelText,
                                .firstMonth = texts.firstMonthLabelText});
     show("Cart", {veltroui::StackViews::getCardView(box, true)});
-    EXPECT_TRUE(qttest::showsLabel(root(), "Due monthly label text"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Monthly"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$40.83"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Due today label text"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$0.00"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "First month label text:$40.83"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "First month:$40.83"));
     EXPECT_GT(qttest::saveGrab(root(), "cart-totals"), 0u);
 }
 

@@ -69,7 +69,7 @@ TEST_F(CheckoutPaymentRenderTest, TheStoredCardForm) {
     ASSERT_TRUE(screen);
     type(screen->presenter()->cvvField, "737");
     draw();
-    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Save button text"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Save"));
     EXPECT_GT(qttest::saveGrab(root(), "checkout-stored-card"), 0u);
 }
 

@@ -65,7 +65,7 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesShipping")));
     ASSERT_TRUE(screen);
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Shipping options header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Delivery options"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$19.99"));
     EXPECT_GT(qttest::saveGrab(root(), "delivery-shipping"), 0u);
 
@@ -83,7 +83,7 @@ TEST_F(DeliveryStepRenderTest, ShippingAndThenStorePickup) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Veltro Lakeview"));
     // The store row's long button title wraps: nothing is wider than the window.
-    auto* change = qttest::findShown<QPushButton>(root(), "Bopuis change store label");
+    auto* change = qttest::findShown<QPushButton>(root(), "Change store");
     ASSERT_TRUE(change);
     for (auto* area : root()->findChildren<QScrollArea*>()) {
         if (area->isAncestorOf(change)) EXPECT_FALSE(area->horizontalScrollBar()->isVisible());

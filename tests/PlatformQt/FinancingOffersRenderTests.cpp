@@ -37,8 +37,8 @@ TEST_F(FinancingOffersRenderTest, TwoOffersWithTheirChargesTheStoredOneChosen) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("FinancingOffers")));
     ASSERT_TRUE(screen);
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Financing options offer label 1"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Financing options offer label 2"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Offer 1"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Offer 2"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$100.00"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     // Each card's information icon is drawn beside its title.

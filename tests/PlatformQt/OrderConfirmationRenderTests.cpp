@@ -55,7 +55,7 @@ TEST_F(OrderConfirmationRenderTest, APickupOrderAndItsCalendarEntry) {
     const auto order = rizirara::ShoppingCartEntity::shared()->confirmCartEntity;
     ASSERT_TRUE(order && order->orderConfirmationID);
     for (const std::string shown : {*order->orderConfirmationID, std::string("Veltro Lakeview"),
-                                    std::string("Bopuis directions label"), std::string("Order details header")}) {
+                                    std::string("Get directions"), std::string("Order details")}) {
         EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(shown)) ||
                     qttest::findShown<QAbstractButton>(root(), QString::fromStdString(shown)))
             << shown;

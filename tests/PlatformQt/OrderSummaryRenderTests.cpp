@@ -162,7 +162,7 @@ TEST_F(OrderSummarySandboxRenderTest, AtAPhonesWidthNothingScrollsSidewaysAndThe
         if (area->isVisibleTo(root())) EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
     }
     EXPECT_TRUE(qttest::showsLabel(root(), "jordan.rivera@example.com"));
-    auto* cancel = qttest::findShown<QLabel>(root(), "Bopuis cancel order return to cart button");
+    auto* cancel = qttest::findShown<QLabel>(root(), "Cancel this order and go back to your cart");
     ASSERT_TRUE(cancel);
     auto* line = cancel->parentWidget();
     ASSERT_TRUE(line);

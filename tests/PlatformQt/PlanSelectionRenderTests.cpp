@@ -41,7 +41,7 @@ TEST_F(PlanSelectionRenderTest, TheWallShowsACardPerOfferUnderTheirTitles) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("SalesPlans")));
     ASSERT_TRUE(wall);
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Plans header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Choose your plan"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Shared Data 20 GB with Device Protection Basic"));
     EXPECT_GT(qttest::saveGrab(root(), "plan-wall"), 0u);
     scrollToEnd(wall);

@@ -33,10 +33,12 @@ TEST_F(PortInRenderTest, TwoLinesOneFreeToChooseOneBoundToTransfer) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("PortIn")));
     ASSERT_TRUE(screen);
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Number setup title"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Port in discount warning"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Transfer number warning"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Transfer number detail")) << "the bound line's legal text";
+    EXPECT_TRUE(qttest::showsLabel(root(), "Set up your number"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Bring your number to keep the port-in discount on this line."));
+    EXPECT_TRUE(qttest::showsLabel(root(), "The plan of this line needs a number brought from another carrier."));
+    EXPECT_TRUE(qttest::showsLabel(
+        root(), "Keep your other service active until the transfer is done. Your other carrier may charge fees."))
+        << "the bound line's legal text";
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     EXPECT_GT(qttest::saveGrab(root(), "port-in-two-lines"), 0u);
 }

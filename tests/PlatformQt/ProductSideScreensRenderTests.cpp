@@ -40,9 +40,9 @@ protected:
 
 TEST_F(ProductSideScreensRenderTest, TheOverviewShowsTheSpecificationsAsBullets) {
     ASSERT_TRUE(open("DeviceOverview"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Key features header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Specifications"));
     EXPECT_TRUE(qttest::showsLabel(root(), "• Display : 6.1 in\n• Battery : 3,200 mAh"));
-    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Close detailbutton text"));
+    EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Close"));
     EXPECT_GT(qttest::saveGrab(root(), "device-overview-specs"), 0u);
 }
 

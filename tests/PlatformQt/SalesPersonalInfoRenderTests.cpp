@@ -24,7 +24,7 @@ TEST_F(SalesPersonalInfoRenderTest, TheFormShowsTheBuyerAndTheBillingAddressCard
     ASSERT_TRUE(screen);
     draw();
     // The fresh cart still lists the billing address as incomplete.
-    for (const char* text : {"Personal information", "Billing address", "Incomplete label text"}) {
+    for (const char* text : {"Personal information", "Billing address", "Incomplete"}) {
         EXPECT_TRUE(qttest::showsLabel(root(), text)) << text;
     }
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));

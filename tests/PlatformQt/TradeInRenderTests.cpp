@@ -45,7 +45,7 @@ protected:
 TEST_F(TradeInRenderTest, TheFormOpensTheCarrierPicker) {
     auto screen = std::dynamic_pointer_cast<veltro::AALTradeInViewController>(open("AALTradeIn"));
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(qttest::showsLabel(root(), "Trade in page header"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Trade in your phone"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     // The field opens the shared picker in place of a keyboard.
     platform::UIDriver::tap(screen->presenter()->carrier());

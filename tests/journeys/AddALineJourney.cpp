@@ -58,7 +58,7 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     EXPECT_NE(shippings.back()["body"].get<std::string>().find("STANDARD"), std::string::npos) << shippings.back()["body"];
 
     // The stored card pays once its security code is typed.
-    j.type("Cvv field label", "123");
+    j.type("Security code", "123");
     j.scrollToEnd().shot("terms");
     EXPECT_FALSE(j.shownContaining("installment purchase agreement for Testphone 13").empty())
         << "the new line's agreement names its phone";

@@ -65,11 +65,11 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Checkout").waitFor("Recommended");
     j.click("Continue").waitFor("Billing address");
     j.click("Continue").waitFor("Pick up in a store");
-    j.click("Pick up in a store").click("Bopuis find store label");
+    j.click("Pick up in a store").click("Find a store");
     j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
-    j.click("Veltro Lakeview").click("Bopuis choose store label");
-    j.waitFor("Bopuis pickup date header").click("Tue, Dec 29").click("9:30 AM");
+    j.click("Veltro Lakeview").click("Choose this store");
+    j.waitFor("Pickup day").click("Tue, Dec 29").click("9:30 AM");
     j.click("Continue").waitFor("Place order");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);
@@ -81,9 +81,9 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     // A new card, typed, with its billing address in Chicago.
     j.scrollToEnd().clickNth("Edit", 2).waitFor("Add a payment method");
     j.click("Add a payment method").waitFor("Card number");
-    j.type("Name on card field label", "Alex Tester");
+    j.type("Name on card", "Alex Tester");
     j.type("Card number", "4111 1111 1111 1111");
-    j.click("Expiration date field label").waitFor("Done");
+    j.click("Expiration date").waitFor("Done");
     j.click("September").click("2029").click("Done");
     j.type("ZIP code", "60613").type("Security code", "123");
     j.click("Edit").waitFor("Street address");

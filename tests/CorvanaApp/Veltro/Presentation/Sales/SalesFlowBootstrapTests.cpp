@@ -205,7 +205,7 @@ TEST_F(ShopBootstrap, TheLineLimitReachedShowsOneAlertAndClosesTheWallOnce) {
     signInUser("owner1");
     addNewLine(*loop);
     addNewLine(*loop);
-    for (const Case& c : {Case{"the content's text", std::nullopt, "Shop intent aal limit reached"},
+    for (const Case& c : {Case{"the content's text", std::nullopt, "Your account has reached its limit of lines."},
                           Case{"a page without the text", std::string(), "No more lines can be added at this point"}}) {
         SCOPED_TRACE(c.what);
         if (c.contentText) server->addFault(upgradePageSaying(*c.contentText));

@@ -208,7 +208,7 @@ protected:
     static std::vector<std::shared_ptr<platform::Button>> removeButtons(const CartSummaryViewController& cart) {
         std::vector<std::shared_ptr<platform::Button>> found;
         for (const auto& button : viewsOfKind<platform::Button>(cart.stackView())) {
-            if (button->title(platform::ControlState::normal) == std::optional<std::string>("Remove button text")) {
+            if (button->title(platform::ControlState::normal) == std::optional<std::string>("Remove")) {
                 found.push_back(button);
             }
         }
@@ -371,7 +371,7 @@ TEST_F(SalesStepsSandboxTest, TheAddedPackageIsReviewedAndRemovedFromTheCart) {
     ASSERT_EQ(removeButtons(*cart).size(), 1u);
     EXPECT_EQ(viewsOfKind<CartSummaryView>(cart->stackView()).size(), 1u);
     EXPECT_TRUE(UIDriver::findText(window, "Checkout"));
-    EXPECT_TRUE(UIDriver::findText(window, "Continue shop button text"));
+    EXPECT_TRUE(UIDriver::findText(window, "Continue shopping"));
     EXPECT_EQ(events("page", "MyVeltroApp : eStore : Checkout : Upgrade - Review Your Cart"), 1u)
         << "the added-to-cart page view, once";
     std::size_t added = 0;
@@ -382,14 +382,14 @@ TEST_F(SalesStepsSandboxTest, TheAddedPackageIsReviewedAndRemovedFromTheCart) {
     refusal.status = 500;
     server->addFault(refusal);
     tap(removeButtons(*cart).front());
-    tapAlert("Remove yes button text");
+    tapAlert("Yes, remove");
     EXPECT_EQ(deleted(), 1u);
     tapAlert("OK");
     EXPECT_EQ(topScreen(), cart) << "the cart stays";
     EXPECT_EQ(removeButtons(*cart).size(), 1u) << "the row stays";
 
     tap(removeButtons(*cart).front());
-    tapAlert("Remove yes button text");
+    tapAlert("Yes, remove");
     EXPECT_EQ(deleted(), 2u);
     EXPECT_FALSE(shownAlert());
     EXPECT_TRUE(removeButtons(*cart).empty());
@@ -405,7 +405,7 @@ TEST_F(SalesStepsSandboxTest, EditingThePackageOpensTheDeviceWallForItsLine) {
     ASSERT_EQ(rows.size(), 1u);
     cart->presenter()->editButtonClicked(*rows.front());
     loop->runUntilIdle();
-    tapAlert("Edit yes button text");
+    tapAlert("Yes, edit");
     EXPECT_EQ(deleted(), 1u);
     EXPECT_TRUE(top<PhoneWallViewController>()) << joinedLog();
     EXPECT_EQ(ShoppingEntity::shared()->flow, std::optional<ShoppingEntity::Flow>(ShoppingEntity::Flow::upgrade));
@@ -425,7 +425,7 @@ TEST_F(SalesStepsSandboxTest, ContinueShoppingGoesBackToTheShopTab) {
     loop->runUntilIdle();
     tabs->setSelectedIndex(2);
     loop->runUntilIdle();
-    auto links = UIDriver::findText(window, "Continue shop button text");
+    auto links = UIDriver::findText(window, "Continue shopping");
     ASSERT_TRUE(links);
     cart->presenter()->continueShoppingClicked();
     cart->presenter()->continueShoppingClicked();

@@ -64,11 +64,15 @@ TEST(UpgradePage, TheServedPageSplitsIntoItsFourSections) {
 
     // Keys that differ from the field names.
     const auto& cart = page->cartContentEntity->components.componentProperties;
-    EXPECT_EQ(cart.upgradeOnWebMessage, "Upgrade on web message");        // "unSprtDvcDescTxt"
-    EXPECT_EQ(cart.shopIntentAALNotAllowed, "Shop intent aal not allowed");  // "shopIntentAalLimit"
+    EXPECT_EQ(cart.upgradeOnWebMessage,  // "unSprtDvcDescTxt"
+              "Upgrades for this device are available on our website.");
+    EXPECT_EQ(cart.shopIntentAALNotAllowed,  // "shopIntentAalLimit"
+              "Your account can't add a line right now. Call us to learn more.");
     const auto& summary = page->upgradeSummaryEntity->components.componentProperties;
     EXPECT_EQ(summary.loanTcsText, "By placing your order, you agree to the device agreement for ${deviceName}.");
-    EXPECT_EQ(summary.veltroCompleteLegalText, "Veltro complete legal text");  // "legalVltCmplTxt"
+    EXPECT_EQ(summary.veltroCompleteLegalText,  // "legalVltCmplTxt"
+              "Veltro Complete combines device protection and tech support for a monthly charge. Deductibles apply to "
+              "each claim. Coverage starts when your device is activated, and you can cancel at any time.");
     EXPECT_EQ(device.dueLabeltext, "Due today");                               // "duetodaylabeltext"
 
     const auto& current = page->currentDeviceEntity->components.componentProperties;

@@ -170,8 +170,10 @@ TEST_F(PlanSelection, TheWallShowsEveryOfferAndContinueTakesThePickedOneOnce) {
     // The shared plan already on the account comes first, under its own title.
     EXPECT_EQ(offers(all<PlanView>(wall->view())),
               (std::vector<Offer>{{"SHARE20", "CPXBASIC"}, {"UNLPLUS", "CPXPLUS"}, {"UNLPLUS", "CPXBASIC"}, {"UNLSTART", ""}}));
-    for (const auto& text : {"Plans header", "Plans existing message", "Plans current shared title", "Plans additional title",
-                             "Unlimited Plus with Device Protection Basic", "Unlimited Start"}) {
+    for (const auto& text : {"Choose your plan",
+                             "Your account already has a shared plan. Add this line to it or choose another plan.",
+                             "Your current plan", "More plans", "Unlimited Plus with Device Protection Basic",
+                             "Unlimited Start"}) {
         EXPECT_TRUE(UIDriver::findText(window, text)) << text;
     }
     auto presenter = wall->presenter();

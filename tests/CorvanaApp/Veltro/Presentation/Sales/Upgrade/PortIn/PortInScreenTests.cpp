@@ -31,7 +31,9 @@ namespace port_in_screen_tests {
 using nlohmann::json;
 using platform::UIDriver;
 
-constexpr const char* kPopupMessage = "Transfer number popup message";
+constexpr const char* kPopupMessage =
+    "This order needs at least one number brought from another carrier. Choose Bring your number on a line to "
+    "continue.";
 
 template <typename T>
 void collect(const std::shared_ptr<platform::View>& view, std::vector<std::shared_ptr<T>>& found) {
@@ -223,11 +225,12 @@ TEST_F(PortInScreenTest, EachLineStartsAsItsOptionAndTheSavedSetUpSay) {
     EXPECT_EQ(shown[0]->uniqueID(), cartLine(0));
     EXPECT_FALSE(shown[0]->segment()->isHidden());
     EXPECT_FALSE(shown[0]->transferOnlyLabel()->isHidden());
-    EXPECT_EQ(shown[0]->transferOnlyLabel()->text(), "Port in discount warning");
+    EXPECT_EQ(shown[0]->transferOnlyLabel()->text(), "Bring your number to keep the port-in discount on this line.");
     EXPECT_EQ(shown[0]->portInType(), PortInView::PortInType::newNumber);
     EXPECT_EQ(shown[1]->portInType(), PortInView::PortInType::transfer);
     EXPECT_TRUE(shown[1]->segment()->isHidden());
-    EXPECT_EQ(shown[1]->transferOnlyLabel()->text(), "Transfer number warning");
+    EXPECT_EQ(shown[1]->transferOnlyLabel()->text(),
+              "The plan of this line needs a number brought from another carrier.");
     for (const auto& card : shown) {
         EXPECT_FALSE(card->deviceNameLabel()->text().empty());
         EXPECT_NE(card->deviceInfoLabel()->text().find("GB"), std::string::npos) << card->deviceInfoLabel()->text();

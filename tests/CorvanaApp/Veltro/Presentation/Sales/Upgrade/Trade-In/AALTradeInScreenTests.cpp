@@ -85,11 +85,15 @@ TEST_F(TradeInForm, AnEligibleDeviceGoesIntoTheSessionAndThePlanWallIsAskedForOn
     auto owner = presenter(screen);
     ASSERT_TRUE(owner);
     EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Trade in your device"));
-    for (const char* text : {"Trade in page header", "Trade in message", "Trade in header", "Trade in content"}) {
+    for (const char* text :
+         {"Trade in your phone",
+          "Tell us about the phone you are bringing to see if it qualifies for a trade-in offer.", "How trade-in works",
+          "Once your order ships, we send you a kit to return your old device. Your credit starts after we receive and "
+          "inspect it."}) {
         EXPECT_TRUE(UIDriver::scrollToText(window, text)) << text;
     }
-    EXPECT_EQ(owner->carrier()->placeholder(), "Trade in provider label");
-    EXPECT_EQ(owner->make()->placeholder(), "Device make label");
+    EXPECT_EQ(owner->carrier()->placeholder(), "Current carrier");
+    EXPECT_EQ(owner->make()->placeholder(), "Make");
     EXPECT_EQ(owner->ESN()->returnKeyType(), platform::ReturnKeyType::done);
     EXPECT_FALSE(owner->continueButton()->isEnabled());
 
@@ -149,7 +153,7 @@ TEST_F(TradeInForm, ALockedDeviceIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(eligibilityAsked(), 1u);
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "Trade in notaccepted label");
+    EXPECT_EQ(alert->message(), "This phone doesn't qualify for a trade-in offer.");
     EXPECT_EQ(planWallOpened, 0);
     EXPECT_FALSE(ShoppingEntity::shared()->aalTradeInInfo);
     ASSERT_TRUE(ShoppingEntity::shared()->contractPricing);
@@ -171,7 +175,7 @@ TEST_F(TradeInForm, WithoutAPromotionNoQuestionGoesOut) {
     tapContinue(owner);
     EXPECT_EQ(eligibilityAsked(), 0u);
     ASSERT_TRUE(shownAlert());
-    EXPECT_EQ(shownAlert()->message(), "Trade in notaccepted label");
+    EXPECT_EQ(shownAlert()->message(), "This phone doesn't qualify for a trade-in offer.");
     EXPECT_EQ(planWallOpened, 0);
     EXPECT_FALSE(ShoppingEntity::shared()->aalTradeInInfo);
 }
@@ -287,8 +291,10 @@ TEST_F(TradeInForm, TheInfoButtonExplainsTheSerialNumber) {
     presenter(screen)->infoButtonTapped();
     loop->runUntilIdle();
     ASSERT_TRUE(shownAlert());
-    EXPECT_NE(shownAlert()->attributedMessage() ? shownAlert()->attributedMessage()->string().find("Trade in info button message")
-                                                : std::string::npos,
+    EXPECT_NE(shownAlert()->attributedMessage()
+                  ? shownAlert()->attributedMessage()->string().find(
+                        "Find the IMEI in your phone's settings, under About, or dial *#06#.")
+                  : std::string::npos,
               std::string::npos);
 }
 

@@ -60,7 +60,9 @@ TEST_F(DeviceConditionPage, ShowsTheLinesDeviceAndContinueMovesTheFlowOn) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->navigationTitle(), std::optional<std::string>("Trade-in"));
     for (const char* text : {"Testphone 12", "Black, 128GB", "555-555-0100"}) EXPECT_EQ(shown(screen, text), 1u) << text;
-    for (const char* text : {"Your current device", "Trade in header", "Trade in content"}) {
+    for (const char* text : {"Your current device", "How trade-in works",
+                             "Once your order ships, we send you a kit to return your old device. Your credit starts "
+                             "after we receive and inspect it."}) {
         EXPECT_TRUE(UIDriver::scrollToText(window, text)) << text;
     }
     const auto before = ShoppingEntity::shared()->contractPricing->contractInfo.contractID;

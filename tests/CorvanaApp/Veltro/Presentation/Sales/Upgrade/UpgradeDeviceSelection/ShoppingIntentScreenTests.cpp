@@ -42,6 +42,10 @@ using veltro::ShoppingIntentViewController;
 
 constexpr const char* kCartPage = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
 constexpr const char* kShopPage = "/content/app/veltro/en_us/multiDeviceShop/_jcr_content.shop.json";
+// The cart content's alert for a line with more than one agreement open ("unableToUpgDescTxt").
+constexpr const char* kUnableToUpgrade =
+    "This line has more than one open device agreement, so it can't upgrade in the app. Call us or visit a store to "
+    "upgrade.";
 constexpr const char* kUpgradeEligibility = "/api/digital/lookup/accounts/{accountId}/upgrade-eligibility-info";
 constexpr const char* kAddLineEligibility = "/api/digital/lookup/accounts/{accountId}/addline-eligibility-info";
 constexpr const char* kLine4Device =
@@ -180,7 +184,7 @@ TEST_F(ShoppingIntentScreenTest, NoLineOfTheTypeAndNoAddingALineShowsTheRefusalA
     ASSERT_TRUE(screen);
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "Shop intent aal not allowed");
+    EXPECT_EQ(alert->message(), "Your account can't add a line right now. Call us to learn more.");
     EXPECT_TRUE(rows(*screen).empty());
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
     loop->runUntilIdle();
@@ -216,7 +220,7 @@ TEST_F(ShoppingIntentScreenTest, AFailedAddALineOrDeviceContentLoadStillShowsThe
     tapRow(*screen, "Add new phone");
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "Shop intent aal not allowed");
+    EXPECT_EQ(alert->message(), "Your account can't add a line right now. Call us to learn more.");
     ASSERT_TRUE(UIDriver::tapAlertAction(alert, alertTitles(alert).front()));
     loop->runUntilIdle();
     EXPECT_EQ(topMost(), screen);
@@ -241,7 +245,7 @@ TEST_F(ShoppingIntentScreenTest, ALineWithALeaseAndALoanOpenIsExplainedNotStarte
     tapRow(*screen, "Morgan's phone");
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "Unable to upgrade description");
+    EXPECT_EQ(alert->message(), kUnableToUpgrade);
     EXPECT_FALSE(ShoppingEntity::shared()->flow);
 }
 
@@ -324,11 +328,12 @@ TEST_F(ShoppingIntentScreenTest, ATapOnALineFollowsItsFailureCodeThenItsDeviceTy
     const Case cases[] = {
         {"in the cart", "SUBSCRIBER_IN_CART", "Smart Phones", true, Outcome::reviewCart, ""},
         {"lease and loan open", "SUBSCRIBER_HAS_BOTH_LEASE_LOAN_OPEN", "Smart Phones", true, Outcome::message,
-         "Unable to upgrade description"},
+         kUnableToUpgrade},
         {"several leases, no cart texts", "SUBSCRIBER_HAS_MULTIPLE_OPEN_LEASES", "Smart Phones", false,
          Outcome::message, "Subscriber is not eligible for Upgrade"},
         {"back-end failure", "EAI_ERROR", "Smart Phones", true, Outcome::nothing, ""},
-        {"another kind of device", "", "others", true, Outcome::message, "Upgrade on web message"},
+        {"another kind of device", "", "others", true, Outcome::message,
+         "Upgrades for this device are available on our website."},
         {"another kind, no cart texts", "", "others", false, Outcome::message, "Upgrade on www.veltro.example"},
         {"another kind with a failure code", "PENDING_UPGRADE_TRANSACTION", "others", true, Outcome::nothing, ""},
         {"a phone without a failure code", "", "Smart Phones", false, Outcome::deviceWall, ""},

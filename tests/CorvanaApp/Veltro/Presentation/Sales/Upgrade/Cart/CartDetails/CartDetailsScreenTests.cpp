@@ -53,6 +53,13 @@ constexpr int kMonthly = 0;
 constexpr int kToday = 1;
 constexpr int kFirstMonth = 2;
 
+// The checkout content's closing disclaimer and financing disclaimer.
+constexpr const char* kUpgradeDisclaimer =
+    "Amounts are estimates. Your bill shows the final taxes, fees and prorated charges.";
+constexpr const char* kFinancingDisclaimer =
+    "Financing offers are subject to credit approval. A down payment may be required, and your offer may differ from "
+    "the one shown.";
+
 // The shown texts under a view, in the page's order.
 Lines shownTexts(const std::shared_ptr<platform::View>& root) {
     Lines texts;
@@ -170,32 +177,31 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Cart.Details.Title"));
     const auto segments = page->segmentControl();
     EXPECT_FALSE(segments->isHidden());
-    EXPECT_EQ(segments->titleForSegment(0), "Due monthly label text");
-    EXPECT_EQ(segments->titleForSegment(1), "Due today label text");
-    EXPECT_EQ(segments->titleForSegment(2), "First month label text");
+    EXPECT_EQ(segments->titleForSegment(0), "Monthly");
+    EXPECT_EQ(segments->titleForSegment(1), "Due today");
+    EXPECT_EQ(segments->titleForSegment(2), "First month");
     // The cart must carry a financing offer: its disclaimer above the totals,
     // taxed at the rate of owner1's ZIP code (10001, 8.875 %).
     EXPECT_EQ(shownTexts(page->topStackView()),
-              (Lines{"Subprime pricing disclaimer", "Due monthly label text", "$40.83", "Due today label text", "$653.24",
-                     "First month label text:$40.83"}));
+              (Lines{kFinancingDisclaimer, "Monthly", "$40.83", "Due today", "$653.24", "First month:$40.83"}));
 
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
-                                {"Upgrade package label title 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50"},
-                                {"Upgrade package label title 555-555-0101", "Testphone 12\nPay the full price", "$0.00"},
+                                {"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50"},
+                                {"Upgrade for 555-555-0101", "Testphone 12\nPay the full price", "$0.00"},
                             }));
-    EXPECT_EQ(loose(*page).back(), "Upgrade disclaimer text");
+    EXPECT_EQ(loose(*page).back(), kUpgradeDisclaimer);
 
     select(page, kToday);
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
-                                {"Upgrade package label title 555-555-0100", "Testphone 13\n256 GB Midnight", "$899.99"},
-                                {"Upgrade package label title 555-555-0101", "Testphone 12\n256 GB Black", "$599.99"},
-                                {"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$56.58"},
+                                {"Upgrade for 555-555-0100", "Testphone 13\n256 GB Midnight", "$899.99"},
+                                {"Upgrade for 555-555-0101", "Testphone 12\n256 GB Black", "$599.99"},
+                                {"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$56.58"},
                             }));
-    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+    EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
     select(page, kFirstMonth);
     EXPECT_EQ(cards(*page).size(), 2u) << "no purchase-option taxes in this cart";
-    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+    EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
 
     // The cart moves to Seattle's ZIP code (10.25 %): due today follows.
@@ -207,12 +213,12 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     rizirara::CartInteractor().getCartDetails([](auto) {}, [](auto) {}, nullptr);
     loop->runUntilIdle();
     select(page, kToday);
-    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$65.34"}));
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$65.34"}));
 
     // OK, clicked twice, closes the page once.
     auto button = bottomButton(*page);
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->title(platform::ControlState::normal), "Ok button text");
+    EXPECT_EQ(button->title(platform::ControlState::normal), "Done");
     ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
     UIDriver::tapButton(button);
     loop->runUntilIdle();
@@ -246,7 +252,7 @@ TEST_F(CartDetailsScreenTest, TheReviewCartsTotalsOpenThisPageOfTheCart) {
     EXPECT_EQ(shownTexts(pageBoxes[0]), boxTexts);
     EXPECT_EQ(cards(*page).size(), 2u);
     select(page, kToday);
-    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes fee title", "Shipping fee text", "Free", "Taxes feeslabel text", "$56.58"}));
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$56.58"}));
 
     auto button = bottomButton(*page);
     ASSERT_TRUE(button);
@@ -321,10 +327,10 @@ TEST_F(CartDetailsScreenTest, TheConfirmedOrderShowsWhatWasPaidToday) {
     ASSERT_TRUE(page);
     ASSERT_FALSE(shownAlert()) << joinedLog();
     EXPECT_EQ(page->navigationItem().title(), getLocalizedString("Order.Details.Title"));
-    EXPECT_EQ(page->segmentControl()->titleForSegment(1), "Paid today label text");
+    EXPECT_EQ(page->segmentControl()->titleForSegment(1), "Paid today");
     const auto top = shownTexts(page->topStackView());
     ASSERT_EQ(top.size(), 5u);
-    EXPECT_EQ(top[2], "Paid today label text");
+    EXPECT_EQ(top[2], "Paid today");
     EXPECT_EQ(top[3], "$12.34");
     EXPECT_EQ(sent("GET", "/status"), statusAsked);
 }
@@ -340,9 +346,9 @@ TEST_F(CartDetailsScreenTest, TheFirstBillShowsTheFeeStillDue) {
         std::optional<Lines> line;
     };
     const std::vector<Case> cases{
-        {"UPGRADE_FEE", 35, 0, Lines{"Upgrade fee text", "$35.00"}},
-        {"UPGRADE_FEE", 35, 10, Lines{"Upgrade fee text", "$25.00"}},
-        {"ACTIVATION_FEE", 30, 12.5, Lines{"Activation fee label", "$17.50"}},
+        {"UPGRADE_FEE", 35, 0, Lines{"Upgrade fee", "$35.00"}},
+        {"UPGRADE_FEE", 35, 10, Lines{"Upgrade fee", "$25.00"}},
+        {"ACTIVATION_FEE", 30, 12.5, Lines{"Activation fee", "$17.50"}},
         {"UPGRADE_FEE", 35, 35, std::nullopt},
         {"UPGRADE_FEE", 0, 0, std::nullopt},
     };
@@ -357,7 +363,7 @@ TEST_F(CartDetailsScreenTest, TheFirstBillShowsTheFeeStillDue) {
         select(page, kFirstMonth);
         const auto shown = cards(*page);
         ASSERT_EQ(shown.size(), 1u);
-        const Lines device{"Upgrade package label title 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$33.34"};
+        const Lines device{"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$33.34"};
         Lines expected = device;
         if (test.line) expected.insert(expected.end(), test.line->begin(), test.line->end());
         EXPECT_EQ(shown.front(), expected);
@@ -411,7 +417,7 @@ TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
     useCart(customCart(document));
     auto page = open(DetailType::cart);
     ASSERT_TRUE(page);
-    const std::string header = "Upgrade package label title 555-555-0100";
+    const std::string header = "Upgrade for 555-555-0100";
     const std::string device = "Testphone 13\nPay monthly for 24 months";
     const std::string removed = getLocalizedString("Upgrade.Flow.Removed.Message") + "Loyalty";
 
@@ -421,9 +427,9 @@ TEST_F(CartDetailsScreenTest, PromotionsAndClosingLinesFollowTheirSection) {
     select(page, kFirstMonth);
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
                                 {header, device, "$33.34", removed, "-$4.00", "Trade-in credit", "-$10.00", "One-off", "-$5.00"},
-                                {"Taxes fee title", "Ppoib taxes label", "$3.21"},
+                                {"Taxes and fees", "Device agreement taxes", "$3.21"},
                             }));
-    EXPECT_EQ(loose(*page), Lines{"Upgrade disclaimer text"});
+    EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
     select(page, kToday);
     const auto today = cards(*page);

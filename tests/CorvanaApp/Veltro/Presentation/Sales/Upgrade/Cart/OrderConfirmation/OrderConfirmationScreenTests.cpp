@@ -135,7 +135,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     EXPECT_TRUE(shows(texts, "Chicago,IL 60657"));
     const auto appointment = toLocalDate(*placed->delivery->storeAppointment);
     ASSERT_TRUE(appointment);
-    EXPECT_TRUE(shows(texts, "Bopuis appointment details label " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
+    EXPECT_TRUE(shows(texts, "Your pickup appointment " + getWeekMonthDayFormat(*appointment) + ", 10:00 AM"))
         << ::testing::PrintToString(texts);
     EXPECT_FALSE(shows(texts, "Standard shipping"));
     ASSERT_EQ(purchases(), 1u);
@@ -177,7 +177,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     tap(row->addToCalenderButton());
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), std::optional<std::string>("Calender access deny title"));
+    EXPECT_EQ(alert->title(), std::optional<std::string>("Calendar access is off"));
     EXPECT_EQ(alertTitles(alert), std::vector<std::string>{"OK"});
     UIDriver::tapAlertAction(alert, "OK");
     loop->runUntilIdle();

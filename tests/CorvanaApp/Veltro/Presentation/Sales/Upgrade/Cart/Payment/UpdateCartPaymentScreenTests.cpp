@@ -43,7 +43,7 @@ TEST_F(StoredCardScreen, TheStoredAmexIsPostedOnceWithoutAnAddress) {
     EXPECT_FALSE(owner->cardNumberField->isUserInteractionEnabled());
     EXPECT_EQ(owner->expirationDateField->text(), "03/28");
     EXPECT_FALSE(owner->address1Field) << "no address section for this card";
-    EXPECT_EQ(owner->saveButton->title(platform::ControlState::normal), std::optional<std::string>("Save button text"));
+    EXPECT_EQ(owner->saveButton->title(platform::ControlState::normal), std::optional<std::string>("Save"));
 
     type(owner->cvvField, "482");
     EXPECT_FALSE(saveEnabled(owner)) << "an Amex takes four digits";

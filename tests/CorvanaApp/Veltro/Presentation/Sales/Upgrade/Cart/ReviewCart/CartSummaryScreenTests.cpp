@@ -55,7 +55,7 @@ TEST_F(CartSummaryScreenTest, EachPackageHasItsRowUnderTheTotals) {
               Utils::doubleToCurrency(details->cartPrice.subsequentMonthsInvoiceTotalCharge).value_or("?"));
     EXPECT_TRUE(UIDriver::findText(window, "Review your cart"));
     EXPECT_TRUE(UIDriver::findText(window, "Testphone 13"));
-    EXPECT_TRUE(UIDriver::findText(window, "Continue shop button text"));
+    EXPECT_TRUE(UIDriver::findText(window, "Continue shopping"));
     EXPECT_TRUE(cart->navigationItem().hidesBackButton());
     auto checkout = viewsOfKind<platform::Button>(cart->bottomStackView());
     ASSERT_FALSE(checkout.empty());
@@ -109,9 +109,10 @@ TEST_F(CartSummaryScreenTest, AnEditThatCannotShopAgainShowsTheCartWithoutThePac
     loop->runUntilIdle();
     auto dialog = shownAlert();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->message(), std::optional<std::string>("Edit warning desc"));
-    EXPECT_EQ(alertTitles(dialog), (std::vector<std::string>{"Edit no button text", "Edit yes button text"}));
-    tapAlert("Edit yes button text");
+    EXPECT_EQ(dialog->message(),
+              std::optional<std::string>("Editing this package takes it out of your cart so you can choose again."));
+    EXPECT_EQ(alertTitles(dialog), (std::vector<std::string>{"Not now", "Yes, edit"}));
+    tapAlert("Yes, edit");
     EXPECT_EQ(sent("DELETE", kPackage), 1u);
     tapAlert("OK");
     EXPECT_EQ(topScreen(), cart) << "the cart stays";
@@ -130,7 +131,7 @@ TEST_F(CartSummaryScreenTest, ARemovalConfirmedTwiceIsSentOnce) {
         ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();
         auto dialog = shownAlert();
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(UIDriver::tapAlertAction(dialog, "Remove yes button text").ok());
+        ASSERT_TRUE(UIDriver::tapAlertAction(dialog, "Yes, remove").ok());
     }
     loop->runUntilIdle();
     EXPECT_EQ(sent("DELETE", kPackage), 1u);
@@ -194,7 +195,7 @@ TEST_F(CartSummaryScreenTest, TheTotalsAreFilledWithoutTheCheckoutPageContent) {
     manager.build(false);
     auto box = manager.cartSummaryView();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->topLeftTitleLabel()->text(), "Due monthly label text");
+    EXPECT_EQ(box->topLeftTitleLabel()->text(), "Monthly");
     EXPECT_EQ(box->topLeftValueLabel()->text(),
               Utils::doubleToCurrency(details->cartPrice.subsequentMonthsInvoiceTotalCharge).value_or("?"));
     EXPECT_EQ(box->topRightValueLabel()->text(),

@@ -22,7 +22,7 @@ namespace veltro::testing {
 // texts and the Sandbox's cart page content.
 class CartSummaryTest : public SideScreenTest {
 protected:
-    static constexpr const char* kRemove = "Remove button text";
+    static constexpr const char* kRemove = "Remove";
     static constexpr const char* kPackage = "/packages/";
 
     void SetUp() override {

@@ -158,7 +158,7 @@ TEST_F(SalesShippingScreenTest, TheSavedSpeedIsCheckedAndAnUnchangedChoiceIsSave
     const auto texts = shownTexts(page->mainStackView());
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(Lines(texts.begin(), texts.begin() + 6),
-              (Lines{"Shipping options header", "Standard shipping ", "$0.00", "Express shipping ", "$19.99",
+              (Lines{"Delivery options", "Standard shipping ", "$0.00", "Express shipping ", "$19.99",
                      "Pick up in a store"}));
     auto presenter = page->presenter();
     EXPECT_EQ(presenter->selectedOptionId(), rizirara::DeviceDeliveryType::STH);
@@ -391,6 +391,7 @@ TEST_F(SalesShippingScreenTest, ASavedPickupAtAStoreWithoutStockIsNotOfferedAgai
     EXPECT_FALSE(presenter->apppointmentDateCell());
     const auto message = StringConversions::aemFormat(
         presenter->aemEntity()->components.componentProperties.bopuisNoPickupStoreText, {"50"});
+    EXPECT_EQ(message, "No store within 50 miles has your device in stock.") << "the search distance is told";
     const auto texts = shownTexts(page->mainStackView());
     EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
     ASSERT_TRUE(presenter->continueButton());

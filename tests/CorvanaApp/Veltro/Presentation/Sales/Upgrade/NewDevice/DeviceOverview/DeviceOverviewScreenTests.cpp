@@ -56,10 +56,10 @@ TEST_F(DeviceOverviewScreenTest, ASectionShowsItsHeaderAndText) {
         std::vector<std::string> notShown;
     };
     const std::vector<Case> cases = {
-        {Section::specs, {"Key features header", "• Display : 6.1 in\n• Battery : 3,200 mAh"},
+        {Section::specs, {"Specifications", "• Display : 6.1 in\n• Battery : 3,200 mAh"},
          {"The Testphone 13 with 128 GB.", "Device, USB-C cable"}},
-        {Section::overview, {"Device overview header", "The Testphone 13 with 128 GB."}, {"• Display", "Device, USB-C cable"}},
-        {Section::whatsInTheBox, {"Feature list header", "Device, USB-C cable"}, {"• Display", "The Testphone 13"}},
+        {Section::overview, {"Overview", "The Testphone 13 with 128 GB."}, {"• Display", "Device, USB-C cable"}},
+        {Section::whatsInTheBox, {"What's in the box", "Device, USB-C cable"}, {"• Display", "The Testphone 13"}},
         {std::nullopt, {"The Testphone 13 with 128 GB.", "Device, USB-C cable", "• Display : 6.1 in"}, {}},
     };
     for (const auto& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(DeviceOverviewScreenTest, TheSpecificationsAreBullets) {
 TEST_F(DeviceOverviewScreenTest, TheCloseButtonLeavesTheScreen) {
     auto screen = open(kItem, Section::overview);
     ASSERT_TRUE(screen);
-    auto close = UIDriver::findText<platform::Button>(window, "Close detailbutton text");
+    auto close = UIDriver::findText<platform::Button>(window, "Close");
     ASSERT_TRUE(close) << close.result;
     ASSERT_TRUE(UIDriver::tap(close.view));
     loop->runUntilIdle();

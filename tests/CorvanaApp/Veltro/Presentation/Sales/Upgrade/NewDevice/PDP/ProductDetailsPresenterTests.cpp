@@ -267,9 +267,9 @@ TEST_F(ProductPage, EachOverviewRowOpensItsSectionOfTheShownItemAndTheReviewsRow
         std::optional<Section> section;  // none: the reviews page
     };
     const Case cases[] = {
-        {"Device overview header", Section::overview},
-        {"Key features header", Section::specs},
-        {"Feature list header", Section::whatsInTheBox},
+        {"Overview", Section::overview},
+        {"Specifications", Section::specs},
+        {"What's in the box", Section::whatsInTheBox},
         {"Reviews", std::nullopt},
     };
     open();

@@ -196,7 +196,7 @@ TEST_F(PricingOptionsScreen, TheUpgradeShowsACardPerPricingWithItsTextsAndAmount
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(cardIDs(), (Strings{kFull, kMonths24, kMonths36})) << "the 36-month pricing needs a trade-in: one such card";
     EXPECT_EQ(selectedCards(), Strings{kFull});
-    EXPECT_TRUE(UIDriver::findText(window, "Device agreement header"));
+    EXPECT_TRUE(UIDriver::findText(window, "Choose how to pay"));
     EXPECT_FALSE(segments()) << "no port-in switch in an upgrade";
 
     struct Case {
@@ -247,12 +247,12 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     EXPECT_EQ(details->currentTitle(), "Hide offer details");
     EXPECT_EQ(selectedCards(), Strings{kFull}) << "the button chooses nothing";
 
-    auto deal = UIDriver::findText(window, "$50 off when you upgrade Payment options offer details link");
+    auto deal = UIDriver::findText(window, "$50 off when you upgrade Deal details");
     ASSERT_TRUE(deal) << "the first deal's row";
     tap(deal.view);
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title(), "Payment options offer details link");
+    EXPECT_EQ(alert->title(), "Deal details");
     ASSERT_TRUE(alert->message());
     EXPECT_EQ(*alert->message(),
               "$50 off when you upgrade\n\nTake $50 off the full price of a Testphone 13 when you upgrade a "

@@ -168,9 +168,9 @@ TEST_F(CartSummaryViewSandboxTest, TheBoxShowsTheSandboxCartsTotals) {
     };
     const Case cases[] = {
         // 24 monthly payments of $37.50: nothing due today.
-        {"ITEM-TP13-256-MID-FIN24", "$40.83", "$0.00", "First month label text:$40.83"},
+        {"ITEM-TP13-256-MID-FIN24", "$40.83", "$0.00", "First month:$40.83"},
         // Paid in full today: $899.99 and its tax.
-        {"ITEM-TP13-256-MID-FULL", "$0.00", "$979.86", "First month label text:$0.00"},
+        {"ITEM-TP13-256-MID-FULL", "$0.00", "$979.86", "First month:$0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contract);
@@ -184,9 +184,9 @@ TEST_F(CartSummaryViewSandboxTest, TheBoxShowsTheSandboxCartsTotals) {
         box->showTotals(*details, {.dueMonthly = texts.dueMonthlyLabelText,
                                    .dueToday = texts.dueTodayLabelText,
                                    .firstMonth = texts.firstMonthLabelText});
-        EXPECT_EQ(box->topLeftTitleLabel()->text(), "Due monthly label text");
+        EXPECT_EQ(box->topLeftTitleLabel()->text(), "Monthly");
         EXPECT_EQ(box->topLeftValueLabel()->text(), c.monthly);
-        EXPECT_EQ(box->topRightTitleLabel()->text(), "Due today label text");
+        EXPECT_EQ(box->topRightTitleLabel()->text(), "Due today");
         EXPECT_EQ(box->topRightValueLabel()->text(), c.dueToday);
         EXPECT_EQ(box->subTextLabel()->text(), c.firstMonth);
         EXPECT_TRUE(box->bottomView()->isHidden());
