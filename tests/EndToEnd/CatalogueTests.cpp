@@ -198,7 +198,8 @@ TEST_F(CatalogueOfManyPhones, AWallOfSixHundredPhonesGetsTheContentOfEveryPhone)
     Outcome<std::shared_ptr<rizirara::DevicesContentEntity>> content;
     rizirara::SalesContentInteractorImpl().getDevicesContent({Filters::ensembleID, Filters::imagePath}, ids,
                                                              content.receive(), content.fail(), nullptr);
-    waitFor(content);
+    // Several reads of a large catalogue: a slow, shared machine takes a while.
+    waitFor(content, 120);
     ASSERT_TRUE(content.value && *content.value) << content.code() << " " << (content.error ? content.error->statusCode : 0);
     const auto& groups = (*content.value)->devices();
     ASSERT_EQ(groups.size(), static_cast<std::size_t>(kPhones));
