@@ -23,6 +23,15 @@ protected:
         EXPECT_TRUE(presenter && presenter->cartStatusEntity() && presenter->paymentOptions());
         return presenter;
     }
+    // The loaded page built again to pay with the stored card of `wallet`.
+    std::shared_ptr<OrderSummaryPresenter> openPayingWith(const std::string& wallet) {
+        auto presenter = openLoaded();
+        if (!presenter) return nullptr;
+        presenter->setSelectedWalletId(wallet);
+        presenter->presentScene();
+        loop->runUntilIdle();
+        return presenter;
+    }
     // The payment cell's security-code field and the order button, as the page hands them back.
     void handBackPaymentViews(OrderSummaryPresenter& presenter) {
         field = ValidatingField::make();
@@ -78,11 +87,8 @@ TEST_F(OrderSummarySubmit, AnOrderTappedTwiceIsSavedAndConfirmedOnce) {
 // payment card's own field enables the page's own order button, and two taps
 // against a slow payment make one payment, one confirmation.
 TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsOrderOnce) {
-    auto presenter = openLoaded();
+    auto presenter = openPayingWith("W-VISA-1111");
     ASSERT_TRUE(presenter);
-    presenter->setSelectedWalletId(std::string("W-VISA-1111"));
-    presenter->presentScene();
-    loop->runUntilIdle();
     auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
     auto order = presenter->continueButton();
     ASSERT_TRUE(field && order) << "the page hands back its security-code field and order button";
@@ -114,11 +120,8 @@ TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsO
 // delivery): the code typed for the card stays in its field and the order
 // button stays on; once another card pays, its own code is asked for.
 TEST_F(OrderSummarySubmit, ACodeTypedForTheCardStaysWhenThePageIsBuiltAgain) {
-    auto presenter = openLoaded();
+    auto presenter = openPayingWith("W-VISA-1111");
     ASSERT_TRUE(presenter);
-    presenter->setSelectedWalletId(std::string("W-VISA-1111"));
-    presenter->presentScene();
-    loop->runUntilIdle();
     auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
     ASSERT_TRUE(field);
     ASSERT_TRUE(platform::UIDriver::typeText(field, "123").ok()) << platform::UIDriver::lastResult().reason();
