@@ -1,11 +1,14 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace platform {
 
@@ -16,8 +19,18 @@ struct WalletSettings {
     std::vector<PKPaymentNetwork> networks;
 };
 
+const PKPaymentNetwork kAllNetworks[] = {PKPaymentNetwork::amex, PKPaymentNetwork::discover,
+                                         PKPaymentNetwork::masterCard, PKPaymentNetwork::visa};
+
+WalletSettings settingsFromEnvironment() {
+    const char* value = std::getenv("VELTRO_SIMULATED_WALLET");
+    auto networks = PaymentAuthorizationViewController::walletSettingParsed(value ? value : "");
+    if (!networks) return {};
+    return {true, std::move(*networks)};
+}
+
 WalletSettings& walletSettings() {
-    static WalletSettings settings;
+    static WalletSettings settings = settingsFromEnvironment();
     return settings;
 }
 
@@ -36,8 +49,39 @@ bool PaymentAuthorizationViewController::canMakePayments(const std::vector<PKPay
 
 void PaymentAuthorizationViewController::setWalletAvailable(bool available) { walletSettings().available = available; }
 
+std::vector<PKPaymentNetwork> PaymentAuthorizationViewController::walletNetworks() { return walletSettings().networks; }
+
 void PaymentAuthorizationViewController::setWalletNetworks(std::vector<PKPaymentNetwork> networks) {
     walletSettings().networks = std::move(networks);
+}
+
+std::optional<std::vector<PKPaymentNetwork>> PaymentAuthorizationViewController::walletSettingParsed(
+    std::string_view setting) {
+    std::vector<PKPaymentNetwork> networks;
+    std::size_t start = 0;
+    while (start <= setting.size()) {
+        const auto end = std::min(setting.find(',', start), setting.size());
+        std::string name;
+        for (char c : setting.substr(start, end - start)) {
+            if (!std::isspace(static_cast<unsigned char>(c))) name += char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        start = end + 1;
+        if (name.empty()) continue;
+        if (name == "all") {
+            networks.assign(std::begin(kAllNetworks), std::end(kAllNetworks));
+            continue;
+        }
+        const auto known = std::find_if(std::begin(kAllNetworks), std::end(kAllNetworks), [&](PKPaymentNetwork network) {
+            std::string own = networkName(network);
+            std::transform(own.begin(), own.end(), own.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            return own == name;
+        });
+        // A setting that names an unknown network sets up no wallet rather than a different one.
+        if (known == std::end(kAllNetworks)) return std::nullopt;
+        if (std::find(networks.begin(), networks.end(), *known) == networks.end()) networks.push_back(*known);
+    }
+    if (networks.empty()) return std::nullopt;
+    return networks;
 }
 
 std::string PaymentAuthorizationViewController::networkName(PKPaymentNetwork network) {
@@ -94,6 +138,29 @@ void PaymentAuthorizationViewController::loadView() {
     statusLabel_->setFont(Font::systemFont(15));
     statusLabel_->setTextColor(Color::gray());
     stack->addArrangedSubview(statusLabel_);
+    // A card of each network both the wallet and the merchant take, then the close button.
+    std::weak_ptr<ViewController> weakSheet = shared_from_this();
+    auto sheetOf = [weakSheet] { return std::static_pointer_cast<PaymentAuthorizationViewController>(weakSheet.lock()); };
+    for (auto network : request_.supportedNetworks) {
+        if (!walletHolds(network)) continue;
+        auto pay = std::make_shared<Button>();
+        pay->setTitle("Pay with " + networkName(network));
+        pay->setTitleColor(Color::white());
+        pay->setBackgroundColor(Color::black());
+        pay->setFixedHeight(44);
+        pay->addAction(ControlEvent::touchUpInside, [sheetOf, network] {
+            if (auto sheet = sheetOf()) sheet->authorize(network);
+        });
+        stack->addArrangedSubview(pay);
+        payButtons_.push_back(pay);
+    }
+    closeButton_ = std::make_shared<Button>();
+    closeButton_->setTitleColor(Color::systemBlue());
+    closeButton_->setFixedHeight(44);
+    closeButton_->addAction(ControlEvent::touchUpInside, [sheetOf] {
+        if (auto sheet = sheetOf()) sheet->close();
+    });
+    stack->addArrangedSubview(closeButton_);
     setView(stack);
     showState();
 }
@@ -105,6 +172,15 @@ void PaymentAuthorizationViewController::showState() {
     case State::authorising: statusLabel_->setText("Processing"); break;
     case State::succeeded: statusLabel_->setText("Done"); break;
     case State::failed: statusLabel_->setText("Payment not completed"); break;
+    }
+    const bool open = state_ == State::shown || state_ == State::failed;
+    for (const auto& pay : payButtons_) {
+        pay->setEnabled(open);
+        pay->setHidden(state_ == State::succeeded);
+    }
+    if (closeButton_) {
+        closeButton_->setTitle(state_ == State::succeeded ? "Done" : "Cancel");
+        closeButton_->setEnabled(state_ != State::authorising);
     }
 }
 

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
+class Button;
 class Label;
 
 // One line of the wallet sheet: a label and its amount as plain decimal text ("45.5").
@@ -87,9 +89,15 @@ public:
     static bool canMakePayments();
     static bool canMakePayments(const std::vector<PKPaymentNetwork>& networks);
 
-    // Platform settings: the wallet is absent and empty by default.
+    // Platform settings: the wallet is absent and empty by default, or as
+    // VELTRO_SIMULATED_WALLET sets it up: the networks of its cards, comma
+    // separated ("visa,mastercard"; "all" for the four). `walletSettingParsed`
+    // reads that setting: none for an empty one or one naming an unknown network.
     static void setWalletAvailable(bool available);
     static void setWalletNetworks(std::vector<PKPaymentNetwork> networks);
+    static std::optional<std::vector<PKPaymentNetwork>> walletSettingParsed(std::string_view setting);
+    // The networks of the wallet's cards.
+    static std::vector<PKPaymentNetwork> walletNetworks();
     // The fixture payment of a card of `network`.
     static Payment fixturePayment(PKPaymentNetwork network,
                                   PaymentMethodType type = PaymentMethodType::credit);
@@ -106,6 +114,10 @@ public:
     // The sheet's rows: one label per summary item, then its status line.
     const std::vector<std::shared_ptr<Label>>& summaryLabels() const { return summaryLabels_; }
     std::shared_ptr<Label> statusLabel() const { return statusLabel_; }
+    // A person's buttons: "Pay with <network>" for each network both sides
+    // take (they run `authorize`), and Cancel, Done once paid (`close`).
+    const std::vector<std::shared_ptr<Button>>& payButtons() const { return payButtons_; }
+    std::shared_ptr<Button> closeButton() const { return closeButton_; }
 
     // --- Driver ---
     // Authorises with the fixture card of `network`; refused (false) when the
@@ -132,6 +144,8 @@ private:
     std::weak_ptr<PaymentAuthorizationViewControllerDelegate> delegate_;
     std::vector<std::shared_ptr<Label>> summaryLabels_;
     std::shared_ptr<Label> statusLabel_;
+    std::vector<std::shared_ptr<Button>> payButtons_;
+    std::shared_ptr<Button> closeButton_;
 };
 
 } // namespace platform

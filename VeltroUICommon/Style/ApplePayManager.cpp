@@ -1,5 +1,7 @@
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 
+#include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -11,10 +13,6 @@ struct Wallet {
     std::set<std::string> networks;
     std::string merchant;
 };
-Wallet& wallet() {
-    static Wallet w;
-    return w;
-}
 // The names under which the wallet knows the card networks.
 constexpr std::array<std::pair<platform::PKPaymentNetwork, std::string_view>, 4> kWalletNetworkNames{{
     {platform::PKPaymentNetwork::amex, "AmEx"},
@@ -22,6 +20,20 @@ constexpr std::array<std::pair<platform::PKPaymentNetwork, std::string_view>, 4>
     {platform::PKPaymentNetwork::masterCard, "MasterCard"},
     {platform::PKPaymentNetwork::visa, "Visa"},
 }};
+// The device's wallet as the platform has it set up, until a merchant's code sets its own.
+Wallet deviceWallet() {
+    Wallet w;
+    if (!platform::PaymentAuthorizationViewController::canMakePayments()) return w;
+    for (const auto& name :
+         ApplePayManager::walletNetworkNames(platform::PaymentAuthorizationViewController::walletNetworks())) {
+        w.networks.insert(name);
+    }
+    return w;
+}
+Wallet& wallet() {
+    static Wallet w = deviceWallet();
+    return w;
+}
 } // namespace
 
 std::vector<std::string> ApplePayManager::walletNetworkNames(const std::vector<platform::PKPaymentNetwork>& networks) {

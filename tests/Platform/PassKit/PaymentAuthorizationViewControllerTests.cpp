@@ -1,6 +1,11 @@
 #include "Platform/PassKit/PaymentAuthorizationViewController.hpp"
 
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/UIDriver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +151,62 @@ TEST_F(PaymentAuthorizationViewControllerTest, AnAnswerAfterTheSheetIsGoneIsIgno
     auto handler = merchant->pending;
     sheet.reset();
     handler({PaymentAuthorizationStatus::success}); // must not crash
+}
+
+// The setting a person gives the desktop's wallet: the networks of its cards.
+TEST(WalletSetting, NamesTheNetworksOfTheWalletsCards) {
+    using N = PKPaymentNetwork;
+    const struct {
+        const char* setting;
+        std::optional<std::vector<N>> networks;
+    } cases[] = {
+        {"", std::nullopt},
+        {"visa", std::vector<N>{N::visa}},
+        {" Visa , MasterCard,visa", std::vector<N>{N::visa, N::masterCard}},
+        {"all", std::vector<N>{N::amex, N::discover, N::masterCard, N::visa}},
+        {"visa,maestro", std::nullopt},  // a misspelt setting sets up no wallet rather than a smaller one
+        {",", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PaymentAuthorizationViewController::walletSettingParsed(c.setting), c.networks) << c.setting;
+    }
+}
+
+// A person pays from the sheet by its buttons: one per card both the wallet
+// and the merchant take; none works while the answer is awaited; Done closes.
+TEST_F(PaymentAuthorizationViewControllerTest, APersonPaysByTheSheetsButtonsAndClosesItByDone) {
+    auto loop = TestRunLoop::install();
+    auto window = std::make_shared<Window>();
+    auto host = std::make_shared<ViewController>();
+    window->setRootViewController(host);
+    window->makeKeyAndVisible();
+    auto sheet = shownSheet();
+    host->present(sheet, false);
+    loop->runUntilIdle();
+    ASSERT_EQ(sheet->payButtons().size(), 1u) << "only Visa is both in the wallet and asked";
+    auto pay = sheet->payButtons()[0];
+    auto close = sheet->closeButton();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(pay->title(ControlState::normal), "Pay with Visa");
+    EXPECT_EQ(close->title(ControlState::normal), "Cancel");
+
+    ASSERT_TRUE(UIDriver::tapButton(pay).ok()) << UIDriver::lastResult().reason();
+    ASSERT_EQ(merchant->payments.size(), 1u);
+    EXPECT_EQ(merchant->payments[0].token.paymentData,
+              PaymentAuthorizationViewController::fixturePayment(PKPaymentNetwork::visa).token.paymentData);
+    EXPECT_FALSE(pay->isEnabled());
+    EXPECT_FALSE(close->isEnabled());
+
+    merchant->pending({PaymentAuthorizationStatus::failure});
+    EXPECT_TRUE(pay->isEnabled()) << "a failed payment may be tried again";
+    ASSERT_TRUE(UIDriver::tapButton(pay).ok());
+    merchant->pending({PaymentAuthorizationStatus::success});
+    EXPECT_FALSE(pay->isEnabled());
+    EXPECT_EQ(close->title(ControlState::normal), "Done");
+    ASSERT_TRUE(UIDriver::tapButton(close).ok());
+    EXPECT_EQ(merchant->payments.size(), 2u);
+    EXPECT_EQ(merchant->finished, 1);
+    RunLoop::setMain(nullptr);
 }
 
 } // namespace payment_authorization_view_controller_tests
