@@ -781,6 +781,12 @@ void Journey::sweep(const std::string& step) {
         shot("unnamed");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control a screen reader cannot name: " + fault);
     }
+    for (const auto& fault : ShownControls::keyLikeTexts()) {
+        const std::string key = screen() + "|key|" + fault;
+        if (!reportedNames_.insert(key).second) continue;
+        shot("key-like");
+        report(journeyName_ + ", on " + screen() + " after " + step + ": a text that reads like a key: " + fault);
+    }
     for (const auto& fault : ShownControls::deadControls()) {
         const std::string key = screen() + "|dead|" + fault;
         if (!reportedNames_.insert(key).second) continue;

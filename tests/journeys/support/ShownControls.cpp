@@ -1,4 +1,5 @@
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/support/KeyLikeTexts.hpp"
 #include "tests/support/SpokenNames.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
@@ -257,6 +258,24 @@ std::vector<std::string> ShownControls::unnamedControls(QWidget* window) {
     }
     (void)window;
     return faults;
+}
+
+std::vector<std::string> ShownControls::keyLikeTexts() {
+    std::vector<std::string> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (auto* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisible() || partInSight(w).isEmpty()) continue;
+            for (const QString& text : textsOf(w)) {
+                for (const QString& raw : text.split('\n')) {
+                    const std::string line = normalised(raw).toStdString();
+                    const auto why = testsupport::keyLike(line);
+                    if (!why.empty()) found.push_back("\"" + line + "\" (" + why + ")");
+                }
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace journeys

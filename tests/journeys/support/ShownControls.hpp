@@ -48,6 +48,9 @@ public:
     static std::vector<std::string> deadControls();
     // What Qt's accessibility gives a screen reader as the widget's name.
     static QString spokenName(QWidget* widget);
+    // The texts in sight that read like a content key's words rather than
+    // copy ("Remove button text"), one line each.
+    static std::vector<std::string> keyLikeTexts();
 };
 
 } // namespace journeys
