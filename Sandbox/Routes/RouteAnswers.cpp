@@ -43,7 +43,10 @@ std::map<std::string, std::string> RouteAnswers::query(const SandboxRequest& req
 nlohmann::json RouteAnswers::fixtureObject(const SandboxServer& server, const std::string& relative) {
     std::ifstream file(server.fixturesDir() / relative);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return jsonObject(text).value_or(nlohmann::json::object());
+    auto document = jsonObject(text).value_or(nlohmann::json::object());
+    // The sales and reservation fixtures are written as of the account documents' day and move with them.
+    if (relative.rfind("sales/", 0) == 0 || relative.rfind("lumora/", 0) == 0) server.documents().dates().shiftAll(document);
+    return document;
 }
 
 std::shared_ptr<const std::string> RouteAnswers::fileContents(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Sandbox/FixtureDates.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
@@ -266,6 +267,26 @@ TEST_F(SandboxShippedFixtures, EveryDeviceForSaleHasItsContentPicturesPaymentTex
 // Sandbox runs as (the virtual clock's day): the bill's dates, payments and
 // contact, the users' lines, the usage period, the contracts and what the
 // upgrade answer says of them.
+// The sales fixtures are written as of the account documents' day and count
+// from the run's day with them: a lease turned in over three months ends
+// three months from today, not on the day written.
+TEST_F(SandboxShippedFixtures, TheSalesFixturesDatesCountFromTheRunsDay) {
+    const std::string today = FixtureDates::dateText(static_cast<int>(
+        std::chrono::floor<std::chrono::days>(platform::Clock::current()->now()).time_since_epoch().count()));
+    const auto termination = sandbox::RouteAnswers::fixtureObject(server(), "sales/eligibility-contract-termination.json");
+    const auto& options = termination["lines"]["SUB-100000001-01"]["contractTerminationInfo"]["contractTerminationOptions"];
+    ASSERT_TRUE(options.is_array() && !options.empty());
+    const auto& turnIn = options[0];
+    ASSERT_EQ(turnIn.value("contractTerminationOption", ""), "LEASE_TURN_IN");
+    EXPECT_TRUE(aboutMonthsAfter(turnIn.value("contractTerminationEffectiveDate", ""), today,
+                                 turnIn.value("contractTerminationDurationInMonths", 0)))
+        << turnIn.dump() << " today " << today;
+    const auto eligibility = sandbox::RouteAnswers::fixtureObject(server(), "sales/eligibility.json");
+    const std::string later = eligibility["accounts"]["100000001"]["lines"]["SUB-100000001-02"].value("eligibilityDate", "");
+    EXPECT_GT(FixtureDates::dayNumber(later).value_or(0), FixtureDates::dayNumber(today).value_or(0))
+        << "a line not yet eligible becomes eligible after today: " << later;
+}
+
 TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
     const std::string today = FixtureDates::dateText(static_cast<int>(
         std::chrono::floor<std::chrono::days>(platform::Clock::current()->now()).time_since_epoch().count()));
