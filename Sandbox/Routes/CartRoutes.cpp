@@ -11,6 +11,7 @@
 #include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/PriceList.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -128,6 +129,17 @@ std::vector<std::string> requiredSections(const json& items, const json& cart) {
     return checkoutSections(newLineCount(cart) > 0, hasFinancedDevice(items, cart));
 }
 
+// The contract's one-time discounts as the cart lists them under the device
+// (the catalogue's own entries; an offer worth nothing is no discount).
+json prePurchaseDiscounts(const json& contract) {
+    if (!contract.contains("discounts") || !contract["discounts"].is_array() || contract["discounts"].empty()) return nullptr;
+    json list = json::array();
+    for (const auto& discount : contract["discounts"]) {
+        if (discount.value("amount", 0.0) > 0) list.push_back(discount);
+    }
+    return list.empty() ? json(nullptr) : list;
+}
+
 // The cart as the gateway describes it, totals computed afresh.
 json details(const json& items, const json& cart) {
     const double rate = taxRate(items, cart.value("zip", kDefaultZip));
@@ -142,7 +154,7 @@ json details(const json& items, const json& cart) {
         for (const auto& candidate : item.value("contracts", json::array())) {
             if (candidate.value("contractId", "") == package.value("contractId", "")) contract = candidate;
         }
-        const double down = contract.value("downPayment", 0.0);
+        const double down = PriceList::today(contract);
         const double perMonth = contract.value("monthly", 0.0);
         today += down;
         monthly += perMonth;
@@ -170,9 +182,9 @@ json details(const json& items, const json& cart) {
               {"contractInfo",
                {{"contractId", package["contractId"]}, {"purchaseMethod", contract.value("term", 0) > 0 ? "EIP" : "FULL"}}},
               {"devicePrice",
-               {{"discountedPrice", item.value("fullPrice", 0.0)},
+               {{"discountedPrice", cents(item.value("fullPrice", 0.0) - PriceList::oneTimeDiscounts(contract))},
                 {"originalPrice", item.value("fullPrice", 0.0)},
-                {"prePurchaseDiscounts", nullptr},
+                {"prePurchaseDiscounts", prePurchaseDiscounts(contract)},
                 {"postPurchaseDiscounts", json::array()},
                 {"firstMonthInstallmentPrice", perMonth},
                 {"lastMonthInstallmentPrice", perMonth},

@@ -12,6 +12,7 @@
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Platform/Text/Unicode.hpp"
 #include "Sandbox/JsonFields.hpp"
+#include "Sandbox/Routes/PriceList.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -61,9 +62,9 @@ json pricing(const json& contract) {
             // One-time discounts of the contract as items.json lists them.
             {"nonMACDiscounts", contract.value("discounts", json::array())},
             {"macDiscounts", credits},
-            {"todaysTotal", amount(contract, "downPayment")},
+            {"todaysTotal", PriceList::today(contract)},
             {"baseMonthlyPayment", amount(contract, "monthly")},
-            {"baseTodaysTotal", amount(contract, "downPayment")},
+            {"baseTodaysTotal", PriceList::baseToday(contract)},
             {"finalMonthlyPayment", amount(contract, "monthly")},
             {"portInDiscount", false}};
 }
@@ -172,22 +173,6 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json({{"topDevices", list}});
 }
 
-SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
-    const auto query = RouteAnswers::query(call.request);
-    if (auto refusal = refused(server, call, query, true, true)) {
-        return *refusal;
-    }
-    const json items = saleItems(server);
-    const std::string itemId = call.parameters.at("itemId");
-    if (!items.contains(itemId)) {
-        return RouteAnswers::salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
-    }
-    const std::string groupId = text(items[itemId], "groupId");
-    const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
-    auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
-    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(groups(items, priced, sameGroup), itemId, priced)}});
-}
-
 // The device wall shows a device's first pricing: the list leads with the
 // lowest monthly payment of a financed contract, a purchase outright last.
 void lowestMonthlyFirst(json& list) {
@@ -203,6 +188,22 @@ void lowestMonthlyFirst(json& list) {
             }
         }
     }
+}
+
+SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
+    const auto query = RouteAnswers::query(call.request);
+    if (auto refusal = refused(server, call, query, true, true)) {
+        return *refusal;
+    }
+    const json items = saleItems(server);
+    const std::string itemId = call.parameters.at("itemId");
+    if (!items.contains(itemId)) {
+        return RouteAnswers::salesError(404, "ITEM_NOT_FOUND", "The device is not offered.");
+    }
+    const std::string groupId = text(items[itemId], "groupId");
+    const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
+    auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
+    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(groups(items, priced, sameGroup), itemId, priced)}});
 }
 
 SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call) {

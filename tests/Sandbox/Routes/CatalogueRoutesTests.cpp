@@ -59,6 +59,43 @@ TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem
     }
 }
 
+// A contract's one-time deal comes off what is due today, in the catalogue
+// and in the cart alike: the 128 GB paid in full is $799.99 less $50, its
+// cart charges $749.99 and the tax on that, and lists the deal under the
+// device; an offer worth nothing ("A clear case on us") takes nothing off.
+TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCart) {
+    const auto group = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0];
+    const auto& pricings = group["products"][0]["items"][0]["contractPricings"];
+    const json* full = nullptr;
+    for (const auto& pricing : pricings) {
+        if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FULL") full = &pricing;
+    }
+    ASSERT_NE(full, nullptr);
+    EXPECT_DOUBLE_EQ((*full)["baseTodaysTotal"].get<double>(), 799.99);
+    EXPECT_DOUBLE_EQ((*full)["todaysTotal"].get<double>(), 749.99);
+
+    const json newLine = {{"packages",
+                           {{{"packageType", "GROSS_ADD"},
+                             {"packageSource", "XQN"},
+                             {"subpackages",
+                              {{{"device",
+                                 {{"itemID", "ITEM-TP13-128-MID"},
+                                  {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
+                                  {"offerGroupInfo", json::object()}}},
+                                {"plan", {{"planSOCSKU", "PLAN-1"}}},
+                                {"portInIntent", false}}}}}}}};
+    answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
+    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+    const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
+    EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
+    EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 749.99);
+    ASSERT_TRUE(price["prePurchaseDiscounts"].is_array());
+    ASSERT_EQ(price["prePurchaseDiscounts"].size(), 1u);
+    EXPECT_EQ(price["prePurchaseDiscounts"][0]["title"], "$50 off when you upgrade");
+    // The cart's ZIP code, 10001, is taxed at 8.875%.
+    EXPECT_DOUBLE_EQ(cart["cartPrice"]["todaysTotalCharge"].get<double>(), 816.55);
+}
+
 // An item's traits come as items.json lists them: the Testphone 13 128 GB
 // Midnight takes part in the port-in discount, the Sky one lists none.
 TEST_F(CatalogueRoutes, AnItemListsItsOwnTraits) {

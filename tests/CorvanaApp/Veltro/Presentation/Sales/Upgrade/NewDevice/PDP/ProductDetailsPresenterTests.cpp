@@ -139,9 +139,11 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     auto head = header();
     ASSERT_TRUE(head);
     EXPECT_EQ(head->phoneTitle()->text(), "Testphone 13");
-    EXPECT_EQ(head->dueTodayPrice()->text(), "$799.99");
+    // Paid in full, less the page's "$50 off when you upgrade".
+    EXPECT_EQ(head->dueTodayPrice()->text(), "$749.99");
     EXPECT_EQ(head->dueMonthlyPrice()->text(), "$0.00");
-    EXPECT_TRUE(head->dueTodayStrikethroughText()->isHidden());
+    ASSERT_FALSE(head->dueTodayStrikethroughText()->isHidden());
+    EXPECT_EQ(head->dueTodayStrikethroughText()->text(), "$799.99");
     EXPECT_EQ(head->ratingLabel()->text(), "4.8");
     EXPECT_GT(head->starRating(), 4.0);
     EXPECT_EQ(head->reviewsLabel()->text(), "(87 Reviews)");
@@ -173,7 +175,7 @@ TEST_F(ProductPage, AColourWhoseLookUpFailsBringsBackTheShownItemAndContinueOrde
     EXPECT_TRUE(size("128 GB")->selected());
     EXPECT_TRUE(shows("Color - Midnight")) << "the colour caption names the shown colour";
     ASSERT_TRUE(header());
-    EXPECT_EQ(header()->dueTodayPrice()->text(), "$799.99");
+    EXPECT_EQ(header()->dueTodayPrice()->text(), "$749.99");
 
     ASSERT_TRUE(UIDriver::tapButton(presenter()->addToCartButton()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
@@ -196,7 +198,8 @@ TEST_F(ProductPage, AStoragePickShowsItsPricesAndADoubleClickOnContinueOrdersItO
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight256);
     ASSERT_TRUE(header());
-    EXPECT_EQ(header()->dueTodayPrice()->text(), "$899.99");
+    // $899.99 less "Double the storage for $100 less".
+    EXPECT_EQ(header()->dueTodayPrice()->text(), "$799.99");
     EXPECT_EQ(swatchNames(), std::vector<std::string>{"Midnight"});
     EXPECT_TRUE(shows("Storage - 256GB"));
     ASSERT_TRUE(size("256 GB"));

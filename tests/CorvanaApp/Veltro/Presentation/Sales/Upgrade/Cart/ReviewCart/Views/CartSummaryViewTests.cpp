@@ -169,8 +169,8 @@ TEST_F(CartSummaryViewSandboxTest, TheBoxShowsTheSandboxCartsTotals) {
     const Case cases[] = {
         // 24 monthly payments of $37.50: nothing due today.
         {"ITEM-TP13-256-MID-FIN24", "$40.83", "$0.00", "First month:$40.83"},
-        // Paid in full today: $899.99 and its tax.
-        {"ITEM-TP13-256-MID-FULL", "$0.00", "$979.86", "First month:$0.00"},
+        // Paid in full today: $899.99 less its $100 off, and the tax on that.
+        {"ITEM-TP13-256-MID-FULL", "$0.00", "$870.99", "First month:$0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contract);

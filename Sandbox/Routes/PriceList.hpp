@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+// The one price list of the sale items (sales/items.json): what the catalogue
+// shows for a contract and what the cart charges for it come from here, so the
+// wall, the product page, the pricing cards and the cart agree.
+struct PriceList {
+    // The contract's one-time discounts ("discounts"), together.
+    static double oneTimeDiscounts(const nlohmann::json& contract);
+    // What the contract asks today before and after its one-time discounts
+    // (never below nothing).
+    static double baseToday(const nlohmann::json& contract);
+    static double today(const nlohmann::json& contract);
+};
+
+} // namespace sandbox
