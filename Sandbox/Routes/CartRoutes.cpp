@@ -140,8 +140,15 @@ json prePurchaseDiscounts(const json& contract) {
     return list.empty() ? json(nullptr) : list;
 }
 
-// The cart as the gateway describes it, totals computed afresh.
-json details(const json& items, const json& cart) {
+// The shipping method the cart's order ships by costs this much (nothing for
+// a pickup in a store, or before a method is chosen: the default costs nothing).
+double shippingCharge(const SandboxServer& server, const json& cart);
+
+// The cart as the gateway describes it, totals computed afresh: today the
+// devices' down payments less their one-time deals, the shipping and the tax
+// of the cart's ZIP code on what is paid for today; each month the
+// installments and services, and the tax on them on the bill.
+json details(const SandboxServer& server, const json& items, const json& cart, bool withChosenOffer = true) {
     const double rate = taxRate(items, cart.value("zip", kDefaultZip));
     double today = 0;
     double monthly = 0;
@@ -182,7 +189,7 @@ json details(const json& items, const json& cart) {
               {"contractInfo",
                {{"contractId", package["contractId"]}, {"purchaseMethod", contract.value("term", 0) > 0 ? "EIP" : "FULL"}}},
               {"devicePrice",
-               {{"discountedPrice", cents(item.value("fullPrice", 0.0) - PriceList::oneTimeDiscounts(contract))},
+               {{"discountedPrice", PriceList::baseToday(contract)},
                 {"originalPrice", item.value("fullPrice", 0.0)},
                 {"prePurchaseDiscounts", prePurchaseDiscounts(contract)},
                 {"postPurchaseDiscounts", json::array()},
@@ -207,20 +214,32 @@ json details(const json& items, const json& cart) {
                             {"packageType", package["packageType"]},
                             {"subpackages", json::array({sub})}});
     }
-    const double totalTax = cents(rate * (today + monthly));
+    const double shipping = shippingCharge(server, cart);
+    const double totalTax = cents(rate * today);
     const std::string kind = upgrade && grossAdd ? "MIXED" : upgrade ? "UPG" : grossAdd ? "GROSS_ADD" : "NONE";
-    return {{"cartId", cart["cartId"]},
+    json answer = {{"cartId", cart["cartId"]},
             {"cartType", kind},
             {"cartPrice",
              {{"totalTax", totalTax},
               {"aslFee", 0},
-              {"todaysTotalCharge", cents(today * (1 + rate))},
+              {"todaysTotalCharge", cents(today + shipping + totalTax)},
               {"firstMonthInvoiceTotalCharge", cents(monthly * (1 + rate))},
               {"subsequentMonthsInvoiceTotalCharge", cents(monthly * (1 + rate))},
               {"totalMonthlyPriceBeforeDiscount", cents(monthly)},
-              {"shippingCharge", 0},
+              {"shippingCharge", shipping},
               {"totalTaxesAndFees", totalTax}}},
             {"packages", packages}};
+    // A financed device's cart is paid as the financing offer chosen for it.
+    const auto sections = cart.value("sections", json::object());
+    const auto financing = sections.is_object() ? sections.value("financing", json::object()) : json::object();
+    const auto chosen = financing.is_object() ? financing.value("hcOfferUserSelection", json::object()) : json::object();
+    if (withChosenOffer && hasFinancedDevice(items, cart) && chosen.is_object() && chosen.contains("hcOfferId") &&
+        chosen["hcOfferId"].is_string()) {
+        if (auto offer = PriceList::financingOffer(server, chosen["hcOfferId"].get<std::string>())) {
+            answer = PriceList::withFinancing(std::move(answer), *offer);
+        }
+    }
+    return answer;
 }
 
 json summary(const json& cart) {
@@ -239,6 +258,23 @@ bool picksUp(const json& cart) {
     const auto sections = cart.value("sections", json::object());
     const auto delivery = sections.is_object() ? sections.value("delivery", json::object()) : json::object();
     return delivery.is_object() && delivery.value("deliveryType", json()) == "PIS";
+}
+
+double shippingCharge(const SandboxServer& server, const json& cart) {
+    if (picksUp(cart)) return 0;
+    const auto sections = cart.value("sections", json::object());
+    const auto shipping = sections.is_object() ? sections.value("shipping", json::object()) : json::object();
+    const json code = shipping.is_object() ? shipping.value("code", json()) : json();
+    if (!code.is_string()) return 0;
+    const auto offered = RouteAnswers::fixtureObject(server, "sales/checkout.json")
+                             .value("shippingOptions", json::object())
+                             .value("shippingOptions", json::array());
+    for (const auto& option : offered) {
+        if (option.value("code", "") == code && option.contains("chargeAmount") && option["chargeAmount"].is_number()) {
+            return cents(option["chargeAmount"].get<double>());
+        }
+    }
+    return 0;
 }
 
 json status(const json& items, const json& cart) {
@@ -389,7 +425,7 @@ SandboxResponse readCart(SandboxServer& server, const RouteCall& call, const std
     if (found.refusal) return *found.refusal;
     const json items = table(server);
     if (what == "summary") return RouteAnswers::json(summary(found.cart));
-    auto answer = details(items, found.cart);
+    auto answer = details(server, items, found.cart);
     if (what == "packages") return RouteAnswers::json({{"packages", answer["packages"]}});
     return RouteAnswers::json(answer);
 }
@@ -547,7 +583,7 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     json order = {{"payment", confirmedPayment(cart)},
                   {"contact", confirmedContact(cart)},
                   {"orderConfirmationId", "ORD-" + cartId},
-                  {"cart", details(items, cart)},
+                  {"cart", details(server, items, cart)},
                   {"delivery", storedSection(cart, "delivery").value_or(json{{"deliveryType", "STH"}})}};
     auto orders = server.documents().get(found.accountId, "orders");
     json placed = orders && orders->is_object() ? *orders : json::object();
@@ -567,7 +603,9 @@ CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
     result.refusal = found.refusal;
     if (!found.refusal) {
         result.cartId = found.cart.value("cartId", "");
-        result.details = sandbox::details(table(server), found.cart);
+        const json items = table(server);
+        result.details = sandbox::details(server, items, found.cart);
+        result.unfinancedDetails = sandbox::details(server, items, found.cart, false);
     }
     return result;
 }

@@ -23,6 +23,8 @@ struct CheckoutCart {
     std::string accountId;
     std::string cartId;
     nlohmann::json details;
+    // The same details before the financing offer chosen for the cart (if any).
+    nlohmann::json unfinancedDetails;
     std::optional<SandboxResponse> refusal;
 
     static CheckoutCart of(SandboxServer& server, const RouteCall& call);

@@ -8,6 +8,7 @@
 #include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
+#include "Sandbox/Routes/PriceList.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -39,18 +40,6 @@ std::optional<json> offerNamed(const SandboxServer& server, const std::string& o
     return std::nullopt;
 }
 
-// The cart's details with today's charge and the monthly bills of the offer.
-json pricedWith(json details, const json& offer) {
-    auto& price = details["cartPrice"];
-    const double down = offer.value("downPayment", 0.0);
-    const int months = std::max(1, offer.value("months", 24));
-    price["todaysTotalCharge"] = cents(price.value("todaysTotalCharge", 0.0) + down);
-    for (const char* bill : {"firstMonthInvoiceTotalCharge", "subsequentMonthsInvoiceTotalCharge"}) {
-        price[bill] = cents(std::max(0.0, price.value(bill, 0.0) - down / months));
-    }
-    return details;
-}
-
 SandboxResponse noOffers() {
     return CheckoutCart::errorList(404, "NO_FINANCING_OFFERS", "The cart has no financing offers.");
 }
@@ -61,7 +50,7 @@ SandboxResponse offers(SandboxServer& server, const RouteCall& call) {
     if (cart.details.value("packages", json::array()).empty()) return noOffers();
     json list = json::array();
     for (const auto& offer : offerTable(server)) {
-        const auto priced = pricedWith(cart.details, offer)["cartPrice"];
+        const auto priced = PriceList::withFinancing(cart.unfinancedDetails, offer)["cartPrice"];
         list.push_back({{"hcOfferId", offer["hcOfferId"]},
                         {"offerTodaysTotalCharge", priced["todaysTotalCharge"]},
                         {"offerFirstMonthTotalCharge", priced["firstMonthInvoiceTotalCharge"]},
@@ -124,7 +113,7 @@ SandboxResponse pricedDetails(SandboxServer& server, const RouteCall& call) {
     auto named = query.find("hcOfferID");
     auto offer = named == query.end() ? std::nullopt : offerNamed(server, named->second);
     if (!offer) return CheckoutCart::errorList(404, "INVALID_OFFER", "No such financing offer for the cart.");
-    return RouteAnswers::json(json::array({pricedWith(cart.details, *offer)}));
+    return RouteAnswers::json(json::array({PriceList::withFinancing(cart.unfinancedDetails, *offer)}));
 }
 
 } // namespace

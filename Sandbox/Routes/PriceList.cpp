@@ -1,7 +1,9 @@
 #include "Sandbox/Routes/PriceList.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "Sandbox/JsonFields.hpp"
+#include "Sandbox/Routes/RouteAnswers.hpp"
 
 namespace sandbox {
 
@@ -11,8 +13,6 @@ double number(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
 }
-
-double cents(double amount) { return std::round(amount * 100.0) / 100.0; }
 
 } // namespace
 
@@ -30,6 +30,24 @@ double PriceList::baseToday(const nlohmann::json& contract) { return cents(numbe
 
 double PriceList::today(const nlohmann::json& contract) {
     return cents(std::max(0.0, baseToday(contract) - oneTimeDiscounts(contract)));
+}
+
+std::optional<nlohmann::json> PriceList::financingOffer(const SandboxServer& server, const std::string& offerId) {
+    for (const auto& offer : RouteAnswers::fixtureObject(server, "sales/financing.json").value("offers", nlohmann::json::array())) {
+        if (offer.value("hcOfferId", "") == offerId) return offer;
+    }
+    return std::nullopt;
+}
+
+nlohmann::json PriceList::withFinancing(nlohmann::json details, const nlohmann::json& offer) {
+    auto& price = details["cartPrice"];
+    const double down = number(offer, "downPayment");
+    const int months = std::max(1, offer.value("months", 24));
+    price["todaysTotalCharge"] = cents(price.value("todaysTotalCharge", 0.0) + down);
+    for (const char* bill : {"firstMonthInvoiceTotalCharge", "subsequentMonthsInvoiceTotalCharge"}) {
+        price[bill] = cents(std::max(0.0, price.value(bill, 0.0) - down / months));
+    }
+    return details;
 }
 
 } // namespace sandbox

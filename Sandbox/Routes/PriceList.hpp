@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace sandbox {
+
+class SandboxServer;
 
 // The one price list of the sale items (sales/items.json): what the catalogue
 // shows for a contract and what the cart charges for it come from here, so the
@@ -14,6 +19,12 @@ struct PriceList {
     // (never below nothing).
     static double baseToday(const nlohmann::json& contract);
     static double today(const nlohmann::json& contract);
+
+    // The financing offer of sales/financing.json named `offerId`.
+    static std::optional<nlohmann::json> financingOffer(const SandboxServer& server, const std::string& offerId);
+    // The cart's details (GET /carts answer) paid with `offer`: its down
+    // payment is due today, and it comes off the monthly bills over its months.
+    static nlohmann::json withFinancing(nlohmann::json details, const nlohmann::json& offer);
 };
 
 } // namespace sandbox

@@ -98,9 +98,12 @@ TEST_F(Cart, AddSeeRepriceAndRemoveAPackage) {
     EXPECT_EQ(sub.currentSubscriberInfo->ptn, "5550100");
     ASSERT_EQ(sub.services.size(), 1u);
     EXPECT_EQ(sub.services[0].serviceSOCSKU, "CPXPLUS");
-    // 33.34 a month for the phone and 15.00 for protection, taxed at 8.875 % in 10001.
+    // 33.34 a month for the phone and 15.00 for protection, taxed at 8.875 %
+    // in 10001 on the bill; nothing is paid (nor taxed) today.
     EXPECT_DOUBLE_EQ(cart->cartPrice.totalMonthlyPriceBeforeDiscount, 48.34);
-    EXPECT_DOUBLE_EQ(cart->cartPrice.totalTax, 4.29);
+    EXPECT_DOUBLE_EQ(cart->cartPrice.firstMonthInvoiceTotalCharge, 52.63);
+    EXPECT_DOUBLE_EQ(cart->cartPrice.totalTax, 0);
+    EXPECT_DOUBLE_EQ(cart->cartPrice.todaysTotalCharge, 0);
 
     auto before = summary();
     ASSERT_TRUE(before);
@@ -120,7 +123,7 @@ TEST_F(Cart, AddSeeRepriceAndRemoveAPackage) {
     waitFor(moved);
     ASSERT_TRUE(moved.value) << moved.code();
     // Read afresh: 10.25 % in 98101.
-    EXPECT_DOUBLE_EQ(details()->cartPrice.totalTax, 4.95);
+    EXPECT_DOUBLE_EQ(details()->cartPrice.firstMonthInvoiceTotalCharge, 53.29);
     EXPECT_EQ(summary()->shoppingZipCode, "98101");
 
     Outcome<> removed;

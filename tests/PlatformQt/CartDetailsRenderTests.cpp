@@ -43,7 +43,7 @@ TEST_F(CartDetailsRenderTest, EachSegmentWithItsPackagesAndTheTotalsBox) {
     };
     const std::vector<Segment> segments{
         {0, "cart-details-monthly", {"Monthly", "$40.83", "$37.50"}},
-        {1, "cart-details-today", {"Free", "$56.58", "$599.99"}},
+        {1, "cart-details-today", {"Free", "$53.25", "$599.99", "$0.00"}},
         {2, "cart-details-first-month", {"First month:$40.83", "$37.50"}},
     };
     for (const auto& segment : segments) {

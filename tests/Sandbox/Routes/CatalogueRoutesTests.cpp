@@ -60,9 +60,10 @@ TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem
 }
 
 // A contract's one-time deal comes off what is due today, in the catalogue
-// and in the cart alike: the 128 GB paid in full is $799.99 less $50, its
-// cart charges $749.99 and the tax on that, and lists the deal under the
-// device; an offer worth nothing ("A clear case on us") takes nothing off.
+// and in the cart alike: the 128 GB paid in full is $799.99 less $50; its
+// cart lists the device at $799.99 and the deal under it (the rows a person
+// adds up), and charges $749.99 and the tax on that; an offer worth nothing
+// ("A clear case on us") is no deal.
 TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCart) {
     const auto group = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0];
     const auto& pricings = group["products"][0]["items"][0]["contractPricings"];
@@ -88,7 +89,7 @@ TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCart) {
     const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
     const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
     EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
-    EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 749.99);
+    EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 799.99);
     ASSERT_TRUE(price["prePurchaseDiscounts"].is_array());
     ASSERT_EQ(price["prePurchaseDiscounts"].size(), 1u);
     EXPECT_EQ(price["prePurchaseDiscounts"][0]["title"], "$50 off when you upgrade");

@@ -53,5 +53,47 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
+// The cart's totals are the sums of the rows a person reads: today the
+// devices (a financed one's down payment, nothing here; the new line's
+// $799.99 paid in full) less their deals ($50), the express shipping chosen
+// ($19.99) and the tax of the cart's ZIP code (8.875% in 10001) on the
+// devices paid for today; each month the installments and services, taxed
+// on the bill. A financing offer chosen for the cart adds its down payment to
+// today's total and takes it off the monthly bills over its months.
+TEST_F(CheckoutRoutes, TheCartsTotalsAreTheSumsOfItsRows) {
+    fillCart();
+    answer("POST", std::string(kOrder) + "shipping", 200, R"({"code":"EXPRESS"})");
+    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+    double devicesToday = 0;
+    double deals = 0;
+    double monthly = 0;
+    for (const auto& package : cart["packages"]) {
+        for (const auto& sub : package["subpackages"]) {
+            const auto& price = sub["device"]["devicePrice"];
+            devicesToday += price["discountedPrice"].get<double>();
+            if (price["prePurchaseDiscounts"].is_array()) {
+                for (const auto& deal : price["prePurchaseDiscounts"]) deals += deal["amount"].get<double>();
+            }
+            monthly += price["firstMonthInstallmentPrice"].get<double>();
+            for (const auto& service : sub["services"]) monthly += service["price"].get<double>();
+        }
+    }
+    const auto& total = cart["cartPrice"];
+    EXPECT_DOUBLE_EQ(devicesToday, 799.99) << "the financed upgrade asks nothing down";
+    EXPECT_DOUBLE_EQ(deals, 50.0);
+    EXPECT_DOUBLE_EQ(total["shippingCharge"].get<double>(), 19.99);
+    EXPECT_DOUBLE_EQ(total["totalTax"].get<double>(), 66.56) << "8.875% of $749.99";
+    EXPECT_NEAR(total["todaysTotalCharge"].get<double>(),
+                devicesToday - deals + total["shippingCharge"].get<double>() + total["totalTax"].get<double>(), 0.005);
+    EXPECT_NEAR(total["totalMonthlyPriceBeforeDiscount"].get<double>(), monthly, 0.005);
+    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), monthly * 1.08875, 0.005);
+
+    answer("POST", std::string(kOrder) + "hc-offers", 200, R"({"hcOfferUserSelection":{"hcOfferId":"HC-DOWN100"}})");
+    const auto financed = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartPrice"];
+    EXPECT_NEAR(financed["todaysTotalCharge"].get<double>(), total["todaysTotalCharge"].get<double>() + 100, 0.005);
+    EXPECT_NEAR(financed["firstMonthInvoiceTotalCharge"].get<double>(),
+                total["firstMonthInvoiceTotalCharge"].get<double>() - 100.0 / 24, 0.005);
+}
+
 } // namespace checkout_routes_tests
 } // namespace sandboxtest

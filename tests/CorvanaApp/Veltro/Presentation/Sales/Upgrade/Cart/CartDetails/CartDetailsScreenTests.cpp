@@ -193,9 +193,10 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
 
     select(page, kToday);
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
-                                {"Upgrade for 555-555-0100", "Testphone 13\n256 GB Midnight", "$899.99"},
+                                // Financed: nothing of it is paid today; the tax is on what is.
+                                {"Upgrade for 555-555-0100", "Testphone 13\n256 GB Midnight", "$0.00"},
                                 {"Upgrade for 555-555-0101", "Testphone 12\n256 GB Black", "$599.99"},
-                                {"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$56.58"},
+                                {"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$53.25"},
                             }));
     EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
@@ -213,7 +214,7 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     rizirara::CartInteractor().getCartDetails([](auto) {}, [](auto) {}, nullptr);
     loop->runUntilIdle();
     select(page, kToday);
-    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$65.34"}));
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$61.50"}));
 
     // OK, clicked twice, closes the page once.
     auto button = bottomButton(*page);
@@ -252,7 +253,7 @@ TEST_F(CartDetailsScreenTest, TheReviewCartsTotalsOpenThisPageOfTheCart) {
     EXPECT_EQ(shownTexts(pageBoxes[0]), boxTexts);
     EXPECT_EQ(cards(*page).size(), 2u);
     select(page, kToday);
-    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$56.58"}));
+    EXPECT_EQ(cards(*page).back(), (Lines{"Taxes and fees", "Shipping", "Free", "Estimated taxes", "$53.25"}));
 
     auto button = bottomButton(*page);
     ASSERT_TRUE(button);
