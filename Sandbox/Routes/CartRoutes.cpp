@@ -202,7 +202,15 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
               {"tradeInRequired", contract.value("tradeInRequired", false)}}},
             {"services", services},
             {"macDiscounts", nullptr}};
-        if (package.contains("planSOCSKU")) sub["plan"] = {{"planSOCSKU", package["planSOCSKU"]}};
+        if (package.contains("planSOCSKU")) {
+            sub["plan"] = {{"planSOCSKU", package["planSOCSKU"]}};
+            // A sale plan is named and priced, and its price is part of the month.
+            if (auto plan = PriceList::plan(server, package["planSOCSKU"].get<std::string>())) {
+                sub["plan"]["name"] = plan->value("planName", "");
+                sub["plan"]["price"] = PriceList::planMonthly(*plan);
+                monthly += PriceList::planMonthly(*plan);
+            }
+        }
         if (package.contains("ptn")) sub["currentSubscriberInfo"] = {{"ptn", package["ptn"]}};
         // A financed upgrade puts the line's device under a loan: the device the
         // line's PPOIB agreement covers.

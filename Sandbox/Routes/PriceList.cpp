@@ -32,6 +32,17 @@ double PriceList::today(const nlohmann::json& contract) {
     return cents(std::max(0.0, baseToday(contract) - oneTimeDiscounts(contract)));
 }
 
+std::optional<nlohmann::json> PriceList::plan(const SandboxServer& server, const std::string& sku) {
+    for (const auto& plan : RouteAnswers::fixtureObject(server, "sales/plans.json").value("plans", nlohmann::json::array())) {
+        if (plan.value("planSOCSKU", "") == sku) return plan;
+    }
+    return std::nullopt;
+}
+
+double PriceList::planMonthly(const nlohmann::json& plan) {
+    return cents(std::max(0.0, number(plan, "monthly") - number(plan, "discount")));
+}
+
 std::optional<nlohmann::json> PriceList::financingOffer(const SandboxServer& server, const std::string& offerId) {
     for (const auto& offer : RouteAnswers::fixtureObject(server, "sales/financing.json").value("offers", nlohmann::json::array())) {
         if (offer.value("hcOfferId", "") == offerId) return offer;

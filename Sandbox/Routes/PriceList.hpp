@@ -20,6 +20,9 @@ struct PriceList {
     static double baseToday(const nlohmann::json& contract);
     static double today(const nlohmann::json& contract);
 
+    // The sale plan of sales/plans.json whose SOC SKU is `sku`, and what it costs a month (less its discount).
+    static std::optional<nlohmann::json> plan(const SandboxServer& server, const std::string& sku);
+    static double planMonthly(const nlohmann::json& plan);
     // The financing offer of sales/financing.json named `offerId`.
     static std::optional<nlohmann::json> financingOffer(const SandboxServer& server, const std::string& offerId);
     // The cart's details (GET /carts answer) paid with `offer`: its down

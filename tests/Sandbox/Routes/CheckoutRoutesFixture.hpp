@@ -9,7 +9,7 @@
 namespace sandboxtest {
 
 // Account 100000001's current cart with one upgrade of its line (financed)
-// and one new line (paid in full).
+// and one new line (paid in full, on the Unlimited Start plan).
 class CheckoutRoutesFixture : public AccountRoutesFixture {
 protected:
     static constexpr const char* kOrder = "/api/digital/inappupgrade/orders/CURRENT/";
@@ -31,7 +31,7 @@ protected:
                            {"packageSource", "XQN"},
                            {"subpackages",
                             {{{"device", device("ITEM-TP13-128-MID-FULL")},
-                              {"plan", {{"planSOCSKU", "PLAN-1"}}},
+                              {"plan", {{"planSOCSKU", "UNLSTART"}}},
                               {"portInIntent", false}}}}}}}};
         answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
         cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();

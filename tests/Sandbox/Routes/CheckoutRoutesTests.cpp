@@ -57,8 +57,8 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
 // devices (a financed one's down payment, nothing here; the new line's
 // $799.99 paid in full) less their deals ($50), the express shipping chosen
 // ($19.99) and the tax of the cart's ZIP code (8.875% in 10001) on the
-// devices paid for today; each month the installments and services, taxed
-// on the bill. A financing offer chosen for the cart adds its down payment to
+// devices paid for today; each month the installments, services and a new
+// line's plan ($65.00), taxed on the bill. A financing offer chosen for the cart adds its down payment to
 // today's total and takes it off the monthly bills over its months.
 TEST_F(CheckoutRoutes, TheCartsTotalsAreTheSumsOfItsRows) {
     fillCart();
@@ -76,6 +76,7 @@ TEST_F(CheckoutRoutes, TheCartsTotalsAreTheSumsOfItsRows) {
             }
             monthly += price["firstMonthInstallmentPrice"].get<double>();
             for (const auto& service : sub["services"]) monthly += service["price"].get<double>();
+            if (sub.contains("plan") && sub["plan"].contains("price")) monthly += sub["plan"]["price"].get<double>();
         }
     }
     const auto& total = cart["cartPrice"];
@@ -85,6 +86,7 @@ TEST_F(CheckoutRoutes, TheCartsTotalsAreTheSumsOfItsRows) {
     EXPECT_DOUBLE_EQ(total["totalTax"].get<double>(), 66.56) << "8.875% of $749.99";
     EXPECT_NEAR(total["todaysTotalCharge"].get<double>(),
                 devicesToday - deals + total["shippingCharge"].get<double>() + total["totalTax"].get<double>(), 0.005);
+    EXPECT_NEAR(monthly, 33.34 + 65.0, 0.005) << "the upgrade's installment and the new line's plan";
     EXPECT_NEAR(total["totalMonthlyPriceBeforeDiscount"].get<double>(), monthly, 0.005);
     EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), monthly * 1.08875, 0.005);
 
