@@ -5,12 +5,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Sandbox/FixtureDates.hpp"
+#include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
@@ -90,15 +93,22 @@ TEST_F(SandboxShippedFixtures, EveryUserThatMaySignInReadsItsAccount) {
     }
 }
 
-TEST_F(SandboxShippedFixtures, LaunchDocumentsInBothLanguages) {
-    for (const std::string& target : {std::string("/content/app/i18n/veltro/ios/config/en_us.json"),
-                                     std::string("/es/content/app/i18n/veltro/ios/config/es_us.json"),
-                                     std::string("/content/app/i18n/veltro/ios/en_us.json"),
-                                     std::string("/es/content/app/i18n/veltro/ios/es_us.json")}) {
-        auto res = get(target);
-        ASSERT_TRUE(res) << target;
-        EXPECT_EQ(res->status, 200) << target;
-        EXPECT_TRUE(nlohmann::json::parse(res->body, nullptr, false).is_object()) << target;
+// The content documents the application names by its language, as each
+// site answers them: the English site's in "en_us", the Spanish site's
+// (its own base link, "/es") in "es_us".
+TEST_F(SandboxShippedFixtures, TheDocumentsNamedByTheLanguageInBothLanguages) {
+    using veltro::AemEndPoint;
+    const std::vector<std::function<AemEndPoint(std::string)>> documents = {
+        AemEndPoint::getConfig, AemEndPoint::getDynamicStrings, AemEndPoint::callback,
+        AemEndPoint::careContent, AemEndPoint::zidizadeIssueTypes, AemEndPoint::CampaignContent};
+    for (const auto& document : documents) {
+        for (const auto& [site, language] : {std::pair<std::string, std::string>{"", "en_us"}, {"/es", "es_us"}}) {
+            const std::string target = site + document(language).endpointString();
+            auto res = get(target);
+            ASSERT_TRUE(res) << target;
+            EXPECT_EQ(res->status, 200) << target;
+            EXPECT_FALSE(nlohmann::json::parse(res->body, nullptr, false).is_discarded()) << target;
+        }
     }
 }
 
