@@ -110,6 +110,8 @@ void MyVeltroProfileViewManager::build() {
     row(subscriberAddress_, "Profile.Subscriber.Addresses", &MyVeltroProfilePresenter::manageSubscriberAddresses,
         getLocalizedString("Profile.Subscriber.Addresses.Subtitle"));
     StackViews::addSpacerView(*stack);
+    presenter_->keepRows({header_, billingAddress_, email_, pin_, securityQuestion_, username_, password_,
+                          subscriberAddress_});
 }
 
 } // namespace veltro
