@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +270,10 @@ TEST_F(MyVeltroProfileTest, TheButtonsTheHubShowsOpenTheirScreens) {
         std::vector<std::shared_ptr<platform::Button>> buttons;
         collect(hub->view(), buttons);
         ASSERT_EQ(buttons.size(), std::size(cases));
+        // Each is told apart by a screen reader: its name says the row's title.
+        std::set<std::string> names;
+        for (const auto& button : buttons) names.insert(button->accessibilityLabel());
+        EXPECT_EQ(names.size(), buttons.size());
         const auto depth = hub->navigationController()->viewControllers().size();
         ASSERT_TRUE(platform::UIDriver::tapButton(buttons[i]));
         buttons.clear();
