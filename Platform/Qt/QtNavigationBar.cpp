@@ -15,6 +15,9 @@ namespace {
 // The room the title keeps before an item moves into the menu.
 constexpr int kTitleRoom = 72;
 constexpr int kTitlePixelSize = 17;
+constexpr int kSmallestTitlePixelSize = 13;
+// What the label's own frame and margins take besides the text.
+constexpr int kTitlePadding = 4;
 } // namespace
 
 QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
@@ -83,11 +86,22 @@ int QtNavigationBar::fixedWidth(int shownRight) const {
     return width;
 }
 
+int QtNavigationBar::titleWidth(int pixelSize) const {
+    QFont font = title_->font();
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).horizontalAdvance(fullTitle_) + kTitlePadding;
+}
+
 void QtNavigationBar::fit() {
     if (fitting_) return;
     fitting_ = true;
+    // The whole title comes first: right items move into the menu, the last
+    // first, until it fits (or they are all there); then the title's letters
+    // get smaller, down to a size still read with ease; only a title longer
+    // than that is shortened.
+    const int wanted = std::max(kTitleRoom, titleWidth(kTitlePixelSize));
     int shown = static_cast<int>(right_.size());
-    while (shown > 0 && fixedWidth(shown) + kTitleRoom > width()) --shown;
+    while (shown > 0 && fixedWidth(shown) + wanted > width()) --shown;
     if (shown != shownRight_ || more_->isHidden() == (shown < static_cast<int>(right_.size()))) {
         shownRight_ = shown;
         menu_->clear();
@@ -103,8 +117,15 @@ void QtNavigationBar::fit() {
         }
         more_->setVisible(shown < static_cast<int>(right_.size()));
     }
-    const int titleWidth = std::max(0, width() - fixedWidth(shownRight_));
-    title_->setText(QFontMetrics(title_->font()).elidedText(fullTitle_, Qt::ElideRight, titleWidth));
+    const int room = std::max(0, width() - fixedWidth(shownRight_));
+    int pixelSize = kTitlePixelSize;
+    while (pixelSize > kSmallestTitlePixelSize && titleWidth(pixelSize) > room) --pixelSize;
+    QFont font = title_->font();
+    if (font.pixelSize() != pixelSize) {
+        font.setPixelSize(pixelSize);
+        title_->setFont(font);
+    }
+    title_->setText(QFontMetrics(font).elidedText(fullTitle_, Qt::ElideRight, std::max(0, room - kTitlePadding)));
     fitting_ = false;
 }
 

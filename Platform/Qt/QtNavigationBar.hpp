@@ -13,10 +13,11 @@ class QToolButton;
 namespace platform {
 
 // A screen's navigation bar: the back button, the left items, the title in
-// the room left between them (shortened with "…" when short of it) and the
-// right items. It follows the window's width and never asks for more: right
-// items that do not fit move, the last first, into a "…" menu at the bar's
-// end, whose entries press them as a click on them would.
+// the room left between them and the right items. It follows the window's
+// width and never asks for more: right items that leave the title too little
+// room for its whole text move, the last first, into a "…" menu at the bar's
+// end, whose entries press them as a click on them would; a title that still
+// does not fit is drawn smaller, and shortened with "…" only below that.
 class QtNavigationBar final : public QFrame {
 public:
     // How an item is pressed from the "…" menu.
@@ -52,6 +53,8 @@ private:
     // Shows the right items that fit and moves the rest into the menu.
     void fit();
     int fixedWidth(int shownRight) const;
+    // The width the whole title takes at this size of its letters.
+    int titleWidth(int pixelSize) const;
 
     QHBoxLayout* row_;
     QLabel* title_;

@@ -178,8 +178,9 @@ private:
         return partial ? partialSuccess() : RouteAnswers::json(json::object());
     }
 
-    // {"address": {..., "subscribers": [line ids], "addressUpdateType": "M" | "O" | "A"}}
-    static SandboxResponse putSubscriberContact(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
+    // {"address": {..., "subscribers": [line ids], "addressUpdateType": "M" | "O" | "A"}}: the
+    // lines' service address; the account's billing contact stays as it is.
+    static SandboxResponse putSubscriberContact(SandboxServer& server, BillingLedger&, const RouteCall& call,
                                                 const std::string& account) {
         const json body = RouteAnswers::jsonObject(call.request.body).value_or(json());
         if (!body.is_object() || !body.contains("address") || !isAddress(body["address"])) {
@@ -188,7 +189,6 @@ private:
         json address = body["address"];
         const auto linesUnknown = moveByKind(server, account, address, "M");
         if (!linesUnknown) return RouteAnswers::badRequest();
-        ledger.change(account, [&](json& document) { document["billingContact"]["address"] = address; });
         return *linesUnknown ? partialSuccess() : RouteAnswers::json(json::object());
     }
 

@@ -473,6 +473,10 @@ TEST_P(CatalogueRender, TheScreenFollowsTheWindowsWidth) {
         if (!bar) continue;
         const auto* title = bar->findChild<QWidget*>("navigationTitle");
         EXPECT_EQ(bar->width(), width);
+        // The title reads whole: its items move into the "…" menu first.
+        if (const auto* label = qobject_cast<const QLabel*>(title)) {
+            EXPECT_EQ(label->text(), label->accessibleName()) << "the title is cut short";
+        }
         for (auto* item : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!item->isVisibleTo(root()) || item == title) continue;
             EXPECT_GE(item->geometry().left(), 0) << spokenName(item).toStdString();

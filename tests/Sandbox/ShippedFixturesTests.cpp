@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -418,6 +419,16 @@ TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
             }
             for (const auto& agreement : (*contracts)["agreements"]) ++agreementsOfType[agreement["type"]];
             EXPECT_EQ(agreementsOfType, contractsOfType) << "an agreement per contract";
+            // The application asks for a contract's agreement by the contract's id and kind.
+            for (const auto& [lineId, entry] : (*contracts)["lines"].items()) {
+                for (const auto& contract : entry["contracts"]) {
+                    const auto& agreements = (*contracts)["agreements"];
+                    EXPECT_TRUE(std::any_of(agreements.begin(), agreements.end(), [&](const json& agreement) {
+                        return agreement.value("documentId", "") == contract.value("contractId", "") &&
+                               agreement.value("type", "") == contract.value("contractType", "");
+                    })) << contract.value("contractId", "") << " has no agreement of its own";
+                }
+            }
         }
     }
 }

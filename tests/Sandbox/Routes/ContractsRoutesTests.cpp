@@ -89,14 +89,14 @@ TEST_F(ContractsRoutes, BuyoutFiguresArePerLease) {
 
 TEST_F(ContractsRoutes, AgreementsAreServedForTheAccountsDocumentsOnly) {
     const std::string base = "/api/digital/accounts/100000001/document?startDate=2024-02-01&documentId=";
-    auto document = send("GET", base + "AGR-100000001-02&type=LOAN");
+    auto document = send("GET", base + "CT-100000001-02&type=LOAN");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->status, 200);
     EXPECT_EQ(document->get_header_value("Content-Type"), "application/pdf");
     EXPECT_NE(document->body.find("%%EOF"), std::string::npos);
-    EXPECT_EQ(send("GET", base + "AGR-100000001-02&type=LEASE")->status, 404);
+    EXPECT_EQ(send("GET", base + "CT-100000001-02&type=LEASE")->status, 404);
     EXPECT_EQ(send("GET", base + "..%2Fx&type=LEASE")->status, 404);
-    EXPECT_EQ(send("GET", "/api/digital/accounts/100000002/document?startDate=x&documentId=AGR-100000001-01&type=LEASE")
+    EXPECT_EQ(send("GET", "/api/digital/accounts/100000002/document?startDate=x&documentId=CT-100000001-01&type=LEASE")
                   ->status,
               403);
 }

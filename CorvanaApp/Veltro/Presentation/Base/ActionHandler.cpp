@@ -37,64 +37,113 @@ namespace {
 using ActionIds = VeltroIdentifiers::ActionItemIdentifiers;
 using rizirara::ShoppingEntity;
 
-// A row of the storyboard table: the id, and either the storyboard's name or
-// the sales flow that names it after seeding the shopping session.
-struct ActionStoryboardRow {
+// A row of the action table: the action id, the in-app link that means the
+// same (a path without a host, as the content server writes its rows; empty
+// when there is none), and the screen: a storyboard's name, the sales flow
+// that names it after seeding the shopping session, or neither for a tab's id
+// (the tab switch takes the id). `hosted` rows also take their link with a
+// host, as deep links carry it.
+struct ActionScreenRow {
     std::string_view id;
+    std::string_view link;
     std::string_view storyboard;
     std::string (*salesFlow)() = nullptr;
     void (*seedShopping)() = nullptr;
+    bool hosted = false;
 };
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kActionDeepLinkPaths{{
-    {ActionIds::AccountTab::IB_PPO_CANCEL, "ZuvaPendingAgreementCancellation"},
-    {ActionIds::SupportTab::CHAT_URL, "ChatSurvey"},
-    {ActionIds::SupportTab::ZIDIZADE_ISSUE, "ZidizadeExperience"},
-}};
+constexpr std::string_view kNoLink{};
 
-const std::array<ActionStoryboardRow, 35> kActionStoryboardRows{{
-    {ActionIds::AccountTab::ZUVA_CTA, "ZuvaAgreementSelector"},
-    {ActionIds::AccountTab::PLANS_SERVICES, "PlansAndServices"},
-    {ActionIds::AccountTab::PROFILE, "MyVeltroProfile"},
-    {ActionIds::AccountTab::FAQ, "UNKNOWN"},
-    {ActionIds::AccountTab::SELECT_PLAN, "SelectPlan"},
-    {ActionIds::AccountTab::VIEW_SERVICES, "ViewServiceDetails"},
-    {ActionIds::AccountTab::AGREEMENT, "ZuvaViewAgreements"},
-    {ActionIds::AccountTab::ZUVA_PREFERENCE, "ZuvaLeasePreference"},
-    {ActionIds::AccountTab::SECURITY_QUESTIONS, "SecurityQuestions"},
-    {ActionIds::AccountTab::CART_ACTION, {}, &SalesControllerManager::startCartFlow},
-    {ActionIds::BillingTab::MANAGE_AUTOPAY, "ManageAutopay"},
-    {ActionIds::BillingTab::PAYMENT_METHOD_ADD, "AddPaymentMethod"},
-    {ActionIds::BillingTab::PAYMENT_METHOD_MANAGE, "ManagePayment"},
-    {ActionIds::BillingTab::SELECT_PAYMENT, "SelectPayment"},
-    {ActionIds::BillingTab::AUTOPAY_MANAGE, "AutoPaySelectPayment"},
-    {ActionIds::BillingTab::PAYMENT_ACTIVITY, "PaymentActivity"},
-    {ActionIds::BillingTab::ENROLL_EBILL, "EBill"},
-    {ActionIds::BillingTab::BILLPDF, "BillPDF"},
-    {ActionIds::BillingTab::QUICK_PAY, "MakePayment"},
-    {ActionIds::UsageTab::PREVIOUS_USAGE, "PreviousPlan"},
-    {ActionIds::UsageTab::USAGE_KEY, "UsageKey"},
-    {ActionIds::SupportTab::CONTACT_OUTBOUND, "ContactSupport"},
-    {ActionIds::SupportTab::ZIDIZADE_ISSUE, "ZidizadeExperience"},
-    {ActionIds::SupportTab::ISSUE_CONFIRM, "ZidizadeExperienceConfirmation"},
-    {ActionIds::SupportTab::CHAT, "ChatSurvey"},
-    {ActionIds::SupportTab::CHATPAGE, "Chat"},
-    {ActionIds::SupportTab::FIND_STORE, "FindStore"},
-    {ActionIds::SupportTab::CHAT_BUSY, "ChatSplash"},
-    {ActionIds::SupportTab::ACKNOWLEDGEMENT, "Acknowledgement"},
-    {ActionIds::Shop::ADD_A_LINE, {}, &SalesControllerManager::startShopFlow,
+// Searched in this order; the first row whose id (case-sensitive, exact) or
+// link (lower case, without its query) is equal decides.
+const std::array<ActionScreenRow, 41> kActionScreenRows{{
+    {{}, ActionIds::AccountTab::IB_PPO_CANCEL, "ZuvaPendingAgreementCancellation", nullptr, nullptr, true},
+    {ActionIds::SupportTab::CHAT, ActionIds::SupportTab::CHAT_URL, "ChatSurvey", nullptr, nullptr, true},
+    {ActionIds::SupportTab::ZIDIZADE_ISSUE, ActionIds::SupportTab::ZIDIZADE_ISSUE, "ZidizadeExperience", nullptr,
+     nullptr, true},
+    {ActionIds::AccountTab::ZUVA_CTA, kNoLink, "ZuvaAgreementSelector"},
+    {ActionIds::AccountTab::PLANS_SERVICES, kNoLink, "PlansAndServices"},
+    {ActionIds::AccountTab::PROFILE, "/account/profile", "MyVeltroProfile"},
+    {{}, "/account/lines", "Subscribers"},
+    {ActionIds::AccountTab::FAQ, kNoLink, "UNKNOWN"},
+    {ActionIds::AccountTab::SELECT_PLAN, kNoLink, "SelectPlan"},
+    {ActionIds::AccountTab::VIEW_SERVICES, kNoLink, "ViewServiceDetails"},
+    {ActionIds::AccountTab::AGREEMENT, kNoLink, "ZuvaViewAgreements"},
+    {ActionIds::AccountTab::ZUVA_PREFERENCE, kNoLink, "ZuvaLeasePreference"},
+    {ActionIds::AccountTab::SECURITY_QUESTIONS, kNoLink, "SecurityQuestions"},
+    {ActionIds::AccountTab::CART_ACTION, kNoLink, {}, &SalesControllerManager::startCartFlow},
+    {ActionIds::BILLING_TAB, "/billing/summary", {}},
+    {ActionIds::USAGE_TAB, "/usage/details", {}},
+    {ActionIds::SHOP_TAB, "/app/shop", {}},
+    {ActionIds::SHOP_TAB, "/app/shop/accessories", {}},
+    {ActionIds::BillingTab::MANAGE_AUTOPAY, kNoLink, "ManageAutopay"},
+    {ActionIds::BillingTab::PAYMENT_METHOD_ADD, kNoLink, "AddPaymentMethod"},
+    {ActionIds::BillingTab::PAYMENT_METHOD_MANAGE, kNoLink, "ManagePayment"},
+    {ActionIds::BillingTab::SELECT_PAYMENT, kNoLink, "SelectPayment"},
+    {ActionIds::BillingTab::AUTOPAY_MANAGE, kNoLink, "AutoPaySelectPayment"},
+    {ActionIds::BillingTab::PAYMENT_ACTIVITY, kNoLink, "PaymentActivity"},
+    {ActionIds::BillingTab::ENROLL_EBILL, "/billing/paperless", "EBill"},
+    {ActionIds::BillingTab::BILLPDF, kNoLink, "BillPDF"},
+    {ActionIds::BillingTab::QUICK_PAY, kNoLink, "MakePayment"},
+    {ActionIds::UsageTab::PREVIOUS_USAGE, kNoLink, "PreviousPlan"},
+    {ActionIds::UsageTab::USAGE_KEY, kNoLink, "UsageKey"},
+    {ActionIds::SupportTab::CONTACT_OUTBOUND, kNoLink, "ContactSupport"},
+    {ActionIds::SupportTab::ISSUE_CONFIRM, kNoLink, "ZidizadeExperienceConfirmation"},
+    {ActionIds::SupportTab::CHATPAGE, kNoLink, "Chat"},
+    {ActionIds::SupportTab::FIND_STORE, kNoLink, "FindStore"},
+    {ActionIds::SupportTab::CHAT_BUSY, kNoLink, "ChatSplash"},
+    {ActionIds::SupportTab::ACKNOWLEDGEMENT, kNoLink, "Acknowledgement"},
+    {ActionIds::Shop::ADD_A_LINE, "/shop/add-a-line", {}, &SalesControllerManager::startShopFlow,
      [] { ShoppingEntity::startShopping(ShoppingEntity::Flow::grossAdd); }},
-    {ActionIds::AccountTab::UPGRADE, {}, &SalesControllerManager::startShopFlow,
+    {ActionIds::AccountTab::UPGRADE, kNoLink, {}, &SalesControllerManager::startShopFlow,
      [] { ShoppingEntity::startShopping(ShoppingEntity::Flow::upgrade); }},
-    {ActionIds::AccountTab::SHOP_INTENT, {}, &SalesControllerManager::startShoppingIntentFlow,
+    {ActionIds::AccountTab::SHOP_INTENT, kNoLink, {}, &SalesControllerManager::startShoppingIntentFlow,
      [] { ShoppingEntity::setCampaign(ShoppingEntity::Campaign::regular); }},
-    {ActionIds::AccountTab::GET_READY_UPGRADE, {}, &SalesControllerManager::startGetReadyFlow,
+    {ActionIds::AccountTab::GET_READY_UPGRADE, kNoLink, {}, &SalesControllerManager::startGetReadyFlow,
      [] { ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel); }},
-    {ActionIds::AccountTab::MANAGE_RESERVATION, {}, &SalesControllerManager::startChangeReservationFlow,
+    {ActionIds::AccountTab::MANAGE_RESERVATION, kNoLink, {}, &SalesControllerManager::startChangeReservationFlow,
      [] { ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel); }},
-    {ActionIds::AccountTab::PRE_ORDER_UPGRADE, {}, &SalesControllerManager::startChangeReservationFlow,
+    {ActionIds::AccountTab::PRE_ORDER_UPGRADE, kNoLink, {}, &SalesControllerManager::startChangeReservationFlow,
      [] { ShoppingEntity::setCampaign(ShoppingEntity::Campaign::preOrder); }},
 }};
+
+// An in-app link as the table holds it: without the blanks around it, its
+// query and fragment and a closing slash, in lower case; empty when the text
+// is no path.
+std::string actionLinkOf(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (text.empty() || text.front() != '/') return {};
+    text = text.substr(0, text.find_first_of("?#"));
+    if (text.size() > 1 && text.back() == '/') text.remove_suffix(1);
+    std::string link(text);
+    std::transform(link.begin(), link.end(), link.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return link;
+}
+
+const ActionScreenRow* actionRowOfLink(std::string_view link, bool hostedOnly) {
+    if (link.empty()) return nullptr;
+    for (const auto& row : kActionScreenRows) {
+        if (row.link == link && (row.hosted || !hostedOnly)) return &row;
+    }
+    return nullptr;
+}
+
+const ActionScreenRow* actionRowOfId(std::string_view id) {
+    if (id.empty()) return nullptr;
+    for (const auto& row : kActionScreenRows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+std::string screenOf(const ActionScreenRow& row, const std::string& asked) {
+    if (row.seedShopping) row.seedShopping();
+    if (row.salesFlow) return row.salesFlow();
+    if (!row.storyboard.empty()) return std::string(row.storyboard);
+    return row.id.empty() ? asked : std::string(row.id);
+}
 
 std::string actionLowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -147,7 +196,7 @@ ActionHandler::Outcome ActionHandler::launchNavigation(const veltroui::ListRowIt
                                                        const std::shared_ptr<platform::ViewController>& viewController) {
     if (!item.actionURI) return Outcome::notHandled;
     const std::string& uri = *item.actionURI;
-    if (DeepLinkHandler::switchTab(uri)) return Outcome::handled;
+    if (DeepLinkHandler::switchTab(actionId(uri))) return Outcome::handled;
     auto storyboard = getStoryboard(uri);
     if (!storyboard) return Outcome::notHandled;
     if (!launchStoryboard(*storyboard, viewController, uri)) {
@@ -235,17 +284,18 @@ ActionHandler::Outcome ActionHandler::showPopup(const veltroui::ListRowItem& ite
 
 std::optional<std::string> ActionHandler::getStoryboard(const std::string& actionId) {
     if (auto link = HttpURL::parse(actionLowercased(actionId)); link && !link->host().empty()) {
-        for (const auto& [path, storyboard] : kActionDeepLinkPaths) {
-            if (link->path() == path) return std::string(storyboard);
-        }
+        if (const auto* row = actionRowOfLink(link->path(), true)) return screenOf(*row, actionId);
         showDebugMessage(actionId);
     }
-    for (const auto& row : kActionStoryboardRows) {
-        if (row.id != actionId) continue;
-        if (row.seedShopping) row.seedShopping();
-        return row.salesFlow ? row.salesFlow() : std::string(row.storyboard);
-    }
+    if (const auto* row = actionRowOfId(actionId)) return screenOf(*row, actionId);
+    if (const auto* row = actionRowOfLink(actionLinkOf(actionId), false)) return screenOf(*row, actionId);
     return actionId;
+}
+
+std::string ActionHandler::actionId(const std::string& actionURI) {
+    if (actionRowOfId(actionURI)) return actionURI;
+    const auto* row = actionRowOfLink(actionLinkOf(actionURI), false);
+    return row && !row->id.empty() ? std::string(row->id) : actionURI;
 }
 
 void ActionHandler::showLogin(const std::shared_ptr<veltroui::ListRowItem>& item,

@@ -25,9 +25,14 @@ public:
     static bool execute(const std::shared_ptr<veltroui::ListRowItem>& item,
                         const std::shared_ptr<platform::ViewController>& viewController,
                         std::function<void()> completion = {});
-    // The storyboard of an action id or deep link; the sales ids first seed
-    // the shopping session. An id without a row of its own is its own name.
+    // The storyboard of an action id, of an in-app link (a path such as
+    // "/account/profile") or of a deep link; the sales ids first seed the
+    // shopping session. A tab's id, and an id without a row of its own, is its
+    // own name.
     static std::optional<std::string> getStoryboard(const std::string& actionId);
+    // The action id an in-app link stands for ("/billing/summary" is the
+    // billing tab's); any other text is its own id.
+    static std::string actionId(const std::string& actionURI);
     // Pushes the sign-in screen (scene "LoginVC" of the storyboard "Login") on
     // the screen's navigation stack with the item, the flag and the
     // completion; nothing without a navigation controller.

@@ -21,10 +21,12 @@ using veltro::ConnectionResponse;
 namespace {
 
 // The answer of a change: the server took it (in part, with 207, or in
-// whole), so the cached contact and profiles are stale either way.
+// whole), so the cached contact, the profiles and the account's lines (each
+// with its service address) are stale either way.
 void changeAnswered(const std::string& accountId, const std::shared_ptr<ConnectionResponse>& response,
                     const VoidBlock& success, const FailureBlock& failure) {
     GatewayCache::clear(CacheNames::billingContact, accountId);
+    GatewayCache::clearEverySession(CacheNames::allSubscribers, accountId);
     ProfileCache::clearAll();
     const auto partial = veltro::rawValue(veltro::HttpStatusCode::partialSuccess);
     if (response && response->status == partial) {

@@ -75,6 +75,8 @@ protected:
         EXPECT_EQ(readCity(), "Springfield");
         ProfileCache::save(kAccount, kLine, R"({"billingContact":{}})");
         ASSERT_TRUE(ProfileCache::load(kAccount, kLine));
+        GatewayCache::saveBody(CacheNames::allSubscribers, kAccount, R"([{"id":"SUB-1"}])");
+        ASSERT_TRUE(GatewayCache::load(CacheNames::allSubscribers, kAccount));
     }
 };
 
@@ -105,6 +107,7 @@ TEST_F(BillingContactTest, AnAcceptedChangeDropsTheCachedContactAndProfiles) {
     EXPECT_EQ(bodyOf(sent)["address"]["city"], "Chatham");
     EXPECT_EQ(bodyOf(sent)["forceUpdate"], false);
     EXPECT_FALSE(ProfileCache::load(kAccount, kLine));
+    EXPECT_FALSE(GatewayCache::load(CacheNames::allSubscribers, kAccount)) << "a billing change may move the lines";
 
     fake->script(contactURL(), Answer::respond(200, contactJSON("Chatham")), "GET");
     EXPECT_EQ(readCity(), "Chatham");
@@ -196,6 +199,7 @@ TEST_F(BillingContactTest, MovingLinesPutsTheLineContactOfTheCurrentAccount) {
     EXPECT_EQ(bodyOf(sent), (json{{"address", json::parse(*veltro::BaseEntity::getJSONData(*address()))}}));
     EXPECT_FALSE(GatewayCache::load(CacheNames::billingContact, kAccount));
     EXPECT_FALSE(ProfileCache::load(kAccount, kLine));
+    EXPECT_FALSE(GatewayCache::load(CacheNames::allSubscribers, kAccount)) << "the lines' addresses are read anew";
 }
 
 } // namespace billing_contact_repository_impl_tests

@@ -4,6 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace platform {
+class TableViewCell;
+}
 
 namespace rizirara {
 class ProfileEntity;
@@ -43,6 +48,10 @@ public:
     virtual void editPasswordButtonClicked();
     virtual void manageSubscriberAddresses();
 
+    // The rows laid out last. The hub's stack holds only their content views,
+    // and a row's button runs through its row: the hub keeps them while shown.
+    void keepRows(std::vector<std::shared_ptr<platform::TableViewCell>> rows) { shownRows_ = std::move(rows); }
+
     void reportPageAnalytics();
     void reportErrorAnalytics(const std::string& pageName, const std::shared_ptr<ErrorEntity>& errorEntity);
 
@@ -53,6 +62,7 @@ private:
 
     std::shared_ptr<rizirara::ProfileEntity> profileInfoEntity_;
     std::shared_ptr<ErrorEntity> errorEntity_;
+    std::vector<std::shared_ptr<platform::TableViewCell>> shownRows_;
 };
 
 } // namespace veltro

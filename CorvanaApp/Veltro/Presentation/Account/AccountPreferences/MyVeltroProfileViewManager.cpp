@@ -53,10 +53,13 @@ std::string MyVeltroProfileViewManager::billingAddressText(const std::shared_ptr
 
 void MyVeltroProfileViewManager::fill(ListRowTableViewCell08& row, const std::string& titleKey, Action action,
                                       const std::string& subtitle, bool manage) {
-    row.titleLabel()->setText(getLocalizedString(titleKey));
+    const std::string title = getLocalizedString(titleKey);
+    row.titleLabel()->setText(title);
     auto button = row.editBtnClicked();
     if (manage) button->setTitle(getLocalizedString("AccountPreferences.ManageButtonTitle"));
     button->setHidden(false);
+    // Every row's button reads "Edit" or "Manage": a screen reader names the row too.
+    button->setAccessibilityLabel(button->title(platform::ControlState::normal).value_or("") + " " + title);
     std::weak_ptr<MyVeltroProfilePresenter> weak = presenter_;
     row.editBtnClickedEventBlock = [weak, action] {
         if (auto target = weak.lock()) ((*target).*action)();
@@ -110,6 +113,8 @@ void MyVeltroProfileViewManager::build() {
     row(subscriberAddress_, "Profile.Subscriber.Addresses", &MyVeltroProfilePresenter::manageSubscriberAddresses,
         getLocalizedString("Profile.Subscriber.Addresses.Subtitle"));
     StackViews::addSpacerView(*stack);
+    presenter_->keepRows({header_, billingAddress_, email_, pin_, securityQuestion_, username_, password_,
+                          subscriberAddress_});
 }
 
 } // namespace veltro

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/PopupViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/ActionListItemRow.hpp"
 #include "CorvanaApp/Carrier/Presentation/WebView/WebViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionVeltro.hpp"
@@ -19,11 +23,13 @@
 #include "Platform/UI/MailComposer.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
 #include "VeltroCommon/Domain/Session/OAuthEntity.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenTest.hpp"
+#include "tests/support/TestPaths.hpp"
 
 namespace veltro::testing {
 namespace action_handler_tests {
@@ -302,7 +308,19 @@ TEST_F(ActionDispatchTest, IdsAndDeepLinksResolveToStoryboardsAndTheSalesIdsSeed
         {"myveltro://open/app/zuvacancel", "ZuvaPendingAgreementCancellation"},
         {"https://www.veltro.com/app/zidizade", "ZidizadeExperience"},
         {"/app/zidizade", "ZidizadeExperience"},
-        {"/app/chat", "/app/chat"},
+        // The content server's rows name their screen by an in-app link too.
+        {"/app/chat", "ChatSurvey"},
+        {"/account/profile", "MyVeltroProfile"},
+        {" /Account/Profile/?from=menu ", "MyVeltroProfile"},
+        {"/account/lines", "Subscribers"},
+        {"/app/zuvacancel", "ZuvaPendingAgreementCancellation"},
+        {"/billing/paperless", "EBill"},
+        {"/billing/summary", "BILLING_TAB"},
+        {"/shop/add-a-line", "PhoneWall", Flow::grossAdd},
+        {"/account", "/account"},
+        {"/account/profile/more", "/account/profile/more"},
+        {"https://www.veltro.com/account/profile", "https://www.veltro.com/account/profile", std::nullopt,
+         std::nullopt, true},
         {"https://www.veltro.com/app/other", "https://www.veltro.com/app/other", std::nullopt, std::nullopt, true},
     };
     for (const auto& c : cases) {
@@ -325,6 +343,59 @@ TEST_F(ActionDispatchTest, IdsAndDeepLinksResolveToStoryboardsAndTheSalesIdsSeed
     auto first = ShoppingEntity::shared();
     ActionHandler::getStoryboard("SHOP_INTENT");
     EXPECT_NE(ShoppingEntity::shared(), first);
+}
+
+// Every in-app row and banner the content server and the gateway serve,
+// run as a person's tap: each opens a screen or its tab, none is left saying
+// that no screen opens for it.
+TEST_F(ActionDispatchTest, EveryInAppActionTheSandboxServesOpensAScreenOrATab) {
+    captureDebugLog();
+    signInAs(Role::account_owner, "success");
+    const std::filesystem::path fixtures(VELTRO_SANDBOX_FIXTURES);
+    std::vector<std::filesystem::path> files{fixtures / "content/en/etc/appcontent.actions.veltro.json",
+                                             fixtures / "content/es/etc/appcontent.actions.veltro.json"};
+    for (const auto& account : std::filesystem::directory_iterator(fixtures / "gateway/accounts")) {
+        if (std::filesystem::exists(account.path() / "cta.json")) files.push_back(account.path() / "cta.json");
+    }
+    std::vector<nlohmann::json> rows;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.contains("actionType") && node.contains("actionUri")) rows.push_back(node);
+        if (node.is_structured()) {
+            for (const auto& child : node) collect(child);
+        }
+    };
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        collect(nlohmann::json::parse(in));
+    }
+    // Rows their own screen answers before any action runs: the billing tab's
+    // enrolment with its choice of payment, the support tab's messages app.
+    const std::set<std::string> ownScreens{"AUTOPAY_ENROLL", "ABC_CTA"};
+    int inApp = 0;
+    for (const auto& json : rows) {
+        auto decoded = BaseEntity::parse<rizirara::ActionListItem>(json.dump());
+        ASSERT_TRUE(decoded) << json.dump();
+        auto item = ActionListItemRow::createActionListItem(*decoded);
+        if (item->action != Action::NAV || ownScreens.contains(item->id)) continue;
+        ++inApp;
+        const std::string uri = item->actionURI.value_or("");
+        SCOPED_TRACE(json.value("id", "") + " " + uri);
+        tabs->resetAllControllers();
+        tabs->setSelectedIndex(TabViewController::INDEX_ACCOUNT);
+        loop->runUntilIdle();
+        auto screen = push(std::make_shared<PlainScreen>());
+        log.clear();
+        EXPECT_TRUE(ActionHandler::execute(item, screen));
+        loop->runUntilIdle();
+        const bool otherTab = tabs->selectedIndex() != TabViewController::INDEX_ACCOUNT;
+        EXPECT_TRUE(otherTab || topScreen() != screen || screen->presentedViewController())
+            << "nothing opened";
+        EXPECT_EQ(joinedLog().find("No screen opens"), std::string::npos) << joinedLog();
+        if (auto presented = screen->presentedViewController()) presented->dismiss(false, {});
+        loop->runUntilIdle();
+    }
+    EXPECT_GT(inApp, 0);
 }
 
 TEST_F(ActionDispatchTest, IdentifiersKeepTheServersSpelling) {

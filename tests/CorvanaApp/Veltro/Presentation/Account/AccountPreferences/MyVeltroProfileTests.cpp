@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +240,54 @@ TEST_F(MyVeltroProfileTest, EachButtonOpensItsScreen) {
             EXPECT_TRUE(std::dynamic_pointer_cast<SubscriberAddressesViewController>(opened));
         } else {
             EXPECT_EQ(openedStoryboard(opened), storyboard);
+        }
+        hub->navigationController()->popViewController(false);
+        loop->runUntilIdle();
+        ASSERT_EQ(topScreen(), hub);
+    }
+}
+
+// The buttons the hub laid out itself, as a person taps them: the hub keeps
+// the rows they run through, with nobody else holding them.
+TEST_F(MyVeltroProfileTest, TheButtonsTheHubShowsOpenTheirScreens) {
+    auto hub = openHub("owner1");
+    ASSERT_TRUE(hub);
+    const std::string cases[] = {"EditBillingAddress", "EditEmailID", "ChangePIN", "SecurityInfo",
+                                 "EditUsername", "EditPassword", "SubscriberAddresses"};
+    std::function<void(const std::shared_ptr<platform::View>&, std::vector<std::shared_ptr<platform::Button>>&)>
+        collect = [&collect](const std::shared_ptr<platform::View>& view,
+                             std::vector<std::shared_ptr<platform::Button>>& found) {
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view); button && !button->isHidden()) {
+                const auto title = button->title(platform::ControlState::normal).value_or("");
+                if (title == "AccountPreferences.EditButtonTitle" || title == "AccountPreferences.ManageButtonTitle") {
+                    found.push_back(button);
+                }
+            }
+            for (const auto& child : view->subviews()) collect(child, found);
+        };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i]);
+        std::vector<std::shared_ptr<platform::Button>> buttons;
+        collect(hub->view(), buttons);
+        ASSERT_EQ(buttons.size(), std::size(cases));
+        // Each is told apart by a screen reader: its name says the row's title.
+        std::set<std::string> names;
+        for (const auto& button : buttons) names.insert(button->accessibilityLabel());
+        EXPECT_EQ(names.size(), buttons.size());
+        const auto depth = hub->navigationController()->viewControllers().size();
+        ASSERT_TRUE(platform::UIDriver::tapButton(buttons[i]));
+        buttons.clear();
+        loop->runUntilIdle();
+        ASSERT_EQ(hub->navigationController()->viewControllers().size(), depth + 1);
+        auto opened = topScreen();
+        if (auto standIn = std::dynamic_pointer_cast<StandInEditScreen>(opened)) {
+            EXPECT_EQ(standIn->name, cases[i]);
+        } else if (cases[i] == "EditBillingAddress") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<EditBillingAddressViewController>(opened));
+        } else if (cases[i] == "SubscriberAddresses") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<SubscriberAddressesViewController>(opened));
+        } else {
+            EXPECT_EQ(openedStoryboard(opened), cases[i]);
         }
         hub->navigationController()->popViewController(false);
         loop->runUntilIdle();
