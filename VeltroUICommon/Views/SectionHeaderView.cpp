@@ -14,6 +14,8 @@ std::shared_ptr<SectionHeaderView> SectionHeaderView::make(const std::string& ti
     view->setLayoutMargins({16, 16, 8, 16});
     view->title_ = std::make_shared<platform::Label>();
     view->title_->setFont(FontStyles::GetFont(ornamentable::FontStyle::H3));
+    // A title longer than the row wraps rather than widening what holds it.
+    view->title_->setNumberOfLines(0);
     view->title_->setText(title);
     view->title_->setAccessibilityTraits(platform::AccessibilityTraits::header);
     view->addArrangedSubview(view->title_);

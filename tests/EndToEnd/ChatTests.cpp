@@ -49,10 +49,10 @@ protected:
         return polled.value.value_or(nullptr);
     }
 
-    // What the chat service kept of the session's engagement.
-    json kept() {
+    // What the chat service kept of the session's engagement (or of `id`).
+    json kept(std::optional<std::string> id = std::nullopt) {
         auto all = sandbox_->documents().get("chat-service", "engagements");
-        auto id = ChatInteractorImpl().engagementId();
+        if (!id) id = ChatInteractorImpl().engagementId();
         return all && id && all->contains(*id) ? (*all)[*id] : json();
     }
 };
@@ -98,27 +98,30 @@ TEST_F(Chat, AWholeChatFromEligibilityToTheEnd) {
     waitFor(said);
     ASSERT_TRUE(said.value) << said.code();
 
-    // The agent's two forms: one written as markup, one as JSON.
+    // The agent's two forms, one written as markup, one as JSON; each waits
+    // for its answer.
     auto markup = poll();
     ASSERT_TRUE(markup);
     EXPECT_TRUE(markup->isStaticForm());
-    auto dynamic = poll();
-    ASSERT_TRUE(dynamic);
-    EXPECT_FALSE(dynamic->isStaticForm());
-    Outcome<> answered;
     ChatInteractorImpl chat;
-    chat.dataPassToAgent({{"Form_ID", "31"}, {"zip", chat.maskDataPass("90210")}}, answered.succeed(),
+    Outcome<> answered;
+    chat.dataPassToAgent({{"Form_ID", "2085"}, {"zip", chat.maskDataPass("90210")}}, answered.succeed(),
                          answered.fail());
     waitFor(answered);
     ASSERT_TRUE(answered.value) << answered.code();
+    auto dynamic = poll();
+    ASSERT_TRUE(dynamic);
+    EXPECT_FALSE(dynamic->isStaticForm());
+    Outcome<> chose;
+    chat.dataPassToAgent({{"Form_ID", "31"}, {"data", "yes"}}, chose.succeed(), chose.fail());
+    waitFor(chose);
+    ASSERT_TRUE(chose.value) << chose.code();
 
     collect(poll());  // transfer
     collect(poll());
-    collect(poll());  // closed
-    EXPECT_EQ(ChatInteractorImpl().currentChatStatus(), ChatStatus::closed);
     EXPECT_EQ(lines, (std::vector<std::string>{": You are next in line.", "Ann: Ann has joined the chat.",
                                                "Ann: Hi, I am Ann. How can I help?", "Bo: Bo from billing joins the chat.",
-                                               "Bo: Thanks, your bill is fixed.", ": The chat has ended."}));
+                                               "Bo: Thanks, your bill is fixed."}));
 
     ChatInteractorImpl().setEmailtranscript(std::make_shared<rizirara::EmailTranscriptEntity>(
         engagement->customerID.value_or(""), "Pat Lee", *ChatInteractorImpl().engagementId(), "",
@@ -138,8 +141,9 @@ TEST_F(Chat, AWholeChatFromEligibilityToTheEnd) {
     EXPECT_EQ(record["request"]["reasonCode"], "BILL");
     EXPECT_EQ(record["request"]["initialMessage"], "My bill");
     EXPECT_EQ(record["lines"], json::array({"It doubled+1"}));
-    ASSERT_EQ(record["forms"].size(), 1u);
+    ASSERT_EQ(record["forms"].size(), 2u);
     EXPECT_EQ(record["forms"][0]["zip"], "((masked{[90210]}masked))");
+    EXPECT_EQ(record["forms"][1]["data"], "yes");
     ASSERT_EQ(record["transcripts"].size(), 1u);
     EXPECT_EQ(record["transcripts"][0]["emailAddress"], "pat+chat@example.com");
     EXPECT_EQ(record["transcripts"][0]["customerName"], "Pat Lee");
@@ -160,10 +164,34 @@ TEST_F(Chat, SignOutSendsTheDataPass) {
     waitFor([&] { return kept()["dataPasses"].size() == 1; });
     EXPECT_EQ(kept()["dataPasses"][0]["authType"], "USER");
 
+    // Signing out tells the agent, ends the chat with the service and forgets
+    // it: the next person's chat is their own.
+    const auto engagement = ChatInteractorImpl().engagementId();
     rizirara::AuthenticationInteractorImpl().logout();
-    waitFor([&] { return kept()["dataPasses"].size() == 2; });
-    EXPECT_EQ(kept()["dataPasses"][1]["authType"], "DEVICE");
-    EXPECT_EQ(kept()["dataPasses"][1]["agentId"], "AGENT-7");
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    EXPECT_EQ(ChatInteractorImpl().getCustomerName(), "");
+    waitFor([&] { return kept(engagement)["dataPasses"].size() == 2 && kept(engagement).value("endedByCustomer", false); });
+    EXPECT_EQ(kept(engagement)["dataPasses"][1]["authType"], "DEVICE");
+    EXPECT_EQ(kept(engagement)["dataPasses"][1]["agentId"], "AGENT-7");
+    EXPECT_TRUE(kept(engagement).value("endedByCustomer", false)) << "the chat's end is sent";
+}
+
+// A sign-in to another account ends the chat started for the phone's account.
+TEST_F(Chat, ASignInToAnotherAccountEndsTheChatOfThePhonesAccount) {
+    ChatInteractorImpl().setCustomer("Pat Lee");
+    ASSERT_TRUE(engage());
+    poll();
+    poll();  // the agent joins
+    ASSERT_TRUE(ChatInteractorImpl().isChatSessionAlive());
+    const auto engagement = ChatInteractorImpl().engagementId();
+    Outcome<std::string> login;
+    rizirara::AuthenticationInteractorImpl().login(
+        "callback1", "test-callback1-pass", [&login](auto) { ++login.calls; }, login.fail(), nullptr);
+    waitFor(login);
+    ASSERT_FALSE(login.error) << login.code();
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    EXPECT_EQ(ChatInteractorImpl().getCustomerName(), "");
+    waitFor([&] { return kept(engagement).value("endedByCustomer", false); });
 }
 
 } // namespace chat_tests

@@ -64,4 +64,31 @@ TEST_F(ChatBottomSheetRenderTest, TheCardPanelEmptyAndFilled) {
     EXPECT_GT(qttest::saveGrab(root(), "chat-card-panel-filled"), 0u);
 }
 
+// The panels with the longest headers fit the window: every header, field and
+// button lies within its width, none cut off at the right edge.
+TEST_F(ChatBottomSheetRenderTest, TheAccountAndPinPanelsFitTheWindow) {
+    for (int form : {2048, 2158}) {
+        SCOPED_TRACE(form);
+        auto sheet = showSheet(form);
+        ASSERT_TRUE(sheet);
+        const QString header = QString::fromStdString(getLocalizedString("Chat.VerifyAccountInfo.SecurityOrPinNumber"));
+        EXPECT_TRUE(qttest::showsLabel(root(), header));
+        auto* submit = qttest::findShown<QPushButton>(root(), QString::fromStdString(getLocalizedString("Submit")));
+        ASSERT_TRUE(submit);
+        const int width = root()->width();
+        for (QWidget* shown : root()->findChildren<QWidget*>()) {
+            if (!shown->isVisibleTo(root()) || !(qobject_cast<QLabel*>(shown) || qobject_cast<QPushButton*>(shown) ||
+                                                 qobject_cast<QLineEdit*>(shown))) {
+                continue;
+            }
+            const QRect at(shown->mapTo(root(), QPoint(0, 0)), shown->size());
+            EXPECT_LE(at.right(), width) << shown->metaObject()->className() << " "
+                                         << (qobject_cast<QLabel*>(shown) ? qttest::labelText(qobject_cast<QLabel*>(shown)).toStdString() : "");
+        }
+        EXPECT_GT(qttest::saveGrab(root(), form == 2048 ? "chat-account-panel" : "chat-pin-panel"), 0u);
+        sheet->dismiss(false);
+        draw();
+    }
+}
+
 } // namespace chat_bottom_sheet_render_tests

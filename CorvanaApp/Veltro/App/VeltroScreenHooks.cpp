@@ -7,6 +7,8 @@
 #include "CorvanaApp/Veltro/Presentation/Error/ErrorPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Login/LoginVC.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatMessagesHolder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/TabNavigation/OverflowMenu.hpp"
@@ -69,6 +71,11 @@ std::shared_ptr<platform::NavigationController> VeltroScreenHooks::makeTabNaviga
 
 bool VeltroScreenHooks::isSignInScreen(const platform::ViewController& screen) {
     return dynamic_cast<const LoginVC*>(&screen);
+}
+
+void VeltroScreenHooks::chatSessionEnded() {
+    ChatBackgroundManager::sharedInstance()->stopPollingForMessages();
+    ChatMessagesHolder::sharedInstance().clearTranscript();
 }
 
 bool VeltroScreenHooks::isChatScreen(const platform::ViewController& screen) {

@@ -26,6 +26,7 @@ public:
     bool emergencyMessageShown() override;
     std::shared_ptr<platform::NavigationController> makeTabNavigation(
         const std::shared_ptr<platform::ViewController>& root) override;
+    void chatSessionEnded() override;
     bool isSignInScreen(const platform::ViewController& screen) override;
     bool isChatScreen(const platform::ViewController& screen) override;
     bool setSignInCompletion(const std::shared_ptr<platform::ViewController>& screen,

@@ -99,4 +99,15 @@ std::string ChatInteractorImpl::maskDataPass(const nlohmann::json& value) const 
 
 std::optional<std::string> ChatInteractorImpl::engagementId() const { return session()->getEngagementId(); }
 
+std::optional<std::string> ChatInteractorImpl::chatAccountId() const {
+    auto impl = std::dynamic_pointer_cast<ChatRepositoryImpl>(ChatRepositoryImpl::sharedInstance());
+    return impl ? impl->engagementAccountId() : std::nullopt;
+}
+
+void ChatInteractorImpl::endChatSession() {
+    if (!isChatSessionAlive()) return;
+    session()->endChat([] {}, [](const auto&) {});
+    session()->killChatSession();
+}
+
 } // namespace rizirara

@@ -55,6 +55,11 @@ public:
 
     // The session's engagement id; none while no chat session is alive.
     std::optional<std::string> engagementId() const;
+    // The account the live chat was started for; none while no chat session is alive.
+    std::optional<std::string> chatAccountId() const;
+    // Tells the chat service that a live chat is over and forgets the session
+    // (engagement, agent, customer name and e-mail); nothing without one.
+    void endChatSession();
 };
 
 } // namespace rizirara

@@ -275,6 +275,11 @@ void AuthenticationInteractorImpl::getAccountInfo(std::shared_ptr<UserEntity> us
                                  work->account->subType, work->lineCount, account->role, account->actualRole,
                                  userEntity->deviceMDN, userEntity->deviceMEID, account->isGovernmentAccount,
                                  work->account->creditClass);
+        // A live chat started for another account is not this person's to see.
+        ChatInteractorImpl chat;
+        if (auto chatAccount = chat.chatAccountId(); chatAccount && *chatAccount != account->accountId) {
+            chat.endChatSession();
+        }
         auto sessions = SessionRepository::sharedInstance();
         if (sessions->isLoggedIn()) {
             sessions->setLoginAccountData(std::move(data));
@@ -298,7 +303,11 @@ void AuthenticationInteractorImpl::logout() {
 
 void AuthenticationInteractorImpl::resetSubscriberAndChat() {
     SubscribersInteractorImpl().resetToPrimarySubscriberId();
-    ChatInteractorImpl().dataPass([] {}, [](std::shared_ptr<ErrorEntity>) {});
+    ChatInteractorImpl chat;
+    chat.dataPass([] {}, [](std::shared_ptr<ErrorEntity>) {});
+    // The signed-out person's chat ends with the session: the next person
+    // starts their own.
+    chat.endChatSession();
 }
 
 } // namespace rizirara

@@ -105,20 +105,36 @@ TEST_F(ChatRoutes, AnEngagementNeedsTheRuleAndALaunchType) {
     answer("POST", std::string(kTreatment) + "100000002/chat-engagement", 403, engagementBody().dump());
 }
 
-TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachUntilTheChatCloses) {
+// The default script plays one event per poll; a form waits (empty polls)
+// until its answer comes, and the script ends open for the customer to end.
+TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
     const auto [id, token] = engage();
+    const std::string form = "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=AGENT-7";
     std::vector<std::string> states;
-    for (int i = 0; i < 20; ++i) {
+    int waits = 0;
+    for (int i = 0; i < 40; ++i) {
         auto answer = poll(id, token);
         ASSERT_TRUE(answer["messages"].is_array());
-        if (answer["messages"].empty()) break;
+        if (answer["messages"].empty()) {
+            if (!kept(id).value("awaitingAnswer", false)) break;
+            ++waits;
+            EXPECT_TRUE(poll(id, token)["messages"].empty()) << "still waiting";
+            auto answered = chat("POST", form, token, "Form_ID=1&data=ok");
+            ASSERT_TRUE(answered);
+            EXPECT_EQ(answered->status, 200);
+            continue;
+        }
         ASSERT_EQ(answer["messages"].size(), 1u);
-        states.push_back(answer["messages"][0].value("state", "-"));
+        const auto& event = answer["messages"][0];
+        EXPECT_FALSE(event.contains("awaitAnswer")) << "the script's own mark stays in the Sandbox";
+        states.push_back(event.value("state", "-"));
     }
     const std::vector<std::string> expected{"queued", "assigned", "agentIsTyping", "-", "-", "-", "transfer", "-",
-                                            "closed"};
+                                            "-",      "-",        "-",             "-", "-", "-", "-",        "-"};
     EXPECT_EQ(states, expected);
-    EXPECT_TRUE(poll(id, token)["messages"].empty());
+    EXPECT_EQ(waits, 8) << "ZIP, Yes/No and the six payment forms";
+    EXPECT_EQ(kept(id)["forms"].size(), 8u);
+    EXPECT_FALSE(kept(id).value("closed", false));
     EXPECT_EQ(kept(id)["agentId"], "AGENT-7");
 }
 

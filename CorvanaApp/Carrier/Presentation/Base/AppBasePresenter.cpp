@@ -389,6 +389,7 @@ void AppBasePresenter::showLoginTerminationDialog() {
 
 void AppBasePresenter::endSignInSession() {
     rizirara::AuthenticationInteractorImpl().logout();
+    AppScreenHooks::shared().chatSessionEnded();
     if (auto delegate = AppDelegate::shared()) delegate->stopLocationSDK();
 }
 

@@ -46,6 +46,8 @@ std::shared_ptr<platform::NavigationController> AppScreenHooks::makeTabNavigatio
     return platform::NavigationController::make(root);
 }
 
+void AppScreenHooks::chatSessionEnded() {}
+
 bool AppScreenHooks::isSignInScreen(const platform::ViewController&) { return false; }
 
 bool AppScreenHooks::isChatScreen(const platform::ViewController&) { return false; }

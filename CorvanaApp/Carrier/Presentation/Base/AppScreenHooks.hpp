@@ -66,6 +66,10 @@ public:
 
     // Which screens these are: the sign-in screen (no global icons, no appear
     // handling), the chat's conversation (no chat icon of its own).
+    // The live chat's session has been ended (a sign-out): whatever the chat
+    // screens keep of it in memory goes too.
+    virtual void chatSessionEnded();
+
     virtual bool isSignInScreen(const platform::ViewController& screen);
     virtual bool isChatScreen(const platform::ViewController& screen);
     // Hands the screens opened by name what they show: the sign-in screen the

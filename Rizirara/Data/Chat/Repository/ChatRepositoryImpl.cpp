@@ -117,6 +117,12 @@ std::optional<std::string> ChatRepositoryImpl::getEngagementId() const {
     return engagementID_;
 }
 
+std::optional<std::string> ChatRepositoryImpl::engagementAccountId() const {
+    std::lock_guard lock(mutex_);
+    if (!engagementID_) return std::nullopt;
+    return engagementAccountId_;
+}
+
 int ChatRepositoryImpl::systemErrorCount() const {
     std::lock_guard lock(mutex_);
     return systemErrorCount_;
@@ -166,6 +172,7 @@ void ChatRepositoryImpl::killChatSession() {
     customerEmail_.clear();
     customerName_.clear();
     agentID_.reset();
+    engagementAccountId_.reset();
     systemErrorCount_ = 0;
     emailTranscriptEntity_.reset();
 }
@@ -292,19 +299,21 @@ void ChatRepositoryImpl::makeChatEngagementRequest(const std::string& mdn, const
         if (failure) failure(RepositoryErrors::internal());
         return;
     }
+    auto accountId = std::make_shared<std::string>();
     GatewayWrite::run(
-        [store = dataStore, body](auto sent, auto failed) {
-            store->makeChatEngagementRequest(AccountsRepositoryImpl().getCurrentAccountId(), *body, std::move(sent),
-                                             std::move(failed));
+        [store = dataStore, body, accountId](auto sent, auto failed) {
+            *accountId = AccountsRepositoryImpl().getCurrentAccountId();
+            store->makeChatEngagementRequest(*accountId, *body, std::move(sent), std::move(failed));
         },
-        [self = shared_from_this(), success, failure](std::shared_ptr<ConnectionResponse> response) {
-            self->engagementAnswered(response, success, failure);
+        [self = shared_from_this(), accountId, success, failure](std::shared_ptr<ConnectionResponse> response) {
+            self->engagementAnswered(response, *accountId, success, failure);
         },
         failure, showStatusBlock);
 }
 
 void ChatRepositoryImpl::engagementAnswered(const std::shared_ptr<ConnectionResponse>& response,
-                                            const EngagementBlock& success, const FailureBlock& failure) {
+                                            const std::string& accountId, const EngagementBlock& success,
+                                            const FailureBlock& failure) {
     auto entity = veltro::BaseEntity::parse<ChatEngagementEntity>(response ? response->data : std::string());
     if (!entity) {
         RepositoryErrors::logUndecodable("makeChatEngagementRequest(mdn:reasonCode:message:success:failure:showStatusBlock:)");
@@ -321,6 +330,7 @@ void ChatRepositoryImpl::engagementAnswered(const std::shared_ptr<ConnectionResp
     {
         std::lock_guard lock(mutex_);
         engagementID_ = entity->engagementID;
+        engagementAccountId_ = accountId;
         accessToken_ = *entity->nuance_access_token;
         applyStatus(entity->status, std::nullopt);
     }

@@ -43,6 +43,8 @@ public:
     std::string accessToken() const override;
     std::optional<std::string> agentID() const;
     std::optional<std::string> getEngagementId() const override;
+    // The account whose sign-in asked for the live engagement; none without one.
+    std::optional<std::string> engagementAccountId() const;
     int systemErrorCount() const;
 
     void setAccessToken(const std::string& token) override;
@@ -110,8 +112,8 @@ private:
     static std::optional<QueryItems> getQueryItems(const std::string& url, const FailureBlock& failure);
     void sendDataPass(const std::optional<std::string>& channelId, const DataPassRequestEntity& record,
                       VoidBlock success, FailureBlock failure);
-    void engagementAnswered(const std::shared_ptr<veltro::ConnectionResponse>& response, const EngagementBlock& success,
-                            const FailureBlock& failure);
+    void engagementAnswered(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& accountId,
+                            const EngagementBlock& success, const FailureBlock& failure);
     void messageArrived(const std::shared_ptr<veltro::ConnectionResponse>& response, const MessageBlock& success);
     void applyStatus(std::optional<ChatEngagementEntity::EngagementStatus> engagementStatus,
                      std::optional<MessageState> messageState);
@@ -129,6 +131,8 @@ private:
     std::string agentCid_ = CHAT_SURVEY_DEFAULT_AGENTID;
     std::string accessToken_;
     std::optional<std::string> agentID_;
+    // The account the live engagement was asked for.
+    std::optional<std::string> engagementAccountId_;
 };
 
 } // namespace rizirara

@@ -111,8 +111,11 @@ void ChatPresenter::pollAnswered(const std::shared_ptr<rizirara::MessageEntity>&
             handleChatQueued(*entity);
         } else if (entity->state == S::ASSIGNED) {
             getMessageFrequency_ = VeltroConstants::GET_MESSAGE_FREQUENCY_REGUALR;
+            // The service's notice that an agent took the chat.
+            handleChatQueued(*entity);
         } else if (entity->state == S::TRANSFER) {
             removeFormButtonIfPresent();
+            handleChatQueued(*entity);
         } else if (entity->state == S::AGENT_IS_TYPING && entity->type) {
             showTyping(*entity);
         } else {

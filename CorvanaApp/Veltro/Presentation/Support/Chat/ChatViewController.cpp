@@ -140,9 +140,11 @@ void ChatViewController::setUpView() {
 }
 
 void ChatViewController::temporaryDataSetup() {
+    // The customer's opening line names what the chat is about: the reason
+    // chosen on the set-up form (the customer's name only where none was).
     const auto format = ConfigManager().getStringValueForKey("chat_default_message");
-    const auto greeting =
-        StringFormatting::format(format, {StringFormatting::FormatArgument(rizirara::ChatInteractorImpl().getCustomerName())});
+    const auto topic = chatReason_.value_or(rizirara::ChatInteractorImpl().getCustomerName());
+    const auto greeting = StringFormatting::format(format, {StringFormatting::FormatArgument(topic)});
     messagesArray_.push_back(MessageViewModel::make(greeting, false));
     rebuildTextLines();
 }

@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/DeepLinkHandler/DeepLinkHandler.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Nib.hpp"
@@ -66,6 +67,13 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
             text = StyledText::getAttributedTextForChatTypedByUser(shown);
         } else {
             text = StyledText::getAttributedTextForChat(*message.displayText);
+        }
+        // Text the markup reader does not take shows as it came, never as the
+        // line this cell showed before.
+        if (!text) {
+            platform::TextAttributes plain;
+            plain.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
+            text = platform::AttributedString(*message.displayText, plain);
         }
     }
     messageTextView_->setAttributedText(text);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
@@ -30,7 +31,7 @@ class ChatFlow : public ChatSandboxTest {};
 
 // From the chat icon through the set-up form to one engagement, the
 // conversation of the Sandbox's script, its two forms, the transfer and the
-// agent's close with the survey notice.
+// customer's end with the survey notice.
 TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     auto chat = startChat();
     ASSERT_TRUE(chat) << "the chat screen after Start";
@@ -41,12 +42,13 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     }
     EXPECT_EQ(kept()["request"]["reasonCode"], "10");
     EXPECT_EQ(kept()["request"]["initialMessage"], "I have a question about my bill.");
-    EXPECT_EQ(shown(*chat), (std::vector<std::string>{"Hi, I need help with Pat.", "You are next in line."}));
+    EXPECT_EQ(shown(*chat), (std::vector<std::string>{"Hi, I need help with My bill.", "You are next in line."}));
     // Queued: the next poll 15 seconds later.
     loop->advance(14);
     EXPECT_EQ(kept().value("step", 0), 1);
     loop->advance(1);
     EXPECT_EQ(kept().value("step", 0), 2);
+    EXPECT_EQ(shown(*chat).back(), "Ann has joined the chat.");
     loop->advance(1);
     EXPECT_FALSE(chat->agentTypingView()->isHidden());
     loop->advance(1);
@@ -91,17 +93,25 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     EXPECT_EQ(kept()["forms"].back()["Form_ID"], "31");
     EXPECT_EQ(shown(*chat).back(), "yes");
 
-    // The transfer, the new agent's line, the close.
+    // The transfer, the new agent's lines up to the card form, which waits;
+    // then the customer ends the chat.
     pollUntilStep(9);
     loop->advance(1);
-    const auto lines = shown(*chat);
+    EXPECT_EQ(kept().value("step", 0), 10);
+    auto lines = shown(*chat);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo from billing joins the chat."), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Bo: Thanks, your bill is fixed."), 1);
+    const auto& end = chat->navigationItem().rightBarButtonItems();
+    ASSERT_EQ(end.size(), 1u);
+    ASSERT_TRUE(UIDriver::tapBarButton(end[0], chat));
+    loop->runUntilIdle();
+    lines = shown(*chat);
     EXPECT_NE(lines.back().find("Chat ended at"), std::string::npos) << lines.back();
     EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
     const auto& done = chat->navigationItem().rightBarButtonItems();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]->title(), "Done");
-    EXPECT_FALSE(kept().value("endedByCustomer", false)) << "the agent's close sends no end request";
+    EXPECT_TRUE(kept().value("endedByCustomer", false)) << "the chat's end is sent";
 
     // The survey notice, 5 seconds later, names the engagement.
     std::optional<platform::NotificationRequest> survey;
@@ -132,14 +142,14 @@ TEST_F(ChatFlow, LinesThatCameWhileTheChatWasHiddenShowOnReturn) {
     EXPECT_FALSE(chatOnTop());
     chat.reset();
     EXPECT_TRUE(veltro::ChatBackgroundManager::sharedInstance()->isPolling());
-    // Three lines while away, a poll at once and then every 2 seconds: the ZIP
-    // form, the buttons form, the transfer's notice.
+    // One line while away (a poll at once and then every 2 seconds): the ZIP
+    // form, which waits for its answer.
     loop->advance(4);
-    EXPECT_EQ(kept().value("step", 0), 7);
+    EXPECT_EQ(kept().value("step", 0), 5);
     EXPECT_EQ(ChatInteractorImpl().chatIcon(), "chat-icon-active-notification");
     const auto& transcript = veltro::ChatMessagesHolder::sharedInstance().getTranscript();
     ASSERT_TRUE(transcript);
-    EXPECT_EQ(transcript->size(), before.size() + 3);
+    EXPECT_EQ(transcript->size(), before.size() + 1);
 
     tapChatIcon();
     auto back = chatOnTop();
@@ -150,10 +160,36 @@ TEST_F(ChatFlow, LinesThatCameWhileTheChatWasHiddenShowOnReturn) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Ann: <form data-automaton-id=\"2085\">What is the ZIP code of the account?</form>"),
               lines.end());
-    // The screen's own poll goes on from there.
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "Bo: Bo from billing joins the chat.");
-    EXPECT_EQ(lines.back(), "Bo: Thanks, your bill is fixed.");
+    // The form waiting there shows its control again.
+    EXPECT_TRUE(formButton(*back));
+}
+
+// A chat left hidden when its person signs out is over: the chat icon opens
+// a new set-up form for the next person, whose chat starts with none of the
+// earlier lines.
+TEST_F(ChatFlow, SignOutEndsTheChatAndTheNextPersonsChatIsTheirOwn) {
+    signInUser("owner1");
+    auto chat = startChat(Form{"Alex Tester", "alex@example.com", 0});
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapBarButton(chat->navigationItem().leftBarButtonItems().at(0), chat));
+    loop->runUntilIdle();
+    chat.reset();
+    ASSERT_TRUE(veltro::ChatMessagesHolder::sharedInstance().getTranscript());
+
+    veltro::AppBasePresenter::endSignInSession();
+    loop->runUntilIdle();
+    EXPECT_FALSE(ChatInteractorImpl().isChatSessionAlive());
+    EXPECT_FALSE(veltro::ChatBackgroundManager::sharedInstance()->isPolling());
+    EXPECT_FALSE(veltro::ChatMessagesHolder::sharedInstance().getTranscript());
+    EXPECT_TRUE(kept().value("endedByCustomer", false)) << "the service learns that the chat is over";
+
+    signInUser("owner1");
+    auto next = startChat(Form{"Sam Rivera", "", 1});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(engagements().size(), 2u);
+    EXPECT_EQ(shown(*next), (std::vector<std::string>{"Hi, I need help with My device.", "You are next in line."}));
 }
 
 // An offline service, and a busy one without availability, show the splash;
