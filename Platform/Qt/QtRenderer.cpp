@@ -10,6 +10,7 @@
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBarStyle.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
+#include "Platform/Qt/QtSearchPanel.hpp"
 #include "Platform/Qt/QtSheetPanel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AccessibilityNotice.hpp"
@@ -23,6 +24,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
+#include "Platform/UI/SearchController.hpp"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -771,6 +773,13 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (auto alert = std::dynamic_pointer_cast<AlertController>(p)) {
                 stack.push_back(QtAlertPanel::make(chrome, alert, [this](const std::shared_ptr<View>& field,
                                                                          QWidget* holder) { return embed(field, holder); }));
+                continue;
+            }
+            if (auto search = std::dynamic_pointer_cast<SearchController>(p)) {
+                // A search hangs from the top over the screen it searches from.
+                stack.push_back(QtSearchPanel::make(chrome, search, [this, p](QWidget* panel) {
+                    return controllerWidget(p, panel, true);
+                }));
                 continue;
             }
             if (p->modalPresentationStyle() != ViewController::ModalPresentationStyle::fullScreen) {

@@ -36,7 +36,13 @@ bool TextView::resignFirstResponder() {
 }
 
 bool TextView::userReplaceText(TextRange graphemes, const std::string& replacement) {
-    if (!editing_ && !becomeFirstResponder()) return false;
+    if (!editing_) {
+        const std::string shown = text();
+        if (!becomeFirstResponder()) return false;
+        // Beginning to edit gave the view another text (a placeholder went):
+        // the keystroke that began it goes at the end of the new text.
+        if (text() != shown) graphemes = {Graphemes::count(text()), 0};
+    }
     if (graphemes.end() > Graphemes::count(text())) return false;
     auto self = shared_from_this();
     if (auto d = delegate(); d && !d->textViewShouldChangeText(*this, graphemes, replacement)) return false;

@@ -12,7 +12,9 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The store locator: the stores of stores/stores.json found near a position
-// (nearest first, within 50 miles), by ZIP code or by address text; the
+// (nearest first, within 50 miles), by ZIP code or by address text (a text
+// or a ZIP code no store's address holds, that names a place of
+// places/places.json, finds the stores near that place); the
 // line's favourite store (the account document "favorite-store-<line>" names
 // it by "storeId" and is kept for the run; account 100000001's first line
 // starts with the Loop, which has none of the sale items to pick up); stock
@@ -92,6 +94,52 @@ std::optional<json> withStockOf(json store, const std::vector<std::string>& want
     return store;
 }
 
+std::vector<json> storesNear(const json& all, double latitude, double longitude) {
+    std::vector<std::pair<double, json>> near;
+    for (const auto& store : all) {
+        auto lat = number(store.value("latitude", std::string()));
+        auto lon = number(store.value("longitude", std::string()));
+        if (!lat || !lon) continue;
+        const double miles = milesBetween(latitude, longitude, *lat, *lon);
+        if (miles > kRadiusMiles) continue;
+        json entry = store;
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.1f", miles);
+        entry["distance"] = distance;
+        near.emplace_back(miles, std::move(entry));
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<json> found;
+    for (auto& [miles, store] : near) found.push_back(std::move(store));
+    return found;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The position of the place of places/places.json that `text` names whole
+// (its name or an alias, case and spaces around ignored), as the places
+// service finds it.
+std::optional<std::pair<double, double>> placeNamed(const SandboxServer& server, const std::string& text) {
+    const std::string wanted = lowered(trimmed(text));
+    if (wanted.empty()) return std::nullopt;
+    const json places = RouteAnswers::fixtureObject(server, "places/places.json").value("places", json::array());
+    for (const auto& place : places) {
+        std::vector<std::string> names{place.value("name", std::string())};
+        for (const auto& alias : place.value("aliases", json::array())) {
+            if (alias.is_string()) names.push_back(alias.get<std::string>());
+        }
+        for (const auto& name : names) {
+            if (lowered(name) != wanted || !place["latitude"].is_number() || !place["longitude"].is_number()) continue;
+            return std::make_pair(place["latitude"].get<double>(), place["longitude"].get<double>());
+        }
+    }
+    return std::nullopt;
+}
+
 // The stores the query finds, nearest first for a position; nothing for a
 // query that names no place.
 std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query) {
@@ -104,27 +152,16 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
     auto latitude = number(value("latitude"));
     auto longitude = number(value("longitude"));
     if (latitude && longitude) {
-        std::vector<std::pair<double, json>> near;
-        for (const auto& store : all) {
-            auto lat = number(store.value("latitude", std::string()));
-            auto lon = number(store.value("longitude", std::string()));
-            if (!lat || !lon) continue;
-            const double miles = milesBetween(*latitude, *longitude, *lat, *lon);
-            if (miles > kRadiusMiles) continue;
-            json entry = store;
-            char distance[32];
-            std::snprintf(distance, sizeof distance, "%.1f", miles);
-            entry["distance"] = distance;
-            near.emplace_back(miles, std::move(entry));
-        }
-        std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [miles, store] : near) found.push_back(std::move(store));
-        return found;
+        return storesNear(all, *latitude, *longitude);
     }
     if (query.count("latitude") || query.count("longitude")) return std::nullopt;
     if (auto zip = query.find("zipCode"); zip != query.end()) {
         for (const auto& store : all) {
             if (store["address"].value("zip", std::string()) == zip->second) found.push_back(store);
+        }
+        // A ZIP code no store has finds the stores near it.
+        if (found.empty()) {
+            if (auto place = placeNamed(server, zip->second)) return storesNear(all, place->first, place->second);
         }
         return found;
     }
@@ -136,6 +173,10 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
             const std::string text = lowered(a.value("address1", std::string()) + ", " + a.value("city", std::string()) +
                                              ", " + a.value("state", std::string()) + " " + a.value("zip", std::string()));
             if (text.find(wanted) != std::string::npos) found.push_back(store);
+        }
+        // A text that names a place (a neighbourhood, a city, a ZIP code) finds the stores near it.
+        if (found.empty()) {
+            if (auto place = placeNamed(server, address->second)) return storesNear(all, place->first, place->second);
         }
         return found;
     }

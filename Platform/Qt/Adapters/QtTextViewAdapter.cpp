@@ -3,11 +3,15 @@
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTextCharFormat>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -21,20 +25,78 @@ namespace {
 
 constexpr double kUnplacedWidth = 390.0;
 
+// Set on an edit while it shows styled text.
+constexpr const char* kShowsStyledText = "veltroStyledText";
+
 // Shows `text` without the change counting as the user's edit; the cursor keeps its place.
+// Plain text is drawn in the view's own font and colour: what styled text shown
+// before left in the cursor's format (a placeholder's grey) goes with it.
 void showText(QTextEdit* edit, const QString& text) {
     const int position = edit->textCursor().position();
     const QSignalBlocker quiet(edit);
     edit->setPlainText(text);
+    edit->setProperty(kShowsStyledText, false);
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
     QTextCursor cursor = edit->textCursor();
     cursor.setPosition(std::min(position, static_cast<int>(text.size())));
+    cursor.setCharFormat(QTextCharFormat());
     edit->setTextCursor(cursor);
+    edit->setCurrentCharFormat(QTextCharFormat());
 }
+
+// Taking the keyboard focus is a tap on the text: it starts editing (a
+// placeholder gives way before the first key); the focus moved elsewhere by
+// a click or Tab ends it.
+// A click on read-only text that answers taps (a disclaimer that opens its
+// details) is a tap on it; a selection drawn across the text is none.
+class NoteEdit final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedAt_ = event->position();
+        QTextEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTextEdit::mouseReleaseEvent(event);
+        auto view = QtViewAdapter::bound<TextView>(this);
+        if (!view || view->isEditable() || event->button() != Qt::LeftButton) return;
+        if ((event->position() - pressedAt_).manhattanLength() >= kSelectionSlop) return;
+        const auto& recognizers = view->gestureRecognizers();
+        const bool answersTaps = std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
+            return std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) != nullptr;
+        });
+        if (answersTaps) UIDriver::tap(view);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        if (auto view = QtViewAdapter::bound<TextView>(this);
+            view && view->isEditable() && !view->isEditing() && UIDriver::canInteract(*view)) {
+            view->becomeFirstResponder();
+        }
+        QTextEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        const auto reason = event->reason();
+        const bool moved = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                           reason == Qt::BacktabFocusReason;
+        if (auto view = QtViewAdapter::bound<TextView>(this); moved && view && view->isEditing()) {
+            view->resignFirstResponder();
+        }
+        QTextEdit::focusOutEvent(event);
+    }
+
+private:
+    static constexpr double kSelectionSlop = 8.0;
+    QPointF pressedAt_;
+};
 
 } // namespace
 
 QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new NoteEdit(parent);
     edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {
@@ -71,7 +133,8 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(std::min(position, edit->document()->characterCount() - 1));
         edit->setTextCursor(cursor);
-    } else if (edit->toPlainText() != QtViewStyle::text(text->text())) {
+        edit->setProperty(kShowsStyledText, true);
+    } else if (edit->property(kShowsStyledText).toBool() || edit->toPlainText() != QtViewStyle::text(text->text())) {
         showText(edit, QtViewStyle::text(text->text()));
     }
     // The height the view asks for at the width it is shown (the window's until placed).

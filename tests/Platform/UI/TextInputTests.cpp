@@ -205,3 +205,35 @@ TEST_F(TextInputTest, EditCommandsAskSecureEntryAndEveryScreenAroundTheField) {
 }
 
 } // namespace text_input_tests
+
+namespace text_input_tests {
+
+// Clears its placeholder when editing begins, as a note field does.
+class PlaceholderDelegate : public TextViewDelegate {
+public:
+    void textViewDidBeginEditing(TextView& view) override {
+        if (view.text() == kPlaceholder) view.setText("");
+    }
+    static constexpr const char* kPlaceholder = "Tell us more";
+};
+
+// The keystroke that begins editing is kept, also where beginning to edit
+// took the placeholder away: typed over the whole placeholder (selected) or
+// at its end, it becomes the first letter of the text.
+TEST_F(TextInputTest, TheKeyThatBeginsEditingOverAPlaceholderIsKept) {
+    const std::size_t shown = std::string(PlaceholderDelegate::kPlaceholder).size();
+    for (const TextRange typedOver : {TextRange{0, shown}, TextRange{shown, 0}, TextRange{0, 0}}) {
+        auto view = std::make_shared<TextView>();
+        testsupport::ShownScreen screen{view};
+        auto delegate = std::make_shared<PlaceholderDelegate>();
+        view->setDelegate(delegate);
+        view->setText(PlaceholderDelegate::kPlaceholder);
+        EXPECT_TRUE(view->userReplaceText(typedOver, "C")) << typedOver.location << "+" << typedOver.length;
+        EXPECT_TRUE(view->isEditing());
+        EXPECT_EQ(view->text(), "C") << typedOver.location << "+" << typedOver.length;
+        EXPECT_TRUE(view->userReplaceText({1, 0}, "a"));
+        EXPECT_EQ(view->text(), "Ca");
+    }
+}
+
+} // namespace text_input_tests

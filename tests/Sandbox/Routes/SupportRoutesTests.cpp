@@ -40,6 +40,16 @@ TEST_F(SupportRoutes, StoresAreFoundByPositionZipOrAddress) {
     EXPECT_EQ(storeIds(search("zipCode=60657")), (Ids{"2101"}));
     EXPECT_EQ(storeIds(search("address=5th%20ave%2C%20new%20york")), (Ids{"3301"}));
     EXPECT_EQ(storeIds(search("address=nowhere")), Ids{});
+    // A place named whole (a neighbourhood, a ZIP code no store has) finds the stores near it, nearest first.
+    auto lakeview = search("address=%20lakeview%20");
+    ASSERT_FALSE(storeIds(lakeview).empty());
+    EXPECT_EQ(storeIds(lakeview).front(), "2101");
+    EXPECT_EQ(lakeview["storesInfo"][0]["distance"], "0.0");
+    auto north = search("zipCode=60613");
+    ASSERT_FALSE(storeIds(north).empty());
+    EXPECT_EQ(storeIds(north).front(), "2101");
+    EXPECT_EQ(north["storesInfo"][0]["distance"], "1.0");
+    EXPECT_EQ(storeIds(search("address=lake")), Ids{}) << "a place is named whole";
     search("latitude=41.88", 400);
     search("", 400);
 

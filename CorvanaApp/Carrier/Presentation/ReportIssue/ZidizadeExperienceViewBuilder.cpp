@@ -186,6 +186,8 @@ const std::shared_ptr<TextViewCell>& ZidizadeExperienceViewBuilder::comments() {
     text->setAttributedText(StyledText::getAttributedText(placeholder, ornamentable::FontStyle::Body1,
                                                           platform::Color::gray()));
     text->setTextColor(platform::Color::gray());
+    // Its name stays when the placeholder gives way to what is typed.
+    text->setAccessibilityLabel(placeholder);
     text->setUserInteractionEnabled(true);
     comments_->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     comments_->setDelegate(std::static_pointer_cast<ZidizadeExperiencePresenter>(presenter_.shared_from_this()));
@@ -205,6 +207,7 @@ const std::shared_ptr<platform::View>& ZidizadeExperienceViewBuilder::disclaimer
         if (auto presenter = weak.lock()) presenter->readMoreClicked();
     });
     cell->disclaimerTextView()->setUserInteractionEnabled(true);
+    disclaimerCell_ = cell;
     disclaimer_ = cell->contentView();
     return disclaimer_;
 }

@@ -10,6 +10,7 @@ class View;
 namespace veltro {
 
 class ExpandedTableView;
+class ListRowDisclaimerCell;
 class SingleSelectLRTVM;
 class TextViewCell;
 class TwoButtonsTableViewCell;
@@ -49,6 +50,8 @@ private:
     std::shared_ptr<TwoButtonsTableViewCell> twoButtonCell_;
     bool madeDisclaimer_ = false;
     std::shared_ptr<platform::View> disclaimer_;
+    // The disclaimer's cell answers the taps on its text: it lives as long as its view is shown.
+    std::shared_ptr<ListRowDisclaimerCell> disclaimerCell_;
     bool madeComments_ = false;
     std::shared_ptr<TextViewCell> comments_;
 };

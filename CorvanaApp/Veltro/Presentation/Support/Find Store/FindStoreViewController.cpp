@@ -25,6 +25,7 @@
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -389,7 +390,12 @@ void FindStoreViewController::placeSearchPanel(double constant) {
     // The panel lies under the map on the desktop: the map takes the room the
     // panel leaves, except while a store's details show under the map, which
     // need that room to stay in sight.
-    mapView_->setFixedHeight(detailsShown_ ? kMapHeightAtTop : kMapHeightAtTop + (constant - startingTopConstant_));
+    double mapHeight = detailsShown_ ? kMapHeightAtTop : kMapHeightAtTop + (constant - startingTopConstant_);
+    // Lowered all the way, the panel still shows its search bar and filters in the window, below its bars.
+    const auto window = view()->window();
+    const double room = window ? window->frame().height : platform::Screen::main()->bounds().height;
+    if (room > 0) mapHeight = std::min(mapHeight, std::max(kMapHeightAtTop, room - kSearchPanelShownAtLeast));
+    mapView_->setFixedHeight(std::max(0.0, mapHeight));
 }
 
 void FindStoreViewController::detectPan(platform::PanGestureRecognizer& pan) {

@@ -57,6 +57,8 @@ public:
     // The map's height while the panel stands at its top preset; the map
     // grows by as much as the panel moves down.
     static constexpr double kMapHeightAtTop = 260.0;
+    // What of the window the map leaves at most: the bars around the screen, the search bar and the filters.
+    static constexpr double kSearchPanelShownAtLeast = 300.0;
 
     static std::shared_ptr<FindStoreViewController> makeScene();
     static void registerScene();

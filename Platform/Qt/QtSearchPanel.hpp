@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+class SearchController;
+
+// An active search over the screen it searches from: the bar and its results
+// hang from the top edge, full width, as tall as the results ask; the rest of
+// the window stays in sight beneath, dimmed when the controller dims it.
+// Escape, and a click on the dimmed part, end the search; Return takes the
+// first result listed (as a tap on it), or ends the search when none is.
+class QtSearchPanel {
+public:
+    // The layer to stack over the window; `content` makes the controller's widget inside the panel.
+    static QWidget* make(QWidget* parent, const std::shared_ptr<SearchController>& search,
+                         const std::function<QWidget*(QWidget* panel)>& content);
+};
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace network_issue_journey {
+
+using journeys::Journey;
+
+constexpr const char* kIssues = "/api/digital/sub/accounts/*/subscriptions/*/issues";
+constexpr const char* kNotePlaceholder = "Tell us more (optional, up to 200 characters)";
+
+// Alex reports dropped calls at a place found by the map's address search:
+// chosen once from the results by a click, once by Return, with a search
+// left by Escape in between; a note, the disclaimer's details, then the
+// report is sent and its self-help rows show.
+TEST(NetworkIssueJourney, AlexReportsDroppedCallsAtAPlaceFoundOnTheMap) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.click("Support").waitFor("Report a network issue");
+    j.click("Report a network issue").waitFor("Choose a place on the map");
+
+    // The results list over the map; a click on a result pins it, Select takes it.
+    j.click("Choose a place on the map").waitFor("Select");
+    j.type("Search for an address", "3100 N Clark St").waitFor("3100, Chicago, IL, 60657");
+    j.shot("results");
+    j.click("3100, Chicago, IL, 60657").waitFor("Current location");
+    j.click("Select").waitFor("3100, Chicago, IL, 60657");
+    EXPECT_TRUE(j.showsAbove("Choose a place on the map", "3100, Chicago, IL, 60657"));
+
+    // Escape leaves a search as it was; Return takes the first result.
+    j.click("Choose a place on the map").waitFor("Select");
+    j.type("Search for an address", "Lakeview").waitFor("Chicago, IL, 60657");
+    j.press("Escape").waitGone("Chicago, IL, 60657");
+    j.type("Search for an address", "60613").waitFor("Chicago, IL, 60613");
+    j.press("Return").waitGone("60613");
+    j.click("Select").waitFor("Chicago, IL, 60613");
+
+    // A poor experience and its kind; the note keeps every letter typed.
+    j.click("Poor").waitFor("What is the problem?");
+    j.click("Dropped calls").waitFor("Dropped calls");
+    j.type(kNotePlaceholder, "Calls drop inside the store").waitFor("Calls drop inside the store");
+    j.shot("form");
+
+    // The disclaimer's details close by Escape and by their OK.
+    j.clickContaining("Read more").waitForContaining("About your report");
+    j.press("Escape").waitGone("About your report");
+    j.clickContaining("Read more").waitForContaining("About your report");
+    j.click("OK").waitGone("About your report");
+
+    j.click("Continue").waitFor("MORE HELP");
+    j.shot("confirmation");
+    const auto sent = j.sandbox().requests("POST", kIssues);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string body = sent[0]["body"].get<std::string>();
+    EXPECT_NE(body.find("Calls drop inside the store"), std::string::npos) << body;
+    EXPECT_NE(body.find("60613"), std::string::npos) << "the place chosen last: " << body;
+}
+
+} // namespace network_issue_journey

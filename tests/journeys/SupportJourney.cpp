@@ -1,0 +1,60 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+
+namespace support_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+// Alex searches the support site, opens each topic, asks for a call back
+// about the bill, and finds the Lakeview store by its name and by a ZIP code,
+// with a service filter, to make it the line's favourite.
+TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.click("Support").waitFor("Report a network issue");
+
+    // The search's result page and each topic open in the in-app web page; Back returns.
+    j.type("Search support", "billing").press("Return").waitForWebPage("Search results");
+    j.click("Back").waitFor("Report a network issue");
+    const std::pair<const char*, const char*> topics[] = {{"Account & Billing", "Account and billing"},
+                                                          {"Device", "Your device"},
+                                                          {"Connectivity & Services", "Connectivity and services"},
+                                                          {"International", "International"}};
+    for (const auto& [tile, page] : topics) {
+        j.click(tile).waitForWebPage(page);
+        j.click("Back").waitFor("Report a network issue");
+    }
+
+    // A call back about the bill to the line's number.
+    j.click("Request a call back").waitFor("Billing question");
+    j.click("Billing question").click("Call").waitFor("Request sent");
+    j.click("OK").waitFor("Find a store");
+    const auto callBacks = j.sandbox().requests("POST", "/api/digital/v1/clicktoCallback/callback/*");
+    ASSERT_EQ(callBacks.size(), 1u);
+    const auto asked = nlohmann::json::parse(callBacks[0]["body"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(asked.value("/clickToCallBack/intent"_json_pointer, std::string()), "Billing question") << asked.dump();
+
+    // The store locator opens with its search form and the start of its list in sight under the map.
+    j.click("Find a store").waitUntil([&j] { return j.shows("City, address or ZIP code") && j.shows("Stores near you"); },
+                                      "the search form and the list's header in sight without scrolling");
+    j.shot("store-locator");
+    j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
+    j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
+    j.click("Repair").waitFor("Veltro Lakeview");
+    j.click("Veltro Lakeview").waitFor("Make favorite");
+    j.click("Make favorite").waitFor("Favorite store");
+    j.shot("favorite");
+    const auto favorite = j.sandbox().document(kOwnerAccount, "favorite-store-SUB-100000001-01");
+    ASSERT_TRUE(favorite);
+    EXPECT_EQ((*favorite)["storeId"], "2101");
+}
+
+} // namespace support_journey
