@@ -8,12 +8,14 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -31,10 +33,40 @@ void showText(QTextEdit* edit, const QString& text) {
     edit->setTextCursor(cursor);
 }
 
+// A click on a link of the styled text goes to the view's link handler (which
+// asks its delegate, then opens the link outside); the pointer shows a hand
+// over a link. A drag that selects text opens nothing.
+class LinkedTextEdit final : public QTextEdit {
+public:
+    explicit LinkedTextEdit(QWidget* parent) : QTextEdit(parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedLink_ = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
+        QTextEdit::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QTextEdit::mouseMoveEvent(event);
+        const bool overLink = !anchorAt(event->position().toPoint()).isEmpty();
+        viewport()->setCursor(overLink ? Qt::PointingHandCursor : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTextEdit::mouseReleaseEvent(event);
+        const QString link = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
+        const bool selected = textCursor().hasSelection();
+        if (link.isEmpty() || link != std::exchange(pressedLink_, QString()) || selected) return;
+        if (auto view = QtViewAdapter::bound<TextView>(this)) UIDriver::tapLink(view, link.toStdString());
+    }
+
+private:
+    QString pressedLink_;
+};
+
 } // namespace
 
 QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new LinkedTextEdit(parent);
+    edit->setMouseTracking(true);
     edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {
