@@ -8,13 +8,16 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -34,32 +37,53 @@ void showText(QTextEdit* edit, const QString& text) {
 }
 
 // A click on a link of the styled text goes to the view's link handler (which
-// asks its delegate, then opens the link outside); the pointer shows a hand
-// over a link. A drag that selects text opens nothing.
+// asks its delegate, then opens the link outside); a click elsewhere on a view
+// that has tap recognizers of its own is a tap on it. The pointer shows a hand
+// over a link. A drag that selects text is neither.
 class LinkedTextEdit final : public QTextEdit {
 public:
     explicit LinkedTextEdit(QWidget* parent) : QTextEdit(parent) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        pressedLink_ = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
+        pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         QTextEdit::mouseMoveEvent(event);
-        const bool overLink = !anchorAt(event->position().toPoint()).isEmpty();
+        const bool overLink = linkAt(event->position().toPoint()).has_value();
         viewport()->setCursor(overLink ? Qt::PointingHandCursor : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QTextEdit::mouseReleaseEvent(event);
-        const QString link = event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
-        const bool selected = textCursor().hasSelection();
-        if (link.isEmpty() || link != std::exchange(pressedLink_, QString()) || selected) return;
-        if (auto view = QtViewAdapter::bound<TextView>(this)) UIDriver::tapLink(view, link.toStdString());
+        const auto pressed = std::exchange(pressedLink_, std::nullopt);
+        if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
+        auto view = QtViewAdapter::bound<TextView>(this);
+        if (!view) return;
+        const auto link = linkAt(event->position().toPoint());
+        if (link) {
+            if (link == pressed) UIDriver::tapLink(view, link->toStdString());
+            return;
+        }
+        if (!view->gestureRecognizers().empty()) UIDriver::tap(view);
     }
 
 private:
-    QString pressedLink_;
+    // The link of the character under `point` (of the viewport), also one
+    // whose target is empty (the screen answers it through the delegate).
+    std::optional<QString> linkAt(QPoint point) const {
+        const QPointF inDocument(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
+        const int position = document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        if (position < 0) return std::nullopt;
+        QTextCursor character(document());
+        character.setPosition(position);
+        character.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = character.charFormat();
+        if (!format.isAnchor()) return std::nullopt;
+        return format.anchorHref();
+    }
+
+    std::optional<QString> pressedLink_;
 };
 
 } // namespace

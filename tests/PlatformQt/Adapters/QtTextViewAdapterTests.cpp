@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -205,6 +206,51 @@ TEST_F(QtTextViewAdapterTest, AClickOnALinkOfTheTextOpensItOutside) {
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>{url} : std::vector<std::string>{});
     }
     Application::resetShared();
+}
+
+// A terms line: its words in link form answer through the delegate (their
+// link has no target), and a tap recognizer of the view answers a click
+// anywhere else on it.
+TEST_F(QtTextViewAdapterTest, ALinkWithoutATargetAsksTheDelegateAndATapRecognizerTakesOtherClicks) {
+    class Asked : public TextViewDelegate {
+    public:
+        std::vector<std::string> links;
+        bool textViewShouldInteractWithURL(TextView&, const std::string& link) override {
+            links.push_back(link);
+            return false;
+        }
+    };
+    NoteScreen fixture;
+    auto asked = std::make_shared<Asked>();
+    fixture.note->setDelegate(asked);
+    fixture.note->setEditable(false);
+    const std::string before = "By tapping Authorize you accept the ";
+    AttributedString text(before + "Terms and Conditions" + ".");
+    TextAttributes link;
+    link.link = std::string();
+    text.addAttributes(*text.find("Terms and Conditions"), link);
+    fixture.note->setAttributedText(text);
+    int taps = 0;
+    fixture.note->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&taps](GestureRecognizer&) { ++taps; }));
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    auto pointAt = [edit](int position) {
+        QTextCursor at(edit->document());
+        at.setPosition(position);
+        return edit->cursorRect(at).center() + QPoint(2, 0);
+    };
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointAt(static_cast<int>(before.size()) + 3));
+    loop->runUntilIdle();
+    EXPECT_EQ(asked->links, std::vector<std::string>{""});
+    EXPECT_EQ(taps, 0) << "the link took the click";
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointAt(4));
+    loop->runUntilIdle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(asked->links.size(), 1u);
+    EXPECT_TRUE(Application::shared()->openedURLs().empty());
 }
 
 } // namespace qt_text_view_adapter_tests
