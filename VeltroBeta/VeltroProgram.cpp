@@ -35,6 +35,7 @@
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 
 namespace {
@@ -236,6 +237,13 @@ int VeltroProgram::run(int argc, char** argv) {
     auto loop = platform::RunLoop::main();
     Program program;
     program.start(arguments, !interactive, interactive);
+    // The desktop answers links as it does for the window: a phone link or the
+    // notification settings in an alert; a mail or web link is one for the
+    // person to open, so it is printed.
+    platform::QtDesktopLinks::install(*platform::Application::shared(), [](const std::string& url) {
+        say("link for the desktop to open: " + url);
+        return false;
+    });
     if (interactive) {
         program.finishWhenAnswered([loop] { loop->stop(); });
     } else {

@@ -16,12 +16,14 @@ namespace {
 
 bool desktopOpen(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
 
+// Over the screen on top, from the outermost container that holds it (the
+// root, or the presented stack it lies in): a stack that a tab's screen
+// presented is no presentation of the root's.
 void presentOverKeyWindow(const std::shared_ptr<AlertController>& alert) {
     auto window = Application::shared()->keyWindow();
-    auto root = window ? window->rootViewController() : nullptr;
-    if (!root) return;
-    auto top = root->topPresentedViewController();
-    if (!top) top = root;
+    auto top = window ? window->topViewController() : nullptr;
+    if (!top) return;
+    while (auto parent = top->parent()) top = parent;
     top->present(alert, true);
 }
 

@@ -10,7 +10,8 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The carrier's web pages that the in-app web view opens, from web/<page>.html
-// (the support site's from web/support/<page>.html),
+// (the support site's from web/support/<page>.html, the legal pages from
+// web/legal/<page>.html),
 // the web site's sign-out page "/web/siteminder/logout.fcc" and the content
 // server's device reviews page (web/reviews.html, its device group in the query). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
@@ -71,6 +72,9 @@ void installWebPagesRoutes(SandboxServer& server) {
     // The support site's topic pages and its search (web/support/<page>.html).
     server.addRoute({"GET", "/web/support/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "support"); }});
+    // The legal pages (web/legal/<page>.html): the remote configuration's "privacy_policy_url".
+    server.addRoute({"GET", "/web/legal/{page}", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "legal"); }});
     // The device reviews page of the remote configuration's "sales_reviews_url", in both languages.
     for (const char* language : {"en_us", "es_us"}) {
         server.addRoute({"GET", std::string("/content/app/veltro/") + language + "/shop/reviews.html", ServerKind::Content,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Sandbox/SandboxServer.hpp"
 
@@ -156,6 +159,68 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
         EXPECT_EQ(run.err.find("HTTP Request"), std::string::npos) << run.err;
         EXPECT_NE(logFiles(home).find("HTTP Request"), std::string::npos);
     }
+}
+
+// The number in front of what shows `text` on the screen printed last
+// ("3) [Continue]", "7) Call care now"); nothing when it is not there.
+std::optional<std::string> numberOf(const std::string& screen, const std::string& text) {
+    const std::regex acts(R"((\d+)\) \[?(.*?)(?=\]| \d+\) |\n|$))");
+    std::optional<std::string> found;
+    for (auto it = std::sregex_iterator(screen.begin(), screen.end(), acts); it != std::sregex_iterator(); ++it) {
+        if ((*it)[2].str().rfind(text, 0) == 0) found = (*it)[1].str();
+    }
+    return found;
+}
+
+// The text mode takes the links the desktop answers as the window does: a
+// phone link asks "Call <number>", the link to the notification settings says
+// that the desktop keeps them; each alert closes by its button.
+TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
+    auto env = environment("links");
+    env["DISPLAY"] = std::nullopt;
+    env["WAYLAND_DISPLAY"] = std::nullopt;
+    env["QT_QPA_PLATFORM"] = std::nullopt;
+    // What to do next, by what the screen shows; each step once, in this order.
+    struct Step {
+        const char* when;   // the screen shows this
+        const char* click;  // then this is chosen
+    };
+    const std::vector<Step> steps = {
+        {"*Dashboard*", "Support"},
+        {"Call care now", "Call care now"},
+        {"Call 611", "Cancel"},
+        {"Call care now", "Profile and menu"},
+        {"Settings", "Settings"},
+        {"Open notification settings", "Open notification settings"},
+        {platform::QtDesktopLinks::kDesktopNoticesMessage, "OK"},
+        {"Open notification settings", nullptr},
+    };
+    std::size_t next = 0;
+    int unexpected = 0;
+    std::string seen;
+    const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
+        if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+        // The screen printed last, after the prompt before it.
+        const auto start = since.rfind("> ", since.size() - 3);
+        const std::string screen = start == std::string::npos ? since : since.substr(start);
+        if (next < steps.size() && screen.find(steps[next].when) != std::string::npos) {
+            seen += std::string(steps[next].when) + "\n";
+            const auto* click = steps[next++].click;
+            if (!click) return qttest::Reply{"", true};
+            if (auto number = numberOf(screen, click)) return qttest::Reply{*number + "\n"};
+            return qttest::Reply{"", true};
+        }
+        static const std::regex goOn(R"((\d+)\) \[Continue\])");
+        std::smatch number;
+        if (next == 0 && std::regex_search(screen, number, goOn)) return qttest::Reply{number[1].str() + "\n"};
+        // Not yet what the step waits for: the screen again (an empty line), a while.
+        if (++unexpected > 40) return qttest::Reply{"", true};
+        return qttest::Reply{"\n"};
+    };
+    const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies,
+                                       std::chrono::seconds(90));
+    ASSERT_TRUE(run.ended) << run.out << run.err;
+    EXPECT_EQ(next, steps.size()) << "reached:\n" << seen << "\n" << run.out;
 }
 
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {

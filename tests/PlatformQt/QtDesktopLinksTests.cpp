@@ -5,12 +5,15 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 
@@ -81,6 +84,55 @@ TEST_F(QtDesktopLinksTest, TheSettingsLinkSaysTheDesktopManagesNoticesAndOpensNo
     QTest::mouseClick(ok, Qt::LeftButton);
     loop->runUntilIdle();
     EXPECT_FALSE(shownAlert());
+}
+
+// A screen that one of the root's children presented (a tab's screen opening
+// a modal one): the link's alert comes over it, and closes by its OK, by
+// Return and by Escape, whichever link asked.
+TEST_F(QtDesktopLinksTest, TheAlertOfALinkOpenedOnAScreenATabPresentedClosesByEachWay) {
+    auto tabs = std::make_shared<TabBarController>();
+    auto tabScreen = std::make_shared<ViewController>();
+    tabs->setViewControllers({NavigationController::make(tabScreen)});
+    window->setRootViewController(tabs);
+    auto settings = std::make_shared<ViewController>();
+    settings->setTitle("Settings");
+    tabScreen->present(NavigationController::make(settings), false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(window->topViewController() == settings);
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    struct Way {
+        const char* link;
+        const char* name;
+        std::optional<Qt::Key> key;  // else a click on OK
+    };
+    const std::string notices = std::string(Application::kOpenSettingsURLString) + "?adobe_mc=x";
+    for (const auto& way : {Way{notices.c_str(), "OK", std::nullopt}, Way{notices.c_str(), "Return", Qt::Key_Return},
+                            Way{notices.c_str(), "Escape", Qt::Key_Escape}, Way{"tel:611", "OK", std::nullopt},
+                            Way{"tel:611", "Escape", Qt::Key_Escape}}) {
+        SCOPED_TRACE(std::string(way.link) + " by " + way.name);
+        ASSERT_TRUE(Application::shared()->open(way.link));
+        loop->runUntilIdle();
+        renderer.update();
+        qttest::settle();
+        ASSERT_TRUE(std::dynamic_pointer_cast<AlertController>(window->topViewController()));
+        if (way.key) {
+            auto* box = root->findChild<QWidget*>("alert");
+            ASSERT_TRUE(box);
+            QTest::keyClick(box, *way.key);
+        } else {
+            auto* ok = qttest::findShown<QPushButton>(root, "OK");
+            ASSERT_TRUE(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        loop->runUntilIdle();
+        EXPECT_TRUE(window->topViewController() == settings) << "the alert closed over the screen it came on";
+        renderer.update();
+        qttest::settle();
+    }
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(QtDesktopLinksTest, OKClosesTheCallDialog) {

@@ -19,6 +19,7 @@
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,7 +96,24 @@ TEST_F(SettingsRenderTest, TheSwitchRowsDrawASwitchAtTheirEnd) {
     EXPECT_GT(qttest::placeIn(drawn, line).x(), line->width() / 2) << "trailing the title";
     EXPECT_LE(qttest::placeIn(drawn, line).x() + drawn->width(), line->width() - 8) << "clear of the trailing edge";
     const QColor offKnobSide = qttest::pixels(drawn).pixelColor(drawn->width() - 10, drawn->height() / 2);
+    // A screen reader says the row's name, that it is a toggle, and whether it is on.
+    auto said = [drawn] { return QAccessible::queryAccessibleInterface(drawn); };
+    ASSERT_TRUE(said());
+    EXPECT_EQ(said()->text(QAccessible::Name).toStdString(), title);
+    EXPECT_EQ(said()->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(said()->state().checkable);
+    EXPECT_FALSE(said()->state().checked);
 
+    QTest::mouseClick(drawn, Qt::LeftButton);
+    draw();
+    EXPECT_TRUE(control->isOn());
+    EXPECT_TRUE(said()->state().checked);
+    // Its toggle, as a screen reader asks for it, flips it back.
+    ASSERT_TRUE(said()->actionInterface());
+    said()->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    draw();
+    EXPECT_FALSE(control->isOn());
+    EXPECT_FALSE(said()->state().checked);
     QTest::mouseClick(drawn, Qt::LeftButton);
     draw();
     EXPECT_TRUE(control->isOn());

@@ -26,6 +26,7 @@
 #include "CorvanaApp/Veltro/App/VeltroConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Notification/VeltroLocalNotification.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
+#include "Rizirara/Domain/UserPreferences/UserPreferenceInteractorImpl.hpp"
 #include "Ornamentable/FontDefinerProvider.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Location/LocationManager.hpp"
@@ -253,18 +254,46 @@ void AppDelegate::sendAnalytics(const std::string& launchType, const std::option
 
 // ---- Location sharing
 
+namespace {
+
+bool locationSharingAgreed() {
+    const auto preference = platform::UserDefaults::standard()->object(delegateKey(UserDefaultsConstants::locationSDKPreference));
+    return preference && preference->asBool() && *preference->asBool();
+}
+
+// Who the application acts for: signed in or not, and as whom.
+struct LocationSessionHolder {
+    bool signedIn = false;
+    std::optional<std::string> userName;
+    static LocationSessionHolder now() {
+        auto session = SessionRepository::sharedInstance();
+        return {session->isLoggedIn(), session->getLoginUserName()};
+    }
+    bool operator==(const LocationSessionHolder&) const = default;
+};
+
+} // namespace
+
 void AppDelegate::initializeLocationSDK() {
     ++locationSDKStarts_;
-    const auto preference = platform::UserDefaults::standard()->object(delegateKey(UserDefaultsConstants::locationSDKPreference));
-    if (!preference || !preference->asBool() || !*preference->asBool()) return;
+    if (!locationSharingAgreed()) return;
     if (!locationManager_) locationManager_ = platform::LocationManager::make();
     locationManager_->requestWhenInUseAuthorization();
-    const auto account = SessionRepository::sharedInstance()->getMagAccountData();
-    // Missing account data or a missing flag count as a government account.
-    const bool government = !account || account->isGovernmentAccount().value_or(true);
+    // The user's answer may come long after: a stop, a newer start, a
+    // withdrawn consent, another session or a configuration that switched
+    // sharing off meanwhile each mean that this start no longer holds.
+    const auto asked = ++locationStartsAsked_;
+    const auto holder = LocationSessionHolder::now();
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
     rizirara::UsersInteractor().getPrimaryUser(
-        [government](std::shared_ptr<rizirara::UserEntity> user) {
-            if (government) return;
+        [weak, asked, holder](std::shared_ptr<rizirara::UserEntity> user) {
+            auto self = weak.lock();
+            if (!self || self->locationStartsAsked_ != asked) return;
+            if (!locationSharingAgreed() || !(LocationSessionHolder::now() == holder)) return;
+            if (!rizirara::UserPreferenceInteractorImpl::isLocationSDKAvailable()) return;
+            const auto account = SessionRepository::sharedInstance()->getMagAccountData();
+            // Missing account data or a missing flag count as a government account.
+            if (!account || account->isGovernmentAccount().value_or(true)) return;
             kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, getBaseURL(ApiType::AEM));
         },
         [](std::shared_ptr<ErrorEntity>) { showDebugMessage("/user API failed."); },
@@ -273,6 +302,8 @@ void AppDelegate::initializeLocationSDK() {
 
 void AppDelegate::stopLocationSDK() {
     ++locationSDKStops_;
+    // A start still waiting for the user's answer is dropped with it.
+    ++locationStartsAsked_;
     kzq::KZQLocation::stop();
 }
 

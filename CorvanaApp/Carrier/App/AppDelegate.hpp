@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,7 +102,10 @@ public:
     // ---- Location sharing
     // Starts the location framework when the user agreed to share location:
     // asks for when-in-use permission, loads the user and starts for a
-    // non-government account.
+    // non-government account. When the user's answer comes, the start goes on
+    // only if nothing stopped sharing or asked for a newer start meanwhile,
+    // consent still holds, the same session is in force and the configuration
+    // has sharing switched on.
     void initializeLocationSDK();
     void stopLocationSDK();
     // How often each was called.
@@ -175,6 +179,8 @@ private:
     std::function<bool()> outputIsTerminal_;
     int locationSDKStarts_ = 0;
     int locationSDKStops_ = 0;
+    // Counts the starts asked for and the stops: a waiting start goes on only while it is the latest.
+    std::uint64_t locationStartsAsked_ = 0;
     bool firstTabBarSeen_ = false;
 };
 

@@ -211,13 +211,19 @@ void TerminalSession::setEcho(bool on) {
     termios settings{};
     if (::tcgetattr(inputFd_, &settings) != 0) return;
     if (on) {
-        settings.c_lflag |= ECHO;
+        // The echo as it was before the secret: a terminal that did not echo stays so.
+        if (echoedBefore_) {
+            settings.c_lflag |= ECHO;
+        } else {
+            settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        }
         if (::tcsetattr(inputFd_, TCSANOW, &settings) != 0) return;
         terminalUnguardEnding();
         echoOff_ = false;
         return;
     }
     const termios before = settings;
+    echoedBefore_ = (settings.c_lflag & ECHO) != 0;
     settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     terminalGuardEnding(inputFd_, before);
     if (::tcsetattr(inputFd_, TCSANOW, &settings) != 0) {

@@ -77,6 +77,8 @@ private:
     // The act waiting for its text (the screen is not printed meanwhile).
     std::optional<platform::OutlineAction> asking_;
     bool echoOff_ = false;
+    // Whether the terminal echoed before the echo was turned off.
+    bool echoedBefore_ = true;
 };
 
 } // namespace veltro

@@ -4,6 +4,8 @@
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,12 +32,30 @@ public:
     }
 
     void showState(bool on, bool enabled, QColor tint) {
+        const bool flipped = on != on_;
         on_ = on;
         enabled_ = enabled;
         tint_ = tint;
         update();
+        if (flipped && QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
     bool isOn() const { return on_; }
+    bool isEnabledShown() const { return enabled_; }
+    // The driver's tap, so a click and a test's toggle take one road; a
+    // refused flip leaves the drawn position as the switch holds it.
+    void flip() {
+        auto control = QtViewAdapter::bound<Switch>(this);
+        if (!control) return;
+        UIDriver::toggle(control);
+        if (auto shown = QtViewAdapter::bound<Switch>(this)) {
+            showState(shown->isOn(), enabled_, tint_);
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -65,25 +85,52 @@ protected:
     }
 
 private:
-    // The driver's tap, so a click and a test's toggle take one road; a
-    // refused flip leaves the drawn position as the switch holds it.
-    void flip() {
-        auto control = QtViewAdapter::bound<Switch>(this);
-        if (!control) return;
-        UIDriver::toggle(control);
-        if (auto shown = QtViewAdapter::bound<Switch>(this)) {
-            showState(shown->isOn(), enabled_, tint_);
-        }
-    }
-
     bool on_ = false;
     bool enabled_ = true;
     QColor tint_ = kOnTint;
 };
 
+// What a screen reader is told of a switch: a toggle (Qt has no role of its
+// own for a switch) that is on or off, and that toggles when asked.
+class SwitchTrackAccessible final : public QAccessibleWidget {
+public:
+    explicit SwitchTrackAccessible(SwitchTrack* track) : QAccessibleWidget(track, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = track()->isOn();
+        if (!track()->isEnabledShown()) state.disabled = true;
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) {
+            track()->flip();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    SwitchTrack* track() const { return static_cast<SwitchTrack*>(widget()); }
+};
+
+QAccessibleInterface* switchTrackAccessible(const QString&, QObject* object) {
+    if (auto* track = dynamic_cast<SwitchTrack*>(object)) return new SwitchTrackAccessible(track);
+    return nullptr;
+}
+
 } // namespace
 
 QWidget* QtSwitchAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
+    static const bool installed = [] {
+        QAccessible::installFactory(switchTrackAccessible);
+        return true;
+    }();
+    (void)installed;
     return new SwitchTrack(parent);
 }
 

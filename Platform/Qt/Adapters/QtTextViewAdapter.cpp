@@ -9,8 +9,10 @@
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QPalette>
 #include <QSignalBlocker>
@@ -18,6 +20,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -46,25 +50,39 @@ void showText(QTextEdit* edit, const QString& text) {
     edit->setCurrentCharFormat(QTextCharFormat());
 }
 
-// Taking the keyboard focus is a tap on the text: it starts editing (a
-// placeholder gives way before the first key); the focus moved elsewhere by
-// a click or Tab ends it.
-// A click on read-only text that answers taps (a disclaimer that opens its
-// details) is a tap on it; a selection drawn across the text is none.
-class NoteEdit final : public QTextEdit {
+// A click on a link of the styled text goes to the view's link handler (which
+// asks its delegate, then opens the link outside); a click elsewhere on
+// read-only text that answers taps (a disclaimer that opens its details) is a
+// tap on it. The pointer shows a hand over a link. A drag that selects text is
+// neither. Taking the keyboard focus is a tap on editable text: it starts
+// editing (a placeholder gives way before the first key); the focus moved
+// elsewhere by a click or Tab ends it.
+class LinkedTextEdit final : public QTextEdit {
 public:
-    using QTextEdit::QTextEdit;
+    explicit LinkedTextEdit(QWidget* parent) : QTextEdit(parent) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        pressedAt_ = event->position();
+        pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QTextEdit::mouseMoveEvent(event);
+        const bool overLink = linkAt(event->position().toPoint()).has_value();
+        viewport()->setCursor(overLink ? Qt::PointingHandCursor : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QTextEdit::mouseReleaseEvent(event);
+        const auto pressed = std::exchange(pressedLink_, std::nullopt);
+        if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
         auto view = QtViewAdapter::bound<TextView>(this);
-        if (!view || view->isEditable() || event->button() != Qt::LeftButton) return;
-        if ((event->position() - pressedAt_).manhattanLength() >= kSelectionSlop) return;
+        if (!view) return;
+        const auto link = linkAt(event->position().toPoint());
+        if (link) {
+            if (link == pressed) UIDriver::tapLink(view, link->toStdString());
+            return;
+        }
+        if (view->isEditable()) return;
         const auto& recognizers = view->gestureRecognizers();
         const bool answersTaps = std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
             return std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) != nullptr;
@@ -89,14 +107,28 @@ protected:
     }
 
 private:
-    static constexpr double kSelectionSlop = 8.0;
-    QPointF pressedAt_;
+    // The link of the character under `point` (of the viewport), also one
+    // whose target is empty (the screen answers it through the delegate).
+    std::optional<QString> linkAt(QPoint point) const {
+        const QPointF inDocument(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
+        const int position = document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        if (position < 0) return std::nullopt;
+        QTextCursor character(document());
+        character.setPosition(position);
+        character.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = character.charFormat();
+        if (!format.isAnchor()) return std::nullopt;
+        return format.anchorHref();
+    }
+
+    std::optional<QString> pressedLink_;
 };
 
 } // namespace
 
 QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
-    auto* edit = new NoteEdit(parent);
+    auto* edit = new LinkedTextEdit(parent);
+    edit->setMouseTracking(true);
     edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {

@@ -2,6 +2,8 @@
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -148,6 +150,107 @@ TEST_F(QtTextViewAdapterTest, StyledTextShowsFromItsStartAndKeepsTheCursor) {
     fixture.note->setAttributedText(AttributedString("Hi"));
     renderer.update();
     EXPECT_EQ(edit->textCursor().position(), 2) << "at most the end of a shorter text";
+}
+
+// The links of a read-only styled text, as the acknowledgements show them.
+class LinkGate : public TextViewDelegate {
+public:
+    bool allow = true;
+    bool textViewShouldInteractWithURL(TextView&, const std::string&) override { return allow; }
+};
+
+// A click on a link opens it outside (once its delegate agrees); a click on
+// the text around it, or a drag that selects, opens nothing.
+TEST_F(QtTextViewAdapterTest, AClickOnALinkOfTheTextOpensItOutside) {
+    struct Case {
+        const char* name;
+        bool onLink;
+        bool allowed;
+        bool drag;
+        bool opens;
+    };
+    for (const auto& c : {Case{"on the link", true, true, false, true}, Case{"on the text", false, true, false, false},
+                          Case{"refused by the delegate", true, false, false, false},
+                          Case{"a drag over the link", true, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Application::resetShared();
+        NoteScreen fixture;
+        auto gate = std::make_shared<LinkGate>();
+        gate->allow = c.allowed;
+        fixture.note->setDelegate(gate);
+        fixture.note->setEditable(false);
+        const std::string before = "JSON for Modern C++\n  ";
+        const std::string url = "https://github.com/nlohmann/json";
+        AttributedString text(before + url + "\n\nMIT License.");
+        TextAttributes link;
+        link.link = url;
+        text.addAttributes(*text.find(url), link);
+        fixture.note->setAttributedText(text);
+        QtRenderer renderer(fixture.window);
+        renderer.widget()->show();
+        qttest::settle();
+        auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+        ASSERT_TRUE(edit);
+        QTextCursor at(edit->document());
+        at.setPosition(static_cast<int>(QString::fromStdString(before).size()) + (c.onLink ? 5 : -8));
+        const QPoint point = edit->cursorRect(at).center() + QPoint(2, 0);
+        if (c.drag) {
+            QTest::mousePress(edit->viewport(), Qt::LeftButton, {}, point);
+            QTest::mouseMove(edit->viewport(), point + QPoint(40, 0));
+            QTest::mouseRelease(edit->viewport(), Qt::LeftButton, {}, point + QPoint(40, 0));
+        } else {
+            QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, point);
+        }
+        loop->runUntilIdle();
+        const auto& opened = Application::shared()->openedURLs();
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{url} : std::vector<std::string>{});
+    }
+    Application::resetShared();
+}
+
+// A terms line: its words in link form answer through the delegate (their
+// link has no target), and a tap recognizer of the view answers a click
+// anywhere else on it.
+TEST_F(QtTextViewAdapterTest, ALinkWithoutATargetAsksTheDelegateAndATapRecognizerTakesOtherClicks) {
+    class Asked : public TextViewDelegate {
+    public:
+        std::vector<std::string> links;
+        bool textViewShouldInteractWithURL(TextView&, const std::string& link) override {
+            links.push_back(link);
+            return false;
+        }
+    };
+    NoteScreen fixture;
+    auto asked = std::make_shared<Asked>();
+    fixture.note->setDelegate(asked);
+    fixture.note->setEditable(false);
+    const std::string before = "By tapping Authorize you accept the ";
+    AttributedString text(before + "Terms and Conditions" + ".");
+    TextAttributes link;
+    link.link = std::string();
+    text.addAttributes(*text.find("Terms and Conditions"), link);
+    fixture.note->setAttributedText(text);
+    int taps = 0;
+    fixture.note->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&taps](GestureRecognizer&) { ++taps; }));
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = dynamic_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+    auto pointAt = [edit](int position) {
+        QTextCursor at(edit->document());
+        at.setPosition(position);
+        return edit->cursorRect(at).center() + QPoint(2, 0);
+    };
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointAt(static_cast<int>(before.size()) + 3));
+    loop->runUntilIdle();
+    EXPECT_EQ(asked->links, std::vector<std::string>{""});
+    EXPECT_EQ(taps, 0) << "the link took the click";
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, pointAt(4));
+    loop->runUntilIdle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(asked->links.size(), 1u);
+    EXPECT_TRUE(Application::shared()->openedURLs().empty());
 }
 
 } // namespace qt_text_view_adapter_tests

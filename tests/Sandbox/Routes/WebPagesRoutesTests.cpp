@@ -14,7 +14,7 @@ namespace web_pages_routes_tests {
 
 using nlohmann::json;
 
-// Four small pages beside the tiny fixtures.
+// Five small pages beside the tiny fixtures.
 class WebPagesRoutes : public SandboxServerFixture {
 protected:
     void SetUp() override {
@@ -25,6 +25,8 @@ protected:
         std::ofstream(folder / "help.html") << "<h1>Help</h1>";
         std::ofstream(folder / "signed-out.html") << "<h1>You have been signed out</h1>";
         std::ofstream(folder / "reviews.html") << "<button id=\"TTwriteReviewBtn\">Write a review</button>";
+        std::filesystem::create_directories(folder / "legal");
+        std::ofstream(folder / "legal" / "privacy.html") << "<h1>Privacy Policy</h1>";
     }
 };
 
@@ -44,6 +46,8 @@ TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostCookiesAndQu
         {"/web/missing", {}, 404, "", nullptr},
         {"/content/app/veltro/en_us/shop/reviews.html?groupId=GROUP-TP13", {}, 200, "TTwriteReviewBtn", nullptr},
         {"/content/app/veltro/es_us/shop/reviews.html", {}, 200, "TTwriteReviewBtn", nullptr},
+        {"/web/legal/privacy", {}, 200, "<h1>Privacy Policy</h1>", nullptr},
+        {"/web/legal/help", {}, 404, "", nullptr},
     };
     for (const auto& c : cases) {
         auto res = get(c.target, c.headers);

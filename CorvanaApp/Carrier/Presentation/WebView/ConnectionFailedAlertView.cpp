@@ -76,6 +76,8 @@ void ConnectionFailedAlertView::nibSetup() {
         label->setFont(veltroui::FontStyles::GetFont(ornamentable::FontStyle::H4, false));
     }
     if (auto image = errorImage()) image->setImageNamed("icon-refresh");
+    // The button lies over the picture and its caption, and shows no title of its own.
+    if (auto button = errorActionBtn()) button->setAccessibilityLabel(defaultRefreshMessage_);
 }
 
 void ConnectionFailedAlertView::loadViewFromNib() {

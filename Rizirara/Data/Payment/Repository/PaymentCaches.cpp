@@ -8,7 +8,9 @@
 namespace rizirara {
 
 void PaymentCaches::billingCallToActionIsStale(const std::string& accountId) {
-    GatewayCache::clear(veltro::CacheNames::CTA, std::string(veltro::rawValue(veltro::TabTypes::Billing)) + accountId);
+    // The device session shows the same account's banner after a sign-out.
+    GatewayCache::clearEverySession(veltro::CacheNames::CTA,
+                                    std::string(veltro::rawValue(veltro::TabTypes::Billing)) + accountId);
     platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::realTimeInd), true);
 }
 

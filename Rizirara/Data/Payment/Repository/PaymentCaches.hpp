@@ -7,8 +7,8 @@ namespace rizirara {
 // The cached answers that payments and changes to the stored methods make stale.
 struct PaymentCaches {
     // The Billing tab's call to action: its cached answer ("CTA", "Billing"
-    // followed by the account id) goes, and the next request asks for
-    // real-time data ("realTimeInd").
+    // followed by the account id) goes, as every session kind cached it, and
+    // the next request asks for real-time data ("realTimeInd").
     static void billingCallToActionIsStale(const std::string& accountId);
     // The account's cached list of stored methods.
     static void clearPaymentMethods(const std::string& accountId);

@@ -20,6 +20,8 @@
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
 #include "VeltroCommon/Shared/Utilities/FileUtils.hpp"
@@ -294,6 +296,66 @@ TEST_F(AppDelegateTest, TheLocationFrameworkStartsOnlyForAnAgreedNonGovernmentAc
     }
     delegate->stopLocationSDK();
     EXPECT_FALSE(kzq::KZQLocation::sharedInstance()->started());
+    platform::LocationProvider::setShared(nullptr);
+}
+
+// The user's answer comes later than the start was asked for: whatever
+// happened meanwhile decides, when it comes, whether the framework starts.
+TEST_F(AppDelegateTest, AStartWaitingForTheUserStartsOnlyIfSharingStillHoldsWhenTheAnswerComes) {
+    auto provider = std::make_shared<platform::FakeLocationProvider>();
+    platform::LocationProvider::setShared(provider);
+    struct Case {
+        const char* name;
+        std::function<void(AppDelegate&)> meanwhile;
+        bool started;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](AppDelegate&) {}, true},
+        {"turned off in Settings",
+         [this](AppDelegate& delegate) {
+             defaults()->setBool("LocationSDKPreference", false);
+             delegate.stopLocationSDK();
+         },
+         false},
+        {"turned off, then on again", [this](AppDelegate& delegate) {
+             defaults()->setBool("LocationSDKPreference", false);
+             delegate.stopLocationSDK();
+             defaults()->setBool("LocationSDKPreference", true);
+             delegate.initializeLocationSDK();
+         },
+         true},
+        {"the choice forgotten", [this](AppDelegate&) { defaults()->removeObject("LocationSDKPreference"); }, false},
+        {"signed out", [](AppDelegate&) { SessionRepository::sharedInstance()->invalidateSession("LOGIN"); }, false},
+        {"signed out, sharing stopped",
+         [](AppDelegate& delegate) {
+             SessionRepository::sharedInstance()->invalidateSession("LOGIN");
+             delegate.stopLocationSDK();
+         },
+         false},
+        {"the configuration switched sharing off",
+         [](AppDelegate&) { ConfigManager::setConfigurationDict({{"veltroLocationSDKstatus", "false"}}); }, false},
+    };
+    auto delegate = std::make_shared<AppDelegate>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kzq::KZQLocation::stop();
+        ConfigManager::setConfigurationDict({{"veltroLocationSDKstatus", "true"}});
+        rizirara::GatewayCache::clearAll(CacheNames::allUsers);
+        setDeviceAccount(false);
+        signIn();
+        defaults()->setBool("LocationSDKPreference", true);
+        fake->script(gateway(kUsersPath), Answer::hold(Answer::respond(
+                                               200, R"([{"id":"u1","username":"owner1","securedSubscriberID":"SSID-77"}])")));
+        delegate->initializeLocationSDK();
+        loop->runUntilIdle();
+        EXPECT_FALSE(kzq::KZQLocation::sharedInstance()->started()) << "not before the answer";
+        c.meanwhile(*delegate);
+        loop->runUntilIdle();
+        fake->releaseAll();
+        loop->runUntilIdle();
+        EXPECT_EQ(kzq::KZQLocation::sharedInstance()->started(), c.started);
+    }
+    delegate->stopLocationSDK();
     platform::LocationProvider::setShared(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -190,6 +191,26 @@ TEST_F(TerminalSessionTest, ASecretIsTypedWithoutEchoInATerminal) {
     EXPECT_NE(shown.find("1\r\n"), std::string::npos) << "the number is echoed";
     EXPECT_EQ(shown.find("hunter2"), std::string::npos) << "the secret is not";
     EXPECT_EQ(out_.find("hunter2"), std::string::npos);
+}
+
+// A terminal that did not echo before (a script turned it off) is left so
+// once the secret is in.
+TEST_F(TerminalSessionTest, ATerminalWithoutEchoStaysWithoutEchoAfterASecret) {
+    auto password = securePasswordField();
+    ASSERT_TRUE(openTerminal());
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(typing_, &settings), 0);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ASSERT_EQ(::tcsetattr(typing_, TCSANOW, &settings), 0);
+    start(typing_);
+    wait(1);
+    for (const char* line : {"1\n", "hunter2\n"}) {
+        ASSERT_EQ(::write(terminal_, line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+        wait(0.2);
+    }
+    EXPECT_EQ(password->text(), "hunter2");
+    ASSERT_EQ(::tcgetattr(typing_, &settings), 0);
+    EXPECT_EQ(settings.c_lflag & ECHO, 0u) << "the echo stays off as it was";
 }
 
 TEST_F(TerminalSessionTest, AnInterruptWhileASecretIsTypedGivesTheTerminalItsEchoBack) {

@@ -279,10 +279,18 @@ TEST_F(PaymentRepositoryTest, APaymentLeftWithoutAnAnswerMakesTheBalanceAndPayme
 }
 
 // The device session reads the same account after a sign-out: a payment
-// leaves no balance or payments of that account cached under either session
-// kind, and another account's entries stay.
+// leaves no balance, payments or Billing call to action of that account cached
+// under either session kind, and another account's entries stay.
 TEST_F(PaymentRepositoryTest, APaymentDropsTheAccountsBalanceAndPaymentsOfEverySessionKind) {
-    const CacheNames names[] = {CacheNames::financialStatus, CacheNames::pastPayments, CacheNames::futurePayments};
+    struct Entry {
+        CacheNames name;
+        std::string account;
+        std::string other;
+    };
+    const Entry names[] = {{CacheNames::financialStatus, kAccount, kOtherAccount},
+                           {CacheNames::pastPayments, kAccount, kOtherAccount},
+                           {CacheNames::futurePayments, kAccount, kOtherAccount},
+                           {CacheNames::CTA, std::string("Billing") + kAccount, std::string("Billing") + kOtherAccount}};
     struct Case {
         const char* what;
         Answer answer;
@@ -297,18 +305,19 @@ TEST_F(PaymentRepositoryTest, APaymentDropsTheAccountsBalanceAndPaymentsOfEveryS
         endAllSessions();
         startDeviceSession();
         useAccount(kAccount);
-        for (CacheNames name : names) GatewayCache::saveBody(name, kAccount, "{\"device\":1}");
+        for (const auto& e : names) GatewayCache::saveBody(e.name, e.account, "{\"device\":1}");
         signIn();
-        for (CacheNames name : names) {
-            GatewayCache::saveBody(name, kAccount, "{\"signedIn\":1}");
-            GatewayCache::saveBody(name, kOtherAccount, "{\"other\":1}");
+        for (const auto& e : names) {
+            GatewayCache::saveBody(e.name, e.account, "{\"signedIn\":1}");
+            GatewayCache::saveBody(e.name, e.other, "{\"other\":1}");
         }
         fake->script(paymentURL(), c.answer);
         pay(wallet());
-        for (CacheNames name : names) {
-            EXPECT_FALSE(cached(name)) << "signed in";
-            EXPECT_TRUE(cached(name, kOtherAccount));
-            EXPECT_FALSE(GatewayCache::loadIncludingExpired(name, kAccount, "MAG")) << "device session";
+        for (const auto& e : names) {
+            SCOPED_TRACE(e.account);
+            EXPECT_FALSE(cached(e.name, e.account)) << "signed in";
+            EXPECT_TRUE(cached(e.name, e.other));
+            EXPECT_FALSE(GatewayCache::loadIncludingExpired(e.name, e.account, "MAG")) << "device session";
         }
     }
 }

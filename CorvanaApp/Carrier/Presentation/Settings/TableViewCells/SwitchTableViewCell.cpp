@@ -43,6 +43,8 @@ void SwitchTableViewCell::configure(const std::any& value) {
     auto setting = settingOf(value);
     auto control = switchControl();
     if (!setting || !control || setting->type != SettingType::Switch) return;
+    // The switch is said by the row's name, its position by the switch itself.
+    control->setAccessibilityLabel(setting->name);
     const bool* on = setting->value ? setting->value->asBool() : nullptr;
     control->setOn(on && *on, true);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CorvanaApp/Carrier/Presentation/WebView/ConnectionFailedAlertView.hpp"
+#include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -19,6 +20,8 @@ TEST(ConnectionFailedAlertViewTest, AnEmptyMessageShowsTheDefaultTextAndAnyOther
         EXPECT_EQ(banner->errorRefreshLbl()->text(), getLocalizedString("Error.Connection.Refresh"));
         EXPECT_FALSE(banner->errorRefreshLbl()->text().empty());
         EXPECT_EQ(banner->errorImage()->image()->name, "icon-refresh");
+        // The untitled button over the picture is said as its caption.
+        EXPECT_EQ(platform::AccessibleName::of(*banner->errorActionBtn()), getLocalizedString("Error.Connection.Refresh"));
     }
 }
 
