@@ -15,9 +15,11 @@ std::shared_ptr<BaseAlertController> BaseAlertController::showSimpleAlert(
     std::optional<platform::TextAlignment> messageAlignment, std::shared_ptr<platform::ViewController> target,
     std::function<void()> completed) {
     if (!target) {
+        // The screen on top, from the outermost container that holds it: a
+        // stack that a tab's screen presented is no presentation of the root's.
         if (auto window = platform::Application::shared()->keyWindow()) {
-            auto root = window->rootViewController();
-            target = root ? root->topPresentedViewController() : nullptr;
+            target = window->topViewController();
+            while (target && target->parent()) target = target->parent();
         }
     }
     if (!target) return nullptr;

@@ -122,6 +122,28 @@ TEST_F(PresenterTest, SimpleAlertShowsOverTheTopScreenAndCallsBackAfterClosing) 
     EXPECT_EQ(BaseAlertController::showSimpleAlert("No", "screen"), nullptr);
 }
 
+// Without a screen to come over, the alert comes over the one on top, also a
+// stack that a screen inside the root presented, and closes there.
+TEST_F(PresenterTest, SimpleAlertWithoutATargetComesOverAStackATabsScreenPresented) {
+    auto inner = std::make_shared<BaseViewController>();
+    nav->setViewControllers({inner}, false);
+    auto settings = std::make_shared<BaseViewController>();
+    auto stack = platform::NavigationController::make(settings);
+    inner->present(stack, false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(window->topViewController() == settings);
+    int closed = 0;
+    auto alert = BaseAlertController::showSimpleAlert("Saved", "Your change is saved", "OK", std::nullopt, nullptr,
+                                                      [&] { ++closed; });
+    ASSERT_TRUE(alert);
+    loop->runUntilIdle();
+    EXPECT_TRUE(window->topViewController() == alert);
+    EXPECT_TRUE(platform::UIDriver::tapAlertAction(alert, "OK"));
+    loop->runUntilIdle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(window->topViewController() == settings);
+}
+
 TEST(GuardsTest, LoadPassesAndTapsAreGuarded) {
     LoadGeneration loads;
     auto first = loads.begin();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -304,7 +305,8 @@ std::vector<Journey::Candidate> Journey::candidates(const QString& wanted, Match
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         widgets.prepend(top);
         for (QWidget* w : widgets) {
-            if (!w->isVisible()) continue;
+            // A dialog over the window is a window of its own: it is searched as such, once.
+            if (!w->isVisible() || w->window() != top) continue;
             QString shownText;
             bool hit = false;
             const QStringList texts = ShownControls::textsOf(w);
@@ -740,6 +742,9 @@ std::string Journey::fingerprint() {
             for (const QString& said : ShownControls::textsOf(w)) out << '|' << said.toStdString();
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
                 out << (button->isChecked() ? 'c' : 'u');
+            } else if (auto* said = QAccessible::queryAccessibleInterface(w); said && said->state().checkable) {
+                // A drawn toggle (a switch) tells its position to a screen reader.
+                out << (said->state().checked ? 'c' : 'u');
             }
             if (auto* edit = qobject_cast<QLineEdit*>(w)) out << '[' << edit->text().size() << ']';
             if (auto* list = qobject_cast<QAbstractItemView*>(w)) out << 'r' << list->currentIndex().row();
