@@ -4,10 +4,12 @@
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -31,10 +33,47 @@ void showText(QTextEdit* edit, const QString& text) {
     edit->setTextCursor(cursor);
 }
 
+// A click on a read-only text outside its links, within a view that takes
+// taps (a statement beside its check box), is a tap on that view.
+class TapThrough final : public QObject {
+public:
+    explicit TapThrough(QTextEdit* edit) : QObject(edit), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressedAt_ = static_cast<QMouseEvent*>(event)->position();
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonRelease || !edit_->isReadOnly()) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || (mouse->position() - pressedAt_).manhattanLength() >= 8) return false;
+        if (!edit_->anchorAt(mouse->position().toPoint()).isEmpty()) return false;
+        auto view = QtViewAdapter::boundView(edit_);
+        if (!view || !takesTaps(view)) return false;
+        UIDriver::tap(view);
+        return true;
+    }
+
+private:
+    static bool takesTaps(std::shared_ptr<View> view) {
+        for (; view; view = view->superview()) {
+            for (const auto& recognizer : view->gestureRecognizers()) {
+                if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
+            }
+        }
+        return false;
+    }
+
+    QTextEdit* edit_;
+    QPointF pressedAt_;
+};
+
 } // namespace
 
 QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* edit = new QTextEdit(parent);
+    edit->viewport()->installEventFilter(new TapThrough(edit));
     edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {
@@ -54,6 +93,10 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto text = std::static_pointer_cast<TextView>(view);
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
+    // A text that does not scroll shows no scroll bars of its own.
+    const auto bars = text->isScrollEnabled() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    edit->setVerticalScrollBarPolicy(bars);
+    edit->setHorizontalScrollBarPolicy(bars);
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.
     QPalette palette = edit->palette();
