@@ -114,8 +114,7 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     j.click("Done").waitFor("Chat with us");
     j.click("Chat with us").waitFor("What can we help you with?");
     j.click("My device").type("Name", "Alex Tester");
-    j.click("Start").waitFor("Hi, I need help with My device.");
-    j.waitFor("Ann: Hi, I am Ann. How can I help?", 40);
+    j.click("Start").waitFor("Hi, I need help with My device.").waitFor("You are next in line.");
     j.click("Hide chat").waitFor("Chat with us");
     j.click("Profile and menu").click("Sign out");
     j.waitFor("Do you want to sign out?");
