@@ -52,8 +52,8 @@ void showText(QTextEdit* edit, const QString& text) {
 
 // A click on a link of the styled text goes to the view's link handler (which
 // asks its delegate, then opens the link outside); a click elsewhere on
-// read-only text that answers taps (a disclaimer that opens its details) is a
-// tap on it. The pointer shows a hand over a link. A drag that selects text is
+// read-only text, within a view that takes taps (a disclaimer that opens its
+// details, a statement beside its check box), is a tap on it. The pointer shows a hand over a link. A drag that selects text is
 // neither. Taking the keyboard focus is a tap on editable text: it starts
 // editing (a placeholder gives way before the first key); the focus moved
 // elsewhere by a click or Tab ends it.
@@ -82,12 +82,8 @@ protected:
             if (link == pressed) UIDriver::tapLink(view, link->toStdString());
             return;
         }
-        if (view->isEditable()) return;
-        const auto& recognizers = view->gestureRecognizers();
-        const bool answersTaps = std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
-            return std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer) != nullptr;
-        });
-        if (answersTaps) UIDriver::tap(view);
+        if (view->isEditable() || !takesTaps(view)) return;
+        UIDriver::tap(view);
     }
     void focusInEvent(QFocusEvent* event) override {
         if (auto view = QtViewAdapter::bound<TextView>(this);
@@ -107,6 +103,15 @@ protected:
     }
 
 private:
+    static bool takesTaps(std::shared_ptr<View> view) {
+        for (; view; view = view->superview()) {
+            for (const auto& recognizer : view->gestureRecognizers()) {
+                if (std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
+            }
+        }
+        return false;
+    }
+
     // The link of the character under `point` (of the viewport), also one
     // whose target is empty (the screen answers it through the delegate).
     std::optional<QString> linkAt(QPoint point) const {
@@ -148,6 +153,10 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto text = std::static_pointer_cast<TextView>(view);
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
+    // A text that does not scroll shows no scroll bars of its own.
+    const auto bars = text->isScrollEnabled() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    edit->setVerticalScrollBarPolicy(bars);
+    edit->setHorizontalScrollBarPolicy(bars);
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.
     QPalette palette = edit->palette();

@@ -3,6 +3,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -251,6 +252,51 @@ TEST_F(QtTextViewAdapterTest, ALinkWithoutATargetAsksTheDelegateAndATapRecognize
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(asked->links.size(), 1u);
     EXPECT_TRUE(Application::shared()->openedURLs().empty());
+}
+
+// A read-only text that does not scroll (a chat line, a statement beside
+// its check box) shows no scroll bars, and a click on it outside its link is a
+// tap on the row that takes taps; a click on the link is not.
+TEST_F(QtTextViewAdapterTest, AReadOnlyTextShowsNoScrollBarsAndAClickBesideItsLinkTapsItsRow) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 600});
+    auto screen = std::make_shared<ViewController>();
+    auto row = std::make_shared<StackView>();
+    row->setAxis(StackView::Axis::vertical);
+    row->setLayoutMargins({16, 16, 16, 16});
+    auto statement = std::make_shared<TextView>();
+    statement->setEditable(false);
+    statement->setScrollEnabled(false);
+    AttributedString text("Terms: I have read them and I agree to them, and to everything they say about payments.");
+    TextAttributes link;
+    link.link = "https://www.veltro.example/terms";
+    text.addAttributes({0, 5}, link);
+    statement->setAttributedText(text);
+    int taps = 0;
+    row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&taps](auto&) { ++taps; }));
+    row->addArrangedSubview(statement);
+    screen->view()->addSubview(row);
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetFor(*statement));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+
+    // Beside the link: the row's tap.
+    const QRect start = edit->cursorRect(QTextCursor(edit->document()));
+    const QPoint beside(edit->viewport()->width() - 24, start.center().y());
+    ASSERT_TRUE(edit->anchorAt(beside).isEmpty());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(taps, 1);
+    // On the link: no tap.
+    const QPoint onLink(start.right() + 6, start.center().y());
+    ASSERT_FALSE(edit->anchorAt(onLink).isEmpty());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace qt_text_view_adapter_tests

@@ -256,6 +256,8 @@ void PickerController::reloadData() {
     datePicker_->setHidden(!dates);
     if (dates) {
         datePicker_->setMode(platform::DatePicker::Mode::date);
+        datePicker_->setAccessibilityLabel(
+            pickerType_ == PickerType::PaymentDate ? getLocalizedString("Billing.PaymentDate.Label") : std::string());
         const auto now = platform::Clock::current()->now();
         if (pickerType_ == PickerType::PaymentDate) {
             datePicker_->setMinimumDate(now);

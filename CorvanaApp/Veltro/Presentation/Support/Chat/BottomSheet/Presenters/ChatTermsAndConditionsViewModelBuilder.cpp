@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/ChatTermsAndConditionsPresenter.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
@@ -43,6 +44,10 @@ void ChatTermsAndConditionsViewModelBuilder::build() {
         text->setScrollEnabled(false);
         text->setAttributedText(StyledText::getAttributedTextForChat(item.label1.value_or("")));
         box->setAccessibilityLabel(text->text());
+        // The statement ticks its box like the box itself (its links open).
+        row->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weakBox](auto&) {
+            if (auto touched = weakBox.lock()) touched->sendActions(platform::ControlEvent::touchUpInside);
+        }));
         row->addArrangedSubview(box);
         row->addArrangedSubview(text);
         stack->addArrangedSubview(row);
