@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <future>
+#include <memory>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -27,44 +32,59 @@ BiometricPromptState& promptState() {
     return state;
 }
 
-int askOnWindowThread(const std::string& reason) {
-    QDialog dialog(promptState().window);
-    dialog.setObjectName("biometricPrompt");
-    dialog.setWindowTitle(QtBiometricPrompt::kTitle);
-    dialog.setModal(true);
-    auto* column = new QVBoxLayout(&dialog);
-    auto* title = new QLabel(QtBiometricPrompt::kTitle, &dialog);
+// The prompt's dialog, answering `answered` once with the code of the button
+// clicked (a cancel when it is closed any other way, or goes with the window).
+QDialog* makePrompt(const std::string& reason, std::function<void(int)> answered) {
+    auto* dialog = new QDialog(promptState().window);
+    dialog->setObjectName("biometricPrompt");
+    dialog->setWindowTitle(QtBiometricPrompt::kTitle);
+    dialog->setModal(true);
+    auto* column = new QVBoxLayout(dialog);
+    auto* title = new QLabel(QtBiometricPrompt::kTitle, dialog);
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     title->setFont(bold);
     column->addWidget(title);
     if (!reason.empty()) {
-        auto* text = new QLabel(QString::fromStdString(reason), &dialog);
+        auto* text = new QLabel(QString::fromStdString(reason), dialog);
         text->setWordWrap(true);
         column->addWidget(text);
     }
     auto* row = new QHBoxLayout();
-    int code = LAError::userCancel;
+    auto code = std::make_shared<int>(LAError::userCancel);
     const std::pair<const char*, int> buttons[] = {{QtBiometricPrompt::kLockOut, LAError::biometryLockout},
                                                    {QtBiometricPrompt::kCancel, LAError::userCancel},
                                                    {QtBiometricPrompt::kAccept, 0}};
     for (const auto& [label, answer] : buttons) {
-        auto* button = new QPushButton(label, &dialog);
+        auto* button = new QPushButton(label, dialog);
         button->setObjectName(label);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &code, answer = answer] {
-            code = answer;
-            dialog.accept();
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, code, answer = answer] {
+            *code = answer;
+            dialog->accept();
         });
         row->addWidget(button);
         if (answer == 0) button->setDefault(true);
     }
     column->addLayout(row);
+    auto once = std::make_shared<std::function<void(int)>>(std::move(answered));
+    auto answer = [once](int value) {
+        if (auto told = std::exchange(*once, nullptr)) told(value);
+    };
+    QObject::connect(dialog, &QDialog::finished, dialog, [answer, code](int) { answer(*code); });
+    QObject::connect(dialog, &QObject::destroyed, [answer] { answer(LAError::userCancel); });
     if (auto hook = promptState().shownHook) {
-        QTimer::singleShot(0, &dialog, [&dialog, hook] { hook(dialog); });
+        QTimer::singleShot(0, dialog, [dialog, hook] { hook(*dialog); });
     }
-    // Closing the dialog any other way is a cancel.
-    dialog.exec();
+    return dialog;
+}
+
+// Asked on the window's own thread: the dialog runs its own loop until answered.
+int askOnWindowThread(const std::string& reason) {
+    int code = LAError::userCancel;
+    QPointer<QDialog> dialog = makePrompt(reason, [&code](int answer) { code = answer; });
+    dialog->exec();
+    delete dialog.data();
     return code;
 }
 
@@ -86,10 +106,25 @@ int QtBiometricPrompt::ask(const std::string& reason) {
     auto* app = QCoreApplication::instance();
     if (app == nullptr) return LAError::userCancel;
     if (QThread::currentThread() == app->thread()) return askOnWindowThread(reason);
-    int code = LAError::userCancel;
-    QMetaObject::invokeMethod(
-        app, [&code, &reason] { code = askOnWindowThread(reason); }, Qt::BlockingQueuedConnection);
-    return code;
+    // Asked from another thread: the window shows the dialog and goes on
+    // turning its own loop (no loop inside it), and this thread waits for the
+    // answer.
+    auto answered = std::make_shared<std::promise<int>>();
+    auto future = answered->get_future();
+    const bool shown = QMetaObject::invokeMethod(
+        app,
+        [reason, answered] {
+            auto* dialog = makePrompt(reason, [answered](int code) { answered->set_value(code); });
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        },
+        Qt::QueuedConnection);
+    if (!shown) return LAError::userCancel;
+    try {
+        return future.get();
+    } catch (const std::future_error&) {
+        return LAError::userCancel;  // the window went before it could ask
+    }
 }
 
 } // namespace platform

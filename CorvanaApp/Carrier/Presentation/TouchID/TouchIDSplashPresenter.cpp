@@ -206,10 +206,13 @@ void TouchIDSplashPresenter::launchLoginInterceptItem(AccountRoleType) {
         if (!parent) return;
         if (auto block = shown->completionBlock()) {
             block();
-        } else {
-            self->resetTabs();
+            parent->dismiss(true);
+            return;
         }
-        parent->dismiss(true);
+        // The tabs are built again for the signed-in user once the sign-in
+        // has gone: rebuilt first, they would free the screen that presented
+        // it, and this page would stay drawn over tabs with nothing behind it.
+        parent->dismiss(true, [self] { self->resetTabs(); });
     });
 }
 
