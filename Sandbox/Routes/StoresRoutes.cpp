@@ -12,9 +12,10 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The store locator: the stores of stores/stores.json found near a position
-// (nearest first, within 50 miles), by ZIP code or by address text (a text
-// or a ZIP code no store's address holds, that names a place of
-// places/places.json, finds the stores near that place); the
+// (nearest first, within 50 miles), by ZIP code or by address text (for the
+// store locator, a text or a ZIP code no store's address holds, that names a
+// place of places/places.json, finds the stores near that place; the stock
+// search keeps to the stores' own addresses); the
 // line's favourite store (the account document "favorite-store-<line>" names
 // it by "storeId" and is kept for the run; account 100000001's first line
 // starts with the Loop, which has none of the sale items to pick up); stock
@@ -142,7 +143,8 @@ std::optional<std::pair<double, double>> placeNamed(const SandboxServer& server,
 
 // The stores the query finds, nearest first for a position; nothing for a
 // query that names no place.
-std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query) {
+std::optional<std::vector<json>> search(const SandboxServer& server, const std::map<std::string, std::string>& query,
+                                        bool nearNamedPlaces) {
     auto value = [&query](const char* name) {
         auto it = query.find(name);
         return it == query.end() ? std::string() : it->second;
@@ -160,7 +162,7 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
             if (store["address"].value("zip", std::string()) == zip->second) found.push_back(store);
         }
         // A ZIP code no store has finds the stores near it.
-        if (found.empty()) {
+        if (found.empty() && nearNamedPlaces) {
             if (auto place = placeNamed(server, zip->second)) return storesNear(all, place->first, place->second);
         }
         return found;
@@ -175,7 +177,7 @@ std::optional<std::vector<json>> search(const SandboxServer& server, const std::
             if (text.find(wanted) != std::string::npos) found.push_back(store);
         }
         // A text that names a place (a neighbourhood, a city, a ZIP code) finds the stores near it.
-        if (found.empty()) {
+        if (found.empty() && nearNamedPlaces) {
             if (auto place = placeNamed(server, address->second)) return storesNear(all, place->first, place->second);
         }
         return found;
@@ -188,7 +190,7 @@ SandboxResponse stores(SandboxServer& server, const RouteCall& call) {
     const std::string subscriberId = call.parameters.at("subscriberId");
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) return *refused;
     if (!RouteAnswers::hasLine(server, accountId, subscriberId)) return RouteAnswers::notFound();
-    auto found = search(server, RouteAnswers::query(call.request));
+    auto found = search(server, RouteAnswers::query(call.request), true);
     if (!found) return RouteAnswers::badRequest();
     json answer{{"storesInfo", json::array()}};
     for (auto& store : *found) answer["storesInfo"].push_back(published(store));
@@ -227,7 +229,7 @@ SandboxResponse inventory(SandboxServer& server, const RouteCall& call) {
     if (subscriberId == query.end() || deviceIds == query.end() || deviceIds->second.empty()) {
         return RouteAnswers::badRequest();
     }
-    auto found = search(server, query);
+    auto found = search(server, query, false);
     if (!found) return RouteAnswers::badRequest();
     std::vector<std::string> wanted;
     for (std::size_t start = 0; start <= deviceIds->second.size();) {

@@ -300,3 +300,52 @@ TEST_F(QtTextViewAdapterTest, AReadOnlyTextShowsNoScrollBarsAndAClickBesideItsLi
 }
 
 } // namespace qt_text_view_adapter_tests
+
+namespace qt_text_view_adapter_tests {
+
+// Shows a grey styled placeholder and clears it when editing begins, as the
+// report's note does.
+class PlaceholderNote : public TextViewDelegate {
+public:
+    static constexpr const char* kPlaceholder = "Tell us more";
+    void textViewDidBeginEditing(TextView& view) override {
+        if (view.text() != kPlaceholder) return;
+        view.setText("");
+        view.setTextColor(Color::black());
+    }
+};
+
+// A click on the note takes the focus and begins editing: the placeholder
+// goes before the first key, every letter typed stays, and the typed text is
+// drawn in the view's own colour, not in the placeholder's grey.
+TEST_F(QtTextViewAdapterTest, TypingOverAStyledPlaceholderKeepsEveryLetterInTheViewsColour) {
+    NoteScreen fixture;
+    auto placeholder = std::make_shared<PlaceholderNote>();
+    fixture.note->setDelegate(placeholder);
+    fixture.note->setAttributedText(
+        AttributedString(PlaceholderNote::kPlaceholder, {.foregroundColor = Color::gray()}));
+    fixture.note->setTextColor(Color::gray());
+    QtRenderer renderer(fixture.window);
+    renderer.widget()->show();
+    qttest::settle();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetFor(*fixture.note));
+    ASSERT_TRUE(edit);
+
+    edit->setFocus(Qt::MouseFocusReason);
+    renderer.update();
+    qttest::settle();
+    EXPECT_TRUE(fixture.note->isEditing());
+    EXPECT_EQ(fixture.note->text(), "");
+    QTest::keyClicks(edit, "Calls drop");
+    renderer.update();
+    EXPECT_EQ(fixture.note->text(), "Calls drop");
+    EXPECT_EQ(edit->toPlainText(), "Calls drop");
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(1);
+    const QColor drawn = cursor.charFormat().foreground().style() == Qt::NoBrush
+                             ? edit->palette().color(QPalette::Text)
+                             : cursor.charFormat().foreground().color();
+    EXPECT_EQ(drawn, QColor(Qt::black)) << drawn.name().toStdString();
+}
+
+} // namespace qt_text_view_adapter_tests

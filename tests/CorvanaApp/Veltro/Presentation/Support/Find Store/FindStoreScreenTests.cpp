@@ -622,9 +622,16 @@ TEST_F(FindStoreScreenTest, TheSearchPanelFollowsADragAndSettlesOnAPreset) {
         EXPECT_EQ(screen->searchPanelPosition(), d.settles);
         EXPECT_DOUBLE_EQ(screen->searchPanelTopConstant(), screen->searchPanelPresetValue(d.settles));
         EXPECT_EQ(screen->searchPanelFilterHeaderLabel()->isHidden(), d.settles == Position::bottom);
+        // The map takes the room the panel leaves, but never so much that the
+        // panel's bar and filters leave the window.
+        const double room = screen->view()->window()->frame().height;
+        const double tallest = std::max(FindStoreViewController::kMapHeightAtTop,
+                                        room - FindStoreViewController::kSearchPanelShownAtLeast);
         EXPECT_DOUBLE_EQ(*screen->mapView()->layoutHints().height,
-                         mapAtTop + screen->searchPanelPresetValue(d.settles) - top)
+                         std::min(tallest, mapAtTop + screen->searchPanelPresetValue(d.settles) - top))
             << "the map takes the room the panel leaves";
+        EXPECT_LE(*screen->mapView()->layoutHints().height + FindStoreViewController::kSearchPanelShownAtLeast, room)
+            << "the search bar and the filters stay in the window";
     }
 
     // Held between the presets while the finger still moves.

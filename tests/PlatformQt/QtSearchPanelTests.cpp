@@ -1,0 +1,134 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace qt_search_panel_tests {
+
+// The results: one row per place named, the tapped ones recorded.
+class Places : public ViewController, public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<std::string> rows;
+    std::vector<int> chosen;
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+
+    int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView&, const IndexPath& indexPath) override {
+        auto cell = std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "place");
+        cell->textLabel()->setText(rows.at(static_cast<std::size_t>(indexPath.row)));
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& indexPath) override { chosen.push_back(indexPath.row); }
+
+protected:
+    void loadView() override {
+        auto self = std::dynamic_pointer_cast<Places>(shared_from_this());
+        table->setDataSource(self);
+        table->setDelegate(self);
+        setView(table);
+    }
+};
+
+struct MapScreen {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<Places> places = std::make_shared<Places>();
+    std::shared_ptr<SearchController> search = std::make_shared<SearchController>(places);
+
+    MapScreen() {
+        screen->setTitle("Choose a place");
+        auto caption = std::make_shared<Label>();
+        caption->setText("The map");
+        screen->view()->addSubview(search->searchBar());
+        screen->view()->addSubview(caption);
+        search->setContextScreen(screen);
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+    // A person starts typing in the bar: the search hangs over the screen.
+    void startSearch(QtRenderer& renderer) {
+        ASSERT_TRUE(search->searchBar()->searchField()->becomeFirstResponder());
+        search->searchBar()->searchField()->sendActions(ControlEvent::editingDidBegin);
+        renderer.update();
+        qttest::settle();
+        ASSERT_TRUE(search->isActive());
+    }
+    QLineEdit* field(QtRenderer& renderer) const {
+        return qobject_cast<QLineEdit*>(renderer.widgetFor(*search->searchBar()->searchField()));
+    }
+};
+
+using QtSearchPanelTest = qttest::QtWindowTest;
+
+// The bar and its results hang from the top edge; Escape and a click on the
+// dimmed part under the results end the search, a click on a result takes it,
+// and Return takes the first result listed (or, with none, ends the search).
+TEST_F(QtSearchPanelTest, EscapeTheDimReturnAndAClickAnswerTheSearch) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool (*act)(QtRenderer&, MapScreen&);
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {
+        {"Escape", {"60613"}, [](QtRenderer& r, MapScreen& m) {
+             QTest::keyClick(m.field(r), Qt::Key_Escape);
+             return true;
+         }, {}},
+        {"a click on the dim", {"60613"}, [](QtRenderer& r, MapScreen& m) {
+             QWidget* root = r.widget();
+             QWidget* below = root->childAt(root->width() / 2, root->height() - 20);
+             if (!below) return false;
+             QTest::mouseClick(below, Qt::LeftButton, {}, below->mapFrom(root, QPoint(root->width() / 2, root->height() - 20)));
+             return true;
+         }, {}},
+        {"Return with results", {"60613", "60657"}, [](QtRenderer& r, MapScreen& m) {
+             QTest::keyClick(m.field(r), Qt::Key_Return);
+             return true;
+         }, {0}},
+        {"Return with none", {}, [](QtRenderer& r, MapScreen& m) {
+             QTest::keyClick(m.field(r), Qt::Key_Return);
+             return true;
+         }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapScreen fixture;
+        fixture.places->rows = c.rows;
+        QtRenderer renderer(fixture.window);
+        renderer.widget()->show();
+        qttest::settle();
+        fixture.startSearch(renderer);
+        ASSERT_TRUE(fixture.field(renderer));
+        const QPoint barAt = fixture.field(renderer)->mapTo(renderer.widget(), QPoint(0, 0));
+        EXPECT_LT(barAt.y(), 60) << "the bar stands at the top of the window";
+        ASSERT_TRUE(c.act(renderer, fixture));
+        renderer.update();
+        qttest::settle();
+        EXPECT_EQ(fixture.places->chosen, c.chosen);
+        if (c.chosen.empty()) EXPECT_FALSE(fixture.search->isActive()) << "the search ended";
+    }
+}
+
+} // namespace qt_search_panel_tests
