@@ -63,6 +63,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
+        pressedAt_ = event->position();
         pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
     }
@@ -74,7 +75,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QTextEdit::mouseReleaseEvent(event);
         const auto pressed = std::exchange(pressedLink_, std::nullopt);
-        if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
+        // A press drawn across the text selects it; a second click soon after
+        // the first (which selects a word) is still a click.
+        if (event->button() != Qt::LeftButton || (event->position() - pressedAt_).manhattanLength() >= kSelectionSlop) {
+            return;
+        }
         auto view = QtViewAdapter::bound<TextView>(this);
         if (!view) return;
         const auto link = linkAt(event->position().toPoint());
@@ -126,6 +131,8 @@ private:
         return format.anchorHref();
     }
 
+    static constexpr double kSelectionSlop = 8.0;
+    QPointF pressedAt_;
     std::optional<QString> pressedLink_;
 };
 
