@@ -3,14 +3,18 @@
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -31,10 +35,56 @@ void showText(QTextEdit* edit, const QString& text) {
     edit->setTextCursor(cursor);
 }
 
+// Whether a tap on the read-only text runs something: a tap recogniser on the view.
+bool answersTaps(const TextView& view) {
+    if (view.isEditable() || !view.isUserInteractionEnabled()) return false;
+    const auto& recognizers = view.gestureRecognizers();
+    return std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
+        return static_cast<bool>(std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer));
+    });
+}
+
+// Clicks on a read-only text: one on a link of the text opens that link, one
+// anywhere on a text that answers taps is a tap on the view, through the
+// driver. Any other click selects text, as on any text.
+class TextViewClicks final : public QObject {
+public:
+    explicit TextViewClicks(QTextEdit* edit) : QObject(edit), edit_(edit) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+        auto view = QtViewAdapter::bound<TextView>(edit_);
+        if (!view || view->isEditable()) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const QPointF inDocument =
+            mouse->position() + QPointF(edit_->horizontalScrollBar()->value(), edit_->verticalScrollBar()->value());
+        const QString link = edit_->document()->documentLayout()->anchorAt(inDocument);
+        if (link.isNull() && !answersTaps(*view)) return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressedAt_ = mouse->globalPosition();
+            return true;
+        }
+        if ((mouse->globalPosition() - pressedAt_).manhattanLength() >= kDragSlop) return true;
+        if (!link.isNull()) {
+            UIDriver::tapLink(view, link.toStdString());
+        } else {
+            UIDriver::tap(view);
+        }
+        return true;
+    }
+
+private:
+    static constexpr double kDragSlop = 8.0;
+    QTextEdit* edit_;
+    QPointF pressedAt_;
+};
+
 } // namespace
 
 QWidget* QtTextViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
     auto* edit = new QTextEdit(parent);
+    edit->viewport()->installEventFilter(new TextViewClicks(edit));
     edit->setAcceptRichText(false);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [edit] {
@@ -54,6 +104,13 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto text = std::static_pointer_cast<TextView>(view);
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
+    // A text that answers a tap is pointed at, reached by Tab and spoken as
+    // what it says, as a link is.
+    const bool tappable = answersTaps(*text);
+    edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
+    if (tappable && edit->accessibleName().isEmpty()) {
+        edit->setAccessibleName(QtViewStyle::text(text->attributedText() ? text->attributedText()->string() : text->text()));
+    }
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.
     QPalette palette = edit->palette();
