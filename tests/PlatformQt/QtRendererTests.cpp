@@ -303,7 +303,7 @@ TEST_F(QtRendererTest, AClickOnAReadOnlyTextIsATapOnItOrOnItsLink) {
     auto linked = std::make_shared<TextView>();
     linked->setEditable(false);
     AttributedString text("Read the terms before you agree.");
-    text.addAttributes(*text.find("terms"), {.link = std::string("terms")});
+    text.addAttributes(*text.find("terms"), {.link = std::string()});
     linked->setAttributedText(text);
     auto links = std::make_shared<Links>();
     linked->setDelegate(links);
@@ -334,13 +334,16 @@ TEST_F(QtRendererTest, AClickOnAReadOnlyTextIsATapOnItOrOnItsLink) {
         return at;
     }());
     QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, word.center());
-    EXPECT_EQ(links->asked, std::vector<std::string>{"terms"});
+    EXPECT_EQ(links->asked, std::vector<std::string>{""}) << "the text's own stretch, with no address of its own";
+    // Its one link is the text's, wherever it is clicked.
+    QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, QPoint(linkedEdit->viewport()->width() - 4, 4));
+    EXPECT_EQ(links->asked.size(), 2u);
 
     auto* plainEdit = qobject_cast<QTextEdit*>(renderer.widgetFor(*plain));
     ASSERT_TRUE(plainEdit);
     QTest::mouseClick(plainEdit->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(links->asked.size(), 1u);
+    EXPECT_EQ(links->asked.size(), 2u);
 }
 
 // A button's title goes on more lines when its row gives it less than one

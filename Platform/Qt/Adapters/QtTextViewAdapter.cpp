@@ -15,9 +15,12 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -59,15 +62,18 @@ public:
         if (mouse->button() != Qt::LeftButton) return false;
         const QPointF inDocument =
             mouse->position() + QPointF(edit_->horizontalScrollBar()->value(), edit_->verticalScrollBar()->value());
-        const QString link = edit_->document()->documentLayout()->anchorAt(inDocument);
-        if (link.isNull() && !answersTaps(*view)) return false;
+        // Small print with one link is that link wherever it is clicked, as a
+        // screen reader activates it.
+        auto link = linkAt(inDocument);
+        if (!link && !answersTaps(*view)) link = onlyLink();
+        if (!link && !answersTaps(*view)) return false;
         if (event->type() == QEvent::MouseButtonPress) {
             pressedAt_ = mouse->globalPosition();
             return true;
         }
         if ((mouse->globalPosition() - pressedAt_).manhattanLength() >= kDragSlop) return true;
-        if (!link.isNull()) {
-            UIDriver::tapLink(view, link.toStdString());
+        if (link) {
+            UIDriver::tapLink(view, link->toStdString());
         } else {
             UIDriver::tap(view);
         }
@@ -75,6 +81,36 @@ public:
     }
 
 private:
+    // The link under the point, an empty one too (the text's own stretch
+    // whose tap its owner answers), or none.
+    std::optional<QString> linkAt(const QPointF& inDocument) const {
+        QTextDocument* document = edit_->document();
+        const int position = document->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        if (position < 0) return std::nullopt;
+        const QTextBlock block = document->findBlock(position);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.contains(position)) continue;
+            if (!fragment.charFormat().isAnchor()) return std::nullopt;
+            return fragment.charFormat().anchorHref();
+        }
+        return std::nullopt;
+    }
+
+    // The text's one link, when it has exactly one.
+    std::optional<QString> onlyLink() const {
+        std::optional<QString> found;
+        for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isAnchor()) continue;
+                if (found && *found != format.anchorHref()) return std::nullopt;
+                found = format.anchorHref();
+            }
+        }
+        return found;
+    }
+
     static constexpr double kDragSlop = 8.0;
     QTextEdit* edit_;
     QPointF pressedAt_;
