@@ -14,7 +14,7 @@ namespace web_pages_routes_tests {
 
 using nlohmann::json;
 
-// Four small pages beside the tiny fixtures.
+// Small pages beside the tiny fixtures.
 class WebPagesRoutes : public SandboxServerFixture {
 protected:
     void SetUp() override {
@@ -25,6 +25,8 @@ protected:
         std::ofstream(folder / "help.html") << "<h1>Help</h1>";
         std::ofstream(folder / "signed-out.html") << "<h1>You have been signed out</h1>";
         std::ofstream(folder / "reviews.html") << "<button id=\"TTwriteReviewBtn\">Write a review</button>";
+        std::filesystem::create_directories(folder / "zuva");
+        std::ofstream(folder / "zuva" / "lease-faqs.html") << "<h1>Lease questions and answers</h1>";
     }
 };
 
@@ -44,6 +46,7 @@ TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostCookiesAndQu
         {"/web/missing", {}, 404, "", nullptr},
         {"/content/app/veltro/en_us/shop/reviews.html?groupId=GROUP-TP13", {}, 200, "TTwriteReviewBtn", nullptr},
         {"/content/app/veltro/es_us/shop/reviews.html", {}, 200, "TTwriteReviewBtn", nullptr},
+        {"/web/zuva/lease-faqs", {}, 200, "<h1>Lease questions and answers</h1>", nullptr},
     };
     for (const auto& c : cases) {
         auto res = get(c.target, c.headers);
