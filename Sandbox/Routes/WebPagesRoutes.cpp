@@ -11,7 +11,7 @@
 
 // The carrier's web pages that the in-app web view opens, from web/<page>.html
 // (the support site's from web/support/<page>.html, the legal pages from
-// web/legal/<page>.html),
+// web/legal/<page>.html, the lease programme's from web/zuva/<page>.html),
 // the web site's sign-out page "/web/siteminder/logout.fcc" and the content
 // server's device reviews page (web/reviews.html, its device group in the query). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
@@ -69,6 +69,9 @@ void installWebPagesRoutes(SandboxServer& server) {
                      [s](const RouteCall& call) { return webPage(*s, call, "signed-out"); }});
     server.addRoute({"GET", "/web/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page")); }});
+    // The lease programme's pages (web/zuva/<page>.html).
+    server.addRoute({"GET", "/web/zuva/{page}", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "zuva"); }});
     // The support site's topic pages and its search (web/support/<page>.html).
     server.addRoute({"GET", "/web/support/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "support"); }});

@@ -359,6 +359,8 @@ TEST_F(LeaseAgreementsEndToEnd, TheLeasePreferenceIsSavedAndShownAgain) {
 
 // A document the Sandbox refuses: the viewer says it is not available.
 TEST_F(LeaseAgreementsEndToEnd, ARefusedDocumentIsNotAvailable) {
+    // The server holds no agreement document of the account.
+    sandbox_->documents().update(kAccount, "contracts", [](nlohmann::json& contracts) { contracts.erase("agreements"); });
     auto viewer = std::dynamic_pointer_cast<AgreementsViewController>(Utils::getStoryboardInitialViewController("Agreements"));
     ASSERT_TRUE(viewer);
     viewer->setContractID("CT-100000001-01");

@@ -18,7 +18,11 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/TextViewDelegate.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Base/BaseViewController.hpp"
@@ -36,6 +40,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +282,68 @@ TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     renderer.update();
     QTest::mouseClick(findWidget<QPushButton>(root, "Pay bill"), Qt::LeftButton);
     EXPECT_EQ(fixture.payTaps, 1);
+}
+
+// A read-only text that answers taps (small print whose whole text is a
+// link) takes a click as a tap and says what it reads; a link inside a text
+// opens through its delegate; a plain text's click runs nothing.
+TEST_F(QtRendererTest, AClickOnAReadOnlyTextIsATapOnItOrOnItsLink) {
+    struct Links : TextViewDelegate {
+        std::vector<std::string> asked;
+        bool textViewShouldInteractWithURL(TextView&, const std::string& link) override {
+            asked.push_back(link);
+            return false;
+        }
+    };
+    auto whole = std::make_shared<TextView>();
+    whole->setEditable(false);
+    whole->setText("View agreement");
+    int taps = 0;
+    whole->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&taps](GestureRecognizer&) { ++taps; }));
+    auto linked = std::make_shared<TextView>();
+    linked->setEditable(false);
+    AttributedString text("Read the terms before you agree.");
+    text.addAttributes(*text.find("terms"), {.link = std::string()});
+    linked->setAttributedText(text);
+    auto links = std::make_shared<Links>();
+    linked->setDelegate(links);
+    auto plain = std::make_shared<TextView>();
+    plain->setEditable(false);
+    plain->setText("Nothing to open here.");
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    for (const auto& view : {whole, linked, plain}) stack->addArrangedSubview(view);
+    auto window = qttest::windowShowing(stack, "Agreements");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+
+    auto* wholeEdit = qobject_cast<QTextEdit*>(renderer.widgetFor(*whole));
+    ASSERT_TRUE(wholeEdit);
+    QTest::mouseClick(wholeEdit->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(wholeEdit->accessibleName(), "View agreement") << "a screen reader says what it reads";
+
+    auto* linkedEdit = qobject_cast<QTextEdit*>(renderer.widgetFor(*linked));
+    ASSERT_TRUE(linkedEdit);
+    const QRect word = linkedEdit->cursorRect([&] {
+        QTextCursor at(linkedEdit->document());
+        at.setPosition(static_cast<int>(std::string("Read the t").size()));
+        return at;
+    }());
+    QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, word.center());
+    EXPECT_EQ(links->asked, std::vector<std::string>{""}) << "the text's own stretch, with no address of its own";
+    // Its one link is the text's, wherever it is clicked.
+    QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, QPoint(linkedEdit->viewport()->width() - 4, 4));
+    EXPECT_EQ(links->asked.size(), 2u);
+
+    auto* plainEdit = qobject_cast<QTextEdit*>(renderer.widgetFor(*plain));
+    ASSERT_TRUE(plainEdit);
+    QTest::mouseClick(plainEdit->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(links->asked.size(), 2u);
 }
 
 // A button's title goes on more lines when its row gives it less than one

@@ -8,8 +8,8 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
-#include <QApplication>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +17,9 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -50,11 +53,22 @@ void showText(QTextEdit* edit, const QString& text) {
     edit->setCurrentCharFormat(QTextCharFormat());
 }
 
+// Whether a tap on the read-only text runs something: a tap recogniser on the view.
+bool answersTaps(const TextView& view) {
+    if (view.isEditable() || !view.isUserInteractionEnabled()) return false;
+    const auto& recognizers = view.gestureRecognizers();
+    return std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
+        return static_cast<bool>(std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer));
+    });
+}
+
 // A click on a link of the styled text goes to the view's link handler (which
 // asks its delegate, then opens the link outside); a click elsewhere on
 // read-only text, within a view that takes taps (a disclaimer that opens its
-// details, a statement beside its check box), is a tap on it. The pointer shows a hand over a link. A drag that selects text is
-// neither. Taking the keyboard focus is a tap on editable text: it starts
+// details, a statement beside its check box), is a tap on it; small print
+// with one link and nothing else to tap is that link wherever it is clicked,
+// as a screen reader activates it. The pointer shows a hand over a link. A
+// drag that selects text is neither. Taking the keyboard focus is a tap on editable text: it starts
 // editing (a placeholder gives way before the first key); the focus moved
 // elsewhere by a click or Tab ends it.
 class LinkedTextEdit final : public QTextEdit {
@@ -64,13 +78,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressedAt_ = event->position();
-        pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
+        pressedLink_ = event->button() == Qt::LeftButton ? clickedLink(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         QTextEdit::mouseMoveEvent(event);
-        const bool overLink = linkAt(event->position().toPoint()).has_value();
-        viewport()->setCursor(overLink ? Qt::PointingHandCursor : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
+        auto view = QtViewAdapter::bound<TextView>(this);
+        const bool pointed = linkAt(event->position().toPoint()).has_value() || (view && answersTaps(*view));
+        viewport()->setCursor(pointed ? Qt::PointingHandCursor : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QTextEdit::mouseReleaseEvent(event);
@@ -82,7 +97,7 @@ protected:
         }
         auto view = QtViewAdapter::bound<TextView>(this);
         if (!view) return;
-        const auto link = linkAt(event->position().toPoint());
+        const auto link = clickedLink(event->position().toPoint());
         if (link) {
             if (link == pressed) UIDriver::tapLink(view, link->toStdString());
             return;
@@ -115,6 +130,29 @@ private:
             }
         }
         return false;
+    }
+
+    // The link a click at `point` opens: the one under it, else the text's
+    // only link on read-only text that nothing else answers.
+    std::optional<QString> clickedLink(QPoint point) const {
+        if (auto link = linkAt(point)) return link;
+        auto view = QtViewAdapter::bound<TextView>(this);
+        if (!view || view->isEditable() || takesTaps(view)) return std::nullopt;
+        return onlyLink();
+    }
+
+    // The text's one link, when it has exactly one.
+    std::optional<QString> onlyLink() const {
+        std::optional<QString> found;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isAnchor()) continue;
+                if (found && *found != format.anchorHref()) return std::nullopt;
+                found = format.anchorHref();
+            }
+        }
+        return found;
     }
 
     // The link of the character under `point` (of the viewport), also one
@@ -164,6 +202,13 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     const auto bars = text->isScrollEnabled() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     edit->setVerticalScrollBarPolicy(bars);
     edit->setHorizontalScrollBarPolicy(bars);
+    // A text that answers a tap is pointed at, reached by Tab and spoken as
+    // what it says, as a link is.
+    const bool tappable = answersTaps(*text);
+    edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
+    if (tappable && edit->accessibleName().isEmpty()) {
+        edit->setAccessibleName(QtViewStyle::text(text->attributedText() ? text->attributedText()->string() : text->text()));
+    }
     edit->setFont(QtViewStyle::font(text->font()));
     // The view's own colours: its text, and its background where it has one.
     QPalette palette = edit->palette();

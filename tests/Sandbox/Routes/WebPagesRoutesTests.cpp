@@ -14,7 +14,7 @@ namespace web_pages_routes_tests {
 
 using nlohmann::json;
 
-// Five small pages beside the tiny fixtures.
+// Small pages beside the tiny fixtures.
 class WebPagesRoutes : public SandboxServerFixture {
 protected:
     void SetUp() override {
@@ -27,6 +27,8 @@ protected:
         std::ofstream(folder / "reviews.html") << "<button id=\"TTwriteReviewBtn\">Write a review</button>";
         std::filesystem::create_directories(folder / "legal");
         std::ofstream(folder / "legal" / "privacy.html") << "<h1>Privacy Policy</h1>";
+        std::filesystem::create_directories(folder / "zuva");
+        std::ofstream(folder / "zuva" / "lease-faqs.html") << "<h1>Lease questions and answers</h1>";
     }
 };
 
@@ -48,6 +50,7 @@ TEST_F(WebPagesRoutes, PagesAreServedAndEachRequestIsKeptWithItsHostCookiesAndQu
         {"/content/app/veltro/es_us/shop/reviews.html", {}, 200, "TTwriteReviewBtn", nullptr},
         {"/web/legal/privacy", {}, 200, "<h1>Privacy Policy</h1>", nullptr},
         {"/web/legal/help", {}, 404, "", nullptr},
+        {"/web/zuva/lease-faqs", {}, 200, "<h1>Lease questions and answers</h1>", nullptr},
     };
     for (const auto& c : cases) {
         auto res = get(c.target, c.headers);

@@ -351,6 +351,9 @@ void SubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
     case LineCardStatus::cannotDetermine:
         return;
     }
+    // Without the content's title the button would be a blank control nobody
+    // can name: the card offers no button then.
+    if (!title || title->empty()) return;
     setUpgradeButton(StackViewRowBuilders::addButtonView(*itemsStack_));
     if (!upgradeButton_) return;
     auto button = upgradeButton_->button();

@@ -36,6 +36,9 @@ void ListRowDisclaimerCell::setup(const std::string& fullString, const std::stri
     text.addAttributes({0, fullString.size()}, {.font = font});
     setAction(std::move(clickAction));
     disclaimerTextView_->setAttributedText(text);
+    // The whole text answers a tap: a screen reader says it and calls it a link.
+    disclaimerTextView_->setAccessibilityLabel(fullString);
+    disclaimerTextView_->setAccessibilityTraits(platform::AccessibilityTraits::link);
     // One recogniser however often the cell is set up, so a tap runs the callback once.
     if (!tapRecognizer_) {
         std::weak_ptr<ListRowDisclaimerCell> weak = std::static_pointer_cast<ListRowDisclaimerCell>(shared_from_this());

@@ -148,7 +148,10 @@ void ZuvaViewAgreementsViewManager::setupCurrentAgreementView(const AgreementCon
     StackViews::addOptionalArrangedSubview(*stack, name->contentView());
     agreementValueRow(*stack, "Account.Summary.InstallmentBilling",
                       Utils::doubleToCurrency(contract.monthlyPayment).value_or(""));
-    agreementValueRow(*stack, "Account.Summary.Duration", agreementMonths(contract.durationInMonths));
+    // How long the agreement runs, as the Dashboard's tile says it; the server's
+    // "durationInMonths" counts the months run so far, which with the time
+    // remaining makes up the term.
+    agreementValueRow(*stack, "Account.Summary.Duration", agreementMonths(contract.contractTermInMonths));
     agreementValueRow(*stack, "Account.Summary.TimeRemaining",
                       contract.timeRemainingInMonths ? std::optional(agreementMonths(*contract.timeRemainingInMonths))
                                                      : std::nullopt);

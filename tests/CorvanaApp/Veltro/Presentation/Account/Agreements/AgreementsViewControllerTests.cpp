@@ -15,8 +15,7 @@ namespace veltro::testing {
 namespace agreements_view_controller_tests {
 
 // The viewer with its own presenter, opened with a contract id, over the
-// current line of account 100000001 (line 1, whose lease is CT-100000001-01;
-// the Sandbox holds no document under that id).
+// current line of account 100000001 (line 1, whose lease is CT-100000001-01).
 class AgreementsViewerTest : public SandboxScreenTest {
 protected:
     std::shared_ptr<AgreementsViewController> open(const std::optional<std::string>& contractID) {
@@ -34,6 +33,20 @@ protected:
     }
 };
 
+// Each contract of the line has its agreement at the Sandbox under the
+// contract's id: the viewer shows the document it saved.
+TEST_F(AgreementsViewerTest, EachContractOfTheLineShowsItsAgreement) {
+    for (const char* contract : {"CT-100000001-01", "CT-100000001-02"}) {
+        SCOPED_TRACE(contract);
+        auto viewer = open(std::string(contract));
+        EXPECT_NE(topScreen(), viewer) << "the document's preview over the viewer";
+        EXPECT_NE(viewer->statusLabel()->text(), getLocalizedString("Account.Agreement.Not.Available"));
+        EXPECT_FALSE(shownAlert());
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
+}
+
 // A contract of the line has its document asked for (by the contract's id);
 // a contract the line does not hold, or no id, asks for none. Whenever no
 // document comes the screen stays and says the agreement is not available.
@@ -44,10 +57,12 @@ TEST_F(AgreementsViewerTest, WithoutItsDocumentTheScreenSaysTheAgreementIsNotAva
         std::size_t documentsAsked;
     };
     const Case cases[] = {
-        {"the line's lease, no document under its id", "CT-100000001-01", 1},
+        {"the line's lease, its document missing", "CT-100000001-01", 1},
         {"a contract the line does not hold", "CT-NOT-ON-THE-LINE", 0},
         {"no contract id", std::nullopt, 0},
     };
+    // The server has lost every agreement document of the account.
+    server->documents().update(kAccount, "contracts", [](nlohmann::json& contracts) { contracts.erase("agreements"); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = documentRequests();

@@ -116,6 +116,30 @@ TEST_F(SubscriberCardsViewBuilderTest, BarStatusRowAndUpgradeButtonFollowTheLine
     }
 }
 
+// Content without the button's row (or with an empty title) gives the card
+// no button rather than a blank one.
+TEST_F(SubscriberCardsViewBuilderTest, AButtonWithoutItsTitleIsNotOffered) {
+    for (const char* title : std::initializer_list<const char*>{"", nullptr}) {
+        SCOPED_TRACE(title ? "empty title" : "no row");
+        forgetCachedAnswers();
+        std::vector<nlohmann::json> buttons{contentRow("EARLY_UPGRADE_BTN", "Upgrade early")};
+        if (title) buttons.push_back(contentRow("FULLPRICE_UPGRADE_BTN", title));
+        scriptActionList({row("AGREEMENT", "View agreements", "NAV", "AGREEMENT")}, buttons);
+        const Line fullPrice{"L04", true, "ACTIVE", "SMRTPH", json::array(), kFullPrice};
+        cardsOf({fullPrice});
+        auto card = build(fullPrice);
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(upgradeButton(card));
+        const Line early{"L03", true, "ACTIVE", "SMRTPH", json::array(), kEarly};
+        cardsOf({early});
+        auto offered = build(early);
+        ASSERT_TRUE(offered);
+        auto button = upgradeButton(offered);
+        ASSERT_TRUE(button) << "a button with its title is offered";
+        EXPECT_EQ(button->title(platform::ControlState::normal), "Upgrade early");
+    }
+}
+
 // A device user's eligible line offers the plain upgrade item.
 TEST_F(SubscriberCardsViewBuilderTest, ADeviceUserSeesTheUpgradeItemsTitle) {
     useRole(AccountRoleType::device_user);

@@ -86,9 +86,11 @@ TEST_F(ViewAgreementsScreen, ThePendingAgreementComesFirstAndEachLinkOpensItsOwn
     const auto pendingAt = std::find_if(all.begin(), all.end(), [](const auto& t) { return t.rfind("Pending from", 0) == 0; });
     ASSERT_NE(pendingAt, all.end());
     EXPECT_LT(pendingAt - all.begin(), static_cast<long>(indexOf("Testphone 12")));
-    for (const char* text : {"12 months", "$40.04", "$35.00", "10 months", "14 months", "$480.50"}) {
+    for (const char* text : {"12 months", "$40.04", "$35.00", "24 months", "14 months", "$480.50"}) {
         EXPECT_NE(indexOf(text), all.size()) << text;
     }
+    // The agreement runs 24 months, 14 of them still to come: never "10 months" long.
+    EXPECT_EQ(indexOf("10 months"), all.size());
     EXPECT_EQ(std::count(all.begin(), all.end(), "Own it for"), 1) << "only the lease with a purchase price";
     EXPECT_LT(indexOf("Testphone 12"), indexOf("Testwatch"));
     EXPECT_EQ(cancelButtons().size(), 1u);
