@@ -335,15 +335,15 @@ TEST_F(QtRendererTest, AClickOnAReadOnlyTextIsATapOnItOrOnItsLink) {
     }());
     QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, word.center());
     EXPECT_EQ(links->asked, std::vector<std::string>{""}) << "the text's own stretch, with no address of its own";
-    // Its one link is the text's, wherever it is clicked.
+    // A click beside the link is no click on it.
     QTest::mouseClick(linkedEdit->viewport(), Qt::LeftButton, {}, QPoint(linkedEdit->viewport()->width() - 4, 4));
-    EXPECT_EQ(links->asked.size(), 2u);
+    EXPECT_EQ(links->asked.size(), 1u);
 
     auto* plainEdit = qobject_cast<QTextEdit*>(renderer.widgetFor(*plain));
     ASSERT_TRUE(plainEdit);
     QTest::mouseClick(plainEdit->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(links->asked.size(), 2u);
+    EXPECT_EQ(links->asked.size(), 1u);
 }
 
 // A button's title goes on more lines when its row gives it less than one

@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -65,10 +64,8 @@ bool answersTaps(const TextView& view) {
 // A click on a link of the styled text goes to the view's link handler (which
 // asks its delegate, then opens the link outside); a click elsewhere on
 // read-only text, within a view that takes taps (a disclaimer that opens its
-// details, a statement beside its check box), is a tap on it; small print
-// with one link and nothing else to tap is that link wherever it is clicked,
-// as a screen reader activates it. The pointer shows a hand over a link. A
-// drag that selects text is neither. Taking the keyboard focus is a tap on editable text: it starts
+// details, a statement beside its check box), is a tap on it. The pointer
+// shows a hand over a link. A drag that selects text is neither. Taking the keyboard focus is a tap on editable text: it starts
 // editing (a placeholder gives way before the first key); the focus moved
 // elsewhere by a click or Tab ends it.
 class LinkedTextEdit final : public QTextEdit {
@@ -78,7 +75,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressedAt_ = event->position();
-        pressedLink_ = event->button() == Qt::LeftButton ? clickedLink(event->position().toPoint()) : std::nullopt;
+        pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
         QTextEdit::mousePressEvent(event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -97,7 +94,7 @@ protected:
         }
         auto view = QtViewAdapter::bound<TextView>(this);
         if (!view) return;
-        const auto link = clickedLink(event->position().toPoint());
+        const auto link = linkAt(event->position().toPoint());
         if (link) {
             if (link == pressed) UIDriver::tapLink(view, link->toStdString());
             return;
@@ -130,29 +127,6 @@ private:
             }
         }
         return false;
-    }
-
-    // The link a click at `point` opens: the one under it, else the text's
-    // only link on read-only text that nothing else answers.
-    std::optional<QString> clickedLink(QPoint point) const {
-        if (auto link = linkAt(point)) return link;
-        auto view = QtViewAdapter::bound<TextView>(this);
-        if (!view || view->isEditable() || takesTaps(view)) return std::nullopt;
-        return onlyLink();
-    }
-
-    // The text's one link, when it has exactly one.
-    std::optional<QString> onlyLink() const {
-        std::optional<QString> found;
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat format = it.fragment().charFormat();
-                if (!format.isAnchor()) continue;
-                if (found && *found != format.anchorHref()) return std::nullopt;
-                found = format.anchorHref();
-            }
-        }
-        return found;
     }
 
     // The link of the character under `point` (of the viewport), also one

@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -474,11 +475,33 @@ Journey& Journey::clickNth(const std::string& wanted, int index) {
     return clickFound(*found, step, 1, true, [self = this, wanted, index] { return self->locate(wanted, Match::exact, index, true, kWait); });
 }
 
+namespace {
+
+// In a text, a person clicks on the words they read (a link inside a
+// sentence): the part of `found` where `fragment` is drawn, when it is in sight.
+Journey::Found onTheWords(Journey::Found found, const std::string& fragment) {
+    auto* edit = qobject_cast<QTextEdit*>(found.widget.data());
+    if (!edit) return found;
+    const int at = edit->toPlainText().indexOf(QString::fromStdString(fragment));
+    if (at < 0) return found;
+    QTextCursor middle(edit->document());
+    middle.setPosition(at + static_cast<int>(QString::fromStdString(fragment).size()) / 2);
+    const QPoint point = edit->viewport()->mapToGlobal(edit->cursorRect(middle).center());
+    if (found.shown.contains(point)) found.shown = QRect(point - QPoint(1, 1), QSize(3, 3));
+    return found;
+}
+
+} // namespace
+
 Journey& Journey::clickContaining(const std::string& fragment) {
     const std::string step = "click the control showing \"" + fragment + "\"";
     auto found = locate(fragment, Match::containing, 0, true, kWait);
     if (!found) fail(step, "nothing in sight, enabled and uncovered shows it");
-    return clickFound(*found, step, 1, true, [self = this, fragment] { return self->locate(fragment, Match::containing, 0, true, kWait); });
+    return clickFound(onTheWords(*found, fragment), step, 1, true, [self = this, fragment]() -> std::optional<Found> {
+        auto again = self->locate(fragment, Match::containing, 0, true, kWait);
+        if (!again) return std::nullopt;
+        return onTheWords(*again, fragment);
+    });
 }
 
 Journey& Journey::doubleClick(const std::string& wanted) {
