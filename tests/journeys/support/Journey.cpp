@@ -478,7 +478,7 @@ Journey& Journey::clickNth(const std::string& wanted, int index) {
 namespace {
 
 // In a text, a person clicks on the words they read (a link inside a
-// sentence): the part of `found` where `fragment` is drawn, when it is in sight.
+// sentence): where `fragment` is drawn within `found`, when that is in sight.
 Journey::Found onTheWords(Journey::Found found, const std::string& fragment) {
     auto* edit = qobject_cast<QTextEdit*>(found.widget.data());
     if (!edit) return found;

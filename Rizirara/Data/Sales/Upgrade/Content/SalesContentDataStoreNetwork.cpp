@@ -50,22 +50,23 @@ std::vector<std::string> joinedRuns(const std::vector<std::string>& ids, std::si
     return runs;
 }
 
-// The catalogue answers of the parts of one read as one answer (see the
-// header); an answer that is not a catalogue document comes back as it is.
+// The catalogue answers of the requests one read is split into, joined as one
+// answer (see the header); an answer that is not a catalogue document comes
+// back as it is.
 std::shared_ptr<veltro::ConnectionResponse> joinedCatalogue(
     const std::vector<std::shared_ptr<veltro::ConnectionResponse>>& answers) {
     nlohmann::json document;
     nlohmann::json groups = nlohmann::json::array();
     std::unordered_set<std::string> seen;
     for (const auto& answer : answers) {
-        auto part = veltro::JSONParser::parse(answer ? std::string_view(answer->data) : std::string_view());
-        if (!part || !part->is_object() || !part->contains("devices") || !(*part)["devices"].is_array()) {
+        auto batch = veltro::JSONParser::parse(answer ? std::string_view(answer->data) : std::string_view());
+        if (!batch || !batch->is_object() || !batch->contains("devices") || !(*batch)["devices"].is_array()) {
             return answer;
         }
-        for (auto& group : (*part)["devices"]) {
+        for (auto& group : (*batch)["devices"]) {
             if (seen.insert(group.dump()).second) groups.push_back(std::move(group));
         }
-        if (document.is_null()) document = std::move(*part);
+        if (document.is_null()) document = std::move(*batch);
     }
     document["devices"] = std::move(groups);
     auto joinedAnswer = std::make_shared<veltro::ConnectionResponse>(*answers.front());
@@ -73,9 +74,9 @@ std::shared_ptr<veltro::ConnectionResponse> joinedCatalogue(
     return joinedAnswer;
 }
 
-// A read sent in parts: the answers so far, and the caller's closures until
+// A read sent in batches: the answers so far, and the caller's closures until
 // one of them has been called.
-struct PartedRead {
+struct BatchedRead {
     std::vector<std::shared_ptr<veltro::ConnectionResponse>> answers;
     std::size_t outstanding = 0;
     bool finished = false;
@@ -193,23 +194,23 @@ void SalesContentDataStoreNetwork::getDevicesContent(const std::vector<DevicesCo
         return;
     }
     const std::size_t fixed = AemEndPoint::getDevicesContent("").endpointString().size() + suffix.size();
-    sendDevicesContentParts(joinedRuns(itemIDs, fixed, maxContentURLLength), suffix, std::move(success),
+    sendDevicesContentBatches(joinedRuns(itemIDs, fixed, maxContentURLLength), suffix, std::move(success),
                             std::move(failure));
 }
 
-void SalesContentDataStoreNetwork::sendDevicesContentParts(const std::vector<std::string>& parts,
+void SalesContentDataStoreNetwork::sendDevicesContentBatches(const std::vector<std::string>& batches,
                                                            const std::string& suffix, Success success,
                                                            Failure failure) {
-    auto read = std::make_shared<PartedRead>();
-    read->answers.resize(parts.size());
-    read->outstanding = parts.size();
+    auto read = std::make_shared<BatchedRead>();
+    read->answers.resize(batches.size());
+    read->outstanding = batches.size();
     read->success = std::move(success);
     read->failure = std::move(failure);
-    // A part that fails before its request is sent (no connection) ends the
-    // read: the parts after it are not sent.
-    for (std::size_t i = 0; i < parts.size() && !read->finished; ++i) {
+    // A request that fails before it is sent (no connection) ends the read:
+    // the requests after it are not sent.
+    for (std::size_t i = 0; i < batches.size() && !read->finished; ++i) {
         send(
-            AemEndPoint::getDevicesContent(parts[i]), suffix,
+            AemEndPoint::getDevicesContent(batches[i]), suffix,
             [read, i](std::shared_ptr<veltro::ConnectionResponse> response) {
                 if (read->finished) return;
                 read->answers[i] = std::move(response);

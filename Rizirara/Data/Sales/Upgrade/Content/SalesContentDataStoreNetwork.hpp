@@ -32,10 +32,10 @@ public:
     void getAALTradeInContent(Success success, Failure failure) override;
     // "?filter=" and the filters' raw values joined with "," follow the path
     // when there are filters. A list whose link would be longer than
-    // maxContentURLLength is asked for in parts, each as long as that allows
+    // maxContentURLLength is asked for in batches, each as long as that allows
     // (ids in the order given); the answers are joined into one: the first
-    // part's document with the groups of every part, in the order of the
-    // parts, a group that two parts name kept once. The first part that fails
+    // batch's document with the groups of every batch, in the order of the
+    // batches, a group that two batches name kept once. The first batch that fails
     // fails the whole read (the others are not waited for); an answer that is
     // not a catalogue document is handed on as it came.
     void getDevicesContent(const std::vector<DevicesContentEntity::Filters>& propertyFilters,
@@ -59,7 +59,7 @@ private:
     static void refuse(const veltro::AemEndPoint& endpoint, Failure failure);
     static void sendRequest(std::shared_ptr<veltro::ConnectionRequest> request, Success success, Failure failure);
     // The catalogue read of each list of ids as one answer.
-    static void sendDevicesContentParts(const std::vector<std::string>& parts, const std::string& suffix,
+    static void sendDevicesContentBatches(const std::vector<std::string>& batches, const std::string& suffix,
                                         Success success, Failure failure);
 };
 
