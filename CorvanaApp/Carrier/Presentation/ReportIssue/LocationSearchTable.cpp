@@ -37,11 +37,13 @@ void LocationSearchTable::updateSearchResults(platform::SearchController& search
     const rizirara::CoordinateRegion region{visible.center.latitude, visible.center.longitude,
                                             visible.span.latitudeDelta, visible.span.longitudeDelta};
     std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    // Only the answer of the latest text is shown: an earlier search answered late is dropped.
+    const auto search = ++latestSearch_;
     locationServices_->addressSearchWithText(
         text, region,
-        [weak](std::optional<rizirara::LocalSearchResponse> response) {
+        [weak, search](std::optional<rizirara::LocalSearchResponse> response) {
             auto self = std::static_pointer_cast<LocationSearchTable>(weak.lock());
-            if (!self || !response) return;
+            if (!self || !response || search != self->latestSearch_) return;
             self->matchingItems_ = response->mapItems;
             self->tableView()->reloadData();
         },

@@ -59,6 +59,7 @@ protected:
 private:
     std::shared_ptr<platform::TableView> table_;
     std::vector<rizirara::MapPlacemark> matchingItems_;
+    unsigned latestSearch_ = 0;
     std::weak_ptr<platform::MapView> mapView_;
     std::optional<std::string> addressLine_;
     std::shared_ptr<rizirara::LocationServices> locationServices_;

@@ -433,5 +433,33 @@ TEST_F(ZidizadeExperienceSandboxTest, TheRowsMarkTheCurrentChoices) {
     EXPECT_FALSE(submitButton(screen)->isEnabled());
 }
 
+// A search answered late (the first text's) does not replace the results of
+// the text typed after it.
+TEST_F(ZidizadeExperienceSandboxTest, AnEarlierSearchAnsweredLateLeavesTheLatestResults) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, true, ZidizadeExperiencePresenter::kMapRow);
+    auto map = std::dynamic_pointer_cast<ZidizadeAddressViewController>(topScreen());
+    ASSERT_TRUE(map);
+    auto searchController = map->presenter()->resultSearchController();
+    sandbox::Fault slow;
+    slow.method = "GET";
+    slow.path = "/geocoding/v1/places";
+    slow.delayMs = 800;
+    slow.times = 1;
+    server->addFault(slow);
+    // Each key searches again; the first key's search ("6") is answered last.
+    ASSERT_TRUE(UIDriver::typeText(searchController->searchBar(), "60613").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto results = std::dynamic_pointer_cast<LocationSearchTable>(searchController->searchResultsController());
+    ASSERT_TRUE(results);
+    ASSERT_FALSE(results->matchingItems().empty());
+    // The late answer comes in meanwhile.
+    loop->advance(2);
+    loop->runUntilIdle();
+    ASSERT_FALSE(results->matchingItems().empty());
+    EXPECT_EQ(results->matchingItems().front().postalCode.value_or(""), "60613");
+}
+
 } // namespace zidizade_experience_sandbox_tests
 } // namespace veltro::testing
