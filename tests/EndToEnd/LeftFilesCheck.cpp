@@ -73,9 +73,9 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 // Every unbroken run of digits, and every stretch of neighbouring groups
 // (split by one space or dash) that is grouped like a card number, joined. A
-// stretch that a letter touches at either end is part of an identifier (the
-// hex groups of a UUID such as "…-4111-1111-1111-1111ab…"), not a written
-// card number, and is not joined.
+// run or stretch that a letter touches at either end is part of an identifier
+// (a hex token such as "3fab4111111111111111c9", the hex groups of a UUID such
+// as "…-4111-1111-1111-1111ab…"), not a written card number.
 std::vector<std::string> digitRuns(std::string_view bytes) {
     struct Group {
         std::string digits;
@@ -85,7 +85,9 @@ std::vector<std::string> digitRuns(std::string_view bytes) {
     std::vector<std::string> runs;
     std::vector<Group> groups;
     const auto closeSequence = [&] {
-        for (const auto& group : groups) runs.push_back(group.digits);
+        for (const auto& group : groups) {
+            if (!group.letterBefore && !group.letterAfter) runs.push_back(group.digits);
+        }
         for (std::size_t first = 0; first < groups.size(); ++first) {
             if (groups[first].letterBefore) continue;
             std::vector<std::size_t> sizes;

@@ -46,6 +46,7 @@ TEST(LeftFilesCheck, FindsCardNumbersCodesAndBankNumbersButNotMaskedOrOrdinaryDi
          "vendor 9f1c2e7a-b3dc-4123-8123-45678900a2bc", ""},
         {"an identifier whose decimal groups and the start of its last group read as a card number",
          "vendor 8EC9A88F-4111-1111-1111-1111ABCDEF01", ""},
+        {"a hex token holding a card-like run of digits", "token 3fab4111111111111111c9e2 kept", ""},
         {"an identifier whose first group ends in four digits", "id abcd4111-1111-1111-1111-ef0123456789", ""},
         {"a card token in a body", R"({"paymentToken":"ephtok-3-6f1c2e7a-b3dc-4123"})", "a card token"},
         {"the tokenizer's address", "POST /api/tokenizer/ephtokTokenizer/Tokenizer/v1/tokens", ""},
