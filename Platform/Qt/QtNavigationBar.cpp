@@ -41,8 +41,14 @@ QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
     // The menu pops up beside the click and the click returns at once: a menu
     // run in a loop of its own would hold the window until it closed.
     menu_ = new QMenu(more_);
-    QObject::connect(more_, &QToolButton::clicked, this,
-                     [this] { menu_->popup(more_->mapToGlobal(QPoint(0, more_->height()))); });
+    // It opens under the button, its right edge on the button's, so it stays
+    // inside the window however wide its entries are.
+    QObject::connect(more_, &QToolButton::clicked, this, [this] {
+        const int menuWidth = menu_->sizeHint().width();
+        const QPoint under = more_->mapToGlobal(QPoint(more_->width() - menuWidth, more_->height()));
+        const int windowLeft = window()->mapToGlobal(QPoint(0, 0)).x();
+        menu_->popup(QPoint(std::max(under.x(), windowLeft), under.y()));
+    });
     more_->hide();
     row_->addWidget(title_, 1);
     row_->addWidget(more_);

@@ -73,4 +73,19 @@ TEST_F(QtNavigationBarTest, TheMoreMenuOpensWithoutHoldingTheClickAndItsEntriesP
     EXPECT_FALSE(menu->isVisible());
 }
 
+// The menu opens under "…" and inside the window: the button sits at the
+// bar's right edge, and a menu hung from its left edge ran past the window's.
+TEST_F(QtNavigationBarTest, TheMoreMenuOpensInsideTheWindow) {
+    ASSERT_TRUE(bar->moreButton()->isVisible());
+    QTest::mouseClick(bar->moreButton(), Qt::LeftButton, {}, bar->moreButton()->rect().center());
+    QMenu* menu = bar->moreMenu();
+    ASSERT_TRUE(menu->isVisible());
+    const QRect window(bar->window()->mapToGlobal(QPoint(0, 0)), bar->window()->size());
+    const QRect shown = menu->geometry();
+    EXPECT_LE(shown.right(), window.right()) << "menu " << shown.left() << ".." << shown.right() << ", window ends at "
+                                             << window.right();
+    EXPECT_GE(shown.left(), window.left());
+    EXPECT_GE(shown.top(), bar->moreButton()->mapToGlobal(QPoint(0, bar->moreButton()->height())).y() - 1);
+}
+
 } // namespace qt_navigation_bar_tests
