@@ -336,6 +336,10 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> UsageLandingViewModelBuilder
                                              .usageStyle = UsageCellStyle::LIGHT});
     };
     bool inSharedBlock = rows.front()->usageType == UsageType::shared;
+    std::optional<std::string> poolUnit;
+    if (inSharedBlock && rows.front()->unitOfMeasureString && !rows.front()->unitOfMeasureString->empty()) {
+        poolUnit = rows.front()->unitOfMeasureString;
+    }
     bool otherHeaderDone = false;
     bool footerDone = false;
     bool sawShared = false;
@@ -370,6 +374,12 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> UsageLandingViewModelBuilder
         std::optional<std::string> value = row.dataString;
         if (row.usageType == UsageType::individual && row.dataString && row.unitOfMeasureString) {
             value = *row.dataString + *row.unitOfMeasureString;
+        }
+        // A line's share of a pool is a bare amount in the answer: it is shown
+        // in the pool's unit, as the line's own amounts are.
+        if (row.usageType == UsageType::shared && row.isSubItem && row.dataString && !row.dataString->empty() &&
+            poolUnit) {
+            value = *row.dataString + *poolUnit;
         }
         const bool light = (row.usageStatus == UsageStatus::green && row.usageType == UsageType::individual) ||
                            (row.isSubItem && row.usageType == UsageType::shared);

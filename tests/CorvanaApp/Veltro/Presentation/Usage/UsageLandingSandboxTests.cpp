@@ -119,7 +119,7 @@ TEST_F(UsageLandingSandbox, TheCardsOfTheLineWithTheShareOfEachLineAndTheLevelsR
             if (!label->text().empty()) lines.push_back(label->text());
         }
     }
-    const std::vector<std::string> expected{"555-555-0100", "14", "555-555-0101", "7.5", "Your other data usage",
+    const std::vector<std::string> expected{"555-555-0100", "14GB", "555-555-0101", "7.5GB", "Your other data usage",
                                             "High-speed data", "12 GB / Unlimited", "Tiered data", "6.5 / 10.0GB"};
     EXPECT_EQ(lines, expected);
 

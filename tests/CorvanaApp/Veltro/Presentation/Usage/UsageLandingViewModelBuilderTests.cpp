@@ -197,7 +197,7 @@ json sharedPool(const std::string& used) {
     return pool;
 }
 
-// A shared pool of two lines: the pool, each line's share, then the line's own data.
+// A shared pool of two lines: the pool, each line's share in the pool's unit, then the line's own data.
 TEST_F(UsageLandingViewModelBuilderTest, ASharedCardListsEachLinesShareThenTheLinesOwnUsage) {
     const json pool = {{"data", {sharedPool("21.5")}}};
     auto usage = answer({line("L1", {{"data", {sharedPool("14"), item("VH", "High-speed", "Data", "G", "unlimited", "12")}}},
@@ -207,8 +207,8 @@ TEST_F(UsageLandingViewModelBuilderTest, ASharedCardListsEachLinesShareThenTheLi
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->lineItemStatistics, "21.5 / 50.0") << "the pool's figures head the card";
     EXPECT_TRUE(*found[0]->isShared);
-    EXPECT_EQ(inside(*found[0]), (std::vector<std::string>{"divider", "spacer 15", "555-555-0100 | 14",
-                                                           "555-555-0101 | 7.5", "spacer 10", "divider", "spacer 15",
+    EXPECT_EQ(inside(*found[0]), (std::vector<std::string>{"divider", "spacer 15", "555-555-0100 | 14UsageLanding.GB",
+                                                           "555-555-0101 | 7.5UsageLanding.GB", "spacer 10", "divider", "spacer 15",
                                                            "UsageLanding.OtherDataUsage | ", "spacer 10",
                                                            "High-speed | 12 UsageLanding.GB / UsageLanding.Unlimited",
                                                            "spacer 10"}));
@@ -225,7 +225,7 @@ TEST_F(UsageLandingViewModelBuilderTest, BuildingTwiceFromOneAnswerShowsEachLine
     const auto first = inside(*cards(build(*usage)).at(0));
     const auto second = inside(*cards(build(*usage)).at(0));
     EXPECT_EQ(second, first);
-    EXPECT_EQ(second.at(2), "555-555-0100 | 14");
+    EXPECT_EQ(second.at(2), "555-555-0100 | 14UsageLanding.GB");
     EXPECT_EQ(usage->subscriberList[0]->individualBuckets[0]->usageLineItemList[0]->usedUnits, "14");
 }
 
@@ -237,7 +237,7 @@ TEST_F(UsageLandingViewModelBuilderTest, MessagesFollowThePoolOrCloseTheCard) {
     auto sharedCard = cards(build(*shared)).at(0);
     EXPECT_TRUE(*sharedCard->isCritical);
     EXPECT_EQ(inside(*sharedCard),
-              (std::vector<std::string>{"divider", "spacer 15", "555-555-0100 | 50", "spacer 10",
+              (std::vector<std::string>{"divider", "spacer 15", "555-555-0100 | 50UsageLanding.GB", "spacer 10",
                                         "UsageLanding.criticalAlertPrefixdataUsageLanding.criticalAlertSuffix | -",
                                         "spacer 10", "divider", "spacer 15", "UsageLanding.OtherDataUsage | ", "spacer 10",
                                         "Own | 1 UsageLanding.GB / UsageLanding.Unlimited", "spacer 10"}));
