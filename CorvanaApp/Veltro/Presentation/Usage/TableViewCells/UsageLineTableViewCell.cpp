@@ -206,6 +206,9 @@ void UsageLineTableViewCell::handleInitialExpandCollapse() {
             setNeedsLayout();
             layoutIfNeeded();
         }
+        // Closed without its callbacks: the (hidden) arrow says so for the next card.
+        collapseViewAccessoryUpdate();
+        accessoryImage_->setHidden(true);
         return;
     }
     if (usageItemView_->isExpanded && !isExpanded()) {

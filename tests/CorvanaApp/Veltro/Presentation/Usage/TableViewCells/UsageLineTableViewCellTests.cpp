@@ -136,7 +136,7 @@ TEST_F(UsageLineTableViewCellTest, ACardWithoutLinesNeverOpens) {
 }
 
 // A cell that showed an opened card, reused for a card with nothing to open,
-// closes: it never keeps the earlier card's opened room under the new one.
+// closes: it never keeps the earlier card's opened room or arrow for the next.
 TEST_F(UsageLineTableViewCellTest, AReusedOpenedCellClosesForACardWithoutLines) {
     auto cell = show(card(true, true));
     ASSERT_TRUE(cell);
@@ -145,6 +145,14 @@ TEST_F(UsageLineTableViewCellTest, AReusedOpenedCellClosesForACardWithoutLines) 
     loop->runUntilIdle();
     EXPECT_FALSE(cell->isExpanded());
     EXPECT_TRUE(cell->accessoryImage()->isHidden());
+
+    // Then a closed card with lines (another line's card after a change of
+    // line): its arrow points down, as the card is closed.
+    cell->configure(card(false, false));
+    loop->runUntilIdle();
+    EXPECT_FALSE(cell->isExpanded());
+    EXPECT_FALSE(cell->accessoryImage()->isHidden());
+    EXPECT_EQ(cell->accessoryImage()->image()->name, "ic_down_arrow");
 }
 
 // The status icon: critical over warning over valid.
