@@ -26,6 +26,9 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.type("New user name", "alex.rivera").click("Save");
     j.waitFor("User Name Updated").click("OK");
     j.waitFor("Account Holder").waitFor("alex.rivera");
+    // The Dashboard still greets Alex by name after the change.
+    j.click("Back").waitFor("Your devices").waitFor("Hi, Alex");
+    j.click("Profile and menu").click("Your profile").waitFor("alex.rivera");
 
     // The password, then a sign-in with the new user name and password.
     j.click("Edit Password").waitFor("New password");
