@@ -74,6 +74,8 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
 
     // A line's service address.
     j.click("Edit Line Addresses").waitFor("Jordan's phone");
+    j.click("Jordan's phone").waitFor("1 line selected");
+    j.click("Jordan's phone").waitFor("0 lines selected");
     j.click("Select all").waitFor("4 lines selected");
     j.click("Continue").waitFor("Line addresses");
     j.type("Street address", "88 River Road").type("City", "Peoria");
