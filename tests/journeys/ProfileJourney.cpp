@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace profile_journey {
 
@@ -81,7 +82,10 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.type("Street address", "88 River Road").type("City", "Peoria");
     j.click("State").waitFor("Done").click("IL").click("Done");
     j.type("ZIP code", "61602");
-    j.click("Continue").waitFor("Choose the address to use");
+    j.click("Continue").waitFor("Choose the address to use").waitFor("88 RIVER ROAD");
+    j.shot("line-address-suggestion");
+    EXPECT_EQ(j.shownContaining("88 RIVER ROAD"), std::vector<std::string>{"88 RIVER ROAD"})
+        << "no apartment: no separator after the street";
     j.click("Save").waitFor("Addresses updated").click("OK");
     j.waitFor("Account Holder").waitForContaining("215 OAK STREET");
     j.click("Edit Line Addresses").waitForContaining("88 River Road");

@@ -242,6 +242,14 @@ TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
     EXPECT_EQ(alert->message().value_or(""), "The service address of 2 lines was changed.");
     dismissAlert();
     EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+    // The form left the apartment empty: the moved line's row shows the new
+    // street alone, with no empty line under it.
+    ASSERT_TRUE(lineAddress("SUB-100000001-02").contains("address2")) << "the server keeps the empty apartment";
+    auto choice = openChoice();
+    ASSERT_TRUE(choice && choice->presenter()->subscriberAddressViews.size() == 4u);
+    EXPECT_EQ(choice->presenter()->subscriberAddressViews[1]->streetAddress()->text(), "12 Elm Street");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
 
     // The same list for a line that is not on the account.
     list = pushNamed<EditBillingAddressConfirmationViewController>(EditBillingAddressConfirmationViewController::kStoryboard);
