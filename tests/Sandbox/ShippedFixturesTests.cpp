@@ -458,6 +458,19 @@ TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
                         << "the term ends " << contract["endDate"];
                     EXPECT_EQ(contract["durationInMonths"].get<int>() + contract["timeRemainingInMonths"].get<int>(),
                               contract["contractTermInMonths"].get<int>());
+                    // What the agreements and the line's tiles show: the time
+                    // remaining is part of the term, never more than it.
+                    EXPECT_GE(contract["durationInMonths"].get<int>(), 0);
+                    EXPECT_GE(contract["timeRemainingInMonths"].get<int>(), 0);
+                    EXPECT_LE(contract["timeRemainingInMonths"].get<int>(), contract["contractTermInMonths"].get<int>())
+                        << "time remaining beyond the term";
+                    const auto ends = FixtureDates::dayNumber(contract["endDate"]);
+                    ASSERT_TRUE(ends) << contract["endDate"];
+                    if (contract["timeRemainingInMonths"].get<int>() == 0) {
+                        EXPECT_LE(*ends, *FixtureDates::dayNumber(today) + 3) << "a term run out has ended";
+                    } else {
+                        EXPECT_GT(*ends, *FixtureDates::dayNumber(today)) << "a term still running ends after today";
+                    }
                     if (contract["timeRemainingInMonths"].get<int>() > 0) {
                         const int paid = contract["durationInMonths"];
                         const auto now = *FixtureDates::dayNumber(today);
