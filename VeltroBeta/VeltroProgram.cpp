@@ -239,10 +239,10 @@ int VeltroProgram::run(int argc, char** argv) {
     program.start(arguments, !interactive, interactive);
     // The desktop answers links as it does for the window: a phone link or the
     // notification settings in an alert; a mail or web link is one for the
-    // person to open, so it is printed.
+    // person to open, so it is printed (that hands it over).
     platform::QtDesktopLinks::install(*platform::Application::shared(), [](const std::string& url) {
         say("link for the desktop to open: " + url);
-        return false;
+        return true;
     });
     if (interactive) {
         program.finishWhenAnswered([loop] { loop->stop(); });

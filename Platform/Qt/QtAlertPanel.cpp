@@ -124,7 +124,9 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
         message->setVisible(!alert->attributedMessage()->empty());
     } else {
         message->showPlain(QtViewStyle::text(alert->message().value_or("")));
-        message->setVisible(!message->text().isEmpty());
+        // A message with a word too long for the box (a link) is drawn as a
+        // document: the label's own text is then empty.
+        message->setVisible(!message->shownText().isEmpty());
     }
     inner->addWidget(message);
     for (const auto& field : alert->textFields()) inner->addWidget(embed(std::static_pointer_cast<View>(field), box));

@@ -43,6 +43,14 @@ void tellDesktopManagesNotices() {
     presentOverKeyWindow(alert);
 }
 
+// No program of the desktop took the link (none is set up for its scheme):
+// the person is told, with the link to open by hand.
+void tellLinkNotOpened(const std::string& url) {
+    auto alert = AlertController::make(std::string(QtDesktopLinks::kLinkNotOpenedTitle), url);
+    alert->addAction(AlertAction::make("OK"));
+    presentOverKeyWindow(alert);
+}
+
 bool isSettingsLink(const std::string& url) {
     const std::string_view settings = Application::kOpenSettingsURLString;
     return url.rfind(settings, 0) == 0;
@@ -80,7 +88,7 @@ void QtDesktopLinks::install(Application& application, Opener opener) {
             tellDesktopManagesNotices();
             return;
         }
-        opener(url);
+        if (!opener(url)) tellLinkNotOpened(url);
     });
 }
 

@@ -31,7 +31,7 @@ protected:
         Application::shared()->setKeyWindow(window);
         QtDesktopLinks::install(*Application::shared(), [this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return desktopTakesLinks;
         });
     }
     void TearDown() override { Application::resetShared(); }
@@ -43,6 +43,8 @@ protected:
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
     std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
     std::vector<std::string> opened;
+    // Whether a program of the desktop takes the links it is handed.
+    bool desktopTakesLinks = true;
 };
 
 TEST_F(QtDesktopLinksTest, APhoneLinkAsksToCallTheNumberAndCancelClosesIt) {
@@ -156,6 +158,33 @@ TEST_F(QtDesktopLinksTest, MailAndWebLinksGoToTheDesktopWithoutADialog) {
     loop->runUntilIdle();
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:care@example.com?subject=Bill", "https://www.example.com/help"}));
     EXPECT_FALSE(shownAlert());
+}
+
+// A desktop without a program for web or mail links (no browser set up): the
+// link is still handed over, and an alert shows it so that the click that
+// asked for it is answered; OK closes the alert.
+TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
+    desktopTakesLinks = false;
+    for (const std::string link : {"https://apps.veltro.example/myveltro", "mailto:care@example.com"}) {
+        SCOPED_TRACE(link);
+        opened.clear();
+        Application::shared()->open(link);
+        loop->runUntilIdle();
+        EXPECT_EQ(opened, std::vector<std::string>{link}) << "the desktop was asked first";
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QtDesktopLinks::kLinkNotOpenedTitle);
+        EXPECT_EQ(alert->message(), link);
+        QtRenderer renderer(window);
+        renderer.widget()->show();
+        qttest::settle();
+        EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QString::fromStdString(link)));
+        auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
+        ASSERT_TRUE(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+    }
 }
 
 TEST(QtDesktopLinksPhoneNumber, ReadsTheNumberOfPhoneLinksOnly) {

@@ -17,6 +17,7 @@
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 #include "tests/Sandbox/SandboxServerFixture.hpp"
 
 namespace shipped_fixtures_tests {
@@ -189,6 +190,61 @@ TEST_F(SandboxShippedFixtures, TheActionListHoldsTheRowsTheApplicationLooksUpByT
         const auto ids = actionIds(fixture(std::string("content/") + language + "/etc/appcontent.actions.veltro.json"));
         for (const char* id : {"cart_btn", "chat", "profile", "aal", "get_ready_upgrade", "agreement", "shop_intent"}) {
             EXPECT_TRUE(ids.contains(id)) << id;
+        }
+    }
+}
+
+// A version text's dot-separated numbers, a missing one counting as 0 (what
+// is no number reads as nothing: the application never asks for an update
+// for it).
+std::optional<std::vector<int>> versionParts(const std::string& text, std::size_t count) {
+    std::vector<int> parts;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const auto dot = std::min(text.find('.', at), text.size());
+        const std::string part = text.substr(at, dot - at);
+        if (part.empty() || !std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            return std::nullopt;
+        }
+        parts.push_back(std::stoi(part));
+        at = dot + 1;
+    }
+    parts.resize(std::max(count, parts.size()), 0);
+    return parts;
+}
+
+// Every row of the action list opens in this application: none needs a newer
+// version than it (a person would meet "needs a newer version" instead), and
+// each web row's page is one the Sandbox serves.
+TEST_F(SandboxShippedFixtures, EveryActionRowOpensInThisVersion) {
+    const auto running = versionParts(veltro::VeltroCommonUtils::getApplicationVersion(), 3);
+    ASSERT_TRUE(running);
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        const auto document = fixture(std::string("content/") + language + "/etc/appcontent.actions.veltro.json");
+        for (const auto& tab : document.value("tabs", json::array())) {
+            for (const char* part : {"sections", "contents"}) {
+                for (const auto& section : tab.value(part, json::array())) {
+                    for (const auto& item : section.value("items", json::array())) {
+                        SCOPED_TRACE(item.value("id", ""));
+                        if (item.contains("minimumAppVersion")) {
+                            const auto needed = versionParts(item["minimumAppVersion"].get<std::string>(), running->size());
+                            ASSERT_TRUE(needed) << item["minimumAppVersion"];
+                            EXPECT_LE(*needed, *running) << "needs version " << item["minimumAppVersion"];
+                        }
+                        std::string action = item.value("actionType", "");
+                        for (auto& c : action) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        if (action != "webview") continue;
+                        std::string link = item.value("actionUri", "");
+                        link.erase(0, link.find_first_not_of(" \t"));
+                        link.erase(link.find_last_not_of(" \t") + 1);
+                        if (link.rfind('/', 0) != 0) continue;
+                        auto page = get(link);
+                        ASSERT_TRUE(page) << link;
+                        EXPECT_EQ(page->status, 200) << link;
+                    }
+                }
+            }
         }
     }
 }
@@ -402,6 +458,19 @@ TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
                         << "the term ends " << contract["endDate"];
                     EXPECT_EQ(contract["durationInMonths"].get<int>() + contract["timeRemainingInMonths"].get<int>(),
                               contract["contractTermInMonths"].get<int>());
+                    // What the agreements and the line's tiles show: the time
+                    // remaining is part of the term, never more than it.
+                    EXPECT_GE(contract["durationInMonths"].get<int>(), 0);
+                    EXPECT_GE(contract["timeRemainingInMonths"].get<int>(), 0);
+                    EXPECT_LE(contract["timeRemainingInMonths"].get<int>(), contract["contractTermInMonths"].get<int>())
+                        << "time remaining beyond the term";
+                    const auto ends = FixtureDates::dayNumber(contract["endDate"]);
+                    ASSERT_TRUE(ends) << contract["endDate"];
+                    if (contract["timeRemainingInMonths"].get<int>() == 0) {
+                        EXPECT_LE(*ends, *FixtureDates::dayNumber(today) + 3) << "a term run out has ended";
+                    } else {
+                        EXPECT_GT(*ends, *FixtureDates::dayNumber(today)) << "a term still running ends after today";
+                    }
                     if (contract["timeRemainingInMonths"].get<int>() > 0) {
                         const int paid = contract["durationInMonths"];
                         const auto now = *FixtureDates::dayNumber(today);

@@ -29,6 +29,12 @@ TEST(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCanc
     j.click("Back").waitFor("Time remaining");
     j.click("Back").waitFor("Your devices");
 
+    // The lease agreements page of the carrier's site.
+    j.clickNth("More", 1).click("Zuva lease agreements").waitForWebPage("Zuva lease agreements");
+    j.shot("lease-agreements-page");
+    EXPECT_FALSE(j.shows("Update now")) << "this version opens the row";
+    j.click("Back").waitFor("Your devices");
+
     // The purchase options: 12 monthly installments, their terms and the lease questions.
     j.clickNth("More", 1).click("Purchase options").waitFor("Testphone 12");
     j.click("Testphone 12").click("Pay in 12 monthly installments").click("Next");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace profile_journey {
 
@@ -26,6 +27,9 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
     j.type("New user name", "alex.rivera").click("Save");
     j.waitFor("User Name Updated").click("OK");
     j.waitFor("Account Holder").waitFor("alex.rivera");
+    // The Dashboard still greets Alex by name after the change.
+    j.click("Back").waitFor("Your devices").waitFor("Hi, Alex");
+    j.click("Profile and menu").click("Your profile").waitFor("alex.rivera");
 
     // The password, then a sign-in with the new user name and password.
     j.click("Edit Password").waitFor("New password");
@@ -71,12 +75,17 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
 
     // A line's service address.
     j.click("Edit Line Addresses").waitFor("Jordan's phone");
+    j.click("Jordan's phone").waitFor("1 line selected");
+    j.click("Jordan's phone").waitFor("0 lines selected");
     j.click("Select all").waitFor("4 lines selected");
     j.click("Continue").waitFor("Line addresses");
     j.type("Street address", "88 River Road").type("City", "Peoria");
     j.click("State").waitFor("Done").click("IL").click("Done");
     j.type("ZIP code", "61602");
-    j.click("Continue").waitFor("Choose the address to use");
+    j.click("Continue").waitFor("Choose the address to use").waitFor("88 RIVER ROAD");
+    j.shot("line-address-suggestion");
+    EXPECT_EQ(j.shownContaining("88 RIVER ROAD"), std::vector<std::string>{"88 RIVER ROAD"})
+        << "no apartment: no separator after the street";
     j.click("Save").waitFor("Addresses updated").click("OK");
     j.waitFor("Account Holder").waitForContaining("215 OAK STREET");
     j.click("Edit Line Addresses").waitForContaining("88 River Road");

@@ -51,8 +51,8 @@ TEST(ReservationJourney, AlexReservesAPhoneChangesTheReservationAndCancelsIt) {
     const int uid = bodyOf(changed[0]).value("uid", 0);
     EXPECT_NE(uid, 0);
 
-    // Cancelling asks first: No keeps it, Yes cancels it.
-    j.alertClosesBy("Cancel reservation", {"No"});
+    // Cancelling asks first: No (or Escape) keeps it, Yes cancels it.
+    j.alertClosesBy("Cancel reservation", {"No", "Escape"});
     EXPECT_TRUE(j.sandbox().requests("DELETE", kReserve).empty());
     j.click("Cancel reservation").waitFor("Cancel this reservation?");
     j.click("Yes").waitFor("You have no reservations.");

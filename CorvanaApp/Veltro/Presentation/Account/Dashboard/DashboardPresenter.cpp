@@ -119,8 +119,13 @@ void DashboardPresenter::setPersonalizedTitle(AccountRoleType userRole) {
     if (userRole == AccountRoleType::device_user) return;
     std::weak_ptr<DashboardPresenter> weak = self();
     // The record is taken from the response cache only: the status block
-    // never runs the request.
-    rizirara::AccountsInteractor().getCurrentAccount(
+    // never runs the request. It is looked up by the signed-in account's id,
+    // not through the cached user list: a change of the profile (the user
+    // name, the e-mail, the password) drops that list, and the title would
+    // then stay the device user's until the next sign-in.
+    rizirara::AccountsInteractor accounts;
+    accounts.getAccount(
+        accounts.getCurrentAccountId(),
         [weak](std::shared_ptr<rizirara::AccountEntity> account) {
             auto presenter = weak.lock();
             if (!presenter || !account || !account->firstName) return;

@@ -54,7 +54,8 @@ public:
     // show, the refresh view on retry.
     void presentScene() override;
     // The device-user title at once; for anyone else the title with the
-    // account holder's first name once the cached account record has it.
+    // account holder's first name once the cached record of the signed-in
+    // account has it.
     virtual void setPersonalizedTitle(AccountRoleType userRole);
 
     // --- The page's server-driven controls ---

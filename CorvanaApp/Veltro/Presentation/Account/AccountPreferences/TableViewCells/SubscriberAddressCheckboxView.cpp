@@ -2,6 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "VeltroUICommon/Views/RoundedCheckbox.hpp"
 
@@ -24,6 +25,14 @@ SubscriberAddressCheckboxView::SubscriberAddressCheckboxView()
     for (const auto& label : {name_, phoneNumber_, streetAddress_, cityStateZip_}) texts->addArrangedSubview(label);
     addArrangedSubview(checkbox_);
     addArrangedSubview(texts);
+    // The whole row is the box's target: a tap on the line's name, number or
+    // address ticks or clears it as a tap on the box does (the box itself
+    // answers its own taps, so they never reach this).
+    std::weak_ptr<veltroui::RoundedCheckbox> box = checkbox_;
+    addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([box](platform::GestureRecognizer&) {
+        auto shown = box.lock();
+        if (shown && shown->isEnabled()) shown->sendActions(platform::ControlEvent::touchUpInside);
+    }));
 }
 
 void SubscriberAddressCheckboxView::registerNib() {

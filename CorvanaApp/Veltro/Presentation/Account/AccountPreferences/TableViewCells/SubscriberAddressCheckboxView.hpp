@@ -16,7 +16,7 @@ namespace veltro {
 
 // One line of the account with a check box: its name and number, and its
 // service address on two labels. The check box starts unticked; the page's
-// presenter reads and sets it.
+// presenter reads and sets it. A tap anywhere on the row is a tap on the box.
 class SubscriberAddressCheckboxView : public platform::StackView {
 public:
     static constexpr const char* kNibName = "SubscriberAddressCheckboxView";

@@ -80,7 +80,10 @@ SubscriberAddressRows::Views SubscriberAddressRows::addSubscriberViews(
         row->phoneNumber()->setText(formatAsPhone(line->mdn));
         if (const auto& address = line->address) {
             std::string street = address->address1;
-            if (address->address2) street += "\n" + *address->address2;
+            // An empty second line is no line.
+            if (address->address2 && address->address2->find_first_not_of(" \t") != std::string::npos) {
+                street += "\n" + *address->address2;
+            }
             row->streetAddress()->setAttributedText(
                 StyledText::getAttributedText(capitalized(street), ornamentable::FontStyle::Body1));
             row->cityStateZip()->setAttributedText(StyledText::getAttributedText(

@@ -265,7 +265,9 @@ void ManageReservationPresenter::presentQuestion(const std::string& title, const
     if (!screen || !aemContentEntity_) return;
     const auto& texts = aemContentEntity_->components.componentProperties;
     auto alert = veltroui::BaseAlertController::make(title, message, platform::AlertController::Style::alert);
-    alert->addAction(platform::AlertAction::make(texts.noButton, platform::AlertAction::Style::standard,
+    // "No" keeps the reservation as it is: it is the question's cancel answer,
+    // so Escape answers it too.
+    alert->addAction(platform::AlertAction::make(texts.noButton, platform::AlertAction::Style::cancel,
                                                  [](platform::AlertAction&) {}));
     alert->addAction(platform::AlertAction::make(texts.yesButton, platform::AlertAction::Style::standard,
                                                  [yes = std::move(yes)](platform::AlertAction&) { yes(); }));

@@ -93,6 +93,8 @@ private:
     // The line of the account with that id becomes the current line; false
     // (the current line unchanged) when the account has no such line.
     bool setCurrentMDN(const std::optional<std::string>& subscriberID);
+    // An alert with the content's No (the cancel answer, which changes
+    // nothing) and Yes (which runs `yes`).
     void presentQuestion(const std::string& title, const std::string& message, std::function<void()> yes);
     std::string getPageName() const;
     void pageDisplayedAnalytics(const std::string& pageName);

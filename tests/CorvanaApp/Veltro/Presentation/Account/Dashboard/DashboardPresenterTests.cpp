@@ -17,6 +17,8 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Domain/Accounts/AccountsInteractor.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "Rizirara/Domain/Users/UserEntity.hpp"
+#include "Rizirara/Domain/Users/UsersInteractor.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -256,6 +258,39 @@ TEST_F(DashboardPresenterTest, TheTitleCarriesTheCachedFirstName) {
         selectedStack()->popViewController(false);
         loop->runUntilIdle();
     }
+}
+
+// A change of the user name (as of the e-mail or the password) drops the
+// cached user list; the title still finds the account holder's first name in
+// the cached record of the signed-in account, without asking the network.
+TEST_F(DashboardPresenterTest, TheTitleKeepsTheFirstNameAfterTheUserNameChanges) {
+    std::ofstream(resources / "Localizable_en.json")
+        << R"({"Dashboard.DUPersonalizedTitle": "My account", "Dashboard.AOPersonalizedTitle": "Hi, %@"})";
+    const std::string accountURL = gateway(std::string("/api/digital/accounts/") + kAccount);
+    forgetCachedAnswers();
+    useRole(AccountRoleType::account_owner);
+    answerLines(1);
+    answerContent({});
+    const nlohmann::json users = nlohmann::json::array(
+        {{{"id", "u-1"}, {"accountSecurityContexts", {{{"accountId", kAccount}, {"role", "ACCOUNT_OWNER"}, {"primary", true}}}}}});
+    fake->script(gateway("/api/digital/usr/users"), rizirara::testing::Answer::respond(200, users.dump()));
+    fake->script(accountURL, rizirara::testing::Answer::respond(
+                                 200, nlohmann::json{{"id", kAccount}, {"type", "I"}, {"subtype", "R"}, {"firstName", "Christina"}}.dump()));
+    const auto run = [](std::function<void()> work) { work(); };
+    rizirara::AccountsInteractor().getCurrentAccount([](auto) {}, [](auto) {}, run);
+    loop->runUntilIdle();
+
+    fake->script(gateway("/api/digital/usr/users/u-1"), rizirara::testing::Answer::respond(200, "{}"));
+    auto user = rizirara::UserEntity::fromData({{"id", "u-1"}, {"username", "christina.b"}});
+    bool saved = false;
+    rizirara::UsersInteractor().updateUsername(user, [&saved] { saved = true; }, [](auto) {}, run);
+    loop->runUntilIdle();
+    ASSERT_TRUE(saved);
+
+    fake->clearRequests();
+    open();
+    EXPECT_EQ(screen->personalizedTitle(), "Hi, Christina");
+    for (const auto& request : fake->requests()) EXPECT_NE(request.url, accountURL);
 }
 
 // The content items behind the page's controls: the first with the id whose

@@ -111,11 +111,25 @@ protected:
         ASSERT_TRUE(UIDriver::tapAlertAction(alert, title).ok());
         loop->runUntilIdle();
     }
+    // What Escape does on the question: its cancel answer, which must be the
+    // one that keeps the reservation.
+    void answerByEscape() {
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert) << "a question";
+        std::shared_ptr<platform::AlertAction> cancel;
+        for (const auto& action : alert->actions()) {
+            if (action->style() == platform::AlertAction::Style::cancel) cancel = action;
+        }
+        ASSERT_TRUE(cancel) << "the question has a cancel answer";
+        EXPECT_EQ(cancel->title(), "No");
+        ASSERT_TRUE(UIDriver::tapAlertAction(alert, cancel->title()).ok());
+        loop->runUntilIdle();
+    }
     bool shows(const std::string& text) const { return static_cast<bool>(UIDriver::findText(window, text)); }
 };
 
 // One reserved and one confirmed reservation give one row; Cancel asks,
-// No leaves everything, Yes cancels once, and the reloaded page shows the
+// No (also the answer of Escape) leaves everything, Yes cancels once, and the reloaded page shows the
 // empty message with the FAQ row and no button for another line.
 TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmptyMessage) {
     auto page = openPage();
@@ -128,6 +142,11 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
     loop->runUntilIdle();
     answer("No");
+    EXPECT_EQ(cancellations(), 0u);
+    EXPECT_EQ(deviceRows(page).size(), 1u);
+    ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+    loop->runUntilIdle();
+    answerByEscape();
     EXPECT_EQ(cancellations(), 0u);
     EXPECT_EQ(deviceRows(page).size(), 1u);
 
@@ -288,6 +307,10 @@ TEST_F(ManageReservationScreenTest, APreOrderIsCompletedThroughThePricingOptions
     EXPECT_EQ(alert->title(), "Change your selection?");
     EXPECT_EQ(alert->message(), "Your current reservation will be replaced.");
     answer("No");
+    EXPECT_EQ(topScreen(), page);
+    ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok());
+    loop->runUntilIdle();
+    answerByEscape();
     EXPECT_EQ(topScreen(), page);
     ASSERT_TRUE(UIDriver::tapText(window, "Edit").ok());
     loop->runUntilIdle();

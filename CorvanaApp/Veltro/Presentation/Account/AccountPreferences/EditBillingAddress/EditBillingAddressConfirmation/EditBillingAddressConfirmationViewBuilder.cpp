@@ -12,6 +12,14 @@
 
 namespace veltro {
 
+namespace {
+// A part the server sent empty (an address without an apartment comes back
+// with "") is no part: it gets no separator of its own.
+bool hasText(const std::optional<std::string>& part) {
+    return part && part->find_first_not_of(" \t") != std::string::npos;
+}
+} // namespace
+
 std::vector<veltroui::ListRowSection> EditBillingAddressConfirmationViewBuilder::build(
     const std::shared_ptr<EditBillingAddressConfirmationPresenter>& presenter,
     const std::vector<std::shared_ptr<rizirara::BillingAddressEntity>>* addressSuggestionList) {
@@ -31,9 +39,9 @@ std::vector<veltroui::ListRowSection> EditBillingAddressConfirmationViewBuilder:
         const auto& suggestion = (*addressSuggestionList)[i];
         if (!suggestion) continue;
         std::string line1 = suggestion->address1;
-        if (suggestion->address2) line1 += ", " + *suggestion->address2;
+        if (hasText(suggestion->address2)) line1 += ", " + *suggestion->address2;
         std::string line2 = suggestion->city + ", " + suggestion->state + ", " + suggestion->zip;
-        if (suggestion->zipFourCode) line2 += "-" + *suggestion->zipFourCode;
+        if (hasText(suggestion->zipFourCode)) line2 += "-" + *suggestion->zipFourCode;
         veltroui::ListRowItem::Params row;
         row.id = std::to_string(i);
         row.action = rizirara::Action::SELF;

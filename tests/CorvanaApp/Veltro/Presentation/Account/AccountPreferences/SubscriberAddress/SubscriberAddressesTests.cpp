@@ -13,6 +13,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/AccountPreferences/SubscriberAddress/SubscriberAddressesViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Rizirara/Domain/BillingContact/BillingAddressEntity.hpp"
@@ -81,6 +82,37 @@ TEST_F(SubscriberAddressesTest, TheChoiceOfLinesFollowsTheTicks) {
         }
         EXPECT_EQ(countShown(p->buttonBar), step.count);
         EXPECT_EQ(p->continueButton->isEnabled(), step.enabled) << step.count;
+    }
+}
+
+// A tap on a line's name, number or address ticks or clears its box as a tap
+// on the box does; the other rows keep theirs.
+TEST_F(SubscriberAddressesTest, ATapOnARowsTextsTicksItsBox) {
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    auto p = choice->presenter();
+    ASSERT_EQ(p->subscriberAddressViews.size(), 4u);
+    const auto row = p->subscriberAddressViews[1];
+    struct Step {
+        std::shared_ptr<platform::View> target;
+        const char* what;
+        bool ticked;
+        const char* count;
+    };
+    const Step steps[] = {{row->name(), "name", true, "1 line selected"},
+                          {row->phoneNumber(), "number", false, "0 lines selected"},
+                          {row->streetAddress(), "street", true, "1 line selected"},
+                          {row->cityStateZip(), "city", false, "0 lines selected"},
+                          {row->name(), "name again", true, "1 line selected"},
+                          {row->checkbox(), "box", false, "0 lines selected"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(platform::UIDriver::tap(step.target)) << step.what << ": " << platform::UIDriver::lastResult().reason();
+        EXPECT_EQ(row->checkbox()->isChecked(), step.ticked) << step.what;
+        EXPECT_EQ(countShown(p->buttonBar), step.count) << step.what;
+        EXPECT_EQ(p->continueButton->isEnabled(), step.ticked) << step.what;
+    }
+    for (const auto& other : {p->subscriberAddressViews[0], p->subscriberAddressViews[2], p->subscriberAddressViews[3]}) {
+        EXPECT_FALSE(other->checkbox()->isChecked());
     }
 }
 
@@ -210,6 +242,14 @@ TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
     EXPECT_EQ(alert->message().value_or(""), "The service address of 2 lines was changed.");
     dismissAlert();
     EXPECT_EQ(stack(), (std::vector<std::shared_ptr<platform::ViewController>>{tabRoot, hub}));
+    // The form left the apartment empty: the moved line's row shows the new
+    // street alone, with no empty line under it.
+    ASSERT_TRUE(lineAddress("SUB-100000001-02").contains("address2")) << "the server keeps the empty apartment";
+    auto choice = openChoice();
+    ASSERT_TRUE(choice && choice->presenter()->subscriberAddressViews.size() == 4u);
+    EXPECT_EQ(choice->presenter()->subscriberAddressViews[1]->streetAddress()->text(), "12 Elm Street");
+    selectedStack()->popViewController(false);
+    loop->runUntilIdle();
 
     // The same list for a line that is not on the account.
     list = pushNamed<EditBillingAddressConfirmationViewController>(EditBillingAddressConfirmationViewController::kStoryboard);
