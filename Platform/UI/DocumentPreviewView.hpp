@@ -17,11 +17,12 @@ namespace platform {
 // A preview shows a document within bounds, or refuses it whole: a file
 // larger than kMaximumFileBytes, more than kMaximumPages pages, or a page
 // longer than kMaximumPageSide points on a side or larger than
-// kMaximumPageArea square points. Whoever reads the pages says so with
-// refuse().
+// kMaximumPageArea square points; or a document whose reading or drawing
+// takes more time or memory than the window gives one (tooCostly). Whoever
+// reads the pages says so with refuse().
 class DocumentPreviewView : public View {
 public:
-    enum class Refusal { fileTooLarge, tooManyPages, pageTooLarge };
+    enum class Refusal { fileTooLarge, tooManyPages, pageTooLarge, tooCostly };
 
     static constexpr std::uintmax_t kMaximumFileBytes = 16 * 1024 * 1024;
     static constexpr int kMaximumPages = 500;

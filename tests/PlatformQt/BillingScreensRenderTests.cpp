@@ -4,6 +4,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillPDF/DownloadBillPDFViewController.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -11,17 +12,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <QObject>
-#include <QVariant>
+#include <QLabel>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 namespace billing_screens_render_tests {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 using rizirara::testing::Answer;
 
@@ -40,6 +43,14 @@ protected:
         ASSERT_TRUE(screen);
         push(screen);
         draw();
+    }
+    // Turns the window until `done`, as the window does while a document's
+    // worker reads it; how the wait went.
+    qttest::WindowWait waitFor(const std::function<bool()>& done) {
+        return qttest::waitInWindow(done, 20s, [this] {
+            loop->runUntilIdle();
+            renderer->update();
+        });
     }
 };
 
@@ -62,33 +73,36 @@ TEST_F(BillingScreensRenderTest, TheBillShowsItsPagesInThePreview) {
                          "/subscriptions/SUB-1/view-bill-pdf"),
                  Answer::respond(200, sandboxFile("documents/bill.pdf")));
     open("BillPDF");
-    draw();
-    QObject* document = nullptr;
-    for (auto* child : root()->findChildren<QObject*>()) {
-        if (child->inherits("QPdfDocument")) document = child;
-    }
-    ASSERT_TRUE(document) << "the preview draws the document's pages";
-    EXPECT_EQ(document->property("pageCount").toInt(), 1);
+    ASSERT_TRUE(waitFor([&] { return root()->findChild<QLabel*>("page-0") != nullptr; }).done)
+        << "the preview draws the bill's page";
+    EXPECT_FALSE(root()->findChild<QLabel*>("page-1")) << "the bill has one page";
     EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Download.PDF.Title"))));
     EXPECT_GT(qttest::saveGrab(root(), "bill-pdf-preview"), 0u);
 }
 
-// The bills that held the window: a page 14,400 points tall and ten thousand
-// pages. The preview refuses each and goes; the bill screen stays, shows its
-// error and says the bill could not be downloaded.
+// The bills that held the window: a page 14,400 points tall, ten thousand
+// pages, one page under 2,000 nested page-tree nodes (read for ever), and a
+// download over the preview's 16 MiB. The preview refuses each (the last is
+// refused while it arrives) and goes; the bill screen stays, shows its
+// error and says the bill could not be downloaded, and the window answers
+// while the bill is read.
 TEST_F(BillingScreensRenderTest, ABillBeyondThePreviewsBoundsShowsTheScreensError) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
-    fake->script(gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
-                         "/subscriptions/SUB-1/view-bill-pdf"),
-                 {Answer::respond(200, qttest::pdfDocument(1, 3, 14400)),
-                  Answer::respond(200, qttest::pdfDocument(10000, 612, 792))});
-    for (const char* bill : {"bill-pdf-tall-page-refused", "bill-pdf-ten-thousand-pages-refused"}) {
+    const auto billURL = gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
+                                 "/subscriptions/SUB-1/view-bill-pdf");
+    fake->script(billURL, {Answer::respond(200, qttest::pdfDocument(1, 3, 14400)),
+                           Answer::respond(200, qttest::pdfDocument(10000, 612, 792)),
+                           Answer::respond(200, qttest::pdfDeepPageTree(2000)),
+                           Answer::respond(200, "%PDF-1.4 " + std::string(platform::DocumentPreviewView::kMaximumFileBytes, ' '))});
+    for (const char* bill : {"bill-pdf-tall-page-refused", "bill-pdf-ten-thousand-pages-refused",
+                             "bill-pdf-deep-page-tree-refused", "bill-pdf-over-16-mib-refused"}) {
         SCOPED_TRACE(bill);
         open("BillPDF");
-        draw();
+        const auto wait = waitFor([&] { return shownAlert() != nullptr; });
+        ASSERT_TRUE(wait.done) << "no error shown";
+        EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
         EXPECT_TRUE(std::dynamic_pointer_cast<veltro::DownloadBillPDFViewController>(topScreen()));
         auto alert = shownAlert();
-        ASSERT_TRUE(alert);
         EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Download.PDF.Failed"))));
         EXPECT_GT(qttest::saveGrab(root(), bill), 0u);
         ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert)[0]).ok());

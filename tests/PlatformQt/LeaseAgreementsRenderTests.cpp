@@ -1,3 +1,4 @@
+#include "PdfDocuments.hpp"
 #include "ScreenRenderTest.hpp"
 
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
@@ -13,17 +14,22 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
+#include "Platform/Qt/QtDocumentPagesWorker.hpp"
+#include "Platform/UI/DocumentPreviewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/SandboxOptions.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorConstants.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Alerts/ErrorMessages.hpp"
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Account/Zuva/LeaseScreenTest.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +165,32 @@ TEST_F(LeaseAgreementsRenderTest, TheTermsDocumentInTheViewer) {
     draw();
     EXPECT_NE(selectedStack()->topViewController(), viewer) << "the preview is on top";
     EXPECT_GT(qttest::saveGrab(root(), "lease-terms-document"), 0u);
+}
+
+// An agreement whose reading goes beyond the preview's budget (one page
+// under 2,000 nested page-tree nodes): the window answers while it is read,
+// the preview goes and the viewer says the document is not available.
+TEST_F(LeaseAgreementsRenderTest, AnAgreementBeyondThePreviewsBudgetIsTheViewersError) {
+    using namespace std::chrono_literals;
+    const auto budget = platform::QtDocumentPagesWorker::budget();
+    platform::QtDocumentPagesWorker::setBudget({1000ms, 1000ms, budget.memoryBytes});
+    const auto file = qttest::writePdf(resources / "LN100000001-1-1loancontractagreements.pdf", qttest::pdfDeepPageTree(2000));
+    auto viewer = open<veltro::AgreementsViewController>("LoanAgreements");
+    ASSERT_TRUE(viewer);
+    viewer->setNavTitle(veltro::getLocalizedString("IB.PPO.Navigation.Title"));
+    viewer->setFilepathURL(file);
+    show(viewer);
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(selectedStack()->topViewController()));
+    const auto wait = qttest::waitInWindow([&] { return shownAlert() != nullptr; }, 20s, [this] {
+        loop->runUntilIdle();
+        renderer->update();
+    });
+    platform::QtDocumentPagesWorker::setBudget(budget);
+    ASSERT_TRUE(wait.done) << "no error shown";
+    EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(selectedStack()->topViewController()));
+    EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltroui::ErrorMessages::getErrorMessage(veltro::ErrorConstants::error_EXTERNAL))));
+    EXPECT_GT(qttest::saveGrab(root(), "lease-terms-document-refused"), 0u);
 }
 
 } // namespace lease_agreements_render_tests

@@ -1,11 +1,83 @@
 #pragma once
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qttest {
+
+// A PDF file of these objects (object n + 1 is objects[n]; object 1 the catalog).
+inline std::string pdfFile(const std::vector<std::string>& objects) {
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        std::string number = std::to_string(offset);
+        out += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    out += "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return out;
+}
+
+inline std::string pdfStream(const std::string& dictionary, const std::string& data) {
+    return "<<" + dictionary + "/Length " + std::to_string(data.size()) + ">>stream\n" + data + "\nendstream";
+}
+
+// One letter page under `depth` page-tree nodes, each the only child of the one above.
+inline std::string pdfDeepPageTree(int depth) {
+    std::vector<std::string> objects{"<</Type/Catalog/Pages 2 0 R>>"};
+    const int page = 2 + depth;
+    for (int node = 2; node < page; ++node) {
+        const std::string parent = node == 2 ? "" : "/Parent " + std::to_string(node - 1) + " 0 R";
+        objects.push_back("<</Type/Pages" + parent + "/Kids[" + std::to_string(node + 1) + " 0 R]/Count 1>>");
+    }
+    objects.push_back("<</Type/Page/Parent " + std::to_string(page - 1) + " 0 R/MediaBox[0 0 612 792]>>");
+    return pdfFile(objects);
+}
+
+// One letter page filled with `count` small blue rectangles, each a path of
+// its own (deflated: some two bytes a rectangle).
+inline std::string pdfRectangles(int count) {
+    std::string content = "0 0 1 rg\n";
+    content.reserve(static_cast<std::size_t>(count) * 16);
+    for (int i = 0; i < count; ++i) {
+        content += std::to_string(i % 600) + " " + std::to_string((i / 600) % 780) + " 3 3 re f\n";
+    }
+    return pdfFile({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+                    "<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]/Contents 4 0 R>>",
+                    pdfStream("/Filter/FlateDecode",
+                              qCompress(QByteArray::fromStdString(content), 1).mid(4).toStdString())});
+}
+
+// One letter page showing one black-and-white image of side x side pixels
+// (deflated: a few kilobytes for millions of pixels).
+inline std::string pdfHugeImage(int side) {
+    const qsizetype rowBytes = (side + 7) / 8;
+    const QByteArray deflated = qCompress(QByteArray(rowBytes * side, '\0'), 9).mid(4);
+    return pdfFile({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+                    "<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]/Resources<</XObject<</Im 5 0 R>>>>"
+                    "/Contents 4 0 R>>",
+                    pdfStream("", "q 612 0 0 792 0 0 cm /Im Do Q"),
+                    pdfStream("/Type/XObject/Subtype/Image/Width " + std::to_string(side) + "/Height " +
+                                  std::to_string(side) + "/ColorSpace/DeviceGray/BitsPerComponent 1/Filter/FlateDecode",
+                              deflated.toStdString())});
+}
 
 // A PDF document made in the test: `pages` pages of one size in points, each
 // showing a blue square. Every page is the same page object, reached through
@@ -39,27 +111,48 @@ inline std::string pdfDocument(int pages, double width, double height) {
     }
     objects[1] = "<</Type/Pages/Kids[" + kids + "]/Count " + std::to_string(pages) + ">>";
 
-    std::string out = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        std::string number = std::to_string(offset);
-        out += std::string(10 - number.size(), '0') + number + " 00000 n \n";
-    }
-    out += "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return out;
+    return pdfFile(objects);
 }
 
 inline std::filesystem::path writePdf(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
+}
+
+// How a wait for the window went: whether it saw what it waited for, and the
+// longest time the window's thread left a 10 ms timer unanswered meanwhile.
+struct WindowWait {
+    bool done = false;
+    std::chrono::milliseconds longestGap{0};
+};
+
+// Turns the window's event loop until `done` or until `limit` has passed
+// (real time: the document's worker runs on its own), calling `eachTurn`
+// after each turn.
+inline WindowWait waitInWindow(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                               const std::function<void()>& eachTurn = {}) {
+    using Clock = std::chrono::steady_clock;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(10);
+    auto last = Clock::now();
+    Clock::duration longest{};
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    ticks.start();
+    const auto end = Clock::now() + limit;
+    WindowWait wait;
+    while (!(wait.done = done()) && Clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (eachTurn) eachTurn();
+    }
+    longest = std::max(longest, Clock::now() - last);
+    wait.longestGap = std::chrono::duration_cast<std::chrono::milliseconds>(longest);
+    return wait;
 }
 
 } // namespace qttest

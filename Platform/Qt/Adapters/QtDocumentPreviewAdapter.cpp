@@ -1,16 +1,18 @@
 #include "Platform/Qt/Adapters/QtDocumentPreviewAdapter.hpp"
 
+#include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/UI/DocumentPreviewView.hpp"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
@@ -48,14 +50,21 @@ protected:
 };
 
 // The document's pages, each fitted to the width at a bounded resolution.
-// The file is read on a later turn than the one that shows it; a document
-// beyond the preview's bounds is refused whole and nothing of it is drawn.
-// Only the pages in sight are drawn, one page per event-loop turn, so the
-// window answers in between; pages far out of sight give their image up.
+// The file is read on a later turn than the one that shows it, and read and
+// drawn by a worker process within its budget; a document beyond the
+// preview's bounds, or beyond the worker's budget, is refused whole and
+// nothing more of it is drawn. Only the pages in sight are drawn, one page
+// at a time, so the window answers in between; pages far out of sight give
+// their image up. The worker ends with the preview, and while it is set aside.
 class DocumentPages final : public QScrollArea {
 public:
     explicit DocumentPages(QWidget* parent)
-        : QScrollArea(parent), document_(new QPdfDocument(this)), column_(new PageColumn) {
+        : QScrollArea(parent), worker_(new QtDocumentPagesWorker(this)), column_(new PageColumn) {
+        worker_->onRead = [this](int pages, const std::vector<QSizeF>& sizes) { read(pages, sizes); };
+        worker_->onDrawn = [this](int page, const QImage& image) { drawn(page, image); };
+        worker_->onFailed = [this](QtDocumentPagesWorker::Failure failure) {
+            if (failure == QtDocumentPagesWorker::Failure::overBudget) refuse(DocumentPreviewView::Refusal::tooCostly);
+        };
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(false);
@@ -65,11 +74,12 @@ public:
     void load(const QString& file, const std::shared_ptr<DocumentPreviewView>& view) {
         file_ = file;
         view_ = view;
-        document_->close();
+        worker_->stop();
+        resumeWhenShown_ = false;
         points_.clear();
         laidOutWidth_ = -1;
         layOut();
-        QMetaObject::invokeMethod(this, &DocumentPages::read, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &DocumentPages::open, Qt::QueuedConnection);
     }
 
 protected:
@@ -82,28 +92,61 @@ protected:
         QScrollArea::scrollContentsBy(dx, dy);
         scheduleDrawing();
     }
+    // Set aside (the person left the screen, or another covers it), the
+    // preview ends its worker; shown again, it reads the document anew. A
+    // window that is only minimised keeps it.
+    void hideEvent(QHideEvent* event) override {
+        QScrollArea::hideEvent(event);
+        if (event->spontaneous() || !worker_->running()) return;
+        worker_->stop();
+        resumeWhenShown_ = true;
+        points_.clear();
+        laidOutWidth_ = -1;
+        layOut();
+    }
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        if (!resumeWhenShown_) return;
+        resumeWhenShown_ = false;
+        QMetaObject::invokeMethod(this, &DocumentPages::open, Qt::QueuedConnection);
+    }
 
 private:
-    void read() {
+    void open() {
         auto view = view_.lock();
         if (!view || file_.isEmpty()) return;
+        if (!isVisible()) {
+            resumeWhenShown_ = true;
+            return;
+        }
         if (auto refusal = DocumentPreviewView::refusalOfFile(view->file())) {
             view->refuse(*refusal);
             return;
         }
-        if (document_->load(file_) != QPdfDocument::Error::None) return;
-        const auto refusal = DocumentPreviewView::refusalOfPages(document_->pageCount(), [this](int page) {
-            const QSizeF points = document_->pagePointSize(page);
+        worker_->start(file_, DocumentPreviewView::kMaximumPages);
+    }
+
+    void read(int pages, const std::vector<QSizeF>& sizes) {
+        const auto refusal = DocumentPreviewView::refusalOfPages(pages, [&sizes](int page) {
+            const QSizeF points = sizes.at(static_cast<std::size_t>(page));
             return std::pair<double, double>(points.width(), points.height());
         });
         if (refusal) {
-            document_->close();
-            view->refuse(*refusal);
+            refuse(*refusal);
             return;
         }
-        for (int page = 0; page < document_->pageCount(); ++page) points_.push_back(document_->pagePointSize(page));
+        points_ = sizes;
         laidOutWidth_ = -1;
         layOut();
+    }
+
+    // Nothing more of the document is read or drawn, and the view says why.
+    void refuse(DocumentPreviewView::Refusal refusal) {
+        worker_->stop();
+        points_.clear();
+        laidOutWidth_ = -1;
+        layOut();
+        if (auto view = view_.lock()) view->refuse(refusal);
     }
 
     // Places the sheets at the viewport's width; drawn pages of another
@@ -151,8 +194,8 @@ private:
         QMetaObject::invokeMethod(this, &DocumentPages::drawNext, Qt::QueuedConnection);
     }
 
-    // One slice: the first page in sight without an image is drawn; pages
-    // more than a view's height out of sight give their image up.
+    // One slice: pages more than a view's height out of sight give their
+    // image up, and the first page in sight without an image is asked for.
     void drawNext() {
         slicePending_ = false;
         const QRect sight = inSight();
@@ -163,33 +206,40 @@ private:
                 drawn_[page] = nullptr;
             }
         }
+        if (worker_->drawing()) return;
         for (std::size_t page = 0; page < drawn_.size(); ++page) {
             const QRect& sheet = column_->sheets[page];
             if (drawn_[page] || sheet.isEmpty() || !sheet.intersects(sight)) continue;
-            drawn_[page] = drawPage(static_cast<int>(page), sheet);
-            scheduleDrawing();
+            worker_->draw(static_cast<int>(page), pixelsOf(sheet));
             return;
         }
     }
 
-    QLabel* drawPage(int page, const QRect& sheet) {
+    QSize pixelsOf(const QRect& sheet) const {
         const qreal ratio = devicePixelRatioF();
-        const QSize pixels(std::max(1, static_cast<int>(std::lround(sheet.width() * ratio))),
-                           std::max(1, static_cast<int>(std::lround(sheet.height() * ratio))));
-        // A page is drawn on white paper: the document leaves its ground clear.
-        QImage paper(pixels, QImage::Format_ARGB32_Premultiplied);
-        paper.fill(Qt::white);
-        QPainter(&paper).drawImage(0, 0, document_->render(page, pixels));
-        paper.setDevicePixelRatio(ratio);
-        auto* shown = new QLabel(column_);
-        shown->setObjectName(QStringLiteral("page-%1").arg(page));
-        shown->setPixmap(QPixmap::fromImage(paper));
-        shown->setGeometry(sheet);
-        shown->show();
-        return shown;
+        return QSize(std::max(1, static_cast<int>(std::lround(sheet.width() * ratio))),
+                     std::max(1, static_cast<int>(std::lround(sheet.height() * ratio))));
     }
 
-    QPdfDocument* document_;
+    // A page drawn by the worker shows over its sheet, unless the sheets
+    // were laid out anew meanwhile; the next page in sight is asked for.
+    void drawn(int page, const QImage& image) {
+        const auto index = static_cast<std::size_t>(page);
+        if (index < drawn_.size() && !drawn_[index] && image.size() == pixelsOf(column_->sheets[index])) {
+            const QRect& sheet = column_->sheets[index];
+            QImage shownImage = image;
+            shownImage.setDevicePixelRatio(devicePixelRatioF());
+            auto* shown = new QLabel(column_);
+            shown->setObjectName(QStringLiteral("page-%1").arg(page));
+            shown->setPixmap(QPixmap::fromImage(shownImage));
+            shown->setGeometry(sheet);
+            shown->show();
+            drawn_[index] = shown;
+        }
+        scheduleDrawing();
+    }
+
+    QtDocumentPagesWorker* worker_;
     PageColumn* column_;
     QString file_;
     std::weak_ptr<DocumentPreviewView> view_;
@@ -198,6 +248,7 @@ private:
     int laidOutWidth_ = -1;
     int contentHeight_ = 0;
     bool slicePending_ = false;
+    bool resumeWhenShown_ = false;
 };
 
 } // namespace

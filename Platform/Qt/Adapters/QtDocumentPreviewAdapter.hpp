@@ -6,9 +6,10 @@ namespace platform {
 
 // A document preview as the PDF's pages, one under the other, fitted to the
 // width at a bounded resolution; a file that does not load shows as an empty
-// page area. The file is read on a later turn; a document beyond the
-// preview's bounds is refused through its view and nothing of it is drawn.
-// Only the pages in sight are drawn, one per event-loop turn.
+// page area. The file is read on a later turn, and read and drawn by a
+// QtDocumentPagesWorker within its budget; a document beyond the preview's
+// bounds or the worker's budget is refused through its view and nothing
+// more of it is drawn. Only the pages in sight are drawn, one at a time.
 class QtDocumentPreviewAdapter final : public QtViewAdapter {
 public:
     // One page image holds at most this many pixels; a page that would take

@@ -2,6 +2,7 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/Adapters/QtDocumentPreviewAdapter.hpp"
+#include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,16 +30,47 @@ using namespace platform;
 
 namespace qt_document_preview_adapter_tests {
 
+using namespace std::chrono_literals;
 using Refusal = DocumentPreviewView::Refusal;
+using Budget = QtDocumentPagesWorker::Budget;
+
+// The processes of the document worker that this process started and that still run.
+int documentWorkers() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int pid = 0; children >> pid;) {
+            std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
+            std::string comm;
+            std::getline(name, comm);
+            // The kernel keeps 15 characters of the name.
+            count += comm == std::string("veltro-document-pages").substr(0, 15);
+        }
+    }
+    return count;
+}
 
 class QtDocumentPreviewAdapterTest : public qttest::QtWindowTest {
 protected:
-    // The document in a preview screen filling a 390 x 700 window.
-    void show(const std::string& bytes) {
+    void SetUp() override {
+        qttest::QtWindowTest::SetUp();
+        budget = QtDocumentPagesWorker::budget();
+    }
+    void TearDown() override { QtDocumentPagesWorker::setBudget(budget); }
+
+    // The document in a preview screen filling a 390 x 700 window (over a
+    // screen it was opened from, when `overAnother`).
+    void show(const std::string& bytes, bool overAnother = false) {
         const auto file = qttest::writePdf(AppContainer::root() / "bill.pdf", bytes);
         preview = std::make_shared<DocumentPreviewController>(file, "Bill", nullptr);
         window = std::make_shared<Window>(Rect{0, 0, 390, 700});
-        window->setRootViewController(NavigationController::make(preview));
+        if (overAnother) {
+            auto stack = NavigationController::make(std::make_shared<ViewController>());
+            stack->pushViewController(preview, false);
+            window->setRootViewController(stack);
+        } else {
+            window->setRootViewController(NavigationController::make(preview));
+        }
         window->makeKeyAndVisible();
         loop->runUntilIdle();
         renderer = std::make_unique<QtRenderer>(window);
@@ -46,6 +80,10 @@ protected:
     }
     // One turn of the window's event loop.
     static void turn() { QCoreApplication::processEvents(); }
+    // Turns until the preview refuses its document or `limit` has passed.
+    qttest::WindowWait waitForRefusal(std::chrono::milliseconds limit = 10s) {
+        return qttest::waitInWindow([&] { return preview->documentView()->refusal().has_value(); }, limit);
+    }
 
     // The pages drawn now, by index, with their labels.
     std::map<int, QLabel*> drawn() const {
@@ -59,23 +97,28 @@ protected:
     QRect inSight() const {
         return QRect(0, pages->verticalScrollBar()->value(), pages->viewport()->width(), pages->viewport()->height());
     }
-    // Turns until nothing more is drawn, checking each turn: at most one page
-    // drawn, and every page drawn in sight or near it (a view's height).
+    // Turns until nothing more is drawn for a while, checking each turn: at
+    // most one page drawn, and every page drawn in sight or near it (a view's
+    // height).
     void drawUntilSettled() {
-        for (int quiet = 0, turns = 0; quiet < 3 && turns < 100; ++turns) {
-            const auto before = drawn();
-            turn();
-            const auto after = drawn();
-            int added = 0;
-            for (const auto& [page, label] : after) added += before.count(page) == 0 || before.at(page) != label;
-            EXPECT_LE(added, 1) << "pages drawn in one turn";
-            const QRect sight = inSight();
-            for (const auto& [page, label] : after) {
-                EXPECT_TRUE(label->geometry().intersects(sight.adjusted(0, -sight.height(), 0, sight.height())))
-                    << "page " << page << " far out of sight";
-            }
-            quiet = added == 0 ? quiet + 1 : 0;
-        }
+        auto changed = std::chrono::steady_clock::now();
+        auto before = drawn();
+        const auto settled = qttest::waitInWindow(
+            [&] { return std::chrono::steady_clock::now() - changed > 750ms; }, 20s,
+            [&] {
+                const auto after = drawn();
+                int added = 0;
+                for (const auto& [page, label] : after) added += before.count(page) == 0 || before.at(page) != label;
+                EXPECT_LE(added, 1) << "pages drawn in one turn";
+                const QRect sight = inSight();
+                for (const auto& [page, label] : after) {
+                    EXPECT_TRUE(label->geometry().intersects(sight.adjusted(0, -sight.height(), 0, sight.height())))
+                        << "page " << page << " far out of sight";
+                }
+                if (after != before) changed = std::chrono::steady_clock::now();
+                before = after;
+            });
+        EXPECT_TRUE(settled.done) << "pages were still being drawn";
     }
     // The pages in sight of a document whose pages all have the height of a drawn one.
     std::vector<int> pagesInSight(int count) const {
@@ -98,6 +141,7 @@ protected:
     std::shared_ptr<Window> window;
     std::unique_ptr<QtRenderer> renderer;
     QAbstractScrollArea* pages = nullptr;
+    Budget budget;
 };
 
 // The bills that held the window: a page 14,400 points tall (whole, or a
@@ -119,7 +163,7 @@ TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheBoundsAreRefusedWithoutDr
         EXPECT_LT(c.bytes.size(), 2048u);
         show(c.bytes);
         EXPECT_FALSE(preview->documentView()->refusal()) << "read on a later turn";
-        for (int i = 0; i < 5; ++i) turn();
+        waitForRefusal();
         EXPECT_EQ(preview->documentView()->refusal(), c.refusal);
         EXPECT_TRUE(drawn().empty());
         EXPECT_EQ(pages->verticalScrollBar()->maximum(), 0) << "no sheets laid out";
@@ -132,7 +176,8 @@ TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheBoundsAreRefusedWithoutDr
 // draws the pages in sight again at that width, one per turn.
 TEST_F(QtDocumentPreviewAdapterTest, OnlyThePagesInSightAreDrawnOnePerTurn) {
     show(qttest::pdfDocument(40, 612, 396));
-    turn();  // the file is read
+    ASSERT_TRUE(qttest::waitInWindow([&] { return pages->verticalScrollBar()->maximum() > 0; }, 10s).done)
+        << "the pages are laid out once the file is read";
     std::optional<std::size_t> drawnWhenPostedRan;
     QMetaObject::invokeMethod(
         qApp, [&] { drawnWhenPostedRan = drawn().size(); }, Qt::QueuedConnection);
@@ -169,6 +214,66 @@ TEST_F(QtDocumentPreviewAdapterTest, APageIsDrawnAtABoundedResolution) {
     EXPECT_LE(static_cast<double>(pixmap.width()) * pixmap.height(), QtDocumentPreviewAdapter::kMaximumPagePixels);
     EXPECT_LT(pixmap.width(), pages->viewport()->width() - 24);
     EXPECT_FALSE(preview->documentView()->refusal());
+}
+
+// Documents whose cost lies in their structure, not their pages: each is
+// read and drawn away from the window's thread, stopped when it goes beyond
+// its budget of time or memory, and refused; the window answers within
+// 100 ms throughout, and the worker has ended once the document is refused.
+TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheirBudgetAreStoppedWhileTheWindowAnswers) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Budget budget;
+        std::chrono::milliseconds refusedWithin;
+    };
+    const Case cases[] = {
+        {"one page under 2,000 nested page-tree nodes: reading takes too long", qttest::pdfDeepPageTree(2000),
+         Budget{1000ms, 1000ms, 512ull << 20}, 8s},
+        {"a page of many rectangles: drawing takes too much memory", qttest::pdfRectangles(300000),
+         Budget{5000ms, 60000ms, 64ull << 20}, 20s},
+        {"a page of many rectangles: drawing takes too long", qttest::pdfRectangles(300000),
+         Budget{5000ms, 100ms, 1024ull << 20}, 8s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QtDocumentPagesWorker::setBudget(c.budget);
+        show(c.bytes);
+        const auto started = std::chrono::steady_clock::now();
+        const auto wait = waitForRefusal(c.refusedWithin);
+        ASSERT_TRUE(wait.done) << "not refused within " << c.refusedWithin.count() << " ms";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, c.refusedWithin);
+        EXPECT_EQ(preview->documentView()->refusal(), Refusal::tooCostly);
+        EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
+        EXPECT_TRUE(drawn().empty());
+        EXPECT_TRUE(qttest::waitInWindow([] { return documentWorkers() == 0; }, 2s).done) << "the worker still runs";
+    }
+}
+
+// A page showing an image of 20,000 x 20,000 pixels is drawn within the
+// budget, and the window answers while it is.
+TEST_F(QtDocumentPreviewAdapterTest, AHugeImageIsDrawnWhileTheWindowAnswers) {
+    show(qttest::pdfHugeImage(20000));
+    const auto wait = qttest::waitInWindow([&] { return drawn().count(0) == 1; }, 20s);
+    ASSERT_TRUE(wait.done) << "the page was not drawn";
+    EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
+    EXPECT_FALSE(preview->documentView()->refusal());
+}
+
+// Leaving the preview while its document is still being read ends the
+// worker at once.
+TEST_F(QtDocumentPreviewAdapterTest, LeavingThePreviewEndsItsWorker) {
+    QtDocumentPagesWorker::setBudget(Budget{60000ms, 60000ms, 512ull << 20});
+    show(qttest::pdfDeepPageTree(2000), true);
+    ASSERT_TRUE(qttest::waitInWindow([] { return documentWorkers() == 1; }, 5s).done) << "no worker reads the file";
+    preview->navigationController()->popViewController(false);
+
+    const auto gone = qttest::waitInWindow([] { return documentWorkers() == 0; }, 2s, [&] {
+        loop->runUntilIdle();
+        renderer->update();
+    });
+    EXPECT_TRUE(gone.done) << "the worker still runs";
+    EXPECT_LT(gone.longestGap, 100ms);
 }
 
 } // namespace qt_document_preview_adapter_tests

@@ -1,0 +1,144 @@
+// veltro-document-pages: reads one PDF file and draws its pages on request,
+// in a process of its own, so that a document whose reading or drawing would
+// take without end, or take the memory of the machine, ends with this process
+// and not with the window.
+//
+//   veltro-document-pages <file> <most pages> <memory bytes>
+//
+// Standard input and output are one stream to the window. It writes
+// "unreadable\n" for a file that does not load, or "pages <n>\n" followed,
+// when n is at most <most pages>, by "size <width> <height>\n" (points) for
+// each page. It then answers each line "draw <page> <width> <height>\n"
+// with "image <width> <height>\n" and the page's pixels, width * height
+// times four bytes (premultiplied ARGB, 32 bits in the machine's order, the
+// page on white paper). It ends at the end of its input, and by itself
+// when the window's process is gone.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPdfDocument>
+#include <QSizeF>
+#include <QString>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Upper bound on the work of one process whatever the window does with it.
+constexpr rlim_t kMostCpuSeconds = 600;
+constexpr int kMostPixels = 16'000'000;
+
+bool writeAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool writeLine(const std::string& line) { return writeAll(line.data(), line.size()); }
+
+bool readLine(std::string& line) {
+    line.clear();
+    char c = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, &c, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        if (c == '\n') return true;
+        if (line.size() > 256) return false;
+        line.push_back(c);
+    }
+}
+
+void limit(int resource, rlim_t value) {
+    struct rlimit bound = {value, value};
+    ::setrlimit(resource, &bound);
+}
+
+} // namespace
+
+int serve(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    // Beyond its memory the process ends quietly; the window sees it end.
+    try {
+        return serve(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return 3;
+    }
+}
+
+int serve(int argc, char** argv) {
+    if (argc != 4) return 2;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1) return 0;
+    // Nothing of the window's process but the stream to it.
+    for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+    limit(RLIMIT_CPU, kMostCpuSeconds);
+    limit(RLIMIT_CORE, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves its shadow memory as data.
+    limit(RLIMIT_DATA, static_cast<rlim_t>(std::strtoull(argv[3], nullptr, 10)));
+#endif
+    ::signal(SIGPIPE, SIG_IGN);
+
+    int appArgc = 1;
+    QCoreApplication application(appArgc, argv);
+    QPdfDocument document;
+    if (document.load(QString::fromLocal8Bit(argv[1])) != QPdfDocument::Error::None) {
+        return writeLine("unreadable\n") ? 0 : 1;
+    }
+    const int pages = document.pageCount();
+    const int mostPages = std::atoi(argv[2]);
+    if (!writeLine("pages " + std::to_string(pages) + "\n")) return 1;
+    if (pages > mostPages) return 0;
+    for (int page = 0; page < pages; ++page) {
+        const QSizeF points = document.pagePointSize(page);
+        if (!writeLine("size " + std::to_string(points.width()) + " " + std::to_string(points.height()) + "\n")) {
+            return 1;
+        }
+    }
+
+    std::string line;
+    while (readLine(line)) {
+        int page = -1, width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "draw %d %d %d", &page, &width, &height) != 3) return 1;
+        if (page < 0 || page >= pages || width <= 0 || height <= 0 ||
+            static_cast<std::int64_t>(width) * height > kMostPixels) {
+            return 1;
+        }
+        QImage paper = document.render(page, QSize(width, height));
+        if (paper.size() != QSize(width, height)) return 1;
+        paper.convertTo(QImage::Format_ARGB32_Premultiplied);
+        // The document leaves its ground clear: the page lies on white paper.
+        for (int row = 0; row < height; ++row) {
+            auto* pixel = reinterpret_cast<QRgb*>(paper.scanLine(row));
+            for (int column = 0; column < width; ++column, ++pixel) {
+                const int clear = 255 - qAlpha(*pixel);
+                *pixel = qRgba(qRed(*pixel) + clear, qGreen(*pixel) + clear, qBlue(*pixel) + clear, 255);
+            }
+        }
+        if (!writeLine("image " + std::to_string(width) + " " + std::to_string(height) + "\n")) return 1;
+        for (int row = 0; row < height; ++row) {
+            if (!writeAll(reinterpret_cast<const char*>(paper.constScanLine(row)),
+                          static_cast<std::size_t>(width) * 4)) {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
