@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "Platform/Text/Unicode.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -23,6 +25,21 @@ std::optional<std::string> parsedURLPart(CURLU* handle, CURLUPart part) {
     return text;
 }
 
+// A host the page engine reads as the same host: no percent escape left (an
+// encoded "@" would make it another host, or none), no character beyond ASCII
+// other than a letter, mark or number (a fullwidth "@" is one), no empty label
+// (one trailing dot ends a fully qualified name, more do not).
+bool parsedURLHostIsPlain(const std::string& host) {
+    if (host.find('%') != std::string::npos || !Unicode::isValidUTF8(host)) return false;
+    for (const auto& point : Unicode::decode(host)) {
+        if (point.value >= 0x80 && !Unicode::isLetterMarkOrNumber(point.value)) return false;
+    }
+    if (host.front() == '[') return true;
+    std::string name = host;
+    if (name.back() == '.') name.pop_back();
+    return !name.empty() && name.front() != '.' && name.back() != '.' && name.find("..") == std::string::npos;
+}
+
 std::string parsedURLLowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -41,9 +58,9 @@ std::optional<ParsedURL> ParsedURL::parse(const std::string& text) {
     if (!scheme || !host) return std::nullopt;
     ParsedURL parsed;
     parsed.scheme_ = parsedURLLowercased(std::move(*scheme));
+    if (host->empty() || !parsedURLHostIsPlain(*host)) return std::nullopt;
     parsed.host_ = parsedURLLowercased(std::move(*host));
-    while (!parsed.host_.empty() && parsed.host_.back() == '.') parsed.host_.pop_back();
-    if (parsed.host_.empty()) return std::nullopt;
+    if (parsed.host_.back() == '.') parsed.host_.pop_back();
     parsed.hasUserInfo_ = parsedURLPart(handle.get(), CURLUPART_USER).has_value() ||
                           parsedURLPart(handle.get(), CURLUPART_PASSWORD).has_value();
     return parsed;

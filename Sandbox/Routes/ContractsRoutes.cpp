@@ -132,6 +132,13 @@ private:
         };
         for (auto& contract : answer["contracts"]) {
             if (!contract.contains("leaseSequenceNumber")) continue;
+            // The price to own the device today is what its buyout figures say now.
+            if (contract.contains("amtFromCustToPurchase")) {
+                const auto figures = buyoutFigures(account, lineId, *entry, contract["leaseSequenceNumber"].get<int>());
+                if (figures && figures->contains("amtFromCustToPurchase")) {
+                    contract["amtFromCustToPurchase"] = (*figures)["amtFromCustToPurchase"];
+                }
+            }
             const auto key = loanKey(lineId, contract["leaseSequenceNumber"].get<int>());
             if (!loansNow.contains(key)) {
                 // A lease that can sign is offered its terms before any loan is made.
@@ -244,17 +251,23 @@ private:
         auto query = RouteAnswers::query(call.request);
         auto sequence = sequenceNumber(query["sequenceNumber"]);
         if (!sequence) return RouteAnswers::badRequest();
-        const json figures = entry->value("buyout", json::object());
-        const auto key = std::to_string(*sequence);
-        if (!figures.contains(key)) {
-            return RouteAnswers::error(404, "BUYOUT_NOT_AVAILABLE", "No buyout for that lease.");
-        }
-        // Payoffs already made on the lease ("payoffs" of the document, by
-        // "<line>|<sequence>") lower what is left to pay.
+        auto answer = buyoutFigures(account, call.parameters.at("subscriptionId"), *entry, *sequence);
+        if (!answer) return RouteAnswers::error(404, "BUYOUT_NOT_AVAILABLE", "No buyout for that lease.");
+        return RouteAnswers::json(*answer);
+    }
+
+    // What is left to buy a lease out, as the buyout figures say: payoffs
+    // already made on the lease ("payoffs" of the document, by
+    // "<line>|<sequence>") lower it. Nothing for a lease without figures.
+    std::optional<json> buyoutFigures(const std::string& account, const std::string& lineId, const json& entry,
+                                      int sequence) const {
+        const json figures = entry.value("buyout", json::object());
+        const auto key = std::to_string(sequence);
+        if (!figures.contains(key)) return std::nullopt;
         json answer = figures[key];
         const auto document = server_.documents().get(account, kContractsDocument);
         const json payoffs = document ? document->value("payoffs", json::object()) : json::object();
-        const auto paid = payoffs.find(loanKey(call.parameters.at("subscriptionId"), *sequence));
+        const auto paid = payoffs.find(loanKey(lineId, sequence));
         if (paid != payoffs.end() && paid->is_number()) {
             for (const char* amount : {"totalPayoffAmount", "amtFromCustToPurchase"}) {
                 if (answer.contains(amount) && answer[amount].is_number()) {
@@ -262,7 +275,7 @@ private:
                 }
             }
         }
-        return RouteAnswers::json(answer);
+        return answer;
     }
 
     SandboxResponse zuvaPreference(const RouteCall& call, const std::string& account) {

@@ -29,6 +29,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "VeltroCommon/Domain/Session/MDNRepository.hpp"
@@ -86,6 +87,13 @@ protected:
             for (const auto& row : section.listRowItems)
                 if (!row->displayTitle().empty()) titles.push_back(row->displayTitle());
         return titles;
+    }
+    // The entry's text row.
+    static std::string entryText(const std::shared_ptr<ExpressPayBillingViewController>& entry) {
+        for (const auto& section : entry->tableViewManager()->data())
+            for (const auto& row : section.listRowItems)
+                if (row->id == "3" && row->attributedTitle) return row->attributedTitle->string();
+        return {};
     }
     static std::shared_ptr<veltroui::ListRowButtonItem> payButton(
         const std::shared_ptr<ExpressPayBillingViewController>& entry) {
@@ -222,8 +230,25 @@ TEST_F(ExpressPayEndToEnd, ACardPaymentThatTimesOutReloadsThePaymentsAndIsNotTri
     loop_->runUntilIdle();
     EXPECT_EQ(requestsTo("POST", std::string(kPayments) + "/payment"), 1) << "nothing is posted again";
 
+    // The entry under the form offers no new payment while nobody knows whether this one went through.
+    EXPECT_FALSE(payButton(entry));
+    EXPECT_EQ(entryText(entry), getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
+
     ASSERT_TRUE(UIDriver::tapAlertButton(window_, alert->actions().front()->title()).ok());
     waitFor([&] { return selectedStack()->topViewController() == entry; });
+    // Back on the entry, the payments are read again and it says what the Sandbox has of them.
+    Outcome<std::vector<std::shared_ptr<rizirara::PastPaymentEntity>>> onRecord;
+    rizirara::PastPaymentsInteractorImpl().getPastPayments(onRecord.receive(), onRecord.fail(), nullptr);
+    waitFor(onRecord);
+    ASSERT_TRUE(onRecord.value && !onRecord.value->empty());
+    const auto& latest = *onRecord.value->front();
+    EXPECT_DOUBLE_EQ(latest.amount, 30.0) << "the Sandbox took the payment before its answer was held";
+    const std::string said = StringFormatting::format(getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
+                                                      {"$30.00", latest.date, latest.confirmationNumber.value_or("")});
+    waitFor([&] { return entryText(entry) == said; });
+    EXPECT_EQ(entryText(entry), said);
+    EXPECT_TRUE(payButton(entry)) << "once the payments have answered, the person may pay again";
+    EXPECT_EQ(requestsTo("POST", std::string(kPayments) + "/payment"), 1);
 }
 
 // A device user of an account kind the app does not support (the sign-in

@@ -20,6 +20,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Custom Views/ContractPaymentOptionsView.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/ZuvaBuyoutViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeasePresenter.hpp"
@@ -27,6 +28,9 @@
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaTableViewManager.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Ornamentable/StyledLabel.hpp"
+#include "Sandbox/Fault.hpp"
+#include "tests/EndToEnd/PostTimeOutOnTheClock.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -367,6 +371,67 @@ TEST_F(LeaseAgreementsEndToEnd, ARefusedDocumentIsNotAvailable) {
     stack()->pushViewController(viewer, false);
     waitFor([&] { return viewer->statusLabel() && !viewer->statusLabel()->isHidden(); });
     EXPECT_EQ(viewer->statusLabel()->text(), getLocalizedString("Account.Agreement.Not.Available"));
+}
+
+// Lease 1 paid off from the purchase options with an answer held past its
+// time-out: nobody knows whether it was paid off, the buyout closes, and the
+// options read the lease again, so the full price they offer is what the
+// Sandbox now says is left to pay, not the $480.50 of before.
+TEST_F(LeaseAgreementsEndToEnd, AfterAPayoffOfUnknownOutcomeTheOptionsOfferWhatIsLeftToPay) {
+    chooseFromMore("Alex's phone", "Purchase options");
+    auto selector = waitForTop<ZuvaAgreementSelectorViewController>();
+    ASSERT_TRUE(selector);
+    const auto leaseTiles = [&] {
+        std::vector<std::shared_ptr<ContractPaymentOptionsView>> tiles;
+        waitFor([&] {
+            auto sections = viewsIn<veltroui::ExpandableView>(selector->stackView());
+            if (sections.size() != 2) return false;
+            if (!sections[0]->isExpanded()) sections[0]->toggle();
+            tiles = viewsIn<ContractPaymentOptionsView>(sections[0]);
+            return tiles.size() == 2;
+        });
+        return tiles;
+    };
+    auto tiles = leaseTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    ASSERT_EQ(tiles[0]->titleLabel()->text(), getLocalizedString("Purchase.Options.FullPrice.Title"));
+    EXPECT_EQ(tiles[0]->amountLabel()->text(), "$480.50");
+    ASSERT_TRUE(UIDriver::tap(tiles[0]).ok()) << UIDriver::lastResult().reason();
+    ASSERT_TRUE(UIDriver::tapButton(selector->presenter()->nextButton).ok()) << UIDriver::lastResult().reason();
+    auto buyout = waitForTop<ZuvaBuyoutViewController>();
+    ASSERT_TRUE(buyout);
+    auto presenter = buyout->zuvaBuyoutPresenter();
+    waitFor([&] { return presenter->authorizeButton && presenter->authorizeButton->isEnabled(); });
+
+    const auto replaced = PostTimeOutOnTheClock::install("/payoff");
+    sandbox::Fault slow;
+    slow.method = "POST";
+    slow.path = std::string("/api/digital/pay/accounts/") + kAccount + "/subscriptions/" + kPhoneLine + "/payoff";
+    slow.delayMs = 10 * 60 * 1000;
+    slow.times = 1;
+    sandbox_->addFault(slow);
+    ASSERT_TRUE(UIDriver::tapButton(presenter->authorizeButton).ok()) << UIDriver::lastResult().reason();
+    loop_->runUntilIdle();
+    ASSERT_TRUE(UIDriver::tapText(window_, getLocalizedString("Billing.QuickPay.Authorize")).ok())
+        << UIDriver::lastResult().reason();
+    waitFor([] { return PostTimeOutOnTheClock::installed()->posts() == 1; });
+    loop_->advance(45.0);
+    std::shared_ptr<platform::AlertController> alert;
+    waitFor([&] { return static_cast<bool>(alert = std::dynamic_pointer_cast<platform::AlertController>(topMost())); });
+    platform::HttpTransport::setShared(replaced);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().value_or(""), getLocalizedString("Billing.MakePayment.OutcomeUnknown"));
+    ASSERT_TRUE(UIDriver::tapAlertAction(alert, alert->actions().front()->title()).ok());
+    loop_->runUntilIdle();
+
+    ASSERT_EQ(waitForTop<ZuvaAgreementSelectorViewController>(), selector);
+    waitFor([&] {
+        auto shown = leaseTiles();
+        return shown.size() == 2 && shown[0]->amountLabel()->text() == "$0.00";
+    });
+    tiles = leaseTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->amountLabel()->text(), "$0.00") << "what the Sandbox says is left to pay";
 }
 
 } // namespace lease_agreements_end_to_end_tests

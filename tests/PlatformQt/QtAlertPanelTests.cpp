@@ -145,4 +145,32 @@ TEST_F(QtAlertPanelTest, ReturnAnswersAnAlertWithoutAPreferredAction) {
     }
 }
 
+// Return takes the preferred action wherever it stands, also before another
+// action that is not Cancel.
+TEST_F(QtAlertPanelTest, ReturnTakesThePreferredActionListedFirst) {
+    AlertScreen fixture;
+    auto alert = AlertController::make("Pay your bill", "Pay $84.20 now with the card ending 4242?");
+    auto pay = AlertAction::make("Pay now", AlertAction::Style::standard,
+                                 [&fixture](AlertAction&) { fixture.answers.push_back("Pay now"); });
+    alert->addAction(pay);
+    alert->addAction(AlertAction::make("Choose another card", AlertAction::Style::standard,
+                                       [&fixture](AlertAction&) { fixture.answers.push_back("Choose another card"); }));
+    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel,
+                                       [&fixture](AlertAction&) { fixture.answers.push_back("Cancel"); }));
+    alert->setPreferredAction(pay);
+    fixture.screen->present(alert, false);
+    loop->runUntilIdle();
+    QtRenderer renderer(fixture.window);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    auto* box = root->findChild<QWidget*>("alert");
+    ASSERT_TRUE(box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    loop->runUntilIdle();
+    EXPECT_EQ(fixture.answers, std::vector<std::string>{"Pay now"});
+    EXPECT_FALSE(fixture.screen->presentedViewController());
+}
+
 } // namespace qt_alert_panel_tests

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "Platform/System/SystemLog.hpp"
+
 namespace veltro {
 
 KeyedDecodingContainer::KeyedDecodingContainer(const nlohmann::json& object, CodingPath codingPath)
@@ -55,6 +57,10 @@ CodingPath KeyedDecodingContainer::pathTo(const std::string& key) const {
 
 DecodingError KeyedDecodingContainer::noValuesToDecode(const std::string& key) const {
     return DecodingError::valueNotFound(pathTo(key), "Decoding failed: no values to decode");
+}
+
+void KeyedDecodingContainer::reportDropped(const std::string& description) {
+    platform::Console::writeLine("Left out an element that does not decode: " + description);
 }
 
 } // namespace veltro

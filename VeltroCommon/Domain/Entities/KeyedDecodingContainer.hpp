@@ -66,6 +66,33 @@ public:
         return result;
     }
 
+    // The member as an array of T, or nothing when it is missing or null. An
+    // element that does not decode is left out, and why is written as one line
+    // to standard output; the others keep their order. Fails when the member
+    // is no array.
+    template <typename T>
+    std::optional<std::vector<T>> decodeLossyArrayIfPresent(const std::string& key) const {
+        const nlohmann::json* value = find(key);
+        if (value == nullptr || value->is_null()) {
+            return std::nullopt;
+        }
+        Decoder array = childDecoder(*value, key);
+        array.require(value->is_array(), "Array<Any>");
+        std::vector<T> result;
+        int index = 0;
+        for (const auto& element : *value) {
+            Decoder member = array.member(element, CodingKey::index(index++));
+            try {
+                result.push_back(Decoding<T>::decode(member));
+            } catch (const DecodingError& error) {
+                reportDropped(error.description());
+            } catch (const nlohmann::json::exception& error) {
+                reportDropped(std::string("dataCorrupted: ") + error.what());
+            }
+        }
+        return result;
+    }
+
     // The member as T, or nothing when it is missing, null or does not decode. Never fails.
     template <typename T>
     std::optional<T> decodeIfPresentOptional(const std::string& key) const {
@@ -99,6 +126,7 @@ private:
     Decoder childDecoder(const nlohmann::json& value, const std::string& key) const;
     CodingPath pathTo(const std::string& key) const;
     DecodingError noValuesToDecode(const std::string& key) const;
+    static void reportDropped(const std::string& description);
 
     template <typename T>
     static std::optional<T> tryDecode(const Decoder& decoder) {

@@ -186,7 +186,9 @@ TEST_F(WebEngineTest, ALinkWithUserInformationOrAnEncodedAtIsNeitherLoadedNorSig
     ASSERT_EQ(view->requests().size(), 1u);
     ASSERT_EQ(view->scriptRuns().size(), 1u);
     for (const std::string url : {"https://foreign.example@www.carrier.example/", "https://:pw@www.carrier.example/",
-                                  "https://foreign.example%40www.carrier.example/"}) {
+                                  "https://foreign.example%40www.carrier.example/",
+                                  "https://foreign.example%2540www.carrier.example/",
+                                  "https://foreign.example\uFF20www.carrier.example/", "https://www.carrier.example../"}) {
         delegate->events.clear();
         open(view, url);
         EXPECT_EQ(view->requests().size(), 1u) << url;
@@ -206,6 +208,13 @@ TEST(WebEngineURLTest, SchemeAndHostAreReadLowerCasedWithoutPort) {
         {"https://user@www.site.example/", ""},
         {"https://foreign.example@www.veltro.example/", ""},
         {"https://foreign.example%40www.veltro.example/", ""},
+        {"https://foreign.example%2540www.veltro.example/", ""},
+        {"https://foreign.example\uFF20www.veltro.example/", ""},
+        {"https://www.veltro.example../", ""},
+        {"https://.veltro.example/", ""},
+        {"https://shop..veltro.example/", ""},
+        {"https://www.veltro.example%2e/", "www.veltro.example"},
+        {"https://b\u00FCcher.example/", "b\u00FCcher.example"},
         {"mailto:a@b.example", ""},
         {"no scheme here", ""},
     };

@@ -422,4 +422,48 @@ TEST_F(QtScrollViewAdapterTest, TheThumbOfAWheeledPageStandsWhereThePageIs) {
     EXPECT_GT(qttest::saveGrab(root, "page-wheeled-to-its-end"), 0u);
 }
 
+// The content size the window lays out is the model's: a scroll view whose
+// model still holds an old, smaller size scrolls to the real end of its
+// content and stays there when the window is brought up to date.
+TEST_F(QtScrollViewAdapterTest, AStaleContentSizeOfTheModelDoesNotStopScrollingShortOfTheEnd) {
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Terms");
+    auto scroll = std::make_shared<ScrollView>();
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    for (int i = 0; i < 40; ++i) {
+        auto row = std::make_shared<Label>();
+        row->setText("Term " + std::to_string(i));
+        row->setFixedHeight(40);
+        column->addArrangedSubview(row);
+    }
+    scroll->addSubview(column);
+    scroll->setContentSize({375, 120});
+    screen->view()->addSubview(scroll);
+    auto window = std::make_shared<Window>(Rect{0, 0, 375, 812});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 812);
+    root->show();
+    qttest::settle();
+
+    auto* box = dynamic_cast<QAbstractScrollArea*>(renderer.widgetFor(*scroll));
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (int notch = 0; notch < 60; ++notch) {
+        QWheelEvent down = wheel(box->viewport(), QPoint(0, -120));
+        QCoreApplication::sendEvent(box->viewport(), &down);
+    }
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "wheeled to the end";
+    EXPECT_EQ(QtViewStyle::px(scroll->contentOffset().y), bar->maximum()) << "the model is where the window is";
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "and stays there";
+}
+
 } // namespace qt_scroll_view_adapter_tests

@@ -169,10 +169,19 @@ TEST_F(PaymentRoutes, AWalletPaymentNeedsTheFixtureTokenOfItsNetwork) {
     EXPECT_EQ(status()["totalDue"], 162.45);
 }
 
+// The contracts answer's price to own the lease today follows its buyout figures.
 TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
     const std::string line = std::string(kPay) + "/subscriptions/SUB-100000001-01";
     const std::string buyout =
         "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/buyout-info?sequenceNumber=1";
+    const auto priceToOwn = [this] {
+        const json contracts = answer("GET", "/api/digital/mobile/v1/contract/accounts/100000001/subscriptions/SUB-100000001-01/zuva-contracts", 200);
+        for (const auto& contract : contracts["contracts"]) {
+            if (contract.value("leaseSequenceNumber", 0) == 1) return contract.value("amtFromCustToPurchase", -1.0);
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(priceToOwn(), 480.5);
     const json stored = {{"paymentMethodId", "PM-100000001-1"}, {"sequenceNumber", "1"}};
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/partial-payment", 400, payment(520.14, stored).dump())),
               "PARTIAL_AMOUNT_TOO_HIGH");
@@ -180,12 +189,15 @@ TEST_F(PaymentRoutes, PayoffsLowerTheLeasesBuyout) {
     EXPECT_EQ(answer("POST", line + "/partial-payment", 200, payment(100, stored).dump())["confirmation"],
               "CNF-100000001-4");
     EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 420.14);
+    EXPECT_EQ(priceToOwn(), 380.5);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 400, payment(520.14, stored).dump())),
               "PAYOFF_AMOUNT_MISMATCH");
     json byCard = card(cardToken());
     byCard["sequenceNumber"] = "1";
     EXPECT_EQ(answer("POST", line + "/payoff", 200, payment(420.14, byCard).dump())["confirmation"], "CNF-100000001-5");
     EXPECT_EQ(answer("GET", buyout, 200)["totalPayoffAmount"], 0.0);
+    EXPECT_EQ(answer("GET", buyout, 200)["amtFromCustToPurchase"], 0.0);
+    EXPECT_EQ(priceToOwn(), 0.0);
     EXPECT_EQ(errorCodeOf(answer("POST", line + "/payoff", 409, payment(1, stored).dump())), "NOTHING_TO_PAY_OFF");
 }
 

@@ -53,6 +53,13 @@ public:
     // as the characters typed, never read.
     static std::optional<platform::AttributedString> getAttributedTextForChatTypedByUser(const std::string& text);
 
+    // The text with the direction controls of each line kept to that line:
+    // a line that holds any is set between a first-strong isolate and its
+    // pop, and a control without its partner on the line is left out, so a
+    // message cannot turn itself or the text it is shown with around. Lines
+    // without direction controls stay as they are.
+    static platform::AttributedString isolatingDirectionControls(const platform::AttributedString& text);
+
     static constexpr double kDefaultHTMLFontSize = 12.0;
 };
 

@@ -60,8 +60,8 @@ FindStoreEntity::Store::Store(const veltro::Decoder& decoder)
 FindStoreEntity::FindStoreEntity(const veltro::Decoder& decoder) : FindStoreEntity(decoder.container()) {}
 
 FindStoreEntity::FindStoreEntity(const veltro::KeyedDecodingContainer& container)
-    : favoriteStore(container.decodeIfPresent<std::vector<Store>>("favoriteStoreInfo")),
-      stores(container.decodeIfPresent<std::vector<Store>>("storesInfo")),
+    : favoriteStore(container.decodeLossyArrayIfPresent<Store>("favoriteStoreInfo")),
+      stores(container.decodeLossyArrayIfPresent<Store>("storesInfo")),
       currentSelectedZipcode(container.decodeIfPresent<std::string>("currentSelectedZipcode")),
       currentSelectedDistance(container.decodeIfPresent<int>("currentSelectedDistance")) {}
 

@@ -8,6 +8,7 @@
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "Rizirara/Domain/Support/FindStore/StoreAppointmentEntity.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "tests/VeltroCommon/Shared/LogCapture.hpp"
 
 namespace rizirara {
 namespace find_store_entity_tests {
@@ -57,14 +58,38 @@ TEST(FindStoreEntity, ReadsTheStoreFieldsByTheirOwnRules) {
     EXPECT_FALSE(read->favoriteStore);
 }
 
-TEST(FindStoreEntity, AWrongTypeAnywhereFailsTheWholeAnswer) {
+TEST(FindStoreEntity, AStoreThatDoesNotDecodeIsLeftOutAndLogged) {
+    struct Case {
+        nlohmann::json document;
+        std::vector<std::string> stores;
+        std::vector<std::string> favourites;
+    };
+    const std::vector<Case> cases = {
+        {{{"storesInfo", {store("A"), store("B", {{"latitude", 39.0}}), store("C")}}}, {"A", "C"}, {}},
+        {{{"storesInfo", {store("A", {{"repairServiceInd", "true"}}), store("B")}}}, {"B"}, {}},
+        {{{"storesInfo", {store("A"), store("B", {{"phone", nullptr}})}}}, {"A"}, {}},
+        {{{"storesInfo", {store("A"), store("B", {{"address", {{"address1", "x"}}}})}}}, {"A"}, {}},
+        {{{"storesInfo", {store("A", {{"longitude", true}})}}}, {}, {}},
+        {{{"favoriteStoreInfo", {store("F", {{"storeId", 7}}), store("G")}}, {"storesInfo", {store("A")}}},
+         {"A"},
+         {"G"}},
+    };
+    for (const auto& item : cases) {
+        veltro::testing::LogCapture log;
+        auto read = entity(item.document);
+        ASSERT_TRUE(read) << item.document.dump();
+        EXPECT_EQ(ids(read->stores), item.stores) << item.document.dump();
+        EXPECT_EQ(ids(read->favoriteStore), item.favourites) << item.document.dump();
+        ASSERT_EQ(log.console.size(), 1u) << item.document.dump();
+        EXPECT_NE(log.console.front().find("Index"), std::string::npos) << log.console.front();
+    }
+}
+
+TEST(FindStoreEntity, AWrongTypeOutsideTheStoreListsFailsTheAnswer) {
     const std::vector<nlohmann::json> broken = {
-        {{"storesInfo", {store("A", {{"repairServiceInd", "true"}})}}},
-        {{"storesInfo", {store("A", {{"latitude", 39.0}})}}},
-        {{"storesInfo", {store("A", {{"phone", nullptr}})}}},
-        {{"storesInfo", {store("A"), store("B", {{"address", {{"address1", "x"}}}})}}},
         {{"currentSelectedDistance", "25"}},
         {{"favoriteStoreInfo", store("A")}},
+        {{"storesInfo", "A"}},
     };
     for (const auto& document : broken) {
         EXPECT_FALSE(entity(document)) << document.dump();

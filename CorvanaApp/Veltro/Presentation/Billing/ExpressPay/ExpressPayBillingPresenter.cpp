@@ -9,8 +9,13 @@
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractorImpl.hpp"
 #include "Rizirara/Domain/Payment/PaymentInteractorImpl.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+
+#include <functional>
+#include <utility>
 
 namespace veltro {
 
@@ -30,6 +35,18 @@ std::shared_ptr<ExpressPayBillingViewController> ExpressPayBillingPresenter::vie
 
 void ExpressPayBillingPresenter::setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor) {
     paymentInteractor_ = std::move(interactor);
+}
+
+void ExpressPayBillingPresenter::setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor) {
+    pastPaymentsInteractor_ = std::move(interactor);
+}
+
+void ExpressPayBillingPresenter::paymentOutcomeIsOpen() {
+    paymentOutcomeOpen_ = true;
+    paymentsAnswered_ = false;
+    latestPayment_.reset();
+    // The list under the form offers no payment from now on until the payments have been read.
+    createExpressPayScreen();
 }
 
 rizirara::ShowStatusBlock ExpressPayBillingPresenter::loadingBlock() {
@@ -76,6 +93,24 @@ void ExpressPayBillingPresenter::callAPi() {
                                              presenter->allowedNetworks_ = std::move(networks);
                                          }
                                      });
+    if (paymentOutcomeOpen_) {
+        if (!pastPaymentsInteractor_) pastPaymentsInteractor_ = std::make_shared<rizirara::PastPaymentsInteractorImpl>();
+        group.enter();
+        auto leave = std::make_shared<std::function<void()>>([group]() mutable { group.leave(); });
+        pastPaymentsInteractor_->getPastPayments(
+            [weak, leave](std::vector<std::shared_ptr<rizirara::PastPaymentEntity>> payments) {
+                if (auto presenter = weak.lock()) {
+                    presenter->paymentsAnswered_ = true;
+                    presenter->latestPayment_ = payments.empty() ? nullptr : payments.front();
+                }
+                if (*leave) std::exchange(*leave, nullptr)();
+            },
+            [leave](std::shared_ptr<ErrorEntity>) {
+                // No answer: the button stays away; the next appearance reads again.
+                if (*leave) std::exchange(*leave, nullptr)();
+            },
+            loadingBlock());
+    }
     group.notify(platform::DispatchQueue::main(), [weak] {
         auto presenter = weak.lock();
         if (!presenter) return;

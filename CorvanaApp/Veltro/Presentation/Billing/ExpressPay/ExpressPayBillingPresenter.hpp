@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace rizirara {
+class PastPaymentEntity;
+class PastPaymentsInteractor;
 class PaymentInteractor;
 }
 
@@ -35,6 +37,18 @@ public:
 
     // The payment service (made on first use; tests hand in their own).
     void setPaymentInteractor(std::shared_ptr<rizirara::PaymentInteractor> interactor);
+    void setPastPaymentsInteractor(std::shared_ptr<rizirara::PastPaymentsInteractor> interactor);
+
+    // A payment of the form was left with its outcome unknown. From now on
+    // each load reads the account's payments again and the list shows the
+    // latest one on record; the pay button stays away until a read of them
+    // has answered, so a second payment is never offered blind.
+    void paymentOutcomeIsOpen();
+    bool isPaymentOutcomeOpen() const { return paymentOutcomeOpen_; }
+    // Whether the payments were read since the outcome was left open.
+    bool paymentsAnswered() const { return paymentsAnswered_; }
+    // The latest payment on record as last read (none when the history is empty).
+    const std::shared_ptr<rizirara::PastPaymentEntity>& latestPayment() const { return latestPayment_; }
 
 private:
     std::shared_ptr<ExpressPayBillingPresenter> self();
@@ -44,6 +58,10 @@ private:
     void showExpressPay(bool isApplePay);
 
     std::shared_ptr<rizirara::PaymentInteractor> paymentInteractor_;
+    std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
+    bool paymentOutcomeOpen_ = false;
+    bool paymentsAnswered_ = false;
+    std::shared_ptr<rizirara::PastPaymentEntity> latestPayment_;
     bool isApplePayEligible_ = false;
     std::vector<platform::PKPaymentNetwork> allowedNetworks_;
 };

@@ -1,8 +1,11 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewModelBuilder.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
@@ -15,6 +18,17 @@ namespace veltro {
 namespace {
 std::shared_ptr<veltroui::ListRowItem> expressPaySpacer(double height) {
     return veltroui::ListRowSpacerItem::create(height, veltroui::Colors::appWhiteColor(), false);
+}
+
+// What the entry says while a payment's outcome is open: that the payments
+// are being read, the latest one on record, or that there is none.
+std::string openOutcomeText(const ExpressPayBillingPresenter& presenter) {
+    if (!presenter.paymentsAnswered()) return getLocalizedString("ExpressPay.OutcomeUnknown.Checking");
+    const auto& latest = presenter.latestPayment();
+    if (!latest) return getLocalizedString("ExpressPay.OutcomeUnknown.NoPayment");
+    return StringFormatting::format(getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
+                                    {Utils::doubleToCurrency(latest->amount).value_or(""), latest->date,
+                                     latest->confirmationNumber.value_or("")});
 }
 } // namespace
 
@@ -31,6 +45,9 @@ bool ExpressPayBillingViewModelBuilder::isSupportedDeviceUser() const {
 void ExpressPayBillingViewModelBuilder::createCells() {
     using veltroui::ListRowCellIdentifier;
     const bool supported = isSupportedDeviceUser();
+    const bool outcomeOpen = presenter_ && presenter_->isPaymentOutcomeOpen();
+    // A payment of unknown outcome: no new one is offered before the payments have been read.
+    const bool offersPayment = supported && (!outcomeOpen || presenter_->paymentsAnswered());
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
     rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro Fan-Sign in",
@@ -43,9 +60,11 @@ void ExpressPayBillingViewModelBuilder::createCells() {
          .template_ = ListRowCellIdentifier::LIST_ROW_CELL_10.identifier,
          .style = veltroui::ListRowStyle::style0,
          .attributedTitle = StyledText::getAttributedText(
-             getLocalizedString(supported ? "ExpressPay.OneTimePayment.Description" : "User.Not.Supported.Atst"),
+             supported && outcomeOpen
+                 ? openOutcomeText(*presenter_)
+                 : getLocalizedString(supported ? "ExpressPay.OneTimePayment.Description" : "User.Not.Supported.Atst"),
              ornamentable::FontStyle::CellTitle)}));
-    if (!supported) {
+    if (!offersPayment) {
         rows.push_back(expressPaySpacer(370));
     } else {
         rows.push_back(expressPaySpacer(10));

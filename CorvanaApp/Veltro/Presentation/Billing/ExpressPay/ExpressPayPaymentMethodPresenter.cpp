@@ -10,6 +10,8 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentAlertViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Common/PaymentFormLoads.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentSubmission.hpp"
@@ -326,6 +328,7 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
                 PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::acceptedUnreadable);
                 return;
             case Outcome::unknown:
+                keep->tellEntryOutcomeIsOpen();
                 PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::unknown);
                 return;
             case Outcome::refused:
@@ -340,6 +343,16 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
                                                   result.error);
     });
     if (sent && continueButton) continueButton->setEnabled(false);
+}
+
+void ExpressPayPaymentMethodPresenter::tellEntryOutcomeIsOpen() {
+    auto screen = viewController();
+    auto stack = screen ? screen->navigationController() : nullptr;
+    if (!stack) return;
+    for (const auto& shown : stack->viewControllers()) {
+        auto entry = std::dynamic_pointer_cast<ExpressPayBillingViewController>(shown);
+        if (auto presenter = entry ? entry->presenter() : nullptr) presenter->paymentOutcomeIsOpen();
+    }
 }
 
 // --- Wallet ------------------------------------------------------------------
@@ -409,6 +422,7 @@ void ExpressPayPaymentMethodPresenter::walletSheetFinished(
     }
     if (walletOutcome_ == Outcome::unknown) {
         errorEntity_.reset();
+        tellEntryOutcomeIsOpen();
         PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
         return;
     }

@@ -112,6 +112,9 @@ private:
     void launchReviewPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body);
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);
     void walletSheetFinished(const std::shared_ptr<platform::PaymentAuthorizationViewController>& sheet);
+    // The express payment entry under the form, if it was opened from there,
+    // hears that a payment's outcome is unknown.
+    void tellEntryOutcomeIsOpen();
     std::optional<double> amountValue() const;
     // The payments to come, then the history: what a payment of unknown outcome reloads.
     PaymentAttempt::Reload paymentsReload();

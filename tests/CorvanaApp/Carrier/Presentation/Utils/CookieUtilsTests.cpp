@@ -40,6 +40,8 @@ TEST_F(CookieUtilsTest, OnlyHttpsPagesOfListedDomainsGetCookies) {
     for (const char* url : {"https://evil.example/", "https://veltro.example.evil.example/",
                             "https://evilveltro.example/", "http://www.veltro.example/", "https://user@www.veltro.example/",
                             "https://foreign.example%40www.veltro.example/", "https://foreign.example@www.veltro.example/",
+                            "https://foreign.example%2540www.veltro.example/",
+                            "https://foreign.example\uFF20www.veltro.example/", "https://www.veltro.example../",
                             "veltro.example", "https:///path", "not a link", "", "ftp://www.veltro.example/"}) {
         EXPECT_EQ(CookieUtils::getJSCookiesString(url, cookies, kDomains), "") << url;
     }

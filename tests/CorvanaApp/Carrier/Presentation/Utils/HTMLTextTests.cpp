@@ -111,6 +111,23 @@ TEST(HTMLText, DeepNestingAndOversizedInputNeverStopTheProgram) {
     EXPECT_FALSE(HTMLText::render(std::string(HTMLText::kMaximumTags + 1, '<'), base()));
 }
 
+// More formatting elements open at once than the bound, though nested far
+// less deep than the nesting bound, make the document plain text; at the
+// bound it is still read.
+TEST(HTMLText, TooManyOpenFormattingElementsAloneMakeTheDocumentPlain) {
+    const auto openBold = [](std::size_t count) {
+        std::string html;
+        for (std::size_t i = 0; i < count; ++i) html += "<b>";
+        return html + "Your bill is ready";
+    };
+    ASSERT_LT(200u, HTMLText::kMaximumNesting);
+    auto beyond = render(openBold(200));
+    EXPECT_EQ(beyond.string(), "Your bill is ready");
+    EXPECT_TRUE(textWhere(beyond, isBold).empty());
+    auto within = render(openBold(HTMLText::kMaximumOpenFormattingElements));
+    EXPECT_EQ(textWhere(within, isBold), "Your bill is ready");
+}
+
 // A document that makes the parser's work explode stays within its bounds
 // and shows its plain text: no markup is read, no bold runs.
 TEST(HTMLText, PathologicalDocumentsWithinTheInputLimitsShowTheirPlainText) {

@@ -103,6 +103,38 @@ TEST_F(WebViewPresenterTest, OnlyTheMainFrameRunsTheScriptEvenWhenAFrameIsOnACar
     EXPECT_FALSE(cookieHeader(page->requests().back()));
 }
 
+// A carrier page whose links only look like the carrier's: a person who
+// follows one from the page loads nothing, sends no session and stays on the
+// page; the page's plain link still opens with the session.
+TEST_F(WebViewPresenterTest, FollowingALinkOfAPageThatOnlyLooksLikeTheCarriersLoadsNothing) {
+    signIn("token-a");
+    const std::vector<std::string> hostile = {"https://foreign.example@www.veltro.example/pay",
+                                              "https://foreign.example%2540www.veltro.example/pay",
+                                              "https://foreign.example\uFF20www.veltro.example/pay"};
+    std::string body = "<html><body>";
+    for (const auto& link : hostile) body += "<a href=\"" + link + "\">Pay your bill</a> ";
+    body += "<a href=\"https://www.veltro.example/account/bill\">Your bill</a></body></html>";
+    fake->script(kCarrierPage, transporttest::Answer::respond(200, body));
+    auto screen = openPage(kCarrierPage);
+    auto page = pageOf(screen);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->requests().size(), 1u);
+    const auto links = page->links();
+    ASSERT_EQ(links.size(), hostile.size() + 1);
+    for (std::size_t i = 0; i < hostile.size(); ++i) {
+        ASSERT_EQ(links[i], hostile[i]);
+        page->followLink(links[i]);
+        loop->runUntilIdle();
+        EXPECT_EQ(page->requests().size(), 1u) << "nothing is loaded: " << links[i];
+        EXPECT_EQ(page->url(), std::optional<std::string>(kCarrierPage)) << links[i];
+        EXPECT_EQ(page->scriptRuns().size(), 1u) << links[i];
+    }
+    page->followLink(links.back());
+    loop->runUntilIdle();
+    ASSERT_EQ(page->requests().size(), 2u);
+    EXPECT_NE(cookieHeader(page->requests().back()).value_or("").find("access_token=token-a"), std::string::npos);
+}
+
 TEST_F(WebViewPresenterTest, ALinkThatOnlyLooksLikeACarrierPageGetsNoSession) {
     signIn("token-a");
     for (const std::string url : {"https://foreign.example%40www.veltro.example/account",

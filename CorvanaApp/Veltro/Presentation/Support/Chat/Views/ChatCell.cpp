@@ -75,6 +75,7 @@ void ChatCell::updateCellContentWith(const MessageViewModel& message) {
             plain.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
             text = platform::AttributedString(*message.displayText, plain);
         }
+        text = StyledText::isolatingDirectionControls(*text);
     }
     messageTextView_->setAttributedText(text);
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;

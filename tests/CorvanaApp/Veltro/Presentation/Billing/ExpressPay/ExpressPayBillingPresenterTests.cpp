@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
+#include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 
 #include <memory>
 #include <optional>
@@ -55,6 +59,22 @@ public:
     std::vector<PKPaymentNetwork> networks;
     bool eligible = false;
     std::optional<bool> askedAsGuest;
+};
+
+// The account's payments as the entry reads them: a list, or a failure.
+class ScriptedHistory : public rizirara::PastPaymentsInteractor {
+public:
+    void getPastPayments(PastPaymentsBlock success, rizirara::FailureBlock failure, rizirara::ShowStatusBlock) override {
+        ++asked;
+        if (fails) {
+            failure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_SYSTEM));
+            return;
+        }
+        success(payments);
+    }
+    int asked = 0;
+    bool fails = false;
+    std::vector<std::shared_ptr<rizirara::PastPaymentEntity>> payments;
 };
 
 class ExpressPayEntryTest : public veltro::testing::ScreenTest {
@@ -203,6 +223,50 @@ TEST_F(ExpressPayEntryTest, AFailedDeviceUserQuestionStillShowsThePayButton) {
     EXPECT_GE(tab->asked, 1);
     EXPECT_TRUE(payButton());
     EXPECT_FALSE(entry->presenter()->isApplePayEligible());
+}
+
+// A payment the form could not confirm: the entry offers no new payment until
+// a read of the payments has answered; it then shows the latest one on record
+// (or that there is none) with the pay button. A read that fails keeps the
+// button away, and the next appearance reads again.
+TEST_F(ExpressPayEntryTest, AfterAPaymentOfUnknownOutcomeTheEntryReadsThePaymentsBeforeOfferingAnother) {
+    using veltro::getLocalizedString;
+    auto history = std::make_shared<ScriptedHistory>();
+    entry->presenter()->setPastPaymentsInteractor(history);
+    show();
+    entry->viewDidAppear(false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(payButton());
+    EXPECT_EQ(history->asked, 0) << "no read before an outcome is open";
+
+    entry->presenter()->paymentOutcomeIsOpen();
+    EXPECT_FALSE(payButton());
+    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
+
+    history->fails = true;
+    entry->viewDidAppear(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(history->asked, 1);
+    EXPECT_FALSE(payButton()) << "the payments did not answer";
+    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.Checking"));
+
+    history->fails = false;
+    entry->viewDidAppear(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(history->asked, 2);
+    EXPECT_EQ(rows().at(3), "3: " + getLocalizedString("ExpressPay.OutcomeUnknown.NoPayment"));
+    EXPECT_TRUE(payButton());
+
+    auto paid = veltro::BaseEntity::parse<rizirara::PastPaymentEntity>(
+        R"({"amount": 30, "confirmationNumber": "CNF-100000001-4", "date": "2026-12-28"})");
+    ASSERT_TRUE(paid);
+    history->payments = {paid};
+    entry->viewDidAppear(false);
+    loop->runUntilIdle();
+    EXPECT_EQ(rows().at(3), "3: " + veltro::StringFormatting::format(
+                                        getLocalizedString("ExpressPay.OutcomeUnknown.LatestPayment"),
+                                        {"$30.00", paid->date, "CNF-100000001-4"}));
+    EXPECT_TRUE(payButton());
 }
 
 } // namespace express_pay_billing_presenter_tests

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
@@ -241,6 +243,43 @@ TEST_F(FindStoreScreenTest, ALateAnswerOfAnOvertakenSearchChangesNothing) {
     EXPECT_EQ(screen->presenter()->lastSearch().searchText, std::optional<std::string>("60657"));
     EXPECT_EQ(screen->sectionHeader(),
               StringFormatting::format(getLocalizedString("FindStore.SectionHeader.UserSeach"), {"60657"}));
+}
+
+// One store of the answer that does not read (its latitude a number, not
+// text) is left out: the others are listed and pinned, nothing is refused.
+TEST_F(FindStoreScreenTest, AStoreThatDoesNotReadLeavesTheOthersListed) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto store = [](const std::string& id, const std::string& name, nlohmann::json latitude) {
+        return nlohmann::json{{"storeId", id},
+                              {"name", name},
+                              {"address", {{"address1", "3201 N Clark St"}, {"city", "Chicago"}, {"state", "IL"}, {"zip", "60657"}}},
+                              {"latitude", latitude},
+                              {"longitude", "-87.654"},
+                              {"distance", "0.4"},
+                              {"timezone", "CST"},
+                              {"phone", "3125550141"},
+                              {"salesServiceInd", "true"},
+                              {"repairServiceInd", true},
+                              {"spanishInd", "true"},
+                              {"paymentsInd", "true"}};
+    };
+    sandbox::Fault answer;
+    answer.method = "GET";
+    answer.path = kStoresPath;
+    answer.status = 200;
+    answer.body = nlohmann::json{{"storesInfo",
+                                  {store("2101", "Veltro Lakeview", "41.94"), store("2199", "Veltro Broken", 41.95),
+                                   store("2103", "Veltro Lincoln Park", "41.92")}}}
+                      .dump();
+    answer.times = 1;
+    server->addFault(answer);
+    const auto searches = storeSearches();
+    searchFor(screen, "60657");
+    EXPECT_EQ(storeSearches(), searches + 1);
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(listedStores(*screen), (std::vector<std::string>{"Veltro Lakeview", "Veltro Lincoln Park"}));
+    EXPECT_EQ(screen->annotations().size(), 2u);
 }
 
 // The geocoder answers out of order: only the latest text's answer moves

@@ -111,10 +111,10 @@ void CartDetailsPresenter::getNewDeviceInfo(LoadPass pass) {
     std::weak_ptr<CartDetailsPresenter> weak = self();
     group.notify(platform::DispatchQueue::main(), [weak, pass] {
         auto presenter = weak.lock();
+        // A superseded pass neither ends the loading of the pass after it nor builds.
         if (!presenter || !presenter->isCurrentLoadPass(pass)) return;
         presenter->indicateNotLoading([weak, pass] {
-            auto shown = weak.lock();
-            if (shown && shown->isCurrentLoadPass(pass)) shown->build(pass);
+            if (auto shown = weak.lock()) shown->build(pass);
         });
     });
 }

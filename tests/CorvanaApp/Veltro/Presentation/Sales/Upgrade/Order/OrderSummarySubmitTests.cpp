@@ -116,6 +116,35 @@ TEST_F(OrderSummarySubmit, TheCodeTypedOnThePageEnablesItsOrderButtonAndTwoTapsO
     EXPECT_EQ(cart->order->paymentMethod, "VISA-*1111");
 }
 
+// While the order is on its way the page's order button is off, and a click
+// on it then sends nothing more: one payment, one confirmation.
+TEST_F(OrderSummarySubmit, TheOrderButtonIsOffWhileTheOrderIsOnItsWay) {
+    auto presenter = openPayingWith("W-VISA-1111");
+    ASSERT_TRUE(presenter);
+    auto field = std::dynamic_pointer_cast<ValidatingField>(presenter->cvvField());
+    auto order = presenter->continueButton();
+    ASSERT_TRUE(field && order);
+    ASSERT_TRUE(platform::UIDriver::typeText(field, "123").ok()) << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    ASSERT_TRUE(order->isEnabled());
+
+    fault("POST", std::string(kOrderRoute) + "confirm", std::nullopt, 3000);
+    ASSERT_TRUE(platform::UIDriver::tapButton(order).ok()) << platform::UIDriver::lastResult().reason();
+    loop->advance(1);
+    ASSERT_EQ(sent("POST", "/confirm"), 1u) << "the confirmation is on its way";
+    EXPECT_FALSE(order->isEnabled());
+    EXPECT_FALSE(platform::UIDriver::tapButton(order).ok());
+    loop->advance(1);
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    loop->advance(5);
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    EXPECT_EQ(sent("POST", "/payment"), 1u);
+    EXPECT_EQ(sent("POST", "/confirm"), 1u);
+    EXPECT_EQ(openedNamed("OrderConfirmation").size(), 1u);
+}
+
 // The page is built again (as when the person comes back from changing the
 // delivery): the code typed for the card stays in its field and the order
 // button stays on; once another card pays, its own code is asked for.

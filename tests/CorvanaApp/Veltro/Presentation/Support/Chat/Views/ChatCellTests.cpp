@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CorvanaApp/Carrier/Presentation/Utils/HTMLText.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
@@ -30,6 +31,46 @@ TEST(ChatCell, AReusedCellShowsAnAgentLineTooLargeForTheMarkupAsItsPlainText) {
         cell->updateCellContentWith(*MessageViewModel::make(refused.substr(5), true));
         EXPECT_EQ(cell->messageTextView()->text(), refused.substr(5));
     }
+}
+
+// A direction control in a message works only with its partner on the same
+// line, and such a line is isolated: "Ann: Pay to " can never be followed by
+// text the agent turned around, nor can a line turn the note under it.
+TEST(ChatCell, DirectionControlsOfAMessageStayInsideItsLine) {
+    const std::string FSI = "\u2068", PDI = "\u2069", RLO = "\u202E", PDF = "\u202C", RLI = "\u2067";
+    struct Case {
+        std::string shown;
+        bool self;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Ann: Pay to " + RLO + "moc.live", false, FSI + "Ann: Pay to moc.live" + PDI},
+        {"Ann: " + PDI + RLO + "reversed", false, FSI + "Ann: reversed" + PDI},
+        {"Ann: " + RLO + "ab" + PDF + " and " + RLI + "cd" + PDI, false,
+         FSI + "Ann: " + RLO + "ab" + PDF + " and " + RLI + "cd" + PDI + PDI},
+        {"Ann: " + RLI + "x" + RLO + "y" + PDI + "z" + PDF, false, FSI + "Ann: " + RLI + "xy" + PDI + "z" + PDI},
+        {"Ann: first\n" + RLO + "second", false, "Ann: first\n" + FSI + "second" + PDI},
+        {"Ann: plain words", false, "Ann: plain words"},
+        {"my line " + RLO, true, FSI + "my line " + PDI},
+    };
+    for (const auto& item : cases) {
+        auto cell = ChatCell::make();
+        cell->updateCellContentWith(*MessageViewModel::make(item.shown, item.self));
+        EXPECT_EQ(cell->messageTextView()->text(), item.expected) << item.shown;
+    }
+    // A link and the look of the agent's markup survive the isolation.
+    auto cell = ChatCell::make();
+    cell->updateCellContentWith(
+        *MessageViewModel::make("Ann: <b>" + RLO + "bold</b> <a href=\"https://www.veltro.example/bill\">bill</a>", false));
+    const auto text = cell->messageTextView()->attributedText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->string(), FSI + "Ann: bold bill" + PDI);
+    EXPECT_EQ(text->links(), std::vector<std::string>{"https://www.veltro.example/bill"});
+    auto bold = text->find("bold");
+    ASSERT_TRUE(bold);
+    auto plainAnn = text->find("Ann");
+    ASSERT_TRUE(plainAnn);
+    EXPECT_NE(text->attributesAt(bold->location).font, text->attributesAt(plainAnn->location).font);
 }
 
 } // namespace chat_cell_tests

@@ -468,5 +468,54 @@ TEST_F(CartDetailsScreenTest, ASupersededPassIsNotBuilt) {
     EXPECT_FALSE(shownAlert());
 }
 
+// A segment changed after the first stage of a load answered and before its
+// second did: the superseded load, answering first, neither ends the loading
+// of the load after it nor builds the page; the latest one builds it once.
+TEST_F(CartDetailsScreenTest, ALoadSupersededBetweenItsStagesLeavesTheLatestOneLoading) {
+    ASSERT_TRUE(putFinancedAndFullPriceUpgradesIntoCart(*this));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    const auto name = page->presenter()->getPageName();
+    const auto views = pageViews(name);
+    forgetCachedAnswers();
+    const auto hold = [this](const char* path, int delayMs) {
+        sandbox::Fault slow;
+        slow.method = "GET";
+        slow.path = path;
+        slow.delayMs = delayMs;
+        slow.times = 1;
+        server->addFault(slow);
+    };
+    const char* options = "/etc/adminpage.getcontent.device-payment-options.json";
+    const char* checkout = "/content/app/veltro/en_us/account/upgrade/_jcr_content.components.allchildren.json";
+    const auto loading = [&page] {
+        auto status = page->presenter()->statusController();
+        return status && status->isShown();
+    };
+    hold(options, 2000);
+    const auto asked = sent("GET", options);
+    ASSERT_TRUE(UIDriver::selectSegment(page->segmentControl(), kToday).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(sent("GET", options) - asked, 1u) << "the first load is in its second stage";
+    // The load after it waits on its first stage.
+    forgetCachedAnswers();
+    hold(checkout, 6000);
+    const auto checkoutAsked = sent("GET", checkout);
+    ASSERT_TRUE(UIDriver::selectSegment(page->segmentControl(), kFirstMonth).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(sent("GET", checkout) - checkoutAsked, 1u);
+    loop->advance(3);
+    loop->runUntilIdle();
+    EXPECT_TRUE(loading()) << "the superseded load's answer leaves the latest one loading";
+    EXPECT_EQ(pageViews(name), views) << "nor does it build the page";
+    loop->advance(5);
+    loop->runUntilIdle();
+    EXPECT_FALSE(loading());
+    EXPECT_EQ(pageViews(name) - views, 1u);
+    EXPECT_EQ(cards(*page).size(), 2u);
+    EXPECT_EQ(cards(*page).front().back(), "$37.50");
+    EXPECT_FALSE(shownAlert());
+}
+
 } // namespace cart_details_screen_tests
 } // namespace veltro::testing
