@@ -19,12 +19,16 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/ActionListItemRow.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/ActionHandler.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Sales.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/ActionList/ActionListEntity.hpp"
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
+#include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
+#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
@@ -303,6 +307,27 @@ TEST_F(ServedActionsTest, EveryScreenTheActionTableOpensIsReachedFromAServedRow)
                 << "no row of the Sandbox opens " << screen << " (" << entry.id << entry.link << ")";
         }
     }
+}
+
+// While the carrier's reservation programme is live, autopay1's phone line,
+// which holds a reserved upgrade, offers on its card to manage it, in the
+// row's words; the button leads through the manage page to the reserved
+// device's page, ready to change the reservation.
+TEST_F(ServedActionsTest, ALineHoldingAReservationOffersToManageItOnItsCard) {
+    signInUser("autopay1");
+    server->setConfigValue("quorvel_live", "true");
+    forgetCachedAnswers();
+    ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
+    rebuildTabs();
+    EXPECT_FALSE(platform::UIDriver::findText(window, "Reserve a device")) << "the line holds a reservation";
+    ASSERT_TRUE(platform::UIDriver::tapText(window, "Manage reservation").ok())
+        << platform::UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    EXPECT_FALSE(shownAlert());
+    auto top = selectedStack()->topViewController();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(Sales::isKindOf(*top, "QVProductDetailsViewController"));
+    EXPECT_EQ(rizirara::ShoppingEntity::shared()->itemId, "QV-PHONE-X-128-BLUE");
 }
 
 } // namespace served_actions_tests
