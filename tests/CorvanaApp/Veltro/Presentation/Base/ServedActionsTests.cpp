@@ -3,6 +3,7 @@
 // person's tap, opens its screen, tab, sheet or page.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,7 +54,9 @@ std::string lowered(std::string text) {
 }
 
 // An in-app link as the action table compares it: lower case, without its query.
-std::string linkOf(const std::string& uri) {
+std::string linkOf(std::string uri) {
+    while (!uri.empty() && std::isspace(static_cast<unsigned char>(uri.front()))) uri.erase(uri.begin());
+    while (!uri.empty() && std::isspace(static_cast<unsigned char>(uri.back()))) uri.pop_back();
     auto link = lowered(uri.substr(0, uri.find_first_of("?#")));
     if (link.size() > 1 && link.back() == '/') link.pop_back();
     return link;
@@ -91,13 +94,25 @@ protected:
         loop->runUntilIdle();
         return items;
     }
-    std::shared_ptr<rizirara::ActionListEntity> wholeList() {
+    // Every row of every tab of the action list, its sections' and its content's.
+    std::vector<std::shared_ptr<rizirara::ActionListItem>> everyListedRow() {
         std::shared_ptr<rizirara::ActionListEntity> list;
         rizirara::ActionListInteractor().getAllActionList(
             [&list](std::shared_ptr<rizirara::ActionListEntity> answer) { list = std::move(answer); },
             [](std::shared_ptr<ErrorEntity>) {}, nullptr);
         loop->runUntilIdle();
-        return list;
+        EXPECT_TRUE(list) << "the action list loads";
+        std::vector<std::shared_ptr<rizirara::ActionListItem>> rows;
+        for (const auto& tab : list ? list->tabs : std::vector<rizirara::ActionListEntity::Tab>{}) {
+            std::vector<rizirara::ActionListEntity::Tab::Section> sections = tab.sections;
+            if (tab.contents) sections.insert(sections.end(), tab.contents->begin(), tab.contents->end());
+            for (const auto& section : sections) {
+                for (const auto& item : section.items) {
+                    if (item) rows.push_back(item);
+                }
+            }
+        }
+        return rows;
     }
     // Runs the row over a screen of the Account tab and says what it opened;
     // empty when nothing did.
@@ -197,18 +212,8 @@ TEST_F(ServedActionsTest, EveryRowAndBannerTheSandboxServesOpensSomethingInBothL
     for (const auto& language : kLanguages) {
         SCOPED_TRACE(language.device);
         speak(language);
-        const auto list = wholeList();
-        ASSERT_TRUE(list);
-        std::vector<std::shared_ptr<rizirara::ActionListItem>> rows;
-        for (const auto& tab : list->tabs) {
-            std::vector<rizirara::ActionListEntity::Tab::Section> sections = tab.sections;
-            if (tab.contents) sections.insert(sections.end(), tab.contents->begin(), tab.contents->end());
-            for (const auto& section : sections) {
-                for (const auto& item : section.items) {
-                    if (item) rows.push_back(item);
-                }
-            }
-        }
+        auto rows = everyListedRow();
+        ASSERT_FALSE(rows.empty());
         for (const auto& banner : banners) {
             auto decoded = BaseEntity::parse<rizirara::ActionListItem>(banner.dump());
             ASSERT_TRUE(decoded) << banner.dump();
@@ -245,18 +250,8 @@ TEST_F(ServedActionsTest, EveryInAppLinkOfTheActionTableIsServed) {
     for (const auto& language : kLanguages) {
         SCOPED_TRACE(language.device);
         speak(language);
-        const auto list = wholeList();
-        ASSERT_TRUE(list);
         std::set<std::string> served = banners;
-        for (const auto& tab : list->tabs) {
-            std::vector<rizirara::ActionListEntity::Tab::Section> sections = tab.sections;
-            if (tab.contents) sections.insert(sections.end(), tab.contents->begin(), tab.contents->end());
-            for (const auto& section : sections) {
-                for (const auto& item : section.items) {
-                    if (item) served.insert(linkOf(item->itemActionUri));
-                }
-            }
-        }
+        for (const auto& item : everyListedRow()) served.insert(linkOf(item->itemActionUri));
         for (const auto& entry : ActionHandler::actionTable()) {
             if (entry.link.empty()) continue;
             EXPECT_TRUE(served.contains(entry.link)) << "no row or banner of the Sandbox leads to " << entry.link;
@@ -283,20 +278,10 @@ TEST_F(ServedActionsTest, EveryScreenTheActionTableOpensIsReachedFromAServedRow)
     for (const auto& language : kLanguages) {
         SCOPED_TRACE(language.device);
         speak(language);
-        const auto list = wholeList();
-        ASSERT_TRUE(list);
         std::set<std::string> reached;
-        for (const auto& tab : list->tabs) {
-            std::vector<rizirara::ActionListEntity::Tab::Section> sections = tab.sections;
-            if (tab.contents) sections.insert(sections.end(), tab.contents->begin(), tab.contents->end());
-            for (const auto& section : sections) {
-                for (const auto& item : section.items) {
-                    auto row = item ? ActionListItemRow::createActionListItem(*item) : nullptr;
-                    if (row && row->action == rizirara::Action::NAV && row->actionURI) {
-                        reached.insert(screenOf(*row->actionURI));
-                    }
-                }
-            }
+        for (const auto& item : everyListedRow()) {
+            auto row = ActionListItemRow::createActionListItem(*item);
+            if (row->action == rizirara::Action::NAV && row->actionURI) reached.insert(screenOf(*row->actionURI));
         }
         for (const auto& entry : ActionHandler::actionTable()) {
             const auto screen = screenOf(entry.id.empty() ? entry.link : entry.id);
