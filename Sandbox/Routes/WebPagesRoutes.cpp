@@ -11,7 +11,9 @@
 
 // The carrier's web pages that the in-app web view opens, from web/<page>.html
 // (the support site's from web/support/<page>.html, the legal pages from
-// web/legal/<page>.html, the lease programme's from web/zuva/<page>.html),
+// web/legal/<page>.html, the lease programme's from web/zuva/<page>.html, the
+// account pages, the reservation programme's and the offers' from web/account/,
+// web/lumora/ and web/offers/; the Spanish site's, under "/es", from web/es/),
 // the web site's sign-out page "/web/siteminder/logout.fcc" and the content
 // server's device reviews page (web/reviews.html, its device group in the query). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
@@ -78,6 +80,22 @@ void installWebPagesRoutes(SandboxServer& server) {
     // The legal pages (web/legal/<page>.html): the remote configuration's "privacy_policy_url".
     server.addRoute({"GET", "/web/legal/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "legal"); }});
+    // The account pages (web/account/<page>.html: the bill, plan and services changes, profile
+    // creation and sign-in help), the reservation programme's questions (web/lumora/) and the
+    // offers the campaign links to (web/offers/).
+    for (const char* folder : {"account", "lumora", "offers"}) {
+        server.addRoute({"GET", std::string("/web/") + folder + "/{page}", ServerKind::Content, false, "",
+                         [s, folder](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), folder); }});
+    }
+    // The Spanish site's pages, under its own base link "/es" (web/es/).
+    server.addRoute({"GET", "/es/web/{page}", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "es"); }});
+    for (const char* folder : {"account", "legal", "lumora", "offers", "support", "zuva"}) {
+        server.addRoute({"GET", std::string("/es/web/") + folder + "/{page}", ServerKind::Content, false, "",
+                         [s, folder](const RouteCall& call) {
+                             return webPage(*s, call, call.parameter("page"), std::string("es/") + folder);
+                         }});
+    }
     // The device reviews page of the remote configuration's "sales_reviews_url", in both languages.
     for (const char* language : {"en_us", "es_us"}) {
         server.addRoute({"GET", std::string("/content/app/veltro/") + language + "/shop/reviews.html", ServerKind::Content,

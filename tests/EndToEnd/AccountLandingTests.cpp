@@ -140,8 +140,10 @@ TEST_F(AccountLandingTest, TheOwnersLineShowsTheAccountRowsAndItsContractArea) {
     auto table = landing_->tableViewManager()->tableView();
     ASSERT_EQ(table->numberOfSections(), 2);
     EXPECT_EQ(table->numberOfRows(0), 1);
-    EXPECT_EQ(table->numberOfRows(1), 5) << "profile, lines, lease agreements, agreements, purchase preference";
-    for (const char* row : {"Purchase options", "Lines and devices", "View agreements", "Purchase preference"}) {
+    EXPECT_EQ(table->numberOfRows(1), 6)
+        << "profile, lines, plans and services, lease agreements, agreements, purchase preference";
+    for (const char* row :
+         {"Purchase options", "Lines and devices", "Plans and services", "View agreements", "Purchase preference"}) {
         EXPECT_TRUE(platform::UIDriver::findText(window_, row)) << row;
     }
 }

@@ -249,6 +249,44 @@ TEST_F(SandboxShippedFixtures, EveryActionRowOpensInThisVersion) {
     }
 }
 
+// Every link to the carrier's web site that the content server hands out in
+// either language (the configuration's web links, the dynamic strings', the
+// campaign's, the action lists') is a page the Sandbox serves: the Sandbox's
+// own address in a complete link, else a path on it, the query left out.
+TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
+    const std::string origin = "http://127.0.0.1:8480";
+    std::set<std::string> links;
+    std::function<void(const json&)> collect = [&](const json& node) {
+        if (node.is_string()) {
+            std::string link = node.get<std::string>();
+            while (!link.empty() && link.front() == ' ') link.erase(link.begin());
+            if (link.rfind(origin + "/", 0) == 0) link.erase(0, origin.size());
+            const bool page = link.rfind("/web/", 0) == 0 || link.rfind("/es/web/", 0) == 0;
+            if (page) links.insert(link.substr(0, link.find_first_of("?#")));
+        }
+        if (node.is_structured()) {
+            for (const auto& child : node) collect(child);
+        }
+    };
+    for (const auto& [language, site] : {std::pair<std::string, std::string>{"en", "en_us"}, {"es", "es_us"}}) {
+        for (const auto& path : {"content/app/i18n/veltro/ios/config/" + site + ".json",
+                                 "content/app/i18n/veltro/ios/" + site + ".json",
+                                 "content/app/veltro/" + site + "/genericCampaign/_jcr_content.getPageData.json",
+                                 std::string("etc/appcontent.actions.veltro.json")}) {
+            const auto document = fixture("content/" + language + "/" + path);
+            ASSERT_FALSE(document.is_discarded()) << language << " " << path;
+            collect(document);
+        }
+    }
+    ASSERT_FALSE(links.empty());
+    for (const auto& link : links) {
+        auto res = get(link);
+        ASSERT_TRUE(res) << link;
+        EXPECT_EQ(res->status, 200) << link;
+        EXPECT_EQ(res->get_header_value("Content-Type").rfind("text/html", 0), 0u) << link;
+    }
+}
+
 // Each kind of device of the Shop content leads to a wall: it has its
 // picture for the add-a-device sheet, a filter to start from, and the
 // catalogue sells at least one device of it for a new line.

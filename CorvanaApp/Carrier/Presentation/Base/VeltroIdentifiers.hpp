@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace veltro {
@@ -100,6 +101,28 @@ struct VeltroIdentifiers {
         };
         struct Shop {
             static constexpr std::string_view ADD_A_LINE = "AAL";
+        };
+
+        // The rows the application asks the action list for by id, through the
+        // content-row lookup (any tab, letter case ignored): the cart and chat
+        // icons, the profile icon, the Dashboard's add-a-line choice, the Shop
+        // filter's action, the reservation entries, the lease rows of the
+        // account landing and the line cards, and the reservation reminder.
+        // Without the row the tap that needs it can only report an error.
+        static constexpr std::array<std::string_view, 11> ROWS_LOOKED_UP{
+            AccountTab::CART_BTN,           SupportTab::CHAT_ID,           AccountTab::PROFILE,
+            Dashboard::ADD_A_LINE,          AccountTab::SHOP_INTENT,       AccountTab::GET_READY_UPGRADE,
+            AccountTab::MANAGE_RESERVATION, AccountTab::PRE_ORDER_UPGRADE, AccountTab::ZUVA_CTA,
+            AccountTab::AGREEMENT,          QVIndentifiers::QV_RESERVE_NOTIFICATION,
+        };
+        // The rows the Dashboard, the line cards and the account landing pick
+        // from the Account tab's content by id (exact letter case), for a
+        // button's title and action; a missing row leaves the button blank.
+        static constexpr std::array<std::string_view, 10> ACCOUNT_CONTENT_ROWS{
+            Dashboard::VIEW_BILL_BTN,          Dashboard::ADD_DEVICE_BTN,        Dashboard::ADD_FAMILY_BTN,
+            AccountTab::UPGRADE_BTN,           AccountTab::GET_DEVICE_UPGRADE_BTN, AccountTab::EARLY_UPGRADE_BTN,
+            AccountTab::FULLPRICE_UPGRADE_BTN, AccountTab::GET_READY_UPGRADE,    AccountTab::MANAGE_RESERVATION,
+            AccountTab::PRE_ORDER_UPGRADE,
         };
     };
 };

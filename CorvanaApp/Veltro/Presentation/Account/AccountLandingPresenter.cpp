@@ -49,7 +49,7 @@ std::string accountLandingSubsection() {
     return std::string(AnalyticsConstants::ContextVariables::CONTEXT_SITE_SUBSECTION_ACCOUNT);
 }
 using AccountTabIds = VeltroIdentifiers::ActionItemIdentifiers::AccountTab;
-constexpr const char* kAccountLandingUpgradeItemId = "UPGRADE_BTN";
+constexpr std::string_view kAccountLandingUpgradeItemId = AccountTabIds::UPGRADE_BTN;
 
 // The cancellation address of the pending agreement of a lease on the
 // carrier's public web site.

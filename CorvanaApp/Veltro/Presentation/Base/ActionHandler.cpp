@@ -298,6 +298,13 @@ std::string ActionHandler::actionId(const std::string& actionURI) {
     return row && !row->id.empty() ? std::string(row->id) : actionURI;
 }
 
+std::vector<ActionHandler::TableEntry> ActionHandler::actionTable() {
+    std::vector<TableEntry> entries;
+    entries.reserve(kActionScreenRows.size());
+    for (const auto& row : kActionScreenRows) entries.push_back({std::string(row.id), std::string(row.link)});
+    return entries;
+}
+
 void ActionHandler::showLogin(const std::shared_ptr<veltroui::ListRowItem>& item,
                               const std::shared_ptr<platform::ViewController>& viewController,
                               std::optional<bool> shouldPopVC, std::function<void()> completionBlock) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltro {
 
@@ -33,6 +34,14 @@ public:
     // The action id an in-app link stands for ("/billing/summary" is the
     // billing tab's); any other text is its own id.
     static std::string actionId(const std::string& actionURI);
+    // The rows of the action table, in its order: the action id (empty for a
+    // row known only by its link) and the in-app link (lower case, without
+    // query; empty for a row without one).
+    struct TableEntry {
+        std::string id;
+        std::string link;
+    };
+    static std::vector<TableEntry> actionTable();
     // Pushes the sign-in screen (scene "LoginVC" of the storyboard "Login") on
     // the screen's navigation stack with the item, the flag and the
     // completion; nothing without a navigation controller.

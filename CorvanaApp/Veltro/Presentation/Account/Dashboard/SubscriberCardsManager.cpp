@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsManager.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/ActionController/ActionController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/AppBaseViewController.hpp"
@@ -449,7 +450,7 @@ void SubscriberCardsManager::multipleAgreementTap(platform::GestureRecognizer& s
     setCurrentSubscriber(*model);
     std::weak_ptr<SubscriberCardsManager> weak = weak_from_this();
     Utils::getAEMListRowItem(
-        "AGREEMENT",
+        std::string(VeltroIdentifiers::ActionItemIdentifiers::AccountTab::AGREEMENT),
         [weak](std::shared_ptr<veltroui::ListRowItem> row) {
             auto manager = weak.lock();
             if (auto screen = manager ? manager->viewController() : nullptr) ActionHandler::execute(row, screen);

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Dashboard/SubscriberCardsViewBuilder.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/VeltroIdentifiers.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/ImageViewExtensions.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -39,6 +40,7 @@ namespace veltro {
 namespace {
 
 using LineCardStatus = rizirara::SubscribersCardViewModel::UpgradeEligibiltyStatus;
+using LineCardActionIds = VeltroIdentifiers::ActionItemIdentifiers::AccountTab;
 
 platform::AttributedString lineCardBody1Text(const std::string& text,
                                      std::optional<platform::FontWeight> weight = std::nullopt) {
@@ -327,8 +329,8 @@ void SubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
         const auto item = presenter_->getUpgradeEligibilityItem(id);
         return item ? std::optional<std::string>(item->itemTitle) : std::nullopt;
     };
-    const auto getDeviceUpgradeTitle = titleOf("GET_DEVICE_UPGRADE_BTN");
-    const auto upgradeTitle = titleOf("UPGRADE_BTN");
+    const auto getDeviceUpgradeTitle = titleOf(std::string(LineCardActionIds::GET_DEVICE_UPGRADE_BTN));
+    const auto upgradeTitle = titleOf(std::string(LineCardActionIds::UPGRADE_BTN));
 
     std::optional<std::string> title;
     bool primaryLook = false;
@@ -340,11 +342,11 @@ void SubscriberCardsViewBuilder::addUpgradeEligibilityButton() {
         action = &SubscriberCardsManager::shopDevicesButton;
         break;
     case LineCardStatus::earlyUpgrade:
-        title = titleOf("EARLY_UPGRADE_BTN");
+        title = titleOf(std::string(LineCardActionIds::EARLY_UPGRADE_BTN));
         action = &SubscriberCardsManager::setUpUpgradeEligibilityViewController;
         break;
     case LineCardStatus::fullpriceUpgrade:
-        title = titleOf("FULLPRICE_UPGRADE_BTN");
+        title = titleOf(std::string(LineCardActionIds::FULLPRICE_UPGRADE_BTN));
         action = &SubscriberCardsManager::shopDevicesButton;
         break;
     case LineCardStatus::notEligible:
@@ -391,7 +393,7 @@ std::pair<SubscriberCardsViewBuilder::MenuItems, std::string> SubscriberCardsVie
         bool offered = true;
         if (item->id == "ZUVA_CTA") {
             offered = anyContract([](const Contract& c) { return c.canSignIBPPO || c.canPayoffLease || c.canPayoffLoan; });
-        } else if (item->id == "AGREEMENT") {
+        } else if (item->id == LineCardActionIds::AGREEMENT) {
             offered = anyContract([](const Contract& c) {
                 return c.contractType == rizirara::ContractType::zuvaLease ||
                        c.contractType == rizirara::ContractType::lease || c.contractType == rizirara::ContractType::loan;
