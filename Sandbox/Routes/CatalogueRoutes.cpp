@@ -20,9 +20,9 @@
 // sales/items.json (item ids are the content documents' ensemble ids): top
 // devices of a line, the products of an item's group (the item's product as
 // the default), one item's group with every contract pricing (the item first),
-// the devices of a type and filter (each item's lowest monthly financing
-// first), and the services that can be sold with an
-// item and contract. Refusals use the sales error body.
+// the devices of a type and filter, and the services that can be sold with an
+// item and contract. Every look-up lists an item's pricings in the price
+// list's order (PriceList::offerOrder). Refusals use the sales error body.
 namespace sandbox {
 
 namespace {
@@ -43,17 +43,6 @@ double amount(const json& object, const char* key) {
 }
 
 json pricing(const json& contract) {
-    const bool financed = contract.value("term", 0) > 0;
-    json credits = json::array();
-    if (financed) {
-        credits.push_back({{"macId", "MAC-" + text(contract, "contractId")},
-                           {"macStatus", "NEW_MAC"},
-                           {"macType", "DEVICE"},
-                           {"amount", 5.0},
-                           {"duration", contract.value("term", 0)},
-                           {"title", "Monthly device credit"},
-                           {"displayPriority", 1}});
-    }
     json contractInfo = {{"contractId", text(contract, "contractId")},
                          {"tradeInRequired", contract.value("tradeInRequired", false)}};
     // The trade-in promotion a contract is offered under.
@@ -61,7 +50,7 @@ json pricing(const json& contract) {
     return {{"contractInfo", contractInfo},
             // One-time discounts of the contract as items.json lists them.
             {"nonMACDiscounts", contract.value("discounts", json::array())},
-            {"macDiscounts", credits},
+            {"macDiscounts", PriceList::monthlyCredits(contract)},
             {"todaysTotal", PriceList::today(contract)},
             {"baseMonthlyPayment", amount(contract, "monthly")},
             {"baseTodaysTotal", PriceList::baseToday(contract)},
@@ -73,6 +62,7 @@ json itemAnswer(const std::string& id, const json& item, bool priced) {
     json pricings = json::array();
     if (priced) {
         for (const auto& contract : item.value("contracts", json::array())) pricings.push_back(pricing(contract));
+        PriceList::offerOrder(pricings);
     }
     return {{"itemId", id},
             {"inventoryStatus", item.value("inventoryStatus", std::string("IN_STOCK"))},
@@ -173,23 +163,6 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     return RouteAnswers::json({{"topDevices", list}});
 }
 
-// The device wall shows a device's first pricing: the list leads with the
-// lowest monthly payment of a financed contract, a purchase outright last.
-void lowestMonthlyFirst(json& list) {
-    auto outright = [](const json& pricing) { return amount(pricing, "finalMonthlyPayment") <= 0.0; };
-    for (auto& group : list) {
-        for (auto& product : group["products"]) {
-            for (auto& item : product["items"]) {
-                auto& pricings = item["contractPricings"];
-                std::stable_sort(pricings.begin(), pricings.end(), [&](const json& a, const json& b) {
-                    if (outright(a) != outright(b)) return outright(b);
-                    return amount(a, "finalMonthlyPayment") < amount(b, "finalMonthlyPayment");
-                });
-            }
-        }
-    }
-}
-
 SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     const auto query = RouteAnswers::query(call.request);
     if (auto refusal = refused(server, call, query, true, true)) {
@@ -221,7 +194,6 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
     json list = groups(saleItems(server), true, matches);
-    lowestMonthlyFirst(list);
     return RouteAnswers::json({{"devices", list}});
 }
 

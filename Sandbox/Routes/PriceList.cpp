@@ -1,6 +1,7 @@
 #include "Sandbox/Routes/PriceList.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Sandbox/JsonFields.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
@@ -9,9 +10,18 @@ namespace sandbox {
 
 namespace {
 
+// The credit a device in installments earns on each monthly bill.
+constexpr double kMonthlyDeviceCredit = 5.0;
+
 double number(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_number() ? found->get<double>() : 0.0;
+}
+
+std::string priceMoney(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", amount);
+    return text;
 }
 
 } // namespace
@@ -30,6 +40,30 @@ double PriceList::baseToday(const nlohmann::json& contract) { return cents(numbe
 
 double PriceList::today(const nlohmann::json& contract) {
     return cents(std::max(0.0, baseToday(contract) - oneTimeDiscounts(contract)));
+}
+
+nlohmann::json PriceList::monthlyCredits(const nlohmann::json& contract) {
+    const int term = contract.is_object() ? contract.value("term", 0) : 0;
+    if (term <= 0) return nlohmann::json::array();
+    return nlohmann::json::array({{{"macId", "MAC-" + text(contract, "contractId")},
+                         {"macStatus", "NEW_MAC"},
+                         {"macType", "DEVICE"},
+                         {"amount", kMonthlyDeviceCredit},
+                         {"duration", term},
+                         {"title", "Monthly device credit"},
+                         {"description", priceMoney(kMonthlyDeviceCredit) + " off each monthly bill for the " +
+                                             std::to_string(term) + " months of the installments."},
+                         {"legalese", "Credits stop if the installments are paid off early or the line is cancelled."},
+                         {"displayPriority", 1}}});
+}
+
+void PriceList::offerOrder(nlohmann::json& contractPricings) {
+    if (!contractPricings.is_array()) return;
+    auto outright = [](const nlohmann::json& pricing) { return number(pricing, "finalMonthlyPayment") <= 0.0; };
+    std::stable_sort(contractPricings.begin(), contractPricings.end(), [&](const nlohmann::json& a, const nlohmann::json& b) {
+        if (outright(a) != outright(b)) return outright(b);
+        return number(a, "finalMonthlyPayment") < number(b, "finalMonthlyPayment");
+    });
 }
 
 std::optional<nlohmann::json> PriceList::plan(const SandboxServer& server, const std::string& sku) {

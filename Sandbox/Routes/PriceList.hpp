@@ -19,6 +19,16 @@ struct PriceList {
     // (never below nothing).
     static double baseToday(const nlohmann::json& contract);
     static double today(const nlohmann::json& contract);
+    // The recurring credits a contract earns on each monthly bill (a device
+    // in installments earns one for the months of its term), as the catalogue
+    // lists them.
+    static nlohmann::json monthlyCredits(const nlohmann::json& contract);
+
+    // The order a device's contract pricings are offered in, the same in every
+    // look-up (so the device wall and the device's page lead with the same
+    // one): the lowest monthly payment of a contract in installments first, a
+    // purchase outright last.
+    static void offerOrder(nlohmann::json& contractPricings);
 
     // The sale plan of sales/plans.json whose SOC SKU is `sku`, and what it costs a month (less its discount).
     static std::optional<nlohmann::json> plan(const SandboxServer& server, const std::string& sku);

@@ -59,6 +59,51 @@ TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem
     }
 }
 
+// The wall of every device type and the device's own page lead with the same
+// pricing of an item (the lowest monthly payment in installments, a purchase
+// outright last), so a device keeps the price the wall showed until another
+// option is picked; the wall's and the page's amounts of a pricing agree.
+TEST_F(CatalogueRoutes, TheWallAndTheDevicesPageLeadWithTheSamePricing) {
+    int compared = 0;
+    for (const char* type : {"PHONES", "TABLETS", "WEARABLES", "HOTSPOTS"}) {
+        const auto wall = answer("GET",
+                                 std::string("/api/digital/lookup/accounts/100000001/devices?deviceType=") + type +
+                                     "&filter=all&flow=UPGRADE&subscriberId=SUB-100000001-01",
+                                 200)["devices"];
+        for (const auto& group : wall) {
+            for (const auto& product : group["products"]) {
+                for (const auto& item : product["items"]) {
+                    const std::string id = item["itemId"];
+                    const auto page = answer("GET", lookUp(id, "ALL_PRICING"), 200)["deviceDetails"][0];
+                    const auto& shown = page["products"][0]["items"][0];
+                    ASSERT_EQ(shown["itemId"], id);
+                    const auto& onWall = item["contractPricings"];
+                    const auto& onPage = shown["contractPricings"];
+                    ASSERT_FALSE(onWall.empty()) << id;
+                    EXPECT_EQ(onPage, onWall) << id << ": the same pricings in the same order";
+                    const auto& first = onPage[0];
+                    EXPECT_GT(first["finalMonthlyPayment"].get<double>(), 0) << id << " leads with installments";
+                    for (const auto& other : onPage) {
+                        const double monthly = other["finalMonthlyPayment"].get<double>();
+                        if (monthly > 0) {
+                            EXPECT_LE(first["finalMonthlyPayment"].get<double>(), monthly) << id;
+                        }
+                    }
+                    EXPECT_DOUBLE_EQ(onPage.back()["finalMonthlyPayment"].get<double>(), 0) << id << " outright last";
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0) << "the walls list the sale items";
+    // The Testphone 13 128 GB Midnight: $22.23 a month with a trade-in, $0 today.
+    const auto lead = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0]["products"][0]
+                          ["items"][0]["contractPricings"][0];
+    EXPECT_EQ(lead["contractInfo"]["contractId"], "ITEM-TP13-128-MID-FIN36");
+    EXPECT_DOUBLE_EQ(lead["finalMonthlyPayment"].get<double>(), 22.23);
+    EXPECT_DOUBLE_EQ(lead["todaysTotal"].get<double>(), 0.0);
+}
+
 // A contract's one-time deal comes off what is due today, in the catalogue
 // and in the cart alike: the 128 GB paid in full is $799.99 less $50; its
 // cart lists the device at $799.99 and the deal under it (the rows a person
