@@ -21,7 +21,7 @@ struct PriceList {
     static double today(const nlohmann::json& contract);
     // The recurring credits a contract earns on each monthly bill (a device
     // in installments earns one for the months of its term), as the catalogue
-    // lists them.
+    // and the cart list them.
     static nlohmann::json monthlyCredits(const nlohmann::json& contract);
 
     // The order a device's contract pricings are offered in, the same in every
@@ -35,9 +35,20 @@ struct PriceList {
     static double planMonthly(const nlohmann::json& plan);
     // The financing offer of sales/financing.json named `offerId`.
     static std::optional<nlohmann::json> financingOffer(const SandboxServer& server, const std::string& offerId);
-    // The cart's details (GET /carts answer) paid with `offer`: its down
-    // payment is due today, and it comes off the monthly bills over its months.
-    static nlohmann::json withFinancing(nlohmann::json details, const nlohmann::json& offer);
+
+    // The sales-tax rate of a ZIP code (items.json's "taxRatesByZip", else its "default").
+    static double taxRate(const SandboxServer& server, const std::string& zip);
+    // The totals of the cart's details (GET /carts answer) made from its
+    // rows, the shipping charge in its cartPrice kept: today the devices'
+    // prices today less their one-time deals, the shipping, and the tax of
+    // `taxRate` on the devices' part; each month (the first one too) the
+    // installments, the services and the plans less the monthly credits,
+    // before the taxes of the bill.
+    static void total(nlohmann::json& details, double taxRate);
+    // The cart's details paid with `offer`: its down payment is shared out
+    // over the devices in installments, due today with each, and comes off
+    // their installments over the offer's months; the totals follow.
+    static nlohmann::json withFinancing(nlohmann::json details, const nlohmann::json& offer, double taxRate);
 };
 
 } // namespace sandbox
