@@ -156,6 +156,10 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
     EXPECT_FALSE(shown[0]->recommendedLabel()->isHidden());
     EXPECT_TRUE(shown[1]->recommendedLabel()->isHidden());
     EXPECT_EQ(shown[0]->dueTodayAmount()->text().rfind('$', 0), 0u);
+    // The first amount is all the cart charges today with the offer: the
+    // $100 down payment and its tax, captioned as such.
+    EXPECT_EQ(shown[1]->dueTodayTitle()->text(), "Pay today");
+    EXPECT_EQ(shown[1]->dueTodayAmount()->text(), "$108.88");
     EXPECT_EQ(selectedOffers(screen), std::vector<std::string>{"HC-DOWN100"});
     EXPECT_TRUE(screen->presenter()->continueButton()->isEnabled());
 
