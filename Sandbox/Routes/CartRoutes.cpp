@@ -154,13 +154,15 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
     json packages = json::array();
     for (const auto& package : cart["packages"]) {
         const auto& item = items["items"][package.value("itemId", "")];
+        const bool isUpgrade = package.value("packageType", "") == "UPG";
         json contract = json::object();
         for (const auto& candidate : item.value("contracts", json::array())) {
-            if (candidate.value("contractId", "") == package.value("contractId", "")) contract = candidate;
+            if (candidate.value("contractId", "") == package.value("contractId", "")) {
+                contract = PriceList::inFlow(candidate, isUpgrade ? "UPGRADE" : "GROSS_ADD");
+            }
         }
         const double down = PriceList::today(contract);
         const double perMonth = contract.value("monthly", 0.0);
-        const bool isUpgrade = package.value("packageType", "") == "UPG";
         upgrade |= isUpgrade;
         grossAdd |= !isUpgrade;
         json services = json::array();

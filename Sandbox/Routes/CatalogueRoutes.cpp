@@ -58,10 +58,13 @@ json pricing(const json& contract) {
             {"portInDiscount", false}};
 }
 
-json itemAnswer(const std::string& id, const json& item, bool priced) {
+// The item as a look-up of `flow` answers it (its pricings only when `priced`).
+json itemAnswer(const std::string& id, const json& item, bool priced, const std::string& flow) {
     json pricings = json::array();
     if (priced) {
-        for (const auto& contract : item.value("contracts", json::array())) pricings.push_back(pricing(contract));
+        for (const auto& contract : item.value("contracts", json::array())) {
+            pricings.push_back(pricing(PriceList::inFlow(contract, flow)));
+        }
         PriceList::offerOrder(pricings);
     }
     return {{"itemId", id},
@@ -73,11 +76,11 @@ json itemAnswer(const std::string& id, const json& item, bool priced) {
 
 // The groups of the items that `keep` accepts, products and items in id order.
 template <typename Keep>
-json groups(const json& items, bool priced, Keep keep) {
+json groups(const json& items, bool priced, const std::string& flow, Keep keep) {
     std::map<std::string, std::map<std::string, json>> byGroup;
     for (const auto& [id, item] : items.items()) {
         if (keep(id, item)) {
-            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced));
+            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced, flow));
         }
     }
     json list = json::array();
@@ -156,7 +159,7 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
         return RouteAnswers::salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
     }
-    json list = groups(saleItems(server), false, [](const std::string&, const json&) { return true; });
+    json list = groups(saleItems(server), false, "", [](const std::string&, const json&) { return true; });
     for (auto& group : list) {
         for (auto& product : group["products"]) product.erase("items");
     }
@@ -176,7 +179,8 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     const std::string groupId = text(items[itemId], "groupId");
     const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
     auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
-    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(groups(items, priced, sameGroup), itemId, priced)}});
+    const json found = groups(items, priced, query.at("flow"), sameGroup);
+    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(found, itemId, priced)}});
 }
 
 SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call) {
@@ -193,7 +197,7 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return text(item, "deviceType") == type &&
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
-    json list = groups(saleItems(server), true, matches);
+    json list = groups(saleItems(server), true, query.at("flow"), matches);
     return RouteAnswers::json({{"devices", list}});
 }
 

@@ -52,6 +52,22 @@ void eachPricedSubpackage(json& details, Visit visit) {
 
 } // namespace
 
+json PriceList::inFlow(const json& contract, const std::string& flow) {
+    json offered = contract;
+    if (!offered.is_object() || !offered.contains("discounts") || !offered["discounts"].is_array()) return offered;
+    json discounts = json::array();
+    for (auto discount : offered["discounts"]) {
+        if (discount.is_object() && discount.contains("flows")) {
+            const auto flows = discount["flows"];
+            if (!flows.is_array() || std::find(flows.begin(), flows.end(), flow) == flows.end()) continue;
+            discount.erase("flows");
+        }
+        discounts.push_back(std::move(discount));
+    }
+    offered["discounts"] = std::move(discounts);
+    return offered;
+}
+
 double PriceList::oneTimeDiscounts(const json& contract) {
     double total = 0;
     for (const auto& discount : priceArray(contract, "discounts")) {

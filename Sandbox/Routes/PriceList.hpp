@@ -13,6 +13,10 @@ class SandboxServer;
 // shows for a contract and what the cart charges for it come from here, so the
 // wall, the product page, the pricing cards and the cart agree.
 struct PriceList {
+    // The contract as it is offered in `flow` ("UPGRADE" or "GROSS_ADD"): of
+    // its one-time discounts only those whose "flows" name it (a discount
+    // without "flows" is offered in every flow).
+    static nlohmann::json inFlow(const nlohmann::json& contract, const std::string& flow);
     // The contract's one-time discounts ("discounts"), together.
     static double oneTimeDiscounts(const nlohmann::json& contract);
     // What the contract asks today before and after its one-time discounts

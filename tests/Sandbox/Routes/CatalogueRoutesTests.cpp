@@ -104,42 +104,70 @@ TEST_F(CatalogueRoutes, TheWallAndTheDevicesPageLeadWithTheSamePricing) {
     EXPECT_DOUBLE_EQ(lead["todaysTotal"].get<double>(), 0.0);
 }
 
-// A contract's one-time deal comes off what is due today, in the catalogue
-// and in the cart alike: the 128 GB paid in full is $799.99 less $50; its
-// cart lists the device at $799.99 and the deal under it (the rows a person
-// adds up), and charges $749.99 and the tax on that; an offer worth nothing
-// ("A clear case on us") is no deal.
-TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCart) {
-    const auto group = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0];
-    const auto& pricings = group["products"][0]["items"][0]["contractPricings"];
-    const json* full = nullptr;
-    for (const auto& pricing : pricings) {
-        if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FULL") full = &pricing;
-    }
-    ASSERT_NE(full, nullptr);
-    EXPECT_DOUBLE_EQ((*full)["baseTodaysTotal"].get<double>(), 799.99);
-    EXPECT_DOUBLE_EQ((*full)["todaysTotal"].get<double>(), 749.99);
+// A contract's one-time deal comes off what is due today where its text
+// says, in the catalogue and in the cart alike: the 128 GB paid in full is
+// $799.99 less "$50 off when you upgrade" for an upgrade; its cart lists the
+// device at $799.99 and the deal under it (the rows a person adds up), and
+// charges $749.99 and the tax on that. A new line is offered no upgrade deal
+// and pays $799.99; an offer worth nothing ("A clear case on us") is no deal.
+TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCartWhereItsTextSays) {
+    struct Case {
+        std::string flow;
+        double today;
+        std::vector<std::string> deals;
+        double charged;  // today, taxed at 8.875% in the cart's ZIP code, 10001
+    };
+    for (const auto& c : {Case{"UPGRADE", 749.99, {"$50 off when you upgrade"}, 816.55},
+                          Case{"GROSS_ADD", 799.99, {}, 870.99}}) {
+        SCOPED_TRACE(c.flow);
+        const auto group = answer("GET",
+                                  "/api/digital/lookup/accounts/100000001/devices/deviceitems/ITEM-TP13-128-MID"
+                                  "?defaultSKUPrice=ALL_PRICING&flow=" +
+                                      c.flow + "&subscriberId=SUB-100000001-01&portInIntent=false",
+                                  200)["deviceDetails"][0];
+        const json* full = nullptr;
+        for (const auto& pricing : group["products"][0]["items"][0]["contractPricings"]) {
+            if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FULL") full = &pricing;
+        }
+        ASSERT_NE(full, nullptr);
+        EXPECT_DOUBLE_EQ((*full)["baseTodaysTotal"].get<double>(), 799.99);
+        EXPECT_DOUBLE_EQ((*full)["todaysTotal"].get<double>(), c.today);
+        std::vector<std::string> offered;
+        for (const auto& deal : (*full)["nonMACDiscounts"]) {
+            if (deal["amount"].get<double>() > 0) offered.push_back(deal["title"]);
+            EXPECT_FALSE(deal.contains("flows")) << "the catalogue's own bookkeeping stays in the catalogue";
+        }
+        EXPECT_EQ(offered, c.deals);
 
-    const json newLine = {{"packages",
-                           {{{"packageType", "GROSS_ADD"},
-                             {"packageSource", "XQN"},
-                             {"subpackages",
-                              {{{"device",
-                                 {{"itemID", "ITEM-TP13-128-MID"},
-                                  {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
-                                  {"offerGroupInfo", json::object()}}},
-                                {"plan", {{"planSOCSKU", "PLAN-1"}}},
-                                {"portInIntent", false}}}}}}}};
-    answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
-    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
-    const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
-    EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
-    EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 799.99);
-    ASSERT_TRUE(price["prePurchaseDiscounts"].is_array());
-    ASSERT_EQ(price["prePurchaseDiscounts"].size(), 1u);
-    EXPECT_EQ(price["prePurchaseDiscounts"][0]["title"], "$50 off when you upgrade");
-    // The cart's ZIP code, 10001, is taxed at 8.875%.
-    EXPECT_DOUBLE_EQ(cart["cartPrice"]["todaysTotalCharge"].get<double>(), 816.55);
+        answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        json sub = {{"device",
+                     {{"itemID", "ITEM-TP13-128-MID"},
+                      {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
+                      {"offerGroupInfo", json::object()}}}};
+        std::string line;
+        if (c.flow == "UPGRADE") {
+            sub["currentSubscriberInfo"] = {{"ptn", "5555550100"}};
+            line = "?subscriptionId=SUB-100000001-01";
+        } else {
+            sub["plan"] = {{"planSOCSKU", "UNLSTART"}};
+            sub["portInIntent"] = false;
+        }
+        const json body = {{"packages",
+                            {{{"packageType", c.flow == "UPGRADE" ? "UPG" : "GROSS_ADD"},
+                              {"packageSource", "XQN"},
+                              {"subpackages", {sub}}}}}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages" + line, 200, body.dump());
+        const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
+        EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
+        EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 799.99);
+        std::vector<std::string> listed;
+        if (price["prePurchaseDiscounts"].is_array()) {
+            for (const auto& deal : price["prePurchaseDiscounts"]) listed.push_back(deal["title"]);
+        }
+        EXPECT_EQ(listed, c.deals);
+        EXPECT_DOUBLE_EQ(cart["cartPrice"]["todaysTotalCharge"].get<double>(), c.charged);
+    }
 }
 
 // An item's traits come as items.json lists them: the Testphone 13 128 GB
