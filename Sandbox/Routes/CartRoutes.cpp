@@ -56,12 +56,6 @@ SandboxResponse errorTopLevel(int status, const std::string& code, const std::st
 
 json table(const SandboxServer& server) { return RouteAnswers::fixtureObject(server, "sales/items.json"); }
 
-double taxRate(const json& items, const std::string& zip) {
-    const auto rates = items.value("taxRatesByZip", json::object());
-    if (rates.contains(zip) && rates[zip].is_number()) return rates[zip].get<double>();
-    return rates.value("default", 0.0);
-}
-
 // The sections the checkout offers for the cart, in the order the status lists them.
 std::vector<std::string> checkoutSections(bool newLine, bool financed) {
     std::vector<std::string> sections{"CONTACT_INFO",         "BILLING_ADDRESS_INFO", "SHIPPING_INFO",
@@ -144,34 +138,36 @@ json prePurchaseDiscounts(const json& contract) {
 // a pickup in a store, or before a method is chosen: the default costs nothing).
 double shippingCharge(const SandboxServer& server, const json& cart);
 
-// The cart as the gateway describes it, totals computed afresh: today the
-// devices' down payments less their one-time deals, the shipping and the tax
-// of the cart's ZIP code on what is paid for today; each month the
-// installments and services, and the tax on them on the bill.
+// The sales-tax rate of the cart's ZIP code.
+double taxRateOf(const SandboxServer& server, const json& cart) {
+    return PriceList::taxRate(server, cart.value("zip", kDefaultZip));
+}
+
+// The cart as the gateway describes it, its totals the sums of its rows
+// (PriceList::total): today the devices' down payments less their one-time
+// deals, the shipping and the tax of the cart's ZIP code on the devices;
+// each month the installments, services and plans less the monthly credits.
 json details(const SandboxServer& server, const json& items, const json& cart, bool withChosenOffer = true) {
-    const double rate = taxRate(items, cart.value("zip", kDefaultZip));
-    double today = 0;
-    double monthly = 0;
+    const double rate = taxRateOf(server, cart);
     bool upgrade = false;
     bool grossAdd = false;
     json packages = json::array();
     for (const auto& package : cart["packages"]) {
         const auto& item = items["items"][package.value("itemId", "")];
+        const bool isUpgrade = package.value("packageType", "") == "UPG";
         json contract = json::object();
         for (const auto& candidate : item.value("contracts", json::array())) {
-            if (candidate.value("contractId", "") == package.value("contractId", "")) contract = candidate;
+            if (candidate.value("contractId", "") == package.value("contractId", "")) {
+                contract = PriceList::inFlow(candidate, isUpgrade ? "UPGRADE" : "GROSS_ADD");
+            }
         }
         const double down = PriceList::today(contract);
         const double perMonth = contract.value("monthly", 0.0);
-        today += down;
-        monthly += perMonth;
-        const bool isUpgrade = package.value("packageType", "") == "UPG";
         upgrade |= isUpgrade;
         grossAdd |= !isUpgrade;
         json services = json::array();
         for (const auto& code : package.value("services", json::array())) {
             const auto service = items["services"].value(code.get<std::string>(), json::object());
-            monthly += service.value("monthly", 0.0);
             services.push_back({{"name", service.value("name", code.get<std::string>())},
                                 {"serviceSOCSKU", code},
                                 {"price", service.value("monthly", 0.0)},
@@ -201,14 +197,14 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
                   {"serviceFeeDiscount", 0}}}}},
               {"tradeInRequired", contract.value("tradeInRequired", false)}}},
             {"services", services},
-            {"macDiscounts", nullptr}};
+            // The monthly credits the catalogue offers with the contract.
+            {"macDiscounts", PriceList::monthlyCredits(contract)}};
         if (package.contains("planSOCSKU")) {
             sub["plan"] = {{"planSOCSKU", package["planSOCSKU"]}};
             // A sale plan is named and priced, and its price is part of the month.
             if (auto plan = PriceList::plan(server, package["planSOCSKU"].get<std::string>())) {
                 sub["plan"]["name"] = plan->value("planName", "");
                 sub["plan"]["price"] = PriceList::planMonthly(*plan);
-                monthly += PriceList::planMonthly(*plan);
             }
         }
         if (package.contains("ptn")) sub["currentSubscriberInfo"] = {{"ptn", package["ptn"]}};
@@ -222,21 +218,12 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
                             {"packageType", package["packageType"]},
                             {"subpackages", json::array({sub})}});
     }
-    const double shipping = shippingCharge(server, cart);
-    const double totalTax = cents(rate * today);
     const std::string kind = upgrade && grossAdd ? "MIXED" : upgrade ? "UPG" : grossAdd ? "GROSS_ADD" : "NONE";
     json answer = {{"cartId", cart["cartId"]},
             {"cartType", kind},
-            {"cartPrice",
-             {{"totalTax", totalTax},
-              {"aslFee", 0},
-              {"todaysTotalCharge", cents(today + shipping + totalTax)},
-              {"firstMonthInvoiceTotalCharge", cents(monthly * (1 + rate))},
-              {"subsequentMonthsInvoiceTotalCharge", cents(monthly * (1 + rate))},
-              {"totalMonthlyPriceBeforeDiscount", cents(monthly)},
-              {"shippingCharge", shipping},
-              {"totalTaxesAndFees", totalTax}}},
+            {"cartPrice", {{"aslFee", 0}, {"shippingCharge", shippingCharge(server, cart)}}},
             {"packages", packages}};
+    PriceList::total(answer, rate);
     // A financed device's cart is paid as the financing offer chosen for it.
     const auto sections = cart.value("sections", json::object());
     const auto financing = sections.is_object() ? sections.value("financing", json::object()) : json::object();
@@ -244,7 +231,7 @@ json details(const SandboxServer& server, const json& items, const json& cart, b
     if (withChosenOffer && hasFinancedDevice(items, cart) && chosen.is_object() && chosen.contains("hcOfferId") &&
         chosen["hcOfferId"].is_string()) {
         if (auto offer = PriceList::financingOffer(server, chosen["hcOfferId"].get<std::string>())) {
-            answer = PriceList::withFinancing(std::move(answer), *offer);
+            answer = PriceList::withFinancing(std::move(answer), *offer, rate);
         }
     }
     return answer;
@@ -614,6 +601,7 @@ CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
         const json items = table(server);
         result.details = sandbox::details(server, items, found.cart);
         result.unfinancedDetails = sandbox::details(server, items, found.cart, false);
+        result.taxRate = taxRateOf(server, found.cart);
     }
     return result;
 }

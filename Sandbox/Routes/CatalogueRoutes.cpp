@@ -20,9 +20,9 @@
 // sales/items.json (item ids are the content documents' ensemble ids): top
 // devices of a line, the products of an item's group (the item's product as
 // the default), one item's group with every contract pricing (the item first),
-// the devices of a type and filter (each item's lowest monthly financing
-// first), and the services that can be sold with an
-// item and contract. Refusals use the sales error body.
+// the devices of a type and filter, and the services that can be sold with an
+// item and contract. Every look-up lists an item's pricings in the price
+// list's order (PriceList::offerOrder). Refusals use the sales error body.
 namespace sandbox {
 
 namespace {
@@ -43,17 +43,6 @@ double amount(const json& object, const char* key) {
 }
 
 json pricing(const json& contract) {
-    const bool financed = contract.value("term", 0) > 0;
-    json credits = json::array();
-    if (financed) {
-        credits.push_back({{"macId", "MAC-" + text(contract, "contractId")},
-                           {"macStatus", "NEW_MAC"},
-                           {"macType", "DEVICE"},
-                           {"amount", 5.0},
-                           {"duration", contract.value("term", 0)},
-                           {"title", "Monthly device credit"},
-                           {"displayPriority", 1}});
-    }
     json contractInfo = {{"contractId", text(contract, "contractId")},
                          {"tradeInRequired", contract.value("tradeInRequired", false)}};
     // The trade-in promotion a contract is offered under.
@@ -61,7 +50,7 @@ json pricing(const json& contract) {
     return {{"contractInfo", contractInfo},
             // One-time discounts of the contract as items.json lists them.
             {"nonMACDiscounts", contract.value("discounts", json::array())},
-            {"macDiscounts", credits},
+            {"macDiscounts", PriceList::monthlyCredits(contract)},
             {"todaysTotal", PriceList::today(contract)},
             {"baseMonthlyPayment", amount(contract, "monthly")},
             {"baseTodaysTotal", PriceList::baseToday(contract)},
@@ -69,10 +58,14 @@ json pricing(const json& contract) {
             {"portInDiscount", false}};
 }
 
-json itemAnswer(const std::string& id, const json& item, bool priced) {
+// The item as a look-up of `flow` answers it (its pricings only when `priced`).
+json itemAnswer(const std::string& id, const json& item, bool priced, const std::string& flow) {
     json pricings = json::array();
     if (priced) {
-        for (const auto& contract : item.value("contracts", json::array())) pricings.push_back(pricing(contract));
+        for (const auto& contract : item.value("contracts", json::array())) {
+            pricings.push_back(pricing(PriceList::inFlow(contract, flow)));
+        }
+        PriceList::offerOrder(pricings);
     }
     return {{"itemId", id},
             {"inventoryStatus", item.value("inventoryStatus", std::string("IN_STOCK"))},
@@ -83,11 +76,11 @@ json itemAnswer(const std::string& id, const json& item, bool priced) {
 
 // The groups of the items that `keep` accepts, products and items in id order.
 template <typename Keep>
-json groups(const json& items, bool priced, Keep keep) {
+json groups(const json& items, bool priced, const std::string& flow, Keep keep) {
     std::map<std::string, std::map<std::string, json>> byGroup;
     for (const auto& [id, item] : items.items()) {
         if (keep(id, item)) {
-            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced));
+            byGroup[text(item, "groupId")][text(item, "productId")].push_back(itemAnswer(id, item, priced, flow));
         }
     }
     json list = json::array();
@@ -166,28 +159,11 @@ SandboxResponse topDevices(const SandboxServer& server, const RouteCall& call) {
     if (!RouteAnswers::hasLine(server, call.parameters.at("accountId"), call.parameters.at("subscriberId"))) {
         return RouteAnswers::salesError(404, "LINE_NOT_FOUND", "The line is not on the account.");
     }
-    json list = groups(saleItems(server), false, [](const std::string&, const json&) { return true; });
+    json list = groups(saleItems(server), false, "", [](const std::string&, const json&) { return true; });
     for (auto& group : list) {
         for (auto& product : group["products"]) product.erase("items");
     }
     return RouteAnswers::json({{"topDevices", list}});
-}
-
-// The device wall shows a device's first pricing: the list leads with the
-// lowest monthly payment of a financed contract, a purchase outright last.
-void lowestMonthlyFirst(json& list) {
-    auto outright = [](const json& pricing) { return amount(pricing, "finalMonthlyPayment") <= 0.0; };
-    for (auto& group : list) {
-        for (auto& product : group["products"]) {
-            for (auto& item : product["items"]) {
-                auto& pricings = item["contractPricings"];
-                std::stable_sort(pricings.begin(), pricings.end(), [&](const json& a, const json& b) {
-                    if (outright(a) != outright(b)) return outright(b);
-                    return amount(a, "finalMonthlyPayment") < amount(b, "finalMonthlyPayment");
-                });
-            }
-        }
-    }
 }
 
 SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
@@ -203,7 +179,8 @@ SandboxResponse deviceItem(const SandboxServer& server, const RouteCall& call) {
     const std::string groupId = text(items[itemId], "groupId");
     const bool priced = query.count("defaultSKUPrice") && query.at("defaultSKUPrice") == "ALL_PRICING";
     auto sameGroup = [&groupId](const std::string&, const json& item) { return text(item, "groupId") == groupId; };
-    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(groups(items, priced, sameGroup), itemId, priced)}});
+    const json found = groups(items, priced, query.at("flow"), sameGroup);
+    return RouteAnswers::json({{"deviceDetails", lookedUpFirst(found, itemId, priced)}});
 }
 
 SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call) {
@@ -220,8 +197,7 @@ SandboxResponse devicesByType(const SandboxServer& server, const RouteCall& call
         return text(item, "deviceType") == type &&
                (filter == "all" || platform::Unicode::lowercased(text(item, "name")).find(filter) != std::string::npos);
     };
-    json list = groups(saleItems(server), true, matches);
-    lowestMonthlyFirst(list);
+    json list = groups(saleItems(server), true, query.at("flow"), matches);
     return RouteAnswers::json({{"devices", list}});
 }
 

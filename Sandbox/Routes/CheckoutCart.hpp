@@ -25,6 +25,8 @@ struct CheckoutCart {
     nlohmann::json details;
     // The same details before the financing offer chosen for the cart (if any).
     nlohmann::json unfinancedDetails;
+    // The sales-tax rate of the cart's ZIP code (for pricing it with an offer).
+    double taxRate = 0;
     std::optional<SandboxResponse> refusal;
 
     static CheckoutCart of(SandboxServer& server, const RouteCall& call);

@@ -13,7 +13,7 @@
 #include "Sandbox/SandboxServer.hpp"
 
 // The financing offers of a cart (sales/financing.json): each offer moves a
-// down payment from the monthly bills to today's charge. A cart without
+// down payment from the devices' installments to today's charge. A cart without
 // packages has no offers (an error answer). The chosen offer is kept per cart
 // and completes HC_OFFERS_INFO; until the first choice on a cart that needs
 // an offer, an account of the fixture's "storedSelections" has the offer it
@@ -50,7 +50,7 @@ SandboxResponse offers(SandboxServer& server, const RouteCall& call) {
     if (cart.details.value("packages", json::array()).empty()) return noOffers();
     json list = json::array();
     for (const auto& offer : offerTable(server)) {
-        const auto priced = PriceList::withFinancing(cart.unfinancedDetails, offer)["cartPrice"];
+        const auto priced = PriceList::withFinancing(cart.unfinancedDetails, offer, cart.taxRate)["cartPrice"];
         list.push_back({{"hcOfferId", offer["hcOfferId"]},
                         {"offerTodaysTotalCharge", priced["todaysTotalCharge"]},
                         {"offerFirstMonthTotalCharge", priced["firstMonthInvoiceTotalCharge"]},
@@ -113,7 +113,7 @@ SandboxResponse pricedDetails(SandboxServer& server, const RouteCall& call) {
     auto named = query.find("hcOfferID");
     auto offer = named == query.end() ? std::nullopt : offerNamed(server, named->second);
     if (!offer) return CheckoutCart::errorList(404, "INVALID_OFFER", "No such financing offer for the cart.");
-    return RouteAnswers::json(json::array({PriceList::withFinancing(cart.unfinancedDetails, *offer)}));
+    return RouteAnswers::json(json::array({PriceList::withFinancing(cart.unfinancedDetails, *offer, cart.taxRate)}));
 }
 
 } // namespace

@@ -98,10 +98,11 @@ TEST_F(Cart, AddSeeRepriceAndRemoveAPackage) {
     EXPECT_EQ(sub.currentSubscriberInfo->ptn, "5550100");
     ASSERT_EQ(sub.services.size(), 1u);
     EXPECT_EQ(sub.services[0].serviceSOCSKU, "CPXPLUS");
-    // 33.34 a month for the phone and 15.00 for protection, taxed at 8.875 %
-    // in 10001 on the bill; nothing is paid (nor taxed) today.
+    // 33.34 a month for the phone and 15.00 for protection, less the 5.00
+    // monthly device credit (the bill's taxes come with the bill); nothing is
+    // paid (nor taxed) today.
     EXPECT_DOUBLE_EQ(cart->cartPrice.totalMonthlyPriceBeforeDiscount, 48.34);
-    EXPECT_DOUBLE_EQ(cart->cartPrice.firstMonthInvoiceTotalCharge, 52.63);
+    EXPECT_DOUBLE_EQ(cart->cartPrice.firstMonthInvoiceTotalCharge, 43.34);
     EXPECT_DOUBLE_EQ(cart->cartPrice.totalTax, 0);
     EXPECT_DOUBLE_EQ(cart->cartPrice.todaysTotalCharge, 0);
 
@@ -122,8 +123,11 @@ TEST_F(Cart, AddSeeRepriceAndRemoveAPackage) {
                                               nullptr);
     waitFor(moved);
     ASSERT_TRUE(moved.value) << moved.code();
-    // Read afresh: 10.25 % in 98101.
-    EXPECT_DOUBLE_EQ(details()->cartPrice.firstMonthInvoiceTotalCharge, 53.29);
+    // Read afresh in 98101 (10.25 %): still nothing today to tax, the same months.
+    const auto moved98101 = details();
+    ASSERT_TRUE(moved98101);
+    EXPECT_DOUBLE_EQ(moved98101->cartPrice.totalTax, 0);
+    EXPECT_DOUBLE_EQ(moved98101->cartPrice.firstMonthInvoiceTotalCharge, 43.34);
     EXPECT_EQ(summary()->shoppingZipCode, "98101");
 
     Outcome<> removed;

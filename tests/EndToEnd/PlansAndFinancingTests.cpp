@@ -91,7 +91,8 @@ TEST_F(PlansAndFinancing, AChosenOfferPricesTheCart) {
     const auto& all = (*listed.value)->cartOfferDetails.offers;
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].offerID, "HC-STANDARD");
-    EXPECT_DOUBLE_EQ(all[1].todaysTotalCharge - all[0].todaysTotalCharge, 100.0);
+    // HC-DOWN100's $100 down is due today with the phone, taxed at 8.875 % in 10001.
+    EXPECT_DOUBLE_EQ(all[1].todaysTotalCharge - all[0].todaysTotalCharge, 108.88);
     // The account's choice for its earlier cart is stored until one is made on this cart.
     EXPECT_EQ(chosenOffer(), "HC-DOWN100");
 

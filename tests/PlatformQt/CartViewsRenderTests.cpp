@@ -75,10 +75,10 @@ TEST_F(CartViewsRenderTest, TheTotalsCardOfTheSandboxCart) {
                                .firstMonth = texts.firstMonthLabelText});
     show("Cart", {veltroui::StackViews::getCardView(box, true)});
     EXPECT_TRUE(qttest::showsLabel(root(), "Monthly"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "$40.83"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$32.50"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
     EXPECT_TRUE(qttest::showsLabel(root(), "$0.00"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "First month:$40.83"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "First month:$32.50"));
     EXPECT_GT(qttest::saveGrab(root(), "cart-totals"), 0u);
 }
 

@@ -39,7 +39,7 @@ TEST_F(FinancingOffersRenderTest, TwoOffersWithTheirChargesTheStoredOneChosen) {
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Offer 1"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Offer 2"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "$100.00"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$108.88")) << "the second offer's $100 down and its tax today";
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Continue"));
     // Each card's information icon is drawn beside its title.
     std::vector<std::shared_ptr<veltro::FinancingOfferView>> cards;

@@ -39,16 +39,17 @@ protected:
 TEST_F(PricingOptionsRenderTest, TheUpgradeShowsItsCardsTheFirstChosenAndContinue) {
     auto screen = open("PricingOptions");
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(qttest::showsLabel(root(), "Pay the full price"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "$799.99"));
+    // The first card: the price the product page showed.
+    EXPECT_TRUE(qttest::showsLabel(root(), "Pay monthly for 36 months with a trade-in"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$22.23"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Due today"));
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade"), 0u);
-    // The full price's details opened: its description and deals.
+    // The first card's details opened: its description and deal.
     auto opened = platform::UIDriver::findText(window, "View offer details");
     ASSERT_TRUE(opened);
     ASSERT_TRUE(platform::UIDriver::tap(opened.view).ok()) << platform::UIDriver::lastResult().reason();
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Pay the full price today. Nothing more to pay each month."));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Spread the cost over 36 months at 0% APR when you trade in an eligible device."));
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-details"), 0u);
     scrollToEnd(*screen);
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-end"), 0u);

@@ -36,7 +36,7 @@ TEST_F(ProductDetailsRenderTest, ThePageShowsTheDeviceItsPricesRatingSizesColour
     ASSERT_TRUE(page);
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Testphone 13"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "$799.99"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "$22.23"));
     EXPECT_TRUE(qttest::showsLabel(root(), "4.8"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Storage - 128GB"));
     EXPECT_TRUE(qttest::showsLabel(root(), "Color - Midnight"));

@@ -48,8 +48,7 @@ TEST_F(ProductSideScreensRenderTest, TheOverviewShowsTheSpecificationsAsBullets)
 
 TEST_F(ProductSideScreensRenderTest, TheDealsScreenShowsTheItemsPromotions) {
     ASSERT_TRUE(open("PromoDetails"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "$50 off when you upgrade"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "A clear case on us"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Monthly device credit"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));
     EXPECT_GT(qttest::saveGrab(root(), "promo-details"), 0u);
 }

@@ -32,13 +32,15 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Testphone 13").waitFor("Add to cart");
     j.click("(87 Reviews)").waitForWebPage("Reviews");
     j.click("Back").waitFor("Add to cart");
-    j.click("256 GB").waitFor("$899.99");
+    // The page leads with the price the wall showed: the lowest monthly payment.
+    j.click("256 GB").waitFor("$25.00");
     j.click("Midnight");
     j.click("Add to cart").waitFor("Pay monthly for 36 months with a trade-in");
 
-    // The 36-month price asks for the line's phone as a trade-in; then protection
-    // and what happens to the leased phone.
-    j.click("Pay monthly for 36 months with a trade-in").click("Continue");
+    // The price the wall and the page showed, 36 months with a trade-in, comes
+    // chosen; it asks for the line's phone as a trade-in; then protection and
+    // what happens to the leased phone.
+    j.click("Continue");
     j.waitFor("Your current device").click("Continue");
     j.waitFor("Choose protection").click("Select");
     j.waitFor("Turn in your leased device");

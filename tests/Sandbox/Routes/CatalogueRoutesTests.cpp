@@ -59,42 +59,115 @@ TEST_F(CatalogueRoutes, ALookUpNamesTheItemsProductAndAPricedOneLeadsWithTheItem
     }
 }
 
-// A contract's one-time deal comes off what is due today, in the catalogue
-// and in the cart alike: the 128 GB paid in full is $799.99 less $50; its
-// cart lists the device at $799.99 and the deal under it (the rows a person
-// adds up), and charges $749.99 and the tax on that; an offer worth nothing
-// ("A clear case on us") is no deal.
-TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCart) {
-    const auto group = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0];
-    const auto& pricings = group["products"][0]["items"][0]["contractPricings"];
-    const json* full = nullptr;
-    for (const auto& pricing : pricings) {
-        if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FULL") full = &pricing;
+// The wall of every device type and the device's own page lead with the same
+// pricing of an item (the lowest monthly payment in installments, a purchase
+// outright last), so a device keeps the price the wall showed until another
+// option is picked; the wall's and the page's amounts of a pricing agree.
+TEST_F(CatalogueRoutes, TheWallAndTheDevicesPageLeadWithTheSamePricing) {
+    int compared = 0;
+    for (const char* type : {"PHONES", "TABLETS", "WEARABLES", "HOTSPOTS"}) {
+        const auto wall = answer("GET",
+                                 std::string("/api/digital/lookup/accounts/100000001/devices?deviceType=") + type +
+                                     "&filter=all&flow=UPGRADE&subscriberId=SUB-100000001-01",
+                                 200)["devices"];
+        for (const auto& group : wall) {
+            for (const auto& product : group["products"]) {
+                for (const auto& item : product["items"]) {
+                    const std::string id = item["itemId"];
+                    const auto page = answer("GET", lookUp(id, "ALL_PRICING"), 200)["deviceDetails"][0];
+                    const auto& shown = page["products"][0]["items"][0];
+                    ASSERT_EQ(shown["itemId"], id);
+                    const auto& onWall = item["contractPricings"];
+                    const auto& onPage = shown["contractPricings"];
+                    ASSERT_FALSE(onWall.empty()) << id;
+                    EXPECT_EQ(onPage, onWall) << id << ": the same pricings in the same order";
+                    const auto& first = onPage[0];
+                    EXPECT_GT(first["finalMonthlyPayment"].get<double>(), 0) << id << " leads with installments";
+                    for (const auto& other : onPage) {
+                        const double monthly = other["finalMonthlyPayment"].get<double>();
+                        if (monthly > 0) {
+                            EXPECT_LE(first["finalMonthlyPayment"].get<double>(), monthly) << id;
+                        }
+                    }
+                    EXPECT_DOUBLE_EQ(onPage.back()["finalMonthlyPayment"].get<double>(), 0) << id << " outright last";
+                    ++compared;
+                }
+            }
+        }
     }
-    ASSERT_NE(full, nullptr);
-    EXPECT_DOUBLE_EQ((*full)["baseTodaysTotal"].get<double>(), 799.99);
-    EXPECT_DOUBLE_EQ((*full)["todaysTotal"].get<double>(), 749.99);
+    EXPECT_GT(compared, 0) << "the walls list the sale items";
+    // The Testphone 13 128 GB Midnight: $22.23 a month with a trade-in, $0 today.
+    const auto lead = answer("GET", lookUp("ITEM-TP13-128-MID", "ALL_PRICING"), 200)["deviceDetails"][0]["products"][0]
+                          ["items"][0]["contractPricings"][0];
+    EXPECT_EQ(lead["contractInfo"]["contractId"], "ITEM-TP13-128-MID-FIN36");
+    EXPECT_DOUBLE_EQ(lead["finalMonthlyPayment"].get<double>(), 22.23);
+    EXPECT_DOUBLE_EQ(lead["todaysTotal"].get<double>(), 0.0);
+}
 
-    const json newLine = {{"packages",
-                           {{{"packageType", "GROSS_ADD"},
-                             {"packageSource", "XQN"},
-                             {"subpackages",
-                              {{{"device",
-                                 {{"itemID", "ITEM-TP13-128-MID"},
-                                  {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
-                                  {"offerGroupInfo", json::object()}}},
-                                {"plan", {{"planSOCSKU", "PLAN-1"}}},
-                                {"portInIntent", false}}}}}}}};
-    answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages", 200, newLine.dump());
-    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
-    const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
-    EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
-    EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 799.99);
-    ASSERT_TRUE(price["prePurchaseDiscounts"].is_array());
-    ASSERT_EQ(price["prePurchaseDiscounts"].size(), 1u);
-    EXPECT_EQ(price["prePurchaseDiscounts"][0]["title"], "$50 off when you upgrade");
-    // The cart's ZIP code, 10001, is taxed at 8.875%.
-    EXPECT_DOUBLE_EQ(cart["cartPrice"]["todaysTotalCharge"].get<double>(), 816.55);
+// A contract's one-time deal comes off what is due today where its text
+// says, in the catalogue and in the cart alike: the 128 GB paid in full is
+// $799.99 less "$50 off when you upgrade" for an upgrade; its cart lists the
+// device at $799.99 and the deal under it (the rows a person adds up), and
+// charges $749.99 and the tax on that. A new line is offered no upgrade deal
+// and pays $799.99; an offer worth nothing ("A clear case on us") is no deal.
+TEST_F(CatalogueRoutes, AOneTimeDealComesOffTodayInTheCatalogueAndInTheCartWhereItsTextSays) {
+    struct Case {
+        std::string flow;
+        double today;
+        std::vector<std::string> deals;
+        double charged;  // today, taxed at 8.875% in the cart's ZIP code, 10001
+    };
+    for (const auto& c : {Case{"UPGRADE", 749.99, {"$50 off when you upgrade"}, 816.55},
+                          Case{"GROSS_ADD", 799.99, {}, 870.99}}) {
+        SCOPED_TRACE(c.flow);
+        const auto group = answer("GET",
+                                  "/api/digital/lookup/accounts/100000001/devices/deviceitems/ITEM-TP13-128-MID"
+                                  "?defaultSKUPrice=ALL_PRICING&flow=" +
+                                      c.flow + "&subscriberId=SUB-100000001-01&portInIntent=false",
+                                  200)["deviceDetails"][0];
+        const json* full = nullptr;
+        for (const auto& pricing : group["products"][0]["items"][0]["contractPricings"]) {
+            if (pricing["contractInfo"]["contractId"] == "ITEM-TP13-128-MID-FULL") full = &pricing;
+        }
+        ASSERT_NE(full, nullptr);
+        EXPECT_DOUBLE_EQ((*full)["baseTodaysTotal"].get<double>(), 799.99);
+        EXPECT_DOUBLE_EQ((*full)["todaysTotal"].get<double>(), c.today);
+        std::vector<std::string> offered;
+        for (const auto& deal : (*full)["nonMACDiscounts"]) {
+            if (deal["amount"].get<double>() > 0) offered.push_back(deal["title"]);
+            EXPECT_FALSE(deal.contains("flows")) << "the catalogue's own bookkeeping stays in the catalogue";
+        }
+        EXPECT_EQ(offered, c.deals);
+
+        answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        json sub = {{"device",
+                     {{"itemID", "ITEM-TP13-128-MID"},
+                      {"contractInfo", {{"contractId", "ITEM-TP13-128-MID-FULL"}}},
+                      {"offerGroupInfo", json::object()}}}};
+        std::string line;
+        if (c.flow == "UPGRADE") {
+            sub["currentSubscriberInfo"] = {{"ptn", "5555550100"}};
+            line = "?subscriptionId=SUB-100000001-01";
+        } else {
+            sub["plan"] = {{"planSOCSKU", "UNLSTART"}};
+            sub["portInIntent"] = false;
+        }
+        const json body = {{"packages",
+                            {{{"packageType", c.flow == "UPGRADE" ? "UPG" : "GROSS_ADD"},
+                              {"packageSource", "XQN"},
+                              {"subpackages", {sub}}}}}};
+        answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages" + line, 200, body.dump());
+        const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        const auto& price = cart["packages"][0]["subpackages"][0]["device"]["devicePrice"];
+        EXPECT_DOUBLE_EQ(price["originalPrice"].get<double>(), 799.99);
+        EXPECT_DOUBLE_EQ(price["discountedPrice"].get<double>(), 799.99);
+        std::vector<std::string> listed;
+        if (price["prePurchaseDiscounts"].is_array()) {
+            for (const auto& deal : price["prePurchaseDiscounts"]) listed.push_back(deal["title"]);
+        }
+        EXPECT_EQ(listed, c.deals);
+        EXPECT_DOUBLE_EQ(cart["cartPrice"]["todaysTotalCharge"].get<double>(), c.charged);
+    }
 }
 
 // An item's traits come as items.json lists them: the Testphone 13 128 GB

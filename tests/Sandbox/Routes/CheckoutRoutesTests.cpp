@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,48 +55,194 @@ TEST_F(CheckoutRoutes, APickupNeedsNoShippingChoiceAShipmentDoes) {
     EXPECT_TRUE(isComplete("SHIPPING_INFO"));
 }
 
-// The cart's totals are the sums of the rows a person reads: today the
-// devices (a financed one's down payment, nothing here; the new line's
-// $799.99 paid in full) less their deals ($50), the express shipping chosen
-// ($19.99) and the tax of the cart's ZIP code (8.875% in 10001) on the
-// devices paid for today; each month the installments, services and a new
-// line's plan ($65.00), taxed on the bill. A financing offer chosen for the cart adds its down payment to
-// today's total and takes it off the monthly bills over its months.
-TEST_F(CheckoutRoutes, TheCartsTotalsAreTheSumsOfItsRows) {
-    fillCart();
-    answer("POST", std::string(kOrder) + "shipping", 200, R"({"code":"EXPRESS"})");
-    const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+// What a person adds up on the cart's details: the rows due today (each
+// device's price today less the deals listed under it, the shipping, the
+// tax) and the rows of each month (installments, services, plans less the
+// monthly credits).
+struct Rows {
     double devicesToday = 0;
-    double deals = 0;
     double monthly = 0;
-    for (const auto& package : cart["packages"]) {
+    double oneTime = 0;
+};
+
+Rows rowsOf(const json& details) {
+    Rows rows;
+    for (const auto& package : details["packages"]) {
         for (const auto& sub : package["subpackages"]) {
             const auto& price = sub["device"]["devicePrice"];
-            devicesToday += price["discountedPrice"].get<double>();
+            rows.devicesToday += price["discountedPrice"].get<double>();
             if (price["prePurchaseDiscounts"].is_array()) {
-                for (const auto& deal : price["prePurchaseDiscounts"]) deals += deal["amount"].get<double>();
+                for (const auto& deal : price["prePurchaseDiscounts"]) rows.devicesToday -= deal["amount"].get<double>();
             }
-            monthly += price["firstMonthInstallmentPrice"].get<double>();
-            for (const auto& service : sub["services"]) monthly += service["price"].get<double>();
-            if (sub.contains("plan") && sub["plan"].contains("price")) monthly += sub["plan"]["price"].get<double>();
+            rows.monthly += price["firstMonthInstallmentPrice"].get<double>();
+            for (const auto& service : sub["services"]) {
+                (service["chargeType"] == "ONE_TIME_CHARGE" ? rows.oneTime : rows.monthly) += service["price"].get<double>();
+            }
+            if (sub.contains("plan") && sub["plan"].contains("price")) rows.monthly += sub["plan"]["price"].get<double>();
+            if (sub["macDiscounts"].is_array()) {
+                for (const auto& credit : sub["macDiscounts"]) rows.monthly -= credit["amount"].get<double>();
+            }
         }
     }
-    const auto& total = cart["cartPrice"];
-    EXPECT_DOUBLE_EQ(devicesToday, 799.99) << "the financed upgrade asks nothing down";
-    EXPECT_DOUBLE_EQ(deals, 50.0);
-    EXPECT_DOUBLE_EQ(total["shippingCharge"].get<double>(), 19.99);
-    EXPECT_DOUBLE_EQ(total["totalTax"].get<double>(), 66.56) << "8.875% of $749.99";
-    EXPECT_NEAR(total["todaysTotalCharge"].get<double>(),
-                devicesToday - deals + total["shippingCharge"].get<double>() + total["totalTax"].get<double>(), 0.005);
-    EXPECT_NEAR(monthly, 33.34 + 65.0, 0.005) << "the upgrade's installment and the new line's plan";
-    EXPECT_NEAR(total["totalMonthlyPriceBeforeDiscount"].get<double>(), monthly, 0.005);
-    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), monthly * 1.08875, 0.005);
+    return rows;
+}
 
-    answer("POST", std::string(kOrder) + "hc-offers", 200, R"({"hcOfferUserSelection":{"hcOfferId":"HC-DOWN100"}})");
-    const auto financed = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartPrice"];
-    EXPECT_NEAR(financed["todaysTotalCharge"].get<double>(), total["todaysTotalCharge"].get<double>() + 100, 0.005);
-    EXPECT_NEAR(financed["firstMonthInvoiceTotalCharge"].get<double>(),
-                total["firstMonthInvoiceTotalCharge"].get<double>() - 100.0 / 24, 0.005);
+// The totals of `details` are the sums of its rows, the tax is `rate` on the
+// devices' part of today, and the first month is every later month plus the
+// one-time charges.
+void expectTotalsOfRows(const json& details, double rate, const std::string& what) {
+    const auto rows = rowsOf(details);
+    const auto& total = details["cartPrice"];
+    const double tax = total["totalTax"].get<double>();
+    EXPECT_NEAR(tax, rate * rows.devicesToday, 0.005) << what;
+    EXPECT_NEAR(total["todaysTotalCharge"].get<double>(), rows.devicesToday + total["shippingCharge"].get<double>() + tax,
+                0.001)
+        << what;
+    EXPECT_NEAR(total["subsequentMonthsInvoiceTotalCharge"].get<double>(), rows.monthly, 0.001) << what;
+    EXPECT_NEAR(total["firstMonthInvoiceTotalCharge"].get<double>(), rows.monthly + rows.oneTime, 0.001) << what;
+}
+
+json package(const std::string& type, const std::string& item, const std::string& contract, const std::string& plan,
+             const std::vector<std::string>& services, bool tradeIn) {
+    json device = {{"itemID", item}, {"contractInfo", {{"contractId", contract}}}, {"offerGroupInfo", json::object()}};
+    if (tradeIn) device["tradeInInfo"] = {{"tradeInDeviceId", "TRADE-5555550100"}};
+    json sub = {{"device", device}, {"services", json::array()}};
+    for (const auto& code : services) sub["services"].push_back({{"serviceSOCSKU", code}, {"serviceStatus", "NEW"}});
+    if (type == "UPG") {
+        sub["currentSubscriberInfo"] = {{"ptn", "5555550100"}};
+    } else {
+        sub["plan"] = {{"planSOCSKU", plan}};
+        sub["portInIntent"] = false;
+    }
+    return {{"packages", {{{"packageType", type}, {"packageSource", "XQN"}, {"subpackages", {sub}}}}}};
+}
+
+// The upgrade and add-a-line carts a person can make, with and without a
+// financing offer, picked up or shipped: every total of the cart, of the
+// cart priced with each offer and of the placed order is the sum of its
+// rows; the tax is the ZIP code's rate on what the devices cost today; the
+// deals and monthly credits the catalogue offers with a contract are listed
+// in the cart and taken off (a one-time deal today, a credit each month); an
+// offer's down payment is due today with its device and comes off the
+// device's installments.
+TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
+    struct Package {
+        std::string type;
+        std::string item;
+        std::string contract;
+        std::string plan;
+        std::vector<std::string> services;
+        bool tradeIn = false;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Package> packages;
+        std::string zip;
+        std::string offer;     // none when empty
+        std::string shipping;  // "PICKUP", or the shipping code
+        double today;
+        double monthly;
+    };
+    const std::vector<Case> cases{
+        {"upgrade in 24 installments, shipped free",
+         {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}}}, "10001", "", "STANDARD", 0.00,
+         33.34 - 5},
+        {"upgrade in 36 installments with a trade-in and protection, $100 down, picked up",
+         {{"UPG", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN36", "", {"CPXPLUS"}, true}}, "98101", "HC-DOWN100",
+         "PICKUP", 100 + 10.25, 25 - 4.17 + 15 - 5},
+        {"upgrade paid in full less its $50 deal, shipped express",
+         {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL", "", {}}}, "98101", "", "EXPRESS",
+         749.99 + 19.99 + 76.87, 0},
+        {"new line in 24 installments on Unlimited Plus with protection, nothing down",
+         {{"GROSS_ADD", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "UNLPLUS", {"CPXBASIC"}}}, "10001",
+         "HC-STANDARD", "STANDARD", 0, 33.34 + 70 + 9 - 5},
+        {"new line paid in full on Unlimited Start, picked up",
+         {{"GROSS_ADD", "ITEM-TT12-128-SLV", "ITEM-TT12-128-SLV-FULL", "UNLSTART", {}}}, "10001", "", "PICKUP",
+         449.99 + 39.94, 65},
+        {"an upgrade and a new line in installments, $100 down shared, shipped express",
+         {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}},
+          {"GROSS_ADD", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FIN24", "SHARE20", {}}},
+         "98101", "HC-DOWN100", "EXPRESS", 100 + 19.99 + 10.25, (33.34 - 2.08) + (25 - 2.08) + 60 - 10},
+    };
+    const std::map<std::string, double> rates{{"10001", 0.08875}, {"98101", 0.1025}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        answer("PUT", "/api/digital/inappupgrade/carts/CURRENT", 200, json{{"shoppingZipCode", c.zip}}.dump());
+        for (const auto& p : c.packages) {
+            const std::string line = p.type == "UPG" ? "?subscriptionId=SUB-100000001-01" : "";
+            answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages" + line, 200,
+                   package(p.type, p.item, p.contract, p.plan, p.services, p.tradeIn).dump());
+        }
+        if (c.shipping == "PICKUP") {
+            answer("POST", std::string(kOrder) + "delivery", 200, pickupAtLakeview().dump());
+        } else {
+            answer("POST", std::string(kOrder) + "delivery", 200, json{{"deliveryType", "STH"}}.dump());
+            answer("POST", std::string(kOrder) + "shipping", 200, json{{"code", c.shipping}}.dump());
+        }
+        if (!c.offer.empty()) {
+            answer("POST", std::string(kOrder) + "hc-offers", 200,
+                   json{{"hcOfferUserSelection", {{"hcOfferId", c.offer}}}}.dump());
+        }
+        const double rate = rates.at(c.zip);
+        const auto cart = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200);
+        expectTotalsOfRows(cart, rate, "the cart");
+        EXPECT_NEAR(cart["cartPrice"]["todaysTotalCharge"].get<double>(), c.today, 0.001);
+        EXPECT_NEAR(cart["cartPrice"]["subsequentMonthsInvoiceTotalCharge"].get<double>(), c.monthly, 0.001);
+
+        // What the catalogue offers with each contract is what the cart lists under its device.
+        for (std::size_t i = 0; i < c.packages.size(); ++i) {
+            const auto& p = c.packages[i];
+            const auto item = answer("GET",
+                                     "/api/digital/lookup/accounts/100000001/devices/deviceitems/" + p.item +
+                                         "?defaultSKUPrice=ALL_PRICING&flow=UPGRADE&subscriberId=SUB-100000001-01",
+                                     200)["deviceDetails"][0]["products"][0]["items"][0];
+            json offered;
+            for (const auto& pricing : item["contractPricings"]) {
+                if (pricing["contractInfo"]["contractId"] == p.contract) offered = pricing;
+            }
+            ASSERT_TRUE(offered.is_object()) << p.contract;
+            const auto& sub = cart["packages"][i]["subpackages"][0];
+            double deals = 0;
+            for (const auto& deal : offered["nonMACDiscounts"]) deals += deal["amount"].get<double>();
+            double listed = 0;
+            if (sub["device"]["devicePrice"]["prePurchaseDiscounts"].is_array()) {
+                for (const auto& deal : sub["device"]["devicePrice"]["prePurchaseDiscounts"]) listed += deal["amount"].get<double>();
+            }
+            EXPECT_NEAR(listed, deals, 0.001) << p.contract << ": the one-time deals";
+            EXPECT_NEAR(offered["baseTodaysTotal"].get<double>() - offered["todaysTotal"].get<double>(), deals, 0.001)
+                << p.contract;
+            EXPECT_EQ(sub["macDiscounts"], offered["macDiscounts"]) << p.contract << ": the monthly credits";
+        }
+
+        // Each offer of a cart in installments, and the cart priced with it.
+        const auto options = send("GET", std::string(kOrder) + "hc-offers-options");
+        ASSERT_TRUE(options);
+        if (options->status == 200) {
+            for (const auto& offer : json::parse(options->body)["hcCartOfferDetails"]["hcCartOffers"]) {
+                const std::string id = offer["hcOfferId"];
+                const auto priced =
+                    answer("GET", "/api/digital/inappupgrade/carts/CURRENT/hc-offer-cart-details?hcOfferID=" + id, 200)[0];
+                expectTotalsOfRows(priced, rate, "priced with " + id);
+                EXPECT_EQ(offer["offerTodaysTotalCharge"], priced["cartPrice"]["todaysTotalCharge"]) << id;
+                EXPECT_EQ(offer["offerFirstMonthTotalCharge"], priced["cartPrice"]["firstMonthInvoiceTotalCharge"]) << id;
+                EXPECT_EQ(offer["offerSubsequentMonthsInvoiceTotalCharge"],
+                          priced["cartPrice"]["subsequentMonthsInvoiceTotalCharge"])
+                    << id;
+                if (id == c.offer) {
+                    EXPECT_EQ(priced["cartPrice"], cart["cartPrice"]) << id << " is the cart's offer";
+                }
+            }
+        }
+
+        // The placed order confirms the cart as it stood.
+        answer("POST", "/__sandbox/cart-sections", 200, json{{"accountId", "100000001"}}.dump());
+        const auto order = answer("POST", std::string("/api/digital/inappupgrade/orders/") + cart["cartId"].get<std::string>() +
+                                              "/confirm",
+                                  200);
+        expectTotalsOfRows(order["cart"], rate, "the order");
+        EXPECT_EQ(order["cart"]["cartPrice"], cart["cartPrice"]);
+    }
 }
 
 } // namespace checkout_routes_tests

@@ -242,15 +242,15 @@ protected:
     }
 };
 
-// Upgrade of line 1: full price, 24 and 36 months, the first chosen; 24 months
+// Upgrade of line 1: 36 and 24 months and the full price, the first chosen; 24 months
 // → Continue (twice) → protection with the first service preselected →
 // Continue (twice) → [CPXPLUS] and the next step asked once. Back at the
 // pricing, 36 months needs a trade-in: the line's device page comes between.
 TEST_F(SalesStepsSandboxTest, AnUpgradeChoosesItsPricingAndTakesProtectionWithOrWithoutTheTradeInPage) {
     auto pricing = addToCart(ShoppingEntity::Flow::upgrade);
     ASSERT_TRUE(pricing) << joinedLog();
-    EXPECT_EQ(ids(pricingCards(*pricing)), (Strings{kFull, kMonths24, kMonths36}));
-    EXPECT_EQ(ids(pricingCards(*pricing), true), Strings{kFull});
+    EXPECT_EQ(ids(pricingCards(*pricing)), (Strings{kMonths36, kMonths24, kFull}));
+    EXPECT_EQ(ids(pricingCards(*pricing), true), Strings{kMonths36});
     EXPECT_FALSE(shownAlert());
 
     choosePricing(*pricing, kMonths24);
@@ -475,6 +475,7 @@ protected:
         }
         auto pricing = addToCart(flow);
         if (!pricing) return nullptr;
+        choosePricing(*pricing, kFull);
         // A new number for the line (the second segment): Continue asks for the choice.
         auto segments = viewsOfKind<SegmentedView>(pricing->mainStackView());
         if (segments.size() != 1 || !UIDriver::selectSegment(segments.front()->segmentControl(), 1).ok()) {

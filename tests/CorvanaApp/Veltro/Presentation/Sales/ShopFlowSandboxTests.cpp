@@ -98,7 +98,7 @@ TEST_F(ShopFlowSandboxTest, FromAShopFilterToTheProductPageAndBack) {
     loop->runUntilIdle();
     headers = viewsOfKind<ProductDetailsView>(page->view());  // the page is built again for the picked item
     ASSERT_EQ(headers.size(), 1u);
-    EXPECT_EQ(headers.front()->dueTodayPrice()->text(), "$799.99") << "$899.99 less its $100 off";
+    EXPECT_EQ(headers.front()->dueMonthlyPrice()->text(), "$25.00") << "the 256 GB's lowest monthly payment";
     auto button = page->presenter()->addToCartButton();
     ASSERT_TRUE(button);
     ASSERT_TRUE(UIDriver::tapButton(button).ok()) << UIDriver::lastResult().reason();

@@ -156,6 +156,10 @@ TEST_F(FinancingOffersScreenTest, TheStoredOfferComesFirstAndAChangedChoiceIsPos
     EXPECT_FALSE(shown[0]->recommendedLabel()->isHidden());
     EXPECT_TRUE(shown[1]->recommendedLabel()->isHidden());
     EXPECT_EQ(shown[0]->dueTodayAmount()->text().rfind('$', 0), 0u);
+    // The first amount is all the cart charges today with the offer: the
+    // $100 down payment and its tax, captioned as such.
+    EXPECT_EQ(shown[1]->dueTodayTitle()->text(), "Pay today");
+    EXPECT_EQ(shown[1]->dueTodayAmount()->text(), "$108.88");
     EXPECT_EQ(selectedOffers(screen), std::vector<std::string>{"HC-DOWN100"});
     EXPECT_TRUE(screen->presenter()->continueButton()->isEnabled());
 
@@ -250,8 +254,10 @@ TEST_F(FinancingOffersScreenTest, AChoiceTheCartNoLongerOffersIsNeverPosted) {
 
 // An offer's information icon opens the cart details priced with that offer:
 // the page of the offer mode, the priced cart asked for once, its totals
-// (HC-DOWN100: $100 today, the monthly bills $100 / 24 lower), no financing
-// disclaimer; back on the offers the choice stays.
+// (HC-DOWN100: $100 down today with its tax of 8.875%, $108.88; the
+// Testphone 13 256 GB's $37.50 installment $100 / 24 lower, less the $5.00
+// monthly device credit, $28.33), no financing disclaimer; back on the offers
+// the choice stays.
 TEST_F(FinancingOffersScreenTest, TheInformationIconOpensTheCartPricedWithThatOffer) {
     auto screen = openFromTheFlow();
     ASSERT_TRUE(screen);
@@ -268,11 +274,11 @@ TEST_F(FinancingOffersScreenTest, TheInformationIconOpensTheCartPricedWithThatOf
     EXPECT_EQ(sent("GET", "/hc-offer-cart-details"), 1u);
     const auto& priced = details->presenter()->cartDetailsEntity();
     ASSERT_TRUE(priced);
-    EXPECT_DOUBLE_EQ(priced->cartPrice.todaysTotalCharge, 100.0);
+    EXPECT_DOUBLE_EQ(priced->cartPrice.todaysTotalCharge, 108.88);
     auto box = collectOne<CartSummaryView>(details->topStackView());
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->topLeftValueLabel()->text(), "$36.66");
-    EXPECT_EQ(box->topRightValueLabel()->text(), "$100.00");
+    EXPECT_EQ(box->topLeftValueLabel()->text(), "$28.33");
+    EXPECT_EQ(box->topRightValueLabel()->text(), "$108.88");
     EXPECT_EQ(details->topStackView()->arrangedSubviews().size(), 2u) << "a spacer, then the totals box";
 
     ASSERT_TRUE(UIDriver::goBack(selectedStack()).ok()) << UIDriver::lastResult().reason();

@@ -181,7 +181,8 @@ TEST_F(TradeInForm, WithoutAPromotionNoQuestionGoesOut) {
 }
 
 // Two trade-in offers both take the device: the first in the item's pricing
-// order is stored, whether its answer comes first or last.
+// order (the 36 months before the 24 months, made a trade-in offer here) is
+// stored, whether its answer comes first or last.
 TEST_F(TradeInForm, OfSeveralEligibleOffersTheFirstInPricingOrderIsTaken) {
     for (const bool firstAnswerLate : {false, true}) {
         SCOPED_TRACE(firstAnswerLate ? "the first offer's answer comes last" : "answers in order");
@@ -218,7 +219,7 @@ TEST_F(TradeInForm, OfSeveralEligibleOffersTheFirstInPricingOrderIsTaken) {
         loop->runUntilIdle();
         EXPECT_EQ(eligibilityAsked() - askedBefore, 2u);
         ASSERT_TRUE(ShoppingEntity::shared()->contractPricing);
-        EXPECT_EQ(ShoppingEntity::shared()->contractPricing->contractInfo.contractID, "ITEM-TP13-128-MID-FIN24");
+        EXPECT_EQ(ShoppingEntity::shared()->contractPricing->contractInfo.contractID, "ITEM-TP13-128-MID-FIN36");
         EXPECT_TRUE(ShoppingEntity::shared()->aalTradeInInfo);
         selectedStack()->popToRootViewController(false);
         loop->runUntilIdle();

@@ -180,13 +180,16 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     EXPECT_EQ(segments->titleForSegment(0), "Monthly");
     EXPECT_EQ(segments->titleForSegment(1), "Due today");
     EXPECT_EQ(segments->titleForSegment(2), "First month");
-    // The cart must carry a financing offer: its disclaimer above the totals,
-    // taxed at the rate of owner1's ZIP code (10001, 8.875 %).
+    // The cart must carry a financing offer: its disclaimer above the totals.
+    // Due today is taxed at the rate of owner1's ZIP code (10001, 8.875 %);
+    // the monthly amounts are those of the rows below them (the bills' taxes
+    // come with the bills): $37.50 less the $5.00 monthly device credit.
     EXPECT_EQ(shownTexts(page->topStackView()),
-              (Lines{kFinancingDisclaimer, "Monthly", "$40.83", "Due today", "$653.24", "First month:$40.83"}));
+              (Lines{kFinancingDisclaimer, "Monthly", "$32.50", "Due today", "$653.24", "First month:$32.50"}));
 
     EXPECT_EQ(cards(*page), (std::vector<Lines>{
-                                {"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50"},
+                                {"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50",
+                                 "Monthly device credit", "-$5.00"},
                                 {"Upgrade for 555-555-0101", "Testphone 12\nPay the full price", "$0.00"},
                             }));
     EXPECT_EQ(loose(*page).back(), kUpgradeDisclaimer);
@@ -201,7 +204,11 @@ TEST_F(CartDetailsScreenTest, TheCartShowsItsMonthlyTodayAndFirstBillLinesPackag
     EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
     select(page, kFirstMonth);
-    EXPECT_EQ(cards(*page).size(), 2u) << "no purchase-option taxes in this cart";
+    EXPECT_EQ(cards(*page), (std::vector<Lines>{
+                                {"Upgrade for 555-555-0100", "Testphone 13\nPay monthly for 24 months", "$37.50",
+                                 "Monthly device credit", "-$5.00"},
+                                {"Upgrade for 555-555-0101", "Testphone 12\nPay the full price", "$0.00"},
+                            })) << "no purchase-option taxes in this cart";
     EXPECT_EQ(loose(*page), Lines{kUpgradeDisclaimer});
 
 
@@ -464,7 +471,8 @@ TEST_F(CartDetailsScreenTest, ASupersededPassIsNotBuilt) {
     loop->runUntilIdle();
     EXPECT_EQ(pageViews(name) - views, 1u);
     EXPECT_EQ(cards(*page).size(), 2u);
-    EXPECT_EQ(cards(*page).front().back(), "$37.50");
+    ASSERT_GE(cards(*page).front().size(), 3u);
+    EXPECT_EQ(cards(*page).front()[2], "$37.50");
     EXPECT_FALSE(shownAlert());
 }
 

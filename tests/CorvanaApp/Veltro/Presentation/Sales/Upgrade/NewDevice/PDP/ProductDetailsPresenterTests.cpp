@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesWebviewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/NewDevice/Choosers/ColorCell.hpp"
@@ -28,6 +30,8 @@
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +119,37 @@ protected:
         server->addFault(fault);
     }
     // Dismisses the alert on top with its only button.
+    // From now on the item's look-ups answer the Sandbox's own answer with the
+    // pricing `contractId` leading.
+    void leadWith(const std::string& item, const std::string& contractId) {
+        for (const auto& request : transport->requests()) {
+            if (request.url.find(kItemPath + item + "?") == std::string::npos ||
+                request.url.find("ALL_PRICING") == std::string::npos) {
+                continue;
+            }
+            const std::string target = request.url.substr(std::strlen(kSandboxOrigin));
+            auto body = nlohmann::json::parse(
+                server->handle({request.method, target, request.headers, request.body.value_or("")}).body);
+            for (auto& group : body["deviceDetails"]) {
+                for (auto& product : group["products"]) {
+                    for (auto& entry : product["items"]) {
+                        auto& pricings = entry["contractPricings"];
+                        std::stable_partition(pricings.begin(), pricings.end(), [&](const nlohmann::json& pricing) {
+                            return pricing["contractInfo"]["contractId"] == contractId;
+                        });
+                    }
+                }
+            }
+            sandbox::Fault fault;
+            fault.method = "GET";
+            fault.path = target.substr(0, target.find('?'));
+            fault.status = 200;
+            fault.body = body.dump();
+            server->addFault(fault);
+            break;
+        }
+        forgetCachedAnswers();
+    }
     void dismissAlert() {
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
@@ -139,11 +174,11 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     auto head = header();
     ASSERT_TRUE(head);
     EXPECT_EQ(head->phoneTitle()->text(), "Testphone 13");
-    // Paid in full, less the page's "$50 off when you upgrade".
-    EXPECT_EQ(head->dueTodayPrice()->text(), "$749.99");
-    EXPECT_EQ(head->dueMonthlyPrice()->text(), "$0.00");
-    ASSERT_FALSE(head->dueTodayStrikethroughText()->isHidden());
-    EXPECT_EQ(head->dueTodayStrikethroughText()->text(), "$799.99");
+    // The item's lead pricing, as on the wall: 36 months with a trade-in, nothing today.
+    EXPECT_EQ(head->dueTodayPrice()->text(), "$0.00");
+    EXPECT_EQ(head->dueMonthlyPrice()->text(), "$22.23");
+    EXPECT_TRUE(head->dueTodayStrikethroughText()->isHidden());
+    EXPECT_TRUE(head->dueMonthlyStrikethroughPrice()->isHidden());
     EXPECT_EQ(head->ratingLabel()->text(), "4.8");
     EXPECT_GT(head->starRating(), 4.0);
     EXPECT_EQ(head->reviewsLabel()->text(), "(87 Reviews)");
@@ -158,6 +193,21 @@ TEST_F(ProductPage, ShowsTheSessionItemWithItsPricesRatingSizesAndColours) {
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight128);
     ASSERT_TRUE(presenter()->addToCartButton());
     EXPECT_TRUE(presenter()->addToCartButton()->isEnabled());
+}
+
+// A lead pricing whose deal comes off today shows its base amount struck
+// through: the 128 GB paid in full, less "$50 off when you upgrade".
+TEST_F(ProductPage, ALeadPricingWithADealTodayShowsTheBaseAmountStruckThrough) {
+    open();
+    leadWith(kMidnight128, "ITEM-TP13-128-MID-FULL");
+    open();
+    auto head = header();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->dueTodayPrice()->text(), "$749.99");
+    EXPECT_EQ(head->dueMonthlyPrice()->text(), "$0.00");
+    ASSERT_FALSE(head->dueTodayStrikethroughText()->isHidden());
+    EXPECT_EQ(head->dueTodayStrikethroughText()->text(), "$799.99");
+    EXPECT_TRUE(head->dueMonthlyStrikethroughPrice()->isHidden());
 }
 
 TEST_F(ProductPage, AColourWhoseLookUpFailsBringsBackTheShownItemAndContinueOrdersThatItem) {
@@ -175,7 +225,7 @@ TEST_F(ProductPage, AColourWhoseLookUpFailsBringsBackTheShownItemAndContinueOrde
     EXPECT_TRUE(size("128 GB")->selected());
     EXPECT_TRUE(shows("Color - Midnight")) << "the colour caption names the shown colour";
     ASSERT_TRUE(header());
-    EXPECT_EQ(header()->dueTodayPrice()->text(), "$749.99");
+    EXPECT_EQ(header()->dueMonthlyPrice()->text(), "$22.23") << "Midnight's 36 months; Sky has none";
 
     ASSERT_TRUE(UIDriver::tapButton(presenter()->addToCartButton()).ok()) << UIDriver::lastResult().reason();
     loop->runUntilIdle();
@@ -198,8 +248,8 @@ TEST_F(ProductPage, AStoragePickShowsItsPricesAndADoubleClickOnContinueOrdersItO
     EXPECT_FALSE(shownAlert());
     EXPECT_EQ(presenter()->selectedItemID(), kMidnight256);
     ASSERT_TRUE(header());
-    // $899.99 less "Double the storage for $100 less".
-    EXPECT_EQ(header()->dueTodayPrice()->text(), "$799.99");
+    // The 256 GB's lead pricing: 36 months with a trade-in.
+    EXPECT_EQ(header()->dueMonthlyPrice()->text(), "$25.00");
     EXPECT_EQ(swatchNames(), std::vector<std::string>{"Midnight"});
     EXPECT_TRUE(shows("Storage - 256GB"));
     ASSERT_TRUE(size("256 GB"));

@@ -194,8 +194,10 @@ TEST_F(PricingOptionsScreen, TheUpgradeShowsACardPerPricingWithItsTextsAndAmount
     open();
     ASSERT_EQ(topScreen(), screen);
     EXPECT_FALSE(shownAlert());
-    EXPECT_EQ(cardIDs(), (Strings{kFull, kMonths24, kMonths36})) << "the 36-month pricing needs a trade-in: one such card";
-    EXPECT_EQ(selectedCards(), Strings{kFull});
+    // In the catalogue's order, the lowest monthly payment first: the one the
+    // wall and the product page showed is chosen.
+    EXPECT_EQ(cardIDs(), (Strings{kMonths36, kMonths24, kFull})) << "the 36-month pricing needs a trade-in: one such card";
+    EXPECT_EQ(selectedCards(), Strings{kMonths36});
     EXPECT_TRUE(UIDriver::findText(window, "Choose how to pay"));
     EXPECT_FALSE(segments()) << "no port-in switch in an upgrade";
 
@@ -245,7 +247,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     tap(details);
     EXPECT_FALSE(stack->isHidden());
     EXPECT_EQ(details->currentTitle(), "Hide offer details");
-    EXPECT_EQ(selectedCards(), Strings{kFull}) << "the button chooses nothing";
+    EXPECT_EQ(selectedCards(), Strings{kMonths36}) << "the button chooses nothing";
 
     auto deal = UIDriver::findText(window, "$50 off when you upgrade Deal details");
     ASSERT_TRUE(deal) << "the first deal's row";
@@ -290,7 +292,7 @@ TEST_F(PricingOptionsScreen, FromTheProductPageAChosenPricingAndContinueAskTheNe
         loop->runUntilIdle();
         screen = std::dynamic_pointer_cast<PricingOptionsViewController>(topScreen());
         ASSERT_TRUE(screen) << "Add to cart opens the pricing options";
-        ASSERT_EQ(cardIDs(), (Strings{kFull, kMonths24, kMonths36}));
+        ASSERT_EQ(cardIDs(), (Strings{kMonths36, kMonths24, kFull}));
 
         auto next = standIn(c.storyboard, c.screenClass);
         tap(card(c.contract));
@@ -330,11 +332,11 @@ TEST_F(PricingOptionsScreen, ContinueReportsTheAddToCartActionWithTheFlowsPageNa
     for (const auto& event : analytics->events) {
         if (event.kind == "page" && endsWith(event.name, "eStore : Device : Upgrade - Device Agreement")) {
             pageSeen = true;
-            EXPECT_EQ(event.data.at("app.nonOfferImpression"), std::string(kFull) + "|" + kMonths24 + "|" + kMonths36);
+            EXPECT_EQ(event.data.at("app.nonOfferImpression"), std::string(kMonths36) + "|" + kMonths24 + "|" + kFull);
         }
     }
     EXPECT_TRUE(pageSeen);
-    EXPECT_EQ(sessionContract(), kFull);
+    EXPECT_EQ(sessionContract(), kMonths36);
 }
 
 // A double click while the flow still checks the next step (whether the line

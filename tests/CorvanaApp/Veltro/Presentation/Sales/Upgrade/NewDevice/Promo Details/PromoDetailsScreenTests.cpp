@@ -42,7 +42,10 @@ protected:
 };
 
 // The look-up answers the item's whole device group; the deals are those of
-// the item on the page, whichever product of the group it belongs to.
+// the pricing the item on the page leads with (its lowest monthly payment,
+// here each one's monthly device credit over its own term), whichever product
+// of the group the item belongs to; the one-time deals of a purchase outright
+// belong to that pricing and are not listed.
 TEST_F(PromoDetailsScreenTest, TheDealsAreThoseOfTheItemOnThePage) {
     struct Case {
         const char* item;
@@ -50,10 +53,10 @@ TEST_F(PromoDetailsScreenTest, TheDealsAreThoseOfTheItemOnThePage) {
         std::vector<std::string> notShown;
     };
     const std::vector<Case> cases = {
-        {"ITEM-TP13-256-MID", {"Double the storage for $100 less", "Testphone 13 256 GB only, while supplies last."},
-         {"$50 off when you upgrade", "A clear case on us"}},
-        {"ITEM-TP13-128-MID", {"$50 off when you upgrade", "A clear case on us"}, {"Double the storage"}},
-        {"ITEM-TP13-128-SKY", {}, {"$50 off when you upgrade", "Double the storage"}},
+        {"ITEM-TP13-256-MID", {"Monthly device credit", "for the 36 months"},
+         {"Double the storage", "$50 off when you upgrade", "for the 24 months"}},
+        {"ITEM-TP13-128-SKY", {"Monthly device credit", "for the 24 months"},
+         {"for the 36 months", "$50 off when you upgrade", "Double the storage"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -68,15 +71,15 @@ TEST_F(PromoDetailsScreenTest, TheDealsAreThoseOfTheItemOnThePage) {
     }
 }
 
-// One section per deal in display order, a divider after each but the last;
-// the body holds the description, then the legal text on a line of its own.
+// A deal's section holds its title and a body of the description, then the
+// legal text on a line of its own.
 TEST_F(PromoDetailsScreenTest, EachDealIsASectionWithItsDescriptionAndLegalText) {
     auto screen = open("ITEM-TP13-128-MID");
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(UIDriver::scrollToText(window, "Take $50 off the full price of a Testphone 13 when you upgrade a line.\n"
-                                               "One per line. Not combinable with other device offers.",
+    EXPECT_TRUE(UIDriver::scrollToText(window, "Monthly device credit", TextMatch::contains));
+    EXPECT_TRUE(UIDriver::scrollToText(window, "$5.00 off each monthly bill for the 36 months of the installments.\n"
+                                               "Credits stop if the installments are paid off early or the line is cancelled.",
                                        TextMatch::contains));
-    EXPECT_TRUE(UIDriver::scrollToText(window, "A clear case comes in the box.", TextMatch::contains));
 }
 
 TEST(PromoDetailsPresenterTest, TheDescriptionTextJoinsWhatThereIs) {

@@ -167,8 +167,9 @@ TEST_F(CartSummaryViewSandboxTest, TheBoxShowsTheSandboxCartsTotals) {
         const char* firstMonth;
     };
     const Case cases[] = {
-        // 24 monthly payments of $37.50: nothing due today.
-        {"ITEM-TP13-256-MID-FIN24", "$40.83", "$0.00", "First month:$40.83"},
+        // 24 monthly payments of $37.50 less the $5.00 monthly device credit
+        // (the bill's taxes come with the bill): nothing due today.
+        {"ITEM-TP13-256-MID-FIN24", "$32.50", "$0.00", "First month:$32.50"},
         // Paid in full today: $899.99 less its $100 off, and the tax on that.
         {"ITEM-TP13-256-MID-FULL", "$0.00", "$870.99", "First month:$0.00"},
     };
