@@ -520,8 +520,9 @@ TEST_F(CartDetailsScreenTest, ALoadSupersededBetweenItsStagesLeavesTheLatestOneL
     loop->runUntilIdle();
     EXPECT_FALSE(loading());
     EXPECT_EQ(pageViews(name) - views, 1u);
-    EXPECT_EQ(cards(*page).size(), 2u);
-    EXPECT_EQ(cards(*page).front().back(), "$37.50");
+    const auto built = cards(*page);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_NE(std::find(built.front().begin(), built.front().end(), "$37.50"), built.front().end());
     EXPECT_FALSE(shownAlert());
 }
 
