@@ -153,23 +153,29 @@ TEST_F(ChatScreensRenderTest, ReusedBubblesStayOnTheirSpeakersSide) {
     auto chat = startChat();
     ASSERT_TRUE(chat);
     pollUntilStep(4);
+    // Lines of both sides, one and several lines long, as form answers are.
     for (int i = 1; i <= 16; ++i) {
-        const bool mine = i % 3 == 0;
-        chat->appendChatWith(veltro::MessageViewModel::make(
-            (mine ? "My question " : "The agent's answer ") + std::to_string(i) + ", with a few words more.", mine));
+        const bool mine = i % 3 == 0 || i % 5 == 0;
+        const std::string text = mine ? (i % 2 ? "My question " + std::to_string(i) : "Account Number: ****\nRouting Number: ****")
+                                      : "The agent's answer " + std::to_string(i) + ", with a few words more.";
+        chat->appendChatWith(veltro::MessageViewModel::make(text, mine));
         draw();
         ASSERT_TRUE(everyBubbleOnItsSide(*chat)) << "after line " << i;
     }
     auto* scroll = linesBar(*chat);
     ASSERT_TRUE(scroll);
-    for (int value : {0, scroll->maximum() / 2, scroll->maximum(), 0}) {
-        scroll->setValue(value);
-        draw();
-        EXPECT_TRUE(everyBubbleOnItsSide(*chat)) << "scrolled to " << value;
-    }
+    const auto scrollThrough = [&](const std::string& when) {
+        for (int value = scroll->maximum(); value >= 0; value -= 37) {
+            scroll->setValue(value);
+            draw();
+            ASSERT_TRUE(everyBubbleOnItsSide(*chat)) << when << ", scrolled to " << value;
+        }
+    };
+    scrollThrough("before the reload");
     chat->reloadTable();
     draw();
     EXPECT_TRUE(everyBubbleOnItsSide(*chat)) << "after the reload";
+    scrollThrough("after the reload");
     qttest::saveGrab(root(), "chat-bubbles-after-reload");
 }
 
