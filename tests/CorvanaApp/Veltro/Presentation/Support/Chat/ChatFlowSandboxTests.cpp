@@ -354,6 +354,22 @@ TEST_F(ChatFlow, CardAndBankAnswersLeaveWithTheirSecretValuesMasked) {
     EXPECT_EQ(kept()["forms"].back()["Pin"], ChatInteractorImpl().maskDataPass("482913"));
 }
 
+// A customer whose phone speaks Spanish and asks about a device meets the
+// device conversation in Spanish.
+TEST_F(ChatFlow, TheTopicAndTheLanguageChooseTheConversation) {
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    auto chat = startChat({.reasonRow = 1});
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(kept()["request"]["reasonCode"], "2");
+    EXPECT_EQ(kept()["script"], "chat/device-es.json");
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    const auto lines = shown(*chat);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Dora: Hola, soy Dora, de soporte de equipos. Hagamos que tu equipo vuelva a funcionar."),
+              lines.end());
+}
+
 // Every form of every topic's conversation, in both languages, is one the
 // chat can show: its control replaces the message bar, and a form answered in
 // the bottom sheet opens its own panel there.
