@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtRenderer.hpp"
 
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
@@ -623,7 +624,9 @@ struct QtRenderer::Impl final : QtRenderContext {
     static bool scrollsItself(const View& screenView) {
         const auto& subviews = screenView.subviews();
         return std::any_of(subviews.begin(), subviews.end(),
-                           [](const auto& v) { return QtScrollViewAdapter::fillsScreen(*v); });
+                           [](const auto& v) {
+                               return QtScrollViewAdapter::fillsScreen(*v) || QtTableViewAdapter::fillsScreen(*v);
+                           });
     }
 
     // A screen with its bars. In a sheet (`fitting`) the screen is as tall as its content.

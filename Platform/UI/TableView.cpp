@@ -274,6 +274,13 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
             }
         }
     }
+    // Rows measured shorter than they were reckoned pull rows below into sight
+    // (taller ones push rows out): those get their cells too.
+    if (relayouts_ < kMostRelayouts && rowInSightLacksCell()) {
+        ++relayouts_;
+        layoutRows({}, false);
+        --relayouts_;
+    }
 }
 
 void TableView::reloadData() {
@@ -374,6 +381,21 @@ void TableView::setTableFooterView(std::shared_ptr<View> view) {
 
 void TableView::setSeparatorStyle(SeparatorStyle style) { assign(separatorStyle_, style); }
 
+void TableView::setFillsScreen(bool fills) { assign(fillsScreen_, fills); }
+
+bool TableView::followsLastRow() const {
+    if (!scrolledTo_ || numberOfSections() == 0) return false;
+    int last = numberOfSections() - 1;
+    while (last > 0 && numberOfRows(last) == 0) --last;
+    return *scrolledTo_ == IndexPath{last, numberOfRows(last) - 1};
+}
+
+bool TableView::isScrolledToEnd() const {
+    if (frame().height <= 0) return true;
+    // Half a point of slack for offsets rounded to whole pixels.
+    return contentOffset().y + frame().height >= totalHeight_ - 0.5;
+}
+
 double TableView::contentHeight(double) const { return totalHeight_; }
 
 // --- Selection -------------------------------------------------------------
@@ -437,13 +459,21 @@ bool TableView::userSelectRow(const IndexPath& indexPath) {
 void TableView::scrollToRow(const IndexPath& indexPath, bool animated) {
     auto rect = rectForRow(indexPath);
     if (!rect) return;
+    if (fillsScreen_ && frame().height <= 0) rowOnceRoomed_ = indexPath;
     if (frame().height > 0) {
-        const double top = contentOffset().y;
-        if (rect->y < top) {
-            setContentOffset({0, rect->y}, animated);
-        } else if (rect->maxY() > top + frame().height) {
-            setContentOffset({0, rect->maxY() - frame().height}, animated);
+        // The rows coming into sight are measured as they get cells, which may
+        // move the row; a second move brings it in.
+        for (int attempt = 0; attempt < 2 && rect; ++attempt, rect = rectForRow(indexPath)) {
+            const double top = contentOffset().y;
+            if (rect->y < top) {
+                setContentOffset({0, rect->y}, animated);
+            } else if (rect->maxY() > top + frame().height + 0.5) {
+                setContentOffset({0, rect->maxY() - frame().height}, animated);
+            } else {
+                break;
+            }
         }
+        scrolledTo_ = indexPath;
         return;
     }
     // Rows coming into sight are measured, so the row may move once they are;
@@ -492,6 +522,18 @@ bool TableView::cellsMatchRegion() const {
     return shown == visible_.end();
 }
 
+bool TableView::rowInSightLacksCell() const {
+    const auto [top, bottom] = visibleRegion();
+    for (int s = 0; s < numberOfSections() && s < static_cast<int>(rowTops_.size()); ++s) {
+        const auto& tops = rowTops_[s];
+        const auto& rows = slots_[s];
+        for (std::size_t r = 0; r < tops.size() && r < rows.size() && tops[r] < bottom; ++r) {
+            if (tops[r] + rows[r].height > top && !visible_.contains({s, static_cast<int>(r)})) return true;
+        }
+    }
+    return false;
+}
+
 std::pair<double, double> TableView::visibleRegion() const {
     if (frame().height > 0) return {contentOffset().y, contentOffset().y + frame().height};
     const double height = regionHeight_.value_or(Screen::main()->bounds().height);
@@ -505,6 +547,7 @@ void TableView::clampRegion(double contentHeight) {
 }
 
 void TableView::setContentOffset(Point offset, bool animated) {
+    scrolledTo_.reset();
     const double maxY = std::max(0.0, totalHeight_ - frame().height);
     offset.y = std::clamp(offset.y, 0.0, frame().height > 0 ? maxY : 0.0);
     if (offset == contentOffset()) return;
@@ -517,6 +560,11 @@ void TableView::setFrameHeight(double height) {
     f.height = height;
     setFrame(f);
     layoutRows({});
+    if (height > 0 && rowOnceRoomed_) {
+        const IndexPath row = *rowOnceRoomed_;
+        rowOnceRoomed_.reset();
+        scrollToRow(row);
+    }
 }
 
 } // namespace platform

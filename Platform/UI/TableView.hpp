@@ -102,6 +102,15 @@ public:
     void setTableFooterView(std::shared_ptr<View> view);
     SeparatorStyle separatorStyle() const { return separatorStyle_; }
     void setSeparatorStyle(SeparatorStyle style);
+    // A table that is a screen's own view's subview takes the room the screen's
+    // other views leave (a list above a bar fixed under it): the window gives
+    // it that height as its own, and it scrolls inside it.
+    bool fillsScreen() const { return fillsScreen_; }
+    void setFillsScreen(bool fills);
+    // The last row's bottom is in sight (a table without a height of its own: always).
+    bool isScrolledToEnd() const;
+    // The table was last scrolled to its last row (scrollToRow), and nothing moved it since.
+    bool followsLastRow() const;
 
     // --- Selection ---
     bool allowsSelection() const { return allowsSelection_; }
@@ -118,7 +127,8 @@ public:
     bool userSelectRow(const IndexPath& indexPath);
 
     // Scrolls so the row is shown (a table without a height of its own moves
-    // its part in sight as the screen's scrolling would).
+    // its part in sight as the screen's scrolling would; one that fills its
+    // screen and has no room yet shows the row once it gets its room).
     void scrollToRow(const IndexPath& indexPath, bool animated = false);
     // A table without a height of its own: the part of its content in sight,
     // from `top` (content coordinates) down `height` points. Rows outside it
@@ -155,6 +165,8 @@ private:
     void clampRegion(double contentHeight);
     // Whether the rows with cells are exactly those in sight, by the last layout's positions.
     bool cellsMatchRegion() const;
+    // Whether a row in sight, by the last layout's positions, has no cell.
+    bool rowInSightLacksCell() const;
 
     Style style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -180,6 +192,12 @@ private:
     std::shared_ptr<View> tableHeaderView_;
     std::shared_ptr<View> tableFooterView_;
     SeparatorStyle separatorStyle_ = SeparatorStyle::singleLine;
+    bool fillsScreen_ = false;
+    std::optional<IndexPath> rowOnceRoomed_;
+    std::optional<IndexPath> scrolledTo_;
+    // Layouts run again within one, until the rows in sight all have cells.
+    static constexpr int kMostRelayouts = 3;
+    int relayouts_ = 0;
     bool allowsSelection_ = true;
     bool allowsMultipleSelection_ = false;
     std::vector<IndexPath> selected_;

@@ -14,7 +14,9 @@
 // The live chat: treatment eligibility, engagement and the data pass on the
 // gateway; the chat service's polls, lines, end of chat, form answers and
 // transcript requests with the engagement's own bearer token. Each engagement
-// plays chat/engagement-script.json, one event per poll, and keeps what the
+// plays the conversation of its topic (chat/topics.json: the reason code and
+// the language of the request's locale name the script; an unknown topic
+// plays chat/engagement-script.json), one event per poll, and keeps what the
 // customer sent in the document "engagements" of the pseudo-account
 // "chat-service" (kept for the run).
 namespace sandbox {
@@ -27,6 +29,7 @@ constexpr const char* kChatStore = "chat-service";
 constexpr const char* kEngagements = "engagements";
 constexpr const char* kMessagePath = "/engagementAPI/v2/customer/message";
 constexpr const char* kDefaultScript = "chat/engagement-script.json";
+constexpr const char* kTopicScripts = "chat/topics.json";
 constexpr const char* kChatServiceDocument = "chat-service";
 
 // Every read-change-write of the engagements runs under this lock.
@@ -51,6 +54,18 @@ std::string field(const std::map<std::string, std::string>& items, const char* n
 json chatServiceSettings(SandboxServer& server, const std::string& accountId) {
     auto settings = server.documents().get(accountId, kChatServiceDocument);
     return settings && settings->is_object() ? *settings : json::object();
+}
+
+// The script an engagement plays: the account's own choice, else the one of
+// its topic in the customer's language ("es…" locales: Spanish), else the default.
+std::string scriptFor(SandboxServer& server, const json& settings, const SandboxRequest& request, const json& body) {
+    if (settings.contains("script") && settings["script"].is_string()) return settings["script"];
+    const std::string locale = request.header("locale").value_or("");
+    const char* language = locale.rfind("es", 0) == 0 ? "es" : "en";
+    const json topics = RouteAnswers::fixtureObject(server, kTopicScripts);
+    const json topic = topics.value(body.value("reasonCode", ""), json::object());
+    const json script = topic.is_object() ? topic.value(language, json()) : json();
+    return script.is_string() ? script.get<std::string>() : kDefaultScript;
 }
 
 // ---- Gateway
@@ -111,7 +126,7 @@ SandboxResponse engagement(SandboxServer& server, const RouteCall& call) {
     }
     json all = engagements(server);
     const std::string id = "ENG-" + std::to_string(all.size() + 1);
-    const std::string scriptName = settings.value("script", kDefaultScript);
+    const std::string scriptName = scriptFor(server, settings, call.request, *body);
     const json script = RouteAnswers::fixtureObject(server, scriptName);
     all[id] = {{"accountId", accountId}, {"token", token}, {"request", *body}, {"step", 0},
                {"agentId", nullptr}, {"closed", false}, {"lines", json::array()}, {"forms", json::array()},

@@ -1,15 +1,21 @@
 #include "ScreenRenderTest.hpp"
 
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Chat/Views/ChatCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Splash/ChatSplashViewController.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace chat_screens_render_tests {
 
@@ -20,6 +26,67 @@ using platform::UIDriver;
 class ChatScreensRenderTest : public veltro::testing::RenderedScreenTest<veltro::testing::ChatSandboxTest> {
 protected:
     static QString text(const std::string& key) { return QString::fromStdString(veltro::getLocalizedString(key)); }
+
+    // The window's rectangle of the widget that shows `view` (empty when none does).
+    QRect shownRect(const platform::View& view) {
+        QWidget* w = renderer->widgetFor(view);
+        if (!w || !w->isVisibleTo(root())) return {};
+        return QRect(qttest::placeIn(w, root()), w->size());
+    }
+
+    // Whether the bubble of the table's last row shows whole between the top of
+    // the lines and the message bar.
+    ::testing::AssertionResult lastLineInSight(const veltro::ChatViewController& chat) {
+        auto table = chat.tableView();
+        const int rows = table->numberOfRows(0);
+        auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(table->cellForRow({0, rows - 1}));
+        if (!cell) return ::testing::AssertionFailure() << "row " << rows - 1 << " has no cell";
+        const QRect bubble = shownRect(*cell->messageTextView());
+        const QRect lines = shownRect(*table);
+        const QRect bar = shownRect(*chat.messageTextView());
+        if (bubble.isEmpty() || bar.isEmpty()) return ::testing::AssertionFailure() << "the bubble or the bar is not shown";
+        if (!lines.contains(bubble) || bubble.bottom() > bar.top()) {
+            return ::testing::AssertionFailure() << "the last bubble at y " << bubble.top() << "-" << bubble.bottom()
+                                                 << ", the lines " << lines.top() << "-" << lines.bottom()
+                                                 << ", the bar from " << bar.top();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every bubble in sight sits on its speaker's side: the customer's lines
+    // nearer the right edge of the lines, the agent's nearer the left.
+    ::testing::AssertionResult everyBubbleOnItsSide(const veltro::ChatViewController& chat) {
+        const QRect lines = shownRect(*chat.tableView());
+        std::vector<std::shared_ptr<veltro::MessageViewModel>> rows;
+        for (const auto& line : chat.messagesArray()) {
+            if (line->isTextMessage) rows.push_back(line);
+        }
+        int seen = 0;
+        for (const auto& shown : chat.tableView()->visibleCells()) {
+            auto cell = std::dynamic_pointer_cast<veltro::ChatCell>(shown);
+            auto path = cell ? chat.tableView()->indexPathForCell(*cell) : std::nullopt;
+            if (!path || path->row >= static_cast<int>(rows.size())) continue;
+            const QRect bubble = shownRect(*cell->messageTextView());
+            if (bubble.isEmpty() || !bubble.intersects(lines)) continue;
+            const auto& line = rows[path->row];
+            const int leftGap = bubble.left() - lines.left();
+            const int rightGap = lines.right() - bubble.right();
+            if (line->isSelfMsg ? leftGap <= rightGap : leftGap >= rightGap) {
+                return ::testing::AssertionFailure() << "\"" << line->displayText.value_or("") << "\" ("
+                                                     << (line->isSelfMsg ? "customer" : "agent") << ") shows "
+                                                     << leftGap << " from the left, " << rightGap << " from the right";
+            }
+            ++seen;
+        }
+        if (seen == 0) return ::testing::AssertionFailure() << "no bubble in sight";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The scroll bar a person drags to move through the lines.
+    QScrollBar* linesBar(const veltro::ChatViewController& chat) {
+        QWidget* table = renderer->widgetFor(*chat.tableView());
+        return table ? table->findChild<QScrollBar*>() : nullptr;
+    }
 };
 
 TEST_F(ChatScreensRenderTest, TheSetUpFormShowsTheFieldsTheReasonsAndStart) {
@@ -43,6 +110,73 @@ TEST_F(ChatScreensRenderTest, TheChatShowsItsLinesAndAFormButton) {
     draw();
     EXPECT_TRUE(formButton(*chat));
     EXPECT_GT(qttest::saveGrab(root(), "chat-lines-and-form-button"), 0u);
+}
+
+// The lines fill the room above the message bar and the newest comes into
+// sight as it arrives; a person who scrolled up to read keeps their place until
+// they send a line themselves.
+TEST_F(ChatScreensRenderTest, TheNewestLineComesIntoSightUnlessThePersonScrolledUp) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    draw();
+    const QRect bar = shownRect(*chat->messageTextView());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_GT(bar.bottom(), root()->height() - 80) << "the message bar sits at the foot of the window";
+    for (int i = 1; i <= 12; ++i) {
+        chat->appendChatWith(veltro::MessageViewModel::make(
+            "Line " + std::to_string(i) + " of what the agent has to say about the bill, long enough to wrap.", false));
+        draw();
+        ASSERT_TRUE(lastLineInSight(*chat)) << "after agent line " << i;
+    }
+    EXPECT_EQ(shownRect(*chat->messageTextView()), bar) << "the bar stays where it was";
+    qttest::saveGrab(root(), "chat-newest-line-in-sight");
+
+    auto* scroll = linesBar(*chat);
+    ASSERT_TRUE(scroll && scroll->isVisible());
+    scroll->setValue(0);
+    draw();
+    chat->appendChatWith(veltro::MessageViewModel::make("A line while the person reads the first ones.", false));
+    draw();
+    EXPECT_EQ(scroll->value(), 0) << "reading earlier lines, the person keeps their place";
+    EXPECT_FALSE(lastLineInSight(*chat));
+
+    chat->appendChatWith(veltro::MessageViewModel::make("My own line", true));
+    draw();
+    EXPECT_TRUE(lastLineInSight(*chat)) << "the person's own line comes into sight";
+}
+
+// Rows scrolled away lend their cells and widgets to the rows coming in; every
+// bubble still shows on its speaker's side, also after the lines are reloaded
+// (a return to the chat).
+TEST_F(ChatScreensRenderTest, ReusedBubblesStayOnTheirSpeakersSide) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    // Lines of both sides, one and several lines long, as form answers are.
+    for (int i = 1; i <= 16; ++i) {
+        const bool mine = i % 3 == 0 || i % 5 == 0;
+        const std::string text = mine ? (i % 2 ? "My question " + std::to_string(i) : "Account Number: ****\nRouting Number: ****")
+                                      : "The agent's answer " + std::to_string(i) + ", with a few words more.";
+        chat->appendChatWith(veltro::MessageViewModel::make(text, mine));
+        draw();
+        ASSERT_TRUE(everyBubbleOnItsSide(*chat)) << "after line " << i;
+    }
+    auto* scroll = linesBar(*chat);
+    ASSERT_TRUE(scroll);
+    const auto scrollThrough = [&](const std::string& when) {
+        for (int value = scroll->maximum(); value >= 0; value -= 37) {
+            scroll->setValue(value);
+            draw();
+            ASSERT_TRUE(everyBubbleOnItsSide(*chat)) << when << ", scrolled to " << value;
+        }
+    };
+    scrollThrough("before the reload");
+    chat->reloadTable();
+    draw();
+    EXPECT_TRUE(everyBubbleOnItsSide(*chat)) << "after the reload";
+    scrollThrough("after the reload");
+    qttest::saveGrab(root(), "chat-bubbles-after-reload");
 }
 
 TEST_F(ChatScreensRenderTest, TheCardPanelOverTheChat) {

@@ -19,10 +19,19 @@ json engagement(Journey& j, const std::string& id) {
 
 std::string masked(const std::string& value) { return "((masked{[" + value + "]}masked))"; }
 
+// The agent's new line comes into sight by itself, above the bar under the
+// lines (the message bar's Send, or the button of the form the line brings),
+// however long the conversation has grown: the journey does not scroll to it.
+void seesTheNewLine(Journey& j, const std::string& line, const std::string& bar = "Send") {
+    j.waitUntil([&] { return j.shows(line) && j.showsAbove(line, bar); },
+                "the new line \"" + line + "\" in sight above \"" + bar + "\"");
+}
+
 // From Support, Alex starts a chat about the bill, answers every form the
 // agents send (ZIP code, Yes/No, card, checking account, account check, PIN,
 // payment date, payment terms) and ends the chat; the answers reach the chat
-// service with the card and bank values between the masking markers. A chat
+// service with the card and bank values between the masking markers. Each new
+// line of the agents comes into sight by itself above the message bar. A chat
 // left hidden at sign-out is over: the next chat holds none of its lines.
 TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterSignOutIsNew) {
     Journey j;
@@ -36,10 +45,11 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     EXPECT_TRUE(j.shownContaining("Alex Tester").empty()) << "the name is not the topic";
     j.waitFor("You are next in line.");
     j.waitFor("Ann has joined the chat.", 40);
-    j.waitFor("Ann: Hi, I am Ann. How can I help?");
+    seesTheNewLine(j, "Ann: Hi, I am Ann. How can I help?");
 
     // The ZIP code form waits for its answer.
-    j.waitFor("Ann: What is the ZIP code of the account?").waitFor("Enter details").shot("zip-form");
+    seesTheNewLine(j, "Ann: What is the ZIP code of the account?", "Enter details");
+    j.shot("zip-form");
     j.click("Enter details").waitFor("ZIP code");
     j.type("Enter your ZIP code", "10001").click("Continue");
     // The agent's Yes/No buttons.
@@ -47,10 +57,10 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     j.click("Select").waitFor("Is this about your last bill?").shot("yes-no");
     j.click("Yes");
     j.waitFor("Bo from billing joins the chat.");
-    j.waitFor("Bo: Thanks, your bill is fixed.");
+    seesTheNewLine(j, "Bo: Thanks, your bill is fixed.");
 
     // The card, with its expiry from the picker.
-    j.waitFor("Bo: Please enter the card you want to pay with.").waitFor("Enter details");
+    seesTheNewLine(j, "Bo: Please enter the card you want to pay with.", "Enter details");
     j.click("Enter details").waitFor("Card details");
     j.type("Card number", "4111 1111 1111 1111");
     j.click("Expiration date (MM/YY)").waitFor("Done");
@@ -58,21 +68,21 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     j.type("Security code", "123").type("Billing ZIP code", "10001");
     j.click("Continue").waitForContaining("************1111");
     // The checking account.
-    j.waitFor("Bo: Or give us your checking account.").waitFor("Enter details");
+    seesTheNewLine(j, "Bo: Or give us your checking account.", "Enter details");
     j.click("Enter details").waitFor("Checking account");
     j.type("Account number", "123456789012").type("Routing number", "011000015").click("Continue");
     // The account check: its panel fits the window, its Submit in sight.
-    j.waitFor("Bo: Please verify the account.").waitFor("Select");
+    seesTheNewLine(j, "Bo: Please verify the account.", "Select");
     j.click("Select").waitFor("Verify your account").shot("verify-account");
     j.type("Phone number", "5555550100").type("Security answer", "Blue heron").click("Submit");
     j.waitForContaining("Security answer given");
     // The PIN.
-    j.waitFor("Bo: Please enter your PIN or security answer.").waitFor("Select");
+    seesTheNewLine(j, "Bo: Please enter your PIN or security answer.", "Select");
     j.click("Select").waitFor("PIN or security answer");
     j.type("Account PIN", "482913").click("Submit");
     j.waitFor("PIN given");
     // The payment date: the picker opens on the first day a payment can take.
-    j.waitFor("Bo: When should we take the payment?").waitFor("Select");
+    seesTheNewLine(j, "Bo: When should we take the payment?", "Select");
     j.click("Select").waitFor("Payment date");
     j.click("Done");
     // The payment terms: the statement with its link, ticked by a click on it.
@@ -80,7 +90,8 @@ TEST(ChatJourney, AlexAnswersEveryFormOfTheAgentsEndsTheChatAndTheNextChatAfterS
     j.click("Review terms").waitFor("Payment terms: I have read them and I agree to them.").shot("terms");
     j.click("Payment terms: I have read them and I agree to them.").click("Continue");
     j.waitFor("I agree");
-    j.waitFor("Bo: All set, thank you! Is there anything else I can help with?");
+    seesTheNewLine(j, "Bo: All set, thank you! Is there anything else I can help with?");
+    j.shot("last-line-in-sight");
 
     // Alex ends the chat.
     j.click("End").waitForContaining("Chat ended at").waitFor("Done").shot("ended");

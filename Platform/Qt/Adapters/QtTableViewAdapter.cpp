@@ -75,18 +75,23 @@ public:
     }
 
     // Sizes from the table: its own height (it scrolls inside) or its content's.
+    // A table that fills its screen takes the room the layout gives it instead.
     void fit(const TableView& table) {
         applying_ = true;
+        fillRoom(QtTableViewAdapter::fillsScreen(table));
         const int content = QtViewStyle::px(table.contentSize().height) + taller_;
-        const int own = QtViewStyle::px(table.frame().height);
+        const int own = fills_ ? viewport_->height() : QtViewStyle::px(table.frame().height);
         if (own > 0) {
-            viewport_->setFixedHeight(own);
+            if (!fills_) viewport_->setFixedHeight(own);
             bar_->setRange(0, std::max(0, content - own));
             bar_->setPageStep(own);
-            bar_->setValue(QtViewStyle::px(table.contentOffset().y));
+            // Rows that came out taller than the table measured them reach
+            // further down: a table scrolled to its end shows the real end.
+            const bool atEnd = (table.contentOffset().y > 0 || table.followsLastRow()) && table.isScrolledToEnd();
+            bar_->setValue(atEnd ? bar_->maximum() : QtViewStyle::px(table.contentOffset().y));
             bar_->setVisible(content > own);
         } else {
-            viewport_->setFixedHeight(content);
+            if (!fills_) viewport_->setFixedHeight(content);
             bar_->setRange(0, 0);
             bar_->hide();
         }
@@ -111,19 +116,29 @@ public:
             return;
         }
         realizing_ = true;
+        // A canvas that moved (its rows came out taller, a table at its end
+        // shows the new end) places the rows in sight again, a few times at most.
+        int moves = 0;
         do {
             again_ = false;
             followOuterScrolling();
             followSight(*table);
+            const int before = canvas_->y();
             placeRows(*table);
+            if (canvas_->y() != before && ++moves < 3) again_ = true;
         } while (again_);
         realizing_ = false;
     }
 
+    bool fillsRoom() const { return fills_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
-            if (watched == viewport_) canvas_->setGeometry(0, canvas_->y(), viewport_->width(), canvas_->height());
+            if (watched == viewport_) {
+                canvas_->setGeometry(0, canvas_->y(), viewport_->width(), canvas_->height());
+                if (fills_) tellRoom();
+            }
             realize();
         }
         return false;
@@ -149,6 +164,39 @@ protected:
     }
 
 private:
+    // Into or out of taking the room the layout gives (the table's own height
+    // then follows that room).
+    void fillRoom(bool fills) {
+        if (fills == fills_) return;
+        fills_ = fills;
+        viewport_->setMinimumHeight(0);
+        viewport_->setMaximumHeight(QWIDGETSIZE_MAX);
+        setSizePolicy(sizePolicy().horizontalPolicy(), fills ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+        updateGeometry();
+    }
+
+    // The room the window gave a table that fills its screen is its own height.
+    void tellRoom() {
+        auto table = QtViewAdapter::bound<TableView>(this);
+        const int room = viewport_->height();
+        if (!table || room <= 0 || applying_) return;
+        const Rect frame = table->frame();
+        if (QtViewStyle::px(frame.height) == room && QtViewStyle::px(frame.width) == viewport_->width()) return;
+        // The end stays in sight when the room changes (a keyboard, a bar below that grew).
+        const bool atEnd = frame.height > 0 && table->isScrolledToEnd();
+        const bool follows = table->followsLastRow();
+        table->setFrame({frame.x, frame.y, static_cast<double>(viewport_->width()), frame.height});
+        table->setFrameHeight(room);
+        if (follows && table->numberOfSections() > 0) {
+            int section = table->numberOfSections() - 1;
+            while (section > 0 && table->numberOfRows(section) == 0) --section;
+            table->scrollToRow({section, table->numberOfRows(section) - 1});
+        } else if (atEnd) {
+            table->setContentOffset({0, std::max(0.0, table->contentSize().height - room)});
+        }
+        if (auto* parent = parentWidget()) context_.sync(table, parent);
+    }
+
     struct Shown {
         const View* key;
         std::weak_ptr<View> view;
@@ -323,9 +371,22 @@ private:
     bool again_ = false;
     bool shrinkPending_ = false;
     bool shrinkDue_ = false;
+    bool fills_ = false;
 };
 
 } // namespace
+
+bool QtTableViewAdapter::fillsScreen(const View& view) {
+    const auto* table = dynamic_cast<const TableView*>(&view);
+    if (!table || !table->fillsScreen() || view.layoutHints().height) return false;
+    auto superview = view.superview();
+    return superview && superview->owningViewController();
+}
+
+bool QtTableViewAdapter::fillsRoom(const QWidget* widget) {
+    const auto* table = dynamic_cast<const TableWidget*>(widget);
+    return table && table->fillsRoom();
+}
 
 QWidget* QtTableViewAdapter::create(QtRenderContext& context, const std::shared_ptr<View>&, QWidget* parent) const {
     return new TableWidget(context, parent);

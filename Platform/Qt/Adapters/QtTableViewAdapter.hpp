@@ -11,8 +11,14 @@ namespace platform {
 // moves the table's content offset, so the table hands out (and reuses) the
 // cells coming into view. A table without one shows in the screen's scrolling,
 // which tells the table the part of it in sight: it makes cells only for those rows.
+// A table that fills its screen takes the room the screen's other views leave
+// and is given that room as its own height.
 class QtTableViewAdapter final : public QtViewAdapter {
 public:
+    // A table that asks to fill its screen and is the screen's own view's subview.
+    static bool fillsScreen(const View& view);
+    // Whether the widget is a table's that takes the room its screen leaves.
+    static bool fillsRoom(const QWidget* widget);
     QWidget* create(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* parent) const override;
     void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
     void syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;

@@ -240,8 +240,10 @@ TEST_F(ScreenDriverTest, ScrollsALongTableToTheRowBeforeTappingIt) {
     auto table = add(std::make_shared<TableView>(Rect{0, 0, 320, 0}));
     table->registerCell("row", [] { return std::make_shared<TableViewCell>(); });
     table->setFrameHeight(200);
-    table->setDataSource(source);
+    // The rows' height first (without it the rows in sight would be the more
+    // of the cells' own, shorter height, each with its cell).
     table->setDelegate(source);
+    table->setDataSource(source);
     ASSERT_FALSE(UIDriver::findText(window, "Row 150")) << "row 150 has no cell yet";
 
     auto tapped = UIDriver::tapText(window, "Row 150");

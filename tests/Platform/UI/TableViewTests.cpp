@@ -210,6 +210,50 @@ TEST_F(TableViewTest, RowsSayWhetherTheirHeightIsTheCellsOwn) {
     }
 }
 
+// Rows reckoned at a large estimate that measure short pull the rows below
+// into sight: those have cells too, after a reload as after the first load.
+TEST_F(TableViewTest, RowsPulledIntoSightByShortMeasuredRowsGetCells) {
+    source->sections = {numbered(30)};
+    table->setEstimatedRowHeight(200);
+    table->setFrameHeight(400);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    const auto rowsInSight = [&] {
+        std::vector<IndexPath> expected;
+        for (int r = 0; r < table->numberOfRows(0); ++r) {
+            auto rect = table->rectForRow({0, r});
+            if (rect && rect->y < table->contentOffset().y + 400 && rect->maxY() > table->contentOffset().y) {
+                expected.push_back({0, r});
+            }
+        }
+        return expected;
+    };
+    ASSERT_LT(table->rectForRow({0, 0})->height, 100) << "a row of one line";
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsInSight());
+    source->sections[0].push_back("One more");
+    table->reloadData();
+    EXPECT_EQ(table->indexPathsForVisibleRows(), rowsInSight());
+    EXPECT_GT(table->indexPathsForVisibleRows().size(), 4u);
+}
+
+// A table that fills its screen and has no room yet shows the row it was
+// scrolled to once the window gives it its room.
+TEST_F(TableViewTest, ATableThatFillsItsScreenShowsTheRowScrolledToOnceItHasRoom) {
+    source->sections = {numbered(40)};
+    source->fixedHeight = 50;
+    table->setFillsScreen(true);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    table->scrollToRow({0, 39});
+    table->setFrameHeight(300);
+    ASSERT_TRUE(table->cellForRow({0, 39}));
+    EXPECT_TRUE(table->isScrolledToEnd());
+    table->setContentOffset({0, 0});
+    EXPECT_FALSE(table->isScrolledToEnd());
+    table->setFrameHeight(250);
+    EXPECT_EQ(table->contentOffset().y, 0) << "scrolled once, not at every change of room";
+}
+
 TEST_F(TableViewTest, UnregisteredIdentifierDequeuesNothing) {
     EXPECT_EQ(table->dequeueReusableCell("missing"), nullptr);
 }

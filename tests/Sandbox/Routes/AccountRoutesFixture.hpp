@@ -46,6 +46,7 @@ protected:
         h.erase("authorization");
         for (const auto& [name, value] : extra) {
             h[name] = value;
+            headers.erase(name);  // in place of the client's own (its locale)
             headers.emplace(name, value);
         }
         const std::string canonical = veltro::MuleHMACAuthentication().getVLWS1Signature(request);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,93 @@ TEST_F(ChatRoutes, PollsPlayTheScriptOneEventEachAndEachFormWaitsForItsAnswer) {
     EXPECT_EQ(kept(id)["forms"].size(), 8u);
     EXPECT_FALSE(kept(id).value("closed", false));
     EXPECT_EQ(kept(id)["agentId"], "AGENT-7");
+}
+
+// The automaton id of a script's form event (a static form's attribute or a
+// dynamic form's JSON), 0 for any other event.
+int formIdOf(const json& event) {
+    const std::string text = event.value("messageText", "");
+    const std::string attribute = "data-automaton-id=\"";
+    if (auto at = text.find(attribute); at != std::string::npos) return std::stoi(text.substr(at + attribute.size(), 4));
+    const json dynamic = json::parse(text, nullptr, false);
+    if (dynamic.is_object() && dynamic.contains("data")) return dynamic["data"].value("automatonID", 0);
+    return 0;
+}
+
+// Each topic of the set-up form plays its own conversation in the customer's
+// language: every form waits for its answer (polls stay empty meanwhile, the
+// chat stays open), the agent goes on only once it came, and the conversation
+// ends on the agent's last line with every form answered. Between them the
+// topics use every form the chat can show, and the Spanish conversation of a
+// topic asks the same forms in the same order as the English one.
+TEST_F(ChatRoutes, EachTopicPlaysItsOwnConversationInTheCustomersLanguageAndWaitsForEveryForm) {
+    struct Case {
+        const char* reasonCode;
+        const char* locale;
+        const char* script;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"10", "en_us", "chat/engagement-script.json", "Hi, I am Ann. How can I help?"},
+        {"10", "es_us", "chat/bill-es.json", "Hola, soy Ana. ¿En qué te puedo ayudar?"},
+        {"2", "en_us", "chat/device-en.json", "Hi, I am Dee from device support. Let us get your device working again."},
+        {"2", "es_us", "chat/device-es.json",
+         "Hola, soy Dora, de soporte de equipos. Hagamos que tu equipo vuelva a funcionar."},
+        {"9", "en_us", "chat/other-en.json", "Hi, I am Eve. Tell me what you would like to do and I will take care of it."},
+        {"9", "es_us", "chat/other-es.json", "Hola, soy Elena. Dime qué te gustaría hacer y yo me encargo."},
+        {"BILL", "es_us", "chat/engagement-script.json", "Hi, I am Ann. How can I help?"},
+    };
+    std::set<int> formsUsed;
+    std::map<std::string, std::vector<int>> formsOfTopic;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reasonCode) + " " + c.locale);
+        json body = engagementBody();
+        body["reasonCode"] = c.reasonCode;
+        auto made = answer("POST", std::string(kTreatment) + "100000001/chat-engagement", 200, body.dump(),
+                           {{"locale", c.locale}});
+        const std::string id = made.value("engagementID", "");
+        const std::string token = made.value("nuance_access_token", "");
+        ASSERT_EQ(kept(id)["script"], c.script);
+        std::ifstream file(server().fixturesDir() / c.script);
+        const json events = json::parse(file, nullptr, false)["events"];
+        ASSERT_TRUE(events.is_array() && !events.empty());
+
+        std::vector<std::string> lines;
+        std::vector<int> asked;
+        int answered = 0;
+        for (int polls = 0; polls < 100; ++polls) {
+            auto got = poll(id, token)["messages"];
+            ASSERT_TRUE(got.is_array());
+            if (got.empty()) {
+                if (!kept(id).value("awaitingAnswer", false)) break;
+                EXPECT_TRUE(poll(id, token)["messages"].empty()) << "the agent waits for the answer";
+                EXPECT_FALSE(kept(id).value("closed", false)) << "a chat with an open form stays open";
+                const std::string agent = kept(id).value("agentId", "");
+                auto sent = chat("POST", "/engagementAPI/v2/customer/dataPass?engagementID=" + id + "&agentID=" + agent,
+                                 token, "Form_ID=" + std::to_string(asked.empty() ? 0 : asked.back()) + "&data=ok");
+                ASSERT_TRUE(sent);
+                ASSERT_EQ(sent->status, 200) << sent->body;
+                ++answered;
+                continue;
+            }
+            const json& event = got[0];
+            if (const int form = formIdOf(event)) asked.push_back(form);
+            if (event.value("messagetype", "") == "chatLine") lines.push_back(event.value("messageText", ""));
+        }
+        EXPECT_EQ(kept(id)["step"], events.size()) << "every event was played";
+        EXPECT_FALSE(kept(id).value("closed", false)) << "the customer ends the chat";
+        EXPECT_EQ(answered, static_cast<int>(asked.size())) << "every form waited for its answer";
+        EXPECT_EQ(kept(id)["forms"].size(), asked.size());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), c.firstLine);
+        EXPECT_EQ(formIdOf(events.back()), 0) << "the agent's last word follows the last answer";
+        formsUsed.insert(asked.begin(), asked.end());
+        const auto [known, added] = formsOfTopic.emplace(c.reasonCode, asked);
+        if (!added) EXPECT_EQ(known->second, asked) << "the same forms in both languages";
+    }
+    const std::set<int> everyForm{2075, 2087, 2072, 2108, 2115, 2116, 2097, 2112, 2082, 2100, 2047,
+                                  2085, 2084, 2098, 2086, 2092, 2048, 2158, 2186, 2202, 2229};
+    EXPECT_EQ(formsUsed, everyForm);
 }
 
 TEST_F(ChatRoutes, TheChatServiceAnswersOnlyTheEngagementsOwnToken) {

@@ -130,13 +130,12 @@ void ChatViewController::setUpView() {
     buttonsView_ = buttons;
     buttonsView_->setHidden(true);
 
-    auto column = std::make_shared<platform::StackView>();
-    column->setAxis(platform::StackView::Axis::vertical);
-    column->addArrangedSubview(tableView_);
-    column->addArrangedSubview(agentTypingView_);
-    column->addArrangedSubview(bottomView_);
-    column->addArrangedSubview(buttonsView_);
-    view()->addSubview(column);
+    // The lines take the room above the typing notice and the bars, and scroll there.
+    tableView_->setFillsScreen(true);
+    view()->addSubview(tableView_);
+    view()->addSubview(agentTypingView_);
+    view()->addSubview(bottomView_);
+    view()->addSubview(buttonsView_);
 }
 
 void ChatViewController::temporaryDataSetup() {
@@ -230,20 +229,23 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
         const std::optional<std::string> last = messagesArray_.empty() ? std::nullopt : messagesArray_.back()->displayText;
         if (message->displayText == last && message->displayText != getLocalizedString("Chat.Connecting.Title")) return;
     }
+    // A person reading earlier lines keeps their place when the agent writes;
+    // their own line always comes into sight.
+    const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd();
     messagesArray_.push_back(message);
     if (message->isTextMessage) textLines_.push_back(message);
-    reloadRows();
+    reloadRows(follow);
 }
 
 void ChatViewController::reloadTable() {
     rebuildTextLines();
-    reloadRows();
+    reloadRows(true);
 }
 
-void ChatViewController::reloadRows() {
+void ChatViewController::reloadRows(bool scrollToNewest) {
     setDefaultInset();
     if (tableView_) tableView_->reloadData();
-    scrollChatToBottom();
+    if (scrollToNewest) scrollChatToBottom();
 }
 
 void ChatViewController::scrollChatToBottom() {

@@ -121,8 +121,9 @@ private:
     void registerObservers();
     void deRegisterObservers();
     void rebuildTextLines();
-    // The table reloaded from the text lines as they are.
-    void reloadRows();
+    // The table reloaded from the text lines as they are, then scrolled to the
+    // newest line when `scrollToNewest`.
+    void reloadRows(bool scrollToNewest);
     std::shared_ptr<ChatViewController> self();
 
     std::string messageTextViewDefaultText_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,6 +352,61 @@ TEST_F(ChatFlow, CardAndBankAnswersLeaveWithTheirSecretValuesMasked) {
     ASSERT_TRUE(UIDriver::tapButton(submit));
     loop->runUntilIdle();
     EXPECT_EQ(kept()["forms"].back()["Pin"], ChatInteractorImpl().maskDataPass("482913"));
+}
+
+// A customer whose phone speaks Spanish and asks about a device meets the
+// device conversation in Spanish.
+TEST_F(ChatFlow, TheTopicAndTheLanguageChooseTheConversation) {
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    auto chat = startChat({.reasonRow = 1});
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(kept()["request"]["reasonCode"], "2");
+    EXPECT_EQ(kept()["script"], "chat/device-es.json");
+    pollUntilStep(4);
+    loop->runUntilIdle();
+    const auto lines = shown(*chat);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Dora: Hola, soy Dora, de soporte de equipos. Hagamos que tu equipo vuelva a funcionar."),
+              lines.end());
+}
+
+// Every form of every topic's conversation, in both languages, is one the
+// chat can show: its control replaces the message bar, and a form answered in
+// the bottom sheet opens its own panel there.
+TEST_F(ChatFlow, EveryFormOfEachTopicsConversationOpensItsControl) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    auto presenter = chat->presenter();
+    ASSERT_TRUE(presenter);
+    std::ifstream topicsFile(server->fixturesDir() / "chat/topics.json");
+    const json topics = json::parse(topicsFile, nullptr, false);
+    ASSERT_TRUE(topics.is_object() && !topics.empty());
+    // The forms answered in place: the two-button, continue and date-picker controls.
+    const std::vector<std::string> inPlace{"2075", "2087", "2072", "2202", "2097", "2084"};
+    for (const auto& [code, languages] : topics.items()) {
+        for (const auto& [language, script] : languages.items()) {
+            std::ifstream file(server->fixturesDir() / script.get<std::string>());
+            const json events = json::parse(file, nullptr, false)["events"];
+            ASSERT_TRUE(events.is_array()) << script;
+            for (const auto& event : events) {
+                if (!event.value("awaitAnswer", false)) continue;
+                const std::string text = event.value("messageText", "");
+                SCOPED_TRACE(script.get<std::string>() + ": " + text);
+                ASSERT_TRUE(presenter->handleForms(text));
+                ASSERT_TRUE(formButton(*chat)) << "the form's control shows";
+                const bool answeredInPlace = std::any_of(inPlace.begin(), inPlace.end(), [&](const std::string& id) {
+                    return text.find("data-automaton-id=\"" + id + "\"") != std::string::npos;
+                });
+                if (answeredInPlace) continue;
+                auto sheet = openSheet(*chat);
+                ASSERT_TRUE(sheet) << "the bottom sheet";
+                EXPECT_TRUE(sheet->presenter()) << "a panel for the form";
+                EXPECT_FALSE(sheet->stackView()->subviews().empty()) << "the panel's rows";
+                chat->dismiss(false);
+                loop->runUntilIdle();
+            }
+        }
+    }
 }
 
 } // namespace chat_flow_sandbox_tests
