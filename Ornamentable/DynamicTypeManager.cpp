@@ -4,6 +4,7 @@
 #include "Platform/UI/NotificationCenter.hpp"
 #include "Platform/UI/Screen.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace ornamentable {
@@ -32,6 +33,10 @@ void DynamicTypeManager::startObserving() {
 }
 
 void DynamicTypeManager::registerView(const std::shared_ptr<DynamicFontSize>& view) {
+    if (watchList_.size() >= nextCull_) {
+        cullRemovedReferences();
+        nextCull_ = std::max(kFirstCull, 2 * watchList_.size());
+    }
     watchList_.emplace_back(view);
 }
 

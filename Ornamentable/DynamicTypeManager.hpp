@@ -20,17 +20,20 @@ public:
     // Made on first use; making it starts observing text-size changes.
     static std::shared_ptr<DynamicTypeManager> sharedInstance();
 
-    // Appends a weak entry; never looks for duplicates and never prunes.
+    // Appends a weak entry; never looks for duplicates. Entries of released
+    // controls are dropped as the list grows (each time it reaches twice the
+    // entries left after the last drop), so the list stays proportional to
+    // the live controls however many a session makes and frees.
     void registerView(const std::shared_ptr<DynamicFontSize>& view);
 
     std::shared_ptr<DynamicTypeScaleProvider> factorProvider() const { return factorProvider_; }
     void setFactorProvider(std::shared_ptr<DynamicTypeScaleProvider> provider);
 
     // The rescale pass: resizes every live control by the factor of the screen's
-    // current category. Entries of released controls are skipped and kept.
+    // current category. Entries of released controls are skipped.
     void handleNotification(const platform::Notification& notification);
 
-    // Entries ever registered and not culled, released controls included.
+    // Entries not yet dropped, released controls' included.
     std::size_t watchListCount() const { return watchList_.size(); }
 
     DynamicTypeManager();
@@ -44,7 +47,11 @@ private:
     void startObserving();
     void cullRemovedReferences();
 
+    // The list is culled when it reaches this many entries.
+    static constexpr std::size_t kFirstCull = 64;
+
     std::vector<Box> watchList_;
+    std::size_t nextCull_ = kFirstCull;
     std::shared_ptr<DynamicTypeScaleProvider> factorProvider_;
 };
 

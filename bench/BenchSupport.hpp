@@ -10,10 +10,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace benchsupport {
 
@@ -44,6 +47,41 @@ struct PairTimer {
         state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
     }
 };
+
+// The report the flags ask for (--benchmark_format), noting each benchmark
+// that stopped with an error.
+class FailureWatchReporter final : public benchmark::BenchmarkReporter {
+public:
+    FailureWatchReporter() : shown_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.error_occurred) failures_.push_back(run.benchmark_name() + ": " + run.error_message);
+        }
+        shown_->ReportRuns(runs);
+    }
+    void Finalize() override { shown_->Finalize(); }
+
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> shown_;
+    std::vector<std::string> failures_;
+};
+
+// Runs the program's benchmarks; a benchmark whose own work failed ends the
+// program with status 1 after naming it on the error stream, so that a run
+// that timed nothing is never read as a result.
+inline int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FailureWatchReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& failure : reporter.failures()) std::fprintf(stderr, "FAILED %s\n", failure.c_str());
+    return reporter.failures().empty() ? 0 : 1;
+}
 
 // A folder of one run of a benchmark program in the temporary folder, made
 // anew with a name of its own, so runs at the same time keep apart. The

@@ -76,11 +76,13 @@ void decodeAgainstParse(benchmark::State& state, const std::string& bytes) {
 }
 
 void BM_DecodeFinancialStatus(benchmark::State& state) {
+    state.SetLabel("baseline: a plain JSON parse of the same bytes");
     decodeAgainstParse<rizirara::FinancialStatus>(state, financialStatusAnswer());
 }
 BENCHMARK(BM_DecodeFinancialStatus);
 
 void BM_DecodePaymentMethods(benchmark::State& state) {
+    state.SetLabel("baseline: a plain JSON parse of the same bytes");
     decodeAgainstParse<rizirara::PaymentMethodEntityList>(state, paymentMethodsAnswer(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DecodePaymentMethods)->Arg(3)->Arg(12);

@@ -184,6 +184,7 @@ std::size_t plainSameWork(const std::filesystem::path& file, const std::string& 
 }
 
 void BM_RecordStoreVersusTheSameWorkInSQLite(benchmark::State& state) {
+    state.SetLabel("baseline: the same records in plain SQLite");
     auto loop = platform::TestRunLoop::install();
     const auto records = locationRecords();
     const auto rows = rowsOf(records);

@@ -56,6 +56,7 @@ std::string readWholeFile(const std::filesystem::path& path) {
 
 // A disk-cache hit against a plain read of the very file the hit reads.
 void BM_DiskCacheHitVersusPlainRead(benchmark::State& state) {
+    state.SetLabel("baseline: a plain read of the same file");
     auto folder = scratchFolder("cache");
     platform::TestRunLoop::install();
     veltro::DiskCache cache(folder);
@@ -105,6 +106,7 @@ std::optional<std::string> failureOf(const platform::HttpResult& result) {
 // A request that fails (the manager refuses to send while the machine has no
 // network interface) fails the benchmark: it would be timed as a short one.
 void BM_ConnectionManagerVersusFakeTransport(benchmark::State& state) {
+    state.SetLabel("baseline: the same request straight to the fake transport");
     auto loop = platform::TestRunLoop::install();
     auto fake = std::make_shared<platform::FakeTransport>();
     const std::string url = "https://gateway.test/api/digital/account/1234567890/financialstatus";
@@ -163,6 +165,7 @@ size_t keepBody(char* data, size_t size, size_t count, void* user) {
 // loopback URL (one reused easy handle, so both keep their connection). Either
 // exchange failing (or answering anything but the served answer) fails the benchmark.
 void BM_CurlTransportVersusBareCurl(benchmark::State& state) {
+    state.SetLabel("baseline: the same request through bare libcurl");
     httplib::Server server;
     // Without it the server's two writes (head, body) meet Nagle and delayed ACKs.
     server.set_tcp_nodelay(true);
@@ -230,4 +233,4 @@ BENCHMARK(BM_CurlTransportVersusBareCurl)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -43,11 +43,12 @@ struct Domain {
     std::shared_ptr<platform::TestRunLoop> loop = platform::TestRunLoop::install();
     std::shared_ptr<platform::FakeTransport> fake = std::make_shared<platform::FakeTransport>();
     std::shared_ptr<platform::FakeReachability> reachability = std::make_shared<platform::FakeReachability>();
+    std::filesystem::path home;
 
     Domain() {
         // The bundled build settings are read before the resource folder moves.
         (void)veltro::BuildSettings::current();
-        const auto home = scratchFolder("submit-queue");
+        home = scratchFolder("submit-queue");
         ::setenv("VELTRO_HOME", home.c_str(), 1);
         const auto resources = home / "resources";
         std::filesystem::create_directories(resources);
@@ -109,9 +110,11 @@ void queueAndSend(Domain& domain, int first, int count) {
 }
 
 void BM_SubmitQueueQueueAndSendVersusOneAtATime(benchmark::State& state) {
+    state.SetLabel("baseline: the same reports queued and sent one at a time");
     Domain domain;
-    if (platform::UserDefaults::standard()->file().string().find("veltro-bench-submit-queue") == std::string::npos) {
-        state.SkipWithError("the user defaults were opened outside the scratch folder");
+    const auto defaults = platform::UserDefaults::standard()->file().lexically_normal().string();
+    if (defaults.rfind(domain.home.lexically_normal().string() + "/", 0) != 0) {
+        state.SkipWithError(("the user defaults were opened outside the scratch folder: " + defaults).c_str());
         return;
     }
     const int n = static_cast<int>(state.range(0));
@@ -130,6 +133,12 @@ void BM_SubmitQueueQueueAndSendVersusOneAtATime(benchmark::State& state) {
         start = Clock::now();
         for (int i = 0; i < n; ++i) queueAndSend(domain, i, 1);
         timer.baseline += nanosSince(start);
+        if (domain.fake->requestCount() != static_cast<std::size_t>(2 * n) || !queue->storedEntries().empty()) {
+            state.SkipWithError(("the reports were not all sent once: " + std::to_string(domain.fake->requestCount()) +
+                                 " requests for " + std::to_string(2 * n) + " reports")
+                                    .c_str());
+            return;
+        }
         requests += domain.fake->requestCount();
         domain.fake->clearRequests();
     }

@@ -23,6 +23,7 @@ std::string dottedPath(std::size_t segments) {
 }
 
 void BM_ResolveLongRelativePath(benchmark::State& state) {
+    state.SetLabel("baseline: the same resolution of a path 16 times shorter");
     const auto base = veltro::HttpURL::parse("https://gateway.example/a/b/c");
     const std::size_t segments = static_cast<std::size_t>(state.range(0));
     const std::string shortPath = dottedPath(segments);

@@ -3,12 +3,21 @@
 #include "Platform/Qt/Adapters/QtWebPages.hpp"
 #include "Platform/System/SystemLog.hpp"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+// Qt GUI's global share context: the one Qt::AA_ShareOpenGLContexts makes at
+// start-up, and the one the web engine and Qt's GL widgets share with.
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 #ifndef VELTRO_WEB_ENGINE_MODULE
 #define VELTRO_WEB_ENGINE_MODULE "libPlatformQtWebEngine.so"
@@ -29,9 +38,32 @@ std::vector<std::string> candidates() {
     return paths;
 }
 
+// The web engine draws its pages in GL contexts shared with Qt's global one,
+// which must exist before the engine's libraries load. Qt makes it while the
+// application starts when asked to (Qt::AA_ShareOpenGLContexts, which can only
+// be set before), and making it loads the GL driver; made here instead, with
+// the first web page, a session that shows no web page never maps the driver.
+// The context lives until the application goes, as Qt's own would.
+void shareOpenGLContexts() {
+    if (QCoreApplication::instance() == nullptr || qt_gl_global_share_context() != nullptr) return;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+        // No GL here: the engine draws its pages in software.
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        delete qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+    });
+}
+
 } // namespace
 
 QtWebEngineModule::Loaded QtWebEngineModule::open(const std::string& path) {
+    shareOpenGLContexts();
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* why = ::dlerror();

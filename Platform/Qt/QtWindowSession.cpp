@@ -157,8 +157,9 @@ std::optional<std::string> QtWindowSession::unavailableReason() {
 }
 
 QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-    // The web pages' engine draws with the window's contexts; it must be said before the application exists.
-    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web pages' engine shares GL contexts with the window; that sharing is
+    // set up with the first web page (QtWebEngineModule), not here, so that a
+    // session without one never loads the GL driver.
     if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);

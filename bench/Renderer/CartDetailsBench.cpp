@@ -124,6 +124,7 @@ private:
 };
 
 void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the cart of 2 packages (per-package time)");
     const int packages = static_cast<int>(state.range(0));
     CartDetailsBench bench(packages);
     if (!bench.ready()) {

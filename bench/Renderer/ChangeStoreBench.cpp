@@ -88,6 +88,7 @@ private:
 };
 
 void BM_ChangeStoreListAndPins(benchmark::State& state) {
+    state.SetLabel("baseline: the list of 10 stores (per-store time)");
     const int stores = static_cast<int>(state.range(0));
     ChangeStoreBench bench(stores);
     if (!bench.ready()) {

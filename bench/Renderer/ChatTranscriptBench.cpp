@@ -60,6 +60,7 @@ private:
 };
 
 void BM_ChatTranscriptRestore(benchmark::State& state) {
+    state.SetLabel("baseline: the transcript of 100 lines (per-line time)");
     const int count = static_cast<int>(state.range(0));
     ChatTranscriptBench bench(count);
     if (!bench.ready()) {
@@ -80,6 +81,7 @@ void BM_ChatTranscriptRestore(benchmark::State& state) {
 BENCHMARK(BM_ChatTranscriptRestore)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_ChatTranscriptAppendOne(benchmark::State& state) {
+    state.SetLabel("baseline: the append after 100 lines");
     const int count = static_cast<int>(state.range(0));
     ChatTranscriptBench bench(count);
     if (!bench.ready()) {
@@ -104,8 +106,5 @@ BENCHMARK(BM_ChatTranscriptAppendOne)->Arg(100)->Arg(1000)->Iterations(200)->Uni
 
 int main(int argc, char** argv) {
     setenv("VELTRO_HOME", benchsupport::scratchFolder("chat-transcript-home").c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -135,6 +135,7 @@ private:
 };
 
 void BM_DashboardFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the account of 4 lines (per-line time)");
     const int lines = static_cast<int>(state.range(0));
     DashboardBench bench(lines);
     const auto before = bench.requests();

@@ -156,6 +156,7 @@ private:
 };
 
 void BM_DeliveryStepPickupFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the pickup of 20 slots (per-slot time)");
     const int slotCount = static_cast<int>(state.range(0));
     DeliveryStepBench bench(slotCount);
     benchsupport::timeCachedLoads(state, bench, slotCount, "page", "slot");

@@ -120,7 +120,7 @@ double openNanos(const std::filesystem::path& file) {
 
 void BM_PreviewOfHostileBillVsOrdinary(benchmark::State& state) {
     const Document& hostile = kHostile[state.range(0)];
-    state.SetLabel(hostile.name);
+    state.SetLabel(std::string(hostile.name) + "; baseline: an ordinary one-page bill");
     const auto folder = benchsupport::scratchFolder(std::string("preview-") + hostile.name);
     const auto ordinaryFile =
         qttest::writePdf(folder / "ordinary.pdf", qttest::pdfDocument(kOrdinary.pages, kOrdinary.width, kOrdinary.height));

@@ -138,6 +138,7 @@ private:
 };
 
 void BM_FindStoreSearchListPinsAndFrame(benchmark::State& state) {
+    state.SetLabel("baseline: the answer of 30 stores (per-store time)");
     const int stores = static_cast<int>(state.range(0));
     FindStoreBench bench(stores);
     benchsupport::timeCachedLoads(state, bench, stores, "search", "store");

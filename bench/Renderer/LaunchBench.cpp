@@ -1,8 +1,10 @@
-// A cold launch of the application to the first frame of its tab bar, offscreen,
-// against a bare Qt Widgets window's first frame, both against the Sandbox, in
-// one run; reports both and their ratio (launch / bare window) as counters,
-// with the resident memory of each at that frame (and the launch's before its
-// first screen was made).
+// A cold launch of the application to the first frame of its tab bar against a
+// bare Qt Widgets window's first frame, both against the Sandbox, in one run;
+// reports both and their ratio (launch / bare window) as counters, with the
+// resident memory of each at that frame (and the launch's before its first
+// screen was made). It runs twice: on Qt's offscreen platform, and in a real
+// window on Qt's X platform under an X server (Xvfb) of the run's own, where
+// the window system's and the GL libraries count as a person's window has them.
 //
 // Each launch runs in a process of its own, forked from this one, with a fresh
 // application folder: no device session, no configuration, no cached answer.
@@ -17,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,12 +151,17 @@ Outcome coldLaunch() {
     veltro::CarrierUIApplication::start(delegate);
     session.show(delegate->window());
     auto steps = std::make_shared<veltro::ScreenSteps>(delegate->window());
-    auto watch = platform::Timer::scheduled(0.002, true, [&](platform::Timer& timer) {
+    // A window on a display stays until it is closed, as a person's does.
+    const auto end = [&session] {
+        session.finish();
+        if (auto* widget = session.widget(); widget != nullptr && session.isSeen()) widget->close();
+    };
+    auto watch = platform::Timer::scheduled(0.002, true, [&, end](platform::Timer& timer) {
         if (benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
             describeFailure(outcome, "the launch did not reach the tab bar (on top: " +
                                          veltro::ScreenSteps::nameOf(steps->screenOnTop()) + ")");
             timer.invalidate();
-            session.finish();
+            end();
             return;
         }
         if (!delegate->getTabController()) return;
@@ -159,7 +169,7 @@ Outcome coldLaunch() {
         outcome.nanos = benchsupport::nanosSince(start);
         outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
         timer.invalidate();
-        session.finish();
+        end();
     });
     session.run();
     return outcome;
@@ -191,14 +201,67 @@ Outcome bareWindow(const std::string& sandboxBase, int answers) {
     return outcome;
 }
 
+// An X server of the run's own (Xvfb); it picks a free display.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], 1);
+            ::close(fds[0]);
+            if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, 2);  // its probing of displays
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1024x900x24", "-nolisten", "tcp",
+                     "-noreset", "-nocursor", static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        pollfd waiting{fds[0], POLLIN, 0};
+        char c = 0;
+        while (number.find('\n') == std::string::npos && ::poll(&waiting, 1, 20'000) > 0 &&
+               ::read(fds[0], &c, 1) == 1) {
+            number += c;
+        }
+        ::close(fds[0]);
+        if (!number.empty() && number[0] >= '0' && number[0] <= '9') display_ = ":" + number.substr(0, number.find('\n'));
+    }
+    ~XServer() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The display's name (":12"); empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
 int carrierRequests(const sandbox::SandboxServer& server) {
     int total = 0;
     for (const auto& [name, count] : server.counters()) total += count;
     return total;
 }
 
-void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
+    state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
+    std::unique_ptr<XServer> x;
+    if (platform == "xcb") {
+        x = std::make_unique<XServer>();
+        if (x->display().empty()) {
+            state.SkipWithError("no X server for the window (Xvfb did not start)");
+            return;
+        }
+        ::setenv("DISPLAY", x->display().c_str(), 1);
+    }
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     sandbox::SandboxServer server;
     if (server.start(0) <= 0) {
         state.SkipWithError("the Sandbox did not start");
@@ -247,8 +310,13 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state) {
     server.stop();
     std::filesystem::remove_all(resources);
 }
-BENCHMARK(BM_ColdLaunchToTheTabBarVersusABareWindow)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, offscreen, std::string("offscreen"))
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, xcb, std::string("xcb"))
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

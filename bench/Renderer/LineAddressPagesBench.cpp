@@ -156,9 +156,11 @@ void runLinePage(benchmark::State& state) {
 }
 
 void BM_LineChoiceFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the account of 4 lines (per-line time)");
     runLinePage<veltro::SubscriberAddressesViewController>(state);
 }
 void BM_EditSubscriberAddressFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the account of 4 lines (per-line time)");
     runLinePage<veltro::EditSubscriberAddressViewController>(state);
 }
 BENCHMARK(BM_LineChoiceFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(20)->Unit(benchmark::kMillisecond);

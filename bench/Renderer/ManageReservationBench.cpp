@@ -63,7 +63,10 @@ public:
     explicit ManageReservationBench(int reservations)
         : reservations_(reservations),
           world_([reservations] { return fixturesWithReservations(reservations); }, "reservation-bench-resources") {
-        world_.signIn(kReservationsBenchWaitSeconds, "autopay1", "test-autopay1-pass");
+        if (!world_.signIn(kReservationsBenchWaitSeconds, "autopay1", "test-autopay1-pass")) {
+            failure_ = "the sign-in did not complete";
+            return;
+        }
         veltro::SessionRepository::sharedInstance()->setMagAccountData(veltro::AccountData(
             kReservationsBenchAccount, std::nullopt, "I", "R", 1, veltro::AccountRoleType::account_owner,
             veltro::AccountRoleType::account_owner, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
@@ -72,8 +75,10 @@ public:
         screen_ = veltro::ManageReservationViewController::makeScene();
         world_.show(screen_);
         // The first load: every answer is in the response cache from now on.
-        waitForRows();
+        if (!waitForRows()) failure_ = "the first page was not built in time: " + state();
     }
+    // Why the page cannot be timed (empty when it can).
+    const std::string& failure() const { return failure_; }
     // One load pass to a device row per reservation, then one frame.
     bool loadAndDraw() {
         earlier_ = firstRow();
@@ -109,11 +114,17 @@ private:
     benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::ManageReservationViewController> screen_;
     std::shared_ptr<veltroui::ListRowItem> earlier_;
+    std::string failure_;
 };
 
 void BM_ManageReservationFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the account of 5 reservations (per-reservation time)");
     const int reservations = static_cast<int>(state.range(0));
     ManageReservationBench bench(reservations);
+    if (!bench.failure().empty()) {
+        state.SkipWithError(bench.failure().c_str());
+        return;
+    }
     const auto before = bench.requests();
     double total = 0;
     for (auto _ : state) {

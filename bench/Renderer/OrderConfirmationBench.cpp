@@ -168,6 +168,7 @@ private:
 };
 
 void BM_OrderConfirmationFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the order of 2 packages (per-package time)");
     const int packages = static_cast<int>(state.range(0));
     OrderConfirmationBench bench(packages);
     benchsupport::timeCachedLoads(state, bench, packages, "page", "package");

@@ -189,6 +189,7 @@ private:
 };
 
 void BM_OrderSummaryBuild(benchmark::State& state) {
+    state.SetLabel("baseline: the page of 2 agreements and 3 cards (per-item time)");
     const int agreements = static_cast<int>(state.range(0));
     const int cards = static_cast<int>(state.range(1));
     OrderSummaryBench bench(agreements, cards);
@@ -208,6 +209,7 @@ void BM_OrderSummaryBuild(benchmark::State& state) {
 BENCHMARK(BM_OrderSummaryBuild)->Args({2, 3})->Args({20, 30})->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_OrderSummaryKeystroke(benchmark::State& state) {
+    state.SetLabel("baseline: the keystroke on the page of 2 agreements");
     const int agreements = static_cast<int>(state.range(0));
     const int cards = static_cast<int>(state.range(1));
     OrderSummaryBench bench(agreements, cards);

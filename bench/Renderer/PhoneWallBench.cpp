@@ -161,6 +161,7 @@ private:
 };
 
 void BM_PhoneWallFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the wall of 20 phones (per-device time)");
     const int devices = static_cast<int>(state.range(0));
     PhoneWallBench bench(devices);
     if (!bench.ready()) {

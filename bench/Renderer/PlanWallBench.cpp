@@ -145,6 +145,7 @@ private:
 };
 
 void BM_PlanWallFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the wall of 3 plans (per-card time)");
     const int plans = static_cast<int>(state.range(0));
     PlanWallBench bench(plans);
     benchsupport::timeCachedLoads(state, bench, plans * kAddOnsPerPlan, "wall", "card");

@@ -113,6 +113,7 @@ private:
 };
 
 void BM_PortInFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the cart of 2 new lines (per-line time)");
     const int lines = static_cast<int>(state.range(0));
     PortInBench bench(lines);
     benchsupport::timeCachedLoads(state, bench, lines, "page", "line");

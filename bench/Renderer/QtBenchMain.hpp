@@ -5,17 +5,17 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.hpp"
+
 namespace benchsupport {
 
 // Runs the program's benchmarks inside a Qt application on the offscreen
-// platform (unless another one is named), as each renderer benchmark's main.
+// platform (unless another one is named), as each renderer benchmark's main;
+// 1 when a benchmark failed (runBenchmarks).
 inline int runQtBenchmarks(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
 
 } // namespace benchsupport

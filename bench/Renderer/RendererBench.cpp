@@ -114,6 +114,7 @@ bool showsLabel(QWidget* root, const QString& text) {
 }
 
 void BM_RendererUpdateOneRowVersusFullRender(benchmark::State& state) {
+    state.SetLabel("baseline: a full render of the same table");
     platform::TestRunLoop::install();
     const auto items = paymentItems(kRows);
     PaymentsScreen payments(items);
@@ -197,6 +198,7 @@ void showPlain(const QStringList& texts, Shown& total) {
 // ours (the list-row kit's table in a screen) against a QTableView (lays out
 // the rows it shows) and a QListView (lays out every row) of the same texts.
 void BM_ShowAndScrollToEndVersusTableView(benchmark::State& state) {
+    state.SetLabel("baseline: a QTableView and a QListView of the same texts");
     // The main queue runs inside Qt's event loop, as in the application: the
     // window's updates after the views changed are part of each figure.
     auto loop = std::make_shared<platform::QtRunLoop>();

@@ -152,6 +152,7 @@ private:
 };
 
 void BM_ReserveDeviceWallFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the wall of 10 devices (per-device time)");
     const int devices = static_cast<int>(state.range(0));
     ReserveDeviceWallBench bench(devices);
     if (!bench.ready()) {

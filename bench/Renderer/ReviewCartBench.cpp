@@ -126,6 +126,7 @@ private:
 };
 
 void BM_ReviewCartFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the cart of 2 packages (per-package time)");
     const int packages = static_cast<int>(state.range(0));
     ReviewCartBench bench(packages);
     benchsupport::timeCachedLoads(state, bench, packages, "page", "package");

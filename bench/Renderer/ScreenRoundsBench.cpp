@@ -196,6 +196,7 @@ private:
 };
 
 void BM_HeapAddedPerRound(benchmark::State& state) {
+    state.SetLabel("baseline: a bare Qt window building and freeing as many widgets a round");
     ApplicationRounds application;
     for (int i = 0; i < kWarmUpRounds; ++i) {
         if (const auto failure = application.round(); !failure.empty()) {

@@ -133,6 +133,7 @@ private:
 };
 
 void BM_ShoppingIntentFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the account of 4 lines (per-line time)");
     const int lines = static_cast<int>(state.range(0));
     ShoppingIntentBench bench(lines);
     const auto before = bench.requests();

@@ -103,6 +103,7 @@ private:
 };
 
 void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
+    state.SetLabel("baseline: the line of 4 contracts (per-contract time)");
     const int contracts = static_cast<int>(state.range(0));
     ViewAgreementsBench bench(contracts);
     const auto before = bench.requests();

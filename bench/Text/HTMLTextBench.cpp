@@ -153,7 +153,7 @@ bool withinInputLimits(const std::string& html) {
 
 void BM_HTMLTextPathologicalVsOrdinary(benchmark::State& state) {
     const std::string hostile = pathologicalOf(static_cast<int>(state.range(0)));
-    state.SetLabel(kPathologicalNames[state.range(0)]);
+    state.SetLabel(std::string(kPathologicalNames[state.range(0)]) + "; baseline: an ordinary document of the same size");
     const std::string& plain = ordinary();
     if (!withinInputLimits(hostile) || !withinInputLimits(plain)) {
         state.SkipWithError("a document is beyond the input limits");
@@ -208,7 +208,7 @@ BENCHMARK(BM_HTMLTextPathologicalVsOrdinary)->DenseRange(0, 3)->Unit(benchmark::
 // seconds and gigabytes) against the ordinary one.
 void BM_ParserUnboundedPathologicalVsOrdinary(benchmark::State& state) {
     const std::string document = pathologicalOf(static_cast<int>(state.range(0)));
-    state.SetLabel(kPathologicalNames[state.range(0)]);
+    state.SetLabel(std::string(kPathologicalNames[state.range(0)]) + "; baseline: an ordinary document of the same size");
     benchsupport::PairTimer timer;
     ParserTake hostile;
     ParserTake plain;
@@ -238,4 +238,4 @@ BENCHMARK(BM_ParserUnboundedPathologicalVsOrdinary)->DenseRange(0, 3)->Unit(benc
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -48,6 +48,7 @@
 #include "VeltroUICommon/Views/ExpandableView.hpp"
 #include "tests/EndToEnd/AppShellEndToEnd.hpp"
 #include "tests/EndToEnd/LeftFilesCheck.hpp"
+#include "tests/support/TestPaths.hpp"
 
 namespace veltro::testing {
 namespace lease_agreements_end_to_end_tests {

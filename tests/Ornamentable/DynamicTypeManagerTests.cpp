@@ -125,4 +125,34 @@ TEST_F(DynamicTypeManagerTest, ControlMadeDuringPassIsKeptForNextPass) {
     EXPECT_EQ(made[0]->factors, std::vector<double>{1.0});
 }
 
+TEST_F(DynamicTypeManagerTest, ReleasedControlsLeaveNoEntriesBehindAndLiveOnesStillRescale) {
+    // A session makes and frees styled controls screen after screen; a few stay.
+    std::vector<std::shared_ptr<RecordingControl>> kept;
+    for (int round = 0; round < 10'000; ++round) {
+        auto passing = std::make_shared<RecordingControl>();
+        manager->registerView(passing);
+        if (round % 50 == 0) {
+            kept.push_back(std::make_shared<RecordingControl>());
+            manager->registerView(kept.back());
+        }
+    }
+    ASSERT_EQ(kept.size(), 200u);
+    EXPECT_LT(manager->watchListCount(), 1'000u) << "entries grow with the controls made, not the live ones";
+
+    changeTextSize(ContentSizeCategory::extraSmall);
+    for (const auto& control : kept) {
+        EXPECT_EQ(control->factors, std::vector<double>{0.8});
+    }
+
+    kept.resize(10);
+    for (int round = 0; round < 1'000; ++round) {
+        manager->registerView(std::make_shared<RecordingControl>());
+    }
+    EXPECT_LT(manager->watchListCount(), 200u) << "the list shrinks again as controls go";
+    changeTextSize(ContentSizeCategory::medium);
+    for (const auto& control : kept) {
+        EXPECT_EQ(control->factors, (std::vector<double>{0.8, 1.0}));
+    }
+}
+
 } // namespace dynamic_type_manager_tests

@@ -50,7 +50,8 @@ protected:
 };
 
 // A request the connection manager refuses to send (the machine has no network
-// interface) fails the benchmark instead of being timed as a short exchange.
+// interface) fails the benchmark instead of being timed as a short exchange,
+// and the program with it.
 TEST_F(BenchProgramTest, AFailedRequestFailsThePipelineBenchmark) {
     struct Case {
         const char* reachability;
@@ -64,6 +65,10 @@ TEST_F(BenchProgramTest, AFailedRequestFailsThePipelineBenchmark) {
         ASSERT_TRUE(result.ended) << result.out << result.err;
         EXPECT_EQ(result.out.find("ERROR OCCURRED") != std::string::npos, c.fails) << result.out;
         EXPECT_EQ(result.out.find("ratio=") != std::string::npos, !c.fails) << result.out;
+        // A run that timed nothing ends as a failure, naming the benchmark.
+        EXPECT_EQ(result.status, c.fails ? 1 : 0) << result.out << result.err;
+        EXPECT_EQ(result.err.find("FAILED BM_ConnectionManagerVersusFakeTransport") != std::string::npos, c.fails)
+            << result.err;
     }
 }
 
@@ -85,12 +90,25 @@ TEST_F(BenchProgramTest, ARunKeepsItsFilesInAFolderOfItsOwn) {
     EXPECT_EQ(left, std::vector<std::string>{"veltro-bench-cache"}) << "the run removed its own folder";
 }
 
+// The queue of network-problem reports keeps its user defaults in the run's
+// own folder, and the benchmark runs there.
+TEST_F(BenchProgramTest, TheSubmitQueueBenchmarkRunsInTheRunFolder) {
+    const auto result = run(VELTRO_BENCH, {"--benchmark_filter=BM_SubmitQueueQueueAndSendVersusOneAtATime/100$",
+                                           "--benchmark_min_time=0.01"});
+    ASSERT_TRUE(result.ended) << result.out << result.err;
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.out.find("ERROR OCCURRED"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("ratio="), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("requests_per_report=1"), std::string::npos) << result.out;
+}
+
 // Each repetition of the launch benchmark launches from nothing again.
 TEST_F(BenchProgramTest, TheLaunchBenchmarkRepeats) {
-    const auto result = run(VELTRO_LAUNCH_BENCH, {"--benchmark_repetitions=2"}, {}, 110s);
+    const auto result = run(VELTRO_LAUNCH_BENCH, {"--benchmark_repetitions=2", "--benchmark_filter=/offscreen/"}, {}, 110s);
     ASSERT_TRUE(result.ended) << result.out << result.err;
     EXPECT_EQ(result.out.find("ERROR OCCURRED"), std::string::npos) << result.out;
-    EXPECT_EQ(reportLines(result.out, "BM_ColdLaunchToTheTabBarVersusABareWindow/iterations:5"), 2) << result.out;
+    EXPECT_EQ(reportLines(result.out, "BM_ColdLaunchToTheTabBarVersusABareWindow/offscreen/iterations:5"), 2)
+        << result.out;
     EXPECT_NE(result.out.find("ours_rss_mb="), std::string::npos) << result.out;
 }
 

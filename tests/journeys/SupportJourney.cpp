@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,16 @@ using journeys::Journey;
 
 constexpr const char* kOwnerAccount = "100000001";
 
+// Whether the program has a GL driver of the system's graphics library mapped
+// (each is a "<name>_dri.so"; the software one alone is tens of megabytes).
+bool mapsAGLDriver() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("_dri.so") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Alex searches the support site, opens each topic, asks for a call back
 // about the bill, and finds the Lakeview store by its name and by a ZIP code,
 // with a service filter, to make it the line's favourite.
@@ -20,9 +31,11 @@ TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", "Hi, Alex");
     j.click("Support").waitFor("Report a network issue");
+    EXPECT_FALSE(mapsAGLDriver()) << "no web page has shown yet: the window draws without GL";
 
     // The search's result page and each topic open in the in-app web page; Back returns.
     j.type("Search support", "billing").press("Return").waitForWebPage("Search results");
+    j.shot("first-web-page");
     j.click("Back").waitFor("Report a network issue");
     const std::pair<const char*, const char*> topics[] = {{"Account & Billing", "Account and billing"},
                                                           {"Device", "Your device"},
