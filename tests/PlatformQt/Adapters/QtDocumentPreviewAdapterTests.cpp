@@ -237,6 +237,11 @@ TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheirBudgetAreStoppedWhileTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+#if defined(__SANITIZE_ADDRESS__)
+        // The worker sets no memory limit under the address sanitizer, whose
+        // shadow memory counts as data: only the time budgets hold there.
+        if (c.budget.memoryBytes < (512ull << 20)) continue;
+#endif
         QtDocumentPagesWorker::setBudget(c.budget);
         show(c.bytes);
         const auto started = std::chrono::steady_clock::now();

@@ -94,7 +94,8 @@ void expectTotalsOfRows(const json& details, double rate, const std::string& wha
     const auto rows = rowsOf(details);
     const auto& total = details["cartPrice"];
     const double tax = total["totalTax"].get<double>();
-    EXPECT_NEAR(tax, rate * rows.devicesToday, 0.005) << what;
+    // Rounded to the cent: at most half a cent off (8.875 is charged 8.88).
+    EXPECT_NEAR(tax, rate * rows.devicesToday, 0.005 + 1e-9) << what;
     EXPECT_NEAR(total["todaysTotalCharge"].get<double>(), rows.devicesToday + total["shippingCharge"].get<double>() + tax,
                 0.001)
         << what;
@@ -219,7 +220,8 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
         const auto options = send("GET", std::string(kOrder) + "hc-offers-options");
         ASSERT_TRUE(options);
         if (options->status == 200) {
-            for (const auto& offer : json::parse(options->body)["hcCartOfferDetails"]["hcCartOffers"]) {
+            const json offers = json::parse(options->body)["hcCartOfferDetails"]["hcCartOffers"];
+            for (const auto& offer : offers) {
                 const std::string id = offer["hcOfferId"];
                 const auto priced =
                     answer("GET", "/api/digital/inappupgrade/carts/CURRENT/hc-offer-cart-details?hcOfferID=" + id, 200)[0];
