@@ -14,11 +14,14 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TableViewDataSource.hpp"
 #include "Platform/UI/TableViewDelegate.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,42 @@ TEST_F(QtKeyboardFocusTest, TheFocusedControlIsDrawnDifferently) {
     QTest::mouseClick(renderer->widgetFor(*billing.card), Qt::LeftButton);
     qttest::settle();
     EXPECT_EQ(root->findChild<QWidget*>("focusRing") ? root->findChild<QWidget*>("focusRing")->isVisible() : false, false);
+}
+
+// The keyboard's focus never edits on a person's behalf: a click on a card
+// leaves the field being edited as it is, and a sheet that closes gives no
+// focus back to a field (the focus coming to a field begins editing it, and a
+// picker field would open its picker again).
+TEST_F(QtKeyboardFocusTest, FocusPlacedByTheWindowNeitherStartsNorEndsEditing) {
+    BillingWindow billing;
+    auto zip = std::make_shared<TextField>();
+    zip->setPlaceholder("ZIP code");
+    std::static_pointer_cast<StackView>(billing.screen->view()->subviews().front())->addArrangedSubview(zip);
+    show(billing);
+    auto* edit = qttest::findShown<QLineEdit>(root, "ZIP code");
+    ASSERT_TRUE(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    refresh();
+    ASSERT_TRUE(zip->isEditing());
+    // Through the window, as the platform hands a person's click on.
+    QWidget* card = renderer->widgetFor(*billing.card);
+    QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, card->mapTo(root, card->rect().center()));
+    refresh();
+    EXPECT_EQ(billing.cardTaps, 1);
+    EXPECT_TRUE(zip->isEditing()) << "the click on the card took the focus from the field";
+
+    zip->resignFirstResponder();
+    refresh();
+    ASSERT_FALSE(zip->isEditing());
+    edit->setFocus(Qt::OtherFocusReason);  // as when a field's picker was presented from it
+    refresh();
+    zip->resignFirstResponder();
+    billing.presentSheet();
+    refresh();
+    EXPECT_EQ(focusedText(), "Authorize");
+    billing.sheet->dismiss(false);
+    refresh();
+    EXPECT_FALSE(zip->isEditing()) << "the focus given back began editing the field";
 }
 
 } // namespace qt_keyboard_focus_tests
