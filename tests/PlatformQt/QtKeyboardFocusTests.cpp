@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -402,6 +405,40 @@ TEST_F(QtKeyboardFocusTest, FocusPlacedByTheWindowNeitherStartsNorEndsEditing) {
     billing.sheet->dismiss(false);
     refresh();
     EXPECT_FALSE(zip->isEditing()) << "the focus given back began editing the field";
+}
+
+// The bar's items that do not fit wait in its "…" menu: Tab reaches the "…",
+// Return opens the menu, the arrows and Return press an entry, Escape closes it.
+TEST_F(QtKeyboardFocusTest, TheBarsMoreMenuOpensAndAnswersByTheKeyboard) {
+    BillingWindow billing;
+    std::vector<std::string> pressed;
+    std::vector<std::shared_ptr<BarButtonItem>> items;
+    for (const char* name : {"Profile and menu", "Cart", "Chat with us"}) {
+        items.push_back(BarButtonItem::withTitle(name, [&pressed, name] { pressed.emplace_back(name); }));
+    }
+    billing.screen->navigationItem().setRightBarButtonItems(items);
+    show(billing);
+    root->resize(240, 700);
+    refresh();
+    auto* more = root->findChild<QToolButton*>("barMoreButton");
+    ASSERT_TRUE(more && more->isVisible());
+    const auto met = tabCycle();
+    ASSERT_NE(std::find(met.begin(), met.end(), "More"), met.end()) << "Tab reaches the …";
+    more->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "Return opens the menu";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "Escape closes it";
+    EXPECT_TRUE(billing.screen->view()->window()) << "and nothing else: the screen stays";
+
+    more->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    loop->runUntilIdle();
+    EXPECT_EQ(pressed.size(), 1u) << "the entry pressed its item";
 }
 
 } // namespace qt_keyboard_focus_tests
