@@ -121,18 +121,18 @@ private:
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
 
 // Whether a tap on the view itself runs something: a tap recogniser of its
-// own, a control drawn as a plain view, a row of a list that takes selection.
+// own, a control drawn as a plain view, a row (one a person can touch) of a
+// list that takes selection.
 bool answersTaps(const View& view) {
     if (!view.isUserInteractionEnabled() || view.isHidden()) return false;
     for (const auto& recognizer : view.gestureRecognizers()) {
         if (recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
     }
     if (const auto* control = dynamic_cast<const Control*>(&view)) return control->isEnabled();
-    if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
+    // A row's selection style is only its highlight: rows drawn without one still open things.
+    if (dynamic_cast<const TableViewCell*>(&view)) {
         for (auto up = view.superview(); up; up = up->superview()) {
-            if (auto table = std::dynamic_pointer_cast<TableView>(up)) {
-                return table->allowsSelection() && cell->selectionStyle() != TableViewCell::SelectionStyle::none;
-            }
+            if (auto table = std::dynamic_pointer_cast<TableView>(up)) return table->allowsSelection();
         }
         return false;
     }

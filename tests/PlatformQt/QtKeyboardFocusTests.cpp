@@ -36,7 +36,7 @@ using namespace platform;
 
 namespace qt_keyboard_focus_tests {
 
-// A list of two rows that take selection and one that does not (a header).
+// A list of two rows that take selection and a header that takes no touch.
 class Rows final : public TableViewDataSource, public TableViewDelegate {
 public:
     std::vector<int> selected;
@@ -45,7 +45,9 @@ public:
         auto cell = table.dequeueReusableCell("row");
         static const char* const titles[] = {"Your bills", "March bill", "April bill"};
         cell->textLabel()->setText(titles[ip.row]);
-        cell->setSelectionStyle(ip.row == 0 ? TableViewCell::SelectionStyle::none : TableViewCell::SelectionStyle::standard);
+        // Rows drawn without a highlight still take selection; the header takes no touch at all.
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+        cell->setUserInteractionEnabled(ip.row != 0);
         return cell;
     }
     void didSelectRowAt(TableView& table, const IndexPath& ip) override {
@@ -185,7 +187,7 @@ protected:
 
 // Every control of the screen is met by Tab in reading order, the bar's tabs
 // last, and the cycle closes; Shift+Tab goes the other way round. A row that
-// takes no selection (the list's header) is no stop.
+// takes no touch (the list's header) is no stop.
 TEST_F(QtKeyboardFocusTest, TabGoesRoundEveryControlOfTheScreenInReadingOrder) {
     BillingWindow billing;
     show(billing);
@@ -246,7 +248,7 @@ TEST_F(QtKeyboardFocusTest, SpaceAndReturnTapTheFocusedCardOrRow) {
     }
     auto header = billing.table->cellForRow(IndexPath{0, 0});
     ASSERT_TRUE(header && renderer->widgetFor(*header));
-    EXPECT_EQ(renderer->widgetFor(*header)->focusPolicy(), Qt::NoFocus) << "a row without an action takes no focus";
+    EXPECT_EQ(renderer->widgetFor(*header)->focusPolicy(), Qt::NoFocus) << "a row that takes no touch takes no focus";
 }
 
 // Down and Up move between the rows of a list, Right and Left between the
