@@ -7,6 +7,7 @@
 #include "Platform/Qt/QtAlertPanel.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtNavigationBar.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBarStyle.hpp"
@@ -17,17 +18,26 @@
 #include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/AccessibleName.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
 #include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/SwipeGestureRecognizer.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Platform/UI/SearchController.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,6 +60,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -108,6 +120,33 @@ private:
 
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
 
+// Whether a tap on the view itself runs something: a tap recogniser of its
+// own, a control drawn as a plain view, a row (one a person can touch) of a
+// list that takes selection.
+bool answersTaps(const View& view) {
+    if (!view.isUserInteractionEnabled() || view.isHidden()) return false;
+    for (const auto& recognizer : view.gestureRecognizers()) {
+        if (recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
+    }
+    if (const auto* control = dynamic_cast<const Control*>(&view)) return control->isEnabled();
+    // A row's selection style is only its highlight: rows drawn without one still open things.
+    if (dynamic_cast<const TableViewCell*>(&view)) {
+        for (auto up = view.superview(); up; up = up->superview()) {
+            if (auto table = std::dynamic_pointer_cast<TableView>(up)) return table->allowsSelection();
+        }
+        return false;
+    }
+    if (dynamic_cast<const CollectionViewCell*>(&view)) {
+        for (auto up = view.superview(); up; up = up->superview()) {
+            if (auto collection = std::dynamic_pointer_cast<CollectionView>(up)) return collection->allowsSelection();
+        }
+    }
+    return false;
+}
+
+// Set on the widgets whose clicks become taps on their views.
+constexpr const char* kWatchesTaps = "veltroWatchesTaps";
+
 // The kinds of a view tree in walking order, each with its number of children.
 using Shape = std::vector<int>;
 
@@ -119,11 +158,15 @@ struct QtRenderer::Impl final : QtRenderContext {
     // Clicks on plain views (cards, rows, images with a tap) that no control
     // inside took become taps on the view, through the driver.
     // An arrow key on a focused adjustable view (a chooser) steps it, through
-    // the driver: right and up increment, left and down decrement.
+    // the driver: right and up increment, left and down decrement. Space and
+    // Return on a focused view that answers taps are a tap on it.
     class TapFilter final : public QObject {
     protected:
         bool eventFilter(QObject* object, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress) return stepped(object, *static_cast<QKeyEvent*>(event));
+            if (event->type() == QEvent::KeyPress) {
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                return pressed(object, key) || stepped(object, key);
+            }
             if (event->type() == QEvent::MouseButtonPress) {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 pressedAt = mouse->globalPosition();
@@ -164,6 +207,17 @@ struct QtRenderer::Impl final : QtRenderContext {
                 }
             }
             return false;
+        }
+
+        static bool pressed(QObject* object, const QKeyEvent& key) {
+            const bool acts = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+            if (!acts || key.isAutoRepeat() || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || !widget->hasFocus()) return false;
+            auto view = QtViewAdapter::boundView(object);
+            if (!view || !answersTaps(*view)) return false;
+            UIDriver::tap(view);
+            return true;
         }
 
         static bool stepped(QObject* object, const QKeyEvent& key) {
@@ -227,6 +281,23 @@ struct QtRenderer::Impl final : QtRenderContext {
     std::vector<std::pair<std::weak_ptr<View>, QPointer<QWidget>>> detached;
     std::string chromeKey;
     Stats stats;
+    std::unique_ptr<QtKeyboardFocus> keyboard;
+    // Where the keyboard focus was: the view its widget shows, else (a bar's
+    // or the tab bar's button, made anew with the chrome) the button's name.
+    struct FocusMark {
+        std::weak_ptr<View> view;
+        QString name;
+        QString kind;
+    };
+    // The layer a person sees in front, the number of layers and the screen on top.
+    QPointer<QWidget> topLayer;
+    std::size_t layerCount = 0;
+    std::weak_ptr<ViewController> topScreen;
+    // For each covered layer, bottom first: the focus it had when it was covered.
+    std::vector<FocusMark> covered;
+    // Where the focus goes once the new chrome is laid out (none: the top layer's first control).
+    std::optional<FocusMark> focusAfterBuild;
+    bool placeFocus = false;
     int nameCounter = 0;
     std::size_t liveEstimate = 64;
 
@@ -254,6 +325,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             view->layoutOwnSubviewsIfNeeded();  // a view that lays out its subviews itself does so before it shows
             applyCommon(*view, w);
             adapter.apply(*this, view, w);
+            takesFocusForTaps(*view, w);
             node.applied = true;
             node.revision = view->revision();
             ++stats.widgetsRefreshed;
@@ -351,7 +423,20 @@ struct QtRenderer::Impl final : QtRenderContext {
         return it == nodes.end() ? nullptr : it->second.widget.data();
     }
 
-    void watchTaps(QWidget* widget) override { widget->installEventFilter(&tapFilter); }
+    void watchTaps(QWidget* widget) override {
+        widget->installEventFilter(&tapFilter);
+        widget->setProperty(kWatchesTaps, true);
+    }
+
+    // A view that answers taps takes the focus by Tab, so that the keyboard
+    // reaches it; a click on it leaves the focus where it was (a field being
+    // edited stays so). An adjustable one keeps the focus its adapter gave it.
+    static void takesFocusForTaps(const View& view, QWidget* w) {
+        if (!w->property(kWatchesTaps).toBool()) return;
+        const bool adjustable = (view.accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
+        const Qt::FocusPolicy wanted = adjustable ? Qt::StrongFocus : answersTaps(view) ? Qt::TabFocus : Qt::NoFocus;
+        if (w->focusPolicy() != wanted) w->setFocusPolicy(wanted);
+    }
 
     void setAside(const View* view) override {
         auto it = nodes.find(view);
@@ -751,6 +836,9 @@ struct QtRenderer::Impl final : QtRenderContext {
 
     void buildChrome() {
         ++stats.chromeBuilds;
+        const FocusMark focusBefore = focusNow();
+        const std::size_t layersBefore = layerCount;
+        const auto screenBefore = topScreen.lock();
         // The views' widgets outlive the chrome that held them; they wait in the
         // parking (a hidden child of the window) until the new chrome takes them.
         for (auto& [view, holder] : contentRoots) {
@@ -829,6 +917,101 @@ struct QtRenderer::Impl final : QtRenderContext {
         }
         rootLayout->addWidget(chrome);
         chrome->show();
+        topLayer = stack.back();
+        layerCount = stack.size();
+        topScreen = window->topViewController();
+        followLayers(focusBefore, layersBefore, screenBefore);
+    }
+
+    // --- The keyboard focus across screens -----------------------------------
+
+    FocusMark focusNow() const {
+        FocusMark mark;
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !root->isAncestorOf(focused)) return mark;
+        mark.name = focused->accessibleName();
+        mark.kind = focused->metaObject()->className();
+        if (auto view = QtViewAdapter::boundView(focused)) mark.view = view;
+        return mark;
+    }
+
+    // A new layer in front takes the focus (its first control) and keeps where
+    // the one below had it; a layer that goes gives it back; a new screen in
+    // the same place takes it; the same screen drawn again keeps it.
+    void followLayers(const FocusMark& before, std::size_t layersBefore, const std::shared_ptr<ViewController>& screenBefore) {
+        placeFocus = true;
+        focusAfterBuild.reset();
+        if (layersBefore == 0) return;  // the window's first screen
+        if (layerCount > layersBefore) {
+            covered.resize(layersBefore - 1);
+            covered.push_back(before);
+            covered.resize(layerCount - 1);
+        } else if (layerCount < layersBefore) {
+            if (covered.size() >= layerCount) focusAfterBuild = covered[layerCount - 1];
+            covered.resize(layerCount - 1);
+        } else if (screenBefore == topScreen.lock()) {
+            focusAfterBuild = before;
+        }
+    }
+
+    QWidget* widgetMarked(const FocusMark& mark) const {
+        if (auto view = mark.view.lock()) {
+            if (QWidget* w = widgetOf(view.get())) return w;
+        }
+        if (mark.name.isEmpty()) return nullptr;
+        for (QWidget* w : QtKeyboardFocus::controlsIn(topLayer)) {
+            if (w->accessibleName() == mark.name && mark.kind == w->metaObject()->className()) return w;
+        }
+        return nullptr;
+    }
+
+    // The widget the focus goes back to. A field takes it back only while it is
+    // still being edited: the focus coming to a field begins editing it (and
+    // may open its picker), which only the person does.
+    QWidget* restorable(const FocusMark& mark) const {
+        QWidget* w = widgetMarked(mark);
+        if (!w || !QtKeyboardFocus::startsEditing(w)) return w;
+        auto view = mark.view.lock();
+        if (auto field = std::dynamic_pointer_cast<TextField>(view); field && field->isEditing()) return w;
+        if (auto text = std::dynamic_pointer_cast<TextView>(view); text && text->isEditing()) return w;
+        return nullptr;
+    }
+
+    // Runs once the chrome built last is laid out.
+    void placeFocusAfterBuild() {
+        if (!placeFocus || !topLayer) return;
+        placeFocus = false;
+        const auto mark = std::exchange(focusAfterBuild, std::nullopt);
+        if (mark && QtKeyboardFocus::focusIfReachable(restorable(*mark), topLayer)) return;
+        // What already holds the focus in front (an alert's box) keeps it.
+        if (!mark) {
+            const auto controls = QtKeyboardFocus::controlsIn(topLayer);
+            if (std::find(controls.begin(), controls.end(), QApplication::focusWidget()) != controls.end()) return;
+        }
+        if (!QtKeyboardFocus::focusFirstIn(topLayer)) topLayer->setFocus(Qt::OtherFocusReason);
+    }
+
+    // Escape, when the focused control leaves it: the alert in front answers
+    // it itself; a pushed screen goes back (as its back control does); a
+    // sheet, a search or a screen presented over the others closes.
+    bool escape() {
+        std::vector<std::shared_ptr<ViewController>> presented;
+        presentedChain(window->rootViewController(), presented);
+        const auto front = presented.empty() ? nullptr : presented.back();
+        if (std::dynamic_pointer_cast<AlertController>(front)) return false;
+        if (auto search = std::dynamic_pointer_cast<SearchController>(front)) {
+            return UIDriver::cancelSearch(search->searchBar()).ok();
+        }
+        auto top = window->topViewController();
+        auto nav = top ? top->navigationController() : nullptr;
+        if (nav && nav->topViewController() == top) {
+            const auto& item = top->navigationItem();
+            const bool ownLeftItem = !item.leftBarButtonItems().empty() && !item.leftItemsSupplementBackButton();
+            if (nav->viewControllers().size() > 1 || (front && ownLeftItem)) return UIDriver::goBack(nav).ok();
+        }
+        if (!front || !front->presentingViewController()) return false;
+        front->dismiss(true);
+        return true;
     }
 
     void updateAll() {
@@ -888,6 +1071,9 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     impl_->parking->hide();
     impl_->returnPresses.root = impl_->root;
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
+    impl_->keyboard = std::make_unique<QtKeyboardFocus>(
+        impl_->root, QtKeyboardFocus::Hooks{[impl = impl_.get()]() -> QWidget* { return impl->topLayer; },
+                                            [impl = impl_.get()] { return impl->escape(); }});
     // Taken up at the next update, once the view has its widget.
     AccessibilityNotice::setListener([impl = impl_.get()](const std::shared_ptr<View>& focus) { impl->pendingFocus = focus; });
     renderAll();
@@ -897,6 +1083,7 @@ QtRenderer::~QtRenderer() {
     AccessibilityNotice::setListener({});
     QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);
     UIUpdates::setObserver(nullptr);
+    impl_->keyboard.reset();
     delete impl_->root;
 }
 
@@ -916,6 +1103,11 @@ void QtRenderer::update() {
         const auto changes = UIUpdates::changeCount();
         impl_->updateAll();
         if (UIUpdates::changeCount() == changes) break;
+    }
+    // A new chrome's focus is placed once Qt has laid it out (reading order follows the layout).
+    if (impl_->placeFocus && impl_->root->isVisible()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        impl_->placeFocusAfterBuild();
     }
     // The screen changed under the reader: the keyboard focus goes where its reading goes next.
     if (auto focus = impl_->pendingFocus.lock()) {

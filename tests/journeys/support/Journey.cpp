@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
@@ -621,6 +622,48 @@ Journey& Journey::press(const std::string& key) {
     awaitInput(0, keys + 1, 0);
     turn(50);
     sweep("press " + key);
+    return *this;
+}
+
+namespace {
+
+// Whether the focused control shows `text`.
+bool focusShows(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(focused); button && button->text().remove('&') == text) return true;
+    if (auto* line = qobject_cast<QLineEdit*>(focused); line && line->placeholderText() == text) return true;
+    if (focused->accessibleName() == text) return true;
+    for (auto* label : focused->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Journey& Journey::tabTo(const std::string& wanted, bool backwards) {
+    const std::string step = "tab to \"" + wanted + "\"";
+    const QString text = QString::fromStdString(wanted);
+    for (int presses = 0; presses < 80 && !focusShows(text); ++presses) {
+        const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+        input_->key("Tab", backwards);
+        awaitInput(0, keys + 1, 0);
+        turn(30);
+    }
+    if (!focusShows(text)) fail(step, "Tab never reached it");
+    sweep(step);
+    return *this;
+}
+
+Journey& Journey::typeKeys(const std::string& typed) {
+    const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+    input_->type(typed);
+    std::size_t characters = 0;
+    for (unsigned char c : typed) characters += (c & 0xC0) != 0x80;
+    awaitInput(0, keys + static_cast<int>(characters), 0);
+    turn(50);
+    sweep("type \"" + typed + "\"");
     return *this;
 }
 

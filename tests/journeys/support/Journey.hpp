@@ -81,6 +81,12 @@ public:
     bool showsAlert();
     // A key by its X name: "Return", "Escape", "Tab".
     Journey& press(const std::string& key);
+    // Presses Tab (Shift+Tab when `backwards`) until the focused control shows
+    // `text` (its title, its field's placeholder, a text inside it or its
+    // spoken name); fails when a whole round never reaches it.
+    Journey& tabTo(const std::string& text, bool backwards = false);
+    // Types `text` with the keyboard into whatever has the focus.
+    Journey& typeKeys(const std::string& text);
     // Drags from the middle of what shows `text` by (dx, dy).
     Journey& drag(const std::string& text, int dx, int dy);
     // Wheels the page on top down to its end.

@@ -1,0 +1,446 @@
+#include "QtRenderTestSupport.hpp"
+
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewDataSource.hpp"
+#include "Platform/UI/TableViewDelegate.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace qt_keyboard_focus_tests {
+
+// A list of two rows that take selection and a header that takes no touch.
+class Rows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<int> selected;
+    int numberOfRowsInSection(TableView&, int) override { return 3; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row");
+        static const char* const titles[] = {"Your bills", "March bill", "April bill"};
+        cell->textLabel()->setText(titles[ip.row]);
+        // Rows drawn without a highlight still take selection; the header takes no touch at all.
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+        cell->setUserInteractionEnabled(ip.row != 0);
+        return cell;
+    }
+    void didSelectRowAt(TableView& table, const IndexPath& ip) override {
+        selected.push_back(ip.row);
+        table.deselectRow(ip, false);
+    }
+};
+
+std::shared_ptr<Label> label(const std::string& text) {
+    auto l = std::make_shared<Label>();
+    l->setText(text);
+    return l;
+}
+
+std::shared_ptr<Button> button(const std::string& title, std::function<void()> action) {
+    auto b = std::make_shared<Button>();
+    b->setTitle(title);
+    b->addAction(ControlEvent::touchUpInside, std::move(action));
+    return b;
+}
+
+// A Billing screen in a navigation stack: a card that opens on a tap, a
+// segmented control, a list of bills and a Pay button that raises a review sheet
+// (Authorize, Edit); a second tab beside it.
+struct BillingWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> nav;
+    std::shared_ptr<TabBarController> tabs = std::make_shared<TabBarController>();
+    std::shared_ptr<View> card = std::make_shared<View>();
+    std::shared_ptr<SegmentedControl> period = std::make_shared<SegmentedControl>();
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<ViewController> sheet;
+    int cardTaps = 0;
+    int authorized = 0;
+
+    BillingWindow() {
+        screen->setTitle("Billing");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        screen->view()->addSubview(stack);
+        card->addSubview(label("Balance $84.20"));
+        card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([this](GestureRecognizer&) { ++cardTaps; }));
+        stack->addArrangedSubview(card);
+        period->insertSegment("This month", 0);
+        period->insertSegment("Last month", 1);
+        period->setSelectedSegmentIndex(0);
+        stack->addArrangedSubview(period);
+        table->registerCell("row", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "row"); });
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->setFixedHeight(150);
+        stack->addArrangedSubview(table);
+        table->reloadData();
+        stack->addArrangedSubview(button("Pay bill", [this] { presentSheet(); }));
+        nav = NavigationController::make(screen);
+        nav->tabBarItem().title = "Billing";
+        auto shop = std::make_shared<ViewController>();
+        shop->setTitle("Shop");
+        shop->view()->addSubview(button("Browse phones", [] {}));
+        auto shopNav = NavigationController::make(shop);
+        shopNav->tabBarItem().title = "Shop";
+        tabs->setViewControllers({nav, shopNav});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+    }
+
+    void presentSheet() {
+        sheet = std::make_shared<ViewController>();
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->addArrangedSubview(label("Review your payment"));
+        column->addArrangedSubview(button("Authorize", [this] { ++authorized; }));
+        column->addArrangedSubview(button("Edit", [] {}));
+        sheet->view()->addSubview(column);
+        screen->present(sheet, false);
+    }
+};
+
+class QtKeyboardFocusTest : public qttest::QtWindowTest {
+protected:
+    void show(BillingWindow& billing) {
+        renderer = std::make_unique<QtRenderer>(billing.window);
+        root = renderer->widget();
+        root->resize(390, 700);
+        root->show();
+        QApplication::setActiveWindow(root);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+        refresh();
+    }
+    void refresh() {
+        loop->runUntilIdle();
+        renderer->update();
+        qttest::settle();
+        loop->runUntilIdle();
+        renderer->update();
+        qttest::settle();
+    }
+    // A key as a person presses it: to the focused widget.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        refresh();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // What the focused widget is: its button's text, else the text of a label inside it.
+    QString focusedText() const {
+        QWidget* w = focused();
+        if (!w) return {};
+        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        for (auto* l : w->findChildren<QLabel*>()) {
+            if (l->isVisible() && !qttest::labelText(l).isEmpty()) return qttest::labelText(l);
+        }
+        return w->accessibleName();
+    }
+    // Presses Tab (or Shift+Tab) until the focus comes back to where it started; what it met on the way.
+    std::vector<std::string> tabCycle(bool backwards = false) {
+        std::vector<std::string> met;
+        QWidget* start = focused();
+        for (int i = 0; i < 40; ++i) {
+            press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            met.push_back(focusedText().toStdString());
+            if (focused() == start) break;
+        }
+        return met;
+    }
+    bool focusInside(const View& view) const {
+        QWidget* w = renderer->widgetFor(view);
+        return w && focused() && (w == focused() || w->isAncestorOf(focused()));
+    }
+
+    std::unique_ptr<QtRenderer> renderer;
+    QWidget* root = nullptr;
+};
+
+// Every control of the screen is met by Tab in reading order, the bar's tabs
+// last, and the cycle closes; Shift+Tab goes the other way round. A row that
+// takes no touch (the list's header) is no stop.
+TEST_F(QtKeyboardFocusTest, TabGoesRoundEveryControlOfTheScreenInReadingOrder) {
+    BillingWindow billing;
+    show(billing);
+    ASSERT_EQ(focusedText(), "Balance $84.20") << "the screen's first control has the focus";
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"This month", "Last month", "March bill", "April bill", "Pay bill",
+                                                    "Billing", "Shop", "Balance $84.20"}));
+    EXPECT_EQ(tabCycle(true), (std::vector<std::string>{"Shop", "Billing", "Pay bill", "April bill", "March bill",
+                                                        "Last month", "This month", "Balance $84.20"}));
+}
+
+// Over a sheet and over an alert, Tab stays on the layer in front: the
+// screen beneath (its Pay button, its tabs) is never reached.
+TEST_F(QtKeyboardFocusTest, TabStaysOnTheSheetOrAlertInFront) {
+    BillingWindow billing;
+    show(billing);
+    billing.presentSheet();
+    refresh();
+    EXPECT_EQ(focusedText(), "Authorize") << "the sheet's first control takes the focus";
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Edit", "Authorize"}));
+    EXPECT_EQ(tabCycle(true), (std::vector<std::string>{"Edit", "Authorize"}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(billing.authorized, 1) << "Return presses the focused Authorize";
+
+    billing.sheet->dismiss(false);
+    refresh();
+    auto alert = AlertController::make("Payment failed", "Try another card.");
+    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
+    alert->addAction(AlertAction::make("Retry", AlertAction::Style::standard));
+    billing.screen->present(alert, false);
+    refresh();
+    for (const auto& met : tabCycle()) {
+        EXPECT_TRUE(met == "Cancel" || met == "Retry" || met == "Payment failed") << met;
+    }
+}
+
+// Space and Return on a focused card or list row are a tap on it, as a click is.
+TEST_F(QtKeyboardFocusTest, SpaceAndReturnTapTheFocusedCardOrRow) {
+    BillingWindow billing;
+    show(billing);
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        const int before = billing.cardTaps;
+        QWidget* card = renderer->widgetFor(*billing.card);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->focusPolicy(), Qt::TabFocus) << "a click leaves the focus where it is";
+        card->setFocus(Qt::TabFocusReason);
+        press(key);
+        EXPECT_EQ(billing.cardTaps, before + 1);
+
+        auto row = billing.table->cellForRow(IndexPath{0, 1});
+        ASSERT_TRUE(row);
+        QWidget* rowWidget = renderer->widgetFor(*row);
+        ASSERT_TRUE(rowWidget);
+        rowWidget->setFocus(Qt::TabFocusReason);
+        billing.rows->selected.clear();
+        press(key);
+        EXPECT_EQ(billing.rows->selected, std::vector<int>{1});
+    }
+    auto header = billing.table->cellForRow(IndexPath{0, 0});
+    ASSERT_TRUE(header && renderer->widgetFor(*header));
+    EXPECT_EQ(renderer->widgetFor(*header)->focusPolicy(), Qt::NoFocus) << "a row that takes no touch takes no focus";
+}
+
+// Down and Up move between the rows of a list, Right and Left between the
+// segments of a segmented control; Space picks the focused segment.
+TEST_F(QtKeyboardFocusTest, ArrowsMoveWithinAListAndASegmentedControl) {
+    BillingWindow billing;
+    show(billing);
+    auto march = billing.table->cellForRow(IndexPath{0, 1});
+    renderer->widgetFor(*march)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedText(), "April bill");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedText(), "April bill") << "the last row keeps the focus";
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusedText(), "March bill");
+
+    auto* thisMonth = qttest::findShown<QPushButton>(root, "This month");
+    ASSERT_TRUE(thisMonth);
+    thisMonth->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusedText(), "Last month");
+    press(Qt::Key_Space);
+    EXPECT_EQ(billing.period->selectedSegmentIndex(), 1);
+}
+
+// Escape goes back from a pushed screen as its back control does, closes a
+// sheet, and leaves the root screen as it is; the focus comes back to the
+// control that opened the sheet.
+TEST_F(QtKeyboardFocusTest, EscapeGoesBackOrClosesAndTheFocusReturns) {
+    BillingWindow billing;
+    show(billing);
+    auto details = std::make_shared<ViewController>();
+    details->setTitle("Bill details");
+    details->view()->addSubview(button("Download PDF", [] {}));
+    billing.nav->pushViewController(details, false);
+    refresh();
+    EXPECT_TRUE(focused() && qttest::findShown<QPushButton>(root, focused()->property("text").toString()))
+        << "the pushed screen's first control has the focus";
+    EXPECT_TRUE(root->isAncestorOf(focused()));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(billing.nav->viewControllers().size(), 1u);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(billing.nav->viewControllers().size(), 1u) << "the root screen stays";
+
+    auto* pay = qttest::findShown<QPushButton>(root, "Pay bill");
+    ASSERT_TRUE(pay);
+    pay->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(billing.screen->presentedViewController());
+    EXPECT_EQ(focusedText(), "Authorize");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(billing.screen->presentedViewController()) << "Escape closes the sheet";
+    EXPECT_EQ(focusedText(), "Pay bill") << "the focus is back where it was";
+
+    // An alert answers Escape itself (its Cancel), and the focus comes back too.
+    pay = qttest::findShown<QPushButton>(root, "Pay bill");
+    pay->setFocus(Qt::TabFocusReason);
+    bool cancelled = false;
+    auto alert = AlertController::make("Leave payment?", "");
+    alert->addAction(AlertAction::make("Stay", AlertAction::Style::cancel, [&cancelled](AlertAction&) { cancelled = true; }));
+    alert->addAction(AlertAction::make("Leave", AlertAction::Style::destructive));
+    billing.screen->present(alert, false);
+    refresh();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(billing.screen->presentedViewController());
+    EXPECT_EQ(focusedText(), "Pay bill");
+}
+
+// A tab switch puts the focus on the new screen's first control.
+TEST_F(QtKeyboardFocusTest, ATabSwitchFocusesTheNewScreen) {
+    BillingWindow billing;
+    show(billing);
+    auto* shopTab = qttest::findShown<QPushButton>(root, "Shop");
+    ASSERT_TRUE(shopTab);
+    shopTab->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(billing.tabs->selectedIndex(), 1);
+    EXPECT_EQ(focusedText(), "Browse phones");
+}
+
+// The focused control is drawn with a ring once the keyboard is in use, on
+// every kind of control (a card, a tab of the bar, a plain button), and
+// the ring follows the focus.
+TEST_F(QtKeyboardFocusTest, TheFocusedControlIsDrawnDifferently) {
+    BillingWindow billing;
+    show(billing);
+    auto changedPixels = [](const QImage& a, const QImage& b) {
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+        }
+        return changed;
+    };
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> control;
+    };
+    const std::vector<Case> cases{
+        {"card", [&] { return renderer->widgetFor(*billing.card); }},
+        {"tab", [&] { return static_cast<QWidget*>(qttest::findShown<QPushButton>(root, "Shop")); }},
+        {"button", [&] { return static_cast<QWidget*>(qttest::findShown<QPushButton>(root, "Pay bill")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* control = c.control();
+        ASSERT_TRUE(control);
+        // Away from the control: another one has the focus.
+        QWidget* other = qttest::findShown<QPushButton>(root, c.name == std::string("button") ? "Billing" : "Pay bill");
+        ASSERT_TRUE(other);
+        other->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Shift);
+        const QImage before = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        qttest::settle();
+        const QImage after = control->grab().toImage();
+        EXPECT_GT(changedPixels(before, after), 2 * (control->width() + control->height()));
+    }
+    // A click puts the keyboard's ring away.
+    QTest::mouseClick(renderer->widgetFor(*billing.card), Qt::LeftButton);
+    qttest::settle();
+    EXPECT_EQ(root->findChild<QWidget*>("focusRing") ? root->findChild<QWidget*>("focusRing")->isVisible() : false, false);
+}
+
+// The keyboard's focus never edits on a person's behalf: a click on a card
+// leaves the field being edited as it is, and a sheet that closes gives no
+// focus back to a field (the focus coming to a field begins editing it, and a
+// picker field would open its picker again).
+TEST_F(QtKeyboardFocusTest, FocusPlacedByTheWindowNeitherStartsNorEndsEditing) {
+    BillingWindow billing;
+    auto zip = std::make_shared<TextField>();
+    zip->setPlaceholder("ZIP code");
+    std::static_pointer_cast<StackView>(billing.screen->view()->subviews().front())->addArrangedSubview(zip);
+    show(billing);
+    auto* edit = qttest::findShown<QLineEdit>(root, "ZIP code");
+    ASSERT_TRUE(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    refresh();
+    ASSERT_TRUE(zip->isEditing());
+    // Through the window, as the platform hands a person's click on.
+    QWidget* card = renderer->widgetFor(*billing.card);
+    QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, card->mapTo(root, card->rect().center()));
+    refresh();
+    EXPECT_EQ(billing.cardTaps, 1);
+    EXPECT_TRUE(zip->isEditing()) << "the click on the card took the focus from the field";
+
+    zip->resignFirstResponder();
+    refresh();
+    ASSERT_FALSE(zip->isEditing());
+    edit->setFocus(Qt::OtherFocusReason);  // as when a field's picker was presented from it
+    refresh();
+    zip->resignFirstResponder();
+    billing.presentSheet();
+    refresh();
+    EXPECT_EQ(focusedText(), "Authorize");
+    billing.sheet->dismiss(false);
+    refresh();
+    EXPECT_FALSE(zip->isEditing()) << "the focus given back began editing the field";
+}
+
+// The bar's items that do not fit wait in its "…" menu: Tab reaches the "…",
+// Return opens the menu, the arrows and Return press an entry, Escape closes it.
+TEST_F(QtKeyboardFocusTest, TheBarsMoreMenuOpensAndAnswersByTheKeyboard) {
+    BillingWindow billing;
+    std::vector<std::string> pressed;
+    std::vector<std::shared_ptr<BarButtonItem>> items;
+    for (const char* name : {"Profile and menu", "Cart", "Chat with us"}) {
+        items.push_back(BarButtonItem::withTitle(name, [&pressed, name] { pressed.emplace_back(name); }));
+    }
+    billing.screen->navigationItem().setRightBarButtonItems(items);
+    show(billing);
+    root->resize(240, 700);
+    refresh();
+    auto* more = root->findChild<QToolButton*>("barMoreButton");
+    ASSERT_TRUE(more && more->isVisible());
+    const auto met = tabCycle();
+    ASSERT_NE(std::find(met.begin(), met.end(), "More"), met.end()) << "Tab reaches the …";
+    more->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "Return opens the menu";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "Escape closes it";
+    EXPECT_TRUE(billing.screen->view()->window()) << "and nothing else: the screen stays";
+
+    more->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    loop->runUntilIdle();
+    EXPECT_EQ(pressed.size(), 1u) << "the entry pressed its item";
+}
+
+} // namespace qt_keyboard_focus_tests
