@@ -417,6 +417,28 @@ TEST_P(CatalogueRender, EveryViewThatActsIsSaidAsAControlWithItsState) {
     }
 }
 
+// Three controls that share a name cannot be told apart by ear.
+TEST_P(CatalogueRender, NoNameIsSaidOfThreeControls) {
+    ASSERT_TRUE(open());
+    for (const std::string where : {"at the top", "at the end"}) {
+        if (where == "at the end") scrollEverythingDown();
+        QWidget* layer = topLayer();
+        ASSERT_NE(layer, nullptr);
+        std::map<QString, std::set<QWidget*>> named;
+        for (auto* w : heardWidgets()) {
+            auto view = platform::QtViewAdapter::boundView(w);
+            const bool acts = (view && viewActs(*view)) || isControl(w);
+            if (!acts || !layer->isAncestorOf(w)) continue;
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
+            if (!name.isEmpty()) named[name].insert(w);
+        }
+        for (const auto& [name, widgets] : named) {
+            EXPECT_LT(widgets.size(), 3u) << where << ": \"" << name.toStdString() << "\" names " << widgets.size()
+                                          << " controls";
+        }
+    }
+}
+
 TEST_P(CatalogueRender, TheWindowIsNamedAfterTheScreenAndItsTitleIsAHeading) {
     ASSERT_TRUE(open());
     auto* window = QAccessible::queryAccessibleInterface(root());
