@@ -117,6 +117,11 @@ public:
             state.selected = true;
         }
         if (control && !control->isEnabled()) state.disabled = true;
+        if ((traits & AccessibilityTraits::expandable) != 0) {
+            state.expandable = true;
+            state.expanded = (traits & AccessibilityTraits::expanded) != 0;
+            state.collapsed = !state.expanded;
+        }
         return state;
     }
 

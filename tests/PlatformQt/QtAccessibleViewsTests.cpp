@@ -107,6 +107,27 @@ TEST_F(QtAccessibleViewsTest, ViewsAreSaidWithTheRoleNameAndStateOfWhatTheyDo) {
     }
 }
 
+TEST_F(QtAccessibleViewsTest, ACardThatOpensSaysWhetherItIsOpen) {
+    const struct {
+        std::uint32_t traits;
+        bool expandable, expanded, collapsed;
+    } cases[] = {
+        {AccessibilityTraits::none, false, false, false},
+        {AccessibilityTraits::expandable, true, false, true},
+        {AccessibilityTraits::expandable | AccessibilityTraits::expanded, true, true, false},
+    };
+    for (const auto& c : cases) {
+        card->setAccessibilityTraits(c.traits);
+        renderer->update();
+        auto* face = faceOf(*card);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << c.traits;
+        EXPECT_EQ(face->state().expandable, c.expandable) << c.traits;
+        EXPECT_EQ(face->state().expanded, c.expanded) << c.traits;
+        EXPECT_EQ(face->state().collapsed, c.collapsed) << c.traits;
+    }
+}
+
 TEST_F(QtAccessibleViewsTest, AScreenReadersPressTapsTheCard) {
     auto* face = faceOf(*card);
     ASSERT_NE(face, nullptr);
