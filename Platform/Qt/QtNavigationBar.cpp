@@ -1,5 +1,7 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
+
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
@@ -29,6 +31,7 @@ QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
     bold.setPixelSize(kTitlePixelSize);
     title_->setFont(bold);
     title_->setObjectName("navigationTitle");
+    QtAccessibleViews::markHeading(title_);
     title_->setAlignment(Qt::AlignCenter);
     // The title takes the room the items leave it, however little.
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -4,6 +4,7 @@
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
@@ -74,6 +75,7 @@ QString qs(const std::string& text) { return QtViewStyle::text(text); }
 
 // Rows of one shape kept waiting for the rows that scroll into sight.
 constexpr std::size_t kWaitingPerShape = 64;
+const char* const kWindowTitle = "MyVeltro";
 // Marks a widget the renderer has let go until the event loop deletes it.
 constexpr const char* kLetGo = "veltroLetGo";
 constexpr int kBarIconHeight = 22;
@@ -853,6 +855,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             delete chrome;
         }
         chrome = new QWidget(root);
+        QtAccessibleViews::markLayers(chrome);
         auto* layers = new QStackedLayout(chrome);
         layers->setStackingMode(QStackedLayout::StackAll);
         auto rootController = window->rootViewController();
@@ -1031,6 +1034,16 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (nodes.size() > 4 * liveEstimate) purge();
     }
 
+    // A screen reader names the window after the screen on top (an alert's title while one shows).
+    void nameWindowAfterScreen() {
+        QString name = kWindowTitle;
+        if (auto top = window->topViewController()) {
+            const auto& title = top->navigationItem().title().empty() ? top->title() : top->navigationItem().title();
+            if (!title.empty()) name = qs(title);
+        }
+        if (root->accessibleName() != name) root->setAccessibleName(name);
+    }
+
     // Every widget goes: the chrome holds the shown ones, the parking the rest.
     void clear() {
         contentRoots.clear();
@@ -1060,8 +1073,10 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // setting is read at the first move, so it is made before any widget exists.
     if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
     impl_->window = std::move(window);
+    QtAccessibleViews::install();
     impl_->root = new QWidget;
-    impl_->root->setWindowTitle("MyVeltro");
+    impl_->root->setWindowTitle(kWindowTitle);
+    QtAccessibleViews::markLayers(impl_->root);
     const auto frame = impl_->window->frame();
     impl_->root->resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     impl_->rootLayout = new QStackedLayout(impl_->root);
@@ -1093,6 +1108,7 @@ void QtRenderer::renderAll() {
     impl_->clear();
     impl_->chromeKey = impl_->computeChromeKey();
     impl_->buildChrome();
+    impl_->nameWindowAfterScreen();
 }
 
 void QtRenderer::update() {
@@ -1109,6 +1125,7 @@ void QtRenderer::update() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         impl_->placeFocusAfterBuild();
     }
+    impl_->nameWindowAfterScreen();
     // The screen changed under the reader: the keyboard focus goes where its reading goes next.
     if (auto focus = impl_->pendingFocus.lock()) {
         impl_->pendingFocus.reset();

@@ -31,6 +31,9 @@ struct AccessibilityTraits {
     static constexpr std::uint32_t staticText = 1u << 5;
     static constexpr std::uint32_t image = 1u << 6;
     static constexpr std::uint32_t adjustable = 1u << 7;
+    // A card or row that opens and closes; with `expanded` while it is open.
+    static constexpr std::uint32_t expandable = 1u << 8;
+    static constexpr std::uint32_t expanded = 1u << 9;
 };
 
 // Simple layout hints a renderer honours: fixed or minimum sizes and inner margins.

@@ -12,6 +12,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,25 @@ TEST_F(ProductChoosersRenderTest, TheChoosersShowTheSizesAndSwatches) {
     EXPECT_EQ(midnight->width(), 30);
     EXPECT_TRUE(qttest::alike(qttest::pixels(sky).pixelColor(15, 15), QColor(0x7D, 0xD3, 0xFC)));
     EXPECT_GT(qttest::saveGrab(root(), "product-choosers"), 0u);
+}
+
+// A screen reader hears each size as a button named by its size, the chosen
+// one selected, not the chooser's heading once per size.
+TEST_F(ProductChoosersRenderTest, EachSizeIsHeardByItsOwnNameAndSelection) {
+    const struct {
+        std::size_t index;
+        QString name;
+        bool selected;
+    } cases[] = {{0, "128 GB", true}, {1, "256 GB", false}};
+    for (const auto& c : cases) {
+        QWidget* size = renderer->widgetFor(*sizes->buttons()[c.index]);
+        ASSERT_NE(size, nullptr);
+        auto* face = QAccessible::queryAccessibleInterface(size);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), c.name);
+        EXPECT_EQ(face->role(), QAccessible::Button) << c.name.toStdString();
+        EXPECT_EQ(face->state().selected, c.selected) << c.name.toStdString();
+    }
 }
 
 // A click on a chooser gives it the focus; then the arrow keys step it as a

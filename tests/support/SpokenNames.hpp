@@ -32,8 +32,10 @@ inline std::string unsayable(const QString& name) {
     // A name of arrows and signs only ("‹", "…") says nothing aloud.
     if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); })) return "a sign for a name";
     // The name of a picture file or a key ("back-arrow", "ic_close", "chevron.png").
+    // A number written in groups ("555-555-0100") is said as it stands.
     static const QRegularExpression asset("^[a-z0-9]+([-_][a-z0-9]+)+$|\\.(png|svg|jpe?g|pdf)$");
-    if (asset.match(name).hasMatch()) return "a picture's file name for a name";
+    static const QRegularExpression number("^[0-9]+([-_][0-9]+)*$");
+    if (asset.match(name).hasMatch() && !number.match(name).hasMatch()) return "a picture's file name for a name";
     // What only tells how to act ("tap", "[tap]") names nothing.
     const QString lower = name.toLower();
     if (lower == "tap" || lower == "button" || lower.contains("[tap]")) return "a gesture for a name";

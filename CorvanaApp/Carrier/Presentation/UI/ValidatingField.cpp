@@ -138,6 +138,14 @@ void ValidatingField::setSecureRevealed(bool revealed) {
     revealed_ = revealed;
     setSecureTextEntry(!revealed);
     secureToggle_->setTitle(getLocalizedString(revealed ? kSecureHideKey : kSecureShowKey));
+    nameSecureToggle();
+}
+
+// A form has several secret fields, each with its "Show": the toggle names its field too.
+void ValidatingField::nameSecureToggle() {
+    const std::string title = secureToggle_->title(platform::ControlState::normal).value_or("");
+    const std::string field = accessibilityLabel().empty() ? placeholder() : accessibilityLabel();
+    secureToggle_->setAccessibilityLabel(field.empty() ? title : title + " " + field);
 }
 
 void ValidatingField::setTextContentType(TextContentType type) { assign(contentType_, type); }
@@ -157,6 +165,7 @@ void ValidatingField::decorate(Kind kind, std::optional<Keyboard> keyboard, std:
         setSecureTextEntry(true);
         secureToggle_->setTitle(getLocalizedString(kSecureShowKey));
         secureToggle_->setHidden(false);
+        nameSecureToggle();
     }
     setTextFieldValidator(TextFieldValidationType::make(kind));
 }

@@ -143,6 +143,7 @@ private:
     void decorate(TextFieldValidationType::Kind kind, std::optional<platform::KeyboardType> keyboard,
                   std::optional<TextContentType> content, bool secure = false);
     void setSecureRevealed(bool revealed);
+    void nameSecureToggle();
     bool showsLastDigitsOnly() const;
 
     std::shared_ptr<platform::ImageView> errorImage_;

@@ -222,12 +222,14 @@ void UsageLineTableViewCell::handleInitialExpandCollapse() {
         setNeedsLayout();
         layoutIfNeeded();
     }
+    showOpenState();
 }
 
 void UsageLineTableViewCell::ToggleCellState() {
     if (!allowExpand_) return;
     resetAccessibilityOnToggle();
     toggle();
+    showOpenState();
     // The lines were laid out while the card was closed: they lay out again at their height.
     if (isExpanded()) tableView_->reloadData();
     if (usageItemView_) usageItemView_->isExpanded = isExpanded();
@@ -278,6 +280,15 @@ void UsageLineTableViewCell::setCustomAccessibility() {
     } else {
         expandableView_->setAccessibilityElementsHidden(true);
     }
+    showOpenState();
+}
+
+// Whether the card opens, and whether it is open, for a screen reader.
+void UsageLineTableViewCell::showOpenState() {
+    using Traits = platform::AccessibilityTraits;
+    auto traits = clickableView_->accessibilityTraits() & ~(Traits::expandable | Traits::expanded);
+    if (allowExpand_) traits |= Traits::expandable | (isExpanded() ? Traits::expanded : Traits::none);
+    clickableView_->setAccessibilityTraits(traits);
 }
 
 void UsageLineTableViewCell::resetAccessibilityOnToggle() {

@@ -58,6 +58,7 @@ public:
     virtual void reportAnalyticsForSectionExpansion();
     virtual void setCustomAccessibility();
     virtual void resetAccessibilityOnToggle();
+    void showOpenState();
 
     void awakeFromNib() override;
     void configure(const std::shared_ptr<veltroui::ListRowItem>& item) override;

@@ -36,6 +36,11 @@ void VrtLabelImageTableViewCell::configure(const std::shared_ptr<veltroui::ListR
         subTitleLabel_->setTextAlignment(platform::TextAlignment::center);
     }
     veltroui::ListRowTableViewCell::configure(item);
+    // A picture alone that leads nowhere (a logo) is decoration, not a row to select.
+    if (item && item->action == rizirara::Action::NONE && item->title.value_or("").empty() &&
+        item->subTitle.value_or("").empty()) {
+        setSelectionStyle(SelectionStyle::none);
+    }
 }
 
 void VrtLabelImageTableViewCell::prepareForReuse() {

@@ -195,6 +195,10 @@ std::shared_ptr<platform::StackView> CurrentDeviceViewBuilder::getPurchaseOption
                 Utils::getViewFromNib(CenteredTextButtonTableViewCell::kNibName))) {
             auto button = cell->actionButton();
             button->setTitle(optionContent.detailsLinkText);
+            // Each option has this link: a screen reader names the option too.
+            if (!optionContent.displayName.empty()) {
+                button->setAccessibilityLabel(optionContent.detailsLinkText + ", " + optionContent.displayName);
+            }
             button->setTitleFont(veltroui::Fonts::semiboldRegular());
             button->setTitleColor(veltroui::Colors::appBlueColor());
             cell->accessoryImage()->setHidden(true);

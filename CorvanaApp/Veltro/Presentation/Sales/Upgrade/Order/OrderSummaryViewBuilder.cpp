@@ -221,10 +221,17 @@ void OrderSummaryViewBuilder::buildSummarySection(const std::shared_ptr<rizirara
 
 std::shared_ptr<veltroui::CardView> OrderSummaryViewBuilder::placeSection(const std::shared_ptr<platform::View>& content,
                                                                           bool applyShadow,
-                                                                          void (OrderSummaryPresenter::*editHandler)()) {
+                                                                          void (OrderSummaryPresenter::*editHandler)(),
+                                                                          const std::string& sectionTitle) {
     auto card = veltroui::StackViews::getCardView(content, applyShadow);
     if (!card) return nullptr;
-    if (editHandler) card->setOverflowEditButton(std::nullopt, presenterAction(presenter_, editHandler));
+    if (editHandler) {
+        auto edit = card->setOverflowEditButton(std::nullopt, presenterAction(presenter_, editHandler));
+        // Every section has its "Edit": a screen reader names the section too.
+        if (edit && !sectionTitle.empty()) {
+            edit->setAccessibilityLabel(edit->title(platform::ControlState::normal).value_or("") + " " + sectionTitle);
+        }
+    }
     if (mainStackView_) veltroui::StackViews::addOptionalArrangedSubview(*mainStackView_, card, false);
     return card;
 }
@@ -271,7 +278,7 @@ void OrderSummaryViewBuilder::addContactInfo(const std::shared_ptr<rizirara::Car
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
     cell->titleLabel()->setText(aemContent.personalInformationHeader);
-    placeSection(cell->contentView(), false, &OrderSummaryPresenter::personalInfoTapped);
+    placeSection(cell->contentView(), false, &OrderSummaryPresenter::personalInfoTapped, cell->titleLabel()->text());
 }
 
 void OrderSummaryViewBuilder::addShippingInfo(const std::shared_ptr<rizirara::CartStatusEntity>& cartStatus,
@@ -307,7 +314,7 @@ void OrderSummaryViewBuilder::addShippingInfo(const std::shared_ptr<rizirara::Ca
         cell->incompleteLabel()->setText(aemContent.incompleteLabelText);
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
-    placeSection(cell->contentView(), false, &OrderSummaryPresenter::shippingSummaryTapped);
+    placeSection(cell->contentView(), false, &OrderSummaryPresenter::shippingSummaryTapped, cell->titleLabel()->text());
 }
 
 void OrderSummaryViewBuilder::addDeliveryInfo(const std::shared_ptr<rizirara::CartStatusEntity>&,
@@ -337,7 +344,7 @@ void OrderSummaryViewBuilder::addDeliveryInfo(const std::shared_ptr<rizirara::Ca
         }
     }
     cell->contentView()->setBackgroundColor(veltroui::Colors::appWhiteColor());
-    placeSection(cell->contentView(), false, &OrderSummaryPresenter::deliveryInformationTapped);
+    placeSection(cell->contentView(), false, &OrderSummaryPresenter::deliveryInformationTapped, cell->titleLabel()->text());
 }
 
 void OrderSummaryViewBuilder::buildCheckoutSection(const std::shared_ptr<rizirara::CartSummaryPaymentEntity>& payment,
@@ -441,7 +448,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         }
         // The presenter keeps the cell weakly: the card, which shows the cell's
         // content, keeps the cell for as long as it is on the page.
-        if (auto placed = placeSection(cell->contentView(), false, &OrderSummaryPresenter::changeTapped)) {
+        if (auto placed = placeSection(cell->contentView(), false, &OrderSummaryPresenter::changeTapped, cell->titleLabel()->text())) {
             placed->setBindingData(std::shared_ptr<UpgradePaymentInformationCell>(cell));
         }
         return;
@@ -453,7 +460,7 @@ void OrderSummaryViewBuilder::addPaymentInfo(const std::shared_ptr<rizirara::Car
         cell->cardLabel()->setText(getLocalizedString("ApplePay.Title"));
         cell->applePayUI();
         presenter_->setSelectedWalletId(std::string(VeltroIdentifiers::APPLE_PAY));
-        placeSection(cell->contentView(), false, &OrderSummaryPresenter::changeTapped);
+        placeSection(cell->contentView(), false, &OrderSummaryPresenter::changeTapped, cell->titleLabel()->text());
         return;
     }
     addPaymentButton();

@@ -119,7 +119,7 @@ private:
     // A section's content view on a card (with the edit button of `editHandler`,
     // when there is one), appended to the stack; the card, or nothing.
     std::shared_ptr<veltroui::CardView> placeSection(const std::shared_ptr<platform::View>& content, bool applyShadow,
-                      void (OrderSummaryPresenter::*editHandler)());
+                      void (OrderSummaryPresenter::*editHandler)(), const std::string& sectionTitle = {});
     // A disclaimer row whose link and text open a document through the presenter.
     void addLinkRow(const std::string& fullText, const std::string& linkText, void (OrderSummaryPresenter::*handler)());
     std::shared_ptr<rizirara::SalesCreditCardEntity> getCreditCardEntity(

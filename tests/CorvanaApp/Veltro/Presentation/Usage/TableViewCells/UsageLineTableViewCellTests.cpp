@@ -80,12 +80,16 @@ TEST_F(UsageLineTableViewCellTest, ATapOpensTheCardOverItsLinesAndAnotherClosesI
     EXPECT_FALSE(cell->accessoryImage()->isHidden());
     EXPECT_EQ(cell->clickableView()->accessibilityLabel(), "Data, Shared data,21.5 / 50.0GB");
     EXPECT_FALSE(cell->clickableView()->accessibilityHint().empty());
+    using Traits = platform::AccessibilityTraits;
+    const auto openState = [&] { return cell->clickableView()->accessibilityTraits() & (Traits::expandable | Traits::expanded); };
+    EXPECT_EQ(openState(), Traits::expandable) << "a closed card that opens";
     platform::AccessibilityNotice::clearNotices();
 
     const auto tapped = UIDriver::tap(cell->headLabel());
     ASSERT_TRUE(tapped) << tapped.reason();
     EXPECT_TRUE(cell->isExpanded());
     EXPECT_TRUE(item->isExpanded);
+    EXPECT_EQ(openState(), Traits::expandable | Traits::expanded);
     EXPECT_EQ(cell->clickableView()->accessibilityHint(), "");
     EXPECT_EQ(cell->accessibilityElements(),
               (std::vector<std::shared_ptr<platform::View>>{cell->clickableView(), cell->tableView()}));
@@ -96,6 +100,7 @@ TEST_F(UsageLineTableViewCellTest, ATapOpensTheCardOverItsLinesAndAnotherClosesI
     ASSERT_TRUE(UIDriver::tap(cell->headLabel()));
     EXPECT_FALSE(cell->isExpanded());
     EXPECT_FALSE(item->isExpanded);
+    EXPECT_EQ(openState(), Traits::expandable);
     EXPECT_FALSE(cell->clickableView()->accessibilityHint().empty());
     EXPECT_EQ(cell->accessibilityElements(), (std::vector<std::shared_ptr<platform::View>>{cell->clickableView()}));
     EXPECT_EQ(lastNotice(), cell->clickableView());

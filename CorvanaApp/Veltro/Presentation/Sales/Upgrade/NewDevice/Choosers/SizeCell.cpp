@@ -101,6 +101,11 @@ void SizeCell::updateUI() {
     setBorderColor(selectionColor_);
     setBorderWidth(selected_ ? BORDER_WIDTH : 0.0);
     setCornerRadius(selected_ ? CORNER_RADIUS : 0.0);
+    // Each size is said by its own name, not by the chooser's heading.
+    setIsAccessibilityElement(true);
+    setAccessibilityLabel(descriptor_.empty() ? size_ : size_ + ", " + descriptor_);
+    setAccessibilityTraits(platform::AccessibilityTraits::button |
+                           (selected_ ? platform::AccessibilityTraits::selected : platform::AccessibilityTraits::none));
 }
 
 } // namespace veltro

@@ -269,8 +269,20 @@ void PricingOptionsPresenter::showAllPromosTapped(platform::Button& sender) {
                                                         hide = texts.paymentOptionsHideOfferLink] {
         stack->setHidden(!stack->isHidden());
         auto button = std::dynamic_pointer_cast<platform::Button>(weakButton.lock());
-        if (button) button->setTitle(stack->isHidden() ? view : hide);
+        if (!button) return;
+        const std::string shown = button->title(platform::ControlState::normal).value_or("");
+        const std::string& label = button->accessibilityLabel();
+        const std::string option = label.size() > shown.size() + 2 && label.starts_with(shown + ", ")
+                                       ? label.substr(shown.size() + 2)
+                                       : std::string();
+        button->setTitle(stack->isHidden() ? view : hide);
+        nameDetailsButton(*button, option);
     });
+}
+
+void PricingOptionsPresenter::nameDetailsButton(platform::Button& button, const std::string& optionName) {
+    const std::string title = button.title(platform::ControlState::normal).value_or("");
+    button.setAccessibilityLabel(optionName.empty() || title.empty() ? title : title + ", " + optionName);
 }
 
 // --- Analytics -------------------------------------------------------------------------

@@ -89,6 +89,9 @@ public:
     void showDealDescription(platform::GestureRecognizer& sender);
     // An option's details (the button carries their stack) shown or hidden.
     void showAllPromosTapped(platform::Button& sender);
+    // Names an option's show/hide details link after its title and the option
+    // it opens ("View offer details, Pay monthly"), kept as the link flips.
+    static void nameDetailsButton(platform::Button& button, const std::string& optionName);
 
     // --- Analytics ---
     using SalesPresenter::reportErrorAnalytics;

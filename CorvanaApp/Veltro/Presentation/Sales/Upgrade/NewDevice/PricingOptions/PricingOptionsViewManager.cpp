@@ -205,7 +205,7 @@ void PricingOptionsViewManager::addDevicePriceOptions(const std::vector<const Pr
             option->addArrangedSubview(details);
             StackViews::addSpacerView(*option, platform::Color::clear(), 10);
             StackViews::addDividerView(*option, veltroui::DividerStyle::inset);
-            StackViews::addOptionalArrangedSubview(*option, getShowDetailsButton(details));
+            StackViews::addOptionalArrangedSubview(*option, getShowDetailsButton(details, content->optionName));
         }
         StackViews::addSpacerView(*option);
         auto card = StackViews::getCardView(option, true);
@@ -358,7 +358,7 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getDealView(const std
 }
 
 std::shared_ptr<platform::View> PricingOptionsViewManager::getShowDetailsButton(
-    const std::shared_ptr<platform::StackView>& detailsStack) {
+    const std::shared_ptr<platform::StackView>& detailsStack, const std::string& optionName) {
     auto cell = std::dynamic_pointer_cast<CenteredTextButtonTableViewCell>(
         Utils::getViewFromNib(CenteredTextButtonTableViewCell::kNibName));
     if (!cell) return nullptr;
@@ -371,6 +371,8 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getShowDetailsButton(
     button->setTitle(texts ? std::optional<std::string>(texts->paymentOptionsViewOfferLink) : std::nullopt);
     button->setTitleFont(veltroui::FontStyles::GetFont(FontStyle::CellTitle, false, FontWeight::medium));
     button->setTitleColor(Colors::appBlueColor());
+    // Every option has this link: a screen reader names the option too.
+    PricingOptionsPresenter::nameDetailsButton(*button, optionName);
     cell->accessoryImage()->setHidden(true);
     std::weak_ptr<PricingOptionsPresenter> weak = presenter();
     std::weak_ptr<platform::Button> weakButton = button;

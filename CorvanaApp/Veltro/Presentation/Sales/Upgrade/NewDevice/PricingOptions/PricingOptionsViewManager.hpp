@@ -55,7 +55,8 @@ public:
     // A deal row: the title and the link text, the deal's text carried for its tap.
     virtual std::shared_ptr<platform::View> getDealView(const std::string& title, const std::string& description);
     // The button that shows and hides an option's details.
-    virtual std::shared_ptr<platform::View> getShowDetailsButton(const std::shared_ptr<platform::StackView>& detailsStack);
+    virtual std::shared_ptr<platform::View> getShowDetailsButton(const std::shared_ptr<platform::StackView>& detailsStack,
+                                                                 const std::string& optionName);
 
 private:
     std::shared_ptr<PricingOptionsPresenter> presenter() const { return presenter_.lock(); }

@@ -121,6 +121,8 @@ void PlanView::detailsClicked() {
 }
 
 void PlanView::setNameAndPrice(const std::string& name, double base, double final) {
+    // Every plan has its details button: a screen reader names the plan too.
+    detailsButton_->setAccessibilityLabel(name.empty() ? std::string() : getLocalizedString("SelectPlans.Details") + ", " + name);
     planname_->setAttributedText(StyledText::getAttributedText(name, ornamentable::FontStyle::CellTitle));
     planPrice_->setAttributedText(PlanPriceText::make(base, final, kPlanCardPerMonth, PlanPriceText::Strike::whenLower));
 }

@@ -243,10 +243,12 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     auto stack = std::any_cast<std::shared_ptr<platform::StackView>>(details->bindingData());
     ASSERT_TRUE(stack);
     EXPECT_TRUE(stack->isHidden()) << "the details start hidden";
+    EXPECT_EQ(details->accessibilityLabel(), "View offer details, Pay the full price") << "each option's link names its option";
 
     tap(details);
     EXPECT_FALSE(stack->isHidden());
     EXPECT_EQ(details->currentTitle(), "Hide offer details");
+    EXPECT_EQ(details->accessibilityLabel(), "Hide offer details, Pay the full price");
     EXPECT_EQ(selectedCards(), Strings{kMonths36}) << "the button chooses nothing";
 
     auto deal = UIDriver::findText(window, "$50 off when you upgrade Deal details");
@@ -267,6 +269,7 @@ TEST_F(PricingOptionsScreen, AnOptionsDetailsOpenAndCloseAndADealShowsItsText) {
     tap(details);
     EXPECT_TRUE(stack->isHidden());
     EXPECT_EQ(details->currentTitle(), "View offer details");
+    EXPECT_EQ(details->accessibilityLabel(), "View offer details, Pay the full price");
 }
 
 // --- Continue -------------------------------------------------------------------------------

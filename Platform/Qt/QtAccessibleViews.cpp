@@ -1,0 +1,240 @@
+#include "Platform/Qt/QtAccessibleViews.hpp"
+
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/UIDriver.hpp"
+#include "Platform/UI/View.hpp"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kLayersProperty = "veltroAccessibleLayers";
+constexpr const char* kHeadingProperty = "veltroAccessibleHeading";
+
+template <typename Container>
+std::shared_ptr<Container> nearestUp(std::shared_ptr<View> view) {
+    for (; view; view = view->superview()) {
+        if (auto found = std::dynamic_pointer_cast<Container>(view)) return found;
+    }
+    return nullptr;
+}
+
+bool answersTaps(const View& view) {
+    const auto& recognizers = view.gestureRecognizers();
+    return std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
+        return recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer);
+    });
+}
+
+// Whether the cell is a row of a list that takes selections.
+bool selectableCell(const View& view) {
+    if (auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
+        auto table = nearestUp<TableView>(cell->superview());
+        return table && table->allowsSelection();
+    }
+    if (auto* cell = dynamic_cast<const CollectionViewCell*>(&view)) {
+        auto collection = nearestUp<CollectionView>(cell->superview());
+        return collection && collection->allowsSelection();
+    }
+    return false;
+}
+
+bool cellSelected(const View& view) {
+    if (auto* cell = dynamic_cast<const TableViewCell*>(&view)) return cell->isCellSelected();
+    if (auto* cell = dynamic_cast<const CollectionViewCell*>(&view)) return cell->isCellSelected();
+    return false;
+}
+
+// The names of the shown widgets inside `widget` that have one, in order,
+// each said once: what a person reads on a row or card.
+QString shownTexts(const QWidget* widget) {
+    QStringList texts;
+    for (auto* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isHidden()) continue;
+        QString name = child->accessibleName().trimmed();
+        if (name.isEmpty()) {
+            if (auto* label = qobject_cast<QLabel*>(child)) name = label->text().trimmed();
+            if (auto* text = qobject_cast<QTextEdit*>(child)) name = text->toPlainText().simplified();
+        }
+        if (name.isEmpty()) name = shownTexts(child);
+        if (!name.isEmpty() && !texts.contains(name)) texts.push_back(name);
+    }
+    return texts.join(", ");
+}
+
+// A widget that shows a view with what its kind says of it (a box, a label,
+// a picture), told as the view acts.
+class ViewWidgetAccessible final : public QAccessibleWidget {
+public:
+    ViewWidgetAccessible(QWidget* widget, QAccessible::Role kindRole) : QAccessibleWidget(widget, kindRole), kindRole_(kindRole) {}
+
+    QAccessible::Role role() const override {
+        // A control drawn as a group of buttons (segments) is said by its buttons.
+        if (!widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) return QAccessible::Grouping;
+        if (auto view = QtViewAdapter::boundView(widget())) {
+            if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
+            if ((view->accessibilityTraits() & AccessibilityTraits::header) != 0) return QAccessible::Heading;
+        }
+        if (widget()->property(kHeadingProperty).toBool()) return QAccessible::Heading;
+        if (auto* label = qobject_cast<QLabel*>(widget())) {
+            return label->pixmap().isNull() && label->movie() == nullptr ? QAccessible::StaticText : QAccessible::Graphic;
+        }
+        return kindRole_;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        auto view = QtViewAdapter::boundView(widget());
+        if (!view) return state;
+        const auto traits = view->accessibilityTraits();
+        if ((traits & AccessibilityTraits::notEnabled) != 0 || !view->isUserInteractionEnabled()) state.disabled = true;
+        if (selectableCell(*view)) {
+            state.selectable = true;
+            state.selected = cellSelected(*view);
+        }
+        auto* control = dynamic_cast<const Control*>(view.get());
+        if ((control && control->isSelected()) || (traits & AccessibilityTraits::selected) != 0) {
+            state.selectable = true;
+            state.selected = true;
+        }
+        if (control && !control->isEnabled()) state.disabled = true;
+        if ((traits & AccessibilityTraits::expandable) != 0) {
+            state.expandable = true;
+            state.expanded = (traits & AccessibilityTraits::expanded) != 0;
+            state.collapsed = !state.expanded;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !said.isEmpty()) return said;
+        if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+        // A row or card that acts and has no label of its own is said by what it shows.
+        auto view = QtViewAdapter::boundView(widget());
+        if (view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole) return shownTexts(widget());
+        return said;
+    }
+
+    QStringList actionNames() const override {
+        auto view = QtViewAdapter::boundView(widget());
+        if (view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole) {
+            return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        }
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        auto view = QtViewAdapter::boundView(widget());
+        if (name == pressAction() && view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole) {
+            UIDriver::tap(view);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAccessible::Role kindRole_;
+};
+
+// The children a person meets: those shown, and of the stacked layers only the top one.
+QWidgetList readChildren(const QWidget* widget) {
+    QWidget* top = nullptr;
+    if (auto* layers = qobject_cast<QStackedLayout*>(widget->layout())) {
+        for (int i = layers->count() - 1; i >= 0 && !top; --i) {
+            if (auto* layer = layers->widget(i); layer && layer->isVisible()) top = layer;
+        }
+    }
+    const auto* layers = qobject_cast<QStackedLayout*>(widget->layout());
+    QWidgetList children;
+    for (auto* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || child->isHidden()) continue;
+        if (layers && layers->indexOf(child) >= 0 && child != top) continue;
+        children.push_back(child);
+    }
+    return children;
+}
+
+// A widget holding screens stacked over one another.
+class LayersAccessible final : public QAccessibleWidget {
+public:
+    LayersAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(readChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto children = readChildren(widget());
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object()) return -1;
+        const auto children = readChildren(widget());
+        return static_cast<int>(children.indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+};
+
+QAccessibleInterface* viewsAccessible(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    // Only the widget's own class: a kind of widget with an interface of its
+    // own (a button, a field, a switch) keeps it.
+    if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (widget->property(kLayersProperty).toBool()) {
+        return new LayersAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client);
+    }
+    const bool plain = object->metaObject() == &QWidget::staticMetaObject || object->metaObject() == &QFrame::staticMetaObject;
+    const bool label = qobject_cast<QLabel*>(widget) != nullptr;
+    if (!plain && !label) return nullptr;
+    if (!widget->property(kHeadingProperty).toBool() && !QtViewAdapter::boundView(widget)) return nullptr;
+    const QAccessible::Role kindRole = object->metaObject() == &QFrame::staticMetaObject ? QAccessible::Border
+                                       : label                                          ? QAccessible::StaticText
+                                                                                        : QAccessible::Client;
+    return new ViewWidgetAccessible(widget, kindRole);
+}
+
+} // namespace
+
+void QtAccessibleViews::install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(viewsAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
+    // A list or scrolled area that takes a tap (to end typing) holds what acts; it is none itself.
+    if (dynamic_cast<const ScrollView*>(&view)) return QAccessible::NoRole;
+    const auto traits = view.accessibilityTraits();
+    if (selectableCell(view) && !answersTaps(view)) return QAccessible::ListItem;
+    if (answersTaps(view) || dynamic_cast<const Control*>(&view) || (traits & AccessibilityTraits::button) != 0) {
+        return (traits & AccessibilityTraits::link) != 0 ? QAccessible::Link : QAccessible::Button;
+    }
+    if ((traits & AccessibilityTraits::link) != 0) return QAccessible::Link;
+    return QAccessible::NoRole;
+}
+
+void QtAccessibleViews::markLayers(QWidget* widget) { widget->setProperty(kLayersProperty, true); }
+
+void QtAccessibleViews::markHeading(QWidget* widget) { widget->setProperty(kHeadingProperty, true); }
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace platform {
+
+class View;
+
+// What a screen reader is told of the widgets that show views: a view that
+// acts (a card or image with a tap, a row of a list one selects, a control
+// drawn as a box) is a button or a list item that presses, with its selected
+// and disabled state; a header is a heading; the rest keep their kind's role.
+// The window's layers are read as a person sees them: only the layer on top,
+// nothing of the screens it covers, nothing put aside.
+class QtAccessibleViews {
+public:
+    // Puts the interfaces in place for every widget; once per program.
+    static void install();
+
+    // The role a view's widget has for a screen reader when the view acts,
+    // else NoRole.
+    static QAccessible::Role actingRole(const View& view);
+
+    // Marks a widget whose children are screens stacked over one another: a
+    // screen reader finds only the last (top) one of them, and no hidden child.
+    static void markLayers(QWidget* widget);
+    // Marks a label as the heading of what follows it (a screen's title).
+    static void markHeading(QWidget* widget);
+};
+
+} // namespace platform

@@ -1,0 +1,162 @@
+#include "QtTestApplication.hpp"
+
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace qt_accessible_views_tests {
+
+// The widgets a screen reader finds walking the window's accessible tree.
+std::vector<QObject*> heard(QWidget* root) {
+    std::vector<QObject*> found;
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(root)};
+    while (!open.empty()) {
+        auto* face = open.back();
+        open.pop_back();
+        if (!face) continue;
+        found.push_back(face->object());
+        for (int i = 0; i < face->childCount(); ++i) open.push_back(face->child(i));
+    }
+    return found;
+}
+
+// A billing screen with a card that answers a tap (its text in a label
+// inside), a section heading and a control that is switched off.
+class QtAccessibleViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtTestApplication();
+        loop = TestRunLoop::install();
+        screen->setTitle("Billing");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        screen->view()->addSubview(stack);
+        heading->setText("Your bill");
+        heading->setAccessibilityTraits(AccessibilityTraits::header);
+        stack->addArrangedSubview(heading);
+        auto caption = std::make_shared<Label>();
+        caption->setText("Autopay");
+        card->addSubview(caption);
+        card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([this](GestureRecognizer&) { ++cardTaps; }));
+        stack->addArrangedSubview(card);
+        locked->setAccessibilityLabel("Paper bills");
+        locked->setEnabled(false);
+        locked->setUserInteractionEnabled(false);
+        stack->addArrangedSubview(locked);
+        nav = NavigationController::make(screen);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        renderer = std::make_unique<QtRenderer>(window);
+        renderer->widget()->resize(390, 700);
+        renderer->widget()->show();
+        renderer->update();
+    }
+    void TearDown() override { renderer.reset(); }
+
+    QAccessibleInterface* faceOf(const View& view) {
+        QWidget* widget = renderer->widgetFor(view);
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+
+    std::shared_ptr<TestRunLoop> loop;
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> nav;
+    std::shared_ptr<Label> heading = std::make_shared<Label>();
+    std::shared_ptr<View> card = std::make_shared<View>();
+    std::shared_ptr<Control> locked = std::make_shared<Control>();
+    std::unique_ptr<QtRenderer> renderer;
+    int cardTaps = 0;
+};
+
+TEST_F(QtAccessibleViewsTest, ViewsAreSaidWithTheRoleNameAndStateOfWhatTheyDo) {
+    const struct {
+        const char* what;
+        std::shared_ptr<View> view;
+        QAccessible::Role role;
+        QString name;
+        bool disabled;
+    } cases[] = {
+        {"a card that answers a tap, named by its text", card, QAccessible::Button, "Autopay", false},
+        {"a header", heading, QAccessible::Heading, "Your bill", false},
+        {"a control switched off", locked, QAccessible::Button, "Paper bills", true},
+    };
+    for (const auto& c : cases) {
+        auto* face = faceOf(*c.view);
+        ASSERT_NE(face, nullptr) << c.what;
+        EXPECT_EQ(face->role(), c.role) << c.what;
+        EXPECT_EQ(face->text(QAccessible::Name), c.name) << c.what;
+        EXPECT_EQ(face->state().disabled, c.disabled) << c.what;
+    }
+}
+
+TEST_F(QtAccessibleViewsTest, ACardThatOpensSaysWhetherItIsOpen) {
+    const struct {
+        std::uint32_t traits;
+        bool expandable, expanded, collapsed;
+    } cases[] = {
+        {AccessibilityTraits::none, false, false, false},
+        {AccessibilityTraits::expandable, true, false, true},
+        {AccessibilityTraits::expandable | AccessibilityTraits::expanded, true, true, false},
+    };
+    for (const auto& c : cases) {
+        card->setAccessibilityTraits(c.traits);
+        renderer->update();
+        auto* face = faceOf(*card);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << c.traits;
+        EXPECT_EQ(face->state().expandable, c.expandable) << c.traits;
+        EXPECT_EQ(face->state().expanded, c.expanded) << c.traits;
+        EXPECT_EQ(face->state().collapsed, c.collapsed) << c.traits;
+    }
+}
+
+TEST_F(QtAccessibleViewsTest, AScreenReadersPressTapsTheCard) {
+    auto* face = faceOf(*card);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    loop->runUntilIdle();
+    EXPECT_EQ(cardTaps, 1);
+}
+
+TEST_F(QtAccessibleViewsTest, TheWindowIsNamedAfterTheScreenOnTopAndHidesTheOneItCovers) {
+    auto* window = QAccessible::queryAccessibleInterface(renderer->widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Billing");
+    QObject* cardWidget = renderer->widgetFor(*card);
+    ASSERT_NE(cardWidget, nullptr);
+    const auto before = heard(renderer->widget());
+    EXPECT_NE(std::find(before.begin(), before.end(), cardWidget), before.end());
+
+    auto payment = std::make_shared<ViewController>();
+    payment->setTitle("Payment");
+    payment->setModalPresentationStyle(ViewController::ModalPresentationStyle::fullScreen);
+    screen->present(payment, false);
+    loop->runUntilIdle();
+    renderer->update();
+    EXPECT_EQ(window->text(QAccessible::Name), "Payment");
+    const auto now = heard(renderer->widget());
+    ASSERT_NE(renderer->widgetFor(*card), nullptr) << "the covered screen is still drawn";
+    EXPECT_EQ(std::find(now.begin(), now.end(), renderer->widgetFor(*card)), now.end()) << "the covered card is heard";
+}
+
+} // namespace qt_accessible_views_tests
