@@ -194,6 +194,15 @@ public:
 };
 
 QAccessibleInterface* viewsAccessible(const QString& className, QObject* object) {
+    // The renderer's own widgets are plain widgets, frames and labels. Any other
+    // object is left alone before it is touched: Qt also asks for objects of
+    // other kinds while they are being made or taken apart (the web page's
+    // drawing item as it takes the focus), where even a cast reads a vtable that
+    // is not yet, or no longer, theirs.
+    if (className != QLatin1String("QWidget") && className != QLatin1String("QFrame") &&
+        className != QLatin1String("QLabel")) {
+        return nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     // Only the widget's own class: a kind of widget with an interface of its
     // own (a button, a field, a switch) keeps it.
