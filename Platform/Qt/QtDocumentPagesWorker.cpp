@@ -65,6 +65,8 @@ void QtDocumentPagesWorker::setBudget(const Budget& budget) { currentBudget() = 
 
 QtDocumentPagesWorker::QtDocumentPagesWorker(QObject* parent) : QObject(parent), deadline_(new QTimer(this)) {
     deadline_->setSingleShot(true);
+    // The timer and the notifier are the worker's children, and the worker is
+    // the connections' context: Qt drops them with it, so nothing runs on a freed worker.
     connect(deadline_, &QTimer::timeout, this, [this] { expired(); });
 }
 

@@ -60,6 +60,8 @@ class DocumentPages final : public QScrollArea {
 public:
     explicit DocumentPages(QWidget* parent)
         : QScrollArea(parent), worker_(new QtDocumentPagesWorker(this)), column_(new PageColumn) {
+        // The worker is this widget's child and calls these only from its own
+        // signals: it cannot outlive the widget, so the callbacks may hold it.
         worker_->onRead = [this](int pages, const std::vector<QSizeF>& sizes) { read(pages, sizes); };
         worker_->onDrawn = [this](int page, const QImage& image) { drawn(page, image); };
         worker_->onFailed = [this](QtDocumentPagesWorker::Failure failure) {
