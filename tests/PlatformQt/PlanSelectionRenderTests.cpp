@@ -42,7 +42,7 @@ TEST_F(PlanSelectionRenderTest, TheWallShowsACardPerOfferUnderTheirTitles) {
     ASSERT_TRUE(wall);
     draw();
     EXPECT_TRUE(qttest::showsLabel(root(), "Choose your plan"));
-    EXPECT_TRUE(qttest::showsLabel(root(), "Shared Data 20 GB with Device Protection Basic"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Shared Data 20 GB with Carapex Basic"));
     EXPECT_GT(qttest::saveGrab(root(), "plan-wall"), 0u);
     scrollToEnd(wall);
     EXPECT_TRUE(qttest::showsLabel(root(), "Unlimited Start"));
@@ -54,7 +54,7 @@ TEST_F(PlanSelectionRenderTest, TheDetailsShowThePriceFeaturesAndOffers) {
         veltro::testing::openCatalogueScreen(*this, veltro::testing::catalogueScreen("PlanDetails")));
     ASSERT_TRUE(page);
     draw();
-    EXPECT_TRUE(qttest::showsLabel(root(), "Unlimited Plus with Device Protection Basic"));
+    EXPECT_TRUE(qttest::showsLabel(root(), "Unlimited Plus with Carapex Basic"));
     EXPECT_GT(qttest::saveGrab(root(), "plan-details"), 0u);
     scrollToEnd(page);
     EXPECT_GT(qttest::saveGrab(root(), "plan-details-end"), 0u);

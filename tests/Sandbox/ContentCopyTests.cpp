@@ -125,6 +125,8 @@ TEST(SandboxContentCopy, TheRuleTellsAKeysWordsFromCopy) {
         {"Number setup title detail", true}, {"Pickup day", false},            {"Send a message", false},
         {"Review your cart", false},        {"Print a return label", false},   {"Overview", false},
         {"Card number", false},             {"$15 per month", false},          {"Due today", false},
+        {"Short description of Hotspot 15 GB", true}, {"Descripción larga de Carapex Básico", true},
+        {"Description of the charges on this bill", false}, {"Covers accidental damage", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!testsupport::keyLike(c.text).empty(), c.keyLike) << c.text;
     EXPECT_TRUE(testsupport::spellsItsKey("cancelButtonText", "Cancel button text"));

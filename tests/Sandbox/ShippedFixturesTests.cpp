@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Sandbox/FixtureDates.hpp"
+#include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Domain/EndPoint/AemEndPoint.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
@@ -538,6 +539,53 @@ TEST_F(SandboxShippedFixtures, TheDocumentsOfEachAccountAgree) {
             }
         }
     }
+}
+
+// A service is one product wherever a person meets it: the catalogue's add-on
+// (the cart's row and the plan's "… with …" name), the line's services on the
+// account and the content page of the service carry the same name.
+TEST_F(SandboxShippedFixtures, AServiceHasOneNameInTheCatalogueTheAccountsAndTheContent) {
+    namespace fs = std::filesystem;
+    const fs::path fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return json::parse(in, nullptr, false);
+    };
+    const json items = read(fixtures / "sales" / "items.json");
+    const json content = read(fixtures / "salescontent" / "en" / "services.json");
+    ASSERT_TRUE(items.contains("services") && content.is_object());
+    std::map<std::string, std::string> named; // code → the catalogue's name
+    for (const auto& [code, service] : items["services"].items()) named[code] = service.value("name", "");
+    ASSERT_FALSE(named.empty());
+
+    std::vector<std::string> disagree;
+    for (const auto& [code, name] : named) {
+        std::string title;
+        if (content.contains(code)) {
+            for (const auto& part : content[code]) title = part["values"].value("title", title);
+        }
+        if (title != name) disagree.push_back(code + ": catalogue \"" + name + "\", content \"" + title + "\"");
+    }
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& where) {
+        if (node.is_object()) {
+            if (node.contains("socCode") && node.contains("name")) {
+                const auto code = node.value("socCode", "");
+                if (named.contains(code) && node.value("name", "") != named[code]) {
+                    disagree.push_back(where + " " + code + ": \"" + node.value("name", "") + "\", catalogue \"" +
+                                       named[code] + "\"");
+                }
+            }
+            for (const auto& [k, v] : node.items()) walk(v, where);
+        } else if (node.is_array()) {
+            for (const auto& v : node) walk(v, where);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(fixtures / "gateway" / "accounts")) {
+        if (entry.path().filename() == "services.json") walk(read(entry.path()), entry.path().parent_path().filename().string());
+    }
+    std::string all;
+    for (const auto& line : disagree) all += line + "\n";
+    EXPECT_TRUE(disagree.empty()) << all;
 }
 
 } // namespace shipped_fixtures_tests

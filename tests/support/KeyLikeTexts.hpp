@@ -26,6 +26,14 @@ inline std::vector<std::string> wordsOf(std::string_view text) {
 // start, ending in a word that names a kind of text ("header", "button
 // text") and without the small words copy has ("your", "the", "a").
 inline std::string keyLike(std::string_view text) {
+    // A text that says what kind of text it is and whose it is ("Short
+    // description of Hotspot 15 GB") stands where its copy should.
+    std::string lower;
+    for (char c : text.substr(0, 40)) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* start : {"short description of ", "long description of ", "descripción breve de ",
+                              "descripción larga de "}) {
+        if (lower.rfind(start, 0) == 0) return "names its own kind (\"" + std::string(start) + "…\") instead of its copy";
+    }
     const auto words = wordsOf(text);
     if (words.size() < 2 || words.size() > 7) return {};
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -175,7 +175,7 @@ void addALineWithFinancedPhone() {
 }
 
 // The record, plan and add-on the wall hands the details page for Unlimited
-// Plus with Device Protection Basic (the Sandbox's plan, credit and content).
+// Plus with Carapex Basic (the Sandbox's plan, credit and content).
 void showUnlimitedPlusWithBasicProtection(PlanDetailsViewController& page) {
     const nlohmann::json line = {
         {"uniqueId", "TP13-UNLPLUS"}, {"planSOCSKU", "UNLPLUS"}, {"planBasePrice", 80.0}, {"planFinalPrice", 70.0},
@@ -191,7 +191,7 @@ void showUnlimitedPlusWithBasicProtection(PlanDetailsViewController& page) {
                                    {"totalBasePrice", 80.0}, {"totalFinalPrice", 70.0},
                                    {"linesDetail", nlohmann::json::array({line})}}}};
     PlanDetailsViewModel record;
-    record.planName = "Unlimited Plus with Device Protection Basic";
+    record.planName = "Unlimited Plus with Carapex Basic";
     record.basePrice = 89.0;
     record.finalPrice = 79.0;
     record.serviceBasicBullets = std::vector<PlanDetailsViewModel::BasicBullet>{

@@ -172,7 +172,7 @@ TEST_F(PlanSelection, TheWallShowsEveryOfferAndContinueTakesThePickedOneOnce) {
               (std::vector<Offer>{{"SHARE20", "CPXBASIC"}, {"UNLPLUS", "CPXPLUS"}, {"UNLPLUS", "CPXBASIC"}, {"UNLSTART", ""}}));
     for (const auto& text : {"Choose your plan",
                              "Your account already has a shared plan. Add this line to it or choose another plan.",
-                             "Your current plan", "More plans", "Unlimited Plus with Device Protection Basic",
+                             "Your current plan", "More plans", "Unlimited Plus with Carapex Basic",
                              "Unlimited Start"}) {
         EXPECT_TRUE(UIDriver::findText(window, text)) << text;
     }
@@ -332,7 +332,7 @@ TEST_F(PlanSelection, TheDetailsOfACardShowItsFeaturesAndOffersAndTakeTheOffer) 
     EXPECT_EQ(stack[stack.size() - 2], wall) << "pushed over the wall";
     EXPECT_EQ(details->serviceSOCSKU(), "CPXBASIC");
     EXPECT_TRUE(details->isPlanWithAddon());
-    EXPECT_TRUE(UIDriver::findText(window, "Unlimited Plus with Device Protection Basic"));
+    EXPECT_TRUE(UIDriver::findText(window, "Unlimited Plus with Carapex Basic"));
     std::vector<std::string> features;
     for (const auto& feature : details->presenter()->featureGrid()->shown()) features.push_back(feature.title);
     EXPECT_EQ(features, (std::vector<std::string>{"Device repair", "Screen repair"}));
