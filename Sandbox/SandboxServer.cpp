@@ -241,6 +241,19 @@ void SandboxServer::serveHttp(const httplib::Request& httpRequest, httplib::Resp
         std::unique_lock wait(waitMutex_);
         waitChanged_.wait_for(wait, std::chrono::milliseconds(response.delayMs), [this] { return stopping_; });
     }
+    // The fixtures' links name the Sandbox at its default address; a Sandbox
+    // on another port answers them with its own, so a link a person follows
+    // reaches the server that showed it. (The port is the request's own:
+    // `port()` waits for a `stop()` that is waiting for this answer.)
+    static const std::string fixtureOrigin = "http://127.0.0.1:8480";
+    const std::string origin = "http://127.0.0.1:" + std::to_string(httpRequest.local_port);
+    const bool text = response.contentType.rfind("application/json", 0) == 0 || response.contentType.rfind("text/", 0) == 0;
+    if (text && httpRequest.local_port > 0 && origin != fixtureOrigin) {
+        for (auto at = response.body.find(fixtureOrigin); at != std::string::npos;
+             at = response.body.find(fixtureOrigin, at + origin.size())) {
+            response.body.replace(at, fixtureOrigin.size(), origin);
+        }
+    }
     httpResponse.status = response.status;
     if (response.dropConnection) {
         // A provider that gives nothing makes the server close the connection

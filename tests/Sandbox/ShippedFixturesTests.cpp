@@ -288,6 +288,22 @@ TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
     }
 }
 
+// The content names the Sandbox at its default address; a Sandbox on
+// another port (every test's and journey's) answers with its own, so the
+// campaign's and the help pages' links reach the server that showed them.
+TEST_F(SandboxShippedFixtures, TheContentsLinksNameTheServerThatAnswers) {
+    for (const std::string path : {"/content/app/veltro/en_us/genericCampaign/_jcr_content.getPageData.json",
+                                   "/content/app/i18n/veltro/ios/en_us.json",
+                                   "/es/content/app/i18n/veltro/ios/config/es_us.json"}) {
+        auto res = get(path);
+        ASSERT_TRUE(res) << path;
+        ASSERT_EQ(res->status, 200) << path;
+        ASSERT_NE(port, 8480);
+        EXPECT_EQ(res->body.find("127.0.0.1:8480"), std::string::npos) << path;
+        EXPECT_NE(res->body.find("http://127.0.0.1:" + std::to_string(port) + "/"), std::string::npos) << path;
+    }
+}
+
 // Each kind of device of the Shop content leads to a wall: it has its
 // picture for the add-a-device sheet, a filter to start from, and the
 // catalogue sells at least one device of it for a new line.
