@@ -1,6 +1,11 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtImages.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CellOutlets.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/CollectionViewCells/ButtonCollectionViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/IconCells/ListRowTableViewCell03.hpp"
+#include "CorvanaApp/Veltro/Presentation/Shop/Views/FiltersCollectionView.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
@@ -46,6 +51,26 @@ TEST_F(QtImagesTest, NamedImagesAreDrawnAtTheHeightAskedAndUnknownNamesDrawNothi
     }
     const QPixmap tinted = QtImages::tinted(QtImages::pixmap(Image::named("check"), 24), qttest::rgb(0xd0, 0x21, 0x2b));
     EXPECT_TRUE(shows(tinted.toImage(), QColor(0xd0, 0x21, 0x2b)));
+}
+
+// The images the screens ask for by name are in the application: the bar's
+// cart and chat buttons (empty and full, no session, a live one and one with a
+// new message), the cells' state icons and the pictures shown when a picture
+// did not load. A missing one drew nothing, and a bar button without its image
+// showed its elided label ("...").
+TEST_F(QtImagesTest, EveryImageTheScreensAskForIsDrawn) {
+    const std::string names[] = {"Overflow", "account_icon", "cart_icon", "cart_full", "chat-icon-inactive",
+                                 "chat-icon-active", "chat-icon-active-notification", "arrow-white-down", "ic_info",
+                                 veltro::ButtonCollectionViewCell::kSelectedImage, veltro::CellOutlets::kIncompleteImage,
+                                 veltro::ListRowTableViewCell03::kLockImage, veltro::FiltersCollectionView::kErrorImage};
+    for (const auto& name : names) {
+        EXPECT_FALSE(QtImages::pixmap(Image::named(name), 24).isNull()) << name;
+    }
+    // The full cart and the chat with a new message differ from the plain ones.
+    EXPECT_NE(QtImages::pixmap(Image::named("cart_full"), 24).toImage(),
+              QtImages::pixmap(Image::named("cart_icon"), 24).toImage());
+    EXPECT_NE(QtImages::pixmap(Image::named("chat-icon-active-notification"), 24).toImage(),
+              QtImages::pixmap(Image::named("chat-icon-active"), 24).toImage());
 }
 
 // Tabs show their icons in the bar's tint (the selected one in its own), a

@@ -21,7 +21,7 @@ TEST(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCanc
     j.signInFromTheMenu("owner1", "Hi, Alex");
 
     // The line card's "More" → the agreements; their times agree with their terms.
-    j.clickNth("More", 1).click("View agreements").waitFor("Time remaining");
+    j.click("More").click("View agreements").waitFor("Time remaining");
     EXPECT_TRUE(j.showsAbove("24 months", "14 months")) << "a 24-month lease with 14 months to run";
     EXPECT_FALSE(j.shows("10 months")) << "the months run so far are no agreement's duration";
     j.clickNth("View agreement", 1);
@@ -30,13 +30,13 @@ TEST(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCanc
     j.click("Back").waitFor("Your devices");
 
     // The lease agreements page of the carrier's site.
-    j.clickNth("More", 1).click("Zuva lease agreements").waitForWebPage("Zuva lease agreements");
+    j.click("More").click("Zuva lease agreements").waitForWebPage("Zuva lease agreements");
     j.shot("lease-agreements-page");
     EXPECT_FALSE(j.shows("Update now")) << "this version opens the row";
     j.click("Back").waitFor("Your devices");
 
     // The purchase options: 12 monthly installments, their terms and the lease questions.
-    j.clickNth("More", 1).click("Purchase options").waitFor("Testphone 12");
+    j.click("More").click("Purchase options").waitFor("Testphone 12");
     j.click("Testphone 12").click("Pay in 12 monthly installments").click("Next");
     j.waitFor("Monthly installment").waitFor("$40.04");
     j.clickContaining("Terms & Conditions");
@@ -49,7 +49,7 @@ TEST(AgreementsJourney, AlexReadsTheAgreementsSignsAnInstallmentAgreementAndCanc
     j.scrollToEnd().click("OK").waitFor("Your devices");
 
     // The pending agreement's Cancel, confirmed.
-    j.clickNth("More", 1).click("View agreements").waitFor("Time remaining");
+    j.click("More").click("View agreements").waitFor("Time remaining");
     j.click("Cancel").waitFor("Cancel pending agreement");
     j.click("Yes").waitFor("Agreement cancelled");
     EXPECT_EQ(j.sandbox().requests("PUT", kLoan).size(), 1u) << "the cancellation reaches the Sandbox";

@@ -13,7 +13,7 @@ TEST(PlansAndServicesJourney, AlexReadsThePhonesPlanAndServicesThenTheTablets) {
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", "Hi, Alex");
 
-    j.clickNth("More", 1).click("Plans and services").waitFor("Unlimited Plus");
+    j.click("More").click("Plans and services").waitFor("Unlimited Plus");
     EXPECT_TRUE(j.shows("Carapex Device Protection"));
     j.shot("phone");
 

@@ -109,10 +109,10 @@ TEST(ProfileJourney, AlexChangesEveryPartOfTheProfileAndTheHubShowsIt) {
 
     // The line card's menu opens the profile and the lines; the bill opens from the Dashboard.
     j.click("Back").waitFor("Your devices");
-    j.clickNth("More", 1).waitFor("Lines and devices");
+    j.click("More").waitFor("Lines and devices");
     j.click("Profile").waitFor("Account Holder").waitFor("alex.rivera");
     j.click("Back").waitFor("Your devices");
-    j.clickNth("More", 1).click("Lines and devices").waitFor("Select a line").waitFor("Jordan's phone");
+    j.click("More").click("Lines and devices").waitFor("Select a line").waitFor("Jordan's phone");
     j.click("Back").waitFor("Your devices");
     j.click("View bill").waitFor("Your total due");
     const std::string log = j.applicationLog();
