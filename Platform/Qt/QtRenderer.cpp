@@ -657,7 +657,17 @@ struct QtRenderer::Impl final : QtRenderContext {
         const auto& item = top->navigationItem();
         if (nav->showsBackButton() && (item.leftBarButtonItems().empty() || item.leftItemsSupplementBackButton())) {
             const auto backTitle = nav->backButtonTitle();
-            auto* back = new QPushButton("\u2039 " + qs(backTitle), navBar);
+            // The application's own back arrow (the one its screens draw in
+            // their left bar buttons), beside the previous screen's back title
+            // when it has one; a bare "‹" was a few pixels to aim at.
+            auto* back = new QPushButton(qs(backTitle), navBar);
+            const QPixmap arrow = QtImages::pixmap(Image::named("back-arrow"), kBarIconHeight);
+            if (arrow.isNull()) {
+                back->setText("\u2039 " + qs(backTitle));
+            } else {
+                back->setIcon(QIcon(arrow));
+                back->setIconSize(arrow.deviceIndependentSize().toSize());
+            }
             back->setFlat(true);
             back->setObjectName("backButton");
             // Said without its arrow.

@@ -523,6 +523,11 @@ TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     EXPECT_TRUE(showsLabel(root, "Payment details"));
     auto* back = root->findChild<QPushButton*>("backButton");
     ASSERT_TRUE(back);
+    // The back control is the application's arrow, big enough to aim at.
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(back->text().contains(QChar(0x2039)));
+    EXPECT_GE(back->sizeHint().width(), 24);
+    EXPECT_GE(back->sizeHint().height(), 24);
     back->click();
     renderer.update();
     EXPECT_EQ(fixture.nav->topViewController(), fixture.screen);
