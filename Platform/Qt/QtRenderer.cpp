@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Adapters/QtScrollViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
@@ -722,7 +723,8 @@ struct QtRenderer::Impl final : QtRenderContext {
         const auto& subviews = screenView.subviews();
         return std::any_of(subviews.begin(), subviews.end(),
                            [](const auto& v) {
-                               return QtScrollViewAdapter::fillsScreen(*v) || QtTableViewAdapter::fillsScreen(*v);
+                               return QtScrollViewAdapter::fillsScreen(*v) || QtTableViewAdapter::fillsScreen(*v) ||
+                                      QtWebViewAdapter::fillsScreen(*v);
                            });
     }
 

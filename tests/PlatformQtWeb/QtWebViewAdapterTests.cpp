@@ -3,6 +3,7 @@
 #include "tests/support/LoopbackServer.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/WebView.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
@@ -195,6 +196,37 @@ TEST_F(QtWebViewAdapterTest, TheFirstWebViewShownBringsInTheEnginesModuleAndShow
     auto* shown = page(renderer);
     ASSERT_TRUE(shown) << "the first web view shows as a web engine page";
     EXPECT_TRUE(waitFor([&] { return shown->title() == "Carrier page"; })) << shown->title().toStdString();
+}
+
+// A web view pinned to its screen (made at the top of the screen's view and
+// as tall as it, no height of its own) fills the room the window gives the
+// screen below its bar, also when the window grows: it stopped at the height
+// the screen's view had when it was made, above a band of empty screen.
+TEST_F(QtWebViewAdapterTest, AWebViewPinnedToItsScreenFillsTheScreen) {
+    auto pinnedScreen = std::make_shared<ViewController>();
+    pinnedScreen->setTitle("Help");
+    const Rect bounds = pinnedScreen->view()->frame();
+    auto pinned = std::make_shared<WebView>(Rect{0, 0, bounds.width, bounds.height}, nullptr);
+    pinnedScreen->view()->addSubview(pinned);
+    auto pinnedWindow = std::make_shared<Window>(Rect{0, 0, 390, 812});
+    pinnedWindow->setRootViewController(NavigationController::make(pinnedScreen));
+    pinnedWindow->makeKeyAndVisible();
+    pinned->followLink(server.url("/page"));
+    loop->runUntilIdle();
+
+    QtRenderer renderer(pinnedWindow);
+    QWidget* root = renderer.widget();
+    root->show();
+    qttest::settle();
+    QWidget* shown = renderer.widgetFor(*pinned);
+    ASSERT_TRUE(shown);
+    const int below = root->height() - shown->mapTo(root, QPoint(0, shown->height())).y();
+    EXPECT_LE(below, 1) << "the page ends " << below << " px above the window's foot";
+    EXPECT_GT(shown->mapTo(root, QPoint(0, 0)).y(), 0) << "below the bar";
+
+    root->resize(390, 900);
+    qttest::settle();
+    EXPECT_LE(root->height() - shown->mapTo(root, QPoint(0, shown->height())).y(), 1) << "the page follows the window";
 }
 
 // A carrier page from the Sandbox, fetched by the headless web view through

@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/Adapters/QtHeldLayout.hpp"
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
+#include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -87,7 +88,9 @@ void arrange(QBoxLayout& layout, const StackView* stack, const std::vector<QWidg
         if (distribution == Distribution::fillEqually) stretch = 1;
         takeShareOnly(widgets[i], layout.direction(), stretch > 0);
         // A table that fills its screen takes all the room the others leave.
-        if (stretch == 0 && QtTableViewAdapter::fillsRoom(widgets[i])) stretch = 1;
+        if (stretch == 0 && (QtTableViewAdapter::fillsRoom(widgets[i]) || QtWebViewAdapter::fillsRoom(widgets[i]))) {
+            stretch = 1;
+        }
         layout.addWidget(widgets[i], stretch, across);
     }
 }
@@ -235,7 +238,7 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
     // empty, unless a view in it grows to take that room (its scrolling content).
     const bool grows = std::any_of(arranged.begin(), arranged.end(), [](const QWidget* w) {
         const auto* box = dynamic_cast<const QtScrollBox*>(w);
-        return (box && box->fillsRoom()) || QtTableViewAdapter::fillsRoom(w);
+        return (box && box->fillsRoom()) || QtTableViewAdapter::fillsRoom(w) || QtWebViewAdapter::fillsRoom(w);
     });
     if (view->owningViewController() && layout->direction() == QBoxLayout::TopToBottom && !grows) layout->addStretch(1);
 }

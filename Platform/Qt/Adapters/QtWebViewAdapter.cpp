@@ -5,7 +5,9 @@
 #include "Platform/UI/WebView.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
 
+#include <QSizePolicy>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 namespace platform {
@@ -35,7 +37,21 @@ QtWebPages::Host hostFor(const std::shared_ptr<WebView>& shown) {
     return host;
 }
 
+constexpr const char* kFillsRoomProperty = "veltroWebViewFillsRoom";
+
 } // namespace
+
+bool QtWebViewAdapter::fillsScreen(const View& view) {
+    if (!dynamic_cast<const WebView*>(&view) || view.layoutHints().height) return false;
+    auto superview = view.superview();
+    if (!superview || !superview->owningViewController()) return false;
+    const Rect frame = view.frame();
+    return frame.y <= 0 && (frame.height <= 0 || frame.height >= superview->frame().height);
+}
+
+bool QtWebViewAdapter::fillsRoom(const QWidget* widget) {
+    return widget && widget->property(kFillsRoomProperty).toBool();
+}
 
 // Without the engine's module the web view shows as an empty page area (the
 // loader said why in the system log).
@@ -49,6 +65,12 @@ QWidget* QtWebViewAdapter::create(QtRenderContext&, const std::shared_ptr<View>&
 }
 
 void QtWebViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
+    const bool fills = fillsScreen(*view);
+    if (fills != fillsRoom(widget)) {
+        widget->setProperty(kFillsRoomProperty, fills);
+        widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), fills ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+        widget->updateGeometry();
+    }
     auto* pages = QtWebEngineModule::pages().pages;
     if (pages == nullptr) return;
     auto webView = std::static_pointer_cast<WebView>(view);

@@ -18,6 +18,11 @@ public:
     void apply(QtRenderContext& context, const std::shared_ptr<View>& view, QWidget* widget) const override;
     // A page belongs to its web view: never handed to another.
     bool reusable() const override { return false; }
+    // A web view pinned to its screen's edges (at the top of the screen's
+    // view, as tall as it, no height of its own) takes the room the window
+    // gives the screen, as the screen's own scrolling content.
+    static bool fillsScreen(const View& view);
+    static bool fillsRoom(const QWidget* widget);
 };
 
 } // namespace platform
