@@ -16,6 +16,7 @@
 // ("lines" of the account's "cta" document), else the tab's ("tabs"). The
 // Billing banner tells the bill of the account's "billing" document (its total
 // and due date); in real time it thanks for a payment the account made today.
+// A Spanish locale gets the banner's Spanish texts ("es").
 namespace sandbox {
 
 namespace {
@@ -30,31 +31,47 @@ std::string amountText(double amount) {
     return text;
 }
 
-// "Mar 15" for "2026-03-15"; the text itself when it is no date.
-std::string bannerDay(const std::string& date) {
+// "Mar 15" ("15 de mar" in Spanish) for "2026-03-15"; the text itself when it is no date.
+std::string bannerDay(const std::string& date, bool spanish) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                         "jul", "ago", "sept", "oct", "nov", "dic"};
     const auto day = FixtureDates::dayNumber(date.substr(0, 10));
     if (!day) return date;
     const std::chrono::year_month_day parts{std::chrono::sys_days(std::chrono::days(*day))};
-    return std::string(kMonths[static_cast<unsigned>(parts.month()) - 1]) + " " +
-           std::to_string(static_cast<unsigned>(parts.day()));
+    const auto month = static_cast<unsigned>(parts.month()) - 1;
+    const std::string dayOfMonth = std::to_string(static_cast<unsigned>(parts.day()));
+    return spanish ? dayOfMonth + " de " + kMeses[month] : std::string(kMonths[month]) + " " + dayOfMonth;
 }
 
 // The bill's figures in the Billing banner: "$182.45 due Mar 15".
-void tellTheBill(json& banner, const json& billing) {
+void tellTheBill(json& banner, const json& billing, bool spanish) {
     const json status = billing.value("financialStatus", json::object());
     if (!status.contains("totalDue") || !status["totalDue"].is_number() || !status.contains("dueDate") ||
         !status["dueDate"].is_string()) {
         return;
     }
-    banner["subtitle"] = "$" + amountText(status["totalDue"].get<double>()) + " due " +
-                         bannerDay(status["dueDate"].get<std::string>());
+    const std::string amount = "$" + amountText(status["totalDue"].get<double>());
+    const std::string day = bannerDay(status["dueDate"].get<std::string>(), spanish);
+    banner["subtitle"] = spanish ? amount + " vence el " + day : amount + " due " + day;
+}
+
+// A banner in the customer's language: its "es" texts for a Spanish locale;
+// the language texts never go out as fields of their own.
+json inLanguage(json banner, bool spanish) {
+    if (spanish && banner.contains("es") && banner["es"].is_object()) {
+        for (const auto& [key, value] : banner["es"].items()) banner[key] = value;
+    }
+    banner.erase("es");
+    return banner;
 }
 
 SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string lineId = call.parameters.at("subscriptionId");
+    // The gateway's requests carry the device's locale ("es_US", "es-US").
+    const bool spanish = call.request.header("locale").value_or("").rfind("es", 0) == 0;
     if (auto refused = RouteAnswers::forbidUnlessAllowed(server, call, accountId)) {
         return *refused;
     }
@@ -73,10 +90,12 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
         if (payments.is_array() && !payments.empty() && payments.front().is_object() &&
             payments.front().value("date", std::string()) == BillingLedger::today()) {
             const json& last = payments.front();
+            const std::string amount = "$" + amountText(last.value("amount", 0.0));
+            const std::string day = bannerDay(last.value("date", std::string()), spanish);
             return RouteAnswers::json({{"id", "cta-billing-paid"},
-                                       {"title", "Thank you for your payment of $" +
-                                                     amountText(last.value("amount", 0.0))},
-                                       {"subtitle", "Received " + bannerDay(last.value("date", std::string()))},
+                                       {"title", spanish ? "Gracias por tu pago de " + amount
+                                                         : "Thank you for your payment of " + amount},
+                                       {"subtitle", spanish ? "Recibido el " + day : "Received " + day},
                                        {"actionType", "internal"},
                                        {"actionUri", "/billing/history"},
                                        {"analyticsId", "cta_billing_paid"},
@@ -94,8 +113,9 @@ SandboxResponse callToAction(SandboxServer& server, const RouteCall& call) {
             banner = tabs[tab];
         }
         if (banner) {
-            if (billing) tellTheBill(*banner, *billing);
-            return RouteAnswers::json(*banner);
+            json shown = inLanguage(*banner, spanish);
+            if (billing) tellTheBill(shown, *billing, spanish);
+            return RouteAnswers::json(shown);
         }
     }
     return RouteAnswers::error(404, "CTA_NOT_FOUND", "No call to action for the tab.");

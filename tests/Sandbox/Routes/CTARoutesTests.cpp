@@ -57,6 +57,32 @@ TEST_F(CTARoutes, TheBillingBannerThanksForTodaysPaymentInRealTimeOnly) {
     EXPECT_EQ(answer("GET", cta(line, "tab=Usage&realTimeInd=true"), 200)["id"], "cta-usage");
 }
 
+// A Spanish locale reads every banner of the shipped accounts in Spanish (the
+// bill's figures and the thanks for a payment too); the language's own texts
+// never go out as a field.
+TEST_F(CTARoutes, ASpanishLocaleReadsTheBannersInSpanish) {
+    const httplib::Headers spanish{{"locale", "es_US"}};
+    const std::string line = "SUB-100000001-01";
+    for (const char* tab : {"Account", "Usage", "Support", "Shop", "Billing"}) {
+        SCOPED_TRACE(tab);
+        const auto english = answer("GET", cta(line, std::string("tab=") + tab + "&realTimeInd=false"), 200);
+        const auto inSpanish = answer("GET", cta(line, std::string("tab=") + tab + "&realTimeInd=false"), 200, "", spanish);
+        EXPECT_EQ(inSpanish["id"], english["id"]);
+        EXPECT_NE(inSpanish["title"], english["title"]);
+        if (english.contains("subtitle")) EXPECT_NE(inSpanish["subtitle"], english["subtitle"]);
+        EXPECT_FALSE(english.contains("es") || inSpanish.contains("es"));
+    }
+    const auto tablet = answer("GET", cta("SUB-100000001-02", "tab=Account&realTimeInd=false"), 200, "", spanish);
+    EXPECT_EQ(tablet["title"], "Agrega una funda con teclado");
+    EXPECT_EQ(answer("GET", cta(line, "tab=Billing&realTimeInd=false"), 200, "", spanish)["subtitle"],
+              "$182.45 vence el 24 de feb");
+    answer("POST", "/api/digital/pay/accounts/100000001/payment?isGuestPay=false&isUsgBan=false", 200,
+           json{{"amount", 42.5}, {"paymentMethodId", "PM-100000001-1"}}.dump());
+    const auto paid = answer("GET", cta(line, "tab=Billing&realTimeInd=true"), 200, "", spanish);
+    EXPECT_EQ(paid["title"], "Gracias por tu pago de $42.50");
+    EXPECT_EQ(paid["subtitle"], "Recibido el 12 de feb");
+}
+
 TEST_F(CTARoutes, RefusedRequests) {
     struct Case {
         const char* name;
