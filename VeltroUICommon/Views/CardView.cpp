@@ -47,7 +47,7 @@ std::shared_ptr<platform::Button> CardView::overflowButton() {
     if (!overflow_) {
         overflow_ = std::make_shared<CorvanaButton>();
         overflow_->setImage(platform::Image::named("ic_overflow"));
-        overflow_->setAccessibilityLabel("More");
+        overflow_->setAccessibilityLabel(veltro::getLocalizedString("Accessibility.CardOverflow.Lbl", "LocalizableAccessibility"));
         // The button sits at the card's top right, as wide as its title, the
         // content beside it on the left; the card's own look stays.
         auto corner = std::make_shared<platform::StackView>();

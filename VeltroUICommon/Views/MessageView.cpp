@@ -3,6 +3,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
 namespace veltroui {
@@ -20,7 +21,7 @@ std::shared_ptr<MessageView> MessageView::make() {
     view->action_->setHidden(true);
     view->close_ = std::make_shared<platform::Button>();
     view->close_->setTitle("\u2715");
-    view->close_->setAccessibilityLabel("Close");
+    view->close_->setAccessibilityLabel(veltro::getLocalizedString("Close"));
     view->close_->setHidden(true);
     view->addArrangedSubview(view->iconHolder_);
     view->addArrangedSubview(view->message_);

@@ -1,4 +1,6 @@
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
+#include "VeltroUICommon/Views/MessageView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
@@ -157,6 +159,27 @@ TEST(KitViewsTest, ACardsEditButtonRunsItsLatestActionOnce) {
     EXPECT_EQ(edit->title(platform::ControlState::normal), "Change");
     EXPECT_TRUE(platform::UIDriver::tapButton(edit).ok());
     EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
+// The kit's own controls are said in the device's language: a card's overflow
+// button and a message's close button ("More" and "Close" were English to a
+// Spanish reader).
+TEST(KitViewsTest, TheKitsOwnControlsAreNamedInTheDevicesLanguage) {
+    const struct {
+        const char* language;
+        const char* more;
+        const char* close;
+    } cases[] = {{"en-US", "More", "Close"}, {"es-US", "Más", "Cerrar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto device = platform::DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        platform::DeviceInfo::setCurrent(device);
+        auto card = CardView::wrapping(std::make_shared<platform::View>(), false);
+        EXPECT_EQ(card->overflowButton()->accessibilityLabel(), c.more);
+        EXPECT_EQ(MessageView::make()->closeButton()->accessibilityLabel(), c.close);
+    }
+    platform::DeviceInfo::reset();
 }
 
 TEST(FormattersTest, CurrencyRoundTripsAndRejectsNonAmounts) {

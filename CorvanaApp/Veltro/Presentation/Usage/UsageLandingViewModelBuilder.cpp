@@ -20,6 +20,7 @@
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/Formatters.hpp"
+#include "Platform/Text/Unicode.hpp"
 
 #include <algorithm>
 #include <array>
@@ -41,11 +42,7 @@ std::string usageLowercased(std::string text) {
     return text;
 }
 
-std::string usageUppercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string usageUppercased(const std::string& text) { return platform::Unicode::uppercased(text); }
 
 // Amounts come from the servers: they are read in the fixed notation, never the device's.
 std::optional<double> usageServerAmount(const std::optional<std::string>& text) {

@@ -31,6 +31,7 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Views/CardView.hpp"
+#include "Platform/Text/Unicode.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -62,11 +63,7 @@ std::string billingLandingSubsection() {
 }
 std::string billingLandingTabPageName() { return std::string(AnalyticsConstants::TabLevelConstants::PAGE_NAME_BILLING); }
 
-std::string billingSectionTitle(std::string title) {
-    std::transform(title.begin(), title.end(), title.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return title;
-}
+std::string billingSectionTitle(const std::string& title) { return platform::Unicode::uppercased(title); }
 
 } // namespace
 

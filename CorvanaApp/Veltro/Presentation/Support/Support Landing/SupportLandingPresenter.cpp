@@ -29,6 +29,7 @@
 #include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
+#include "Platform/Text/Unicode.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -49,11 +50,7 @@ constexpr const char* kSubscriberRow = "SUBSCRIBER_MDN";
 std::string supportSubsection() { return std::string(Analytics::ContextVariables::CONTEXT_SITE_SUBSECTION_SUPPORT); }
 std::string supportPage() { return std::string(Analytics::TabLevelConstants::PAGE_NAME_SUPPORT); }
 
-std::string uppercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string uppercased(const std::string& text) { return platform::Unicode::uppercased(text); }
 
 std::shared_ptr<veltroui::ListRowItem> supportRow(const rizirara::ActionListItem& item, bool card) {
     veltroui::ListRowItem::Params params;

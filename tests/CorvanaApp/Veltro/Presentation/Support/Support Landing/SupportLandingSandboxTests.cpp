@@ -17,6 +17,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/CollectionViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportCollectionViewCell.hpp"
+#include <algorithm>
+
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -142,6 +144,21 @@ TEST_F(SupportLandingSandbox, EligibilityAndServicesDecideTheSupportRows) {
                   (std::vector<ShownSection>{{"", {"SUBSCRIBER_MDN", "ABC_CTA"}}}));
         EXPECT_EQ(screen->presenter()->customerCareNumber(), std::optional<std::string>("1-800-555-0100"));
     }
+}
+
+// The section headings are the content's titles in capitals, accented
+// letters too: "Soporte técnico" reads "SOPORTE TÉCNICO" (it read "SOPORTE
+// TéCNICO" when only the ASCII letters were raised).
+TEST_F(SupportLandingSandbox, SpanishSectionHeadingsAreInCapitalsAccentsIncluded) {
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    forgetCachedAnswers();
+    rebuildTabs();
+    auto screen = openSupportTab();
+    ASSERT_TRUE(screen);
+    std::vector<std::string> headings;
+    for (const auto& [heading, rows] : shown(screen->tableViewManager())) headings.push_back(heading);
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "SOPORTE TÉCNICO"), headings.end())
+        << ::testing::PrintToString(headings);
 }
 
 // The four topic tiles and a site search each open their page of the
