@@ -15,6 +15,8 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,14 @@ TEST_F(QuorvelRenderTest, TheConfirmationOfAReservedPhone) {
     EXPECT_TRUE(qttest::showsLabel(root(), "Phone X"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "Reserve another"));
     EXPECT_TRUE(qttest::findShown<QAbstractButton>(root(), "OK"));
+    // The banner, at its fixed height wider than the page's column (a 375-point
+    // window leaves 351 for its 355), shows its middle: the page never scrolls sideways.
+    root()->resize(375, root()->height());
+    qttest::settle();
+    for (auto* area : root()->findChildren<QAbstractScrollArea*>()) {
+        if (!area->isVisibleTo(root())) continue;
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "a page that scrolls sideways";
+    }
     EXPECT_GT(qttest::saveGrab(root(), "quorvel-confirmation"), 0u);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSizePolicy>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -43,8 +46,17 @@ void QtImageViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     label->setPixmap(pixmap);
     // A missing image draws nothing: it takes only the room the view asks for.
     const QSize drawn = pixmap.isNull() ? QSize(0, 0) : pixmap.deviceIndependentSize().toSize();
-    label->setFixedSize(hints.width ? static_cast<int>(*hints.width) : drawn.width(),
-                        hints.height ? static_cast<int>(*hints.height) : drawn.height());
+    label->setFixedHeight(hints.height ? static_cast<int>(*hints.height) : drawn.height());
+    if (hints.width) {
+        label->setFixedWidth(static_cast<int>(*hints.width));
+    } else {
+        // As wide as its picture, narrower when the room is: a picture wider
+        // than its column (a banner at a fixed height) shows its middle rather
+        // than making the page scroll sideways.
+        label->setMinimumWidth(std::min(1, drawn.width()));
+        label->setMaximumWidth(drawn.width());
+        label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
+    }
     QtViewStyle::styleBox(label, *view, {});
 }
 
