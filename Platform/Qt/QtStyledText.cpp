@@ -100,10 +100,26 @@ QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& paragraph, int
 
 } // namespace
 
-QString QtStyledText::hyphenated(const QString& text) {
+namespace {
+
+// An e-mail or web address, a file name or a code ("jordan.rivera@example.com",
+// "veltro.com/help", "SUB-100000001-01"): a hyphen at its break would read as
+// part of it, so it stays whole.
+bool isAddressOrCode(const QString& token) {
+    for (int i = 0; i < token.size(); ++i) {
+        const QChar c = token[i];
+        if (c == '@' || c == '/' || c == '_' || c.isDigit()) return true;
+        // A stop between letters ("example.com"), not one that ends a sentence.
+        if (c == '.' && i > 0 && i + 1 < token.size() && token[i - 1].isLetter() && token[i + 1].isLetter()) return true;
+    }
+    return false;
+}
+
+QString hyphenatedToken(const QString& token) {
+    if (isAddressOrCode(token)) return token;
     QString out;
     QString word;
-    for (const QChar c : text) {
+    for (const QChar c : token) {
         if (c.isLetter()) {
             word += c;
             continue;
@@ -113,6 +129,24 @@ QString QtStyledText::hyphenated(const QString& text) {
         out += c;
     }
     out += hyphenateWord(word);
+    return out;
+}
+
+} // namespace
+
+QString QtStyledText::hyphenated(const QString& text) {
+    QString out;
+    QString token;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            token += c;
+            continue;
+        }
+        out += hyphenatedToken(token);
+        token.clear();
+        out += c;
+    }
+    out += hyphenatedToken(token);
     return out;
 }
 

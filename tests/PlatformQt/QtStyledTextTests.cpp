@@ -79,6 +79,16 @@ TEST_F(QtStyledTextTest, RunsKeepTheirWeightItalicAndFamily) {
     EXPECT_EQ(QtStyledText::hyphenated("international plan"), "in" + soft + "ter" + soft + "na" + soft + "tio" + soft +
                                                                    "nal plan");
     EXPECT_FALSE(QtStyledText::hyphenated("data talk").contains(soft)) << "short words stay whole";
+    // Addresses and codes never break with a hyphen that would read as theirs;
+    // the words around them still do.
+    for (const char* whole : {"jordan.rivera@example.com", "veltro.example/international", "SUB-100000001-01",
+                              "www.veltrowireless.com"}) {
+        const QString text = QString("updates to ") + whole + " international";
+        const QString shown = QtStyledText::hyphenated(text);
+        EXPECT_TRUE(shown.contains(whole)) << whole;
+        EXPECT_TRUE(shown.endsWith("in" + soft + "ter" + soft + "na" + soft + "tio" + soft + "nal")) << whole;
+    }
+    EXPECT_EQ(QtStyledText::hyphenated("Sentence ends."), "Sen" + soft + "tence ends.");
 }
 
 // In the window: a currency sign raised by its offset in points beside a
