@@ -385,6 +385,9 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
     for (auto& [bar, value] : scrolled) {
         if (bar) bar->setValue(value);
     }
+    if (focusBefore && QApplication::focusWidget() != focusBefore.data()) {
+        found.push_back({describe(focusBefore), "the focus did not come back to it after the Tab round"});
+    }
     if (!ringBefore) {
         // Any press of the mouse puts the keyboard's ring away; this one reaches no control.
         QObject nowhere;
