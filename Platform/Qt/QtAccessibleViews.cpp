@@ -1,10 +1,12 @@
 #include "Platform/Qt/QtAccessibleViews.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/RatingControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -91,6 +93,7 @@ public:
         // A control drawn as a group of buttons (segments) is said by its buttons.
         if (!widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) return QAccessible::Grouping;
         if (auto view = QtViewAdapter::boundView(widget())) {
+            if (dynamic_cast<const CheckBox*>(view.get())) return QAccessible::CheckBox;
             if (const auto acting = QtAccessibleViews::actingRole(*view); acting != QAccessible::NoRole) return acting;
             if ((view->accessibilityTraits() & AccessibilityTraits::header) != 0) return QAccessible::Heading;
         }
@@ -112,7 +115,11 @@ public:
             state.selected = cellSelected(*view);
         }
         auto* control = dynamic_cast<const Control*>(view.get());
-        if ((control && control->isSelected()) || (traits & AccessibilityTraits::selected) != 0) {
+        // A check box is said ticked or not; its being selected is its tick.
+        if (auto* box = dynamic_cast<const CheckBox*>(view.get())) {
+            state.checkable = true;
+            state.checked = box->isChecked();
+        } else if ((control && control->isSelected()) || (traits & AccessibilityTraits::selected) != 0) {
             state.selectable = true;
             state.selected = true;
         }
@@ -156,6 +163,64 @@ private:
     QAccessible::Role kindRole_;
 };
 
+// A push button that shows a view, told as the view is: a link or a button,
+// with its checked state and, when it opens and closes something, whether
+// that is open.
+class ViewButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ViewButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QLatin1String("clicked(bool)"));
+    }
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QAccessible::Role role() const override {
+        auto view = QtViewAdapter::boundView(widget());
+        if (view && (view->accessibilityTraits() & AccessibilityTraits::link) != 0) return QAccessible::Link;
+        return QAccessible::Button;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = button()->isChecked();
+        }
+        if (button()->isDown()) state.pressed = true;
+        auto view = QtViewAdapter::boundView(widget());
+        if (!view) return state;
+        const auto traits = view->accessibilityTraits();
+        if ((traits & AccessibilityTraits::expandable) != 0) {
+            state.expandable = true;
+            state.expanded = (traits & AccessibilityTraits::expanded) != 0;
+            state.collapsed = !state.expanded;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !said.isEmpty()) return said;
+        QString shown = button()->text();
+        shown.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1String("\x01"), QLatin1String("&"));
+        return shown;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names{button()->isCheckable() ? toggleAction() : pressAction()};
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) return;
+        if (name == pressAction() || name == toggleAction()) {
+            button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
 // The children a person meets: those shown, and of the stacked layers only the top one.
 QWidgetList readChildren(const QWidget* widget) {
     QWidget* top = nullptr;
@@ -194,6 +259,12 @@ public:
 };
 
 QAccessibleInterface* viewsAccessible(const QString& className, QObject* object) {
+    // A push button of the renderer's (it shows a view) says the view's state.
+    if (className == QLatin1String("QPushButton")) {
+        auto* button = qobject_cast<QAbstractButton*>(object);
+        if (!button || className != QLatin1String(object->metaObject()->className())) return nullptr;
+        return QtViewAdapter::boundView(button) ? new ViewButtonAccessible(button) : nullptr;
+    }
     // The renderer's own widgets are plain widgets, frames and labels. Any other
     // object is left alone before it is touched: Qt also asks for objects of
     // other kinds while they are being made or taken apart (the web page's
@@ -233,6 +304,10 @@ void QtAccessibleViews::install() {
 QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
     // A list or scrolled area that takes a tap (to end typing) holds what acts; it is none itself.
     if (dynamic_cast<const ScrollView*>(&view)) return QAccessible::NoRole;
+    // Stars that only show a rating take no choice: they are read, not pressed.
+    if (auto* stars = dynamic_cast<const RatingControl*>(&view); stars && !stars->editable() && !answersTaps(view)) {
+        return QAccessible::NoRole;
+    }
     const auto traits = view.accessibilityTraits();
     if (selectableCell(view) && !answersTaps(view)) return QAccessible::ListItem;
     if (answersTaps(view) || dynamic_cast<const Control*>(&view) || (traits & AccessibilityTraits::button) != 0) {

@@ -17,7 +17,9 @@ ListRowDivider01TableViewCell::ListRowDivider01TableViewCell() {
 void ListRowDivider01TableViewCell::configure(const std::shared_ptr<ListRowItem>& item) {
     auto divider = std::dynamic_pointer_cast<ListRowDividerItem>(item);
     style_ = divider ? divider->dividerStyle : DividerStyle::sectionBreak;
-    line_->setFixedHeight(style_ == DividerStyle::thick ? 4.0 : 1.0);
+    // As a row of a list every style is a one-point rule: a thicker band under
+    // a row's figures reads as a bar drawn empty.
+    line_->setFixedHeight(1.0);
     line_->setBackgroundColor(divider ? divider->color : Colors::dividerGray());
     ListRowTableViewCell::configure(item);
 }

@@ -29,7 +29,8 @@ void ExpandableView::build() {
     headerRow->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
         if (auto self = std::static_pointer_cast<ExpandableView>(weak.lock())) self->headerTapped();
     }));
-    headerRow->setAccessibilityTraits(platform::AccessibilityTraits::button);
+    headerRow_ = headerRow;
+    headerRow->setAccessibilityTraits(headerTraits());
     body_ = std::make_shared<platform::StackView>();
     body_->setAxis(Axis::vertical);
     body_->setHidden(true);
@@ -53,6 +54,13 @@ void ExpandableView::setExpanded(bool expanded) {
     body_->setHidden(!expanded);
     showExpandControl();
     setAccessibilityValue(expanded ? "expanded" : "collapsed");
+    if (headerRow_) headerRow_->setAccessibilityTraits(headerTraits());
+}
+
+// The header is the button that opens and closes the body, and says whether it is open.
+std::uint32_t ExpandableView::headerTraits() const {
+    using Traits = platform::AccessibilityTraits;
+    return Traits::button | Traits::expandable | (expanded_ ? Traits::expanded : Traits::none);
 }
 
 void ExpandableView::setIconName(std::string name) {

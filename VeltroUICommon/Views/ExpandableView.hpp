@@ -2,6 +2,7 @@
 
 #include "Platform/UI/StackView.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ public:
 private:
     void build();
     void showExpandControl();
+    std::uint32_t headerTraits() const;
     std::string id_;
+    std::shared_ptr<platform::StackView> headerRow_;
     std::shared_ptr<platform::StackView> header_;
     std::shared_ptr<platform::StackView> body_;
     std::shared_ptr<platform::ImageView> arrow_;

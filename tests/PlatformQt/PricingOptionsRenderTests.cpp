@@ -9,6 +9,7 @@
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,28 @@ TEST_F(PricingOptionsRenderTest, TheUpgradeShowsItsCardsTheFirstChosenAndContinu
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-details"), 0u);
     scrollToEnd(*screen);
     EXPECT_GT(qttest::saveGrab(root(), "pricing-options-upgrade-end"), 0u);
+}
+
+// The details link opens and closes its option's details: a screen reader
+// hears which, as the link flips between "View" and "Hide".
+TEST_F(PricingOptionsRenderTest, TheDetailsLinkIsHeardOpenOrClosed) {
+    ASSERT_TRUE(open("PricingOptions"));
+    auto link = platform::UIDriver::findText(window, "View offer details");
+    ASSERT_TRUE(link);
+    QWidget* widget = renderer->widgetFor(*link.view);
+    ASSERT_NE(widget, nullptr);
+    const auto heard = [&] { return QAccessible::queryAccessibleInterface(widget)->state(); };
+    EXPECT_TRUE(heard().expandable);
+    EXPECT_TRUE(heard().collapsed);
+    EXPECT_FALSE(heard().expanded);
+    ASSERT_TRUE(platform::UIDriver::tap(link.view).ok()) << platform::UIDriver::lastResult().reason();
+    draw();
+    EXPECT_TRUE(heard().expanded) << "the details are open";
+    EXPECT_FALSE(heard().collapsed);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).startsWith("Hide offer details"));
+    ASSERT_TRUE(platform::UIDriver::tap(link.view).ok()) << platform::UIDriver::lastResult().reason();
+    draw();
+    EXPECT_TRUE(heard().collapsed) << "the details are closed again";
 }
 
 TEST_F(PricingOptionsRenderTest, AddingALineShowsThePortInSegmentsAboveTheCards) {

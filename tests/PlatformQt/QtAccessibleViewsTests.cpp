@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
@@ -9,8 +10,11 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroUICommon/Views/FloatRatingView.hpp"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,62 @@ TEST_F(QtAccessibleViewsTest, ACardThatOpensSaysWhetherItIsOpen) {
         EXPECT_EQ(face->state().expanded, c.expanded) << c.traits;
         EXPECT_EQ(face->state().collapsed, c.collapsed) << c.traits;
     }
+}
+
+// A box a person ticks is a check box, said ticked or not; stars that only
+// show a rating are read, not pressed; stars a person picks from act.
+TEST_F(QtAccessibleViewsTest, CheckBoxesAndStarsAreSaidAsWhatTheyAre) {
+    auto box = std::make_shared<CheckBox>();
+    box->setAccessibilityLabel("Jordan's phone");
+    auto shown = std::make_shared<veltroui::FloatRatingView>();
+    shown->setAccessibilityLabel("Customer rating");
+    shown->setRating(4.5);
+    auto picked = std::make_shared<veltroui::FloatRatingView>();
+    picked->setAccessibilityLabel("Rate the call");
+    picked->setEditable(true);
+    for (const auto& view : std::vector<std::shared_ptr<View>>{box, shown, picked}) screen->view()->addSubview(view);
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        box->setSelected(ticked);
+        renderer->update();
+        auto* face = faceOf(*box);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(face->state().checkable);
+        EXPECT_EQ(face->state().checked, ticked);
+        EXPECT_FALSE(face->state().selected) << "a tick is said as checked";
+    }
+    auto* stars = faceOf(*shown);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_NE(stars->role(), QAccessible::Button);
+    EXPECT_FALSE(stars->actionInterface() &&
+                 stars->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    auto* choice = faceOf(*picked);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->role(), QAccessible::Button);
+}
+
+// A text that answers a tap as a whole is reached by Tab, and Space or
+// Return on it is the tap; a text that does nothing is no stop.
+TEST_F(QtAccessibleViewsTest, ATextThatAnswersATapIsReachedByTabAndTheKeysTapIt) {
+    int taps = 0;
+    auto more = std::make_shared<Label>();
+    more->setText("Some features are not available for government accounts. More info");
+    more->setUserInteractionEnabled(true);
+    more->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&](GestureRecognizer&) { ++taps; }));
+    screen->view()->addSubview(more);
+    renderer->update();
+    QWidget* label = renderer->widgetFor(*more);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(renderer->widgetFor(*heading)->focusPolicy(), Qt::NoFocus);
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return}) {
+        label->setFocus(Qt::TabFocusReason);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        loop->runUntilIdle();
+    }
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(QtAccessibleViewsTest, AScreenReadersPressTapsTheCard) {

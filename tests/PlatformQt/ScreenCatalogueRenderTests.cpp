@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
+#include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/SpokenNames.hpp"
 
 #include <QAccessible>
@@ -120,37 +121,6 @@ bool isControl(QWidget* widget) {
     if (!widget->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) return false;
     auto view = platform::QtViewAdapter::boundView(widget);
     return view && (std::dynamic_pointer_cast<platform::Control>(view) || std::dynamic_pointer_cast<platform::TextField>(view));
-}
-
-// Whether the view acts when a person clicks it: it answers a tap, it is a
-// control, or it is a row of a list that takes selections.
-bool viewActs(const platform::View& view) {
-    if (dynamic_cast<const platform::ScrollView*>(&view)) return false;  // a list holds what acts
-    for (const auto& recognizer : view.gestureRecognizers()) {
-        if (recognizer->isEnabled() && std::dynamic_pointer_cast<platform::TapGestureRecognizer>(recognizer)) return true;
-    }
-    if (dynamic_cast<const platform::Control*>(&view)) return true;
-    auto up = view.superview();
-    if (auto* cell = dynamic_cast<const platform::TableViewCell*>(&view)) {
-        if (cell->selectionStyle() == platform::TableViewCell::SelectionStyle::none) return false;
-        for (; up; up = up->superview()) {
-            if (auto table = std::dynamic_pointer_cast<platform::TableView>(up)) return table->allowsSelection();
-        }
-    }
-    if (dynamic_cast<const platform::CollectionViewCell*>(&view)) {
-        for (; up; up = up->superview()) {
-            if (auto grid = std::dynamic_pointer_cast<platform::CollectionView>(up)) return grid->allowsSelection();
-        }
-    }
-    return false;
-}
-
-// The roles a screen reader says as a thing to look at, not to press.
-bool passiveRole(QAccessible::Role role) {
-    static const std::set<QAccessible::Role> passive = {QAccessible::NoRole,     QAccessible::Border,  QAccessible::Client,
-                                                        QAccessible::StaticText, QAccessible::Graphic, QAccessible::Whitespace,
-                                                        QAccessible::Grouping,   QAccessible::Pane};
-    return passive.contains(role);
 }
 
 // The catalogue's screens drawn in a phone-sized window.
@@ -324,38 +294,6 @@ protected:
             }
         }
     }
-    // What a screen reader finds walking the window's accessible tree: the
-    // widgets it does not take for hidden.
-    std::vector<QWidget*> heardWidgets() {
-        std::vector<QWidget*> heard;
-        std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(root())};
-        while (!open.empty()) {
-            auto* face = open.back();
-            open.pop_back();
-            if (!face || face->state().invisible) continue;
-            if (auto* w = qobject_cast<QWidget*>(face->object())) heard.push_back(w);
-            for (int i = 0; i < face->childCount() && heard.size() < 20000; ++i) open.push_back(face->child(i));
-        }
-        return heard;
-    }
-    // The layer of the window that holds the screen on top (with its bars).
-    QWidget* topLayer() {
-        QWidget* screen = topScreenWidget();
-        for (QWidget* w = screen; w && w->parentWidget(); w = w->parentWidget()) {
-            if (qobject_cast<QStackedLayout*>(w->parentWidget()->layout()) && w->parentWidget() != root()) return w;
-        }
-        return nullptr;
-    }
-    // Whether the widget lies in a notice's banner, which hangs over every layer.
-    bool banner(QWidget* w) {
-        for (; w && w != root(); w = w->parentWidget()) {
-            if (w->parentWidget() && qobject_cast<QStackedLayout*>(w->parentWidget()->layout()) &&
-                w->parentWidget() != root()) {
-                return qobject_cast<QStackedLayout*>(w->parentWidget()->layout())->indexOf(w) < 0;
-            }
-        }
-        return false;
-    }
     // The widget showing exactly this text (a label's, a button's).
     QWidget* shownWithText(const QString& text) {
         if (auto* label = qttest::findShown<QLabel>(root(), text)) return label;
@@ -393,27 +331,19 @@ TEST_P(CatalogueRender, EveryControlHasANameAScreenReaderCanSay) {
     expectSpokenNames("at the end");
 }
 
+// What the screen reader hears wrong, one line each, for a failure's message.
+std::string listed(const std::vector<testsupport::AccessibilityFinding>& found) {
+    std::string all;
+    for (const auto& finding : found) all += "\n  " + finding.control + ": " + finding.fault;
+    return all;
+}
+
 TEST_P(CatalogueRender, EveryViewThatActsIsSaidAsAControlWithItsState) {
     ASSERT_TRUE(open());
     for (const std::string where : {"at the top", "at the end"}) {
         if (where == "at the end") scrollEverythingDown();
-        QWidget* layer = topLayer();
-        ASSERT_NE(layer, nullptr);
-        for (auto* w : heardWidgets()) {
-            auto view = platform::QtViewAdapter::boundView(w);
-            if (!view || !viewActs(*view) || !layer->isAncestorOf(w)) continue;
-            // A control drawn as a group of buttons is said by its buttons, each named.
-            if (!w->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).isEmpty()) continue;
-            auto* face = QAccessible::queryAccessibleInterface(w);
-            const auto what = where + ": " + w->metaObject()->className() + " \"" + spokenName(w).toStdString() + "\"" +
-                              boundViewFacts(w);
-            EXPECT_FALSE(passiveRole(face->role())) << what << " acts but is said with role " << face->role();
-            EXPECT_EQ(unsayable(face->text(QAccessible::Name).trimmed()), "") << what;
-            EXPECT_EQ(face->state().disabled, !w->isEnabled()) << what;
-            if (auto* cell = dynamic_cast<const platform::TableViewCell*>(view.get())) {
-                EXPECT_EQ(face->state().selected, cell->isCellSelected()) << what;
-            }
-        }
+        const auto found = testsupport::actingControlFindings(root());
+        EXPECT_TRUE(found.empty()) << where << ":" << listed(found);
     }
 }
 
@@ -422,47 +352,21 @@ TEST_P(CatalogueRender, NoNameIsSaidOfThreeControls) {
     ASSERT_TRUE(open());
     for (const std::string where : {"at the top", "at the end"}) {
         if (where == "at the end") scrollEverythingDown();
-        QWidget* layer = topLayer();
-        ASSERT_NE(layer, nullptr);
-        std::map<QString, std::set<QWidget*>> named;
-        for (auto* w : heardWidgets()) {
-            auto view = platform::QtViewAdapter::boundView(w);
-            const bool acts = (view && viewActs(*view)) || isControl(w);
-            if (!acts || !layer->isAncestorOf(w)) continue;
-            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
-            if (!name.isEmpty()) named[name].insert(w);
-        }
-        for (const auto& [name, widgets] : named) {
-            EXPECT_LT(widgets.size(), 3u) << where << ": \"" << name.toStdString() << "\" names " << widgets.size()
-                                          << " controls";
-        }
+        const auto found = testsupport::sharedNameFindings(root());
+        EXPECT_TRUE(found.empty()) << where << ":" << listed(found);
     }
 }
 
 TEST_P(CatalogueRender, TheWindowIsNamedAfterTheScreenAndItsTitleIsAHeading) {
     ASSERT_TRUE(open());
-    auto* window = QAccessible::queryAccessibleInterface(root());
-    ASSERT_NE(window, nullptr);
-    auto* bar = topBar();
-    QWidget* layer = topLayer();
-    if (!bar || !layer || !layer->isAncestorOf(bar)) GTEST_SKIP() << "the screen on top shows no navigation bar";
-    auto* title = bar->findChild<QLabel*>("navigationTitle");
-    ASSERT_NE(title, nullptr);
-    if (title->accessibleName().isEmpty()) GTEST_SKIP() << "the screen shows no title";
-    EXPECT_EQ(window->text(QAccessible::Name), title->accessibleName());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+    const auto found = testsupport::titleFindings(root());
+    EXPECT_TRUE(found.empty()) << listed(found);
 }
 
 TEST_P(CatalogueRender, NothingOfACoveredScreenIsHeard) {
     ASSERT_TRUE(open());
-    QWidget* layer = topLayer();
-    ASSERT_NE(layer, nullptr);
-    for (auto* w : heardWidgets()) {
-        if (!platform::QtViewAdapter::boundView(w)) continue;
-        EXPECT_TRUE(layer->isAncestorOf(w) || banner(w))
-            << w->metaObject()->className() << " \"" << spokenName(w).toStdString() << "\"" << boundViewFacts(w)
-            << " is heard from under the screen on top";
-    }
+    const auto found = testsupport::coveredFindings(root());
+    EXPECT_TRUE(found.empty()) << listed(found);
 }
 
 TEST_P(CatalogueRender, ThePageScrollsToItsEndWithTheLastViewInSight) {

@@ -7,6 +7,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
+#include "VeltroUICommon/Cells/ListRowDivider01TableViewCell.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,28 @@ TEST_F(UsageLandingRenderTest, TheUsageTabWithAClosedAndAnOpenedCard) {
     }
     EXPECT_TRUE(qttest::showsLabel(root(), "17 days left in bill period"));
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-bill-period"), 0u);
+}
+
+// A card shows no usage bar: the line between its figures and its opened
+// rows is a rule, never a band a person takes for a bar drawn empty.
+TEST_F(UsageLandingRenderTest, TheLineUnderAnOpenedCardsFiguresIsARuleNotABar) {
+    tabs->setSelectedIndex(3);
+    draw();
+    auto talk = card("Talk");
+    ASSERT_TRUE(talk);
+    if (!talk->isExpanded()) ASSERT_TRUE(UIDriver::tap(talk->headLabel()));
+    draw();
+    ASSERT_TRUE(talk->isExpanded());
+    int dividers = 0;
+    for (const auto& row : talk->tableView()->visibleCells()) {
+        if (!std::dynamic_pointer_cast<veltroui::ListRowDivider01TableViewCell>(row)) continue;
+        ++dividers;
+        QWidget* widget = renderer->widgetFor(*row);
+        ASSERT_TRUE(widget);
+        EXPECT_LE(widget->height(), 1) << "the divider under the figures is " << widget->height() << " px high";
+    }
+    EXPECT_GT(dividers, 0) << "the opened card draws its divider";
+    EXPECT_GT(qttest::saveGrab(root(), "usage-landing-talk-opened"), 0u);
 }
 
 } // namespace usage_landing_render_tests

@@ -70,10 +70,16 @@ TEST(KitViewsTest, ExpandableViewOpensOnHeaderTapAndTellsItsWeakDelegate) {
     view->setDelegate(delegate);
     testsupport::ShownScreen shown{view};
     EXPECT_FALSE(platform::UIDriver::canInteract(*body)) << "a closed body cannot be touched";
+    // The header is the button a screen reader hears open or closed.
+    const auto headerTraits = [&] { return header->superview()->superview()->accessibilityTraits(); };
+    using Traits = platform::AccessibilityTraits;
+    EXPECT_EQ(headerTraits(), Traits::button | Traits::expandable);
     EXPECT_TRUE(platform::UIDriver::tap(header));
     EXPECT_TRUE(view->isExpanded());
     EXPECT_TRUE(platform::UIDriver::canInteract(*body));
+    EXPECT_EQ(headerTraits(), Traits::button | Traits::expandable | Traits::expanded);
     EXPECT_TRUE(platform::UIDriver::tap(header));
+    EXPECT_EQ(headerTraits(), Traits::button | Traits::expandable);
     EXPECT_EQ(delegate->calls, (std::vector<std::string>{"card-1:open", "card-1:closed"}));
     EXPECT_EQ(view->bodyStackView()->arrangedSubviews().size(), 1u);
     std::weak_ptr<ExpandRecorder> weak = delegate;

@@ -2,11 +2,15 @@
 
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -17,6 +21,15 @@ namespace {
 
 std::size_t measured = 0;
 std::size_t asked = 0;
+
+// Whether a tap on the label itself runs something (a tap recogniser of its own).
+bool tapsItself(const View& view) {
+    if (!view.isUserInteractionEnabled() || view.isHidden()) return false;
+    const auto& recognizers = view.gestureRecognizers();
+    return std::any_of(recognizers.begin(), recognizers.end(), [](const auto& recognizer) {
+        return recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer);
+    });
+}
 // A label is laid out at a few widths while its window settles; those are kept.
 constexpr std::size_t kKeptWidths = 8;
 
@@ -57,6 +70,19 @@ protected:
         }
     }
 
+    // A label that answers taps is reached by Tab; Space and Return on it are a tap.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool acts = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        auto view = QtViewAdapter::boundView(this);
+        if (acts && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && view &&
+            tapsItself(*view)) {
+            event->accept();
+            UIDriver::tap(view);
+            return;
+        }
+        QtStyledLabel::keyPressEvent(event);
+    }
+
 private:
     mutable std::vector<std::pair<int, int>> heights_;
 };
@@ -74,6 +100,8 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     auto label = std::static_pointer_cast<Label>(view);
     auto* l = static_cast<ViewLabel*>(widget);
     l->forgetHeights();
+    const Qt::FocusPolicy focus = tapsItself(*view) ? Qt::TabFocus : Qt::NoFocus;
+    if (l->focusPolicy() != focus) l->setFocusPolicy(focus);
     l->setFont(QtViewStyle::font(label->font()));
     l->setWordWrap(label->numberOfLines() != 1);
     l->setAlignment(static_cast<Qt::Alignment>(QtViewStyle::alignment(label->textAlignment())));

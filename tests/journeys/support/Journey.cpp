@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.hpp"
 
 #include "tests/journeys/support/ShownControls.hpp"
+#include "tests/support/AccessibilitySweep.hpp"
 #include "tests/support/RenderGrabs.hpp"
 #include "tests/support/TestPaths.hpp"
 
@@ -172,6 +173,12 @@ Journey::Journey() : terminal_(::dup(STDERR_FILENO)) {
 }
 
 Journey::~Journey() {
+    if (!heardFaults_.empty()) {
+        std::string all;
+        for (const auto& fault : heardFaults_) all += "\n  " + fault;
+        std::ofstream(stepFile("screen-reader", "txt")) << all.substr(1) << "\n";
+        report(journeyName_ + ": what a screen reader hears is wrong on the screens reached:" + all);
+    }
     if (program_) {
         if (auto* counter = inputCounter_.get(); counter && qApp) qApp->removeEventFilter(counter);
         program_.reset();
@@ -846,6 +853,7 @@ void Journey::sweep(const std::string& step) {
     if (const char* pause = std::getenv("VELTRO_JOURNEY_PAUSE"); pause && std::atof(pause) > 0) {
         for (const double until = now() + std::atof(pause); now() < until;) turn(40);
     }
+    listenToScreen(step);
     for (const auto& fault : ShownControls::unnamedControls(program_->widget())) {
         const std::string key = screen() + "|" + fault;
         if (!reportedNames_.insert(key).second) continue;
@@ -863,6 +871,22 @@ void Journey::sweep(const std::string& step) {
         if (!reportedNames_.insert(key).second) continue;
         shot("dead");
         report(journeyName_ + ", on " + screen() + " after " + step + ": a control that answers nothing: " + fault);
+    }
+}
+
+void Journey::listenToScreen(const std::string& step) {
+    QWidget* window = program_->widget();
+    auto* face = QAccessible::queryAccessibleInterface(window);
+    const std::string title = face ? text(face->text(QAccessible::Name)) : std::string();
+    if (!screensHeard_.insert(screen() + "|" + title).second) return;
+    // Heard once the window has stood still, as a person hears it.
+    for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
+    auto found = testsupport::accessibilityFindings(window);
+    const auto tab = testsupport::tabCycleFindings(window);
+    found.insert(found.end(), tab.begin(), tab.end());
+    for (const auto& finding : found) {
+        heardFaults_.push_back("\"" + title + "\" (" + screen() + ", after " + step + "): " + finding.control + ": " +
+                               finding.fault);
     }
 }
 

@@ -37,8 +37,9 @@ namespace journeys {
 // its spoken name, scrolls it into sight with the wheel, and clicks, types
 // and presses keys through the X server. Every step is followed by a sweep:
 // the program still runs, and every control in sight has a name a screen
-// reader can say. A click must lead to something visible (clickInert names
-// the exceptions and why). A step that fails names the screen, the control
+// reader can say; on each screen it reaches, what a screen reader hears of
+// it is swept too (told at the journey's end). A click must lead to
+// something visible (clickInert names the exceptions and why). A step that fails names the screen, the control
 // and the step, and leaves a screenshot of the window in the run's folder
 // (build/<preset>/journeys/<run>/); the journey then stops.
 class Journey {
@@ -143,6 +144,8 @@ private:
     void turn(int milliseconds = 25);
     void awaitInput(int releases, int keyReleases, int wheels);
     void sweep(const std::string& step);
+    // On each screen the journey reaches: what a screen reader hears of it.
+    void listenToScreen(const std::string& step);
     void report(const std::string& message);
     [[noreturn]] void fail(const std::string& step, const std::string& what);
     std::filesystem::path stepFile(const std::string& name, const std::string& extension);
@@ -161,6 +164,9 @@ private:
     std::vector<char*> argv_;
     std::string programName_ = "veltro-beta";
     std::set<std::string> reportedNames_;
+    // The screens listened to, and what was found on them; told at the journey's end.
+    std::set<std::string> screensHeard_;
+    std::vector<std::string> heardFaults_;
     // Scroll search state: the page is searched downwards first, then upwards.
     int searchDirection_ = 1;
     double lastChange_ = 0;

@@ -276,13 +276,16 @@ void PricingOptionsPresenter::showAllPromosTapped(platform::Button& sender) {
                                        ? label.substr(shown.size() + 2)
                                        : std::string();
         button->setTitle(stack->isHidden() ? view : hide);
-        nameDetailsButton(*button, option);
+        nameDetailsButton(*button, option, !stack->isHidden());
     });
 }
 
-void PricingOptionsPresenter::nameDetailsButton(platform::Button& button, const std::string& optionName) {
+void PricingOptionsPresenter::nameDetailsButton(platform::Button& button, const std::string& optionName, bool open) {
     const std::string title = button.title(platform::ControlState::normal).value_or("");
     button.setAccessibilityLabel(optionName.empty() || title.empty() ? title : title + ", " + optionName);
+    using Traits = platform::AccessibilityTraits;
+    const auto traits = button.accessibilityTraits() & ~Traits::expanded;
+    button.setAccessibilityTraits(traits | Traits::expandable | (open ? Traits::expanded : Traits::none));
 }
 
 // --- Analytics -------------------------------------------------------------------------

@@ -90,8 +90,9 @@ public:
     // An option's details (the button carries their stack) shown or hidden.
     void showAllPromosTapped(platform::Button& sender);
     // Names an option's show/hide details link after its title and the option
-    // it opens ("View offer details, Pay monthly"), kept as the link flips.
-    static void nameDetailsButton(platform::Button& button, const std::string& optionName);
+    // it opens ("View offer details, Pay monthly"), kept as the link flips,
+    // and tells a screen reader whether the details it opens are open.
+    static void nameDetailsButton(platform::Button& button, const std::string& optionName, bool open);
 
     // --- Analytics ---
     using SalesPresenter::reportErrorAnalytics;

@@ -372,7 +372,7 @@ std::shared_ptr<platform::View> PricingOptionsViewManager::getShowDetailsButton(
     button->setTitleFont(veltroui::FontStyles::GetFont(FontStyle::CellTitle, false, FontWeight::medium));
     button->setTitleColor(Colors::appBlueColor());
     // Every option has this link: a screen reader names the option too.
-    PricingOptionsPresenter::nameDetailsButton(*button, optionName);
+    PricingOptionsPresenter::nameDetailsButton(*button, optionName, false);
     cell->accessoryImage()->setHidden(true);
     std::weak_ptr<PricingOptionsPresenter> weak = presenter();
     std::weak_ptr<platform::Button> weakButton = button;
