@@ -1,12 +1,15 @@
 // The cart details (cart mode, the monthly segment) loaded and built from
-// answers already cached, for a cart of 2 packages and one of 20, against the
-// Sandbox, offscreen. One iteration is a full load of the page (the upgrade
+// answers already cached, for a cart of 5 packages (the usual) and of 50, 500
+// and 5,000, against the Sandbox, offscreen. One iteration is a full load of the page (the upgrade
 // content, the account, the payment-option content and the cart's status,
 // from the response cache where the pipeline caches them) until a new build
 // holds every package's card (timed: page_ns, per_package_ns), then one frame
-// of the window (timed apart: frame_ns, frame_per_package_ns). Growth with the
-// packages should be no worse than linear (per-package time of 20 packages
-// about that of 2).
+// of the window (timed apart: frame_ns, frame_per_package_ns). The load and
+// the frame together, per package card, against a plain Qt list of the cards'
+// texts built and drawn in the same run (row_ratio: ours / the list's), and
+// the longest wait a click would have had meanwhile (answer_ms: probes posted
+// to the main queue every 10 ms). Growth with the packages should be no worse
+// than linear.
 
 #include <benchmark/benchmark.h>
 
@@ -18,10 +21,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/LongPageFigures.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
@@ -39,7 +45,7 @@ namespace {
 
 using benchsupport::Clock;
 using nlohmann::json;
-constexpr double kPageWaitSeconds = 30;
+constexpr double kPageWaitSeconds = 120;
 constexpr const char* kAccount = "100000001";
 
 // The Sandbox's fixtures with owner1's cart holding `packages` upgrades, one
@@ -96,6 +102,8 @@ public:
         return waitForPage();
     }
     void draw() { world_.draw(); }
+    // Runs what the main queue holds.
+    void turn() { world_.loop().runUntilIdle(); }
     std::string state() const {
         std::string text = "cards " + (screen_ ? std::to_string(cardsShown()) : std::string("-")) + " of " +
                            std::to_string(packages_);
@@ -104,6 +112,17 @@ public:
         return text;
     }
     std::size_t requests() const { return world_.requests(); }
+    // Lets the probes still queued run.
+    void settle(const benchsupport::MainLoopGaps& gaps) {
+        world_.loop().runUntil([&] { return gaps.settled(); }, 1.0);
+    }
+    std::vector<std::string> cardTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& view : screen_->contentStackView()->arrangedSubviews()) {
+            if (std::dynamic_pointer_cast<veltroui::CardView>(view)) texts.push_back(benchsupport::rowText(*view));
+        }
+        return texts;
+    }
 
 private:
     int cardsShown() const {
@@ -124,7 +143,7 @@ private:
 };
 
 void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
-    state.SetLabel("baseline: the cart of 2 packages (per-package time)");
+    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels with the cards' texts (per card)");
     const int packages = static_cast<int>(state.range(0));
     CartDetailsBench bench(packages);
     if (!bench.ready()) {
@@ -132,27 +151,42 @@ void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
         return;
     }
     const auto before = bench.requests();
+    const auto texts = bench.cardTexts();
     double total = 0;
     double frames = 0;
+    double baseline = 0;
+    double answer = 0;
     for (auto _ : state) {
+        benchsupport::MainLoopGaps gaps;
         const auto start = Clock::now();
         if (!bench.loadAndBuild()) {
             state.SkipWithError(("the page was not built in time: " + bench.state()).c_str());
             return;
         }
         total += benchsupport::nanosSince(start);
+        // The frame is a turn of its own, as the window's update is.
+        bench.turn();
         const auto drawn = Clock::now();
         bench.draw();
         frames += benchsupport::nanosSince(drawn);
+        gaps.stop();
+        bench.settle(gaps);
+        answer = std::max(answer, gaps.longestNanos());
+        baseline += benchsupport::plainQtListNanos(texts);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["page_ns"] = total / n;
     state.counters["per_package_ns"] = total / n / packages;
     state.counters["frame_ns"] = frames / n;
     state.counters["frame_per_package_ns"] = frames / n / packages;
+    state.counters["baseline_per_package_ns"] = baseline / n / packages;
+    state.counters["row_ratio"] = baseline > 0 ? (total + frames) / baseline : 0;
+    state.counters["answer_ms"] = answer / 1e6;
     state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
 }
-BENCHMARK(BM_CartDetailsFromCachedAnswers)->Arg(2)->Arg(20)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CartDetailsFromCachedAnswers)->Arg(5)->Arg(50)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CartDetailsFromCachedAnswers)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CartDetailsFromCachedAnswers)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

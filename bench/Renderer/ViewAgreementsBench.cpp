@@ -1,10 +1,14 @@
 // The agreements of a line, loaded and laid out from answers already cached,
-// for a line of 4 contracts and one of 40 (half of them with a pending
-// installment agreement), against the Sandbox, drawn offscreen. One iteration
-// is a full load pass (the contracts from the response cache) until the page
-// is laid out anew, then one frame. Reports the time per page and per
-// contract; growth with the contracts should be no worse than linear
-// (per-contract time of 40 about that of 4 or less).
+// for a line of 4 contracts (the usual) and of 40, 400 and 4,000 (half of them
+// with a pending installment agreement), against the Sandbox, drawn
+// offscreen. One iteration is a full load pass (the contracts from the
+// response cache) until the page is laid out anew, then one frame (also
+// timed apart: frame_ns). Reports
+// the time per page, per contract and per row of the page against a plain Qt
+// list of the same rows' texts built and drawn in the same run (row_ratio:
+// ours / the list's, per row), and the longest wait a click would have had
+// while the page loaded (answer_ms: probes posted to the main queue every
+// 10 ms). Growth with the contracts should be no worse than linear.
 
 #include <benchmark/benchmark.h>
 
@@ -14,14 +18,18 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/LongPageFigures.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "bench/Renderer/SandboxScreenWorld.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewManager.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Rizirara/Domain/Subscribers/SubscribersInteractorImpl.hpp"
@@ -33,7 +41,7 @@ namespace {
 using benchsupport::Clock;
 constexpr const char* kAgreementsBenchAccount = "100000001";
 constexpr const char* kAgreementsBenchLine = "SUB-100000001-01";
-constexpr double kAgreementsBenchWaitSeconds = 60;
+constexpr double kAgreementsBenchWaitSeconds = 120;
 
 // The Sandbox's fixtures with line 1's lease repeated up to `contracts`
 // leases, every other one with its installment agreement signed (pending).
@@ -77,24 +85,44 @@ public:
         // The first load: every answer is in the response cache from now on.
         waitForPage();
     }
-    // One load pass until the page is laid out anew, then one frame.
-    bool loadAndDraw() {
+    // One load pass until the page is laid out anew, then one frame (its
+    // time in `frameNanos`).
+    bool loadAndDraw(double& frameNanos) {
         earlier_ = firstRow();
         screen_->presenter()->presentScene();
         if (!waitForPage()) return false;
+        // The frame is a turn of its own, as the window's update is.
+        world_.loop().runUntilIdle();
+        const auto drawn = Clock::now();
         world_.draw();
+        frameNanos += benchsupport::nanosSince(drawn);
         return true;
+    }
+    // Lets the probes still queued run.
+    void settle(const benchsupport::MainLoopGaps& gaps) {
+        world_.loop().runUntil([&] { return gaps.settled(); }, 1.0);
     }
     std::size_t requests() const { return world_.requests(); }
     std::size_t rows() const { return screen_->stackView()->arrangedSubviews().size(); }
+    std::vector<std::string> rowTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& row : screen_->stackView()->arrangedSubviews()) texts.push_back(benchsupport::rowText(*row));
+        return texts;
+    }
 
 private:
     std::shared_ptr<platform::View> firstRow() const {
         const auto& shown = screen_->stackView()->arrangedSubviews();
         return shown.empty() ? nullptr : shown.front();
     }
+    // Until the page is laid out anew, every contract of it.
     bool waitForPage() {
-        return world_.loop().runUntil([&] { return firstRow() && firstRow() != earlier_; }, kAgreementsBenchWaitSeconds);
+        return world_.loop().runUntil(
+            [&] {
+                const auto manager = screen_->presenter()->zuvaViewAgreementsViewManager();
+                return firstRow() && firstRow() != earlier_ && manager && !manager->isLayingOut();
+            },
+            kAgreementsBenchWaitSeconds);
     }
 
     benchsupport::SandboxScreenWorld world_;
@@ -103,26 +131,43 @@ private:
 };
 
 void BM_ViewAgreementsFromCachedAnswers(benchmark::State& state) {
-    state.SetLabel("baseline: the line of 4 contracts (per-contract time)");
+    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels with the rows' texts (per row)");
     const int contracts = static_cast<int>(state.range(0));
     ViewAgreementsBench bench(contracts);
     const auto before = bench.requests();
+    const auto texts = bench.rowTexts();
     double total = 0;
+    double frames = 0;
+    double baseline = 0;
+    double answer = 0;
     for (auto _ : state) {
+        benchsupport::MainLoopGaps gaps;
         const auto start = Clock::now();
-        if (!bench.loadAndDraw()) {
+        if (!bench.loadAndDraw(frames)) {
             state.SkipWithError(("the page was not laid out in time, rows " + std::to_string(bench.rows())).c_str());
             return;
         }
         total += benchsupport::nanosSince(start);
+        gaps.stop();
+        bench.settle(gaps);
+        answer = std::max(answer, gaps.longestNanos());
+        baseline += benchsupport::plainQtListNanos(texts);
     }
     const auto n = static_cast<double>(state.iterations());
+    const auto rows = static_cast<double>(std::max<std::size_t>(1, bench.rows()));
     state.counters["page_ns"] = total / n;
     state.counters["per_contract_ns"] = total / n / contracts;
-    state.counters["rows"] = static_cast<double>(bench.rows());
+    state.counters["frame_ns"] = frames / n;
+    state.counters["rows"] = rows;
+    state.counters["per_row_ns"] = total / n / rows;
+    state.counters["baseline_per_row_ns"] = baseline / n / rows;
+    state.counters["row_ratio"] = baseline > 0 ? total / baseline : 0;
+    state.counters["answer_ms"] = answer / 1e6;
     state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
 }
-BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4)->Arg(40)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewAgreementsFromCachedAnswers)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Platform/Qt/Adapters/QtContainerAdapter.hpp"
 
 #include "Platform/Qt/Adapters/QtHeldLayout.hpp"
+#include "Platform/Qt/Adapters/QtLazyColumn.hpp"
 #include "Platform/Qt/Adapters/QtTableViewAdapter.hpp"
 #include "Platform/Qt/Adapters/QtWebViewAdapter.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
@@ -211,10 +212,51 @@ void placeByFrame(const StackView& stack, const std::unordered_set<const View*>&
 
 } // namespace
 
+namespace {
+
+QtLazyColumn* lazyColumnOf(QWidget* widget) {
+    return static_cast<QtLazyColumn*>(widget->findChild<QWidget*>("veltroLazyColumn", Qt::FindDirectChildrenOnly));
+}
+
+// A long column of a scrolling page gives widgets only to the rows in sight:
+// the stack's box holds the column alone.
+void showAsLazyColumn(QtRenderContext& context, const std::shared_ptr<StackView>& stack, QWidget* widget) {
+    auto* column = lazyColumnOf(widget);
+    if (!column) column = new QtLazyColumn(context, widget);
+    auto* layout = static_cast<QBoxLayout*>(widget->layout());
+    if (layout->count() != 1 || layout->itemAt(0)->widget() != column) {
+        // The rows the box laid out lend their widgets to the rows in sight.
+        for (const auto& row : stack->arrangedSubviews()) {
+            if (QWidget* w = context.widgetOf(row.get()); w && w->parentWidget() == widget) context.release(row.get());
+        }
+        QtHeldLayout held(layout);
+        for (int i = layout->count() - 1; i >= 0; --i) delete layout->takeAt(i);
+        layout->addWidget(column);
+        column->show();
+    }
+    column->setRows(stack, static_cast<int>(stack->spacing()));
+    column->realize();
+}
+
+} // namespace
+
 void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::shared_ptr<View>& view,
                                       QWidget* widget) const {
+    auto stackView = std::dynamic_pointer_cast<StackView>(view);
+    if (stackView && QtLazyColumn::suits(*stackView)) {
+        showAsLazyColumn(context, stackView, widget);
+        return;
+    }
+    if (auto* column = lazyColumnOf(widget); column && !column->isHidden()) {
+        // Short again: the rows are laid out by the box once more.
+        column->releaseAll();
+        auto* layout = widget->layout();
+        layout->removeWidget(column);
+        column->hide();
+        context.placeAgain(*view);
+    }
     const auto kids = children(view);
-    const auto* stack = dynamic_cast<const StackView*>(view.get());
+    const auto* stack = stackView.get();
     std::vector<QWidget*> widgets;
     widgets.reserve(kids.size());
     std::vector<QWidget*> arranged;

@@ -81,17 +81,24 @@ ZuvaViewAgreementsViewManager::ZuvaViewAgreementsViewManager(const std::shared_p
     : presenter_(presenter) {}
 
 void ZuvaViewAgreementsViewManager::displayCells() {
-    auto stack = agreementsStack(presenter_);
-    if (!stack) return;
-    StackViews::clearStack(*stack);
-    links_.clear();
     auto owner = presenter_.lock();
-    const auto entity = owner->subscriptionContractEnity();
-    if (!entity) return;
-    for (const auto& contract : entity->contracts) {
-        setupPendingAgreementView(contract);
-        setupCurrentAgreementView(contract);
-    }
+    const auto entity = owner ? owner->subscriptionContractEnity() : nullptr;
+    if (!agreementsStack(presenter_)) return;
+    // From the next turn on, so the answer's own work ends first; the old rows
+    // go in the same turn as the first new ones come.
+    std::weak_ptr<ZuvaViewAgreementsViewManager> weak = weak_from_this();
+    building_.startLater(1 + (entity ? entity->contracts.size() : 0), [weak, entity](std::size_t index) {
+        auto manager = weak.lock();
+        auto stack = manager ? agreementsStack(manager->presenter_) : nullptr;
+        if (!stack) return;
+        if (index == 0) {
+            StackViews::clearStack(*stack);
+            manager->links_.clear();
+            return;
+        }
+        manager->setupPendingAgreementView(entity->contracts[index - 1]);
+        manager->setupCurrentAgreementView(entity->contracts[index - 1]);
+    });
 }
 
 void ZuvaViewAgreementsViewManager::setupPendingAgreementView(const AgreementContract& contract) {

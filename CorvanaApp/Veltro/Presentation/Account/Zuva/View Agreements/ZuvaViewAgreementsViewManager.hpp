@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Dispatch/SlicedWork.hpp"
 #include "Rizirara/Domain/SubscriptionContract/SubscriptionContractEntity.hpp"
 
 #include <memory>
@@ -14,12 +15,17 @@ class ZuvaViewAgreementsPresenter;
 // stack: per contract, in the server's order, the block of its pending
 // installment agreement (with Cancel when the server allows it and the
 // contract has a number to cancel by), then the block of its current
-// agreement with the link to its document.
-class ZuvaViewAgreementsViewManager {
+// agreement with the link to its document. The layout starts at the main
+// queue's next turn and goes a few contracts at a time (`platform::SlicedWork`),
+// so the window keeps answering while a line of many contracts is laid out; a
+// new layout stops what is left of the one before.
+class ZuvaViewAgreementsViewManager : public std::enable_shared_from_this<ZuvaViewAgreementsViewManager> {
 public:
     explicit ZuvaViewAgreementsViewManager(const std::shared_ptr<ZuvaViewAgreementsPresenter>& presenter);
 
     void displayCells();
+    // Whether contracts of the last layout are still to be laid out.
+    bool isLayingOut() const { return building_.isRunning(); }
     void setupPendingAgreementView(const rizirara::SubscriptionContractEntity::Contract& contract);
     void setupCurrentAgreementView(const rizirara::SubscriptionContractEntity::Contract& contract);
 
@@ -28,6 +34,7 @@ private:
     std::weak_ptr<ZuvaViewAgreementsPresenter> presenter_;
     // The document links' cells, which run the taps on their text.
     std::vector<std::shared_ptr<ListRowDisclaimerCell>> links_;
+    platform::SlicedWork building_;
 };
 
 } // namespace veltro

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/Cancel Agreements/ZuvaPendingAgreementCancellationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewManager.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -163,6 +164,38 @@ TEST_F(ViewAgreementsScreen, EveryAppearanceReloadsAndAFailedLoadLeaves) {
     loop->runUntilIdle();
     dismissAlert();
     EXPECT_EQ(selectedStack()->viewControllers().size(), 1u);
+}
+
+// A line of many contracts is laid out a few contracts at a time from the
+// turn after its answer: work posted meanwhile (a click) runs before the page
+// is complete, and the page ends with every contract once, in order, even when
+// it was laid out anew half-way.
+TEST_F(ViewAgreementsScreen, ALineOfManyContractsIsLaidOutInSlicesAndOnceWhenLaidOutAgain) {
+    constexpr int kContracts = 400;
+    answers->contracts = json::array();
+    for (int i = 0; i < kContracts; ++i) {
+        answers->contracts.push_back(withCurrentTerms(lease(100 + i, "Testphone " + std::to_string(i))));
+    }
+    open();
+    ASSERT_EQ(links().size(), static_cast<std::size_t>(kContracts));
+    auto manager = screen->presenter()->zuvaViewAgreementsViewManager();
+    ASSERT_TRUE(manager);
+
+    manager->displayCells();
+    ASSERT_TRUE(manager->isLayingOut()) << "the contracts wait for later turns";
+    std::size_t linksAtClick = 0;
+    loop->post([&] {
+        // After the first slice: a click, and the page laid out anew before the rest came.
+        loop->post([&] { linksAtClick = links().size(); });
+        manager->displayCells();
+    });
+    loop->runUntilIdle();
+    EXPECT_LT(linksAtClick, static_cast<std::size_t>(kContracts)) << "the click ran while the page was being laid out";
+    EXPECT_GT(linksAtClick, 0u) << "the old rows went as the first new ones came";
+    EXPECT_FALSE(manager->isLayingOut());
+    ASSERT_EQ(links().size(), static_cast<std::size_t>(kContracts)) << "every contract once";
+    EXPECT_LT(indexOf("Testphone 0"), indexOf("Testphone 1"));
+    EXPECT_LT(indexOf("Testphone 1"), indexOf("Testphone " + std::to_string(kContracts - 1)));
 }
 
 } // namespace zuva_view_agreements_tests

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QAbstractScrollArea;
+
+namespace platform {
+
+class QtRenderContext;
+class StackView;
+class View;
+
+// A long column of a scrolling page (a vertical stack of many arranged views
+// inside a scroll view) whose rows get widgets only while they are in sight
+// or near it. Every row keeps a height: the one its widget took when it was
+// last shown, else the fixed height its view asks for, else the mean of the
+// rows measured so far; the column is as tall as the sum. Rows scrolling in
+// take over the widgets of rows that left, as a table's do. A short stack, or
+// one whose views are not simply stacked in full width, keeps its box layout.
+class QtLazyColumn final : public QWidget {
+public:
+    // The arranged views a stack needs before it is shown this way.
+    static constexpr std::size_t kLongColumn = 32;
+    // Rows at least this far outside the sight get widgets too, so a wheel
+    // step shows no gap (and as far as the sight is tall).
+    static constexpr int kOverscan = 96;
+
+    // Whether the stack is shown as a lazy column: vertical, filling its
+    // width with its own lengths, all its subviews arranged, long enough,
+    // and inside a scroll view that scrolls it.
+    static bool suits(const StackView& stack);
+
+    QtLazyColumn(QtRenderContext& context, QWidget* parent);
+
+    // The rows to show from now on, and how far apart.
+    void setRows(const std::shared_ptr<StackView>& stack, int spacing);
+    // Gives the rows in sight their widgets at their places; lets the others go.
+    void realize();
+    // Lets every row's widget go (the stack is laid out by its box again).
+    void releaseAll();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Row {
+        std::weak_ptr<View> view;
+        const View* key = nullptr;
+    };
+    // A row's height as its widget took it, at a width, for a revision of its views.
+    struct Known {
+        std::weak_ptr<const View> view;
+        int height = 0;
+        int width = -1;
+        std::uint64_t revision = 0;
+        bool measured = false;
+    };
+
+    void placeRows();
+    int heightOf(const View& row) const;
+    int measure(const View& row, QWidget* widget, int width);
+    void setTotal(int total);
+    QRect sightOnCanvas() const;
+    void followAncestors();
+
+    QtRenderContext& context_;
+    std::weak_ptr<StackView> stack_;
+    std::vector<Row> rows_;
+    int spacing_ = 0;
+    std::unordered_map<const View*, Known> known_;
+    long long measuredSum_ = 0;
+    int measuredCount_ = 0;
+    std::vector<Row> shown_;
+    int total_ = 0;
+    int widest_ = 0;
+    // The widgets between the column and the scroll area around it, whose moves move the sight.
+    std::vector<QPointer<QWidget>> ancestors_;
+    QPointer<QAbstractScrollArea> outer_;
+    QMetaObject::Connection outerScroll_;
+    bool realizing_ = false;
+    bool again_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#pragma once
+
+// What the long-page benchmarks measure besides their own page: the longest
+// wait a person's click would have while the page loads, and a plain Qt list
+// of the same rows (a scroll area over a column of word-wrapped labels with
+// the rows' texts, built, shown, laid out and drawn in a window of the same
+// size), timed in the same run.
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchSupport.hpp"
+#include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TextControl.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace benchsupport {
+
+// Posts a probe to the main queue every 10 ms from a thread of its own while
+// it lives; each probe notes how long it waited for the main thread. The
+// longest wait is what a click would have waited at worst.
+class MainLoopGaps {
+public:
+    MainLoopGaps() : state_(std::make_shared<State>()) {
+        thread_ = std::thread([state = state_] {
+            while (!state->stopping) {
+                const auto posted = Clock::now();
+                ++state->outstanding;
+                platform::RunLoop::main()->post([state, posted] {
+                    const double waited = nanosSince(posted);
+                    double seen = state->longest.load();
+                    while (waited > seen && !state->longest.compare_exchange_weak(seen, waited)) {
+                    }
+                    --state->outstanding;
+                });
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~MainLoopGaps() { stop(); }
+    MainLoopGaps(const MainLoopGaps&) = delete;
+    MainLoopGaps& operator=(const MainLoopGaps&) = delete;
+
+    // Stops posting; the probes still queued run at the loop's next turn.
+    void stop() {
+        state_->stopping = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // The longest wait so far, in nanoseconds.
+    double longestNanos() const { return state_->longest.load(); }
+    bool settled() const { return state_->outstanding.load() == 0; }
+
+private:
+    struct State {
+        std::atomic<bool> stopping{false};
+        std::atomic<double> longest{0};
+        std::atomic<int> outstanding{0};
+    };
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+};
+
+// The texts a row shows (its labels', text views' and buttons'), one line each.
+inline std::string rowText(const platform::View& row) {
+    std::string text;
+    auto add = [&text](const std::string& part) {
+        if (part.empty()) return;
+        if (!text.empty()) text += '\n';
+        text += part;
+    };
+    std::vector<const platform::View*> pending{&row};
+    while (!pending.empty()) {
+        const auto* view = pending.back();
+        pending.pop_back();
+        if (view->isHidden()) continue;
+        if (const auto* control = dynamic_cast<const platform::TextControl*>(view)) add(control->text());
+        if (const auto* button = dynamic_cast<const platform::Button*>(view)) add(button->currentTitle());
+        const auto& subviews = view->subviews();
+        for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) pending.push_back(it->get());
+    }
+    return text;
+}
+
+// One plain Qt list of the texts: built, shown in a window of 390 × 760,
+// laid out and drawn (Qt's posted events delivered, as a turn of its loop
+// does), then deleted. Returns the nanoseconds it took.
+inline double plainQtListNanos(const std::vector<std::string>& texts) {
+    const auto start = Clock::now();
+    {
+        QScrollArea window;
+        window.setWidgetResizable(true);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        for (const auto& text : texts) {
+            auto* label = new QLabel(QString::fromStdString(text), content);
+            label->setWordWrap(true);
+            column->addWidget(label);
+        }
+        column->addStretch(1);
+        window.setWidget(content);
+        window.resize(390, 760);
+        window.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return nanosSince(start);
+}
+
+} // namespace benchsupport
