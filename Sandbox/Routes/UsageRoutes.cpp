@@ -1,3 +1,5 @@
+#include <functional>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +49,28 @@ bool sharesAPool(const json& line) {
 // line that shares a pool comes first, followed by the other lines of the
 // document that share one, in the document's order, so each line's share can
 // be shown.
+// The items' names in the customer's language: a Spanish locale reads each
+// name the gateway's "usage-names-es" table holds in Spanish (the names a
+// line's share and the pool are matched by change together; the subsection
+// names, which the application reads, stay as they are).
+void nameItemsInSpanish(const SandboxServer& server, json& answer) {
+    std::ifstream in(server.fixturesDir() / "gateway" / "usage-names-es.json");
+    const json names = json::parse(in, nullptr, false);
+    if (!names.is_object()) return;
+    std::function<void(json&)> walk = [&](json& node) {
+        if (node.is_object()) {
+            if (auto name = node.find("usageCategoryName"); name != node.end() && name->is_string() &&
+                                                           names.contains(name->get<std::string>())) {
+                *name = names[name->get<std::string>()];
+            }
+            for (auto& [key, value] : node.items()) walk(value);
+        } else if (node.is_array()) {
+            for (auto& value : node) walk(value);
+        }
+    };
+    walk(answer);
+}
+
 SandboxResponse usage(SandboxServer& server, const RouteCall& call) {
     const std::string accountId = call.parameters.at("accountId");
     const std::string subscriberId = call.parameters.at("subscriberId");
@@ -77,6 +101,7 @@ SandboxResponse usage(SandboxServer& server, const RouteCall& call) {
         }
     }
     answer["subscriberList"] = lines;
+    if (call.request.header("locale").value_or("").rfind("es", 0) == 0) nameItemsInSpanish(server, answer);
     return RouteAnswers::json(answer);
 }
 

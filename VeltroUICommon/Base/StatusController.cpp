@@ -8,6 +8,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
 #include <utility>
@@ -72,7 +73,8 @@ void StatusController::update(const std::string& message, bool blockUI, const st
         image->setHidden(true);
     }
     label->setText(message);
-    overlay_->setAccessibilityLabel(icon ? message : (message.empty() ? "Loading" : "Loading, " + message));
+    const std::string loading = veltro::getLocalizedString("Accessibility.Loading.Lbl", "LocalizableAccessibility");
+    overlay_->setAccessibilityLabel(icon ? message : (message.empty() ? loading : loading + ", " + message));
 }
 
 void StatusController::showStatusController(const std::shared_ptr<platform::ViewController>& controller,

@@ -1,4 +1,5 @@
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -54,6 +55,19 @@ TEST_F(PresenterTest, ScreenLinkIsWeakBothWaysAsOwnershipSays) {
     screen.reset();
     EXPECT_TRUE(weakScreen.expired()) << "the presenter must not keep its screen alive";
     EXPECT_TRUE(weakPresenter.expired());
+}
+
+// The loading screen is said in the device's language ("Loading" was English
+// to a Spanish reader).
+TEST_F(PresenterTest, TheLoadingScreenIsSaidInTheDevicesLanguage) {
+    auto device = platform::DeviceInfo::current();
+    device.preferredLanguages = {"es-US"};
+    platform::DeviceInfo::setCurrent(device);
+    presenter->indicateLoading("Pagando", true, nullptr, [] {});
+    loop->runUntilIdle();
+    auto refused = platform::UIDriver::tap(button);
+    EXPECT_NE(refused.reason().find("Cargando, Pagando"), std::string::npos) << refused;
+    platform::DeviceInfo::reset();
 }
 
 TEST_F(PresenterTest, BlockingLoadingScreenRefusesTouchesUntilHidden) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,6 +47,37 @@ TEST_F(UsageAndPlansRoutes, UsageAnswersTheAskedLineWithTheLinesSharingItsPool) 
               json::array({{{"subscriberId", "SUB-100000001-03"}}}));
     EXPECT_EQ(errorCodeOf(get(usage("100000001", "SUB-100000004-01"), 404)), "404_NOT_FOUND");
     EXPECT_EQ(errorCodeOf(get(usage("100000004", "SUB-100000004-01"), 403)), "403_FORBIDDEN");
+}
+
+// A Spanish locale reads every item of every shipped account's usage by a
+// Spanish name, the same one in the pool and in each line's share; the
+// subsection names the application reads ("Minutes", "Messaging") stay.
+TEST_F(UsageAndPlansRoutes, ASpanishLocaleReadsTheUsageItemsBySpanishNames) {
+    const httplib::Headers spanish{{"locale", "es_US"}};
+    std::vector<std::pair<std::string, std::string>> items;  // English, Spanish
+    std::set<std::string> subsections;
+    std::function<void(const json&, const json&)> pair = [&](const json& english, const json& inSpanish) {
+        if (english.is_object()) {
+            if (english.contains("usageCategoryName")) {
+                items.emplace_back(english["usageCategoryName"], inSpanish["usageCategoryName"]);
+                EXPECT_EQ(english.value("subsectionName", ""), inSpanish.value("subsectionName", ""));
+                subsections.insert(english.value("subsectionName", ""));
+            }
+            for (const auto& [key, value] : english.items()) pair(value, inSpanish[key]);
+        } else if (english.is_array()) {
+            for (std::size_t i = 0; i < english.size(); ++i) pair(english[i], inSpanish[i]);
+        }
+    };
+    const json english = get(usage("100000001", "SUB-100000001-01"), 200);
+    const json inSpanish = answer("GET", usage("100000001", "SUB-100000001-01"), 200, "", spanish);
+    pair(english, inSpanish);
+    ASSERT_GE(items.size(), 6u);
+    std::map<std::string, std::string> named;
+    for (const auto& [en, es] : items) {
+        EXPECT_NE(en, es) << en << " has no Spanish name";
+        EXPECT_TRUE(named.emplace(en, es).first->second == es) << en << " has two Spanish names";
+    }
+    EXPECT_TRUE(subsections.contains("Minutes"));
 }
 
 // A plan changed inside the bill period: the line's own buckets also carry the
