@@ -13,6 +13,10 @@ namespace platform {
 namespace {
 constexpr double kTitleHeaderHeight = 28.0;
 constexpr double kGroupedGap = 18.0;
+
+// Room for a quarter more rows than counted: the first rows added after a
+// reload (a conversation's next lines) then copy none of the rows before.
+std::size_t withRoomToGrow(std::size_t rows) { return rows + rows / 4 + 16; }
 } // namespace
 
 TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {}
@@ -99,6 +103,7 @@ void TableView::reloadCounts() {
     slots_.assign(sections, {});
     for (int s = 0; s < sections; ++s) {
         rowCounts_[s] = std::max(0, source->numberOfRowsInSection(*this, s));
+        slots_[s].reserve(withRoomToGrow(rowCounts_[s]));
         slots_[s].assign(rowCounts_[s], RowSlot{estimatedRowHeight_, false});
     }
     sums_.assign(sections, {});
@@ -170,6 +175,8 @@ double TableView::offsetInSection(int section, int row) const {
     const auto& rows = slots_[section];
     const auto needed = static_cast<std::size_t>(row) + 1;
     if (sums.known.size() < needed) {
+        sums.known.reserve(withRoomToGrow(rows.size() + 1));
+        sums.unknown.reserve(withRoomToGrow(rows.size() + 1));
         sums.known.resize(rows.size() + 1, 0.0);
         sums.unknown.resize(rows.size() + 1, 0);
     }
