@@ -237,7 +237,7 @@ TEST_F(QtMapViewAdapterTest, OnlyThePinsInTheMapsRegionAreDrawn) {
     const QImage drawn = qttest::pixels(renderer.widgetFor(*map));
     EXPECT_EQ(made, 3) << "views only for the pins the map shows";
 
-    // Moving the far pins out of the map changes nothing drawn.
+    // Taking the far pins off the map changes nothing drawn.
     std::vector<std::shared_ptr<MapAnnotation>> far(pins.begin() + 3, pins.end());
     map->removeAnnotations(far);
     EXPECT_EQ(map->annotations().size(), 3u);
