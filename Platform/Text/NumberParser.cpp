@@ -1,7 +1,9 @@
 #include "Platform/Text/NumberParser.hpp"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <unicode/fmtable.h>
 #include <unicode/numfmt.h>
@@ -11,18 +13,33 @@
 
 namespace platform {
 
+namespace {
+
+// A locale's strict decimal format, made once per thread: making one costs far
+// more than a parse (an answer of thousands of stores parses two coordinates
+// each), and a format is not to be shared between threads.
+const icu::NumberFormat* formatFor(const std::string& localeId) {
+    thread_local std::map<std::string, std::unique_ptr<icu::NumberFormat>, std::less<>> formats;
+    if (auto found = formats.find(localeId); found != formats.end()) return found->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(IcuBridge::makeLocale(localeId, std::nullopt), status));
+    if (U_FAILURE(status) || !format) return nullptr;
+    format->setGroupingUsed(false);
+    format->setLenient(false);
+    return formats.emplace(localeId, std::move(format)).first->second.get();
+}
+
+} // namespace
+
 std::optional<double> NumberParser::parseDecimal(std::string_view text, const std::string& localeId) {
     if (text.empty()) {
         return std::nullopt;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createInstance(IcuBridge::makeLocale(localeId, std::nullopt), status));
-    if (U_FAILURE(status) || !format) {
+    const icu::NumberFormat* format = formatFor(localeId);
+    if (!format) {
         return std::nullopt;
     }
-    format->setGroupingUsed(false);
-    format->setLenient(false);
 
     const icu::UnicodeString input = IcuBridge::toUnicode(text);
     icu::Formattable result;
@@ -31,7 +48,7 @@ std::optional<double> NumberParser::parseDecimal(std::string_view text, const st
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
         return std::nullopt;
     }
-    status = U_ZERO_ERROR;
+    UErrorCode status = U_ZERO_ERROR;
     const double value = result.getDouble(status);
     if (U_FAILURE(status) || !std::isfinite(value)) {
         return std::nullopt;

@@ -59,18 +59,22 @@ std::vector<std::shared_ptr<MapAnnotation>> MapView::annotations() const {
 
 void MapView::addAnnotation(const std::shared_ptr<MapAnnotation>& annotation) {
     if (!annotation || annotation == userLocation_) return;
-    if (std::find(annotations_.begin(), annotations_.end(), annotation) != annotations_.end()) return;
+    if (!onMap_.insert(annotation.get()).second) return;
     annotations_.push_back(annotation);
     annotationsChanged();
 }
 
 void MapView::addAnnotations(const std::vector<std::shared_ptr<MapAnnotation>>& annotations) {
-    for (const auto& annotation : annotations) addAnnotation(annotation);
+    bool added = false;
+    for (const auto& annotation : annotations) {
+        if (!annotation || annotation == userLocation_ || !onMap_.insert(annotation.get()).second) continue;
+        annotations_.push_back(annotation);
+        added = true;
+    }
+    if (added) annotationsChanged();
 }
 
-void MapView::removeAnnotation(const std::shared_ptr<MapAnnotation>& annotation) {
-    auto it = std::find(annotations_.begin(), annotations_.end(), annotation);
-    if (it == annotations_.end()) return;
+void MapView::letGo(const std::shared_ptr<MapAnnotation>& annotation) {
     if (selected_ == annotation) {
         selected_.reset();
         hideCallout();
@@ -80,26 +84,47 @@ void MapView::removeAnnotation(const std::shared_ptr<MapAnnotation>& annotation)
         if (!view->second->reuseIdentifier().empty()) reusable_[view->second->reuseIdentifier()].push_back(view->second);
         views_.erase(view);
     }
-    annotations_.erase(it);
+}
+
+void MapView::removeAnnotation(const std::shared_ptr<MapAnnotation>& annotation) {
+    if (!annotation || !onMap_.contains(annotation.get())) return;
+    letGo(annotation);
+    onMap_.erase(annotation.get());
+    annotations_.erase(std::find(annotations_.begin(), annotations_.end(), annotation));
     annotationsChanged();
 }
 
 void MapView::removeAnnotations(const std::vector<std::shared_ptr<MapAnnotation>>& annotations) {
-    const auto copy = annotations;
-    for (const auto& annotation : copy) removeAnnotation(annotation);
+    // One pass over the map's annotations, however many go.
+    std::unordered_set<const MapAnnotation*> leaving;
+    for (const auto& annotation : annotations) {
+        if (annotation && onMap_.contains(annotation.get())) leaving.insert(annotation.get());
+    }
+    if (leaving.empty()) return;
+    const auto kept = std::stable_partition(annotations_.begin(), annotations_.end(), [&](const auto& annotation) {
+        return !leaving.contains(annotation.get());
+    });
+    const std::vector<std::shared_ptr<MapAnnotation>> gone(kept, annotations_.end());
+    annotations_.erase(kept, annotations_.end());
+    for (const auto& annotation : gone) {
+        letGo(annotation);
+        onMap_.erase(annotation.get());
+    }
+    annotationsChanged();
 }
 
 std::shared_ptr<MapAnnotation> MapView::annotationWithIdentifier(const std::string& identifier) const {
-    for (const auto& annotation : annotations()) {
+    for (const auto& annotation : annotations_) {
         if (annotation->identifier() == identifier) return annotation;
     }
+    if (isUserLocationVisible() && userLocation_->identifier() == identifier) return userLocation_;
     return nullptr;
 }
 
 std::shared_ptr<MapAnnotationView> MapView::viewFor(const std::shared_ptr<MapAnnotation>& annotation) {
     if (!annotation) return nullptr;
-    const auto all = annotations();
-    if (std::find(all.begin(), all.end(), annotation) == all.end()) return nullptr;
+    const bool onMap = annotation == userLocation_ ? isUserLocationVisible() : onMap_.contains(annotation.get());
+    if (!onMap) return nullptr;
     if (auto it = views_.find(annotation.get()); it != views_.end()) return it->second;
     std::shared_ptr<MapAnnotationView> view;
     if (auto delegate = delegate_.lock()) view = delegate->mapViewViewFor(*this, annotation);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -118,7 +119,11 @@ private:
     CoordinateRegion region_{{0.0, 0.0}, {180.0, 360.0}};
     bool scrollEnabled_ = true;
     bool zoomEnabled_ = true;
+    // Forgets the annotation's view (kept for reuse) and its selection.
+    void letGo(const std::shared_ptr<MapAnnotation>& annotation);
+
     std::vector<std::shared_ptr<MapAnnotation>> annotations_;
+    std::unordered_set<const MapAnnotation*> onMap_;  // annotations_, to look one up
     std::map<const MapAnnotation*, std::shared_ptr<MapAnnotationView>> views_;
     std::map<std::string, AnnotationViewFactory> factories_;
     std::map<std::string, std::vector<std::shared_ptr<MapAnnotationView>>> reusable_;

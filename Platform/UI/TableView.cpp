@@ -13,6 +13,10 @@ namespace platform {
 namespace {
 constexpr double kTitleHeaderHeight = 28.0;
 constexpr double kGroupedGap = 18.0;
+
+// Room for a quarter more rows than counted: the first rows added after a
+// reload (a conversation's next lines) then copy none of the rows before.
+std::size_t withRoomToGrow(std::size_t rows) { return rows + rows / 4 + 16; }
 } // namespace
 
 TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style) {}
@@ -99,8 +103,10 @@ void TableView::reloadCounts() {
     slots_.assign(sections, {});
     for (int s = 0; s < sections; ++s) {
         rowCounts_[s] = std::max(0, source->numberOfRowsInSection(*this, s));
+        slots_[s].reserve(withRoomToGrow(rowCounts_[s]));
         slots_[s].assign(rowCounts_[s], RowSlot{estimatedRowHeight_, false});
     }
+    sums_.assign(sections, {});
     fittedHeights_ = 0.0;
     fittedRows_ = 0;
 }
@@ -137,17 +143,85 @@ double TableView::resolveRowHeight(const IndexPath& ip, TableViewDelegate* del, 
     const double value = h ? *h : rowHeight_;
     auto& slot = slots_[ip.section][ip.row];
     if (value >= 0) {
+        if (!slot.measured || slot.height != value) heightChanged(ip.section, ip.row);
         slot.height = value;
         slot.measured = true;
         slot.fitted = false;
     } else if (!slot.measured) {
         slot.height = estimate;
     }
-    return slot.height;
+    return slot.measured ? slot.height : estimate;
 }
 
 double TableView::unmeasuredRowHeight() const {
     return fittedRows_ > 0 ? fittedHeights_ / fittedRows_ : estimatedRowHeight_;
+}
+
+// --- Positions -------------------------------------------------------------
+
+double TableView::heightOf(int section, int row) const {
+    const auto& slot = slots_[section][row];
+    return slot.measured ? slot.height : unmeasuredHeight_;
+}
+
+void TableView::heightChanged(int section, int row) {
+    if (section < 0 || section >= static_cast<int>(sums_.size())) return;
+    auto& sums = sums_[section];
+    sums.validUpTo = std::min(sums.validUpTo, std::max(0, row));
+}
+
+double TableView::offsetInSection(int section, int row) const {
+    auto& sums = sums_[section];
+    const auto& rows = slots_[section];
+    const auto needed = static_cast<std::size_t>(row) + 1;
+    if (sums.known.size() < needed) {
+        sums.known.reserve(withRoomToGrow(rows.size() + 1));
+        sums.unknown.reserve(withRoomToGrow(rows.size() + 1));
+        sums.known.resize(rows.size() + 1, 0.0);
+        sums.unknown.resize(rows.size() + 1, 0);
+    }
+    for (int r = sums.validUpTo; r < row; ++r) {
+        const auto& slot = rows[r];
+        sums.known[r + 1] = sums.known[r] + (slot.measured ? slot.height : 0.0);
+        sums.unknown[r + 1] = sums.unknown[r] + (slot.measured ? 0 : 1);
+    }
+    sums.validUpTo = std::max(sums.validUpTo, row);
+    return sums.known[row] + sums.unknown[row] * unmeasuredHeight_;
+}
+
+std::pair<int, int> TableView::rowsMeeting(int section, double top, double bottom) const {
+    const int rows = rowCounts_[section];
+    const double base = sectionTops_[section];
+    // The first row index in [0, rows] for which `past` holds; `past` turns
+    // true once and stays so, since rows are never of negative height.
+    const auto firstWhere = [rows](auto past) {
+        int low = 0;
+        int high = rows;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (past(mid)) high = mid;
+            else low = mid + 1;
+        }
+        return low;
+    };
+    const int first = firstWhere([&](int r) {
+        const double y = base + offsetInSection(section, r);
+        return y >= top || y + heightOf(section, r) > top;
+    });
+    const int end = firstWhere([&](int r) { return base + offsetInSection(section, r) >= bottom; });
+    return {first, std::max(first, end)};
+}
+
+void TableView::updatePositions(double headerHeight) {
+    sectionTops_.resize(slots_.size());
+    double y = headerHeight;
+    for (int s = 0; s < numberOfSections(); ++s) {
+        y += decor_[s].headerHeight;
+        sectionTops_[s] = y;
+        y += offsetInSection(s, rowCounts_[s]);
+        y += decor_[s].footerHeight;
+    }
+    rowsEnd_ = y;
 }
 
 void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHeights) {
@@ -157,39 +231,21 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     // The heights known so far, and where the content ends by them.
     const double headerHeight = tableHeaderView_ ? tableHeaderView_->fittingHeight(w) : 0.0;
     const double footerHeight = tableFooterView_ ? tableFooterView_->fittingHeight(w) : 0.0;
-    const double estimate = unmeasuredRowHeight();
-    double y = headerHeight;
-    for (int s = 0; s < numberOfSections(); ++s) {
-        y += decor_[s].headerHeight;
-        for (int r = 0; r < rowCounts_[s]; ++r) {
-            auto& slot = slots_[s][r];
-            if (askHeights) {
-                resolveRowHeight({s, r}, del.get(), estimate);
-            } else if (!slot.measured) {
-                slot.height = estimate;
-            }
-            y += slot.height;
+    unmeasuredHeight_ = unmeasuredRowHeight();
+    if (askHeights) {
+        for (int s = 0; s < numberOfSections(); ++s) {
+            for (int r = 0; r < rowCounts_[s]; ++r) resolveRowHeight({s, r}, del.get(), unmeasuredHeight_);
         }
-        y += decor_[s].footerHeight;
     }
-    clampRegion(y + footerHeight);
+    updatePositions(headerHeight);
+    clampRegion(rowsEnd_ + footerHeight);
     const auto [top, bottom] = visibleRegion();
 
     // Which rows are in sight.
     std::set<IndexPath> wanted;
-    y = headerHeight;
     for (int s = 0; s < numberOfSections(); ++s) {
-        y += decor_[s].headerHeight;
-        for (int r = 0; r < rowCounts_[s]; ++r) {
-            const double h = slots_[s][r].height;
-            if (y + h > top && y < bottom) {
-                wanted.insert({s, r});
-            } else if (h == 0 && y >= top && y < bottom) {
-                wanted.insert({s, r});
-            }
-            y += h;
-        }
-        y += decor_[s].footerHeight;
+        const auto [first, end] = rowsMeeting(s, top, bottom);
+        for (int r = first; r < end; ++r) wanted.insert({s, r});
     }
 
     const std::set<IndexPath> force(forceReload.begin(), forceReload.end());
@@ -207,6 +263,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
             visible_[ip] = makeCell(ip);
             fresh.push_back(ip);
             slots_[ip.section][ip.row].measured = false;
+            heightChanged(ip.section, ip.row);
         }
     }
     for (const auto& [ip, cell] : visible_) {
@@ -217,6 +274,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
             slot.height = value >= 0 ? value : cell->fittingHeight(w);
             slot.measured = true;
             slot.fitted = value < 0;
+            heightChanged(ip.section, ip.row);
             if (slot.fitted) {
                 fittedHeights_ += slot.height;
                 ++fittedRows_;
@@ -226,46 +284,36 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
 
     // Final positions; the rows with cells come in order. The rows measured
     // just now may have changed what an unmeasured row counts for.
-    const double measuredEstimate = unmeasuredRowHeight();
+    unmeasuredHeight_ = unmeasuredRowHeight();
+    updatePositions(headerHeight);
     items_.clear();
-    y = 0.0;
     if (tableHeaderView_) {
-        items_.push_back({Item::Kind::tableHeader, {}, y, headerHeight, tableHeaderView_, std::nullopt, true});
-        y += headerHeight;
+        items_.push_back({Item::Kind::tableHeader, {}, 0.0, headerHeight, tableHeaderView_, std::nullopt, true});
     }
     auto shown = visible_.begin();
-    rowTops_.resize(slots_.size());
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto& d = decor_[s];
         if (d.header || d.headerTitle || d.headerHeight > 0) {
-            items_.push_back({Item::Kind::sectionHeader, {s, 0}, y, d.headerHeight, d.header, d.headerTitle, false});
+            items_.push_back({Item::Kind::sectionHeader, {s, 0}, sectionTops_[s] - d.headerHeight, d.headerHeight,
+                              d.header, d.headerTitle, false});
         }
-        y += d.headerHeight;
-        auto& rows = slots_[s];
-        auto& tops = rowTops_[s];
-        tops.resize(rows.size());
-        for (int r = 0; r < rowCounts_[s]; ++r) {
-            if (!rows[r].measured) rows[r].height = measuredEstimate;
-            const double h = rows[r].height;
-            tops[r] = y;
-            if (shown != visible_.end() && shown->first == IndexPath{s, r}) {
-                shown->second->setFrame({0, y, w, h});
-                items_.push_back({Item::Kind::cell, {s, r}, y, h, shown->second, std::nullopt, rows[r].fitted});
-                ++shown;
-            }
-            y += h;
+        for (; shown != visible_.end() && shown->first.section == s; ++shown) {
+            const int r = shown->first.row;
+            const double y = sectionTops_[s] + offsetInSection(s, r);
+            const double h = heightOf(s, r);
+            shown->second->setFrame({0, y, w, h});
+            items_.push_back({Item::Kind::cell, {s, r}, y, h, shown->second, std::nullopt, slots_[s][r].fitted});
         }
         if (d.footer || d.footerTitle || d.footerHeight > 0) {
-            items_.push_back({Item::Kind::sectionFooter, {s, 0}, y, d.footerHeight, d.footer, d.footerTitle, false});
+            items_.push_back({Item::Kind::sectionFooter, {s, 0}, sectionTops_[s] + offsetInSection(s, rowCounts_[s]),
+                              d.footerHeight, d.footer, d.footerTitle, false});
         }
-        y += d.footerHeight;
     }
     if (tableFooterView_) {
-        items_.push_back({Item::Kind::tableFooter, {}, y, footerHeight, tableFooterView_, std::nullopt, true});
-        y += footerHeight;
+        items_.push_back({Item::Kind::tableFooter, {}, rowsEnd_, footerHeight, tableFooterView_, std::nullopt, true});
     }
-    totalHeight_ = y;
-    setContentSize({w, y});
+    totalHeight_ = rowsEnd_ + footerHeight;
+    setContentSize({w, totalHeight_});
     setNeedsDisplay();
     if (del) {
         for (const auto& ip : fresh) {
@@ -297,6 +345,7 @@ void TableView::reloadRows(const std::vector<IndexPath>& indexPaths) {
     for (const auto& ip : indexPaths) {
         if (hasRow(ip)) {
             slots_[ip.section][ip.row].measured = false;
+            heightChanged(ip.section, ip.row);
             rows.push_back(ip);
         }
     }
@@ -306,13 +355,46 @@ void TableView::reloadRows(const std::vector<IndexPath>& indexPaths) {
 }
 
 void TableView::reloadSections(const std::vector<int>&) { reloadData(); }
-void TableView::insertRows(const std::vector<IndexPath>&) { reloadData(); }
+void TableView::insertRows(const std::vector<IndexPath>& indexPaths) {
+    auto source = dataSource();
+    if (indexPaths.empty() || !source) return;
+    // Added rows per section; they must follow the section's last row, one
+    // after another, and make up the count the data source now gives.
+    std::map<int, std::vector<int>> added;
+    for (const auto& ip : indexPaths) {
+        if (ip.section < 0 || ip.section >= numberOfSections()) return reloadData();
+        added[ip.section].push_back(ip.row);
+    }
+    if (source->numberOfSections(*this) != numberOfSections()) return reloadData();
+    for (int s = 0; s < numberOfSections(); ++s) {
+        auto it = added.find(s);
+        std::vector<int> rows = it == added.end() ? std::vector<int>{} : it->second;
+        std::sort(rows.begin(), rows.end());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] != rowCounts_[s] + static_cast<int>(i)) return reloadData();
+        }
+        if (source->numberOfRowsInSection(*this, s) != rowCounts_[s] + static_cast<int>(rows.size())) {
+            return reloadData();
+        }
+    }
+    const auto del = delegate();
+    const double estimate = unmeasuredRowHeight();
+    for (const auto& [s, rows] : added) {
+        const int before = rowCounts_[s];
+        rowCounts_[s] += static_cast<int>(rows.size());
+        slots_[s].resize(rowCounts_[s], RowSlot{estimatedRowHeight_, false});
+        heightChanged(s, before);
+        for (int r = before; r < rowCounts_[s]; ++r) resolveRowHeight({s, r}, del.get(), estimate);
+    }
+    layoutRows({}, false);
+}
 void TableView::deleteRows(const std::vector<IndexPath>&) { reloadData(); }
 
 void TableView::endUpdates() {
     for (auto& section : slots_) {
         for (auto& slot : section) slot.measured = false;
     }
+    for (int s = 0; s < static_cast<int>(sums_.size()); ++s) heightChanged(s, 0);
     layoutRows({});
 }
 
@@ -345,15 +427,9 @@ std::shared_ptr<View> TableView::headerView(int section) const {
 }
 
 std::optional<Rect> TableView::rectForRow(const IndexPath& indexPath) const {
-    if (!hasRow(indexPath)) return std::nullopt;
-    double y = tableHeaderView_ ? tableHeaderView_->fittingHeight(width()) : 0.0;
-    for (int s = 0; s <= indexPath.section; ++s) {
-        y += decor_[s].headerHeight;
-        const int rows = s == indexPath.section ? indexPath.row : rowCounts_[s];
-        for (int r = 0; r < rows; ++r) y += slots_[s][r].height;
-        if (s < indexPath.section) y += decor_[s].footerHeight;
-    }
-    return Rect{0, y, width(), slots_[indexPath.section][indexPath.row].height};
+    if (!hasRow(indexPath) || indexPath.section >= static_cast<int>(sectionTops_.size())) return std::nullopt;
+    const double y = sectionTops_[indexPath.section] + offsetInSection(indexPath.section, indexPath.row);
+    return Rect{0, y, width(), heightOf(indexPath.section, indexPath.row)};
 }
 
 // --- Metrics ---------------------------------------------------------------
@@ -503,19 +579,13 @@ void TableView::setVisibleRegion(double top, double height) {
 }
 
 bool TableView::cellsMatchRegion() const {
-    if (rowTops_.size() != slots_.size()) return false;
+    if (sectionTops_.size() != slots_.size() || sums_.size() != slots_.size()) return false;
     const auto [top, bottom] = visibleRegion();
     auto shown = visible_.begin();
     for (int s = 0; s < numberOfSections(); ++s) {
-        const auto& tops = rowTops_[s];
-        const auto& rows = slots_[s];
-        if (tops.size() != rows.size()) return false;
-        // Rows are in sight as layoutRows() reckons: the one reaching over the
-        // top, then every one starting above the bottom.
-        auto first = static_cast<std::size_t>(std::lower_bound(tops.begin(), tops.end(), top) - tops.begin());
-        if (first > 0 && tops[first - 1] + rows[first - 1].height > top) --first;
-        for (auto r = first; r < tops.size() && tops[r] < bottom; ++r) {
-            if (shown == visible_.end() || shown->first != IndexPath{s, static_cast<int>(r)}) return false;
+        const auto [first, end] = rowsMeeting(s, top, bottom);
+        for (int r = first; r < end; ++r) {
+            if (shown == visible_.end() || shown->first != IndexPath{s, r}) return false;
             ++shown;
         }
     }
@@ -523,12 +593,13 @@ bool TableView::cellsMatchRegion() const {
 }
 
 bool TableView::rowInSightLacksCell() const {
+    if (sectionTops_.size() != slots_.size() || sums_.size() != slots_.size()) return false;
     const auto [top, bottom] = visibleRegion();
-    for (int s = 0; s < numberOfSections() && s < static_cast<int>(rowTops_.size()); ++s) {
-        const auto& tops = rowTops_[s];
-        const auto& rows = slots_[s];
-        for (std::size_t r = 0; r < tops.size() && r < rows.size() && tops[r] < bottom; ++r) {
-            if (tops[r] + rows[r].height > top && !visible_.contains({s, static_cast<int>(r)})) return true;
+    for (int s = 0; s < numberOfSections(); ++s) {
+        const auto [first, end] = rowsMeeting(s, top, bottom);
+        for (int r = first; r < end; ++r) {
+            const double y = sectionTops_[s] + offsetInSection(s, r);
+            if (y + heightOf(s, r) > top && !visible_.contains({s, r})) return true;
         }
     }
     return false;

@@ -72,6 +72,9 @@ public:
     // Asks the data source again for these rows only; rows not shown are skipped.
     void reloadRows(const std::vector<IndexPath>& indexPaths);
     void reloadSections(const std::vector<int>& sections);
+    // Rows added at the end of their sections keep the rows above as they
+    // are (cells, heights, selection) and cost only what comes into sight;
+    // rows inserted anywhere else reload the table.
     void insertRows(const std::vector<IndexPath>& indexPaths);
     void deleteRows(const std::vector<IndexPath>& indexPaths);
     void beginUpdates() {}
@@ -159,6 +162,8 @@ private:
     std::shared_ptr<TableViewCell> makeCell(const IndexPath& ip);
     // Recomputes positions, realizes the rows in view and retires the rest.
     // Scrolling keeps the rows' heights; anything else asks for them again.
+    // Only rows whose height changed and the rows in sight cost anything
+    // beyond asking for heights.
     void layoutRows(const std::vector<IndexPath>& forceReload, bool askHeights = true);
     double width() const;
     // Keeps a table's part in sight within its content.
@@ -168,6 +173,28 @@ private:
     // Whether a row in sight, by the last layout's positions, has no cell.
     bool rowInSightLacksCell() const;
 
+    // --- Positions ---
+    // A row's height: its own once known, else what an unmeasured row counts for.
+    double heightOf(int section, int row) const;
+    // A row's top within its section's rows (0 at the first row).
+    double offsetInSection(int section, int row) const;
+    // The rows of a section whose box meets [top, bottom) in content
+    // coordinates (a row of no height counts when it starts inside): [first, end).
+    std::pair<int, int> rowsMeeting(int section, double top, double bottom) const;
+    // The row's height changed (or whether it is known): positions below it are reckoned again.
+    void heightChanged(int section, int row);
+    // Brings every section's running sums up to date and places the sections.
+    void updatePositions(double headerHeight);
+
+    // Running sums per section, so that a row's top is found without walking
+    // the rows above it: `known[r]` is the sum of the known heights of the
+    // rows above r, `unknown[r]` how many rows above r are unmeasured (they
+    // all count for `unmeasuredHeight_`). Valid up to `validUpTo`.
+    struct RunningSums {
+        std::vector<double> known{0.0};
+        std::vector<int> unknown{0};
+        int validUpTo = 0;
+    };
     Style style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
@@ -175,7 +202,10 @@ private:
     std::map<std::string, ViewFactory> headerFactories_;
     std::vector<int> rowCounts_;
     std::vector<std::vector<RowSlot>> slots_;
-    std::vector<std::vector<double>> rowTops_;  // each row's top at the last layout
+    mutable std::vector<RunningSums> sums_;
+    std::vector<double> sectionTops_;  // each section's first row's top at the last layout
+    double unmeasuredHeight_ = 44.0;   // what an unmeasured row counted for at the last layout
+    double rowsEnd_ = 0.0;             // where the last section ends (above the table's footer)
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     struct SectionDecor {
         std::shared_ptr<View> header;

@@ -1,22 +1,30 @@
 // The pickup-store choice's list and map pins rebuilt from a store answer
-// already held (nothing is loaded), for 10 stores with stock and for 100. One
+// already held (nothing is loaded), for 5, 50, 500 and 5,000 stores with
+// stock. One
 // iteration is one display as the presenter runs it after a search: the
 // builder makes the chosen store's section and one row and divider per store
 // with stock, the embedded locator's table takes the sections, and its map
 // drops every pin and gets one per favourite and per store with stock. The
 // page is not drawn. Reports the time per display and per store; growth
-// should be no worse than linear (the per-store time of 100 stores no more
-// than that of 10).
+// should be no worse than linear (the per-store time of 5,000 stores no more
+// than that of 5). The baseline, timed in the same run: a plain Qt list
+// model of the same stores' texts (name, address, city, distance) set on a
+// QListView, not drawn either (`per_store_vs_plain_list`).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <QListView>
+#include <QStandardItemModel>
+
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/QtBenchMain.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStorePresenter.hpp"
@@ -79,6 +87,7 @@ public:
         return count;
     }
     std::size_t pins() const { return screen_->findStoreVC()->annotations().size(); }
+    const nlohmann::json& answer() const { return json_; }
 
 private:
     std::shared_ptr<platform::TestRunLoop> loop_;
@@ -88,7 +97,7 @@ private:
 };
 
 void BM_ChangeStoreListAndPins(benchmark::State& state) {
-    state.SetLabel("baseline: the list of 10 stores (per-store time)");
+    state.SetLabel("baseline: a plain Qt list model of the same stores' texts; the list of 5 stores");
     const int stores = static_cast<int>(state.range(0));
     ChangeStoreBench bench(stores);
     if (!bench.ready()) {
@@ -107,15 +116,36 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     state.counters["per_store_ns"] = total / n / stores;
     state.counters["rows"] = static_cast<double>(bench.rows());
     state.counters["pins"] = static_cast<double>(bench.pins());
+
+    // The baseline: the same stores' texts in a plain Qt list.
+    QStandardItemModel model;
+    QListView list;
+    list.resize(390, 760);
+    double baseline = 0;
+    for (std::int64_t i = 0; i < state.iterations(); ++i) {
+        const auto start = Clock::now();
+        model.clear();
+        for (const auto& store : bench.answer()["storesInfo"]) {
+            const auto& address = store["address"];
+            const std::string text = store["name"].get<std::string>() + "\n" +
+                                     address["address1"].get<std::string>() + "\n" +
+                                     address["city"].get<std::string>() + ", " + address["state"].get<std::string>() +
+                                     " " + address["zip"].get<std::string>() + "\n" +
+                                     store["distance"].get<std::string>() + " mi";
+            model.appendRow(new QStandardItem(QString::fromStdString(text)));
+        }
+        list.setModel(&model);
+        baseline += benchsupport::nanosSince(start);
+    }
+    const double perStorePlain = baseline / n / stores;
+    state.counters["plain_per_store_ns"] = perStorePlain;
+    state.counters["per_store_vs_plain_list"] = total / n / stores / perStorePlain;
 }
-BENCHMARK(BM_ChangeStoreListAndPins)->Arg(10)->Arg(100)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeStoreListAndPins)->Arg(5)->Arg(50)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("VELTRO_HOME", benchsupport::scratchFolder("change-store-home").c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks(argc, argv);
 }

@@ -1,14 +1,17 @@
-// The chat screen given back a kept transcript of 100 and of 1,000 lines, as
-// its return to a live chat does (the lines set and the table reloaded), and
-// one line appended to it. The screen answers its row counts and cells from
-// its list of text lines, rebuilt when the lines change, not by filtering the
-// lines at every request. Reports the time per restore and per line and per
-// append; growth should be no worse than linear (the per-line time of 1,000
-// lines no more than that of 100, an append about the same at both sizes).
+// The chat screen given back a kept transcript of 10, 100, 1,000 and 10,000
+// lines, as its return to a live chat does (the lines set and the table
+// reloaded), and one line appended to it. The screen answers its row counts
+// and cells from its list of text lines, rebuilt when the lines change, not by
+// filtering the lines at every request. Reports the time per restore and per
+// line, and per append; a restore should grow no worse than linearly (the
+// per-line time of the long transcripts no more than that of 10 lines), and an
+// append should cost the same at every size (`append_vs_10_lines` about 1: the
+// append after 10 lines, timed in the same run, is the baseline).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +63,7 @@ private:
 };
 
 void BM_ChatTranscriptRestore(benchmark::State& state) {
-    state.SetLabel("baseline: the transcript of 100 lines (per-line time)");
+    state.SetLabel("baseline: the transcript of 10 lines (per-line time)");
     const int count = static_cast<int>(state.range(0));
     ChatTranscriptBench bench(count);
     if (!bench.ready()) {
@@ -78,10 +81,16 @@ void BM_ChatTranscriptRestore(benchmark::State& state) {
     state.counters["per_line_ns"] = total / n / count;
     state.counters["rows"] = bench.rows();
 }
-BENCHMARK(BM_ChatTranscriptRestore)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatTranscriptRestore)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The append's time at each size, for the ratio against the smallest.
+std::map<int, double>& appendTimes() {
+    static std::map<int, double> times;
+    return times;
+}
 
 void BM_ChatTranscriptAppendOne(benchmark::State& state) {
-    state.SetLabel("baseline: the append after 100 lines");
+    state.SetLabel("baseline: the append after 10 lines");
     const int count = static_cast<int>(state.range(0));
     ChatTranscriptBench bench(count);
     if (!bench.ready()) {
@@ -98,9 +107,18 @@ void BM_ChatTranscriptAppendOne(benchmark::State& state) {
         bench.append(i++);
         total += benchsupport::nanosSince(start);
     }
-    state.counters["append_ns"] = total / static_cast<double>(state.iterations());
+    const double each = total / static_cast<double>(state.iterations());
+    if (bench.rows() != static_cast<int>(count - count / 10) + 1) {
+        state.SkipWithError("the appended line has no row of its own");
+        return;
+    }
+    appendTimes()[count] = each;
+    state.counters["append_ns"] = each;
+    if (const auto baseline = appendTimes().find(10); baseline != appendTimes().end() && baseline->second > 0) {
+        state.counters["append_vs_10_lines"] = each / baseline->second;
+    }
 }
-BENCHMARK(BM_ChatTranscriptAppendOne)->Arg(100)->Arg(1000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChatTranscriptAppendOne)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// The store locator given a store answer of 30 and of 300 stores around
+// The store locator given a store answer of 50, 500 and 5,000 stores around
 // Chicago, against the Sandbox, offscreen. The Sandbox's world is the usual
 // one with generated stores added to its store list (the world's own stores
 // stay, so the favourite and the other fixtures still agree); the locator
@@ -6,16 +6,36 @@
 // iteration is one search until the answer is filtered, listed and pinned
 // (timed: search_ns, per_store_ns), then one frame of the window (timed apart:
 // frame_ns, frame_per_store_ns). Growth with the stores should be no worse
-// than linear (the per-store time of 300 stores about that of 30, or less).
+// than linear (the per-store time of 5,000 stores about that of 50, or less).
+//
+// The baseline, timed in the same iteration: a plain Qt list of the same
+// rows, made from the same answer's bytes (parsed, the stores the filters
+// keep listed by name, address, city and phone in a QListView, one frame):
+// `per_store_vs_plain_list` is our time per store over the list's.
+// `longest_gap_ms`: the longest the main loop went without looking at a
+// timer ticking every 10 ms while a search loaded. Work of the worker queues
+// runs on the benchmark's loop too, so the answer's decoding counts here
+// though the application decodes it on a worker: `decode_ms` is that part
+// (the same stores' bytes decoded as the search decodes them).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListView>
+#include <QStandardItemModel>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +47,8 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "Sandbox/SandboxOptions.hpp"
 #include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
@@ -48,6 +70,13 @@ int worldStoresNearLakeview(const json& stores) {
         near += std::abs(latitude - kLakeviewLatitude) < 0.7 && std::abs(longitude - kLakeviewLongitude) < 0.9;
     }
     return near;
+}
+
+// The stores of the last fixtures made, as an answer's bytes: what the
+// plain list's baseline reads.
+std::string& answerBytes() {
+    static std::string bytes;
+    return bytes;
 }
 
 // The Sandbox's fixtures with generated stores added around Chicago, so that
@@ -83,8 +112,83 @@ std::filesystem::path storeFixtures(int answered) {
                           {"appointments", json::array()}});
     }
     std::ofstream(file) << document.dump();
+    json near = json::array();
+    for (const auto& store : stores) {
+        if (worldStoresNearLakeview(json::array({store})) == 1) near.push_back(store);
+    }
+    answerBytes() = json{{"storesInfo", near}}.dump();
     return folder;
 }
+
+// A plain Qt list of the answer's stores the sales and repair filters keep:
+// the bytes parsed, one row of text per store, the list shown and drawn once.
+class PlainStoreList {
+public:
+    PlainStoreList() {
+        view_.resize(390, 760);
+        view_.setModel(&model_);
+        view_.show();
+    }
+    std::size_t show(const std::string& bytes) {
+        const json answer = json::parse(bytes);
+        model_.clear();
+        for (const auto& store : answer["storesInfo"]) {
+            if (store.value("salesServiceInd", std::string()) != "true" || !store.value("repairServiceInd", false)) continue;
+            const auto& address = store["address"];
+            const std::string text = store.value("name", std::string()) + "\n" + address.value("address1", std::string()) +
+                                     "\n" + address.value("city", std::string()) + ", " +
+                                     address.value("state", std::string()) + " " + address.value("zip", std::string()) +
+                                     "\n" + store.value("phone", std::string());
+            model_.appendRow(new QStandardItem(QString::fromStdString(text)));
+        }
+        view_.repaint();
+        QCoreApplication::processEvents();
+        return static_cast<std::size_t>(model_.rowCount());
+    }
+
+private:
+    QStandardItemModel model_;
+    QListView view_;
+};
+
+// The longest the loop went without serving a timer that ticks every 10 ms.
+class LoopGapProbe {
+public:
+    explicit LoopGapProbe(platform::TestRunLoop& loop) : loop_(loop) {
+        fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        const itimerspec every{{0, 10'000'000}, {0, 10'000'000}};
+        ::timerfd_settime(fd_, 0, &every, nullptr);
+        token_ = loop_.watchReadable(fd_, [this] {
+            std::uint64_t ticks = 0;
+            [[maybe_unused]] auto got = ::read(fd_, &ticks, sizeof ticks);
+            seen();
+        });
+    }
+    ~LoopGapProbe() {
+        loop_.unwatch(token_);
+        ::close(fd_);
+    }
+    void start() {
+        longest_ = 0;
+        last_ = benchsupport::Clock::now();
+    }
+    // The longest gap since start(), the stretch up to now included.
+    double longestMillis() {
+        seen();
+        return longest_ / 1e6;
+    }
+
+private:
+    void seen() {
+        longest_ = std::max(longest_, benchsupport::nanosSince(last_));
+        last_ = benchsupport::Clock::now();
+    }
+    platform::TestRunLoop& loop_;
+    int fd_ = -1;
+    std::uint64_t token_ = 0;
+    double longest_ = 0;
+    benchsupport::Clock::time_point last_ = benchsupport::Clock::now();
+};
 
 class FindStoreBench {
 public:
@@ -107,10 +211,26 @@ public:
     bool ready() const { return ready_; }
     bool loadAndBuild() {
         auto presenter = screen_->presenter();
+        if (probe_) probe_->start();
+        const double cpu = benchsupport::threadCpuNanos();
         presenter->callApiWith(kLakeviewLatitude, kLakeviewLongitude, std::nullopt);
-        return world_.loop().runUntil([&] { return presenter->storeEntity() && !screen_->annotations().empty(); },
-                                      kWaitSeconds);
+        const bool built = world_.loop().runUntil(
+            [&] { return presenter->storeEntity() && !screen_->annotations().empty(); }, kWaitSeconds);
+        mainCpu_ += benchsupport::threadCpuNanos() - cpu;
+        ++loads_;
+        if (probe_) longestGap_ = std::max(longestGap_, probe_->longestMillis());
+        return built;
     }
+    // From now on each load's longest gap of the loop is watched.
+    void watchGaps() {
+        probe_ = std::make_unique<LoopGapProbe>(world_.loop());
+        longestGap_ = 0;
+        mainCpu_ = 0;
+        loads_ = 0;
+    }
+    double longestGapMillis() const { return longestGap_; }
+    // The main thread's processor time per load since watchGaps().
+    double mainCpuPerLoad() const { return loads_ > 0 ? mainCpu_ / loads_ : 0; }
     void draw() { world_.draw(); }
     std::string state() const {
         if (!failure_.empty()) return failure_;
@@ -135,19 +255,58 @@ private:
     std::string failure_;
     benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::FindStoreViewController> screen_;
+    std::unique_ptr<LoopGapProbe> probe_;
+    double longestGap_ = 0;
+    double mainCpu_ = 0;
+    int loads_ = 0;
 };
 
 void BM_FindStoreSearchListPinsAndFrame(benchmark::State& state) {
-    state.SetLabel("baseline: the answer of 30 stores (per-store time)");
+    state.SetLabel("baseline: a plain Qt list of the same stores from the same bytes; the answer of 50 stores");
     const int stores = static_cast<int>(state.range(0));
     FindStoreBench bench(stores);
+    bench.watchGaps();
     benchsupport::timeCachedLoads(state, bench, stores, "search", "store");
     if (!bench.ready()) return;
     state.counters["answered"] = static_cast<double>(bench.answered());
     state.counters["rows"] = static_cast<double>(bench.rows());
     state.counters["pins"] = static_cast<double>(bench.pins());
+    state.counters["longest_gap_ms"] = bench.longestGapMillis();
+
+    // The baseline, as many times as the search ran.
+    PlainStoreList plain;
+    plain.show(answerBytes());
+    double baseline = 0;
+    double baselineCpu = 0;
+    std::size_t listed = 0;
+    for (std::int64_t i = 0; i < state.iterations(); ++i) {
+        const auto start = benchsupport::Clock::now();
+        const double cpu = benchsupport::threadCpuNanos();
+        listed = plain.show(answerBytes());
+        baselineCpu += benchsupport::threadCpuNanos() - cpu;
+        baseline += benchsupport::nanosSince(start);
+    }
+    // The search lists each store it keeps as a row and a divider, and the favourite above.
+    if (listed == 0 || std::abs(static_cast<double>(bench.rows()) / 2 - static_cast<double>(listed)) > 2) {
+        state.SkipWithError("the plain list holds other stores than the search listed");
+        return;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    const auto decoding = benchsupport::Clock::now();
+    const auto decoded = veltro::BaseEntity::parse<rizirara::FindStoreEntity>(answerBytes());
+    state.counters["decode_ms"] = benchsupport::nanosSince(decoding) / 1e6;
+    if (!decoded || !decoded->stores || decoded->stores->empty()) {
+        state.SkipWithError("the stores' bytes did not decode");
+        return;
+    }
+    const double perStorePlain = baseline / n / stores;
+    state.counters["plain_per_store_ns"] = perStorePlain;
+    state.counters["per_store_vs_plain_list"] = state.counters["per_store_ns"] / perStorePlain;
+    // The main thread's own work (the Sandbox answers on threads of its own).
+    state.counters["main_cpu_per_store_ns"] = bench.mainCpuPerLoad() / stores;
+    state.counters["main_cpu_vs_plain_list"] = bench.mainCpuPerLoad() / (baselineCpu / n);
 }
-BENCHMARK(BM_FindStoreSearchListPinsAndFrame)->Arg(30)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindStoreSearchListPinsAndFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,6 +31,8 @@ constexpr int kCornerGap = 12;
 constexpr int kCalloutWidth = 210;
 constexpr int kCalloutHeight = 46;
 constexpr int kAccessorySide = 36;
+// How far a pin's title reaches from its tip (it is centred below it, 180 wide).
+constexpr int kTitleReach = 100;
 
 // Where the callout of a pin whose tip is at `tip` stands (above its marker).
 QRectF calloutBox(QPointF tip) {
@@ -93,9 +95,15 @@ protected:
         drawGrid(painter, *map, at);
         const auto selected = map->selectedAnnotations();
         std::shared_ptr<MapAnnotation> chosen = selected.empty() ? nullptr : selected.front();
+        // Only the pins whose marker or title reaches into the map are drawn
+        // (their views are made as they come into sight).
+        const QRectF shown = QRectF(rect()).adjusted(-kTitleReach, -kTitleReach, kTitleReach,
+                                                     kMarkerHeight * 1.35 + kTitleReach);
         for (const auto& annotation : map->annotations()) {
             if (annotation == chosen) continue;
-            drawAnnotation(painter, *map, annotation, at(annotation->coordinate()), false);
+            const QPointF tip = at(annotation->coordinate());
+            if (!shown.contains(tip)) continue;
+            drawAnnotation(painter, *map, annotation, tip, false);
         }
         if (chosen) drawAnnotation(painter, *map, chosen, at(chosen->coordinate()), true);
     }

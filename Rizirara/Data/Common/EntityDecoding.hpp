@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 
 namespace rizirara {
@@ -24,6 +26,19 @@ auto decodedEntity(const std::string& body) {
     } else {
         return parsed;
     }
+}
+
+// decodedEntity<T>(body) worked out on a worker queue, its result handed to
+// `done` on the main queue: for answers long enough (thousands of records)
+// that decoding them on the main queue would hold the window up.
+template <typename T, typename Done>
+void decodeOffMainQueue(std::string body, Done done) {
+    platform::DispatchQueue::global(platform::QualityOfService::userInitiated)
+        ->async([body = std::move(body), done = std::move(done)]() mutable {
+            auto entity = decodedEntity<T>(body);
+            platform::DispatchQueue::main()->async(
+                [entity = std::move(entity), done = std::move(done)]() mutable { done(std::move(entity)); });
+        });
 }
 
 } // namespace rizirara

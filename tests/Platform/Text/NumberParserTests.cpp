@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Text/NumberParser.hpp"
@@ -35,10 +36,24 @@ TEST(NumberParserTest, ReadsOnlyAWholePlainDecimalInTheLocalesNotation) {
         {"de_DE", "1,5", 1.5},
         {"de_DE", "1.5", std::nullopt},            // "." groups in German; not a plain decimal
         {"fr_FR", "2,5", 2.5},
+        // Each locale keeps its own notation, whichever was read before.
+        {"en_US_POSIX", "1,5", std::nullopt},
+        {"de_DE", "1,5", 1.5},
+        {"en_US_POSIX", "1.5", 1.5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberParser::parseDecimal(c.text, c.locale), c.expected) << c.locale << " [" << c.text << "]";
     }
+    // A worker thread reads numbers as the main thread does.
+    std::optional<double> onWorker;
+    std::optional<double> germanOnWorker;
+    std::thread worker([&] {
+        onWorker = NumberParser::parseDecimal("41.94", "en_US_POSIX");
+        germanOnWorker = NumberParser::parseDecimal("41.94", "de_DE");
+    });
+    worker.join();
+    EXPECT_EQ(onWorker, 41.94);
+    EXPECT_EQ(germanOnWorker, std::nullopt);
 }
 
 } // namespace number_parser_tests

@@ -23,6 +23,7 @@ public:
     std::vector<IndexPath> selected;
     std::optional<IndexPath> refuse;
     double fixedHeight = -1;
+    int heightsAsked = 0;
 
     int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
     int numberOfRowsInSection(TableView&, int s) override { return static_cast<int>(sections[s].size()); }
@@ -36,6 +37,7 @@ public:
         return "Section " + std::to_string(s);
     }
     std::optional<double> heightForRowAt(TableView&, const IndexPath&) override {
+        ++heightsAsked;
         return fixedHeight >= 0 ? std::optional<double>(fixedHeight) : std::nullopt;
     }
     std::optional<IndexPath> willSelectRowAt(TableView&, const IndexPath& ip) override {
@@ -234,6 +236,57 @@ TEST_F(TableViewTest, RowsPulledIntoSightByShortMeasuredRowsGetCells) {
     table->reloadData();
     EXPECT_EQ(table->indexPathsForVisibleRows(), rowsInSight());
     EXPECT_GT(table->indexPathsForVisibleRows().size(), 4u);
+}
+
+// A row added at the end of a long table scrolled to its end costs what comes
+// into sight: the rows above keep their cells, their heights and the
+// selection, and the rows out of sight are not asked about again. Rows
+// inserted elsewhere, or a count the data source does not agree with, reload
+// the whole table.
+TEST_F(TableViewTest, ARowAddedAtTheEndLeavesTheRowsAboveAsTheyAre) {
+    source->sections = {numbered(2000)};
+    table->setFrameHeight(300);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    table->scrollToRow({0, 1999});
+    ASSERT_TRUE(table->isScrolledToEnd());
+    table->selectRow(IndexPath{0, 1998});
+    const auto last = table->cellForRow({0, 1999});
+    ASSERT_TRUE(last);
+    const int reused = last->reuseCount();
+    const double end = table->rectForRow({0, 1999})->maxY();
+
+    source->asked.clear();
+    source->heightsAsked = 0;
+    source->sections[0].push_back("Row 2000");
+    table->insertRows({{0, 2000}});
+    table->scrollToRow({0, 2000});
+    EXPECT_EQ(source->asked, (std::map<IndexPath, int>{{{0, 2000}, 1}})) << "only the new row's cell is asked for";
+    EXPECT_LT(source->heightsAsked, 20) << "rows out of sight are not asked for their heights";
+    EXPECT_EQ(table->cellForRow({0, 1999}), last);
+    EXPECT_EQ(last->reuseCount(), reused);
+    EXPECT_EQ(textAt({0, 2000}), "Row 2000");
+    EXPECT_DOUBLE_EQ(table->rectForRow({0, 2000})->y, end);
+    EXPECT_TRUE(table->isScrolledToEnd());
+    EXPECT_DOUBLE_EQ(table->contentSize().height, table->rectForRow({0, 2000})->maxY())
+        << "the content ends with the new row";
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1998}));
+
+    const auto rowsShowTheirText = [&] {
+        for (const auto& ip : table->indexPathsForVisibleRows()) {
+            if (textAt(ip) != source->sections[ip.section][ip.row]) return false;
+        }
+        return !table->indexPathsForVisibleRows().empty();
+    };
+    source->sections[0].insert(source->sections[0].begin(), "New first");
+    table->insertRows({{0, 0}});
+    EXPECT_EQ(table->numberOfRows(0), 2002);
+    EXPECT_TRUE(rowsShowTheirText()) << "an insertion above shifts the rows";
+    source->sections[0].push_back("One");
+    source->sections[0].push_back("Two");
+    table->insertRows({{0, 2002}});
+    EXPECT_EQ(table->numberOfRows(0), 2004) << "the count is the data source's";
+    EXPECT_TRUE(rowsShowTheirText());
 }
 
 // A table that fills its screen and has no room yet shows the row it was

@@ -202,4 +202,48 @@ TEST_F(QtMapViewAdapterTest, ASelectedPinsCalloutShowsItsButtonBesideTheTitle) {
     EXPECT_EQ(taps, 1);
 }
 
+// A map given thousands of pins across a wide area draws and makes views only
+// for the few in its region: a frame costs what the map shows, not what it holds.
+TEST_F(QtMapViewAdapterTest, OnlyThePinsInTheMapsRegionAreDrawn) {
+    auto map = std::make_shared<MapView>();
+    map->setFixedHeight(320);
+    map->setRegion(CoordinateRegion::withDistance({41.90, -87.64}, 10000, 10000));
+    int made = 0;
+    map->registerAnnotationView(MapView::kDefaultAnnotationViewReuseIdentifier,
+                                [&made](std::shared_ptr<MapAnnotation> a, const std::string& reuse) {
+                                    ++made;
+                                    return std::make_shared<MapAnnotationView>(std::move(a), reuse);
+                                });
+    // 3 pins in sight; 2,000 a degree or more away, around the region.
+    std::vector<std::shared_ptr<MapAnnotation>> pins;
+    for (int i = 0; i < 3; ++i) {
+        pins.push_back(std::make_shared<PointAnnotation>(Coordinate{41.89 + 0.01 * i, -87.64}, "In sight",
+                                                         "near" + std::to_string(i)));
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const double away = 1.0 + 0.01 * (i % 100);
+        const Coordinate at = i % 2 ? Coordinate{41.90 + away, -87.64} : Coordinate{41.90, -87.64 - away};
+        pins.push_back(std::make_shared<PointAnnotation>(at, "Far", "far" + std::to_string(i)));
+    }
+    map->addAnnotations(pins);
+    auto window = qttest::windowShowing(map, "Find a store");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    renderer.update();
+    qttest::settle();
+    const QImage drawn = qttest::pixels(renderer.widgetFor(*map));
+    EXPECT_EQ(made, 3) << "views only for the pins the map shows";
+
+    // Taking the far pins off the map changes nothing drawn.
+    std::vector<std::shared_ptr<MapAnnotation>> far(pins.begin() + 3, pins.end());
+    map->removeAnnotations(far);
+    EXPECT_EQ(map->annotations().size(), 3u);
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(qttest::pixels(renderer.widgetFor(*map)), drawn);
+}
+
 } // namespace qt_map_view_adapter_tests

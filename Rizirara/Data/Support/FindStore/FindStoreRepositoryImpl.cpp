@@ -1,5 +1,6 @@
 #include "Rizirara/Data/Support/FindStore/FindStoreRepositoryImpl.hpp"
 
+#include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/GatewayWrite.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
@@ -23,16 +24,20 @@ bool placeIsMissing(std::optional<double> latitude, std::optional<double> longit
 }
 
 // Decodes a search answer into the store records, or fails with error_PARSER.
+// A search may answer thousands of stores: they are decoded off the main queue.
 void answerStores(const std::shared_ptr<veltro::ConnectionResponse>& response,
                   const FindStoreRepository::StoresBlock& success, const FailureBlock& failure,
                   const char* function) {
-    auto entity = veltro::BaseEntity::parse<FindStoreEntity>(response ? response->data : std::string());
-    if (!entity) {
-        RepositoryErrors::logUndecodable(function);
-        if (failure) failure(RepositoryErrors::parser());
-        return;
-    }
-    if (success) success(entity);
+    decodeOffMainQueue<FindStoreEntity>(
+        response ? response->data : std::string(),
+        [success, failure, function](std::optional<std::shared_ptr<FindStoreEntity>> entity) {
+            if (!entity || !*entity) {
+                RepositoryErrors::logUndecodable(function);
+                if (failure) failure(RepositoryErrors::parser());
+                return;
+            }
+            if (success) success(*entity);
+        });
 }
 
 } // namespace

@@ -53,11 +53,14 @@ std::shared_ptr<ChatViewController> ChatViewController::self() {
 
 void ChatViewController::setMessagesArray(std::vector<std::shared_ptr<MessageViewModel>> messages) {
     messagesArray_ = std::move(messages);
+    // Room for the lines still to come: the next ones copy none of these.
+    messagesArray_.reserve(messagesArray_.size() + messagesArray_.size() / 4 + 16);
     rebuildTextLines();
 }
 
 void ChatViewController::rebuildTextLines() {
     textLines_.clear();
+    textLines_.reserve(messagesArray_.capacity());
     for (const auto& line : messagesArray_) {
         if (line && line->isTextMessage) textLines_.push_back(line);
     }
@@ -233,8 +236,13 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
     // their own line always comes into sight.
     const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd();
     messagesArray_.push_back(message);
-    if (message->isTextMessage) textLines_.push_back(message);
-    reloadRows(follow);
+    if (!message->isTextMessage || !tableView_) return reloadRows(follow);
+    // A new line is one row more at the end: the rows above keep their cells
+    // and heights, so a long conversation costs no more than a short one.
+    textLines_.push_back(message);
+    setDefaultInset();
+    tableView_->insertRows({{0, static_cast<int>(textLines_.size()) - 1}});
+    if (follow) scrollChatToBottom();
 }
 
 void ChatViewController::reloadTable() {

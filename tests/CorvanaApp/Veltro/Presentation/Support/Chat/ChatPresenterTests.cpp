@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatBackgroundManager.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Sandbox/Fault.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -81,6 +83,44 @@ TEST_F(ChatPresenterTest, AnUndeliveredLineIsMarkedAndATapSendsItAgain) {
     loop->runUntilIdle();
     EXPECT_FALSE(line->notDelivered);
     EXPECT_EQ(kept()["lines"], json::array({"hi"}));
+}
+
+// A line sent in a long conversation adds its row at the end: the rows in
+// sight above it keep their cells (none is handed out again) and the new
+// line comes into sight.
+TEST_F(ChatPresenterTest, ALineSentInALongConversationLeavesTheRowsAboveAsTheyAre) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(4);
+    std::vector<std::shared_ptr<veltro::MessageViewModel>> earlier = chat->messagesArray();
+    for (int i = 0; i < 400; ++i) {
+        earlier.push_back(veltro::MessageViewModel::make("Earlier line " + std::to_string(i), i % 2 == 0));
+    }
+    chat->setMessagesArray(earlier);
+    chat->reloadTable();
+    auto table = chat->tableView();
+    const int rows = table->numberOfRows(0);
+    ASSERT_GT(rows, 400);
+    std::map<const platform::TableViewCell*, int> reuses;
+    for (const auto& cell : table->visibleCells()) reuses[cell.get()] = cell->reuseCount();
+    ASSERT_FALSE(reuses.empty());
+
+    ASSERT_TRUE(UIDriver::typeText(chat->messageTextView(), "the newest line"));
+    ASSERT_TRUE(UIDriver::tapButton(chat->sendButton()));
+    loop->runUntilIdle();
+    ASSERT_EQ(table->numberOfRows(0), rows + 1);
+    ASSERT_TRUE(table->cellForRow({0, rows})) << "the new line is in sight";
+    EXPECT_EQ(chat->textLines().back()->displayText, "the newest line");
+    int kept = 0;
+    for (const auto& ip : table->indexPathsForVisibleRows()) {
+        if (ip.row == rows) continue;
+        const auto cell = table->cellForRow(ip);
+        auto before = reuses.find(cell.get());
+        ASSERT_NE(before, reuses.end()) << "row " << ip.row << " got another cell";
+        EXPECT_EQ(cell->reuseCount(), before->second) << "row " << ip.row << " was handed out again";
+        ++kept;
+    }
+    EXPECT_GT(kept, 0);
 }
 
 // A form answer whose data pass fails is marked too and goes again, as it was.
