@@ -1,5 +1,4 @@
 #include <functional>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,9 +53,8 @@ bool sharesAPool(const json& line) {
 // line's share and the pool are matched by change together; the subsection
 // names, which the application reads, stay as they are).
 void nameItemsInSpanish(const SandboxServer& server, json& answer) {
-    std::ifstream in(server.fixturesDir() / "gateway" / "usage-names-es.json");
-    const json names = json::parse(in, nullptr, false);
-    if (!names.is_object()) return;
+    const json names = RouteAnswers::fixtureObject(server, "gateway/usage-names-es.json");
+    if (names.empty()) return;
     std::function<void(json&)> walk = [&](json& node) {
         if (node.is_object()) {
             if (auto name = node.find("usageCategoryName"); name != node.end() && name->is_string() &&

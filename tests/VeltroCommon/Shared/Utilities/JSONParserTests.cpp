@@ -115,6 +115,7 @@ TEST(JSONParser, NoOtherSourceReadsJSONTextWithTheLibraryDirectly) {
          "below the project's parser (Platform depends on nothing of it); its reader refuses any nesting past the "
          "places answer's own depth"},
         {"bench/BillingDecodeBench.cpp", "a benchmark's baseline, over text the benchmark builds"},
+        {"bench/Renderer/FindStoreBench.cpp", "a benchmark's baseline, over the answer of the benchmark's own Sandbox"},
     };
     namespace fs = std::filesystem;
     const fs::path root = VELTRO_SOURCE_ROOT;
