@@ -138,6 +138,13 @@ public:
         platform::Storyboard::unregisterAll();
     }
 
+    // The carrier requests the Sandbox has answered so far.
+    std::size_t requestsAnswered() const {
+        std::size_t total = 0;
+        for (const auto& [name, count] : server_->counters()) total += static_cast<std::size_t>(count);
+        return total;
+    }
+
     // Empty when the round went as a person's does; else what stopped it (a
     // screen that would not open, or a back button covered by a loading screen).
     std::string round() {
@@ -219,6 +226,7 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
             return;
         }
     }
+    const std::size_t requestsBefore = application.requestsAnswered();
 
     // The application's rounds alone.
     const Reading oursBefore = reading();
@@ -232,6 +240,7 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
         if (++rounds == state.max_iterations / 2) oursHalfway = reading();
     }
     const Reading oursAfter = reading();
+    const std::size_t requestsAfter = application.requestsAnswered();
 
     // Then the bare window's, as many, from a heap the application no longer changes.
     BareRounds bare(static_cast<int>(oursBefore.widgets));
@@ -252,6 +261,7 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
     state.counters["baseline_second_half_bytes_per_round"] = (bareAfter.heap - bareHalfway.heap) / secondHalf;
     state.counters["added_bytes_per_round"] =
         ((oursAfter.heap - oursBefore.heap) - (bareAfter.heap - bareBefore.heap)) / n;
+    state.counters["sandbox_requests_per_round"] = static_cast<double>(requestsAfter - requestsBefore) / n;
     state.counters["live_widgets_before"] = oursBefore.widgets;
     state.counters["live_widgets_after"] = oursAfter.widgets;
     state.counters["baseline_live_widgets_before"] = bareBefore.widgets;
