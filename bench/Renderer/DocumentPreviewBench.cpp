@@ -120,8 +120,9 @@ Showing show(const std::filesystem::path& file) {
         std::unique_ptr<platform::QtRenderer> renderer;
         // Settled: the document refused, or a page drawn and the worker asked
         // for no other over a whole turn (the next page is asked for on the
-        // turn after one is drawn). Only the turns are timed, not the pauses
-        // between them in which the worker reads and draws.
+        // turn after one is drawn). The longest turn is of the turns alone, not
+        // of the pauses between them in which the worker reads and draws; the
+        // time to settle counts both.
         const auto settle = [&](const char* step) {
             const auto start = Clock::now();
             int quietTurns = 0;
