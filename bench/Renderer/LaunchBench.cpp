@@ -16,6 +16,13 @@
 // runs without a person. The bare window starts its Qt application, waits for
 // as many answers from the Sandbox as the launch asked for, and shows one label.
 // Qt starts in the children only.
+//
+// A second benchmark goes on from the tab bar as a person does with the mouse:
+// it signs in from the profile menu and opens ten screens (tab switches, rows
+// pushed and left by their back control), each click a press and release of
+// the mouse's button on what lies at the middle of the control showing the
+// text (found as the journeys find it), and reports the resident memory once
+// the last screen has come back, beside the bare window's.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +34,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -39,6 +48,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <httplib.h>
 
@@ -56,6 +66,7 @@
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "bench/BenchSupport.hpp"
+#include "tests/journeys/support/ShownControls.hpp"
 
 namespace {
 
@@ -87,6 +98,8 @@ struct Outcome {
     double nanos = -1;                  // to the first frame; negative when it never came
     double residentBytes = 0;           // resident memory at that frame
     double residentBeforeScreens = 0;   // the launch's: Qt started, no screen made yet
+    double residentAfterWalk = 0;       // once the walk's last screen showed
+    double walkNanos = 0;               // the walk, from the tab bar
     char failure[160] = {};             // why it never came
 };
 
@@ -133,12 +146,205 @@ char* programName() {
     return name;
 }
 
-// The application, from nothing to the first frame of the tab bar.
-Outcome coldLaunch() {
+using journeys::ShownControls;
+
+// One act of a person at the window and what it waits to see afterwards.
+struct Act {
+    std::string click;      // what shows the text is clicked (the nth of them)
+    int nth = 0;
+    std::string field;      // or: the field is clicked and the text typed
+    std::string typed;
+    std::string until;      // shown once the act has been answered
+};
+
+Act click(const std::string& text, const std::string& until, int nth = 0) { return Act{text, nth, "", "", until}; }
+Act typeInto(const std::string& field, const std::string& typed) { return Act{"", 0, field, typed, ""}; }
+
+// From the tab bar: sign in from the profile menu, then ten screens by tabs,
+// pushed rows and back controls. The campaign counts as seen at an earlier
+// start, as the location question and the what's-new page do.
+const std::vector<Act>& tenScreens() {
+    static const std::vector<Act> acts = {
+        click("Profile and menu", "Sign in"),
+        click("Sign in", "User name"),                                    // 1
+        typeInto("User name", "owner1"),
+        typeInto("Password", "test-owner1-pass"),
+        click("Sign in", "Hi, Alex"),
+        click("Billing", "Your total due"),                               // 2
+        click("Make a payment", "Next"),                                  // 3
+        click("Back", "Your total due"),
+        click("Support", "Report a network issue"),                       // 4
+        click("Report a network issue", "Choose a place on the map"),     // 5
+        click("Back", "Report a network issue"),
+        click("Request a call back", "Billing question"),                 // 6
+        click("Back", "Report a network issue"),
+        click("Shop", "Browse devices"),                                  // 7
+        click("Dashboard", "Hi, Alex"),
+        click("More", "View agreements", 1),
+        click("View agreements", "Time remaining"),                       // 8
+        click("Back", "Your devices"),
+        click("Profile and menu", "Settings"),
+        click("Settings", "Privacy Policy"),                              // 9
+        click("Close", "Hi, Alex"),
+        click("Profile and menu", "Your profile"),
+        click("Your profile", "Account Holder"),                          // 10
+        click("Back", "Hi, Alex"),
+    };
+    return acts;
+}
+
+// The widgets in sight and uncovered that show `text`, innermost first; for
+// a click, the controls among them when there are (a screen's title beside
+// its button), and only enabled ones: a control not yet enabled is waited for.
+std::vector<QWidget*> showing(const std::string& text, bool forClick) {
+    const QString wanted = ShownControls::normalised(QString::fromStdString(text));
+    std::vector<QWidget*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            bool shows = false;
+            for (const QString& shown : ShownControls::textsOf(widget)) shows |= ShownControls::normalised(shown) == wanted;
+            if (!shows) continue;
+            const QRect part = ShownControls::partInSight(widget);
+            if (!ShownControls::enoughInSight(part, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())) ||
+                !ShownControls::uncoveredAt(widget, part.center())) {
+                continue;
+            }
+            found.push_back(widget);
+        }
+    }
+    std::vector<QWidget*> innermost;
+    for (QWidget* widget : found) {
+        if (std::none_of(found.begin(), found.end(),
+                         [widget](QWidget* other) { return other != widget && widget->isAncestorOf(other); })) {
+            innermost.push_back(widget);
+        }
+    }
+    if (!forClick) return innermost;
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : innermost) {
+        if (ShownControls::isControl(widget)) controls.push_back(widget);
+    }
+    if (!controls.empty()) innermost = controls;
+    std::vector<QWidget*> enabled;
+    for (QWidget* widget : innermost) {
+        if (widget->isEnabled()) enabled.push_back(widget);
+    }
+    return enabled;
+}
+
+// A press and release of the left button on what lies at the middle of the
+// widget's part in sight (the widget, or a child of it that shows there).
+void clickAt(QWidget* widget) {
+    const QPoint point = ShownControls::partInSight(widget).center();
+    QPointer<QWidget> hit = QApplication::widgetAt(point);
+    if (!hit) hit = widget;
+    // The press may take the widget away (the events it leads to are handled at once).
+    const QPoint local = hit->mapFromGlobal(point);
+    QTest::mousePress(hit, Qt::LeftButton, {}, local);
+    if (hit) QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
+}
+
+// The person's acts, one after the other on the program's run loop: each
+// waits until what it clicks is in sight, and then until what it waits for
+// shows; an act not answered within 20 seconds ends the walk, named.
+class Walk {
+public:
+    explicit Walk(std::vector<Act> acts) : acts_(std::move(acts)) {}
+
+    // One look at the window; true when the walk has ended.
+    bool step(std::string& failure) {
+        if (next_ >= acts_.size()) return true;
+        // A click or key hands the events to the window at once, which may
+        // run the loop's timers, this one among them: a look from inside an
+        // act waits for the act.
+        if (acting_) return false;
+        const Act& act = acts_[next_];
+        const auto now = Clock::now();
+        if (!started_) {
+            started_ = true;
+            since_ = now;
+        }
+        const std::string what = !act.click.empty() ? "click \"" + act.click + "\"" : "type into \"" + act.field + "\"";
+        if (now - since_ > std::chrono::seconds(20) || retries_ > 3) {
+            failure = what + (acted_ || retries_ > 0 ? ": \"" + act.until + "\" never showed" : ": nothing in sight shows it");
+            return true;
+        }
+        if (!acted_) {
+            auto found = showing(act.click.empty() ? act.field : act.click, true);
+            if (act.click.empty()) {
+                // Typing goes to the field of that name, else to the one its caption names.
+                std::vector<QWidget*> fields;
+                std::vector<QWidget*> captions;
+                for (QWidget* widget : found) {
+                    QWidget* editor = ShownControls::editorFor(widget);
+                    if (editor == widget) fields.push_back(widget);
+                    else if (editor) captions.push_back(editor);
+                }
+                found = fields.empty() ? captions : fields;
+            }
+            const std::size_t index = static_cast<std::size_t>(act.nth);
+            if (found.size() <= index) {
+                seen_ = nullptr;
+                return false;
+            }
+            QWidget* target = found[index];
+            // A person reads what came before clicking it: it stays in sight
+            // a moment (a sheet or menu that is still coming in takes no click).
+            if (seen_ != target) {
+                seen_ = target;
+                seenSince_ = now;
+                return false;
+            }
+            if (now - seenSince_ < std::chrono::milliseconds(300)) return false;
+            seen_ = nullptr;
+            acting_ = true;
+            clickAt(target);
+            if (act.click.empty()) QTest::keyClicks(target, QString::fromStdString(act.typed));
+            acting_ = false;
+            acted_ = true;
+            since_ = Clock::now();
+        }
+        if (!act.until.empty() && showing(act.until, false).empty()) {
+            // A click the window did not answer (a page still coming in):
+            // the person clicks again.
+            if (!act.click.empty() && now - since_ > std::chrono::seconds(3) &&
+                showing(act.click, true).size() > static_cast<std::size_t>(act.nth)) {
+                acted_ = false;
+                ++retries_;
+            }
+            return false;
+        }
+        ++next_;
+        acted_ = false;
+        retries_ = 0;
+        since_ = now;
+        return next_ >= acts_.size();
+    }
+
+private:
+    std::vector<Act> acts_;
+    std::size_t next_ = 0;
+    bool acted_ = false;
+    bool acting_ = false;
+    int retries_ = 0;
+    QPointer<QWidget> seen_;
+    Clock::time_point seenSince_;
+    bool started_ = false;
+    Clock::time_point since_;
+};
+
+// The application, from nothing to the first frame of the tab bar, then the
+// person's acts when there are.
+Outcome coldLaunch(const std::vector<Act>& acts) {
     // Answered at an earlier launch: the location question and the what's-new page.
     platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::locationSDKPreference),
                                                 false);
     veltro::Utils::isWhatsNewNeeded();
+    if (!acts.empty()) {
+        platform::UserDefaults::standard()->setString(std::string(veltro::UserDefaultsConstants::campaignKey),
+                                                      "spring-upgrade-2026");
+    }
 
     Outcome outcome;
     const auto start = Clock::now();
@@ -156,18 +362,33 @@ Outcome coldLaunch() {
         session.finish();
         if (auto* widget = session.widget(); widget != nullptr && session.isSeen()) widget->close();
     };
+    Walk walk(acts);
+    Clock::time_point walkStart;
     auto watch = platform::Timer::scheduled(0.002, true, [&, end](platform::Timer& timer) {
-        if (benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
+        if (outcome.nanos < 0 && benchsupport::nanosSince(start) > kLaunchLimitSeconds * 1e9) {
             describeFailure(outcome, "the launch did not reach the tab bar (on top: " +
                                          veltro::ScreenSteps::nameOf(steps->screenOnTop()) + ")");
             timer.invalidate();
             end();
             return;
         }
-        if (!delegate->getTabController()) return;
-        if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
-        outcome.nanos = benchsupport::nanosSince(start);
-        outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
+        if (outcome.nanos < 0) {
+            if (!delegate->getTabController()) return;
+            if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
+            outcome.nanos = benchsupport::nanosSince(start);
+            outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
+            walkStart = Clock::now();
+        }
+        std::string failure;
+        if (!walk.step(failure)) return;
+        if (!failure.empty()) {
+            describeFailure(outcome, failure);
+            outcome.nanos = -1;
+        } else if (!acts.empty()) {
+            if (auto* widget = session.widget()) widget->grab();
+            outcome.walkNanos = benchsupport::nanosSince(walkStart);
+            outcome.residentAfterWalk = static_cast<double>(benchsupport::residentBytes());
+        }
         timer.invalidate();
         end();
     });
@@ -275,7 +496,7 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     double baselineResident = 0;
     for (auto _ : state) {
         const int before = carrierRequests(server);
-        const Outcome ours = inChild(resources, coldLaunch);
+        const Outcome ours = inChild(resources, [] { return coldLaunch({}); });
         const int asked = carrierRequests(server) - before;
         if (ours.nanos < 0) {
             state.SkipWithError(ours.failure);
@@ -310,11 +531,70 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     server.stop();
     std::filesystem::remove_all(resources);
 }
+// The launch, then the person's sign-in and ten screens by mouse: the
+// resident memory once the last has come back, against the bare window's.
+void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const std::string& platform) {
+    state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
+    std::unique_ptr<XServer> x;
+    if (platform == "xcb") {
+        x = std::make_unique<XServer>();
+        if (x->display().empty()) {
+            state.SkipWithError("no X server for the window (Xvfb did not start)");
+            return;
+        }
+        ::setenv("DISPLAY", x->display().c_str(), 1);
+    }
+    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    sandbox::SandboxServer server;
+    if (server.start(0) <= 0) {
+        state.SkipWithError("the Sandbox did not start");
+        return;
+    }
+    const auto resources = resourcesFor(server.baseUrl());
+    double atTabBar = 0;
+    double afterWalk = 0;
+    double walkNanos = 0;
+    double baselineResident = 0;
+    for (auto _ : state) {
+        const int before = carrierRequests(server);
+        const Outcome ours = inChild(resources, [] { return coldLaunch(tenScreens()); });
+        const int asked = carrierRequests(server) - before;
+        if (ours.nanos < 0) {
+            state.SkipWithError(ours.failure);
+            break;
+        }
+        const std::string base = server.baseUrl();
+        const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
+        if (baseline.nanos < 0) {
+            state.SkipWithError(baseline.failure);
+            break;
+        }
+        atTabBar += ours.residentBytes;
+        afterWalk += ours.residentAfterWalk;
+        walkNanos += ours.walkNanos;
+        baselineResident += baseline.residentBytes;
+    }
+    const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["ours_rss_at_tab_bar_mb"] = atTabBar / n / 1e6;
+    state.counters["ours_rss_after_screens_mb"] = afterWalk / n / 1e6;
+    state.counters["baseline_rss_mb"] = baselineResident / n / 1e6;
+    state.counters["rss_ratio"] = baselineResident > 0 ? afterWalk / baselineResident : 0;
+    state.counters["walk_ms"] = walkNanos / n / 1e6;
+    server.stop();
+    std::filesystem::remove_all(resources);
+}
+
 BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, offscreen, std::string("offscreen"))
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, xcb, std::string("xcb"))
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemoryAfterTenScreensVersusABareWindow, offscreen, std::string("offscreen"))
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemoryAfterTenScreensVersusABareWindow, xcb, std::string("xcb"))
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,10 +2,15 @@
 // Dashboard, the Billing tab, its payment activity and back, its payment form
 // and back, drawn offscreen against the Sandbox (answered in this process, on
 // virtual time). Against a round of a bare Qt window that builds and frees a
-// page of as many widgets as the application's window holds. Reports the
-// bytes in use (malloc's count) that each kind of round adds, and the live
-// widgets after the rounds; every screen of a round is freed, so what a round
-// adds is what something keeps for ever.
+// page of as many widgets as the application's window holds. The two run in
+// phases of their own – the application's rounds, then the bare window's – so
+// that memory one frees late never lands in the other's figure; the heap in
+// use (malloc's count) and the live widgets are read after each phase, with
+// Qt's posted events delivered. Reports the bytes each kind of round adds
+// over the phase and over its second half (growth that goes on, not a cache
+// filled once), and the live widgets before and after each phase; every
+// screen of a round is freed, so what a round adds is what something keeps
+// for ever.
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +138,13 @@ public:
         platform::Storyboard::unregisterAll();
     }
 
+    // The carrier requests the Sandbox has answered so far.
+    std::size_t requestsAnswered() const {
+        std::size_t total = 0;
+        for (const auto& [name, count] : server_->counters()) total += static_cast<std::size_t>(count);
+        return total;
+    }
+
     // Empty when the round went as a person's does; else what stopped it (a
     // screen that would not open, or a back button covered by a loading screen).
     std::string round() {
@@ -195,6 +207,16 @@ private:
     int widgets_;
 };
 
+// The heap in use and the live widgets once Qt's posted events are delivered.
+struct Reading {
+    double heap = 0;
+    double widgets = 0;
+};
+Reading reading() {
+    settleQt();
+    return {static_cast<double>(heapInUse()), static_cast<double>(QApplication::allWidgets().size())};
+}
+
 void BM_HeapAddedPerRound(benchmark::State& state) {
     state.SetLabel("baseline: a bare Qt window building and freeing as many widgets a round");
     ApplicationRounds application;
@@ -204,30 +226,46 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
             return;
         }
     }
-    const auto liveWidgets = QApplication::allWidgets().size();
-    BareRounds bare(static_cast<int>(liveWidgets));
-    for (int i = 0; i < kWarmUpRounds; ++i) bare.round();
+    const std::size_t requestsBefore = application.requestsAnswered();
 
-    double ours = 0;
-    double baseline = 0;
+    // The application's rounds alone.
+    const Reading oursBefore = reading();
+    Reading oursHalfway;
+    std::int64_t rounds = 0;
     for (auto _ : state) {
-        auto before = heapInUse();
-        const auto failure = application.round();
-        ours += static_cast<double>(heapInUse()) - static_cast<double>(before);
-        if (!failure.empty()) {
+        if (const auto failure = application.round(); !failure.empty()) {
             state.SkipWithError(failure.c_str());
-            break;
+            return;
         }
-        before = heapInUse();
-        bare.round();
-        baseline += static_cast<double>(heapInUse()) - static_cast<double>(before);
+        if (++rounds == state.max_iterations / 2) oursHalfway = reading();
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["ours_bytes_per_round"] = ours / n;
-    state.counters["baseline_bytes_per_round"] = baseline / n;
-    state.counters["added_bytes_per_round"] = (ours - baseline) / n;
-    state.counters["live_widgets_before"] = static_cast<double>(liveWidgets);
-    state.counters["live_widgets_after"] = static_cast<double>(QApplication::allWidgets().size());
+    const Reading oursAfter = reading();
+    const std::size_t requestsAfter = application.requestsAnswered();
+
+    // Then the bare window's, as many, from a heap the application no longer changes.
+    BareRounds bare(static_cast<int>(oursBefore.widgets));
+    for (int i = 0; i < kWarmUpRounds; ++i) bare.round();
+    const Reading bareBefore = reading();
+    Reading bareHalfway;
+    for (std::int64_t i = 1; i <= rounds; ++i) {
+        bare.round();
+        if (i == rounds / 2) bareHalfway = reading();
+    }
+    const Reading bareAfter = reading();
+
+    const auto n = static_cast<double>(std::max<std::int64_t>(1, rounds));
+    const auto secondHalf = static_cast<double>(std::max<std::int64_t>(1, rounds - rounds / 2));
+    state.counters["ours_bytes_per_round"] = (oursAfter.heap - oursBefore.heap) / n;
+    state.counters["ours_second_half_bytes_per_round"] = (oursAfter.heap - oursHalfway.heap) / secondHalf;
+    state.counters["baseline_bytes_per_round"] = (bareAfter.heap - bareBefore.heap) / n;
+    state.counters["baseline_second_half_bytes_per_round"] = (bareAfter.heap - bareHalfway.heap) / secondHalf;
+    state.counters["added_bytes_per_round"] =
+        ((oursAfter.heap - oursBefore.heap) - (bareAfter.heap - bareBefore.heap)) / n;
+    state.counters["sandbox_requests_per_round"] = static_cast<double>(requestsAfter - requestsBefore) / n;
+    state.counters["live_widgets_before"] = oursBefore.widgets;
+    state.counters["live_widgets_after"] = oursAfter.widgets;
+    state.counters["baseline_live_widgets_before"] = bareBefore.widgets;
+    state.counters["baseline_live_widgets_after"] = bareAfter.widgets;
 }
 BENCHMARK(BM_HeapAddedPerRound)->Iterations(400)->Unit(benchmark::kMillisecond);
 

@@ -310,8 +310,10 @@ void AppDelegate::stopLocationSDK() {
 void AppDelegate::firstTabBarShown() {
     if (std::exchange(firstTabBarSeen_, true)) return;
     // A user who agreed at an earlier launch shares again; an answer given on
-    // the way here has started the framework already.
-    if (!kzq::KZQLocation::sharedInstance()->started()) initializeLocationSDK();
+    // the way here has started the framework already. Without the user's
+    // agreement nothing starts, and the framework (whose store on disk it
+    // opens when it is made) is not made just to be asked.
+    if (!locationSharingAgreed() || !kzq::KZQLocation::sharedInstance()->started()) initializeLocationSDK();
 }
 
 // ---- Life cycle

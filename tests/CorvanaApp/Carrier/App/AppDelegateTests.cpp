@@ -13,10 +13,12 @@
 #include "CorvanaApp/Veltro/App/Rootview/RootViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/ForceUpdate/EmergencyMessageViewController.hpp"
 #include "KZQLocationSDK/KZQLocation.hpp"
+#include "KZQLocationSDK/Storage/KZQStorageManager.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/Location/SystemGeocoder.hpp"
 #include "Platform/Security/BiometricDevice.hpp"
+#include "Platform/System/AppContainer.hpp"
 #include "Platform/System/SystemLog.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
@@ -296,6 +298,44 @@ TEST_F(AppDelegateTest, TheLocationFrameworkStartsOnlyForAnAgreedNonGovernmentAc
     }
     delegate->stopLocationSDK();
     EXPECT_FALSE(kzq::KZQLocation::sharedInstance()->started());
+    platform::LocationProvider::setShared(nullptr);
+}
+
+// The first tab bar starts sharing for a user who agreed at an earlier
+// launch; for one who did not, the location framework is not even made, so
+// its store is not created on disk at every launch.
+TEST_F(AppDelegateTest, TheFirstTabBarStartsTheLocationFrameworkOnlyWithTheUsersAgreement) {
+    const auto store = platform::AppContainer::documentsDirectory() / kzq::KZQStorageManager::kStoreFileName;
+    auto provider = std::make_shared<platform::FakeLocationProvider>();
+    platform::LocationProvider::setShared(provider);
+    fake->script(gateway(kUsersPath),
+                 Answer::respond(200, R"([{"id":"u1","username":"owner1","securedSubscriberID":"SSID-77"}])"));
+    setDeviceAccount(false);
+
+    for (const std::optional<bool> answer : {std::optional<bool>(), std::optional<bool>(false)}) {
+        SCOPED_TRACE(answer ? "refused" : "never answered");
+        if (answer) {
+            defaults()->setBool("LocationSDKPreference", *answer);
+        } else {
+            defaults()->removeObject("LocationSDKPreference");
+        }
+        auto delegate = std::make_shared<AppDelegate>();
+        delegate->firstTabBarShown();
+        loop->runUntilIdle();
+        EXPECT_EQ(delegate->locationSDKStarts(), 1);
+        EXPECT_EQ(provider->authorizationRequestCount(), 0);
+        EXPECT_FALSE(std::filesystem::exists(store)) << "the location store was made without agreement";
+    }
+
+    defaults()->setBool("LocationSDKPreference", true);
+    auto delegate = std::make_shared<AppDelegate>();
+    delegate->firstTabBarShown();
+    delegate->firstTabBarShown();  // once per launch
+    loop->runUntilIdle();
+    EXPECT_EQ(delegate->locationSDKStarts(), 1);
+    EXPECT_EQ(provider->authorizationRequestCount(), 1);
+    EXPECT_TRUE(kzq::KZQLocation::sharedInstance()->started());
+    delegate->stopLocationSDK();
     platform::LocationProvider::setShared(nullptr);
 }
 
