@@ -88,6 +88,41 @@ TEST_F(UsageLandingRenderTest, TheUsageTabWithAClosedAndAnOpenedCard) {
     EXPECT_GT(qttest::saveGrab(root(), "usage-landing-bill-period"), 0u);
 }
 
+// An opened card is as tall as its lines once they are measured: in Spanish
+// "Datos de alta velocidad" takes two lines, and the card around them grows
+// instead of the next card covering its last line ("Datos por niveles").
+TEST_F(UsageLandingRenderTest, AnOpenedCardGrowsWithItsLinesThatWrap) {
+    const auto shipped = std::filesystem::canonical(resources / "Images").parent_path();
+    for (const char* table : {"Localizable_es.json", "LocalizableAccessibility_es.json"}) {
+        std::filesystem::copy_file(shipped / table, resources / table, std::filesystem::copy_options::overwrite_existing);
+    }
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    forgetCachedAnswers();
+    rebuildTabs();
+    tabs->setSelectedIndex(3);
+    draw();
+    auto data = card("Datos compartidos");
+    ASSERT_TRUE(data);
+    if (!data->isExpanded()) ASSERT_TRUE(UIDriver::tap(data->headLabel()));
+    draw();
+    draw();
+    ASSERT_TRUE(data->isExpanded());
+    ASSERT_TRUE(qttest::showsLabel(root(), "Datos de alta velocidad"));
+    auto last = UIDriver::findText<platform::Label>(window, "Datos por niveles");
+    ASSERT_TRUE(last);
+    QWidget* lastLine = renderer->widgetFor(*last.view);
+    ASSERT_TRUE(lastLine);
+    // Every widget around the line shows it whole (none cuts it off).
+    const int lastEnd = lastLine->mapTo(root(), QPoint(0, lastLine->height())).y();
+    for (QWidget* around = lastLine->parentWidget(); around && around != root(); around = around->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(around) || around->inherits("QtScrollBox")) break;
+        const int aroundEnd = around->mapTo(root(), QPoint(0, around->height())).y();
+        EXPECT_LE(lastEnd, aroundEnd) << around->metaObject()->className() << " cuts off "
+                                      << lastEnd - aroundEnd << " px of the card's last line";
+    }
+    EXPECT_GT(qttest::saveGrab(root(), "usage-landing-spanish-data-opened"), 0u);
+}
+
 // A card shows no usage bar: the line between its figures and its opened
 // rows is a rule, never a band a person takes for a bar drawn empty.
 TEST_F(UsageLandingRenderTest, TheLineUnderAnOpenedCardsFiguresIsARuleNotABar) {

@@ -259,8 +259,36 @@ private:
         if (taller != taller_) {
             taller_ = taller;
             fit(table);
+            if (table.frame().height <= 0) tellEnclosingTable();
         }
         canvas_->update();
+    }
+
+    // A table as tall as its rows, inside a row of another table (the usage
+    // card's lines), grew or shrank as its rows were measured: the row around
+    // it is measured again, or the rows below would cover its last rows.
+    void tellEnclosingTable() {
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+            auto* outer = dynamic_cast<TableWidget*>(up);
+            if (!outer) continue;
+            QPointer<TableWidget> alive(outer);
+            QPointer<QWidget> inner(this);
+            QTimer::singleShot(0, outer, [alive, inner] {
+                if (alive && inner) alive->rowContentChanged(inner);
+            });
+            return;
+        }
+    }
+
+    void rowContentChanged(QWidget* inside) {
+        for (auto it = measured_.begin(); it != measured_.end();) {
+            if (it->second.widget && (it->second.widget == inside || it->second.widget->isAncestorOf(inside))) {
+                it = measured_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        realize();
     }
 
     // A table without a height of its own hands out cells only for the part of
