@@ -38,8 +38,8 @@ Decoder Decoder::element(const nlohmann::json& value, int index) const {
 }
 
 void Decoder::failTypeMismatch(std::string_view expectedType) const {
-    throw DecodingError::typeMismatch(codingPath(), "Expected to decode " + std::string(expectedType) + " but found " +
-                                                       describe(*value_) + " instead.");
+    throw DecodingError::typeMismatch(codingPath(), "Expected to decode " + std::string(expectedType) +
+                                                        " but found " + describe(*value_) + " instead.");
 }
 
 void Decoder::failValueNotFound(std::string_view expectedType) const {

@@ -207,7 +207,8 @@ struct Decoding {
         if constexpr (detail::RawValueEnum<T>) {
             using Raw = std::remove_cvref_t<decltype(RawValues<T>::table[0].second)>;
             if constexpr (std::is_same_v<Raw, std::string_view>) {
-                auto raw = Decoding<std::string>::decode(decoder);
+                decoder.require(decoder.value().is_string(), "String");
+                const auto& raw = decoder.value().template get_ref<const std::string&>();
                 if (auto value = fromRawValue<T>(std::string_view(raw))) {
                     return *value;
                 }
