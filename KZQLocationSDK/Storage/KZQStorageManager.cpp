@@ -51,10 +51,10 @@ KZQManagedRecord readRow(const Statement& row) {
     managed.subscriberId = row.text(2);
     if (!row.isNull(3)) managed.timestamp = row.real(3);
     if (!row.isNull(4)) managed.batchId = row.text(4);
-    auto core = veltro::JSONParser::parse(row.text(5));
+    auto core = veltro::JSONParser::parse(row.textView(5));
     if (core && core->is_object()) managed.core = KZQManagedCore(std::move(*core));
     if (!row.isNull(6)) {
-        auto data = veltro::JSONParser::parse(row.text(7));
+        auto data = veltro::JSONParser::parse(row.textView(7));
         managed.data = KZQManagedData(static_cast<KZQDataType>(row.integer(6)),
                                       data && data->is_object() ? std::move(*data) : nlohmann::json::object());
     }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -23,7 +24,7 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
 
     sqlite3_stmt* get(const char* sql) {
-        auto it = statements_.find(sql);
+        auto it = statements_.find(std::string_view(sql));
         if (it != statements_.end()) {
             return it->second;
         }
@@ -44,7 +45,7 @@ public:
 
 private:
     sqlite3*& db_;
-    std::map<std::string, sqlite3_stmt*> statements_;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };
 
 // One use of a cached statement; reset and unbound afterwards.
@@ -88,11 +89,14 @@ public:
 
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
     bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
-    std::string text(int column) const {
+    std::string text(int column) const { return std::string(textView(column)); }
+    // The column's text as SQLite holds it: valid until the next step, reset
+    // or read of the column in another form.
+    std::string_view textView(int column) const {
         const auto* bytes = sqlite3_column_text(statement_, column);
-        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                     : std::string();
+        return bytes ? std::string_view(reinterpret_cast<const char*>(bytes),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                     : std::string_view();
     }
     double real(int column) const { return sqlite3_column_double(statement_, column); }
 

@@ -215,6 +215,15 @@ DeviceInfo DeviceInfo::current() {
     return *info;
 }
 
+std::vector<std::string> DeviceInfo::currentPreferredLanguages() {
+    std::lock_guard<std::mutex> lock(currentMutex());
+    auto& info = installed();
+    if (!info) {
+        info = system();
+    }
+    return info->preferredLanguages;
+}
+
 void DeviceInfo::setCurrent(DeviceInfo info) {
     std::lock_guard<std::mutex> lock(currentMutex());
     installed() = std::move(info);

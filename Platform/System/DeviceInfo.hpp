@@ -60,6 +60,8 @@ struct DeviceInfo {
     // another thread never leaves a caller with a dangling reference.
     // system() is read on first use and after reset().
     static DeviceInfo current();
+    // current().preferredLanguages, without copying the rest.
+    static std::vector<std::string> currentPreferredLanguages();
     static void setCurrent(DeviceInfo info);
     static void reset();  // back to system()
 };

@@ -9,7 +9,7 @@ std::string Locale::currentIdentifier() {
 }
 
 std::vector<std::string> Locale::preferredLanguages() {
-    return DeviceInfo::current().preferredLanguages;
+    return DeviceInfo::currentPreferredLanguages();
 }
 
 } // namespace platform

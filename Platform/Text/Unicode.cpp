@@ -1,5 +1,7 @@
 #include "Platform/Text/Unicode.hpp"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -75,6 +77,17 @@ bool Unicode::isLetterMarkOrNumber(char32_t c) {
 }
 
 std::string Unicode::uppercased(std::string_view utf8) {
+    // ASCII text (the codes and names servers send) needs no conversion: by
+    // the root locale's rules only a-z change in it, one letter each.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string upper(utf8);
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return upper;
+    }
     icu::UnicodeString text = IcuBridge::toUnicode(utf8);
     text.toUpper(icu::Locale::getRoot());
     return IcuBridge::toUTF8(text);

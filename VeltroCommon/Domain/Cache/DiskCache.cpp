@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,11 +47,44 @@ std::filesystem::file_time_type fileDateFor(std::optional<platform::TimePoint> e
     return std::chrono::time_point_cast<fs::file_time_type::duration>(std::chrono::file_clock::from_sys(date));
 }
 
+// The end of an entry's file name: the cache name and the MD5 of the key
+// suffix. It is the same on every hit on the entry, so it is worked out once
+// for each and kept for every store of the process (up to a bound; beyond it
+// they are worked out afresh).
+std::string fileNameEnding(CacheNames name, const std::string& keySuffix) {
+    constexpr std::size_t kKept = 512;
+    static std::mutex mutex;
+    static std::map<CacheNames, std::unordered_map<std::string, std::string>> kept;
+    static std::size_t count = 0;
+    std::lock_guard lock(mutex);
+    auto& ofName = kept[name];
+    if (auto found = ofName.find(keySuffix); found != ofName.end()) {
+        return found->second;
+    }
+    std::string ending = std::string(rawValue(name)) + platform::hex(platform::md5(keySuffix));
+    if (count >= kKept) {
+        kept.clear();
+        count = 0;
+    }
+    kept[name].emplace(keySuffix, ending);
+    ++count;
+    return ending;
+}
+
+// The file name of a key; nothing when the key makes no plain file name.
+std::optional<std::string> fileNameForKey(std::string key) {
+    std::replace(key.begin(), key.end(), '/', '_');
+    if (key.empty() || key == "." || key == ".." || key.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return key;
+}
+
 // A file opened for reading, closed with the object. Opening does not wait on
 // a FIFO; whatever is not a regular file is refused after the fstat.
 struct OpenFile {
     int fd = -1;
-    explicit OpenFile(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    explicit OpenFile(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~OpenFile() { close(); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -93,26 +129,31 @@ std::optional<std::string> readAll(int fd, std::size_t size) {
 
 } // namespace
 
-DiskCache::DiskCache() : basePath_(FileUtils::getDirectoryPath().value_or(std::string())) {}
+DiskCache::DiskCache() : DiskCache(fs::path(FileUtils::getDirectoryPath().value_or(std::string()))) {}
 
-DiskCache::DiskCache(fs::path basePath) : basePath_(std::move(basePath)) {}
+DiskCache::DiskCache(fs::path basePath) : basePath_(std::move(basePath)) {
+    if (!basePath_.empty()) {
+        folderPrefix_ = basePath_.native();
+        if (!folderPrefix_.ends_with('/')) {
+            folderPrefix_ += '/';
+        }
+    }
+}
 
 std::string DiskCache::keyFor(const std::string& sessionPart, CacheNames name, const std::string& keySuffix,
                               const std::optional<std::string>& language) const {
-    return sessionPart + language.value_or(VeltroCommonUtils::getDeviceLocale()) + std::string(rawValue(name)) +
-           platform::hex(platform::md5(keySuffix));
+    return sessionPart + language.value_or(VeltroCommonUtils::getDeviceLocale()) + fileNameEnding(name, keySuffix);
 }
 
 std::optional<fs::path> DiskCache::pathForKey(const std::string& key) const {
     if (basePath_.empty()) {
         return std::nullopt;
     }
-    std::string fileName = key;
-    std::replace(fileName.begin(), fileName.end(), '/', '_');
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('\0') != std::string::npos) {
+    auto fileName = fileNameForKey(key);
+    if (!fileName) {
         return std::nullopt;
     }
-    return basePath_ / fileName;
+    return basePath_ / *fileName;
 }
 
 void DiskCache::saveEntity(CacheNames name, const std::string& keySuffix, std::shared_ptr<CacheEntity> cacheObject,
@@ -150,20 +191,25 @@ std::shared_ptr<CacheEntity> DiskCache::loadEntity(CacheNames name, const std::s
     if (origAuthType) {
         sessionPart = *origAuthType;
     }
-    auto path = pathForKey(keyFor(sessionPart, name, keySuffix, language));
-    if (!path) {
+    if (basePath_.empty()) {
         return nullptr;
     }
+    auto fileName = fileNameForKey(keyFor(sessionPart, name, keySuffix, language));
+    if (!fileName) {
+        return nullptr;
+    }
+    // The same file as pathForKey's, named without splitting it into a path's parts.
+    const std::string path = folderPrefix_ + *fileName;
     // One open file answers everything: its kind and date (one fstat), then
     // its bytes, unless it has expired.
-    OpenFile file(*path);
+    OpenFile file(path.c_str());
     struct stat info {};
     if (!file || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return nullptr;
     }
     if (!getExpiredContent && hasExpired(info)) {
         file.close();
-        removeFileAtPath(*path);
+        removeFileAtPath(fs::path(path));
         showDebugMessage("Expired " + std::string(rawValue(name)) + "_" + keySuffix +
                          " data present in Disk Cache. Returning nil.");
         return nullptr;
@@ -183,7 +229,7 @@ void DiskCache::clearEntity(CacheNames name, const std::string& keySuffix) {
 
 void DiskCache::clearEntityOfEverySession(CacheNames name, const std::string& keySuffix) {
     // A gateway entry's file is session kind + language + name + MD5 of the suffix.
-    const std::string ending = std::string(rawValue(name)) + platform::hex(platform::md5(keySuffix));
+    const std::string ending = fileNameEnding(name, keySuffix);
     removeFiles([&](const std::string& fileName) {
         if (!fileName.ends_with(ending)) return false;
         return fileName.starts_with(AUTH_LOGIN) || fileName.starts_with(AUTH_MAG);

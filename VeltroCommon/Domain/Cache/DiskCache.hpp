@@ -54,6 +54,8 @@ private:
     void removeFiles(Predicate selected) const;
 
     std::filesystem::path basePath_;
+    // The folder's path with a final separator; empty when the store is off.
+    std::string folderPrefix_;
 };
 
 } // namespace veltro

@@ -7,44 +7,48 @@
 namespace veltro {
 
 Decoder::Decoder(const nlohmann::json& value, CodingPath codingPath)
-    : value_(&value), codingPath_(std::move(codingPath)) {}
+    : value_(&value), place_(std::move(codingPath)) {}
+
+Decoder::Decoder(const nlohmann::json& value, CodingPlace place) : value_(&value), place_(std::move(place)) {}
 
 KeyedDecodingContainer Decoder::container() const {
     if (value_->is_null()) {
-        throw DecodingError::valueNotFound(codingPath_,
+        throw DecodingError::valueNotFound(codingPath(),
                                            "Cannot get keyed decoding container -- found null value instead.");
     }
     require(value_->is_object(), "Dictionary<String, Any>");
-    return KeyedDecodingContainer(*value_, codingPath_);
+    return KeyedDecodingContainer(*value_, place_);
 }
 
 UnkeyedDecodingContainer Decoder::unkeyedContainer() const {
     if (value_->is_null()) {
-        throw DecodingError::valueNotFound(codingPath_,
+        throw DecodingError::valueNotFound(codingPath(),
                                            "Cannot get unkeyed decoding container -- found null value instead.");
     }
     require(value_->is_array(), "Array<Any>");
-    return UnkeyedDecodingContainer(*value_, codingPath_);
+    return UnkeyedDecodingContainer(*value_, place_);
 }
 
-Decoder Decoder::member(const nlohmann::json& value, CodingKey key) const {
-    CodingPath path = codingPath_;
-    path.push_back(std::move(key));
-    return Decoder(value, std::move(path));
+Decoder Decoder::member(const nlohmann::json& value, std::string_view key) const {
+    return Decoder(value, CodingPlace::member(place_, key));
+}
+
+Decoder Decoder::element(const nlohmann::json& value, int index) const {
+    return Decoder(value, CodingPlace::element(place_, index));
 }
 
 void Decoder::failTypeMismatch(std::string_view expectedType) const {
-    throw DecodingError::typeMismatch(codingPath_, "Expected to decode " + std::string(expectedType) + " but found " +
-                                                       describe(*value_) + " instead.");
+    throw DecodingError::typeMismatch(codingPath(), "Expected to decode " + std::string(expectedType) +
+                                                        " but found " + describe(*value_) + " instead.");
 }
 
 void Decoder::failValueNotFound(std::string_view expectedType) const {
-    throw DecodingError::valueNotFound(codingPath_,
+    throw DecodingError::valueNotFound(codingPath(),
                                        "Expected " + std::string(expectedType) + " value but found null instead.");
 }
 
 void Decoder::failDataCorrupted(std::string debugDescription) const {
-    throw DecodingError::dataCorrupted(codingPath_, std::move(debugDescription));
+    throw DecodingError::dataCorrupted(codingPath(), std::move(debugDescription));
 }
 
 void Decoder::require(bool matches, std::string_view expectedType) const {

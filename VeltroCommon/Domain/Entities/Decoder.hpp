@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "VeltroCommon/Domain/Entities/CodingPlace.hpp"
 #include "VeltroCommon/Domain/Entities/DecodingError.hpp"
 #include "VeltroCommon/Shared/Utilities/RawValue.hpp"
 
@@ -35,11 +36,13 @@ struct Decoding;
 class Decoder {
 public:
     explicit Decoder(const nlohmann::json& value, CodingPath codingPath = {});
+    Decoder(const nlohmann::json& value, CodingPlace place);
     // A Decoder of a temporary would outlive its JSON.
     explicit Decoder(nlohmann::json&& value, CodingPath codingPath = {}) = delete;
+    Decoder(nlohmann::json&& value, CodingPlace place) = delete;
 
     const nlohmann::json& value() const { return *value_; }
-    const CodingPath& codingPath() const { return codingPath_; }
+    CodingPath codingPath() const { return place_.path(); }
 
     // The value as an object; fails when it is null or of another type.
     KeyedDecodingContainer container() const;
@@ -53,8 +56,11 @@ public:
         return Decoding<T>::decode(*this);
     }
 
-    // Decoder of a member or element of this value (the caller checked it exists).
-    Decoder member(const nlohmann::json& value, CodingKey key) const;
+    // Decoder of a member or an element of this value (the caller checked it
+    // exists), for decoding it on the spot: it lives no longer than this
+    // Decoder and `key`.
+    Decoder member(const nlohmann::json& value, std::string_view key) const;
+    Decoder element(const nlohmann::json& value, int index) const;
 
     // Failures with the kind, path and wording of a keyed JSON decoder.
     [[noreturn]] void failTypeMismatch(std::string_view expectedType) const;
@@ -68,7 +74,7 @@ public:
 
 private:
     const nlohmann::json* value_;
-    CodingPath codingPath_;
+    CodingPlace place_;
 };
 
 namespace detail {
@@ -175,7 +181,7 @@ struct Decoding<std::vector<T>> {
         result.reserve(value.size());
         int index = 0;
         for (const auto& element : value) {
-            result.push_back(Decoding<T>::decode(decoder.member(element, CodingKey::index(index++))));
+            result.push_back(Decoding<T>::decode(decoder.element(element, index++)));
         }
         return result;
     }
@@ -188,7 +194,7 @@ struct Decoding<std::map<std::string, T>> {
         decoder.require(value.is_object(), "Dictionary<String, Any>");
         std::map<std::string, T> result;
         for (const auto& [key, element] : value.items()) {
-            result.emplace(key, Decoding<T>::decode(decoder.member(element, CodingKey::key(key))));
+            result.emplace(key, Decoding<T>::decode(decoder.member(element, key)));
         }
         return result;
     }
@@ -201,7 +207,8 @@ struct Decoding {
         if constexpr (detail::RawValueEnum<T>) {
             using Raw = std::remove_cvref_t<decltype(RawValues<T>::table[0].second)>;
             if constexpr (std::is_same_v<Raw, std::string_view>) {
-                auto raw = Decoding<std::string>::decode(decoder);
+                decoder.require(decoder.value().is_string(), "String");
+                const auto& raw = decoder.value().template get_ref<const std::string&>();
                 if (auto value = fromRawValue<T>(std::string_view(raw))) {
                     return *value;
                 }

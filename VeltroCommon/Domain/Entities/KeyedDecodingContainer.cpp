@@ -7,10 +7,10 @@
 
 namespace veltro {
 
-KeyedDecodingContainer::KeyedDecodingContainer(const nlohmann::json& object, CodingPath codingPath)
-    : object_(&object), codingPath_(std::move(codingPath)) {}
+KeyedDecodingContainer::KeyedDecodingContainer(const nlohmann::json& object, CodingPlace place)
+    : object_(&object), place_(std::move(place)) {}
 
-bool KeyedDecodingContainer::contains(const std::string& key) const { return find(key) != nullptr; }
+bool KeyedDecodingContainer::contains(std::string_view key) const { return find(key) != nullptr; }
 
 std::vector<std::string> KeyedDecodingContainer::allKeys() const {
     std::vector<std::string> keys;
@@ -20,42 +20,40 @@ std::vector<std::string> KeyedDecodingContainer::allKeys() const {
     return keys;
 }
 
-bool KeyedDecodingContainer::decodeNil(const std::string& key) const {
-    return memberDecoder(key).decodeNil();
-}
+bool KeyedDecodingContainer::decodeNil(std::string_view key) const { return existing(key).is_null(); }
 
-KeyedDecodingContainer KeyedDecodingContainer::nestedContainer(const std::string& key) const {
+KeyedDecodingContainer KeyedDecodingContainer::nestedContainer(std::string_view key) const {
     return memberDecoder(key).container();
 }
 
-UnkeyedDecodingContainer KeyedDecodingContainer::nestedUnkeyedContainer(const std::string& key) const {
+UnkeyedDecodingContainer KeyedDecodingContainer::nestedUnkeyedContainer(std::string_view key) const {
     return memberDecoder(key).unkeyedContainer();
 }
 
-Decoder KeyedDecodingContainer::memberDecoder(const std::string& key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr) {
-        throw DecodingError::keyNotFound(codingPath_, key);
-    }
-    return childDecoder(*value, key);
+Decoder KeyedDecodingContainer::memberDecoder(std::string_view key) const {
+    return Decoder(existing(key), CodingPlace(pathTo(key)));
 }
 
-const nlohmann::json* KeyedDecodingContainer::find(const std::string& key) const {
+const nlohmann::json* KeyedDecodingContainer::find(std::string_view key) const {
     auto it = object_->find(key);
     return it == object_->end() ? nullptr : &*it;
 }
 
-Decoder KeyedDecodingContainer::childDecoder(const nlohmann::json& value, const std::string& key) const {
-    return Decoder(value, pathTo(key));
+const nlohmann::json& KeyedDecodingContainer::existing(std::string_view key) const {
+    const nlohmann::json* value = find(key);
+    if (value == nullptr) {
+        throw DecodingError::keyNotFound(codingPath(), std::string(key));
+    }
+    return *value;
 }
 
-CodingPath KeyedDecodingContainer::pathTo(const std::string& key) const {
-    CodingPath path = codingPath_;
-    path.push_back(CodingKey::key(key));
-    return path;
+Decoder KeyedDecodingContainer::childDecoder(const nlohmann::json& value, std::string_view key) const {
+    return Decoder(value, CodingPlace::member(place_, key));
 }
 
-DecodingError KeyedDecodingContainer::noValuesToDecode(const std::string& key) const {
+CodingPath KeyedDecodingContainer::pathTo(std::string_view key) const { return place_.pathTo(key); }
+
+DecodingError KeyedDecodingContainer::noValuesToDecode(std::string_view key) const {
     return DecodingError::valueNotFound(pathTo(key), "Decoding failed: no values to decode");
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,25 +16,25 @@ namespace veltro {
 // Strict reads throw DecodingError; the tolerant helpers drop bad values.
 class KeyedDecodingContainer {
 public:
-    KeyedDecodingContainer(const nlohmann::json& object, CodingPath codingPath);
+    KeyedDecodingContainer(const nlohmann::json& object, CodingPlace place);
 
-    const CodingPath& codingPath() const { return codingPath_; }
-    bool contains(const std::string& key) const;
+    CodingPath codingPath() const { return place_.path(); }
+    bool contains(std::string_view key) const;
     std::vector<std::string> allKeys() const;
 
     // True when the member is null; keyNotFound when it is missing.
-    bool decodeNil(const std::string& key) const;
+    bool decodeNil(std::string_view key) const;
 
     // The member as T: keyNotFound when missing, valueNotFound when null
     // (unless T is an optional), typeMismatch or dataCorrupted when it does not fit.
     template <typename T>
-    T decode(const std::string& key) const {
-        return Decoding<T>::decode(memberDecoder(key));
+    T decode(std::string_view key) const {
+        return Decoding<T>::decode(childDecoder(existing(key), key));
     }
 
     // Nothing when the member is missing or null; otherwise as decode().
     template <typename T>
-    std::optional<T> decodeIfPresent(const std::string& key) const {
+    std::optional<T> decodeIfPresent(std::string_view key) const {
         const nlohmann::json* value = find(key);
         if (value == nullptr || value->is_null()) {
             return std::nullopt;
@@ -45,7 +46,7 @@ public:
     // Fails when the member is missing, null or no array, and when nothing is
     // left unless `isEmptyArrayAllowed`.
     template <typename T>
-    std::vector<T> decodeNILArray(const std::string& key, bool isEmptyArrayAllowed) const {
+    std::vector<T> decodeNILArray(std::string_view key, bool isEmptyArrayAllowed) const {
         const nlohmann::json* value = find(key);
         if (value == nullptr) {
             throw DecodingError::valueNotFound(pathTo(key), "Expected Array<Any> value but found nothing instead.");
@@ -55,7 +56,7 @@ public:
         std::vector<T> result;
         int index = 0;
         for (const auto& element : *value) {
-            auto decoded = tryDecode<T>(array.member(element, CodingKey::index(index++)));
+            auto decoded = tryDecode<T>(array.element(element, index++));
             if (decoded) {
                 result.push_back(std::move(*decoded));
             }
@@ -71,7 +72,7 @@ public:
     // to standard output; the others keep their order. Fails when the member
     // is no array.
     template <typename T>
-    std::optional<std::vector<T>> decodeLossyArrayIfPresent(const std::string& key) const {
+    std::optional<std::vector<T>> decodeLossyArrayIfPresent(std::string_view key) const {
         const nlohmann::json* value = find(key);
         if (value == nullptr || value->is_null()) {
             return std::nullopt;
@@ -81,7 +82,7 @@ public:
         std::vector<T> result;
         int index = 0;
         for (const auto& element : *value) {
-            Decoder member = array.member(element, CodingKey::index(index++));
+            Decoder member = array.element(element, index++);
             try {
                 result.push_back(Decoding<T>::decode(member));
             } catch (const DecodingError& error) {
@@ -95,7 +96,7 @@ public:
 
     // The member as T, or nothing when it is missing, null or does not decode. Never fails.
     template <typename T>
-    std::optional<T> decodeIfPresentOptional(const std::string& key) const {
+    std::optional<T> decodeIfPresentOptional(std::string_view key) const {
         const nlohmann::json* value = find(key);
         if (value == nullptr || value->is_null()) {
             return std::nullopt;
@@ -105,7 +106,7 @@ public:
 
     // Fails when the member is missing; nothing when it is null or does not decode.
     template <typename T>
-    std::optional<T> decodeOptional(const std::string& key) const {
+    std::optional<T> decodeOptional(std::string_view key) const {
         const nlohmann::json* value = find(key);
         if (value == nullptr) {
             throw noValuesToDecode(key);
@@ -116,16 +117,21 @@ public:
         return tryDecode<T>(childDecoder(*value, key));
     }
 
-    KeyedDecodingContainer nestedContainer(const std::string& key) const;
-    UnkeyedDecodingContainer nestedUnkeyedContainer(const std::string& key) const;
-    // Decoder of the member, for types that read it themselves; keyNotFound when missing.
-    Decoder memberDecoder(const std::string& key) const;
+    // The containers and the Decoder of a member, for types that read it
+    // themselves; keyNotFound when it is missing. They hold their own path
+    // and may outlive this container (not the JSON).
+    KeyedDecodingContainer nestedContainer(std::string_view key) const;
+    UnkeyedDecodingContainer nestedUnkeyedContainer(std::string_view key) const;
+    Decoder memberDecoder(std::string_view key) const;
 
 private:
-    const nlohmann::json* find(const std::string& key) const;
-    Decoder childDecoder(const nlohmann::json& value, const std::string& key) const;
-    CodingPath pathTo(const std::string& key) const;
-    DecodingError noValuesToDecode(const std::string& key) const;
+    const nlohmann::json* find(std::string_view key) const;
+    // The member; keyNotFound when it is missing.
+    const nlohmann::json& existing(std::string_view key) const;
+    // Decoder of the member for decoding it on the spot (it borrows `key`).
+    Decoder childDecoder(const nlohmann::json& value, std::string_view key) const;
+    CodingPath pathTo(std::string_view key) const;
+    DecodingError noValuesToDecode(std::string_view key) const;
     static void reportDropped(const std::string& description);
 
     template <typename T>
@@ -140,7 +146,7 @@ private:
     }
 
     const nlohmann::json* object_;
-    CodingPath codingPath_;
+    CodingPlace place_;
 };
 
 } // namespace veltro

@@ -5,8 +5,8 @@
 
 namespace veltro {
 
-UnkeyedDecodingContainer::UnkeyedDecodingContainer(const nlohmann::json& array, CodingPath codingPath)
-    : array_(&array), codingPath_(std::move(codingPath)) {}
+UnkeyedDecodingContainer::UnkeyedDecodingContainer(const nlohmann::json& array, CodingPlace place)
+    : array_(&array), place_(std::move(place)) {}
 
 int UnkeyedDecodingContainer::count() const { return static_cast<int>(array_->size()); }
 
@@ -19,12 +19,11 @@ bool UnkeyedDecodingContainer::decodeNil() {
 }
 
 Decoder UnkeyedDecodingContainer::current() const {
-    CodingPath path = codingPath_;
-    path.push_back(CodingKey::index(currentIndex_));
+    CodingPlace place = CodingPlace::element(place_, currentIndex_);
     if (isAtEnd()) {
-        throw DecodingError::valueNotFound(std::move(path), "Unkeyed container is at end.");
+        throw DecodingError::valueNotFound(place.path(), "Unkeyed container is at end.");
     }
-    return Decoder((*array_)[static_cast<std::size_t>(currentIndex_)], std::move(path));
+    return Decoder((*array_)[static_cast<std::size_t>(currentIndex_)], place);
 }
 
 } // namespace veltro

@@ -12,9 +12,9 @@ namespace veltro {
 // Decoder::unkeyedContainer()). A read that fails does not move on.
 class UnkeyedDecodingContainer {
 public:
-    UnkeyedDecodingContainer(const nlohmann::json& array, CodingPath codingPath);
+    UnkeyedDecodingContainer(const nlohmann::json& array, CodingPlace place);
 
-    const CodingPath& codingPath() const { return codingPath_; }
+    CodingPath codingPath() const { return place_.path(); }
     int count() const;
     int currentIndex() const { return currentIndex_; }
     bool isAtEnd() const { return currentIndex_ >= count(); }
@@ -33,7 +33,7 @@ private:
     Decoder current() const;
 
     const nlohmann::json* array_;
-    CodingPath codingPath_;
+    CodingPlace place_;
     int currentIndex_ = 0;
 };
 

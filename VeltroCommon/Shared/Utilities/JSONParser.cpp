@@ -4,28 +4,61 @@ namespace veltro {
 
 namespace {
 
-// Thrown by the parser callback to stop at the first level beyond the limit,
-// before any more of the text is read.
-struct NestedTooDeeply {};
+using Json = nlohmann::json;
+
+// Builds the value as the library's own reader does, and stops at the first
+// array or object that would open a level beyond the limit, before any more
+// of the text is read. The calls are bound at compile time, so a document
+// within the limit costs what a plain parse costs.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthLimitedBuilder(Json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/true) {}
+
+    bool start_object(std::size_t length) { return open() && json_sax_dom_parser::start_object(length); }
+    bool start_array(std::size_t length) { return open() && json_sax_dom_parser::start_array(length); }
+    bool end_object() {
+        --openLevels_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --openLevels_;
+        return json_sax_dom_parser::end_array();
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool open() {
+        if (openLevels_ >= JSONParser::maxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        ++openLevels_;
+        return true;
+    }
+
+    int openLevels_ = 0;
+    bool tooDeep_ = false;
+};
 
 } // namespace
 
 JSONParser::Result JSONParser::read(std::string_view text) {
-    using Event = nlohmann::json::parse_event_t;
-    // The callback sees the number of levels already open when a new one starts.
-    const nlohmann::json::parser_callback_t refuseDeepLevels = [](int depth, Event event, nlohmann::json&) {
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
-            throw NestedTooDeeply{};
-        }
-        return true;
-    };
     Result result;
     try {
-        result.value = nlohmann::json::parse(text, refuseDeepLevels, /*allow_exceptions=*/true);
-    } catch (const NestedTooDeeply&) {
-        result.failure = Failure::tooDeep;
-        result.message = "JSON text nests deeper than " + std::to_string(maxDepth) + " levels";
-    } catch (const nlohmann::json::exception& error) {
+        DepthLimitedBuilder builder(result.value);
+        // Malformed text throws (the builder allows exceptions); a refused
+        // level ends the parse with false.
+        if (!Json::sax_parse(text, &builder)) {
+            if (builder.tooDeep()) {
+                result.failure = Failure::tooDeep;
+                result.message = "JSON text nests deeper than " + std::to_string(maxDepth) + " levels";
+            } else {
+                result.failure = Failure::notJSON;
+                result.message = "JSON text could not be read";
+            }
+        }
+    } catch (const Json::exception& error) {
         result.failure = Failure::notJSON;
         result.message = error.what();
     }

@@ -20,6 +20,16 @@ std::shared_ptr<KZQData> emptyModel(KZQDataType kind) {
     }
 }
 
+// Whether emptyModel(kind) makes a model.
+bool hasModel(KZQDataType kind) {
+    switch (kind) {
+        case KZQDataType::locationData:
+        case KZQDataType::deviceAndUser:
+        case KZQDataType::userActivities: return true;
+        default: return false;
+    }
+}
+
 } // namespace
 
 KZQManagedData::KZQManagedData(KZQDataType kind, nlohmann::json values) : kind_(kind), values_(std::move(values)) {}
@@ -33,7 +43,7 @@ std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData
         KZQLLogW("Trying to create a managed object with an unknown data type");
         return std::nullopt;
     }
-    if (!emptyModel(kind)) {
+    if (!hasModel(kind)) {
         return std::nullopt;
     }
     KZQManagedData managed(kind);
@@ -42,8 +52,7 @@ std::optional<KZQManagedData> KZQManagedData::managedDataFromModel(const KZQData
 }
 
 void KZQManagedData::updateFromModelObject(const KZQData& model) {
-    auto prototype = emptyModel(kind_);
-    if (!prototype) {
+    if (!hasModel(kind_)) {
         KZQLLogW("Updating a KZQManagedData object. This is an abstract class, you're supposed to use its "
                  "subclasses. Something's probably wrong.");
         return;

@@ -152,6 +152,50 @@ TEST_F(DiskCacheTest, EntryWithoutExpiryLastsAYearAndAZeroLifetimeExpiresAtOnce)
     EXPECT_EQ(load(CacheNames::configuration, ""), std::nullopt);
 }
 
+TEST_F(DiskCacheTest, RepeatedHitsOnOneStoreFollowTheSessionTheLanguageAndTheFileDate) {
+    auto store = std::make_shared<DiskCache>();
+    auto hit = [&]() -> std::optional<std::string> {
+        auto found = store->loadEntity(CacheNames::allUsers, "acct");
+        return found ? std::optional<std::string>(found->data) : std::nullopt;
+    };
+    store->saveEntity(CacheNames::allUsers, "acct", entry("device users"));
+    EXPECT_EQ(hit(), "device users");
+    EXPECT_EQ(hit(), "device users");
+
+    signIn();
+    EXPECT_EQ(hit(), std::nullopt);
+    store->saveEntity(CacheNames::allUsers, "acct", entry("signed-in users"));
+    EXPECT_EQ(hit(), "signed-in users");
+    setLanguage("es-MX");
+    EXPECT_EQ(hit(), std::nullopt);
+    setLanguage("en-US");
+    signOut();
+    EXPECT_EQ(hit(), "device users");
+
+    // The body and the date are read from the file on every hit.
+    writeFile("MAGen_usallUsers" + digest("acct"), "rewritten");
+    fs::last_write_time(folder / ("MAGen_usallUsers" + digest("acct")),
+                        std::chrono::file_clock::from_sys(clock->now() + std::chrono::seconds(5)));
+    EXPECT_EQ(hit(), "rewritten");
+    clock->advance(6);
+    EXPECT_EQ(hit(), std::nullopt);
+    EXPECT_EQ(files().count("MAGen_usallUsers" + digest("acct")), 0u);
+}
+
+TEST_F(DiskCacheTest, EveryOneOfManyEntriesFindsItsOwnFile) {
+    auto store = std::make_shared<DiskCache>();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 700; ++i) {
+            const std::string suffix = std::to_string(i);
+            if (round == 0) {
+                store->saveEntity(CacheNames::plans, suffix, entry("plan " + suffix));
+            }
+            ASSERT_EQ(load(CacheNames::plans, suffix), "plan " + suffix);
+        }
+    }
+    EXPECT_EQ(files().count("MAGen_usplans" + digest("699")), 1u);
+}
+
 TEST_F(DiskCacheTest, LoadedEntityCarriesOnlyTheBytes) {
     configure({{"aem_disk_cache_expiry_time", "90"}});
     disk()->saveEntity(CacheNames::careContent, "x", entry("care", ApiType::AEM));

@@ -147,6 +147,85 @@ TEST_F(BaseEntityParse, FailureGivesNothingAndExactlyOneLineWithThePath) {
     }
 }
 
+// Lines of an account, each with its plan, add-ons and usage: a member is
+// reached through every kind of container.
+class LineEntity : public BaseEntity {
+public:
+    explicit LineEntity(const Decoder& decoder) {
+        auto container = decoder.container();
+        mdn = container.decode<std::string>("mdn");
+        plan = container.decodeIfPresent<std::shared_ptr<PlanEntity>>("plan").value_or(nullptr);
+        addOns = container.decodeLossyArrayIfPresent<FeatureEntity>("addOns").value_or(std::vector<FeatureEntity>{});
+        usage = container.decodeIfPresent<std::map<std::string, std::vector<int>>>("usage");
+        if (container.contains("device")) {
+            auto device = container.nestedUnkeyedContainer("device");
+            deviceName = device.decode<std::string>();
+        }
+    }
+
+    std::string mdn;
+    std::shared_ptr<PlanEntity> plan;
+    std::vector<FeatureEntity> addOns;
+    std::optional<std::map<std::string, std::vector<int>>> usage;
+    std::optional<std::string> deviceName;
+};
+
+class AccountEntity : public BaseEntity {
+public:
+    explicit AccountEntity(const Decoder& decoder) {
+        auto container = decoder.container();
+        lines = container.decode<std::vector<LineEntity>>("lines");
+    }
+
+    std::vector<LineEntity> lines;
+};
+
+TEST_F(BaseEntityParse, AFailureDeepInTheDocumentNamesEveryStepToIt) {
+    // Its features' first element and its authType do not decode and are forgiven.
+    const std::string plan = R"({"planId": "P", "lines": 1, "features": [{"price": 1}, {"name": "a"}], "authType": 5})";
+    struct Row {
+        const char* name;
+        std::string lines;
+        std::string reported;  // the reason and the path of the one line written
+    };
+    const std::vector<Row> rows = {
+        {"a member of an element", R"([{"mdn": "1"}, {"mdn": 2}])",
+         "typeMismatch: Expected to decode String but found a number instead. (coding path: lines.Index 1.mdn)"},
+        {"a missing member names its container", R"([{"mdn": "1"}, {"mdn": "2"}, {}])",
+         R"(keyNotFound: No value associated with key "mdn". (coding path: lines.Index 2))"},
+        {"a member of a nested entity", R"([{"mdn": "1", "plan": {"planId": "P", "lines": "x"}}])",
+         "typeMismatch: Expected to decode Int but found a string instead. (coding path: lines.Index 0.plan.lines)"},
+        {"a map inside a nested entity",
+         R"([{"mdn": "1", "plan": {"planId": "P", "lines": 1, "features": [], "extras": {"a": "x", "b": null}}}])",
+         "valueNotFound: Expected String value but found null instead. (coding path: lines.Index 0.plan.extras.b)"},
+        {"an array inside a map", R"([{"mdn": "1", "usage": {"data": [1, 2], "talk": [3, "4"]}}])",
+         "typeMismatch: Expected to decode Int but found a string instead. "
+         "(coding path: lines.Index 0.usage.talk.Index 1)"},
+        {"an element read from an unkeyed container", R"([{"mdn": "1", "device": [7]}])",
+         "typeMismatch: Expected to decode String but found a number instead. (coding path: lines.Index 0.device.Index 0)"},
+        {"after a tolerated failure", R"([{"mdn": "1", "plan": )" + plan + R"(}, {"mdn": "2", "plan": {"planId": 5}}])",
+         "typeMismatch: Expected to decode String but found a number instead. (coding path: lines.Index 1.plan.planId)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        lines.clear();
+        EXPECT_EQ(BaseEntity::parse<AccountEntity>(R"({"lines": )" + row.lines + "}"), nullptr);
+        EXPECT_EQ(lines, std::vector<std::string>{row.reported});
+    }
+
+    // A dropped element is reported with its path, and the rest decodes.
+    lines.clear();
+    auto account = BaseEntity::parse<AccountEntity>(
+        R"({"lines": [{"mdn": "1", "addOns": [{"name": "hotspot"}, {"price": 5}, {"name": "intl"}], "device": ["Testphone 13"]}]})");
+    ASSERT_NE(account, nullptr);
+    ASSERT_EQ(account->lines.size(), 1u);
+    ASSERT_EQ(account->lines[0].addOns.size(), 2u);
+    EXPECT_EQ(account->lines[0].addOns[1].name, "intl");
+    EXPECT_EQ(account->lines[0].deviceName, "Testphone 13");
+    EXPECT_EQ(lines, std::vector<std::string>{"Left out an element that does not decode: keyNotFound: No value "
+                                              "associated with key \"name\". (coding path: lines.Index 0.addOns.Index 1)"});
+}
+
 TEST_F(BaseEntityParse, ValueTypesAndCollectionsComeBackAsOptionals) {
     auto point = BaseEntity::parse<Point>(R"({"x": 1, "y": -2})");
     ASSERT_TRUE(point.has_value());
@@ -354,7 +433,16 @@ TEST_F(KeyedHelpers, OptionalReadsDifferOnlyInWhatTheyForgive) {
 
 TEST_F(KeyedHelpers, NestedContainersCarryTheirPath) {
     auto document = nlohmann::json::parse(R"({"account": {"lines": [{"mdn": "5551234567"}, {"mdn": 7}]}})");
+    // Containers and decoders handed out keep their path after the container
+    // they came from is gone.
     auto account = Decoder(document).container().nestedContainer("account");
+    Decoder accountDecoder = Decoder(document, {CodingKey::key("answer")}).container().memberDecoder("account");
+    try {
+        accountDecoder.container().nestedUnkeyedContainer("lines").decode<std::string>();
+        FAIL() << "an object is no string";
+    } catch (const DecodingError& error) {
+        EXPECT_EQ(error.codingPathText(), "answer.account.lines.Index 0");
+    }
     auto lines = account.nestedUnkeyedContainer("lines");
     EXPECT_EQ(lines.count(), 2);
     using Line = std::map<std::string, std::string>;
