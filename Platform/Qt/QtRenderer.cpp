@@ -235,7 +235,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     };
 
     // Return (or Enter) on a focused push button of the window presses it, as
-    // Space does; a toggle (a switch's check box) keeps Space alone.
+    // Space does, a segment of a segmented control too (it selects the
+    // segment); a toggle (a switch's check box) keeps Space alone.
     class ReturnPresses final : public QObject {
     public:
         QWidget* root = nullptr;
@@ -246,7 +247,8 @@ struct QtRenderer::Impl final : QtRenderContext {
             const auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat()) return false;
             auto* button = qobject_cast<QAbstractButton*>(object);
-            if (!button || button->isCheckable() || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
+            const bool toggle = button && button->isCheckable() && !qobject_cast<QPushButton*>(button);
+            if (!button || toggle || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
                 return false;
             }
             button->click();
