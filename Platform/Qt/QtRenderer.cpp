@@ -131,8 +131,13 @@ bool answersTaps(const View& view) {
         if (recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
     }
     if (const auto* control = dynamic_cast<const Control*>(&view)) return control->isEnabled();
-    // A row's selection style is only its highlight: rows drawn without one still open things.
-    if (dynamic_cast<const TableViewCell*>(&view)) {
+    // A row's selection style is only its highlight: rows drawn without one
+    // still open things, unless they say they are only text to read.
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
+        if (cell->selectionStyle() == TableViewCell::SelectionStyle::none &&
+            (view.accessibilityTraits() & AccessibilityTraits::staticText) != 0) {
+            return false;
+        }
         for (auto up = view.superview(); up; up = up->superview()) {
             if (auto table = std::dynamic_pointer_cast<TableView>(up)) return table->allowsSelection();
         }

@@ -679,6 +679,51 @@ TEST_F(QtKeyboardFocusTest, SpaceTicksTheFocusedCheckBox) {
     EXPECT_EQ(review.placed, 0);
 }
 
+// Rows drawn without a highlight: one that opens something (it takes
+// selection) and a note that only says something (static text).
+class SettingsRows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<int> selected;
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row");
+        cell->textLabel()->setText(ip.row == 0 ? "Autopay" : "Your bills are paperless.");
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+        cell->setAccessibilityTraits(ip.row == 1 ? AccessibilityTraits::staticText : AccessibilityTraits::none);
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override { selected.push_back(ip.row); }
+};
+
+// A row that only shows text (drawn without a highlight, said to be static
+// text) is no Tab stop; a row drawn without a highlight that opens something is.
+TEST_F(QtKeyboardFocusTest, ARowThatOnlyShowsTextIsNoStop) {
+    struct SettingsWindow {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+        std::shared_ptr<TableView> table = std::make_shared<TableView>();
+        std::shared_ptr<SettingsRows> rows = std::make_shared<SettingsRows>();
+        SettingsWindow() {
+            auto stack = std::make_shared<StackView>();
+            stack->setAxis(StackView::Axis::vertical);
+            screen->view()->addSubview(stack);
+            table->registerCell("row", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "row"); });
+            table->setDataSource(rows);
+            table->setDelegate(rows);
+            stack->addArrangedSubview(table);
+            table->reloadData();
+            stack->addArrangedSubview(button("Done", [] {}));
+            window->setRootViewController(NavigationController::make(screen));
+            window->makeKeyAndVisible();
+        }
+    } settings;
+    show(settings);
+    ASSERT_EQ(focusedText(), "Autopay");
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Done", "Autopay"}));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.rows->selected, std::vector<int>{0});
+}
+
 // Tab past the last row in sight of a long list goes on to the next row,
 // scrolled into sight, not to the controls after the list; Shift+Tab comes
 // back the same way. So for a list that scrolls inside its own height and
