@@ -1,6 +1,10 @@
 #include "Platform/Qt/QtKeyboardFocus.hpp"
 
 #include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtLinkStops.hpp"
+#include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
 
 #include <QAbstractButton>
@@ -14,9 +18,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -51,7 +59,10 @@ void collect(QWidget* widget, std::vector<QWidget*>& out) {
     for (auto* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow()) children.push_back(child);
     }
-    std::stable_sort(children.begin(), children.end(), readsBefore);
+    // The links of a text are read in the text's order (a link on the next
+    // line may start further left).
+    const bool links = std::all_of(children.begin(), children.end(), QtLinkStops::isStop);
+    if (!links) std::stable_sort(children.begin(), children.end(), readsBefore);
     for (auto* child : children) collect(child, out);
 }
 
@@ -69,10 +80,79 @@ bool steps(const QWidget* widget) {
     return view && (view->accessibilityTraits() & AccessibilityTraits::adjustable) != 0;
 }
 
-// Scrolls every scroll area around the widget so that it shows.
+constexpr int kSightMargin = 8;
+
+// The list a row belongs to, and the widget that shows the list.
+struct RowOfList {
+    std::shared_ptr<TableView> table;
+    QWidget* tableWidget = nullptr;
+    QWidget* canvas = nullptr;  // where the list's rows sit
+    IndexPath row;
+};
+
+std::optional<RowOfList> rowOfList(const QWidget* widget) {
+    auto cell = std::dynamic_pointer_cast<TableViewCell>(QtViewAdapter::boundView(widget));
+    if (!cell) return std::nullopt;
+    std::shared_ptr<TableView> table;
+    for (auto up = cell->superview(); up && !table; up = up->superview()) table = std::dynamic_pointer_cast<TableView>(up);
+    if (!table) return std::nullopt;
+    QWidget* tableWidget = widget->parentWidget();
+    while (tableWidget && QtViewAdapter::boundView(tableWidget) != table) tableWidget = tableWidget->parentWidget();
+    if (!tableWidget) return std::nullopt;
+    // The rows the list shows now (the others have no cells).
+    const auto& items = table->items();
+    const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+        return item.kind == TableView::Item::Kind::cell && item.view == cell;
+    });
+    if (at == items.end()) return std::nullopt;
+    return RowOfList{table, tableWidget, widget->parentWidget(), at->indexPath};
+}
+
+// A list that scrolls inside its own height moves its rows by its own bar.
+QScrollBar* ownBarOf(QWidget* tableWidget) {
+    return tableWidget->findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Scrolls `bar` so that [top, bottom) of what it moves (in the coordinates
+// of the part it shows, `shownHeight` tall) comes into sight.
+void scrollBarToShow(QScrollBar* bar, int top, int bottom, int shownHeight) {
+    if (top < 0) bar->setValue(bar->value() + top - kSightMargin);
+    else if (bottom > shownHeight) bar->setValue(bar->value() + std::min(top, bottom - shownHeight + kSightMargin));
+}
+
+// Scrolls the list that holds `row`, or the page around it, so that the part
+// of the list's content from `top` down `height` comes into sight (a row out
+// of sight has no widget yet).
+void revealArea(const RowOfList& row, int top, int height) {
+    const int bottom = top + height;
+    if (row.table->frame().height > 0) {
+        if (QScrollBar* bar = ownBarOf(row.tableWidget); bar && bar->isVisible()) {
+            scrollBarToShow(bar, top - bar->value(), bottom - bar->value(), QtViewStyle::px(row.table->frame().height));
+            return;
+        }
+    }
+    for (QWidget* p = row.tableWidget->parentWidget(); p; p = p->parentWidget()) {
+        auto* scroll = qobject_cast<QScrollArea*>(p);
+        if (!scroll || !scroll->widget()) continue;
+        const QPoint at = row.canvas->mapTo(scroll->widget(), QPoint(0, top));
+        scroll->ensureVisible(at.x(), at.y() + height / 2, 0, height / 2 + kSightMargin);
+        return;
+    }
+}
+
+// Scrolls every list and scroll area around the widget so that it shows.
 void bringIntoSight(QWidget* widget) {
     for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(widget, 0, 8);
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            scroll->ensureWidgetVisible(widget, 0, kSightMargin);
+            continue;
+        }
+        auto table = std::dynamic_pointer_cast<TableView>(QtViewAdapter::boundView(p));
+        if (!table || table->frame().height <= 0) continue;
+        QScrollBar* bar = ownBarOf(p);
+        if (!bar || !bar->isVisible()) continue;
+        const QPoint at = widget->mapTo(p, QPoint(0, 0));
+        scrollBarToShow(bar, at.y(), at.y() + widget->height(), QtViewStyle::px(table->frame().height));
     }
 }
 
@@ -109,7 +189,10 @@ protected:
 
 QtKeyboardFocus::QtKeyboardFocus(QWidget* root, Hooks hooks) : root_(root), hooks_(std::move(hooks)) {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { followFocus(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        keepPlace(old, now);
+        followFocus();
+    });
 }
 
 QtKeyboardFocus::~QtKeyboardFocus() {
@@ -193,8 +276,54 @@ bool QtKeyboardFocus::handleKey(QWidget* target, const QKeyEvent& key) {
     }
 }
 
+QWidget* QtKeyboardFocus::revealNextRow(QWidget* from, bool forward) {
+    const auto row = rowOfList(from);
+    if (!row) return nullptr;
+    // The next row in that direction (over empty sections); one already shown is reached as it is.
+    IndexPath next = row->row;
+    const int sections = row->table->numberOfSections();
+    if (forward) {
+        ++next.row;
+        while (next.section < sections && next.row >= row->table->numberOfRows(next.section)) {
+            ++next.section;
+            next.row = 0;
+        }
+        if (next.section >= sections) return nullptr;
+    } else {
+        --next.row;
+        while (next.row < 0 && next.section > 0) {
+            --next.section;
+            next.row = row->table->numberOfRows(next.section) - 1;
+        }
+        if (next.row < 0) return nullptr;
+    }
+    auto shownRow = [&]() -> QWidget* {
+        auto cell = row->table->cellForRow(next);
+        if (!cell) return nullptr;
+        for (QWidget* w : row->canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible() && QtViewAdapter::boundView(w) == cell) return w;
+        }
+        return nullptr;
+    };
+    if (shownRow()) return nullptr;
+    const auto area = row->table->rectForRow(next);
+    if (!area) return nullptr;
+    revealArea(*row, QtViewStyle::px(area->y), std::max(1, QtViewStyle::px(area->height)));
+    // The row scrolled from may have given its widget to another row meanwhile.
+    QWidget* revealed = shownRow();
+    return revealed && isTabStop(revealed) ? revealed : nullptr;
+}
+
 bool QtKeyboardFocus::moveFocus(QWidget* from, bool forward) {
     QWidget* layer = hooks_.topLayer ? hooks_.topLayer() : nullptr;
+    // Past the last row in sight of a long list comes its next row, scrolled into sight.
+    if (from && layer && layer->isAncestorOf(from)) {
+        if (QWidget* row = revealNextRow(from, forward)) {
+            row->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            bringIntoSight(row);
+            return true;
+        }
+    }
     const auto controls = controlsIn(layer);
     if (controls.empty()) return true;  // nothing to reach: the focus stays, never going beneath
     auto at = std::find(controls.begin(), controls.end(), from);
@@ -235,6 +364,81 @@ bool QtKeyboardFocus::moveInGroup(QWidget* from, bool forward) {
         return true;
     }
     return false;
+}
+
+void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
+    // The focused control may be going (its screen draws its part again, a
+    // list makes its rows anew): Qt hands the focus on to whatever comes next
+    // in its own order. Once that has settled, the control now in its place
+    // in the Tab order takes the focus, so that Tab goes on from there.
+    // (Qt may hand it on several times while the part is drawn anew, through
+    // no focus at all: the first control counts, the last hand-over is Qt's.)
+    if (refocusDue_ && !old && !fallback_) fallback_ = now;
+    if (keyboardInUse_ && old && old == lastStop_.data() && now != old && lastStopPlace_ >= 0) {
+        fallback_ = now;
+        if (!refocusDue_) {
+            refocusDue_ = true;
+            // Shown and enabled as the focus left it: moved on purpose (a key, a field taking it).
+            goneByChoice_ = old->isVisible() && old->isEnabled();
+            gone_ = lastStop_;
+            goneView_ = lastStopView_;
+            gonePlace_ = lastStopPlace_;
+            goneLayer_ = lastStopLayer_;
+            goneParent_ = lastStopParent_;
+            goneIndex_ = lastStopIndex_;
+            QTimer::singleShot(0, this, [this] { refocusInPlace(); });
+        }
+    }
+    if (now && root_->isAncestorOf(now) && isTabStop(now)) {
+        QWidget* layer = hooks_.topLayer ? hooks_.topLayer() : nullptr;
+        const auto controls = controlsIn(layer);
+        const auto at = std::find(controls.begin(), controls.end(), now);
+        lastStop_ = now;
+        lastStopView_ = QtViewAdapter::boundView(now);
+        lastStopLayer_ = layer;
+        lastStopPlace_ = at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
+        lastStopParent_.reset();
+        lastStopIndex_ = -1;
+        if (auto view = lastStopView_.lock(); view && view->superview()) {
+            const auto siblings = view->superview()->subviews();
+            if (auto it = std::find(siblings.begin(), siblings.end(), view); it != siblings.end()) {
+                lastStopParent_ = view->superview();
+                lastStopIndex_ = static_cast<int>(it - siblings.begin());
+            }
+        }
+    }
+}
+
+void QtKeyboardFocus::refocusInPlace() {
+    refocusDue_ = false;
+    QWidget* focused = QApplication::focusWidget();
+    // The focus was moved on purpose, or something placed it since (a new screen).
+    const bool stays = gone_ && QtViewAdapter::boundView(gone_) == goneView_.lock();
+    if ((goneByChoice_ && stays) || focused != fallback_) return;
+    QWidget* layer = hooks_.topLayer ? hooks_.topLayer() : nullptr;
+    if (!layer || layer != goneLayer_) return;
+    // Reading order follows the layout: the controls drawn anew are placed first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto controls = controlsIn(layer);
+    if (controls.empty()) return;
+    // The control itself when it only went for a moment (hidden while placed
+    // again); else the view drawn in its place (the same place among the same
+    // siblings); else the control at its place in the Tab order.
+    QWidget* inPlace = nullptr;
+    if (stays && std::find(controls.begin(), controls.end(), gone_.data()) != controls.end()) {
+        inPlace = gone_;
+    }
+    if (auto parent = goneParent_.lock(); !inPlace && parent && goneIndex_ >= 0) {
+        const auto siblings = parent->subviews();
+        if (static_cast<std::size_t>(goneIndex_) < siblings.size()) {
+            const auto successor = siblings[static_cast<std::size_t>(goneIndex_)];
+            for (QWidget* control : controls) {
+                if (QtViewAdapter::boundView(control) == successor) inPlace = control;
+            }
+        }
+    }
+    if (!inPlace) inPlace = controls[std::min(static_cast<std::size_t>(gonePlace_), controls.size() - 1)];
+    if (inPlace != focused && !startsEditing(inPlace)) inPlace->setFocus(Qt::OtherFocusReason);
 }
 
 void QtKeyboardFocus::followFocus() {

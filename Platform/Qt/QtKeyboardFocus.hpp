@@ -2,14 +2,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
 class QWidget;
 
 namespace platform {
+
+class View;
 
 // The window's keyboard. Tab and Shift+Tab go round the controls of the
 // layer on top (the screen, sheet or alert in front) in reading order and
@@ -54,13 +58,36 @@ private:
     class Ring;
     bool handleKey(QWidget* target, const QKeyEvent& key);
     bool moveFocus(QWidget* from, bool forward);
+    // From a row of a long list whose next row is out of sight (it has no
+    // widget yet): scrolls the list to that row; the row's widget, once it
+    // has one that Tab reaches.
+    static QWidget* revealNextRow(QWidget* from, bool forward);
     bool moveInGroup(QWidget* from, bool forward);
     void followFocus();
+    void keepPlace(QWidget* old, QWidget* now);
+    void refocusInPlace();
 
     QWidget* root_;
     Hooks hooks_;
     bool keyboardInUse_ = false;
     QPointer<Ring> ring_;
+    // The control that had the focus last: its view, its layer and its place in the layer's Tab order.
+    QPointer<QWidget> lastStop_;
+    std::weak_ptr<View> lastStopView_;
+    QPointer<QWidget> lastStopLayer_;
+    int lastStopPlace_ = -1;
+    std::weak_ptr<View> lastStopParent_;
+    int lastStopIndex_ = -1;
+    // The control that went with the focus, and where Qt put the focus then.
+    QPointer<QWidget> gone_;
+    std::weak_ptr<View> goneView_;
+    QPointer<QWidget> goneLayer_;
+    int gonePlace_ = -1;
+    std::weak_ptr<View> goneParent_;
+    int goneIndex_ = -1;
+    QPointer<QWidget> fallback_;
+    bool goneByChoice_ = false;
+    bool refocusDue_ = false;
 };
 
 } // namespace platform

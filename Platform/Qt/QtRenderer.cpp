@@ -132,8 +132,13 @@ bool answersTaps(const View& view) {
         if (recognizer->isEnabled() && std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) return true;
     }
     if (const auto* control = dynamic_cast<const Control*>(&view)) return control->isEnabled();
-    // A row's selection style is only its highlight: rows drawn without one still open things.
-    if (dynamic_cast<const TableViewCell*>(&view)) {
+    // A row's selection style is only its highlight: rows drawn without one
+    // still open things, unless they say they are only text to read.
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&view)) {
+        if (cell->selectionStyle() == TableViewCell::SelectionStyle::none &&
+            (view.accessibilityTraits() & AccessibilityTraits::staticText) != 0) {
+            return false;
+        }
         for (auto up = view.superview(); up; up = up->superview()) {
             if (auto table = std::dynamic_pointer_cast<TableView>(up)) return table->allowsSelection();
         }
@@ -236,7 +241,8 @@ struct QtRenderer::Impl final : QtRenderContext {
     };
 
     // Return (or Enter) on a focused push button of the window presses it, as
-    // Space does; a toggle (a switch's check box) keeps Space alone.
+    // Space does, a segment of a segmented control too (it selects the
+    // segment); a toggle (a switch's check box) keeps Space alone.
     class ReturnPresses final : public QObject {
     public:
         QWidget* root = nullptr;
@@ -247,7 +253,8 @@ struct QtRenderer::Impl final : QtRenderContext {
             const auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat()) return false;
             auto* button = qobject_cast<QAbstractButton*>(object);
-            if (!button || button->isCheckable() || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
+            const bool toggle = button && button->isCheckable() && !qobject_cast<QPushButton*>(button);
+            if (!button || toggle || !button->isEnabled() || !root || !root->isAncestorOf(button)) {
                 return false;
             }
             button->click();

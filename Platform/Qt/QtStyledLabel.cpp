@@ -85,6 +85,12 @@ QString QtStyledLabel::linkAt(const QPoint& point) const {
     return document_->documentLayout()->anchorAt(QPointF(point) - origin);
 }
 
+std::vector<QtLinkStops::Link> QtStyledLabel::shownLinks() const {
+    if (!document_ || !styled_ || styled_->links().empty()) return {};
+    const QPointF origin = layOut(contentsRect().width());
+    return QtLinkStops::linksOf(*document_, origin);
+}
+
 QSize QtStyledLabel::sizeHint() const {
     if (!document_) {
         if (!wordWrap()) return QLabel::sizeHint();

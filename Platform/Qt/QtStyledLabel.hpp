@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/UI/AttributedString.hpp"
 
 #include <QLabel>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTextDocument;
 
@@ -27,6 +29,8 @@ public:
     QString shownText() const;
     // The link of the styled run under the point (widget coordinates); empty when none.
     QString linkAt(const QPoint& point) const;
+    // The links of the styled text where they are drawn (widget coordinates).
+    std::vector<QtLinkStops::Link> shownLinks() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -78,6 +78,8 @@ void ListRowTableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item
 void ListRowTableViewCell::disableSelection() {
     selectionDisabled_ = true;
     setSelectionStyle(SelectionStyle::none);
+    // A row that only shows something: no stop for the keyboard, no selection for a screen reader.
+    setAccessibilityTraits(accessibilityTraits() | platform::AccessibilityTraits::staticText);
 }
 
 void ListRowTableViewCell::startIndicator(std::function<void()> completion) {
@@ -117,6 +119,8 @@ void ListRowTableViewCell::prepareForReuse() {
     if (accessoryView() != look.accessoryView) setAccessoryView(look.accessoryView);
     setSelectionStyle(look.selectionStyle);
     selectionDisabled_ = look.selectionDisabled;
+    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::staticText;
+    setAccessibilityTraits(look.selectionDisabled ? traits | platform::AccessibilityTraits::staticText : traits);
     setUserInteractionEnabled(look.userInteractionEnabled);
 }
 

@@ -2,8 +2,10 @@
 
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CheckBox.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -16,6 +18,7 @@
 #include "Platform/UI/TableViewDataSource.hpp"
 #include "Platform/UI/TableViewDelegate.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QApplication>
@@ -130,10 +133,164 @@ struct BillingWindow {
     }
 };
 
+// A text with a link for each of `links` (its words, its target) between plain words.
+AttributedString linkedText(const std::string& before, const std::vector<std::pair<std::string, std::string>>& links) {
+    AttributedString text(before);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (i > 0) text.append(" and the ");
+        TextAttributes link;
+        link.link = links[i].second;
+        link.underline = true;
+        text.append(links[i].first, link);
+    }
+    text.append(".");
+    return text;
+}
+
+class Links final : public TextViewDelegate {
+public:
+    std::vector<std::string> asked;
+    bool textViewShouldInteractWithURL(TextView&, const std::string& link) override {
+        asked.push_back(link);
+        return false;
+    }
+};
+
+// An order's review: its terms in a label whose links the screen answers, a
+// help text whose link opens outside, a label whose link nothing answers, and
+// the order's button.
+struct TermsWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<Label> terms = std::make_shared<Label>();
+    std::shared_ptr<TextView> help = std::make_shared<TextView>();
+    std::shared_ptr<Links> helpLinks = std::make_shared<Links>();
+    std::shared_ptr<CheckBox> save = std::make_shared<CheckBox>();
+    std::vector<std::string> opened;
+    int placed = 0;
+
+    TermsWindow() {
+        screen->setTitle("Review your order");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        screen->view()->addSubview(stack);
+        stack->addArrangedSubview(button("Edit cart", [] {}));
+        terms->setNumberOfLines(0);
+        terms->setAttributedText(linkedText("By placing this order you accept the ",
+                                            {{"Terms and conditions", "veltro://terms"}, {"Privacy policy", "veltro://privacy"}}));
+        terms->setLinkHandler([this](const std::string& link) { opened.push_back(link); });
+        stack->addArrangedSubview(terms);
+        help->setEditable(false);
+        help->setScrollEnabled(false);
+        help->setAttributedText(linkedText("Questions? Read the ", {{"Shipping FAQ", "https://www.veltro.example/faq"}}));
+        help->setDelegate(helpLinks);
+        stack->addArrangedSubview(help);
+        auto unanswered = std::make_shared<Label>();
+        unanswered->setNumberOfLines(0);
+        unanswered->setAttributedText(linkedText("Prices as listed in the ", {{"Price list", "veltro://prices"}}));
+        stack->addArrangedSubview(unanswered);
+        save->setAccessibilityLabel("Save this card");
+        save->addAction(ControlEvent::touchUpInside, [this] { save->setSelected(!save->isSelected()); });
+        stack->addArrangedSubview(save);
+        stack->addArrangedSubview(button("Place order", [this] { ++placed; }));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
+// A long list of bills in a list that scrolls inside its own height, or in a
+// page that scrolls, and the Pay button after it.
+struct LongListWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 500});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<TableView> table = std::make_shared<TableView>();
+
+    // Bills 1 to 15 due, then under a tall header (a notice longer than the
+    // sight) bills 16 to 30 paid.
+    class Bills final : public TableViewDataSource, public TableViewDelegate {
+    public:
+        int numberOfSections(TableView&) override { return 2; }
+        int numberOfRowsInSection(TableView&, int) override { return 15; }
+        std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+            auto cell = table.dequeueReusableCell("bill");
+            cell->textLabel()->setText("Bill " + std::to_string(ip.section * 15 + ip.row + 1));
+            return cell;
+        }
+        std::optional<double> heightForRowAt(TableView&, const IndexPath&) override { return 60; }
+        std::shared_ptr<View> viewForHeaderInSection(TableView&, int section) override {
+            return section == 1 ? label("Paid bills stay here for two years.") : nullptr;
+        }
+        std::optional<double> heightForHeaderInSection(TableView&, int section) override {
+            return section == 1 ? std::optional<double>(400) : std::nullopt;
+        }
+    };
+    std::shared_ptr<Bills> bills = std::make_shared<Bills>();
+
+    explicit LongListWindow(bool ownHeight) {
+        screen->setTitle("Bills");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        screen->view()->addSubview(stack);
+        table->registerCell("bill", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "bill"); });
+        table->setDataSource(bills);
+        table->setDelegate(bills);
+        if (ownHeight) table->setFrameHeight(200);
+        stack->addArrangedSubview(table);
+        table->reloadData();
+        stack->addArrangedSubview(button("Pay bill", [] {}));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+};
+
+// A pickup's days as cards that the screen draws anew when one is chosen
+// (new views for every card), and its times after them.
+struct PickupWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<StackView> days = std::make_shared<StackView>();
+    int chosen = 0;
+
+    PickupWindow() {
+        screen->setTitle("Delivery");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        screen->view()->addSubview(stack);
+        days->setAxis(StackView::Axis::vertical);
+        stack->addArrangedSubview(days);
+        showDays();
+        stack->addArrangedSubview(button("9:30 AM", [] {}));
+        stack->addArrangedSubview(button("3:00 PM", [] {}));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+
+    void showDays() {
+        const auto shown = days->arrangedSubviews();
+        for (const auto& old : shown) {
+            days->removeArrangedSubview(old);
+            old->removeFromSuperview();
+        }
+        static const char* const names[] = {"Tue, Dec 29", "Wed, Dec 30", "Thu, Dec 31"};
+        for (int i = 0; i < 3; ++i) {
+            auto card = std::make_shared<View>();
+            card->addSubview(label(std::string(names[i]) + (i == chosen ? " (chosen)" : "")));
+            card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([this, i](GestureRecognizer&) {
+                chosen = i;
+                showDays();
+            }));
+            days->addArrangedSubview(card);
+        }
+    }
+};
+
 class QtKeyboardFocusTest : public qttest::QtWindowTest {
 protected:
-    void show(BillingWindow& billing) {
-        renderer = std::make_unique<QtRenderer>(billing.window);
+    template <typename Shown>
+    void show(Shown& shown) {
+        renderer = std::make_unique<QtRenderer>(shown.window);
         root = renderer->widget();
         root->resize(390, 700);
         root->show();
@@ -176,9 +333,25 @@ protected:
         }
         return met;
     }
+    // Presses Tab until the focused control is `text`; false when a round never reaches it.
+    bool tabUntil(const QString& text) {
+        for (int i = 0; i < 40 && focusedText() != text; ++i) press(Qt::Key_Tab);
+        return focusedText() == text;
+    }
     bool focusInside(const View& view) const {
         QWidget* w = renderer->widgetFor(view);
         return w && focused() && (w == focused() || w->isAncestorOf(focused()));
+    }
+
+    // Whether the focused widget shows whole inside the window and every list or page around it.
+    bool focusInSight() const {
+        QWidget* w = focused();
+        if (!w) return false;
+        QRect shown(w->mapTo(root, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget()) {
+            shown &= QRect(p->mapTo(root, QPoint(0, 0)), p->size());
+        }
+        return shown.size() == w->size();
     }
 
     std::unique_ptr<QtRenderer> renderer;
@@ -252,7 +425,7 @@ TEST_F(QtKeyboardFocusTest, SpaceAndReturnTapTheFocusedCardOrRow) {
 }
 
 // Down and Up move between the rows of a list, Right and Left between the
-// segments of a segmented control; Space picks the focused segment.
+// segments of a segmented control; Space, Return and Enter pick the focused segment.
 TEST_F(QtKeyboardFocusTest, ArrowsMoveWithinAListAndASegmentedControl) {
     BillingWindow billing;
     show(billing);
@@ -265,13 +438,18 @@ TEST_F(QtKeyboardFocusTest, ArrowsMoveWithinAListAndASegmentedControl) {
     press(Qt::Key_Up);
     EXPECT_EQ(focusedText(), "March bill");
 
-    auto* thisMonth = qttest::findShown<QPushButton>(root, "This month");
-    ASSERT_TRUE(thisMonth);
-    thisMonth->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Right);
-    EXPECT_EQ(focusedText(), "Last month");
-    press(Qt::Key_Space);
-    EXPECT_EQ(billing.period->selectedSegmentIndex(), 1);
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        billing.period->setSelectedSegmentIndex(0);
+        refresh();
+        auto* thisMonth = qttest::findShown<QPushButton>(root, "This month");
+        ASSERT_TRUE(thisMonth);
+        thisMonth->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        EXPECT_EQ(focusedText(), "Last month");
+        press(key);
+        EXPECT_EQ(billing.period->selectedSegmentIndex(), 1);
+    }
 }
 
 // Escape goes back from a pushed screen as its back control does, closes a
@@ -441,6 +619,156 @@ TEST_F(QtKeyboardFocusTest, TheBarsMoreMenuOpensAndAnswersByTheKeyboard) {
     press(Qt::Key_Return);
     loop->runUntilIdle();
     EXPECT_EQ(pressed.size(), 1u) << "the entry pressed its item";
+}
+
+// Each link inside a text is a Tab stop of its own, in reading order between
+// the controls around it and named by its words; Space or Return opens it as a
+// click on it does (the label's handler, the text view's delegate), and the
+// focus ring shows on it. A link nothing would answer is no stop.
+TEST_F(QtKeyboardFocusTest, EachLinkInsideATextIsATabStopThatOpensIt) {
+    TermsWindow review;
+    show(review);
+    ASSERT_EQ(focusedText(), "Edit cart");
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Terms and conditions", "Privacy policy", "Shipping FAQ",
+                                                    "Save this card", "Place order", "Edit cart"}));
+    struct Case {
+        const char* link;
+        Qt::Key key;
+    };
+    for (const auto& c : std::vector<Case>{{"Terms and conditions", Qt::Key_Return}, {"Privacy policy", Qt::Key_Space},
+                                           {"Shipping FAQ", Qt::Key_Return}}) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(tabUntil(c.link));
+        press(c.key);
+    }
+    EXPECT_EQ(review.opened, (std::vector<std::string>{"veltro://terms", "veltro://privacy"}));
+    EXPECT_EQ(review.helpLinks->asked, std::vector<std::string>{"https://www.veltro.example/faq"});
+    EXPECT_EQ(review.placed, 0);
+
+    // The ring is drawn around the focused link's words, inside the text.
+    ASSERT_TRUE(tabUntil("Privacy policy"));
+    QWidget* link = focused();
+    QWidget* text = renderer->widgetFor(*review.terms);
+    ASSERT_TRUE(link && text && text->isAncestorOf(link));
+    EXPECT_TRUE(text->rect().contains(QRect(link->mapTo(text, QPoint(0, 0)), link->size())));
+    auto* ring = root->findChild<QWidget*>("focusRing");
+    ASSERT_TRUE(ring && ring->isVisible());
+    EXPECT_EQ(ring->parentWidget(), link);
+    const QImage ringed = text->grab().toImage();
+    press(Qt::Key_Tab);
+    const QImage plain = text->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) changed += plain.pixel(x, y) != ringed.pixel(x, y);
+    }
+    EXPECT_GT(changed, 2 * (link->width() + link->height()));
+}
+
+// A check box is a Tab stop; Space ticks and clears it as a click does, and
+// Return leaves it as it is (Return is the screen's).
+TEST_F(QtKeyboardFocusTest, SpaceTicksTheFocusedCheckBox) {
+    TermsWindow review;
+    show(review);
+    ASSERT_TRUE(tabUntil("Save this card"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(review.save->isSelected());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(review.save->isSelected());
+    press(Qt::Key_Space);
+    EXPECT_FALSE(review.save->isSelected());
+    EXPECT_EQ(review.placed, 0);
+}
+
+// Rows drawn without a highlight: one that opens something (it takes
+// selection) and a note that only says something (static text).
+class SettingsRows final : public TableViewDataSource, public TableViewDelegate {
+public:
+    std::vector<int> selected;
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView& table, const IndexPath& ip) override {
+        auto cell = table.dequeueReusableCell("row");
+        cell->textLabel()->setText(ip.row == 0 ? "Autopay" : "Your bills are paperless.");
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::none);
+        cell->setAccessibilityTraits(ip.row == 1 ? AccessibilityTraits::staticText : AccessibilityTraits::none);
+        return cell;
+    }
+    void didSelectRowAt(TableView&, const IndexPath& ip) override { selected.push_back(ip.row); }
+};
+
+// A row that only shows text (drawn without a highlight, said to be static
+// text) is no Tab stop; a row drawn without a highlight that opens something is.
+TEST_F(QtKeyboardFocusTest, ARowThatOnlyShowsTextIsNoStop) {
+    struct SettingsWindow {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+        std::shared_ptr<TableView> table = std::make_shared<TableView>();
+        std::shared_ptr<SettingsRows> rows = std::make_shared<SettingsRows>();
+        SettingsWindow() {
+            auto stack = std::make_shared<StackView>();
+            stack->setAxis(StackView::Axis::vertical);
+            screen->view()->addSubview(stack);
+            table->registerCell("row", [] { return std::make_shared<TableViewCell>(TableViewCell::CellStyle::standard, "row"); });
+            table->setDataSource(rows);
+            table->setDelegate(rows);
+            stack->addArrangedSubview(table);
+            table->reloadData();
+            stack->addArrangedSubview(button("Done", [] {}));
+            window->setRootViewController(NavigationController::make(screen));
+            window->makeKeyAndVisible();
+        }
+    } settings;
+    show(settings);
+    ASSERT_EQ(focusedText(), "Autopay");
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Done", "Autopay"}));
+    press(Qt::Key_Space);
+    EXPECT_EQ(settings.rows->selected, std::vector<int>{0});
+}
+
+// Tab past the last row in sight of a long list goes on to the next row,
+// scrolled into sight, not to the controls after the list; Shift+Tab comes
+// back the same way. So for a list that scrolls inside its own height and
+// for one the page scrolls.
+TEST_F(QtKeyboardFocusTest, TabPastTheLastRowInSightScrollsTheListToTheNextRow) {
+    for (const bool ownHeight : {true, false}) {
+        SCOPED_TRACE(ownHeight ? "the list scrolls" : "the page scrolls");
+        LongListWindow bills(ownHeight);
+        show(bills);
+        ASSERT_EQ(focusedText(), "Bill 1");
+        for (int row = 2; row <= 30; ++row) {
+            press(Qt::Key_Tab);
+            ASSERT_EQ(focusedText().toStdString(), "Bill " + std::to_string(row));
+            EXPECT_TRUE(focusInSight()) << "Bill " << row;
+        }
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusedText(), "Pay bill");
+        EXPECT_TRUE(focusInSight());
+        for (int row = 30; row >= 1; --row) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(focusedText().toStdString(), "Bill " + std::to_string(row));
+            EXPECT_TRUE(focusInSight()) << "Bill " << row;
+        }
+        renderer.reset();
+    }
+}
+
+// A control pressed by the keyboard that its screen draws anew (a chosen day
+// marked on new cards) leaves the focus on the control now in its place, so
+// that Tab goes on from there rather than from the top of the screen.
+TEST_F(QtKeyboardFocusTest, TheFocusStaysInPlaceWhenTheScreenDrawsThePressedControlAnew) {
+    PickupWindow pickup;
+    show(pickup);
+    ASSERT_EQ(focusedText(), "Tue, Dec 29 (chosen)");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedText(), "Wed, Dec 30");
+    press(Qt::Key_Return);
+    ASSERT_EQ(pickup.chosen, 1);
+    EXPECT_EQ(focusedText(), "Wed, Dec 30 (chosen)");
+    auto* ring = root->findChild<QWidget*>("focusRing");
+    EXPECT_TRUE(ring && ring->isVisible() && ring->parentWidget() == focused());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedText(), "Thu, Dec 31");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedText(), "9:30 AM");
 }
 
 } // namespace qt_keyboard_focus_tests

@@ -5,6 +5,7 @@
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,6 +62,15 @@ protected:
             UIDriver::tap(QtViewAdapter::boundView(this));
         }
     }
+    // Space ticks or clears the focused box, as a click does (Return is left to the screen).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat()) UIDriver::tap(QtViewAdapter::boundView(this));
+    }
 
 private:
     bool checked_ = false;
@@ -78,6 +88,9 @@ QWidget* QtCheckBoxAdapter::create(QtRenderContext&, const std::shared_ptr<View>
 
 void QtCheckBoxAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto box = std::static_pointer_cast<CheckBox>(view);
+    // Tab reaches a box a person can tick; a click on it leaves the focus where it was.
+    const Qt::FocusPolicy focus = box->isEnabled() && box->isUserInteractionEnabled() ? Qt::TabFocus : Qt::NoFocus;
+    if (widget->focusPolicy() != focus) widget->setFocusPolicy(focus);
     const double height = view->layoutHints().height.value_or(kCheckBoxSide);
     static_cast<Box*>(widget)->showState(box->isChecked(), view->cornerRadius() * 2.0 >= height - 1.0,
                                          view->tintColor() ? QtViewStyle::color(*view->tintColor()) : kTint,

@@ -35,9 +35,18 @@ constexpr std::size_t kKeptWidths = 8;
 
 class ViewLabel final : public QtStyledLabel {
 public:
-    explicit ViewLabel(QWidget* parent) : QtStyledLabel(parent) {}
+    explicit ViewLabel(QWidget* parent)
+        : QtStyledLabel(parent), linkStops_(this, [this](const QString& href) {
+              UIDriver::tapLink(QtViewAdapter::bound<Label>(this), href.toStdString());
+          }) {}
 
     void forgetHeights() { heights_.clear(); }
+
+    // Each link of a label that answers its links is a Tab stop of its own.
+    void showLinkStops(bool shown) {
+        linksAnswered_ = shown;
+        placeLinkStops();
+    }
 
     int heightForWidth(int width) const override {
         ++asked;
@@ -55,6 +64,12 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forgetHeights();
         QtStyledLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) placeLinkStops();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QtStyledLabel::resizeEvent(event);
+        placeLinkStops();
     }
 
     // A click on a link of the styled text goes to the label's link handler;
@@ -84,7 +99,14 @@ protected:
     }
 
 private:
+    void placeLinkStops() {
+        if (linksAnswered_) linkStops_.place(shownLinks());
+        else linkStops_.clear();
+    }
+
     mutable std::vector<std::pair<int, int>> heights_;
+    QtLinkStops linkStops_;
+    bool linksAnswered_ = false;
 };
 
 } // namespace
@@ -111,6 +133,7 @@ void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, 
     } else {
         l->showPlain(QtViewStyle::text(label->text()));
     }
+    l->showLinkStops(label->hasLinkHandler() && label->isUserInteractionEnabled());
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Platform/Qt/Adapters/QtTextViewAdapter.hpp"
 
+#include "Platform/Qt/QtLinkStops.hpp"
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
@@ -70,9 +71,33 @@ bool answersTaps(const TextView& view) {
 // elsewhere by a click or Tab ends it.
 class LinkedTextEdit final : public QTextEdit {
 public:
-    explicit LinkedTextEdit(QWidget* parent) : QTextEdit(parent) {}
+    explicit LinkedTextEdit(QWidget* parent)
+        : QTextEdit(parent), linkStops_(viewport(), [this](const QString& href) {
+              if (auto view = QtViewAdapter::bound<TextView>(this)) UIDriver::tapLink(view, href.toStdString());
+          }) {
+        auto follow = [this] { placeLinkStops(); };
+        QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, follow);
+    }
+
+    // Each link of read-only text is a Tab stop of its own, where it is drawn.
+    void placeLinkStops() {
+        auto view = QtViewAdapter::bound<TextView>(this);
+        if (!view || view->isEditable() || !view->isUserInteractionEnabled() || !view->attributedText() ||
+            view->attributedText()->links().empty()) {
+            linkStops_.clear();
+            return;
+        }
+        const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        linkStops_.place(QtLinkStops::linksOf(*document(), origin));
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextEdit::resizeEvent(event);
+        placeLinkStops();
+    }
     void mousePressEvent(QMouseEvent* event) override {
         pressedAt_ = event->position();
         pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position().toPoint()) : std::nullopt;
@@ -146,6 +171,7 @@ private:
     static constexpr double kSelectionSlop = 8.0;
     QPointF pressedAt_;
     std::optional<QString> pressedLink_;
+    QtLinkStops linkStops_;
 };
 
 } // namespace
@@ -179,6 +205,10 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     // A text that answers a tap is pointed at, reached by Tab and spoken as
     // what it says, as a link is.
     const bool tappable = answersTaps(*text);
+    // Read-only text that answers nothing is no Tab stop (its links are, each
+    // of its own); a click still focuses it, for copying.
+    const Qt::FocusPolicy focus = text->isEditable() || tappable ? Qt::StrongFocus : Qt::ClickFocus;
+    if (edit->focusPolicy() != focus) edit->setFocusPolicy(focus);
     edit->viewport()->setCursor(tappable ? Qt::PointingHandCursor : (text->isEditable() ? Qt::IBeamCursor : Qt::ArrowCursor));
     if (tappable && edit->accessibleName().isEmpty()) {
         edit->setAccessibleName(QtViewStyle::text(text->attributedText() ? text->attributedText()->string() : text->text()));
@@ -204,6 +234,7 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     } else if (edit->property(kShowsStyledText).toBool() || edit->toPlainText() != QtViewStyle::text(text->text())) {
         showText(edit, QtViewStyle::text(text->text()));
     }
+    static_cast<LinkedTextEdit*>(edit)->placeLinkStops();
     // The height the view asks for at the width it is shown (the window's until placed).
     if (!view->layoutHints().height) {
         const auto window = view->window();

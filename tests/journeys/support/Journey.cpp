@@ -641,8 +641,15 @@ bool focusShows(const QString& text) {
     if (auto* button = qobject_cast<QAbstractButton*>(focused); button && button->text().remove('&') == text) return true;
     if (auto* line = qobject_cast<QLineEdit*>(focused); line && line->placeholderText() == text) return true;
     if (focused->accessibleName() == text) return true;
+    // The name a screen reader says of it (a box named by the caption beside it).
+    if (auto* said = QAccessible::queryAccessibleInterface(focused); said && said->text(QAccessible::Name) == text) return true;
+    // A text inside it, plain or styled, as it reads.
+    const QString wanted = ShownControls::normalised(text);
     for (auto* label : focused->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == text) return true;
+        if (!label->isVisible()) continue;
+        for (const QString& shown : ShownControls::textsOf(label)) {
+            if (ShownControls::normalised(shown) == wanted) return true;
+        }
     }
     return false;
 }

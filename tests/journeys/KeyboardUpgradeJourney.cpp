@@ -1,0 +1,153 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace keyboard_upgrade_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+// Counts the mouse's presses, releases and wheel turns the window receives.
+class MouseEvents final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->spontaneous()) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel: ++count; break;
+            default: break;
+        }
+        return false;
+    }
+};
+
+// Waits for `text` in sight without scrolling: the keyboard's focus brings
+// what it reaches into sight.
+void see(Journey& j, const std::string& text) {
+    j.waitUntil([&j, &text] { return j.shows(text); }, "\"" + text + "\" shows");
+}
+
+// Alex upgrades the phone with the keyboard alone once the window is open:
+// the first run, the sign-in, the Shop's wall, a Testphone 13 256 GB in
+// Midnight on 36 months with a trade-in and protection, the cart, the
+// checkout with a pickup at the Lakeview store, paid by the card on file,
+// and the order placed to its confirmation. No mouse event reaches the window.
+TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
+    Journey j;
+    j.launch();
+    MouseEvents mouse;
+    qApp->installEventFilter(&mouse);
+
+    for (int page = 0; page < 6 && !j.shows("Dashboard"); ++page) {
+        j.waitUntil([&j] { return j.shows("Dashboard") || j.shows("Continue"); }, "a page of the first run");
+        if (j.shows("Dashboard")) break;
+        const std::string answered = j.screen();
+        j.tabTo("Continue").press("Return");
+        j.waitUntil([&j, &answered] { return j.screen() != answered; }, "the page of the first run leaves");
+    }
+    see(j, "Dashboard");
+    j.tabTo("Profile and menu").press("Return");
+    see(j, "Sign in");
+    j.tabTo("Sign in").press("Return");
+    see(j, "User name");
+    j.tabTo("User name").typeKeys("owner1");
+    j.tabTo("Password").typeKeys(Journey::passwordOf("owner1"));
+    j.tabTo("Sign in").press("Return");
+    see(j, "Hi, Alex");
+
+    // The Shop's phones for the line to upgrade.
+    j.tabTo("Shop").press("space");
+    see(j, "Browse devices");
+    j.tabTo("Phones").press("Return");
+    j.tabTo("All phones").press("Return");
+    see(j, "Which line is this device for?");
+    j.tabTo("Alex's phone").press("Return");
+    see(j, "Testphone 13");
+    j.shot("wall");
+    j.tabTo("Testphone 13").press("Return");
+    see(j, "Add to cart");
+    j.shot("device");
+    // The storage and colour choosers step by the arrows; Midnight comes chosen.
+    j.tabTo("256 GB").press("Right");
+    see(j, "$25.00");
+    see(j, "Color - Midnight");
+    j.tabTo("Add to cart").press("Return");
+    see(j, "Pay monthly for 36 months with a trade-in");
+    j.shot("pricing");
+    j.tabTo("Continue").press("Return");
+    see(j, "Your current device");
+    j.tabTo("Continue").press("Return");
+    see(j, "Choose protection");
+    j.tabTo("Select").press("Return");
+    see(j, "Turn in your leased device");
+    j.shot("lease");
+    j.tabTo("Turn in your leased device").press("Return");
+    j.tabTo("Continue").press("Return");
+    see(j, "Review your cart");
+    j.shot("cart");
+    const auto cart = j.sandbox().document(kOwnerAccount, "cart");
+    ASSERT_TRUE(cart);
+    ASSERT_EQ((*cart)["packages"].size(), 1u);
+    EXPECT_EQ((*cart)["packages"][0]["itemId"], "ITEM-TP13-256-MID");
+    EXPECT_EQ((*cart)["packages"][0]["contractId"], "ITEM-TP13-256-MID-FIN36");
+
+    // The checkout: the preselected financing offer, the personal information as it stands.
+    j.tabTo("Checkout").press("Return");
+    see(j, "Recommended");
+    j.tabTo("Continue").press("Return");
+    see(j, "Billing address");
+    j.tabTo("Continue").press("Return");
+    see(j, "Pick up in a store");
+    j.shot("delivery");
+    // A pickup at the Lakeview store, found by its ZIP code, on the first day and time offered.
+    j.tabTo("Pick up in a store").press("Return");
+    j.tabTo("Find a store").press("Return");
+    see(j, "City, address or ZIP code");
+    j.tabTo("City, address or ZIP code").typeKeys("60613").press("Return");
+    see(j, "1.0 mi.");
+    j.shot("stores");
+    j.tabTo("Veltro Lakeview").press("Return");
+    // The store's box is ticked by Space, as a check box is.
+    j.tabTo("Choose this store").press("space");
+    see(j, "Pickup day");
+    j.shot("pickup");
+    // Choosing the day draws the times anew; the focus stays among the days.
+    j.tabTo("Tue, Dec 29").press("Return");
+    j.shot("day-chosen");
+    j.tabTo("9:30 AM").press("Return");
+    j.tabTo("Continue").press("Return");
+    see(j, "Order summary");
+    j.shot("summary");
+    const auto sections = j.sandbox().document(kOwnerAccount, "cart");
+    ASSERT_TRUE(sections);
+    for (const char* section : {"HC_OFFERS_INFO", "CONTACT_INFO", "DELIVERY_INFO"}) {
+        const auto& complete = (*sections)["complete"];
+        EXPECT_NE(std::find(complete.begin(), complete.end(), section), complete.end()) << section;
+    }
+    // The card on file pays, with its security code typed.
+    j.tabTo("Security code").typeKeys("123");
+    j.tabTo("Place order");
+    j.shot("place-order-focused");
+    EXPECT_TRUE(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").empty()) << "nothing ordered yet";
+    j.press("Return");
+    j.waitUntil([&j] { return !j.shownContaining("ORD-").empty(); }, "the order's confirmation shows");
+    j.shot("confirmation");
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/confirm").size(), 1u);
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/inappupgrade/orders/*/payment").size(), 1u);
+    EXPECT_EQ(mouse.count, 0) << "the mouse was used";
+}
+
+} // namespace keyboard_upgrade_journey
