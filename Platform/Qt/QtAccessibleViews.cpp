@@ -28,6 +28,14 @@ namespace platform {
 
 namespace {
 
+// What opens and closes says whether it is open.
+void sayExpanded(QAccessible::State& state, std::uint32_t traits) {
+    if ((traits & AccessibilityTraits::expandable) == 0) return;
+    state.expandable = true;
+    state.expanded = (traits & AccessibilityTraits::expanded) != 0;
+    state.collapsed = !state.expanded;
+}
+
 constexpr const char* kLayersProperty = "veltroAccessibleLayers";
 constexpr const char* kHeadingProperty = "veltroAccessibleHeading";
 
@@ -124,11 +132,7 @@ public:
             state.selected = true;
         }
         if (control && !control->isEnabled()) state.disabled = true;
-        if ((traits & AccessibilityTraits::expandable) != 0) {
-            state.expandable = true;
-            state.expanded = (traits & AccessibilityTraits::expanded) != 0;
-            state.collapsed = !state.expanded;
-        }
+        sayExpanded(state, traits);
         return state;
     }
 
@@ -190,11 +194,7 @@ public:
         auto view = QtViewAdapter::boundView(widget());
         if (!view) return state;
         const auto traits = view->accessibilityTraits();
-        if ((traits & AccessibilityTraits::expandable) != 0) {
-            state.expandable = true;
-            state.expanded = (traits & AccessibilityTraits::expanded) != 0;
-            state.collapsed = !state.expanded;
-        }
+        sayExpanded(state, traits);
         return state;
     }
 

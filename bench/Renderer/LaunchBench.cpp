@@ -471,23 +471,31 @@ int carrierRequests(const sandbox::SandboxServer& server) {
     return total;
 }
 
-void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
-    state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
-    std::unique_ptr<XServer> x;
+// The display (an X server of its own on xcb) and the Sandbox a launch runs
+// against; false, with the benchmark stopped saying why, when either did not start.
+bool startTheWorld(benchmark::State& state, const std::string& platform, std::unique_ptr<XServer>& x,
+                   sandbox::SandboxServer& server) {
     if (platform == "xcb") {
         x = std::make_unique<XServer>();
         if (x->display().empty()) {
             state.SkipWithError("no X server for the window (Xvfb did not start)");
-            return;
+            return false;
         }
         ::setenv("DISPLAY", x->display().c_str(), 1);
     }
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    sandbox::SandboxServer server;
     if (server.start(0) <= 0) {
         state.SkipWithError("the Sandbox did not start");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
+    state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
+    std::unique_ptr<XServer> x;
+    sandbox::SandboxServer server;
+    if (!startTheWorld(state, platform, x, server)) return;
     const auto resources = resourcesFor(server.baseUrl());
     benchsupport::PairTimer timer;
     double requests = 0;
@@ -531,25 +539,14 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     server.stop();
     std::filesystem::remove_all(resources);
 }
+
 // The launch, then the person's sign-in and ten screens by mouse: the
 // resident memory once the last has come back, against the bare window's.
 void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const std::string& platform) {
     state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
     std::unique_ptr<XServer> x;
-    if (platform == "xcb") {
-        x = std::make_unique<XServer>();
-        if (x->display().empty()) {
-            state.SkipWithError("no X server for the window (Xvfb did not start)");
-            return;
-        }
-        ::setenv("DISPLAY", x->display().c_str(), 1);
-    }
-    ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     sandbox::SandboxServer server;
-    if (server.start(0) <= 0) {
-        state.SkipWithError("the Sandbox did not start");
-        return;
-    }
+    if (!startTheWorld(state, platform, x, server)) return;
     const auto resources = resourcesFor(server.baseUrl());
     double atTabBar = 0;
     double afterWalk = 0;
