@@ -71,7 +71,7 @@ bool takesArrows(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
            qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QMenu*>(widget);
+           qobject_cast<const QMenu*>(widget) || widget->property("veltroTakesArrows").toBool();
 }
 
 // A chooser steps with the arrows itself.

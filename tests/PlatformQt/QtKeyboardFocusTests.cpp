@@ -1,6 +1,7 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -697,6 +698,38 @@ public:
 
 // A row that only shows text (drawn without a highlight, said to be static
 // text) is no Tab stop; a row drawn without a highlight that opens something is.
+// A carousel's page dots are a Tab stop while there is a page to turn to:
+// Left and Right turn the page as a click on a dot does.
+TEST_F(QtKeyboardFocusTest, ThePageDotsTakeTabAndTheArrowsTurnThePage) {
+    struct Carousel {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+        std::shared_ptr<PageControl> dots = std::make_shared<PageControl>();
+    } carousel;
+    carousel.screen->setTitle("Pictures");
+    auto stack = std::make_shared<StackView>();
+    stack->setAxis(StackView::Axis::vertical);
+    carousel.screen->view()->addSubview(stack);
+    stack->addArrangedSubview(button("Add to cart", [] {}));
+    carousel.dots->setNumberOfPages(3);
+    stack->addArrangedSubview(carousel.dots);
+    carousel.window->setRootViewController(carousel.screen);
+    carousel.window->makeKeyAndVisible();
+    show(carousel);
+    QWidget* dots = renderer->widgetFor(*carousel.dots);
+    ASSERT_TRUE(dots);
+    for (int i = 0; i < 4 && focused() != dots; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), dots) << "the dots are a Tab stop";
+    press(Qt::Key_Right);
+    EXPECT_EQ(carousel.dots->currentPage(), 1);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(carousel.dots->currentPage(), 2) << "the last page stays";
+    press(Qt::Key_Left);
+    EXPECT_EQ(carousel.dots->currentPage(), 1);
+    EXPECT_EQ(focused(), dots);
+}
+
 TEST_F(QtKeyboardFocusTest, ARowThatOnlyShowsTextIsNoStop) {
     struct SettingsWindow {
         std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});

@@ -5,6 +5,7 @@
 #include "Platform/UI/UIDriver.hpp"
 
 #include <QWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,8 @@ public:
         setMinimumHeight(kHeight);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
+        // The arrows are the dots' own: Left and Right turn the page.
+        setProperty("veltroTakesArrows", true);
     }
 
     void showDots(int pages, int current, bool shown, QColor dot, QColor currentDot) {
@@ -29,6 +32,8 @@ public:
         current_ = current;
         dot_ = dot;
         currentDot_ = currentDot;
+        // A Tab stop while there is another page to turn to.
+        setFocusPolicy(pages_ > 1 ? Qt::StrongFocus : Qt::NoFocus);
         updateGeometry();
         update();
     }
@@ -52,6 +57,16 @@ protected:
             painter.drawEllipse(QPointF(firstCentre() + i * QtPageControlAdapter::kPitch, height() / 2.0),
                                 QtPageControlAdapter::kDot / 2.0, QtPageControlAdapter::kDot / 2.0);
         }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+        if (step == 0 || pages_ <= 1) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const int page = current_ + step;
+        if (page >= 0 && page < pages_) UIDriver::changePage(QtViewAdapter::bound<PageControl>(this), page);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
