@@ -92,6 +92,11 @@ std::optional<nlohmann::json> SandboxProcess::document(const std::string& accoun
 
 bool SandboxProcess::control(const std::string& operation, const nlohmann::json& body) const {
     httplib::Client client("127.0.0.1", port_);
+    // A fault's answer may carry a large body (a 16 MiB bill): a sanitizer build
+    // of the Sandbox on a busy machine reads it for longer than the client's
+    // 5 s default. The journey's own limit still bounds the wait.
+    client.set_write_timeout(60, 0);
+    client.set_read_timeout(60, 0);
     auto answer = client.Post("/__sandbox/" + operation, body.dump(), "application/json");
     return answer && answer->status == 200;
 }
