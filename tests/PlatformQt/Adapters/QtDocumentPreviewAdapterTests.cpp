@@ -97,14 +97,19 @@ protected:
     QRect inSight() const {
         return QRect(0, pages->verticalScrollBar()->value(), pages->viewport()->width(), pages->viewport()->height());
     }
-    // Turns until nothing more is drawn for a while, checking each turn: at
-    // most one page drawn, and every page drawn in sight or near it (a view's
-    // height).
+    // Turns until nothing more is drawn for a while once the worker has drawn
+    // a page or refused the document (a busy machine's worker may take longer
+    // than the while to draw its first), checking each turn: at most one page
+    // drawn, and every page drawn in sight or near it (a view's height).
     void drawUntilSettled() {
         auto changed = std::chrono::steady_clock::now();
         auto before = drawn();
         const auto settled = qttest::waitInWindow(
-            [&] { return std::chrono::steady_clock::now() - changed > 750ms; }, 20s,
+            [&] {
+                const bool answered = !before.empty() || preview->documentView()->refusal().has_value();
+                return answered && std::chrono::steady_clock::now() - changed > 750ms;
+            },
+            20s,
             [&] {
                 const auto after = drawn();
                 int added = 0;
