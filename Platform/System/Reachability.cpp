@@ -12,7 +12,7 @@ std::mutex& providerMutex() {
     return m;
 }
 
-std::shared_ptr<ReachabilityProvider>& installed() {
+std::shared_ptr<ReachabilityProvider>& installedReachability() {
     static std::shared_ptr<ReachabilityProvider> provider;
     return provider;
 }
@@ -21,7 +21,7 @@ std::shared_ptr<ReachabilityProvider>& installed() {
 
 std::shared_ptr<ReachabilityProvider> Reachability::shared() {
     std::lock_guard<std::mutex> lock(providerMutex());
-    auto& provider = installed();
+    auto& provider = installedReachability();
     if (!provider) {
         provider = std::make_shared<SystemReachability>();
     }
@@ -30,7 +30,7 @@ std::shared_ptr<ReachabilityProvider> Reachability::shared() {
 
 void Reachability::setShared(std::shared_ptr<ReachabilityProvider> provider) {
     std::lock_guard<std::mutex> lock(providerMutex());
-    installed() = std::move(provider);
+    installedReachability() = std::move(provider);
 }
 
 } // namespace platform

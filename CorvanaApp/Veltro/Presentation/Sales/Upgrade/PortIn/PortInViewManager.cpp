@@ -32,18 +32,18 @@ namespace veltro {
 
 namespace {
 
-using Texts = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
+using PortInTexts = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
 using LineOption = rizirara::PortInOptionsEntity::SubscriptionLineOption;
 using Info = rizirara::PortInEntity::SubscriptionPortInInfo;
 
 constexpr double kCardSpacing = 6;
 
-const Texts* textsOf(const PortInPresenter& presenter) {
+const PortInTexts* textsOf(const PortInPresenter& presenter) {
     const auto& content = presenter.aemContentEntity();
     return content ? &content->components.componentProperties : nullptr;
 }
 
-std::string text(const Texts* texts, std::string Texts::*member) { return texts ? texts->*member : std::string(); }
+std::string text(const PortInTexts* texts, std::string PortInTexts::*member) { return texts ? texts->*member : std::string(); }
 
 void showDevice(PortInView& card, const std::string& itemID, const rizirara::DevicesContentEntity& content) {
     const auto device = content.getDevice(itemID);
@@ -69,7 +69,7 @@ const Info* storedEntry(const rizirara::PortInEntity* setup, const std::string& 
 }
 
 // The choice the card offers and the one it starts with.
-void setMode(PortInView& card, const LineOption& option, const Info* stored, const Texts* texts) {
+void setMode(PortInView& card, const LineOption& option, const Info* stored, const PortInTexts* texts) {
     const auto field = card.phoneNumberTextField();
     if (option.isPortInMandatory) {
         card.transferOnlyLabel()->setHidden(false);
@@ -80,13 +80,13 @@ void setMode(PortInView& card, const LineOption& option, const Info* stored, con
     }
     if (option.portInAllowed == false) {
         card.segmentControlStackView()->setHidden(true);
-        card.newLineLabel()->setText(text(texts, &Texts::numberSetupWarning));
+        card.newLineLabel()->setText(text(texts, &PortInTexts::numberSetupWarning));
         card.setupNewNumber();
         return;
     }
     if (option.participatesInPortInDiscount) {
         card.transferOnlyLabel()->setHidden(false);
-        card.transferOnlyLabel()->setText(text(texts, &Texts::portInDiscountWarning));
+        card.transferOnlyLabel()->setText(text(texts, &PortInTexts::portInDiscountWarning));
     } else {
         card.transferOnlyLabel()->setHidden(true);
     }
@@ -111,9 +111,9 @@ void PortInViewManager::buildUI() {
     auto stack = screen->stackView();
     if (!stack) return;
     veltroui::StackViews::clearStack(*stack);
-    const Texts* texts = textsOf(*presenter);
-    StackViewRowBuilders::addSalesHeader(*stack, text(texts, &Texts::numberSetupTitle),
-                                         text(texts, &Texts::numberSetupTitleDetail));
+    const PortInTexts* texts = textsOf(*presenter);
+    StackViewRowBuilders::addSalesHeader(*stack, text(texts, &PortInTexts::numberSetupTitle),
+                                         text(texts, &PortInTexts::numberSetupTitleDetail));
     auto& cards = presenter->portInViews();
     cards.clear();
     const auto cart = rizirara::ShoppingCartEntity::shared();
@@ -151,18 +151,18 @@ std::shared_ptr<PortInView> PortInViewManager::getPortInView() {
     if (!presenter) return nullptr;
     auto card = std::dynamic_pointer_cast<PortInView>(Utils::getViewFromNib(PortInView::kNibName));
     if (!card) return nullptr;
-    const Texts* texts = textsOf(*presenter);
-    card->segment()->setTitle(text(texts, &Texts::transferNumberLabel), 0);
-    card->segment()->setTitle(text(texts, &Texts::numberSetupLabel), 1);
-    card->newLineLabel()->setText(text(texts, &Texts::numberSetupDetail));
+    const PortInTexts* texts = textsOf(*presenter);
+    card->segment()->setTitle(text(texts, &PortInTexts::transferNumberLabel), 0);
+    card->segment()->setTitle(text(texts, &PortInTexts::numberSetupLabel), 1);
+    card->newLineLabel()->setText(text(texts, &PortInTexts::numberSetupDetail));
     if (auto field = card->phoneNumberTextField()) {
         field->decoratePhoneNumber();
         field->set(card->textFieldCell(), presenter->carrierTextFieldDelegate());
         field->setReturnKeyType(platform::ReturnKeyType::done);
-        field->setPlaceholder(text(texts, &Texts::phoneNumberFieldLabel));
+        field->setPlaceholder(text(texts, &PortInTexts::phoneNumberFieldLabel));
     }
-    card->transferNumberLegalLabel()->setText(text(texts, &Texts::transferNumberDetail));
-    card->transferOnlyLabel()->setText(text(texts, &Texts::transferNumberWarning));
+    card->transferNumberLegalLabel()->setText(text(texts, &PortInTexts::transferNumberDetail));
+    card->transferOnlyLabel()->setText(text(texts, &PortInTexts::transferNumberWarning));
     card->setOnChangeDelegate(presenter);
     return card;
 }
@@ -173,8 +173,8 @@ void PortInViewManager::setContinueButton(std::shared_ptr<veltroui::ListRowButto
     if (!presenter) return;
     auto button = continueButton_ ? continueButton_->button() : nullptr;
     if (button) {
-        const Texts* texts = textsOf(*presenter);
-        button->setTitle(text(texts, &Texts::continueButtonText));
+        const PortInTexts* texts = textsOf(*presenter);
+        button->setTitle(text(texts, &PortInTexts::continueButtonText));
         button->setLook(true, false);
         std::weak_ptr<PortInPresenter> weak = presenter;
         button->addAction(platform::ControlEvent::touchUpInside, [weak] {

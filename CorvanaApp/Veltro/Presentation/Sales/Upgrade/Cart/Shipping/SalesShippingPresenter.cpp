@@ -50,7 +50,7 @@ using ErrorPtr = std::shared_ptr<ErrorEntity>;
 using rizirara::DeviceDeliveryType;
 using Section = rizirara::CartStatusEntity::UpgradeSummarySection;
 
-constexpr const char* kContinueTap = "SalesShipping.Continue";
+constexpr const char* kShippingContinueTap = "SalesShipping.Continue";
 constexpr std::int64_t kPickupDuration = 15;
 
 std::string asText(std::string_view value) { return std::string(value); }
@@ -641,7 +641,7 @@ void SalesShippingPresenter::enableSaveButton() {
 void SalesShippingPresenter::handleContinueButtonAction(const std::shared_ptr<platform::Button>& button) {
     std::weak_ptr<SalesShippingPresenter> weak = self();
     runGuardedTap(
-        kContinueTap,
+        kShippingContinueTap,
         [weak](std::function<void()> done) {
             auto presenter = weak.lock();
             if (!presenter) return done();
