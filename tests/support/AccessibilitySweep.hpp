@@ -86,6 +86,10 @@ inline std::vector<QWidget*> heardWidgets(QWidget* window) {
         auto* w = qobject_cast<QWidget*>(face->object());
         if (w && !seen.insert(w).second) continue;
         if (w) heard.push_back(w);
+        // A web page's own tree is the web engine's (its objects are built
+        // without run-time type information, which the undefined-behaviour
+        // checker takes for broken objects): the page is heard as one.
+        if (w && w->inherits("QWebEngineView")) continue;
         for (int i = 0; i < face->childCount(); ++i) open.push_back(face->child(i));
     }
     return heard;

@@ -23,6 +23,8 @@
 #include "VeltroUICommon/Views/CorvanaButton.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
 
+#include <algorithm>
+
 namespace veltro {
 
 namespace {
@@ -87,17 +89,20 @@ void ZuvaViewAgreementsViewManager::displayCells() {
     // From the next turn on, so the answer's own work ends first; the old rows
     // go in the same turn as the first new ones come.
     std::weak_ptr<ZuvaViewAgreementsViewManager> weak = weak_from_this();
-    building_.startLater(1 + (entity ? entity->contracts.size() : 0), [weak, entity](std::size_t index) {
+    // (The first step clears and lays out the first contract, so a slow clear
+    // never leaves a turn with no rows at all.)
+    const std::size_t contracts = entity ? entity->contracts.size() : 0;
+    building_.startLater(std::max<std::size_t>(1, contracts), [weak, entity, contracts](std::size_t index) {
         auto manager = weak.lock();
         auto stack = manager ? agreementsStack(manager->presenter_) : nullptr;
         if (!stack) return;
         if (index == 0) {
             StackViews::clearStack(*stack);
             manager->links_.clear();
-            return;
         }
-        manager->setupPendingAgreementView(entity->contracts[index - 1]);
-        manager->setupCurrentAgreementView(entity->contracts[index - 1]);
+        if (index >= contracts) return;
+        manager->setupPendingAgreementView(entity->contracts[index]);
+        manager->setupCurrentAgreementView(entity->contracts[index]);
     });
 }
 
