@@ -114,13 +114,13 @@ QScrollBar* ownBarOf(QWidget* tableWidget) {
 }
 
 // Scrolls `bar` so that [top, bottom) of what it moves (in the coordinates
-// of the part it shows, `shownHeight` tall) comes into sight.
+// of the stretch it shows, `shownHeight` tall) comes into sight.
 void scrollBarToShow(QScrollBar* bar, int top, int bottom, int shownHeight) {
     if (top < 0) bar->setValue(bar->value() + top - kSightMargin);
     else if (bottom > shownHeight) bar->setValue(bar->value() + std::min(top, bottom - shownHeight + kSightMargin));
 }
 
-// Scrolls the list that holds `row`, or the page around it, so that the part
+// Scrolls the list that holds `row`, or the page around it, so that the stretch
 // of the list's content from `top` down `height` comes into sight (a row out
 // of sight has no widget yet).
 void revealArea(const RowOfList& row, int top, int height) {
@@ -367,11 +367,11 @@ bool QtKeyboardFocus::moveInGroup(QWidget* from, bool forward) {
 }
 
 void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
-    // The focused control may be going (its screen draws its part again, a
+    // The focused control may be going (its screen draws that region again, a
     // list makes its rows anew): Qt hands the focus on to whatever comes next
     // in its own order. Once that has settled, the control now in its place
     // in the Tab order takes the focus, so that Tab goes on from there.
-    // (Qt may hand it on several times while the part is drawn anew, through
+    // (Qt may hand it on several times while that region is drawn anew, through
     // no focus at all: the first control counts, the last hand-over is Qt's.)
     if (refocusDue_ && !old && !fallback_) fallback_ = now;
     if (keyboardInUse_ && old && old == lastStop_.data() && now != old && lastStopPlace_ >= 0) {

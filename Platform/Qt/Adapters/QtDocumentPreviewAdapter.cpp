@@ -3,6 +3,7 @@
 #include "Platform/Qt/QtDocumentPagesWorker.hpp"
 #include "Platform/UI/DocumentPreviewView.hpp"
 
+#include <QPointer>
 #include <QEvent>
 #include <QHideEvent>
 #include <QImage>
@@ -61,11 +62,18 @@ public:
     explicit DocumentPages(QWidget* parent)
         : QScrollArea(parent), worker_(new QtDocumentPagesWorker(this)), column_(new PageColumn) {
         // The worker is this widget's child and calls these only from its own
-        // signals: it cannot outlive the widget, so the callbacks may hold it.
-        worker_->onRead = [this](int pages, const std::vector<QSizeF>& sizes) { read(pages, sizes); };
-        worker_->onDrawn = [this](int page, const QImage& image) { drawn(page, image); };
-        worker_->onFailed = [this](QtDocumentPagesWorker::Failure failure) {
-            if (failure == QtDocumentPagesWorker::Failure::overBudget) refuse(DocumentPreviewView::Refusal::tooCostly);
+        // signals; the callbacks still hold the widget by a guarded pointer.
+        QPointer<DocumentPages> self(this);
+        worker_->onRead = [self](int pages, const std::vector<QSizeF>& sizes) {
+            if (self) self->read(pages, sizes);
+        };
+        worker_->onDrawn = [self](int page, const QImage& image) {
+            if (self) self->drawn(page, image);
+        };
+        worker_->onFailed = [self](QtDocumentPagesWorker::Failure failure) {
+            if (self && failure == QtDocumentPagesWorker::Failure::overBudget) {
+                self->refuse(DocumentPreviewView::Refusal::tooCostly);
+            }
         };
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QPointer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,8 +37,8 @@ constexpr std::size_t kKeptWidths = 8;
 class ViewLabel final : public QtStyledLabel {
 public:
     explicit ViewLabel(QWidget* parent)
-        : QtStyledLabel(parent), linkStops_(this, [this](const QString& href) {
-              UIDriver::tapLink(QtViewAdapter::bound<Label>(this), href.toStdString());
+        : QtStyledLabel(parent), linkStops_(this, [self = QPointer<ViewLabel>(this)](const QString& href) {
+              if (self) UIDriver::tapLink(QtViewAdapter::bound<Label>(self.data()), href.toStdString());
           }) {}
 
     void forgetHeights() { heights_.clear(); }

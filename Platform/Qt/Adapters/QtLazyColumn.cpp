@@ -201,7 +201,7 @@ QSize QtLazyColumn::sizeHint() const { return {widest_, total_}; }
 
 QSize QtLazyColumn::minimumSizeHint() const { return {widest_, total_}; }
 
-// The part of the column inside every ancestor (the scroll areas clip it),
+// The stretch of the column inside every ancestor (the scroll areas clip it),
 // widened by as much again above and below. Before the window shows nothing is laid out yet:
 // the rows of a first screen.
 QRect QtLazyColumn::sightOnCanvas() const {
@@ -249,8 +249,8 @@ void QtLazyColumn::followAncestors() {
         }
         outer_ = area;
         if (area) {
-            outerScroll_ = QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                                            [this] { realize(); });
+            outerScroll_ =
+                QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &QtLazyColumn::realize);
             area->viewport()->installEventFilter(this);
         }
     }

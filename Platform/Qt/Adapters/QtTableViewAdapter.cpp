@@ -381,7 +381,7 @@ private:
         }
         outer_ = area;
         if (!area) return;
-        outerScroll_ = QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { realize(); });
+        outerScroll_ = QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &TableWidget::realize);
         area->viewport()->installEventFilter(this);
     }
 

@@ -9,6 +9,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QPointer>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFocusEvent>
@@ -72,13 +73,14 @@ bool answersTaps(const TextView& view) {
 class LinkedTextEdit final : public QTextEdit {
 public:
     explicit LinkedTextEdit(QWidget* parent)
-        : QTextEdit(parent), linkStops_(viewport(), [this](const QString& href) {
-              if (auto view = QtViewAdapter::bound<TextView>(this)) UIDriver::tapLink(view, href.toStdString());
+        : QTextEdit(parent), linkStops_(viewport(), [self = QPointer<QTextEdit>(this)](const QString& href) {
+              auto view = self ? QtViewAdapter::bound<TextView>(self.data()) : nullptr;
+              if (view) UIDriver::tapLink(view, href.toStdString());
           }) {
-        auto follow = [this] { placeLinkStops(); };
-        QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
-        QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
-        QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, follow);
+        QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LinkedTextEdit::placeLinkStops);
+        QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &LinkedTextEdit::placeLinkStops);
+        QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                         &LinkedTextEdit::placeLinkStops);
     }
 
     // Each link of read-only text is a Tab stop of its own, where it is drawn.
