@@ -24,6 +24,8 @@
 // text (found as the journeys find it), and reports the resident memory once
 // the last screen has come back, beside the bare window's.
 
+#include <utility>
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -180,7 +182,7 @@ const std::vector<Act>& tenScreens() {
         click("Back", "Report a network issue"),
         click("Shop", "Browse devices"),                                  // 7
         click("Dashboard", "Hi, Alex"),
-        click("More", "View agreements", 1),
+        click("More", "View agreements"),
         click("View agreements", "Time remaining"),                       // 8
         click("Back", "Your devices"),
         click("Profile and menu", "Settings"),
@@ -491,6 +493,32 @@ bool startTheWorld(benchmark::State& state, const std::string& platform, std::un
     return true;
 }
 
+// One launch of the program (then `acts`) and one of the bare window asking
+// as many of the Sandbox as the launch did; nothing, with the benchmark
+// stopped saying why, when either failed.
+struct LaunchPair {
+    Outcome ours;
+    Outcome baseline;
+    int asked = 0;  // the carrier requests the launch sent
+};
+std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, sandbox::SandboxServer& server,
+                                              const std::filesystem::path& resources, const std::vector<Act>& acts) {
+    const int before = carrierRequests(server);
+    const Outcome ours = inChild(resources, [&acts] { return coldLaunch(acts); });
+    const int asked = carrierRequests(server) - before;
+    if (ours.nanos < 0) {
+        state.SkipWithError(ours.failure);
+        return std::nullopt;
+    }
+    const std::string base = server.baseUrl();
+    const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
+    if (baseline.nanos < 0) {
+        state.SkipWithError(baseline.failure);
+        return std::nullopt;
+    }
+    return LaunchPair{ours, baseline, asked};
+}
+
 void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
     state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
     std::unique_ptr<XServer> x;
@@ -503,19 +531,9 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     double residentBefore = 0;
     double baselineResident = 0;
     for (auto _ : state) {
-        const int before = carrierRequests(server);
-        const Outcome ours = inChild(resources, [] { return coldLaunch({}); });
-        const int asked = carrierRequests(server) - before;
-        if (ours.nanos < 0) {
-            state.SkipWithError(ours.failure);
-            break;
-        }
-        const std::string base = server.baseUrl();
-        const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
-        if (baseline.nanos < 0) {
-            state.SkipWithError(baseline.failure);
-            break;
-        }
+        const auto pair = launchAndBareWindow(state, server, resources, {});
+        if (!pair) break;
+        const auto& [ours, baseline, asked] = *pair;
         timer.ours += ours.nanos;
         timer.baseline += baseline.nanos;
         requests += asked;
@@ -553,19 +571,9 @@ void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const st
     double walkNanos = 0;
     double baselineResident = 0;
     for (auto _ : state) {
-        const int before = carrierRequests(server);
-        const Outcome ours = inChild(resources, [] { return coldLaunch(tenScreens()); });
-        const int asked = carrierRequests(server) - before;
-        if (ours.nanos < 0) {
-            state.SkipWithError(ours.failure);
-            break;
-        }
-        const std::string base = server.baseUrl();
-        const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
-        if (baseline.nanos < 0) {
-            state.SkipWithError(baseline.failure);
-            break;
-        }
+        const auto pair = launchAndBareWindow(state, server, resources, tenScreens());
+        if (!pair) break;
+        const auto& [ours, baseline, asked] = *pair;
         atTabBar += ours.residentBytes;
         afterWalk += ours.residentAfterWalk;
         walkNanos += ours.walkNanos;
