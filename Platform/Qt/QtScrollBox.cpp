@@ -20,6 +20,8 @@ constexpr int kWidestHint = 360;
 constexpr int kDragSlop = 8;
 // The share of a page a drag must cover to turn it.
 constexpr int kTurningShare = 5;
+// The height of the bar that lies over a sideways-only box's lower edge.
+constexpr int kSidewaysBar = 9;
 } // namespace
 
 QtScrollBox::QtScrollBox(QWidget* parent) : QScrollArea(parent) {
@@ -46,6 +48,7 @@ void QtScrollBox::watchContent() {
 }
 
 void QtScrollBox::reportLayout() {
+    placeSidewaysBar();
     if (!onLayout || !widget()) return;
     onLayout(viewport()->size(), widget()->size());
 }
@@ -73,6 +76,48 @@ void QtScrollBox::setOwnHeight(int height) {
     updateGeometry();
 }
 
+void QtScrollBox::placeSidewaysBar() {
+    const QWidget* content = widget();
+    const QMargins m = contentsMargins();
+    const int innerWidth = width() - m.left() - m.right();
+    const int innerHeight = height() - m.top() - m.bottom();
+    bool over = !paging_ && content && minimumHeight() == maximumHeight();
+    if (over) {
+        const int contentWidth = widgetResizable() ? content->minimumSizeHint().width() : content->width();
+        const int contentHeight = widgetResizable() ? contentHeightFor(innerWidth) : content->height();
+        over = contentWidth > innerWidth && contentHeight <= innerHeight;
+    }
+    if (over != overlaid_) {
+        overlaid_ = over;
+        updateBars();
+    }
+    if (!over) {
+        if (sidewaysBar_) sidewaysBar_->hide();
+        return;
+    }
+    if (!sidewaysBar_) {
+        sidewaysBar_ = new QScrollBar(Qt::Horizontal, this);
+        sidewaysBar_->setFocusPolicy(Qt::NoFocus);
+        QtScrollBarStyle::apply(sidewaysBar_);
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &QtScrollBox::followSidewaysBar);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &QtScrollBox::followSidewaysBar);
+        connect(sidewaysBar_, &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
+    }
+    followSidewaysBar();
+    sidewaysBar_->setGeometry(m.left(), height() - m.bottom() - kSidewaysBar, innerWidth, kSidewaysBar);
+    sidewaysBar_->raise();
+    sidewaysBar_->show();
+}
+
+void QtScrollBox::followSidewaysBar() {
+    if (!sidewaysBar_) return;
+    const QScrollBar* own = horizontalScrollBar();
+    sidewaysBar_->setRange(own->minimum(), own->maximum());
+    sidewaysBar_->setPageStep(own->pageStep());
+    sidewaysBar_->setSingleStep(own->singleStep());
+    sidewaysBar_->setValue(own->value());
+}
+
 void QtScrollBox::setFillsRoom(bool fills) {
     if (fills == fillsRoom_) return;
     fillsRoom_ = fills;
@@ -93,9 +138,10 @@ QSize QtScrollBox::pageSize() const {
 }
 
 void QtScrollBox::updateBars() {
-    setHorizontalScrollBarPolicy(paging_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const bool barless = paging_ || overlaid_;
+    setHorizontalScrollBarPolicy(barless ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     // As tall as its content, a box needs no bar unless its container gives it less room.
-    setVerticalScrollBarPolicy(paging_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(barless ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (paging_) {
         const QSize page = pageSize();
         horizontalScrollBar()->setSingleStep(std::max(1, page.width()));

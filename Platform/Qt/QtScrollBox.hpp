@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+class QScrollBar;
+
 #include <functional>
 #include <optional>
 
@@ -65,10 +67,18 @@ private:
     // One page forward (+1) or back (-1) along the way the content scrolls.
     void turnPage(int direction);
     int contentHeightFor(int width) const;
+    // A box of a fixed height whose content is no taller scrolls only
+    // sideways: its bar lies thin over the content's lower edge, as the
+    // platform's indicator does, rather than taking room the box does not
+    // have (which would clip the content and bring a bar the other way).
+    void placeSidewaysBar();
+    void followSidewaysBar();
     // How far the pointer moved since the press, along the way the content scrolls.
     int draggedAlong(const QMouseEvent& event) const;
 
     int ownHeight_ = 0;
+    QScrollBar* sidewaysBar_ = nullptr;
+    bool overlaid_ = false;
     bool fillsRoom_ = false;
     bool paging_ = false;
     bool scrollable_ = true;

@@ -55,9 +55,10 @@ int CollectionView::numberOfItems(int section) const {
 }
 
 void CollectionView::reloadData() {
-    for (auto& item : items_) {
-        recycle(item.cell);
-    }
+    // Given back last first, the cells are handed out again in their order:
+    // each item gets the cell it had (and what the window made of it, the
+    // focus on it, stays with that item).
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) recycle(it->cell);
     items_.clear();
     selected_.clear();
     auto source = dataSource();

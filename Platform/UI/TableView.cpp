@@ -249,14 +249,18 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     }
 
     const std::set<IndexPath> force(forceReload.begin(), forceReload.end());
+    std::vector<std::shared_ptr<TableViewCell>> leaving;
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!wanted.contains(it->first) || force.contains(it->first)) {
-            recycle(it->second);
+            leaving.push_back(it->second);
             it = visible_.erase(it);
         } else {
             ++it;
         }
     }
+    // Given back last first, the cells of rows drawn again are handed out in
+    // their order: each row gets the cell it had.
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) recycle(*it);
     std::vector<IndexPath> fresh;
     for (const auto& ip : wanted) {
         if (!visible_.contains(ip)) {

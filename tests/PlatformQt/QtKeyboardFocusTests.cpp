@@ -7,6 +7,8 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CheckBox.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -284,6 +288,52 @@ struct PickupWindow {
             }));
             days->addArrangedSubview(card);
         }
+    }
+};
+
+
+// A pickup screen's days as a row of cells wider than the window, at a height
+// of their own: choosing a day draws the days anew (reloads the row) with the
+// chosen one marked, as the delivery step does.
+struct DaysRow final : CollectionViewDataSource, CollectionViewDelegate {
+    static constexpr const char* kDays[] = {"Tue, Dec 29", "Wed, Dec 30", "Thu, Dec 31", "Fri, Jan 1", "Sat, Jan 2"};
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<CollectionView> days;
+    int chosen = -1;
+
+    void build(const std::shared_ptr<DaysRow>& self) {
+        screen->setTitle("Delivery");
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::vertical);
+        stack->setSpacing(8);
+        screen->view()->addSubview(stack);
+        CollectionViewFlowLayout flow;
+        flow.scrollDirection = CollectionViewFlowLayout::ScrollDirection::horizontal;
+        flow.sectionInset = {10, 15, 10, 15};
+        flow.minimumLineSpacing = 15;
+        days = std::make_shared<CollectionView>(Rect{}, flow);
+        days->setFixedHeight(60);
+        days->registerCell("day", [] { return std::make_shared<CollectionViewCell>(); });
+        days->setDataSource(self);
+        days->setDelegate(self);
+        stack->addArrangedSubview(label("Pickup day"));
+        stack->addArrangedSubview(days);
+        stack->addArrangedSubview(button("9:30 AM", [] {}));
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+    int numberOfItemsInSection(CollectionView&, int) override { return 5; }
+    std::shared_ptr<CollectionViewCell> cellForItemAt(CollectionView& view, const IndexPath& at) override {
+        auto cell = view.dequeueReusableCell("day", at);
+        for (const auto& old : cell->contentView()->subviews()) old->removeFromSuperview();
+        cell->contentView()->addSubview(label(std::string(kDays[at.row]) + (at.row == chosen ? " (chosen)" : "")));
+        return cell;
+    }
+    std::optional<Size> sizeForItemAt(CollectionView&, const IndexPath&) override { return Size{110, 40}; }
+    void didSelectItemAt(CollectionView&, const IndexPath& at) override {
+        chosen = at.row;
+        days->reloadData();
     }
 };
 
@@ -802,6 +852,41 @@ TEST_F(QtKeyboardFocusTest, TheFocusStaysInPlaceWhenTheScreenDrawsThePressedCont
     EXPECT_EQ(focusedText(), "Thu, Dec 31");
     press(Qt::Key_Tab);
     EXPECT_EQ(focusedText(), "9:30 AM");
+}
+
+// The days of a pickup in a row that scrolls sideways at a height of its own:
+// the sideways bar goes below the days (no bar the other way, every day shown
+// whole), and choosing a day by the keyboard leaves the focus on that day when
+// the row is drawn anew.
+TEST_F(QtKeyboardFocusTest, AChosenDayInASidewaysRowKeepsTheFocusAndTheRowShowsOneBar) {
+    auto row = std::make_shared<DaysRow>();
+    row->build(row);
+    show(*row);
+    QScrollArea* box = nullptr;
+    for (auto* area : root->findChildren<QScrollArea*>()) {
+        if (area->widget() && area->widget()->width() > area->viewport()->width() && area->isVisible()) box = area;
+    }
+    ASSERT_TRUE(box) << "the days are wider than the window";
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "the days scroll only sideways";
+    EXPECT_GE(box->viewport()->height(), 60) << "the days are shown whole";
+    QScrollBar* sideways = nullptr;
+    for (auto* bar : box->findChildren<QScrollBar*>()) {
+        if (bar->orientation() == Qt::Horizontal && bar->isVisible()) sideways = bar;
+    }
+    ASSERT_TRUE(sideways) << "a bar shows that the days go on";
+    EXPECT_GE(sideways->y(), 50) << "over the row's lower edge, below the days";
+    sideways->setValue(sideways->maximum());
+    EXPECT_EQ(box->horizontalScrollBar()->value(), box->horizontalScrollBar()->maximum()) << "the bar scrolls the days";
+    box->horizontalScrollBar()->setValue(0);
+
+    for (const std::string day : {"Wed, Dec 30", "Tue, Dec 29"}) {
+        press(Qt::Key_Tab);
+        for (int i = 0; i < 12 && !focusedText().startsWith(QString::fromStdString(day)); ++i) press(Qt::Key_Tab);
+        ASSERT_EQ(focusedText().toStdString(), day);
+        press(Qt::Key_Return);
+        EXPECT_EQ(focusedText().toStdString(), day + " (chosen)");
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    }
 }
 
 } // namespace qt_keyboard_focus_tests

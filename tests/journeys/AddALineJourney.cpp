@@ -21,7 +21,7 @@ TEST(AddALineJourney, AlexAddsALineBringsANumberAndHasThePhoneShipped) {
     j.signInFromTheMenu("owner1", "Hi, Alex");
 
     j.click("Shop").waitFor("Browse devices");
-    j.click("Phones").click("All phones");
+    j.clickInert("Phones", "the Shop shows the phones first").click("All phones");
     j.click("Add new phone").waitFor("Testphone 13");
     j.click("Testphone 13").waitFor("Add to cart");
     j.click("Add to cart").waitFor("Bring your number");

@@ -60,7 +60,7 @@ TEST(AddPackageLostAnswerJourney, ALostAnswerIsSettledFromTheCartWithoutASecondP
     Journey j;
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", "Hi, Alex");
-    j.click("Shop").click("Phones").click("All phones").waitFor("Choose a line");
+    j.click("Shop").clickInert("Phones", "the Shop shows the phones first").click("All phones").waitFor("Choose a line");
     j.click("Alex's phone").waitFor("Testphone 13");
     j.click("Testphone 13").waitFor("Add to cart");
     j.click("256 GB").waitFor("Storage - 256GB");

@@ -20,7 +20,7 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
 
     // The Shop's phones, the line to upgrade, and the wall of phones.
     j.click("Shop").waitFor("Browse devices");
-    j.click("Phones").click("All phones");
+    j.clickInert("Phones", "the Shop shows the phones first").click("All phones");
     j.click("Alex's phone").waitFor("Testphone 13");
     // A sort reorders the cards at once; a filter loads them again.
     j.click("Featured").click("Lowest monthly payment").waitFor("Lowest monthly payment");

@@ -89,6 +89,15 @@ TEST_F(TableViewTest, ReloadReusesCellsAndPartialReloadAsksOnlyForThoseRows) {
     EXPECT_EQ(table->cellForRow({0, 0}), first) << "the reloaded row takes its old cell back from the pool";
     EXPECT_EQ(first->reuseCount(), 1);
 
+    // A full reload hands each row the cell it had (what the window made of
+    // that cell, its focus, stays with the row).
+    std::map<IndexPath, TableViewCell*> had;
+    for (int s = 0; s < 2; ++s) {
+        for (int r = 0; r < static_cast<int>(source->sections[s].size()); ++r) had[{s, r}] = table->cellForRow({s, r}).get();
+    }
+    table->reloadData();
+    for (const auto& [ip, cell] : had) EXPECT_EQ(table->cellForRow(ip).get(), cell) << ip.section << "," << ip.row;
+
     // A full reload hands every cell out again; none is made anew.
     std::set<TableViewCell*> before;
     for (const auto& c : table->visibleCells()) before.insert(c.get());
