@@ -53,4 +53,6 @@ std::shared_ptr<CarrierAlertView> CarrierAlertView::make(Content content) {
 
 double CarrierAlertView::rowHeight(int lines) { return 32.0 + 20.0 * std::max(1, lines); }
 
+double CarrierAlertView::viewHt() { return rowHeight(3); }
+
 } // namespace veltroui

@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<CarrierAlertView> make(Content content);
     // The row height an alert banner takes for a message of that many lines.
     static double rowHeight(int lines = 1);
+    // The height every banner row is given: a title's line and a subtitle of two.
+    static double viewHt();
 
     std::shared_ptr<platform::Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<platform::Label> subTitleLabel() const { return subTitleLabel_; }

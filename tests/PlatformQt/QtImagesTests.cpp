@@ -14,11 +14,18 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "tests/support/TestPaths.hpp"
 
 #include <QPixmap>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <set>
 
 using namespace platform;
 
@@ -59,7 +66,7 @@ TEST_F(QtImagesTest, NamedImagesAreDrawnAtTheHeightAskedAndUnknownNamesDrawNothi
 // did not load. A missing one drew nothing, and a bar button without its image
 // showed its elided label ("...").
 TEST_F(QtImagesTest, EveryImageTheScreensAskForIsDrawn) {
-    const std::string names[] = {"Overflow", "account_icon", "cart_icon", "cart_full", "chat-icon-inactive",
+    const std::string names[] = {"Overflow", "account_icon", "cart_icon", "cart_full", "chat_icon", "chat-icon-inactive",
                                  "chat-icon-active", "chat-icon-active-notification", "arrow-white-down", "ic_info",
                                  veltro::ButtonCollectionViewCell::kSelectedImage, veltro::CellOutlets::kIncompleteImage,
                                  veltro::ListRowTableViewCell03::kLockImage, veltro::FiltersCollectionView::kErrorImage};
@@ -71,6 +78,32 @@ TEST_F(QtImagesTest, EveryImageTheScreensAskForIsDrawn) {
               QtImages::pixmap(Image::named("cart_icon"), 24).toImage());
     EXPECT_NE(QtImages::pixmap(Image::named("chat-icon-active-notification"), 24).toImage(),
               QtImages::pixmap(Image::named("chat-icon-active"), 24).toImage());
+}
+
+// Every icon the served lists of actions name (the Billing, Support and menu
+// rows, in English and Spanish) is in the application: a row whose icon was
+// missing showed an empty place before its title.
+TEST_F(QtImagesTest, EveryIconTheServedActionListsNameIsDrawn) {
+    std::set<std::string> icons;
+    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (auto it = node.find("icon"); it != node.end() && it->is_string() && !it->get<std::string>().empty()) {
+                icons.insert(it->get<std::string>());
+            }
+            for (const auto& [key, value] : node.items()) collect(value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) collect(value);
+        }
+    };
+    for (const char* language : {"en", "es"}) {
+        const auto file = std::filesystem::path(VELTRO_SANDBOX_FIXTURES) / "content" / language / "etc" /
+                          "appcontent.actions.veltro.json";
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        collect(nlohmann::json::parse(in));
+    }
+    ASSERT_FALSE(icons.empty());
+    for (const auto& name : icons) EXPECT_FALSE(QtImages::pixmap(Image::named(name), 24).isNull()) << name;
 }
 
 // Tabs show their icons in the bar's tint (the selected one in its own), a

@@ -1,4 +1,8 @@
 #include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShownControls.hpp"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +27,22 @@ bool mapsAGLDriver() {
     return false;
 }
 
+// Whether a widget in sight shows `text` with nothing around it cutting it off.
+bool shownWhole(const QString& text) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (auto* shown : top->findChildren<QWidget*>()) {
+            if (!shown->isVisible() || !journeys::ShownControls::textsOf(shown).contains(text)) continue;
+            bool whole = !shown->hasHeightForWidth() || shown->height() >= shown->heightForWidth(shown->width());
+            for (QWidget* around = shown->parentWidget(); whole && around; around = around->parentWidget()) {
+                whole = around->rect().contains(QRect(shown->mapTo(around, QPoint(0, 0)), shown->size()));
+            }
+            if (whole) return true;
+        }
+    }
+    return false;
+}
+
 // Alex searches the support site, opens each topic, asks for a call back
 // about the bill, and finds the Lakeview store by its name and by a ZIP code,
 // with a service filter, to make it the line's favourite.
@@ -31,6 +51,8 @@ TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", "Hi, Alex");
     j.click("Support").waitFor("Report a network issue");
+    // The banner that offers the chat in the messages app shows both its lines whole.
+    for (const char* line : {"Message us", "Chat with us in your messages app"}) EXPECT_TRUE(shownWhole(line)) << line;
     EXPECT_FALSE(mapsAGLDriver()) << "no web page has shown yet: the window draws without GL";
 
     // The search's result page and each topic open in the in-app web page; Back returns.

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -200,6 +201,9 @@ void QtTextViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vie
     auto text = std::static_pointer_cast<TextView>(view);
     auto* edit = static_cast<QTextEdit*>(widget);
     edit->setReadOnly(!text->isEditable());
+    // A text to read is drawn as text; only one to type in has a field's frame.
+    const int frame = text->isEditable() ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame;
+    if (edit->frameStyle() != frame) edit->setFrameStyle(frame);
     // A text that does not scroll shows no scroll bars of its own.
     const auto bars = text->isScrollEnabled() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     edit->setVerticalScrollBarPolicy(bars);

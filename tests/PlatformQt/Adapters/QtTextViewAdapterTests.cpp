@@ -257,7 +257,7 @@ TEST_F(QtTextViewAdapterTest, ALinkWithoutATargetAsksTheDelegateAndATapRecognize
 // A read-only text that does not scroll (a chat line, a statement beside
 // its check box) shows no scroll bars, and a click on it outside its link is a
 // tap on the row that takes taps; a click on the link is not.
-TEST_F(QtTextViewAdapterTest, AReadOnlyTextShowsNoScrollBarsAndAClickBesideItsLinkTapsItsRow) {
+TEST_F(QtTextViewAdapterTest, AReadOnlyTextShowsNoFrameNorScrollBarsAndAClickBesideItsLinkTapsItsRow) {
     auto window = std::make_shared<Window>(Rect{0, 0, 390, 600});
     auto screen = std::make_shared<ViewController>();
     auto row = std::make_shared<StackView>();
@@ -285,6 +285,14 @@ TEST_F(QtTextViewAdapterTest, AReadOnlyTextShowsNoScrollBarsAndAClickBesideItsLi
     EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+    EXPECT_EQ(edit->frameWidth(), 0) << "a text to read has no field's frame";
+    statement->setEditable(true);
+    renderer.update();
+    qttest::settle();
+    EXPECT_GT(edit->frameWidth(), 0) << "a text to type in has one";
+    statement->setEditable(false);
+    renderer.update();
+    qttest::settle();
 
     // Beside the link: the row's tap.
     const QRect start = edit->cursorRect(QTextCursor(edit->document()));

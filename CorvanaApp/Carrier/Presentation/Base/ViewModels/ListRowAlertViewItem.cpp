@@ -24,6 +24,6 @@ ListRowAlertViewItem::ListRowAlertViewItem(AlertParams params)
       icon(std::move(params.icon)),
       color(std::move(params.color)) {}
 
-double ListRowAlertViewItem::cellHt() { return veltroui::CarrierAlertView::rowHeight(); }
+double ListRowAlertViewItem::cellHt() { return veltroui::CarrierAlertView::viewHt(); }
 
 } // namespace veltro

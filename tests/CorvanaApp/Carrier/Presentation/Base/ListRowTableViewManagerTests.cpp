@@ -82,7 +82,7 @@ TEST(ListRowTableViewManagerTest, AlertRowsTakeTheAlertHeightAndOtherRowsTheKits
     rows.show({ListRowAlertViewItem::make({.id = "alert", .title = "Payment failed"}),
                ListRowItem::make({.id = "look-alike", .template_ = I::LIST_ROW_ALERT_VIEW.identifier}),
                ListRowItem::make({.id = "plain", .title = "Plain", .template_ = I::LIST_ROW_CELL_02.identifier})});
-    EXPECT_EQ(ListRowAlertViewItem::cellHt(), veltroui::CarrierAlertView::rowHeight());
+    EXPECT_EQ(ListRowAlertViewItem::cellHt(), veltroui::CarrierAlertView::viewHt());
     EXPECT_EQ(rows.manager->heightForRowAt(*rows.table, {0, 0}), ListRowAlertViewItem::cellHt());
     rows.manager->cellHeightsDictionary[{0, 0}] = 999;
     EXPECT_EQ(rows.manager->heightForRowAt(*rows.table, {0, 0}), ListRowAlertViewItem::cellHt())
