@@ -57,7 +57,7 @@ TEST_F(BillingRoutes, BillingContactChangesAndTheirPartialSuccess) {
     answer("PUT", lines, 207, move.dump());
     const auto subscriptions = server().documents().get("100000001", "subscriptions");
     EXPECT_EQ((*subscriptions)[1]["address"]["address1"], "400 Move Avenue");
-    EXPECT_EQ((*subscriptions)[0]["address"]["address1"], "100 Test Plaza");
+    EXPECT_EQ((*subscriptions)[0]["address"]["address1"], "100 N 5th St");
     EXPECT_EQ(answer("GET", contact, 200)["address"]["address1"], "300 Partial Road") << "bills go where they went";
 }
 

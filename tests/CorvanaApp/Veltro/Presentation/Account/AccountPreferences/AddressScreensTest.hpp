@@ -23,7 +23,7 @@
 
 namespace veltro::testing {
 
-// The address screens of "owner1" (four lines at 100 Test Plaza), reached
+// The address screens of "owner1" (four lines at 100 N 5th St), reached
 // from the profile hub on the Account tab against the Sandbox.
 class AddressScreensTest : public SandboxScreenTest {
 protected:

@@ -83,7 +83,7 @@ TEST_F(EditBillingAddressTest, TheFormStartsFromTheLoadedValues) {
     ASSERT_TRUE(manager->titleCell() && presenter->continueButton && presenter->updateAllSubscribersSwitch);
     EXPECT_EQ(manager->titleCell()->subtitleLabel()->text(), "Alex Rivera");
     const std::pair<std::shared_ptr<ValidatingField>, std::string> starts[] = {
-        {presenter->addressField, "100 Test Plaza"}, {presenter->apartmentNumberField, ""},
+        {presenter->addressField, "100 N 5th St"}, {presenter->apartmentNumberField, ""},
         {presenter->cityField, "Springfield"},      {presenter->stateField, "IL"},
         {presenter->zipcodeField, "62701"},          {presenter->billingPhoneNumberField, "555-555-0100"}};
     for (const auto& [field, text] : starts) {
@@ -119,13 +119,13 @@ TEST_F(EditBillingAddressTest, ContinueFollowsValidityAndChange) {
         {p->zipcodeField, "6270", false},         {p->zipcodeField, "62702", true},
         {p->zipcodeField, "62701", false},        {p->billingPhoneNumberField, "5555550199", true},
         {p->billingPhoneNumberField, "5555550100", false}, {p->addressField, "", false},
-        {p->addressField, "101 Test Plaza", true},
+        {p->addressField, "101 N 5th St", true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(platform::UIDriver::replaceText(c.field, c.text)) << c.text;
         EXPECT_EQ(p->continueButton->isEnabled(), c.enabled) << "'" << c.text << "'";
     }
-    ASSERT_TRUE(platform::UIDriver::replaceText(p->addressField, "100 Test Plaza"));
+    ASSERT_TRUE(platform::UIDriver::replaceText(p->addressField, "100 N 5th St"));
     ASSERT_TRUE(platform::UIDriver::toggle(p->updateAllSubscribersSwitch));
     EXPECT_FALSE(p->continueButton->isEnabled());
     EXPECT_EQ(server->requestCount("POST", kValidationPath), 0);
@@ -340,7 +340,7 @@ TEST_F(EditBillingAddressTest, SaveSendsOneChangeForTheTickedLines) {
         for (std::size_t i = 0; i < 4; ++i) {
             const std::string line = "SUB-100000001-0" + std::to_string(i + 1);
             const bool moves = std::string(c.kind) == "A" || std::count(c.ids.begin(), c.ids.end(), line) > 0;
-            EXPECT_EQ(lineAddress(line).value("address1", ""), moves ? "12 ELM STREET" : "100 Test Plaza") << line;
+            EXPECT_EQ(lineAddress(line).value("address1", ""), moves ? "12 ELM STREET" : "100 N 5th St") << line;
         }
         auto alert = shownAlert();
         ASSERT_TRUE(alert);

@@ -236,7 +236,7 @@ TEST_F(SubscriberAddressesTest, TheChosenLinesMove) {
     EXPECT_EQ(server->requestCount("PUT", kSubscriberContactPath), 1);
     EXPECT_EQ(server->requestCount("PUT", kBillingContactPath), 0);
     for (const char* line : {"SUB-100000001-02", "SUB-100000001-04"}) EXPECT_EQ(lineAddress(line)["address1"], "12 ELM STREET");
-    for (const char* line : {"SUB-100000001-01", "SUB-100000001-03"}) EXPECT_EQ(lineAddress(line)["address1"], "100 Test Plaza");
+    for (const char* line : {"SUB-100000001-01", "SUB-100000001-03"}) EXPECT_EQ(lineAddress(line)["address1"], "100 N 5th St");
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message().value_or(""), "The service address of 2 lines was changed.");
