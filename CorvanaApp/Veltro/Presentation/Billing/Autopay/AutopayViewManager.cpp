@@ -67,14 +67,14 @@ std::shared_ptr<CreditCardOwnershipView> AutopayViewManager::creditCardOwnership
 std::shared_ptr<ListRowDisclaimerCell> AutopayViewManager::termsAndConditions() {
     if (!termsAndConditions_) {
         termsAndConditions_ = std::make_shared<ListRowDisclaimerCell>();
-        termsAndConditions_->setup(getLocalizedString("Billing.QuickPay.ReviewChanges.Disclaimer.Button"),
-                                   getLocalizedString("Billing.QuickPay.TermsAndConditions"), [] {});
+        // A tap on the notice opens the terms page. The cell's own recogniser
+        // takes the tap, so the page is its click action: a second recogniser
+        // beside it would never hear the tap.
         std::weak_ptr<AutopayPresenter> weak = presenter();
-        auto text = termsAndConditions_->disclaimerTextView();
-        text->setUserInteractionEnabled(true);
-        text->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](auto&) {
-            if (auto target = weak.lock()) target->showTermsAndConditions();
-        }));
+        termsAndConditions_->setup(getLocalizedString("Billing.QuickPay.ReviewChanges.Disclaimer.Button"),
+                                   getLocalizedString("Billing.QuickPay.TermsAndConditions"), [weak] {
+                                       if (auto target = weak.lock()) target->showTermsAndConditions();
+                                   });
     }
     return termsAndConditions_;
 }

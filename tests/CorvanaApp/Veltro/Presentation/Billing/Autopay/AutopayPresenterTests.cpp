@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodViewController.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/DisclaimerCell/ListRowDisclaimerCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutoPayTermsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/Autopay/AutopayViewController.hpp"
@@ -15,6 +16,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/SelectPayment/AutoPay/AutoPaySelectPaymentViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
@@ -425,12 +427,13 @@ TEST_F(AutopayTest, ThePageShowsTheDateTheExpiredCardAndTheNotices) {
     EXPECT_LT(stackIndex(aslShown.view), stackIndex(discountShown.view));
 }
 
-// Cancel leaves; the terms open and OK comes back; the method row opens the
-// automatic-payment list that answers this page.
+// Cancel leaves; a tap on the terms notice opens the terms and OK comes back;
+// the method row opens the automatic-payment list that answers this page.
 TEST_F(AutopayTest, ThePagesRowsAndButtonsOpenTheTermsTheListAndLeave) {
     answerMethods(json::array({card("PM-1")}));
     open();
-    presenter()->showTermsAndConditions();
+    ASSERT_TRUE(UIDriver::tap(presenter()->viewManager()->termsAndConditions()->disclaimerTextView()).ok())
+        << UIDriver::lastResult().reason();
     loop->runUntilIdle();
     auto terms = std::dynamic_pointer_cast<veltro::AutoPayTermsViewController>(topScreen());
     ASSERT_TRUE(terms);
