@@ -23,7 +23,8 @@
 // documents of /etc are served from the fixtures as they stand, the
 // pictures of content/images under /content/dam/veltro/images/, those of
 // content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/,
-// those of content/quorvel (the reservation pages' banners) under /content/dam/veltro/quorvel/
+// those of content/quorvel (the reservation pages' banners) under /content/dam/veltro/quorvel/,
+// those of content/campaigns (a campaign page's picture) under /content/dam/veltro/campaigns/
 // (the device pictures are served by the device picture routes).
 namespace sandbox {
 
@@ -39,6 +40,7 @@ constexpr const char* kCatalogue = "catalogue.json";
 constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
 constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
 constexpr const char* kQuorvelImagesPath = "/content/dam/veltro/quorvel/{image}";
+constexpr const char* kCampaignImagesPath = "/content/dam/veltro/campaigns/{image}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -72,10 +74,17 @@ public:
                 return self->devices(call.parameters.at("document"), RouteAnswers::query(call.request));
             });
         }
-        add(kImagesPath, [self](const RouteCall& call) { return self->image("images", call.parameters.at("image")); });
-        add(kShopImagesPath, [self](const RouteCall& call) { return self->image("shop", call.parameters.at("image")); });
-        add(kQuorvelImagesPath,
-            [self](const RouteCall& call) { return self->image("quorvel", call.parameters.at("image")); });
+        // Pictures are the same in every language: the Spanish content's
+        // addresses (under /es) name the same files.
+        for (const char* language : {"", "/es"}) {
+            const std::string prefix = language;
+            add(prefix + kImagesPath, [self](const RouteCall& call) { return self->image("images", call.parameters.at("image")); });
+            add(prefix + kShopImagesPath, [self](const RouteCall& call) { return self->image("shop", call.parameters.at("image")); });
+            add(prefix + kQuorvelImagesPath,
+                [self](const RouteCall& call) { return self->image("quorvel", call.parameters.at("image")); });
+            add(prefix + kCampaignImagesPath,
+                [self](const RouteCall& call) { return self->image("campaigns", call.parameters.at("image")); });
+        }
     }
 
 private:

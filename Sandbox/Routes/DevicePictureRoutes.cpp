@@ -35,12 +35,17 @@ SandboxResponse devicePicture(const SandboxServer& server, const std::string& it
 } // namespace
 
 void installDevicePictureRoutes(SandboxServer& server) {
-    server.addRoute({"GET", "/content/dam/veltro/devices/{item}/{picture}", ServerKind::Content, false, "",
-                     [&server](const RouteCall& call) {
-                         return devicePicture(server, call.parameters.at("item"), call.parameters.at("picture"));
-                     }});
-    server.addRoute({"GET", "/content/dam/veltro/devices/{item}", ServerKind::Content, false, "",
-                     [&server](const RouteCall& call) { return devicePicture(server, call.parameters.at("item"), "front.png"); }});
+    // The same pictures under the Spanish content's addresses (/es).
+    for (const std::string prefix : {"", "/es"}) {
+        server.addRoute({"GET", prefix + "/content/dam/veltro/devices/{item}/{picture}", ServerKind::Content, false, "",
+                         [&server](const RouteCall& call) {
+                             return devicePicture(server, call.parameters.at("item"), call.parameters.at("picture"));
+                         }});
+        server.addRoute({"GET", prefix + "/content/dam/veltro/devices/{item}", ServerKind::Content, false, "",
+                         [&server](const RouteCall& call) {
+                             return devicePicture(server, call.parameters.at("item"), "front.png");
+                         }});
+    }
 }
 
 } // namespace sandbox

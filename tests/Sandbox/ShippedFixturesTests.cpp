@@ -115,14 +115,22 @@ TEST_F(SandboxShippedFixtures, TheDocumentsNamedByTheLanguageInBothLanguages) {
     }
 }
 
-// The content server's pictures: PNG files of content/images and nothing else.
+// The content server's pictures: PNG files of content/images and nothing
+// else, the same under the Spanish content's addresses (the Spanish Shop's
+// pictures did not load).
 TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
-    for (const char* name : {"phone.png", "tablet.png", "promo-banner.png"}) {
-        auto res = get(std::string("/content/dam/veltro/images/") + name);
-        ASSERT_TRUE(res) << name;
-        EXPECT_EQ(res->status, 200) << name;
-        EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << name;
-        EXPECT_EQ(res->body.rfind(std::string("\x89PNG\r\n\x1A\n", 8), 0), 0u) << name;
+    for (const std::string site : {"", "/es"}) {
+        for (const char* picture : {"/content/dam/veltro/images/phone.png", "/content/dam/veltro/images/tablet.png",
+                                    "/content/dam/veltro/images/promo-banner.png", "/content/dam/veltro/shop/all.png",
+                                    "/content/dam/veltro/campaigns/spring.png",
+                                    "/content/dam/veltro/devices/ITEM-TP13-128-MID"}) {
+            const std::string name = site + picture;
+            auto res = get(name);
+            ASSERT_TRUE(res) << name;
+            EXPECT_EQ(res->status, 200) << name;
+            EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << name;
+            EXPECT_EQ(res->body.rfind(std::string("\x89PNG\r\n\x1A\n", 8), 0), 0u) << name;
+        }
     }
     for (const char* name : {"missing.png", "..%2Faccounts.json", "phone.txt", ".png"}) {
         auto res = get(std::string("/content/dam/veltro/images/") + name);
@@ -134,7 +142,7 @@ TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
 // The device wall's pictures (a phone item's "skuImagePath", without a file
 // ending) and its four sort keys in the shop document, in both languages.
 TEST_F(SandboxShippedFixtures, TheDeviceWallHasItsPicturesAndSortKeys) {
-    for (const char* item : {"ITEM-TP12-256-BLK", "ITEM-TP13-128-MID"}) {
+    for (const char* item : {"ITEM-TP12-256-BLK", "ITEM-TP13-128-MID", "ITEM-100000001-01", "ITEM-100000001-04"}) {
         auto res = get(std::string("/content/dam/veltro/devices/") + item);
         ASSERT_TRUE(res) << item;
         EXPECT_EQ(res->status, 200) << item;
