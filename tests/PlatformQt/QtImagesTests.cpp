@@ -10,6 +10,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -163,6 +164,50 @@ TEST_F(QtImagesTest, TabsBarButtonsAndImageViewsShowTheirNamedImages) {
     EXPECT_TRUE(shows(qttest::pixels(first), QColor(0x1f, 0x3c, 0x88)));
     EXPECT_EQ(brands[0]->image()->name, "visa");
     EXPECT_GT(qttest::saveGrab(root, "named-images"), 0u);
+}
+
+// An icon before a text in a row keeps its width however long the text: the
+// text wraps (the Spanish "Message us" banner squeezed its icon to a sliver).
+// A picture alone in a column wider than the column still narrows to it.
+TEST_F(QtImagesTest, AnIconBesideALongTextKeepsItsWidthAndAWidePictureAloneNarrows) {
+    auto row = std::make_shared<StackView>();
+    row->setAxis(StackView::Axis::horizontal);
+    row->setSpacing(12);
+    auto icon = std::make_shared<ImageView>();
+    icon->setImageNamed("chat_icon");
+    auto text = std::make_shared<Label>();
+    text->setNumberOfLines(0);
+    text->setText("Chatea con nosotros en tu app de mensajes, cuando quieras y desde donde estés, sin esperas");
+    row->addArrangedSubview(icon);
+    row->addArrangedSubview(text);
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    auto banner = std::make_shared<ImageView>();
+    banner->setImageNamed("iPhoneX-Lineup");
+    banner->setFixedHeight(200);
+    column->addArrangedSubview(row);
+    column->addArrangedSubview(banner);
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Ayuda");
+    screen->view()->addSubview(column);
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(320, 600);
+    root->show();
+    qttest::settle();
+
+    QWidget* shownIcon = renderer.widgetFor(*icon);
+    ASSERT_TRUE(shownIcon);
+    EXPECT_EQ(shownIcon->width(), QtImages::naturalSize(Image::named("chat_icon")).width());
+    QWidget* shownText = renderer.widgetFor(*text);
+    ASSERT_TRUE(shownText);
+    EXPECT_GT(shownText->height(), shownText->fontMetrics().height() * 3 / 2) << "the text wraps";
+    QWidget* shownBanner = renderer.widgetFor(*banner);
+    ASSERT_TRUE(shownBanner);
+    EXPECT_LE(shownBanner->width(), root->width()) << "a wide picture alone narrows to its column";
 }
 
 } // namespace qt_images_tests

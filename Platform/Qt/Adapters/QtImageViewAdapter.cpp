@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 #include <QLabel>
 #include <QPixmap>
@@ -52,8 +53,11 @@ void QtImageViewAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& vi
     } else {
         // As wide as its picture, narrower when the room is: a picture wider
         // than its column (a banner at a fixed height) shows its middle rather
-        // than making the page scroll sideways.
-        label->setMinimumWidth(std::min(1, drawn.width()));
+        // than making the page scroll sideways. Beside other views in a row
+        // (an icon before its texts) it keeps its width: the texts wrap.
+        const auto row = std::dynamic_pointer_cast<StackView>(view->superview());
+        const bool besideOthers = row && row->axis() == StackView::Axis::horizontal;
+        label->setMinimumWidth(besideOthers ? drawn.width() : std::min(1, drawn.width()));
         label->setMaximumWidth(drawn.width());
         label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
     }
