@@ -1079,11 +1079,13 @@ struct QtRenderer::Impl final : QtRenderContext {
 };
 
 QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<Impl>()) {
-    // The style caches each button's drawn panel under the button's palette,
-    // and every button given colours of its own has a palette of its own: each
-    // new screen adds entries that no later screen finds. Qt's cache would fill
-    // to its ten megabytes before dropping any; kept small, it holds what the
-    // screen in sight draws.
+    // The style caches each button's drawn panel under a name made of the
+    // button's palette, and every button given colours of its own has a
+    // palette of its own: each new screen adds names that no later screen
+    // finds. Qt keeps every name it was given, also once the pixmap has been
+    // let go (neither its flush nor clear() drops them), so the heap would grow
+    // by each button a session ever draws. With no room at all the style draws
+    // every panel afresh and nothing is named.
     QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
     // A widget that moves is copied to its new place only when no sibling
     // overlaps it, and finding that out goes through every sibling drawn above

@@ -30,8 +30,9 @@ public:
         std::size_t chromeBuilds = 0;
     };
 
-    // The bound of Qt's pixmap cache while a renderer runs, in kilobytes.
-    static constexpr int kPixmapCacheKilobytes = 1024;
+    // The bound of Qt's pixmap cache while a renderer runs, in kilobytes: none,
+    // so the style draws each panel afresh (see the constructor).
+    static constexpr int kPixmapCacheKilobytes = 0;
 
     explicit QtRenderer(std::shared_ptr<Window> window);
     ~QtRenderer();

@@ -2,7 +2,20 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
+#include <utility>
+
 namespace platform {
+
+namespace {
+
+// Adds a record, forgetting the oldest beyond the kept number.
+template <typename Record>
+void keepRecent(std::vector<Record>& records, Record record) {
+    if (records.size() >= MarketingAnalytics::kKeptRecords) records.erase(records.begin());
+    records.push_back(std::move(record));
+}
+
+} // namespace
 
 MarketingAnalytics& MarketingAnalytics::shared() {
     static MarketingAnalytics service;
@@ -39,7 +52,7 @@ void MarketingAnalytics::start(const std::function<void()>& started) {
 
 void MarketingAnalytics::lifecycleStart(Variables additionalData) {
     std::lock_guard lock(mutex_);
-    events_.push_back({"lifecycle", "", std::move(additionalData)});
+    keepRecent(events_, Event{"lifecycle", "", std::move(additionalData)});
 }
 
 void MarketingAnalytics::setAppGroup(const std::string& appGroup) {
@@ -49,22 +62,22 @@ void MarketingAnalytics::setAppGroup(const std::string& appGroup) {
 
 void MarketingAnalytics::trackState(const std::string& name, Variables data) {
     std::lock_guard lock(mutex_);
-    events_.push_back({"state", name, std::move(data)});
+    keepRecent(events_, Event{"state", name, std::move(data)});
 }
 
 void MarketingAnalytics::trackAction(const std::string& name, Variables data) {
     std::lock_guard lock(mutex_);
-    events_.push_back({"action", name, std::move(data)});
+    keepRecent(events_, Event{"action", name, std::move(data)});
 }
 
 void MarketingAnalytics::trackDeepLink(const std::string& url) {
     std::lock_guard lock(mutex_);
-    events_.push_back({"deepLink", url, {}});
+    keepRecent(events_, Event{"deepLink", url, {}});
 }
 
 void MarketingAnalytics::syncIdentifier(const std::string& type, const std::string& identifier, bool) {
     std::lock_guard lock(mutex_);
-    synced_.push_back(type + "=" + identifier);
+    keepRecent(synced_, type + "=" + identifier);
 }
 
 void MarketingAnalytics::setAdvertisingIdentifier(const std::string& identifier) {
@@ -96,7 +109,7 @@ void MarketingAnalytics::retrieveLocationContent(std::vector<TargetingRequest> r
         std::lock_guard lock(mutex_);
         queue = answerQueue_ ? answerQueue_ : DispatchQueue::main();
         for (auto& request : requests) {
-            targetingRequests_.push_back(request.location);
+            keepRecent(targetingRequests_, request.location);
             auto held = locationContent_.find(request.location);
             answers.emplace_back(std::move(request.answer),
                                  held != locationContent_.end() ? held->second : request.defaultContent);

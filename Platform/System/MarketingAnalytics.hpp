@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,9 @@ class DispatchQueue;
 // stand-in keeps what the application hands it (configuration, extensions,
 // start, page and action events, deep links, visitor identity) so that it can
 // be looked at, and answers link decoration with a scriptable decoration.
+// The records a session adds to with every screen (events, targeting
+// locations asked, identifiers synced) keep their most recent kKeptRecords
+// entries each: the device's service sends them on and keeps none.
 // Thread-safe.
 class MarketingAnalytics {
 public:
@@ -28,6 +32,8 @@ public:
 
     // The process's service (one per process; tests get a fresh one per test process).
     static MarketingAnalytics& shared();
+
+    static constexpr std::size_t kKeptRecords = 256;
 
     void setLogLevelDebug();
     void configureWithEnvironmentId(const std::string& environmentId);
@@ -64,7 +70,7 @@ public:
     void setLocationContent(const std::string& location, std::optional<std::string> content);
     // The queue the answers come on (nullptr: the main queue).
     void setTargetingAnswerQueue(std::shared_ptr<DispatchQueue> queue);
-    // The locations asked so far, in order.
+    // The locations asked so far (the most recent ones), in order.
     std::vector<std::string> targetingRequests() const;
 
     // What it was handed so far.

@@ -11,6 +11,15 @@
 // filled once), and the live widgets before and after each phase; every
 // screen of a round is freed, so what a round adds is what something keeps
 // for ever.
+//
+// What the figures leave out or fill first: the warm-up rounds fill the
+// application's bounded records (the analytics stand-in keeps its last 256
+// targeting locations, asked once a round); the record this harness's
+// transport keeps of every request is dropped before each reading (in a
+// person's session the Sandbox is another process). Still counted: the
+// Sandbox's own record of the last 5,000 requests it received, a few hundred
+// bytes for each of the rare requests a round sends. Qt's pixmap cache is
+// held at no room by the renderer, so there is no cache to fill first.
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +67,7 @@
 
 namespace {
 
-constexpr int kWarmUpRounds = 20;
+constexpr int kWarmUpRounds = 300;
 constexpr double kSessionSeconds = 24 * 3600;
 
 // What a turn of Qt's event loop does: posted events, and the widgets whose
@@ -137,6 +146,9 @@ public:
         platform::HttpTransport::setShared(nullptr);
         platform::Storyboard::unregisterAll();
     }
+
+    // Drops the harness's own record of the requests sent.
+    void forgetSentRequests() { transport_->forgetRequests(); }
 
     // The carrier requests the Sandbox has answered so far.
     std::size_t requestsAnswered() const {
@@ -229,6 +241,7 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
     const std::size_t requestsBefore = application.requestsAnswered();
 
     // The application's rounds alone.
+    application.forgetSentRequests();
     const Reading oursBefore = reading();
     Reading oursHalfway;
     std::int64_t rounds = 0;
@@ -237,8 +250,12 @@ void BM_HeapAddedPerRound(benchmark::State& state) {
             state.SkipWithError(failure.c_str());
             return;
         }
-        if (++rounds == state.max_iterations / 2) oursHalfway = reading();
+        if (++rounds == state.max_iterations / 2) {
+            application.forgetSentRequests();
+            oursHalfway = reading();
+        }
     }
+    application.forgetSentRequests();
     const Reading oursAfter = reading();
     const std::size_t requestsAfter = application.requestsAnswered();
 

@@ -35,6 +35,10 @@
 #include "tests/support/RenderGrabs.hpp"
 
 #include <QLabel>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -188,6 +192,51 @@ TEST_F(QtRendererTest, TheStylesPixmapCacheIsHeldSmallWhileARendererRuns) {
     QtRenderer renderer(fixture.window);
     EXPECT_LE(QPixmapCache::cacheLimit(), QtRenderer::kPixmapCacheKilobytes);
     EXPECT_LE(QtRenderer::kPixmapCacheKilobytes, 2048);
+}
+
+// The bytes the process holds from the allocator (the sanitizer's allocator
+// counts them itself in a sanitizer build).
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// A session makes and drops coloured buttons screen after screen. Each one's
+// palette is its own, so the style's cache names each drawn panel anew, and
+// Qt keeps every name it was given even after the pixmap has gone: the heap
+// would grow by each button ever drawn.
+TEST_F(QtRendererTest, ButtonsMadeAndDrawnOneAfterAnotherLeaveTheHeapFlat) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    auto screen = std::make_shared<ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    std::shared_ptr<Button> shown;
+    const auto showANewButton = [&](int i) {
+        if (shown) shown->removeFromSuperview();
+        shown = std::make_shared<Button>();
+        shown->setTitle("Pay bill");
+        shown->setTitleColor(i % 2 ? Color{0, 0.36, 0.7, 1} : Color{0.8, 0.1, 0.1, 1});
+        screen->view()->addSubview(shown);
+        renderer.update();
+        root->grab();
+        // A turn of the event loop: posted events, then the widgets let go.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 100; ++i) showANewButton(i);
+    constexpr int kButtons = 1000;
+    const auto before = static_cast<double>(heapInUse());
+    for (int i = 0; i < kButtons; ++i) showANewButton(i);
+    const double perButton = (static_cast<double>(heapInUse()) - before) / kButtons;
+    EXPECT_LT(perButton, 64.0) << "bytes kept for each button made, drawn and dropped";
 }
 
 // In a window as narrow as a small phone every tab shows its whole name, the

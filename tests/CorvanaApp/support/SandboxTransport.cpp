@@ -114,6 +114,11 @@ std::vector<platform::HttpRequest> SandboxTransport::requests() const {
     return requests_;
 }
 
+void SandboxTransport::forgetRequests() {
+    std::lock_guard lock(mutex_);
+    std::vector<platform::HttpRequest>().swap(requests_);
+}
+
 std::size_t SandboxTransport::pending() const {
     std::lock_guard lock(mutex_);
     return pending_.size();

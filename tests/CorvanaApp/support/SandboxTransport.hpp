@@ -33,6 +33,8 @@ public:
     void cancel(platform::HttpTaskId task) override;
 
     std::vector<platform::HttpRequest> requests() const;
+    // Drops the record of the requests sent so far (a long run that never reads it).
+    void forgetRequests();
     // Answers not yet delivered (a slow answer waits for its delay).
     std::size_t pending() const;
 
