@@ -225,7 +225,9 @@ void CartDetailsViewManager::buildContentStackView() {
         auto screen = manager ? manager->screen() : nullptr;
         auto content = screen ? screen->contentStackView() : nullptr;
         if (!content) return;
-        if (index == 0) veltroui::StackViews::clearStack(*content);
+        // The old cards leave the page now and are let go over the steps to come.
+        if (index == 0) manager->leaving_ = veltroui::StackViews::takeArrangedSubviews(*content);
+        veltroui::StackViews::letGoOfSome(manager->leaving_, cards + 1 - index);
         if (index < cards) {
             manager->addPackageCard(segment, manager->cart_->packages[index]);
             return;

@@ -14,6 +14,7 @@
 namespace platform {
 class Image;
 class StackView;
+class View;
 } // namespace platform
 namespace rizirara {
 class DevicePaymentOptionContent;
@@ -126,6 +127,8 @@ private:
     AemContent aemContent_;
     std::optional<CurrentDeviceTexts> currentDeviceContent_;
     std::optional<PaymentOptions> paymentOptions_;
+    // The cards of the page before, off it, let go a few a step.
+    std::vector<std::shared_ptr<platform::View>> leaving_;
     platform::SlicedWork building_;
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton_;
     std::shared_ptr<CartSummaryView> cartSummaryView_;
