@@ -5,6 +5,7 @@
 #include "VeltroUICommon/Views/CardView.hpp"
 #include "VeltroUICommon/Views/SectionHeaderView.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace veltroui {
@@ -46,12 +47,20 @@ std::shared_ptr<platform::View> StackViews::addHeader(platform::StackView& stack
     return header;
 }
 
-void StackViews::clearStack(platform::StackView& stack) {
+void StackViews::clearStack(platform::StackView& stack) { takeArrangedSubviews(stack); }
+
+std::vector<std::shared_ptr<platform::View>> StackViews::takeArrangedSubviews(platform::StackView& stack) {
     // From the last view on: each leaves from the end of the stack's lists.
-    const std::vector<std::shared_ptr<platform::View>> arranged = stack.arrangedSubviews();
+    std::vector<std::shared_ptr<platform::View>> arranged = stack.arrangedSubviews();
     for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
         (*it)->removeFromSuperview();  // no longer arranged either
     }
+    return arranged;
+}
+
+void StackViews::letGoOfSome(std::vector<std::shared_ptr<platform::View>>& views, std::size_t turnsLeft) {
+    const std::size_t share = turnsLeft <= 1 ? views.size() : (views.size() + turnsLeft - 1) / turnsLeft;
+    views.resize(views.size() - std::min(share, views.size()));
 }
 
 std::shared_ptr<CardView> StackViews::getCardView(const std::shared_ptr<platform::View>& view, bool applyShadow) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class StackView;
@@ -34,6 +35,11 @@ public:
                                                      std::optional<std::size_t> atIndex = std::nullopt);
     // Removes every arranged view from the stack (and from the view tree).
     static void clearStack(platform::StackView& stack);
+    // The same, handing the views back: a long page's rows can then be let go
+    // a few at a time (letGoOfSome) rather than all in the turn that clears.
+    static std::vector<std::shared_ptr<platform::View>> takeArrangedSubviews(platform::StackView& stack);
+    // Lets go of the share of `views` that leaves none after `turnsLeft` more calls.
+    static void letGoOfSome(std::vector<std::shared_ptr<platform::View>>& views, std::size_t turnsLeft);
 
     // The view wrapped in a card.
     static std::shared_ptr<CardView> getCardView(const std::shared_ptr<platform::View>& view, bool applyShadow = true);

@@ -80,6 +80,9 @@ public:
     explicit CartDetailsBench(int packages)
         : packages_(packages),
           world_([packages] { return fixturesWithPackages(packages); }, "cart-details-bench-resources") {
+        // Workers decode on threads of their own, as in the application, so
+        // the probes see only what the main thread does.
+        world_.loop().setGlobalWorkOnThreads(true);
         world_.signIn(kPageWaitSeconds, "owner1", "test-owner1-pass");
         bool loaded = false;
         rizirara::CartInteractor().getCartDetails([&loaded](auto cart) { loaded = static_cast<bool>(cart); },

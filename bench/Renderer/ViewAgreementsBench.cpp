@@ -76,6 +76,9 @@ class ViewAgreementsBench {
 public:
     explicit ViewAgreementsBench(int contracts)
         : world_([contracts] { return fixturesWithContracts(contracts); }, "view-agreements-bench-resources") {
+        // Workers decode on threads of their own, as in the application, so
+        // the probes see only what the main thread does.
+        world_.loop().setGlobalWorkOnThreads(true);
         world_.signIn(kAgreementsBenchWaitSeconds);
         rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo(kAgreementsBenchLine, "5555550100",
                                                                        "ITEM-100000001-01");

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace veltroui;
 
@@ -56,6 +59,41 @@ TEST(KitViewsTest, StackHelpersAppendInsertAndClear) {
     EXPECT_TRUE(stack.arrangedSubviews().empty());
     EXPECT_TRUE(stack.subviews().empty());
     EXPECT_EQ(spacer->superview(), nullptr);
+}
+
+// A long page's rows taken out of their stack leave it at once, in their
+// order, and are let go in shares over the turns given: none is left alive
+// after the last, however the turns divide them.
+TEST(KitViewsTest, RowsTakenOutOfAStackAreLetGoInSharesOverTheTurnsGiven) {
+    auto loop = platform::TestRunLoop::install();
+    struct Case {
+        std::size_t rows;
+        std::size_t turns;
+    };
+    for (const auto& c : {Case{10, 3}, Case{3, 10}, Case{7, 1}, Case{0, 4}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows over " + std::to_string(c.turns) + " turns");
+        platform::StackView stack;
+        std::vector<std::weak_ptr<platform::View>> rows;
+        for (std::size_t i = 0; i < c.rows; ++i) {
+            auto row = std::make_shared<platform::View>();
+            rows.push_back(row);
+            stack.addArrangedSubview(row);
+        }
+        auto taken = StackViews::takeArrangedSubviews(stack);
+        EXPECT_TRUE(stack.arrangedSubviews().empty());
+        EXPECT_TRUE(stack.subviews().empty());
+        ASSERT_EQ(taken.size(), c.rows);
+        for (std::size_t i = 0; i < c.rows; ++i) EXPECT_EQ(taken[i], rows[i].lock()) << "in the stack's order";
+        const auto alive = [&] {
+            return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return !row.expired(); }));
+        };
+        for (std::size_t left = c.turns; left > 0; --left) {
+            const std::size_t before = alive();
+            StackViews::letGoOfSome(taken, left);
+            EXPECT_LE(before - alive(), (before + left - 1) / left) << "a share, not all at once";
+        }
+        EXPECT_EQ(alive(), 0u);
+    }
 }
 
 TEST(KitViewsTest, ExpandableViewOpensOnHeaderTapAndTellsItsWeakDelegate) {

@@ -14,6 +14,7 @@
 #include <QWidgetItem>
 
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_set>
 
 namespace platform {
@@ -65,25 +66,102 @@ QtLazyColumn::QtLazyColumn(QtRenderContext& context, QWidget* parent) : QWidget(
 void QtLazyColumn::setRows(const std::shared_ptr<StackView>& stack, int spacing) {
     stack_ = stack;
     spacing_ = spacing;
-    rows_.clear();
-    rows_.reserve(stack->arrangedSubviews().size());
-    for (const auto& view : stack->arrangedSubviews()) rows_.push_back({view, view.get()});
+    const auto& arranged = stack->arrangedSubviews();
     // Heights of rows that left the column (a page built anew) are forgotten now and then.
-    if (known_.size() > 2 * rows_.size() + 64) {
+    if (known_.size() > 2 * arranged.size() + 64) {
         std::unordered_map<const View*, Known> kept;
         measuredSum_ = 0;
         measuredCount_ = 0;
-        for (const auto& row : rows_) {
-            auto it = known_.find(row.key);
-            if (it == known_.end() || it->second.view.lock() != row.view.lock()) continue;
+        for (const auto& view : arranged) {
+            auto it = known_.find(view.get());
+            if (it == known_.end() || it->second.view.lock() != view) continue;
             if (it->second.measured) {
                 measuredSum_ += it->second.height;
                 ++measuredCount_;
             }
-            kept.emplace(row.key, it->second);
+            kept.emplace(view.get(), it->second);
         }
         known_ = std::move(kept);
     }
+    rows_.clear();
+    rows_.reserve(arranged.size());
+    guessedWith_ = guess();
+    shownCount_ = 0;
+    for (const auto& view : arranged) {
+        Row row{view, view.get()};
+        row.shown = QtViewStyle::isShown(*view);  // a hidden row takes no room, as in the stack
+        if (row.shown) {
+            auto it = known_.find(view.get());
+            row.guessed = (it == known_.end() || it->second.view.lock() != view) && !view->layoutHints().height;
+            row.height = heightOf(*view);
+            ++shownCount_;
+        }
+        rows_.push_back(std::move(row));
+    }
+    sumAll();
+}
+
+int QtLazyColumn::guess() const { return measuredCount_ > 0 ? static_cast<int>(measuredSum_ / measuredCount_) : kFirstGuess; }
+
+void QtLazyColumn::guessAgain() {
+    guessedWith_ = guess();
+    for (auto& row : rows_) {
+        if (!row.guessed) continue;
+        if (auto view = row.view.lock()) row.height = heightOf(*view);
+    }
+    sumAll();
+}
+
+void QtLazyColumn::sumAll() {
+    const std::size_t n = rows_.size();
+    sums_.assign(n + 1, 0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        sums_[i] += roomOf(rows_[i - 1]);
+        const std::size_t parent = i + (i & (~i + 1));
+        if (parent <= n) sums_[parent] += sums_[i];
+    }
+}
+
+void QtLazyColumn::addToSums(std::size_t index, long long delta) {
+    for (std::size_t i = index + 1; i < sums_.size(); i += i & (~i + 1)) sums_[i] += delta;
+}
+
+long long QtLazyColumn::sumBefore(std::size_t index) const {
+    long long sum = 0;
+    for (std::size_t i = std::min(index, rows_.size()); i > 0; i -= i & (~i + 1)) sum += sums_[i];
+    return sum;
+}
+
+std::size_t QtLazyColumn::firstReaching(long long y) const {
+    // The most rows whose room stays below `y`; the row after them reaches it.
+    std::size_t count = 0;
+    long long below = 0;
+    std::size_t step = 1;
+    while (step * 2 < sums_.size()) step *= 2;
+    for (; step > 0; step /= 2) {
+        if (count + step < sums_.size() && below + sums_[count + step] < y) {
+            count += step;
+            below += sums_[count];
+        }
+    }
+    return count;
+}
+
+void QtLazyColumn::setHeight(std::size_t index, int height) {
+    Row& row = rows_[index];
+    row.guessed = false;
+    if (row.height == height) return;
+    if (row.shown) addToSums(index, static_cast<long long>(height) - row.height);
+    row.height = height;
+}
+
+void QtLazyColumn::setShown(std::size_t index, bool shown) {
+    Row& row = rows_[index];
+    if (row.shown == shown) return;
+    const int before = roomOf(row);
+    row.shown = shown;
+    addToSums(index, static_cast<long long>(roomOf(row)) - before);
+    shown ? ++shownCount_ : --shownCount_;
 }
 
 int QtLazyColumn::heightOf(const View& row) const {
@@ -143,23 +221,29 @@ void QtLazyColumn::placeRows() {
     const int width = this->width();
     std::vector<Row> now;
     std::vector<std::shared_ptr<View>> shownViews;
-    int y = 0;
-    bool first = true;
-    for (const auto& row : rows_) {
-        auto view = row.view.lock();
-        if (!view || !QtViewStyle::isShown(*view)) continue;  // a hidden row takes no room, as in the stack
-        if (!first) y += spacing_;
-        first = false;
-        int height = heightOf(*view);
-        if (width > 0 && !sight.isEmpty() && y <= sight.bottom() && y + height >= sight.top()) {
-            QWidget* w = context_.sync(view, this);
-            context_.placed(*view, w);
-            height = measure(*view, w, width);
-            w->setGeometry(0, y, width, height);
-            now.push_back(row);
-            shownViews.push_back(std::move(view));
+    rowsLookedAt_ = 0;
+    if (width > 0 && !sight.isEmpty() && !rows_.empty()) {
+        // Rows take no less than no room, so the sums only grow: the first row in
+        // sight is found by them (with a spacing that overlaps rows, from the top).
+        std::size_t i = spacing_ >= 0 ? firstReaching(static_cast<long long>(sight.top()) + spacing_) : 0;
+        long long y = sumBefore(i);
+        for (; i < rows_.size() && y <= sight.bottom(); ++i) {
+            ++rowsLookedAt_;
+            Row& row = rows_[i];
+            auto view = row.view.lock();
+            // Hidden since the rows were set (the next setting of them follows).
+            if (row.shown && (!view || !QtViewStyle::isShown(*view))) setShown(i, false);
+            if (!row.shown) continue;
+            if (y + row.height >= sight.top()) {
+                QWidget* w = context_.sync(view, this);
+                context_.placed(*view, w);
+                setHeight(i, measure(*view, w, width));
+                w->setGeometry(0, static_cast<int>(y), width, row.height);
+                now.push_back(row);
+                shownViews.push_back(std::move(view));
+            }
+            y += roomOf(row);
         }
-        y += height;
     }
     std::unordered_set<const View*> stays;
     stays.reserve(now.size());
@@ -176,7 +260,14 @@ void QtLazyColumn::placeRows() {
     shown_ = std::move(now);
     // The column's children are the rows in sight; those of rows gone are let go.
     context_.needsPlacing(*stack, this, shownViews);
-    setTotal(y);
+    // Guesses far from what the rows measure now are made again.
+    const int mean = guess();
+    if (std::abs(mean - guessedWith_) > std::max(2, guessedWith_ / 10)) {
+        guessAgain();
+        again_ = true;  // the rows in sight are placed once more by the new sums
+    }
+    const long long total = sumBefore(rows_.size()) - (shownCount_ > 0 ? spacing_ : 0);
+    setTotal(static_cast<int>(std::clamp<long long>(total, 0, QWIDGETSIZE_MAX)));
 }
 
 void QtLazyColumn::setTotal(int total) {

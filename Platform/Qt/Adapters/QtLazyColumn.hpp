@@ -23,6 +23,10 @@ class View;
 // rows measured so far; the column is as tall as the sum. Rows scrolling in
 // take over the widgets of rows that left, as a table's do. A short stack, or
 // one whose views are not simply stacked in full width, keeps its box layout.
+// The rows' heights are kept in running sums, so finding the rows in sight
+// (as the page scrolls or the room around it changes) costs the rows in
+// sight, not every row; a row not measured yet keeps the guess it was given
+// until the mean of the measured rows has drifted from it.
 class QtLazyColumn final : public QWidget {
 public:
     // The arranged views a stack needs before it is shown this way.
@@ -45,6 +49,9 @@ public:
     // Lets every row's widget go (the stack is laid out by its box again).
     void releaseAll();
 
+    // The rows the last placing looked at: those in sight or near it, and the one past them.
+    std::size_t rowsLookedAt() const { return rowsLookedAt_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -58,6 +65,11 @@ private:
     struct Row {
         std::weak_ptr<View> view;
         const View* key = nullptr;
+        // The room the row takes (without the spacing); none while hidden.
+        int height = 0;
+        bool shown = true;
+        // Whether `height` is a guess (nothing known of the row yet).
+        bool guessed = false;
     };
     // A row's height as its widget took it, at a width, for a revision of its views.
     struct Known {
@@ -70,6 +82,19 @@ private:
 
     void placeRows();
     int heightOf(const View& row) const;
+    int guess() const;
+    // The rows' heights as `height` again, with guesses of the mean measured now.
+    void guessAgain();
+    // Running sums over the rows' room (height and spacing when shown).
+    int roomOf(const Row& row) const { return row.shown ? row.height + spacing_ : 0; }
+    void sumAll();
+    void addToSums(std::size_t index, long long delta);
+    // The room of the rows before `index`: where that row starts.
+    long long sumBefore(std::size_t index) const;
+    // The first row whose end (with its spacing) reaches `y`.
+    std::size_t firstReaching(long long y) const;
+    void setHeight(std::size_t index, int height);
+    void setShown(std::size_t index, bool shown);
     int measure(const View& row, QWidget* widget, int width);
     void setTotal(int total);
     QRect sightOnCanvas() const;
@@ -78,6 +103,9 @@ private:
     QtRenderContext& context_;
     std::weak_ptr<StackView> stack_;
     std::vector<Row> rows_;
+    std::vector<long long> sums_;  // a Fenwick tree over the rows' room
+    std::size_t shownCount_ = 0;
+    int guessedWith_ = 0;
     int spacing_ = 0;
     std::unordered_map<const View*, Known> known_;
     long long measuredSum_ = 0;
@@ -89,6 +117,7 @@ private:
     std::vector<QPointer<QWidget>> ancestors_;
     QPointer<QAbstractScrollArea> outer_;
     QMetaObject::Connection outerScroll_;
+    std::size_t rowsLookedAt_ = 0;
     bool realizing_ = false;
     bool again_ = false;
 };

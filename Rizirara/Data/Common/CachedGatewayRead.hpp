@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Common/RepositoryErrors.hpp"
 #include "Rizirara/Data/Common/SalesRepositoryErrors.hpp"
@@ -23,16 +24,18 @@ namespace rizirara {
 // 2. An unexpired entry (current session kind; content-server entries of the
 //    device language; memory entries of the current sign-in state) that
 //    decodes answers before the call returns, without the status block; one
-//    that does not decode is a miss. Entries are looked up under `language`
-//    when given (the language the request is made in), else under the
-//    device's language at the moment of access; an answer is stored under
-//    `language`, else under the device's language taken when the work sends
-//    (the language its request is made in), so a language switch while the
-//    request is on its way never files one language's answer as the
-//    other's. With
-//    `servesExpired` an expired entry answers too (and stays on disk);
-//    otherwise the read removes it. A read that must always ask the gateway
-//    (`readsCache` false) skips this step but still stores what it gets.
+//    that does not decode is a miss. A long entry (kDecodedOffMainQueueFrom
+//    bytes or more) is decoded on a worker queue and answers on a later turn
+//    of the main queue, as a long answer in step 3 does. Entries are looked
+//    up under `language` when given (the language the request is made in),
+//    else under the device's language at the moment of access; an answer is
+//    stored under `language`, else under the device's language taken when
+//    the work sends (the language its request is made in), so a language
+//    switch while the request is on its way never files one language's
+//    answer as the other's. With `servesExpired` an expired entry answers too
+//    (and stays on disk); otherwise the read removes it. A read that must
+//    always ask the gateway (`readsCache` false) skips this step but still
+//    stores what it gets.
 // 3. Otherwise the status block gets the network work. A 2xx answer is first
 //    rewritten by `prepare` when there is one (e.g. to drop what must never be
 //    stored), then stored (before or after decoding, or not at all, as the
@@ -88,6 +91,12 @@ struct CachedGatewayRead {
     Prepare prepare;
     std::function<void()> afterStoring;
 
+    // Stored entries and answers at least this long are decoded on a worker
+    // queue, and the read answers on a later turn of the main queue, so that
+    // thousands of records never hold the window up; shorter ones are
+    // decoded, and answer, where they are read.
+    static constexpr std::size_t kDecodedOffMainQueueFrom = 64 * 1024;
+
     // The stored entry, decoded, as step 2 finds it; nothing on a miss.
     std::optional<T> lookUp() const { return cached(servesExpired); }
 
@@ -97,11 +106,31 @@ struct CachedGatewayRead {
             return;
         }
         if (store != Store::never && readsCache) {
-            if (auto value = cached(servesExpired)) {
-                if (success) success(std::move(*value));
-                return;
+            if (auto body = storedBody(servesExpired)) {
+                if (body->size() >= kDecodedOffMainQueueFrom) {
+                    auto read = *this;
+                    decodeOffMainQueueWith(std::move(*body), decode,
+                                           [read, success, failure, showStatusBlock](std::optional<T> value) {
+                                               if (value) {
+                                                   if (success) success(std::move(*value));
+                                                   return;
+                                               }
+                                               read.fetch(success, failure, showStatusBlock);
+                                           });
+                    return;
+                }
+                if (auto value = decode(*body)) {
+                    if (success) success(std::move(*value));
+                    return;
+                }
             }
         }
+        fetch(std::move(success), std::move(failure), showStatusBlock);
+    }
+
+private:
+    // Step 3: the network work, through the status block.
+    void fetch(std::function<void(T)> success, FailureBlock failure, const ShowStatusBlock& showStatusBlock) const {
         auto read = *this;
         runThroughStatusBlock(showStatusBlock, [read, success, failure] {
             const std::string requestLanguage = veltro::VeltroCommonUtils::getDeviceLocale();
@@ -110,34 +139,58 @@ struct CachedGatewayRead {
                     read.answer(response, requestLanguage, success, failure);
                 },
                 [read, success, failure](std::shared_ptr<veltro::ConnectionErrorResponse> error) {
-                    if (read.expiredOnFailure) {
-                        if (auto value = read.cached(true)) {
+                    if (!read.expiredOnFailure) {
+                        if (failure) failure(SalesRepositoryErrors::read(read.errors, error));
+                        return;
+                    }
+                    read.withStored(true, [read, success, failure, error](std::optional<T> value) {
+                        if (value) {
                             if (success) success(std::move(*value));
                             return;
                         }
-                    }
-                    if (failure) failure(SalesRepositoryErrors::read(read.errors, error));
+                        if (failure) failure(SalesRepositoryErrors::read(read.errors, error));
+                    });
                 });
         });
     }
 
-private:
+    // The stored body; nothing when there is none.
+    std::optional<std::string> storedBody(bool includingExpired) const {
+        if (inMemory) return GatewayCache::loadMemory(name, keySuffix);
+        if (lifetime == Lifetime::salesContent) {
+            return GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
+        }
+        if (kind == veltro::ApiType::Mule && !includingExpired && !language) return GatewayCache::load(name, keySuffix);
+        return GatewayCache::load(name, keySuffix, kind, includingExpired, language);
+    }
+
     // The stored entry, decoded; nothing when there is none or it does not decode.
     std::optional<T> cached(bool includingExpired) const {
-        std::optional<std::string> body;
-        if (inMemory) {
-            body = GatewayCache::loadMemory(name, keySuffix);
-        } else if (lifetime == Lifetime::salesContent) {
-            body = GatewayCache::loadContent(name, keySuffix, veltro::VeltroCommonUtils::getDeviceLocale());
-        } else if (kind == veltro::ApiType::Mule && !includingExpired && !language) {
-            body = GatewayCache::load(name, keySuffix);
-        } else {
-            body = GatewayCache::load(name, keySuffix, kind, includingExpired, language);
-        }
-        if (!body) {
-            return std::nullopt;
-        }
+        auto body = storedBody(includingExpired);
+        if (!body) return std::nullopt;
         return decode(*body);
+    }
+
+    // `then` gets the body decoded: at once for a short body, on a later turn
+    // for a long one (kDecodedOffMainQueueFrom).
+    template <typename Then>
+    void decodeThen(const std::string& body, Then then) const {
+        if (body.size() >= kDecodedOffMainQueueFrom) {
+            decodeOffMainQueueWith(body, decode, std::move(then));
+            return;
+        }
+        then(decode(body));
+    }
+
+    // `then` gets the stored entry decoded (nothing on a miss), as decodeThen.
+    template <typename Then>
+    void withStored(bool includingExpired, Then then) const {
+        auto body = storedBody(includingExpired);
+        if (!body) {
+            then(std::optional<T>());
+            return;
+        }
+        decodeThen(*body, std::move(then));
     }
 
     void answer(const std::shared_ptr<veltro::ConnectionResponse>& response, const std::string& requestLanguage,
@@ -149,21 +202,34 @@ private:
         if (store == Store::beforeDecoding && response) {
             save(*response, body, requestLanguage);
         }
-        auto value = decode(body);
+        if (body.size() < kDecodedOffMainQueueFrom) {
+            decoded(decode(body), response, body, requestLanguage, success, failure);
+            return;
+        }
+        auto read = *this;
+        decodeOffMainQueueWith(body, decode,
+                               [read, response, body, requestLanguage, success, failure](std::optional<T> value) {
+                                   read.decoded(std::move(value), response, body, requestLanguage, success, failure);
+                               });
+    }
+
+    // The rest of a network answer once its body is decoded (`value`).
+    void decoded(std::optional<T> value, const std::shared_ptr<veltro::ConnectionResponse>& response,
+                 const std::string& body, const std::string& requestLanguage, const std::function<void(T)>& success,
+                 const FailureBlock& failure) const {
         if (!value) {
-            if (expiredOnFailure) {
-                if (auto stored = cached(true)) {
+            if (!expiredOnFailure) {
+                undecodable(failure);
+                return;
+            }
+            auto read = *this;
+            withStored(true, [read, success, failure](std::optional<T> stored) {
+                if (stored) {
                     if (success) success(std::move(*stored));
                     return;
                 }
-            }
-            if (undecodableLog) {
-                RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
-            }
-            if (failure) {
-                failure(undecodableError ? std::make_shared<veltro::ErrorEntity>(*undecodableError)
-                                         : SalesRepositoryErrors::undecodable(errors));
-            }
+                read.undecodable(failure);
+            });
             return;
         }
         if (store == Store::afterDecoding && response) {
@@ -171,6 +237,16 @@ private:
         }
         if (afterStoring) afterStoring();
         if (success) success(std::move(*value));
+    }
+
+    void undecodable(const FailureBlock& failure) const {
+        if (undecodableLog) {
+            RepositoryErrors::logUndecodable(*undecodableLog, function, __FILE__, __LINE__);
+        }
+        if (failure) {
+            failure(undecodableError ? std::make_shared<veltro::ErrorEntity>(*undecodableError)
+                                     : SalesRepositoryErrors::undecodable(errors));
+        }
     }
 
     // Stores `body` (the answer's, after `prepare`) with the answer's headers,

@@ -1,5 +1,8 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 
+#include <map>
+#include <utility>
+
 #include "Platform/Text/Calendar.hpp"
 #include "Platform/Text/Locale.hpp"
 
@@ -10,9 +13,26 @@ std::string deviceTimeZone() {
     return platform::Clock::current()->timeZoneId();
 }
 
-// A fresh formatter per call, so a change of locale or time zone shows at once.
+// The formatter of `pattern` (none: the locale's short date style) in the
+// device's locale and time zone as they are at the call, so a change of
+// either shows at once. Setting one up costs far more than formatting a date
+// (a page of agreements formats thousands), so each thread keeps those it made.
+const platform::DateFormatter& deviceFormatter(const std::string* pattern) {
+    static constexpr std::size_t kKeptAtMost = 32;
+    thread_local std::map<std::string, platform::DateFormatter> kept;
+    const std::string locale = platform::Locale::currentIdentifier();
+    const std::string zone = deviceTimeZone();
+    std::string key = pattern ? "p" + *pattern : std::string("s");
+    key.append(1, '\0').append(locale).append(1, '\0').append(zone);
+    if (auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= kKeptAtMost) kept.clear();
+    auto formatter = pattern ? platform::DateFormatter(*pattern, locale, zone)
+                             : platform::DateFormatter::shortDateStyle(locale, zone);
+    return kept.emplace(std::move(key), std::move(formatter)).first->second;
+}
+
 std::string formatWithDeviceSettings(platform::TimePoint date, const std::string& pattern) {
-    return platform::DateFormatter(pattern, platform::Locale::currentIdentifier(), deviceTimeZone()).format(date);
+    return deviceFormatter(&pattern).format(date);
 }
 
 platform::DateComponents deviceComponents(platform::TimePoint date) {
@@ -31,10 +51,7 @@ const platform::DateFormatter& Date::Formatter::iso8601() {
     return formatter;
 }
 
-std::string toPaymentDateFormat(platform::TimePoint date) {
-    return platform::DateFormatter::shortDateStyle(platform::Locale::currentIdentifier(), deviceTimeZone())
-        .format(date);
-}
+std::string toPaymentDateFormat(platform::TimePoint date) { return deviceFormatter(nullptr).format(date); }
 
 std::string toFormattedString(platform::TimePoint date, const std::string& pattern) {
     return formatWithDeviceSettings(date, pattern);

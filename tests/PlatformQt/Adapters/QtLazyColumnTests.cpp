@@ -1,5 +1,6 @@
 #include "../QtRenderTestSupport.hpp"
 
+#include "Platform/Qt/Adapters/QtLazyColumn.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -141,6 +142,46 @@ TEST_F(QtLazyColumnTest, ALongColumnShowsOnlyTheRowsInSightAndTheRestAsTheyScrol
         EXPECT_LT(renderer.stats().widgetsCreated - created, 2 * kAroundTheSight)
             << "rows coming in take over the widgets of rows that left";
     }
+}
+
+// However long the column, a placing looks only at the rows in sight and
+// around them: a jump to the middle of 20,000 rows shows a run of them,
+// stacked, that fills the sight.
+TEST_F(QtLazyColumnTest, AJumpIntoAVeryLongColumnLooksOnlyAtTheRowsInSight) {
+    constexpr int kRows = 20000;
+    LongPage page(kRows);
+    QtRenderer renderer(page.window);
+    QWidget* root = renderer.widget();
+    root->resize(390, 700);
+    root->show();
+    qttest::settle();
+    auto* box = boxOf(renderer, page);
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), kRows * 10);
+
+    bar->setValue(bar->maximum() / 2);
+    renderer.update();
+    qttest::settle();
+    const auto placed = placedRows(renderer, page);
+    ASSERT_FALSE(placed.empty());
+    const auto* column = dynamic_cast<const QtLazyColumn*>(renderer.widgetFor(*placed.front().view)->parentWidget());
+    ASSERT_TRUE(column);
+    EXPECT_LT(column->rowsLookedAt(), kAroundTheSight);
+    EXPECT_LT(placed.size(), kAroundTheSight);
+    expectStacked(placed, 0);
+    const auto& rows = page.column->arrangedSubviews();
+    const auto first = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.get() == placed.front().view; });
+    ASSERT_NE(first, rows.end());
+    EXPECT_GT(first - rows.begin(), kRows / 4) << "rows of the middle";
+    EXPECT_LT(first - rows.begin(), 3 * kRows / 4);
+    for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(placed[i].view, first[i].get()) << "a run of rows, in order";
+    QWidget* firstShown = renderer.widgetFor(*placed.front().view);
+    QWidget* lastShown = renderer.widgetFor(*placed.back().view);
+    const QPoint top = firstShown->mapTo(box->viewport(), QPoint(0, 0));
+    const QPoint bottom = lastShown->mapTo(box->viewport(), QPoint(0, lastShown->height()));
+    EXPECT_LE(top.y(), 0) << "the sight is filled from its top";
+    EXPECT_GE(bottom.y(), box->viewport()->height()) << "to its bottom";
 }
 
 // A control in a row that scrolled into sight answers a click, and a row

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/Crypto.hpp"
 
 #include "Rizirara/Data/Common/CachedGatewayRead.hpp"
@@ -212,6 +216,87 @@ TEST_F(CachedGatewayReadTest, AStatusBlockThatRunsTheWorkTwiceSendsOnce) {
     loop->runUntilIdle();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(fake->requestCount(), 1u);
+}
+
+// A long entry or answer (thousands of records) is decoded on a worker queue
+// and answers on a later turn, so a click queued meanwhile runs first; a short
+// one answers where it is read, a hit before the call returns. Either way the
+// value, the storing and the request count are those of the short road.
+TEST_F(CachedGatewayReadTest, ALongEntryOrAnswerIsDecodedOnAWorkerAndAnswersOnALaterTurn) {
+    const std::string padding(Read::kDecodedOffMainQueueFrom, 'x');
+    struct Case {
+        const char* name;
+        bool longBody;
+        bool cached;
+    };
+    const Case cases[] = {{"short hit", false, true},
+                          {"long hit", true, true},
+                          {"short answer", false, false},
+                          {"long answer", true, false}};
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatewayCache::clear(CacheNames::singleAccount, "42");
+        const std::string body =
+            c.longBody ? std::string(R"({"n":7,"pad":")") + padding + R"("})" : std::string(R"({"n":7})");
+        if (c.cached) {
+            GatewayCache::save(CacheNames::singleAccount, "42",
+                               veltro::ConnectionResponse(nullptr, 200, body, nlohmann::json::object()));
+        } else {
+            fake->script(gateway("/api/digital/count"), Answer::respond(200, body));
+            ++sent;
+        }
+        auto r = read();
+        auto decodedOnMain = std::make_shared<std::optional<bool>>();
+        r.decode = [decode = r.decode, decodedOnMain](const std::string& bytes) {
+            *decodedOnMain = platform::DispatchQueue::currentOrMain()->isMain();
+            return decode(bytes);
+        };
+        std::vector<std::string> order;
+        std::optional<int> value;
+        r.run([&](int v) { value = v; order.push_back("answer"); },
+              [&](std::shared_ptr<ErrorEntity>) { order.push_back("failure"); }, countingStatusBlock());
+        const bool answeredAtOnce = value.has_value();
+        loop->post([&] { order.push_back("click"); });
+        loop->runUntilIdle();
+
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(answeredAtOnce, c.cached && !c.longBody);
+        ASSERT_TRUE(decodedOnMain->has_value());
+        EXPECT_EQ(**decodedOnMain, !c.longBody);
+        if (c.longBody) EXPECT_EQ(order, (std::vector<std::string>{"click", "answer"}));
+        EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "42"), body);
+        EXPECT_EQ(fake->requestCount(), sent);
+    }
+}
+
+// A long entry that does not decode is a miss, as a short one is: the answer
+// comes from the network and replaces it; a long stored entry answers a failed
+// request of a read that falls back on it.
+TEST_F(CachedGatewayReadTest, ALongEntryThatDoesNotDecodeIsAMissAndALongOneAnswersAFailure) {
+    const std::string padding(Read::kDecodedOffMainQueueFrom, 'x');
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, R"({"n":"seven","pad":")" + padding + R"("})",
+                                                  nlohmann::json::object()));
+    fake->script(gateway("/api/digital/count"), Answer::respond(200, R"({"n":8})"));
+    auto result = run(read());
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_EQ(result.value, 8);
+    EXPECT_EQ(fake->requestCount(), 1u);
+    EXPECT_EQ(statusBlockCalls, 1);
+    EXPECT_EQ(GatewayCache::load(CacheNames::singleAccount, "42"), R"({"n":8})");
+
+    const std::string longEntry = R"({"n":9,"pad":")" + padding + R"("})";
+    GatewayCache::save(CacheNames::singleAccount, "42",
+                       veltro::ConnectionResponse(nullptr, 200, longEntry, nlohmann::json::object()));
+    fake->script(gateway("/api/digital/count"), Answer::respond(500, R"({"errors":[{"code":"500","message":"no"}]})"));
+    auto r = read();
+    r.readsCache = false;
+    r.expiredOnFailure = true;
+    result = run(r);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_EQ(result.value, 9);
+    EXPECT_EQ(fake->requestCount(), 2u);
 }
 
 } // namespace cached_gateway_read_tests

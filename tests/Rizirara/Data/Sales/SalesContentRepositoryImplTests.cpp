@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Rizirara/Data/Common/CachedGatewayRead.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentDataStoreNetwork.hpp"
 #include "Rizirara/Data/Sales/Upgrade/Content/SalesContentRepositoryImpl.hpp"
@@ -404,7 +405,9 @@ TEST_F(SalesContentRepositoryTest, ALongCatalogueListIsAskedForInPartsAndJoinedI
     auto again = run<std::shared_ptr<DevicesContentEntity>>([&](auto ok, auto fail, auto status) {
         SalesContentInteractorImpl().getDevicesContent(filters, catalogue.ids, ok, fail, status);
     });
-    EXPECT_TRUE(again.beforeReturn);
+    // Served from the store; an entry this long is decoded on a worker, so it answers on a later turn.
+    ASSERT_GE(stored->size(), CachedGatewayRead<std::shared_ptr<DevicesContentEntity>>::kDecodedOffMainQueueFrom);
+    EXPECT_FALSE(again.beforeReturn);
     EXPECT_EQ(again.value->devices().size(), 599u);
     EXPECT_EQ(fake->requestCount(), sent.size());
 }

@@ -97,9 +97,11 @@ void ZuvaViewAgreementsViewManager::displayCells() {
         auto stack = manager ? agreementsStack(manager->presenter_) : nullptr;
         if (!stack) return;
         if (index == 0) {
-            StackViews::clearStack(*stack);
+            // The old rows leave the page now and are let go over the steps to come.
+            manager->leaving_ = StackViews::takeArrangedSubviews(*stack);
             manager->links_.clear();
         }
+        StackViews::letGoOfSome(manager->leaving_, std::max<std::size_t>(1, contracts) - index);
         if (index >= contracts) return;
         manager->setupPendingAgreementView(entity->contracts[index]);
         manager->setupCurrentAgreementView(entity->contracts[index]);

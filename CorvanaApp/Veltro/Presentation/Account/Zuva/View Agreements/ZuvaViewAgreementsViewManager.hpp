@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class View;
+}
+
 namespace veltro {
 
 class ListRowDisclaimerCell;
@@ -34,6 +38,8 @@ private:
     std::weak_ptr<ZuvaViewAgreementsPresenter> presenter_;
     // The document links' cells, which run the taps on their text.
     std::vector<std::shared_ptr<ListRowDisclaimerCell>> links_;
+    // The rows of the layout before, off the page, let go a few a step.
+    std::vector<std::shared_ptr<platform::View>> leaving_;
     platform::SlicedWork building_;
 };
 

@@ -129,7 +129,13 @@ void CartDetailsPresenter::build(LoadPass pass) {
     auto checkout = upgradeSummaryContent_;
     auto device = currentDeviceContent_;
     auto options = devicePaymentOptionsContent_;
-    const auto run = [manager, cart, checkout, device, options](bool subprime) {
+    std::weak_ptr<CartDetailsPresenter> owner = self();
+    const auto run = [owner, manager, cart, checkout, device, options](bool subprime) {
+        // The builder lives while its cards come in; a new build stops the old one's.
+        if (auto presenter = owner.lock()) {
+            if (presenter->viewManager_) presenter->viewManager_->stopBuilding();
+            presenter->viewManager_ = manager;
+        }
         manager->build(checkout->components.componentProperties, device ? &device->components.componentProperties : nullptr,
                        *cart, options, subprime);
     };

@@ -26,6 +26,7 @@ class UpgradeSummaryContent;
 namespace veltro {
 
 class CartDetailsViewController;
+class CartDetailsViewManager;
 class ErrorEntity;
 
 // The cart details page in its mode: the current cart, the cart priced with
@@ -54,6 +55,8 @@ public:
     const std::shared_ptr<ErrorEntity>& devicePaymentOptionsError() const { return devicePaymentOptionsError_; }
 
     std::shared_ptr<CartDetailsViewController> viewController() const;
+    // The builder of the last build (its cards may still be coming in); none before the first.
+    const std::shared_ptr<CartDetailsViewManager>& viewManager() const { return viewManager_; }
 
     // A whole load pass; the screen calls it on every appearance and segment change.
     void presentScene() override;
@@ -92,6 +95,7 @@ private:
     std::optional<std::vector<std::shared_ptr<rizirara::DevicePaymentOptionContent>>> devicePaymentOptionsContent_;
     std::shared_ptr<ErrorEntity> devicePaymentOptionsError_;
     std::shared_ptr<rizirara::AccountEntity> accountEntity_;
+    std::shared_ptr<CartDetailsViewManager> viewManager_;
 };
 
 } // namespace veltro

@@ -108,16 +108,27 @@ const char* CartDetailsViewManager::packageIconName(Package::PackageType type) {
 
 // --- Frame -----------------------------------------------------------------------------
 
+std::shared_ptr<CartDetailsViewController> CartDetailsViewManager::screen() const {
+    auto owner = presenter_.lock();
+    return owner ? owner->viewController() : nullptr;
+}
+
 void CartDetailsViewManager::build(const AemContent& aemContent, const CurrentDeviceTexts* currentDeviceContent,
                                    const rizirara::CartDetailsEntity&, const std::optional<PaymentOptions>& paymentOptions,
                                    bool isCustomerSubprime) {
+    auto owner = presenter_.lock();
+    cart_ = owner ? owner->cartDetailsEntity() : nullptr;
+    aemContent_ = aemContent;
+    currentDeviceContent_.reset();
+    if (currentDeviceContent) currentDeviceContent_ = *currentDeviceContent;
+    paymentOptions_ = paymentOptions;
     buildTopStackView(isCustomerSubprime);
     populateSegmentControl();
-    buildContentStackView(aemContent, currentDeviceContent, paymentOptions);
+    buildContentStackView();
 }
 
 void CartDetailsViewManager::buildTopStackView(bool isCustomerSubprime) {
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     if (!screen) return;
     auto top = screen->topStackView();
     if (top) {
@@ -156,8 +167,9 @@ std::shared_ptr<CartSummaryView> CartDetailsViewManager::makeCartSummaryView() c
     auto box = std::dynamic_pointer_cast<CartSummaryView>(Utils::getViewFromNib(CartSummaryView::kNibName));
     if (!box) return nullptr;
     box->caretButton()->setHidden(true);
-    const auto& cart = presenter_->cartDetailsEntity();
-    const auto& checkout = presenter_->upgradeSummaryContent();
+    auto owner = presenter_.lock();
+    const auto& cart = cart_;
+    const auto checkout = owner ? owner->upgradeSummaryContent() : nullptr;
     if (!cart || !checkout) return box;
     const auto& texts = checkout->components.componentProperties;
     box->showTotals(*cart, CartSummaryView::Titles{cartContent_.dueMonthlyLabelText, getTodayTitleLabel(),
@@ -168,7 +180,8 @@ std::shared_ptr<CartSummaryView> CartDetailsViewManager::makeCartSummaryView() c
 }
 
 std::shared_ptr<veltroui::ListRowTableViewCell01> CartDetailsViewManager::makeFinanceDisclaimerView() const {
-    const auto& checkout = presenter_->upgradeSummaryContent();
+    auto owner = presenter_.lock();
+    const auto checkout = owner ? owner->upgradeSummaryContent() : nullptr;
     if (!checkout) return nullptr;
     auto row = std::dynamic_pointer_cast<veltroui::ListRowTableViewCell01>(Utils::getViewFromNib("ListRowTableViewCell01"));
     if (!row) return nullptr;
@@ -178,13 +191,13 @@ std::shared_ptr<veltroui::ListRowTableViewCell01> CartDetailsViewManager::makeFi
 }
 
 std::string CartDetailsViewManager::getTodayTitleLabel() const {
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     if (screen && screen->detailType() == CartDetailsInputs::DetailType::confirm) return cartContent_.paidTodayLabelText;
     return cartContent_.dueTodayLabelText;
 }
 
 void CartDetailsViewManager::populateSegmentControl() {
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     auto segments = screen ? screen->segmentControl() : nullptr;
     if (!segments) return;
     segments->setTitle(cartContent_.dueMonthlyLabelText, 0);
@@ -197,21 +210,52 @@ void CartDetailsViewManager::populateSegmentControl() {
     segments->setClipsToBounds(true);
 }
 
-void CartDetailsViewManager::buildContentStackView(const AemContent& aemContent,
-                                                   const CurrentDeviceTexts* currentDeviceContent,
-                                                   const std::optional<PaymentOptions>& paymentOptions) {
-    auto screen = presenter_->viewController();
-    auto content = screen ? screen->contentStackView() : nullptr;
-    if (!content) return;
-    veltroui::StackViews::clearStack(*content);
+void CartDetailsViewManager::buildContentStackView() {
+    auto screen = this->screen();
+    if (!screen || !screen->contentStackView()) return;
     auto segments = screen->segmentControl();
-    switch (segments ? segments->selectedSegmentIndex() : platform::SegmentedControl::kNoSegment) {
-        case 0: buildDueMonthly(aemContent, paymentOptions, currentDeviceContent); break;
-        case 1: buildDueTodaySection(aemContent, currentDeviceContent); break;
-        case 2: buildDueFirstMonth(aemContent, paymentOptions, currentDeviceContent); break;
+    const int segment = segments ? segments->selectedSegmentIndex() : platform::SegmentedControl::kNoSegment;
+    const bool sectioned = segment >= 0 && segment <= 2;
+    const std::size_t cards = sectioned && cart_ ? cart_->packages.size() : 0;
+    // Step i lays out package i's card (the first clears the old ones); the
+    // last ends the section and adds the disclaimer.
+    std::weak_ptr<CartDetailsViewManager> weak = weak_from_this();
+    building_.start(cards + 1, [weak, segment, sectioned, cards](std::size_t index) {
+        auto manager = weak.lock();
+        auto screen = manager ? manager->screen() : nullptr;
+        auto content = screen ? screen->contentStackView() : nullptr;
+        if (!content) return;
+        // The old cards leave the page now and are let go over the steps to come.
+        if (index == 0) manager->leaving_ = veltroui::StackViews::takeArrangedSubviews(*content);
+        veltroui::StackViews::letGoOfSome(manager->leaving_, cards + 1 - index);
+        if (index < cards) {
+            manager->addPackageCard(segment, manager->cart_->packages[index]);
+            return;
+        }
+        if (sectioned) manager->closeSection(segment);
+        manager->addDisclaimerView(*content, manager->aemContent_);
+    });
+}
+
+void CartDetailsViewManager::addPackageCard(int segment, const Package& package) {
+    if (segment == 1) {
+        addDueTodayCard(package);
+        return;
+    }
+    const auto* device = currentDeviceContent_ ? &*currentDeviceContent_ : nullptr;
+    auto card = newCard();
+    const bool hasRows = fillMonthlyCard(*card, package, aemContent_, paymentOptions_, device, segment == 2);
+    closeCard(card, hasRows, std::cref(package));
+}
+
+void CartDetailsViewManager::closeSection(int segment) {
+    if (!cart_) return;
+    switch (segment) {
+        case 0: closeDueMonthly(); break;
+        case 1: closeDueToday(); break;
+        case 2: closeDueFirstMonth(); break;
         default: break;
     }
-    addDisclaimerView(*content, aemContent);
 }
 
 // --- Sections --------------------------------------------------------------------------
@@ -219,7 +263,7 @@ void CartDetailsViewManager::buildContentStackView(const AemContent& aemContent,
 void CartDetailsViewManager::closeCard(const std::shared_ptr<platform::StackView>& card, bool hasRows,
                                        const std::optional<std::reference_wrapper<const Package>>& package,
                                        const std::string& headerText) {
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     auto content = screen ? screen->contentStackView() : nullptr;
     if (!hasRows || !content) return;
     if (package) {
@@ -254,7 +298,7 @@ bool CartDetailsViewManager::fillMonthlyCard(platform::StackView& card, const Pa
                                              const AemContent& aemContent,
                                              const std::optional<PaymentOptions>& paymentOptions,
                                              const CurrentDeviceTexts* currentDeviceContent, bool isFirstMonth) {
-    const auto& cart = *presenter_->cartDetailsEntity();
+    const auto& cart = *cart_;
     const auto& sub = package.subpackage;
     const auto devicePromotions = cart.getDevicePromotions(package.packageID);
     const auto planPromotions = cart.getPlanPromotions(package.packageID);
@@ -306,26 +350,10 @@ bool CartDetailsViewManager::fillMonthlyCard(platform::StackView& card, const Pa
     return hasRows;
 }
 
-const rizirara::CartDetailsEntity* CartDetailsViewManager::addMonthlyCards(
-    const AemContent& aemContent, const std::optional<PaymentOptions>& paymentOptions,
-    const CurrentDeviceTexts* currentDeviceContent, bool isFirstMonth) {
-    auto screen = presenter_->viewController();
-    const auto& cart = presenter_->cartDetailsEntity();
-    if (!screen || !cart) return nullptr;
-    for (const auto& package : cart->packages) {
-        auto card = newCard();
-        const bool hasRows = fillMonthlyCard(*card, package, aemContent, paymentOptions, currentDeviceContent, isFirstMonth);
-        closeCard(card, hasRows, std::cref(package));
-    }
-    return cart.get();
-}
-
-void CartDetailsViewManager::buildDueMonthly(const AemContent& aemContent, const std::optional<PaymentOptions>& paymentOptions,
-                                             const CurrentDeviceTexts* currentDeviceContent) {
-    const auto* cart = addMonthlyCards(aemContent, paymentOptions, currentDeviceContent, false);
-    if (!cart) return;
-    const auto overflow = cart->cartPrice.subsequentMonthsInvoiceTotalChargeOverflow;
-    auto content = presenter_->viewController()->contentStackView();
+void CartDetailsViewManager::closeDueMonthly() {
+    const auto overflow = cart_->cartPrice.subsequentMonthsInvoiceTotalChargeOverflow;
+    auto screen = this->screen();
+    auto content = screen ? screen->contentStackView() : nullptr;
     if (!overflow || *overflow <= 0 || !content) return;
     char amount[64];
     std::snprintf(amount, sizeof amount, "%.2f", *overflow);
@@ -337,54 +365,48 @@ void CartDetailsViewManager::buildDueMonthly(const AemContent& aemContent, const
     veltroui::StackViews::addOptionalArrangedSubview(*content, view);
 }
 
-void CartDetailsViewManager::buildDueFirstMonth(const AemContent& aemContent,
-                                                const std::optional<PaymentOptions>& paymentOptions,
-                                                const CurrentDeviceTexts* currentDeviceContent) {
-    const auto* cart = addMonthlyCards(aemContent, paymentOptions, currentDeviceContent, true);
-    if (!cart) return;
-    const auto taxes = cart->cartPrice.totalTaxesOnPPOIB;
+void CartDetailsViewManager::closeDueFirstMonth() {
+    const auto taxes = cart_->cartPrice.totalTaxesOnPPOIB;
     if (!taxes) return;
     auto card = newCard();
-    addDueInfoView(*card, aemContent.PPOIBTaxesLabel, currencyText(taxes));
+    addDueInfoView(*card, aemContent_.PPOIBTaxesLabel, currencyText(taxes));
     closeCard(card, true, std::nullopt, cartContent_.taxesFeeTitle);
 }
 
-void CartDetailsViewManager::buildDueTodaySection(const AemContent& aemContent,
-                                                  const CurrentDeviceTexts* currentDeviceContent) {
-    auto screen = presenter_->viewController();
-    const auto& cart = presenter_->cartDetailsEntity();
-    if (!screen || !cart) return;
+void CartDetailsViewManager::addDueTodayCard(const Package& package) {
+    const auto* currentDeviceContent = currentDeviceContent_ ? &*currentDeviceContent_ : nullptr;
     const auto shared = rizirara::ShoppingCartEntity::shared();
-    for (const auto& package : cart->packages) {
-        const auto& sub = package.subpackage;
-        auto card = newCard();
-        bool hasRows = false;
-        std::optional<double> termination;
-        if (sub.currentSubscriberInfo && sub.currentSubscriberInfo->loanDetails &&
-            sub.currentSubscriberInfo->loanDetails->contractTerminationDetails) {
-            termination = sub.currentSubscriberInfo->loanDetails->contractTerminationDetails->contractTerminationTodaysAmount;
-        }
-        if (termination && *termination > 0) {
-            hasRows |= addCurrentDeviceRow(*card, package, termination, currentDeviceContent, true);
-        }
-        if (const auto& devices = shared->deviceDetailsContent) {
-            const auto item = devices->getItem(sub.device.itemID);
-            const auto product = devices->getProductForItem(sub.device.itemID);
-            const auto group = devices->getDevice(sub.device.itemID);
-            const std::string color = item ? item->color.value_or("") : std::string();
-            const std::string storage =
-                (product ? product->getStorageValue() : std::string()) + " " +
-                (product ? product->storageUnit.value_or("") : std::string());
-            const std::string title = (group ? group->groupName : std::string()) + "\n" + storage + " " + color;
-            hasRows |= addDueInfoView(*card, title, currencyText(sub.device.devicePrice.discountedPrice)) != nullptr;
-        }
-        hasRows |= addTodayPromoItems(*card, sub.device.devicePrice.prePurchaseDiscounts);
-        closeCard(card, hasRows, std::cref(package));
-    }
+    const auto& sub = package.subpackage;
     auto card = newCard();
-    const double shipping = cart->cartPrice.shippingCharge;
-    addDueInfoView(*card, aemContent.shippingFeeText, shipping != 0 ? currencyText(shipping) : getLocalizedString("Free"));
-    addDueInfoView(*card, aemContent.taxesFeeslabelText, currencyText(cart->cartPrice.totalTax));
+    bool hasRows = false;
+    std::optional<double> termination;
+    if (sub.currentSubscriberInfo && sub.currentSubscriberInfo->loanDetails &&
+        sub.currentSubscriberInfo->loanDetails->contractTerminationDetails) {
+        termination = sub.currentSubscriberInfo->loanDetails->contractTerminationDetails->contractTerminationTodaysAmount;
+    }
+    if (termination && *termination > 0) {
+        hasRows |= addCurrentDeviceRow(*card, package, termination, currentDeviceContent, true);
+    }
+    if (const auto& devices = shared->deviceDetailsContent) {
+        const auto item = devices->getItem(sub.device.itemID);
+        const auto product = devices->getProductForItem(sub.device.itemID);
+        const auto group = devices->getDevice(sub.device.itemID);
+        const std::string color = item ? item->color.value_or("") : std::string();
+        const std::string storage =
+            (product ? product->getStorageValue() : std::string()) + " " +
+            (product ? product->storageUnit.value_or("") : std::string());
+        const std::string title = (group ? group->groupName : std::string()) + "\n" + storage + " " + color;
+        hasRows |= addDueInfoView(*card, title, currencyText(sub.device.devicePrice.discountedPrice)) != nullptr;
+    }
+    hasRows |= addTodayPromoItems(*card, sub.device.devicePrice.prePurchaseDiscounts);
+    closeCard(card, hasRows, std::cref(package));
+}
+
+void CartDetailsViewManager::closeDueToday() {
+    auto card = newCard();
+    const double shipping = cart_->cartPrice.shippingCharge;
+    addDueInfoView(*card, aemContent_.shippingFeeText, shipping != 0 ? currencyText(shipping) : getLocalizedString("Free"));
+    addDueInfoView(*card, aemContent_.taxesFeeslabelText, currencyText(cart_->cartPrice.totalTax));
     closeCard(card, true, std::nullopt, cartContent_.taxesFeeTitle);
 }
 
@@ -459,7 +481,7 @@ bool CartDetailsViewManager::addMonthlyPromoItems(platform::StackView& stackView
                                                   const std::vector<std::shared_ptr<rizirara::SalesDiscountEntity>>& discounts,
                                                   bool isFirstMonth) {
     bool added = false;
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     const bool confirm = screen && screen->detailType() == CartDetailsInputs::DetailType::confirm;
     for (const auto& discount : discounts) {
         if (!discount) continue;
@@ -511,7 +533,7 @@ bool CartDetailsViewManager::addMonthlyPromoItems(platform::StackView& stackView
 
 bool CartDetailsViewManager::addTodayPromoItems(platform::StackView& stackView,
                                                 const std::vector<std::shared_ptr<rizirara::NonMACEntity>>& discounts) {
-    auto screen = presenter_->viewController();
+    auto screen = this->screen();
     if (!screen) return false;
     auto content = screen->contentStackView();
     bool added = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Dispatch/SlicedWork.hpp"
 #include "Rizirara/Domain/Sales/CartDetailsEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CartContentEntity.hpp"
 #include "Rizirara/Domain/Sales/Content/Entities/CurrentDeviceContent.hpp"
@@ -13,6 +14,7 @@
 namespace platform {
 class Image;
 class StackView;
+class View;
 } // namespace platform
 namespace rizirara {
 class DevicePaymentOptionContent;
@@ -28,6 +30,7 @@ class MessageView;
 namespace veltro {
 
 class CartDetailsPresenter;
+class CartDetailsViewController;
 class CartSummaryView;
 class DueInfoCell;
 
@@ -40,8 +43,12 @@ class DueInfoCell;
 // element: the overflow message (monthly), the shipping and tax card (due
 // today), the purchase-option tax card (first bill). Every amount is the
 // currency text of the cart's figure; nothing is summed here but a plan's
-// amount. A new builder serves each build.
-class CartDetailsViewManager {
+// amount. A new builder serves each build. The upper block and the bottom
+// area are laid out at once; the section's cards a few packages a turn from
+// then on (the old cards go as the first new one comes), from the cart and
+// texts the build began with, so a long cart never holds the window up.
+// Dropping the builder stops the cards still to come.
+class CartDetailsViewManager : public std::enable_shared_from_this<CartDetailsViewManager> {
 public:
     using AemContent = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
     using CurrentDeviceTexts = rizirara::CurrentDeviceContent::Component::ComponentProperties;
@@ -56,6 +63,10 @@ public:
                const rizirara::CartDetailsEntity& cartDetailsEntity, const std::optional<PaymentOptions>& paymentOptions,
                bool isCustomerSubprime = false);
 
+    // Whether cards of the last build are still to come.
+    bool isBuilding() const { return building_.isRunning(); }
+    // The cards still to come are left out.
+    void stopBuilding() { building_.cancel(); }
     const std::shared_ptr<veltroui::ListRowButtonTableViewCell>& okButton() const { return okButton_; }
     // The package icon of a package type: "new_line" for a new line, else "upgrade_icon".
     static const char* packageIconName(Package::PackageType type);
@@ -64,22 +75,22 @@ private:
     void buildTopStackView(bool isCustomerSubprime);
     void populateSegmentControl();
     std::string getTodayTitleLabel() const;
-    void buildContentStackView(const AemContent& aemContent, const CurrentDeviceTexts* currentDeviceContent,
-                               const std::optional<PaymentOptions>& paymentOptions);
+    std::shared_ptr<CartDetailsViewController> screen() const;
+    // The section of the selected segment and the page disclaimer, in slices.
+    void buildContentStackView();
+    // One package's card of the segment (0 monthly, 1 due today, 2 first bill).
+    void addPackageCard(int segment, const Package& package);
+    // What ends the segment's section after the packages' cards.
+    void closeSection(int segment);
     void setOkButton(std::shared_ptr<veltroui::ListRowButtonTableViewCell> row);
     std::shared_ptr<CartSummaryView> makeCartSummaryView() const;
     std::shared_ptr<veltroui::ListRowTableViewCell01> makeFinanceDisclaimerView() const;
 
     // The sections.
-    void buildDueMonthly(const AemContent& aemContent, const std::optional<PaymentOptions>& paymentOptions,
-                         const CurrentDeviceTexts* currentDeviceContent);
-    void buildDueTodaySection(const AemContent& aemContent, const CurrentDeviceTexts* currentDeviceContent);
-    void buildDueFirstMonth(const AemContent& aemContent, const std::optional<PaymentOptions>& paymentOptions,
-                            const CurrentDeviceTexts* currentDeviceContent);
-    // The monthly or first-bill card of each package; the cart, none without a screen or a cart.
-    const rizirara::CartDetailsEntity* addMonthlyCards(const AemContent& aemContent,
-                                                       const std::optional<PaymentOptions>& paymentOptions,
-                                                       const CurrentDeviceTexts* currentDeviceContent, bool isFirstMonth);
+    void closeDueMonthly();
+    void closeDueToday();
+    void closeDueFirstMonth();
+    void addDueTodayCard(const Package& package);
     // The monthly and first-bill card of one package; true when it holds a line.
     bool fillMonthlyCard(platform::StackView& card, const Package& package, const AemContent& aemContent,
                          const std::optional<PaymentOptions>& paymentOptions,
@@ -109,8 +120,16 @@ private:
     std::shared_ptr<veltroui::MessageView> getMessageView();
     std::optional<platform::Image> getPackageIcon(Package::PackageType packageType) const;
 
-    std::shared_ptr<CartDetailsPresenter> presenter_;
+    std::weak_ptr<CartDetailsPresenter> presenter_;
     const rizirara::CartContentEntity::ComponentProperties cartContent_;
+    // What the build began with, for the cards laid out on later turns.
+    std::shared_ptr<rizirara::CartDetailsEntity> cart_;
+    AemContent aemContent_;
+    std::optional<CurrentDeviceTexts> currentDeviceContent_;
+    std::optional<PaymentOptions> paymentOptions_;
+    // The cards of the page before, off it, let go a few a step.
+    std::vector<std::shared_ptr<platform::View>> leaving_;
+    platform::SlicedWork building_;
     std::shared_ptr<veltroui::ListRowButtonTableViewCell> okButton_;
     std::shared_ptr<CartSummaryView> cartSummaryView_;
     std::shared_ptr<veltroui::ListRowTableViewCell01> financeDisclaimerView_;

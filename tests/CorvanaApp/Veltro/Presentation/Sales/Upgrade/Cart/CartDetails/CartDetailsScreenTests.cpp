@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -524,6 +526,63 @@ TEST_F(CartDetailsScreenTest, ALoadSupersededBetweenItsStagesLeavesTheLatestOneL
     ASSERT_EQ(built.size(), 2u);
     EXPECT_NE(std::find(built.front().begin(), built.front().end(), "$37.50"), built.front().end());
     EXPECT_FALSE(shownAlert());
+}
+
+// A long cart's cards are laid out a few packages a turn: work posted
+// meanwhile (a click) runs before the page is complete, and every build, also
+// one begun while the last was still laying out, ends with each package's
+// card once, in the cart's order, and the disclaimer last.
+TEST_F(CartDetailsScreenTest, ALongCartIsLaidOutInSlicesWithEachCardOnceInOrder) {
+    constexpr int kPackages = 300;
+    auto document = sandboxPhoneCart();
+    const auto first = document["packages"][0];
+    document["packages"] = json::array();
+    Lines headers;
+    for (int i = 0; i < kPackages; ++i) {
+        auto package = first;
+        package["packageId"] = "P" + std::to_string(i + 1);
+        char ptn[16];
+        std::snprintf(ptn, sizeof ptn, "55555%05d", 100 + i);
+        package["subpackages"][0]["currentSubscriberInfo"]["ptn"] = ptn;
+        document["packages"].push_back(package);
+        headers.push_back("Upgrade for " + std::string(ptn).substr(0, 3) + "-" + std::string(ptn).substr(3, 3) + "-" +
+                          std::string(ptn).substr(6));
+    }
+    useCart(customCart(document));
+    auto page = open(DetailType::cart);
+    ASSERT_TRUE(page);
+    const auto eachOnceInOrder = [&] {
+        Lines shown;
+        for (const auto& card : cards(*page)) shown.push_back(card.empty() ? std::string() : card.front());
+        EXPECT_EQ(shown, headers);
+        EXPECT_EQ(loose(*page).back(), kUpgradeDisclaimer);
+    };
+    eachOnceInOrder();
+
+    // A new load; a look at the page after every turn finds its cards coming in.
+    const auto before = page->presenter()->viewManager();
+    page->presenter()->presentScene();
+    bool seenBuilding = false;
+    std::size_t cardsAtClick = 0;
+    int turns = 0;
+    std::function<void()> look = [&] {
+        const auto manager = page->presenter()->viewManager();
+        if (manager && manager != before && manager->isBuilding()) {
+            seenBuilding = true;
+            loop->post([&] { cardsAtClick = cards(*page).size(); });
+            // Laid out anew while the cards still come.
+            page->presenter()->presentScene();
+            return;
+        }
+        if (++turns < 100000) loop->post(look);
+    };
+    loop->post(look);
+    loop->runUntilIdle();
+    ASSERT_TRUE(seenBuilding) << "the cards wait for later turns";
+    EXPECT_GT(cardsAtClick, 0u) << "the old cards went as the first new ones came";
+    EXPECT_LT(cardsAtClick, static_cast<std::size_t>(kPackages)) << "the click ran while the cards were laid out";
+    EXPECT_FALSE(page->presenter()->viewManager()->isBuilding());
+    eachOnceInOrder();
 }
 
 } // namespace cart_details_screen_tests
