@@ -612,4 +612,36 @@ TEST_F(SandboxShippedFixtures, AServiceHasOneNameInTheCatalogueTheAccountsAndThe
     EXPECT_TRUE(disagree.empty()) << all;
 }
 
+// The action lists' rows that open a page outside the application open one of
+// the Sandbox's own pages, in both languages (the Usage tab's "Change plan"
+// led to a site outside the Sandbox's world).
+TEST_F(SandboxShippedFixtures, TheActionListsOutsideLinksAreTheSandboxsOwnPages) {
+    for (const std::string language : {"en", "es"}) {
+        // The Spanish pages are served under /es/web/ from the folder web/es/.
+        const std::string site = language == "es" ? "http://127.0.0.1:8480/es/web/" : "http://127.0.0.1:8480/web/";
+        const std::string folder = language == "es" ? "es/" : "";
+        int outside = 0;
+        const std::function<void(const json&)> visit = [&](const json& node) {
+            if (node.is_array()) {
+                for (const auto& value : node) visit(value);
+                return;
+            }
+            if (!node.is_object()) return;
+            if (node.value("actionType", "") == "external") {
+                ++outside;
+                std::string link = node.value("actionUri", "");
+                link.erase(0, link.find_first_not_of(' '));
+                link.erase(link.find_last_not_of(' ') + 1);
+                ASSERT_EQ(link.rfind(site, 0), 0u) << language << ": " << link;
+                EXPECT_TRUE(std::filesystem::is_regular_file(sandbox::SandboxOptions::defaultFixturesDir() / "web" /
+                                                             (folder + link.substr(site.size()) + ".html")))
+                    << language << ": " << link;
+            }
+            for (const auto& [key, value] : node.items()) visit(value);
+        };
+        visit(fixture(std::string("content/") + language + "/etc/appcontent.actions.veltro.json"));
+        EXPECT_GT(outside, 0) << language;
+    }
+}
+
 } // namespace shipped_fixtures_tests

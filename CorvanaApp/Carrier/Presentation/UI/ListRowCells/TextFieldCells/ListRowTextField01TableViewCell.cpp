@@ -54,6 +54,9 @@ void ListRowTextField01TableViewCell::setCustomAccessibility(bool withNewElement
         content->setAccessibilityHint(NSLocalizedAccessibilityString("Accessibility.DoubleTapHint", "Tap to Edit hint"));
         return;
     }
+    // The field is named by its row too: a screen reader that lands on the
+    // field itself hears what it holds, not only its value.
+    if (valueTextField_->accessibilityLabel().empty()) valueTextField_->setAccessibilityLabel(nameLabel_->text());
     rowElement_ = std::make_shared<platform::View>();
     rowElement_->setIsAccessibilityElement(true);
     rowElement_->setAccessibilityLabel(nameLabel_->text());

@@ -206,6 +206,7 @@ TEST(TextFieldCells, ALabelledRowReadsAsOneElementOrAsThree) {
     EXPECT_EQ(elements[0], element);
     EXPECT_EQ(elements[1], three->valueTextField());
     EXPECT_EQ(elements[2], three->errorLabel());
+    EXPECT_EQ(three->valueTextField()->accessibilityLabel(), "Amount") << "the field itself is named by its row";
 }
 
 TEST(TextFieldCells, TheInfoButtonRunsTheRowsCallbackAndIsLabelled) {
