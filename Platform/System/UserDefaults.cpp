@@ -1,11 +1,13 @@
 #include "Platform/System/UserDefaults.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/PropertyList.hpp"
 #include "Platform/System/SystemLog.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -63,6 +65,13 @@ void registerExitWrite() {
         return std::atexit(writeAtExit) == 0;
     }();
     (void)registered;
+}
+
+// The queue that writes the stores' files, one after the other in the order
+// the writes were handed to it. Never destroyed: it may still run during exit.
+const std::shared_ptr<DispatchQueue>& fileWriter() {
+    static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::makeSerial("preferences-writer"));
+    return *queue;
 }
 
 std::optional<double> numberFromText(const std::string& text) {
@@ -141,12 +150,18 @@ struct UserDefaults::State {
     std::mutex mutex;
     bool loaded = false;
     PropertyDictionary values;
-    // Changes not written yet.
+    // Changes not handed to a write yet.
     bool dirty = false;
     // The loop that will run the pending write, while one is posted.
     std::weak_ptr<RunLoop> writeScheduledOn;
     // An unreadable file that could not be moved aside yet: writing would destroy it.
     bool unreadableInPlace = false;
+    // Counts the changes; the file holds the content as of writtenGeneration.
+    std::uint64_t generation = 0;
+    std::uint64_t writtenGeneration = 0;
+    // Held while the file is being written, by the writer queue or by
+    // synchronize(); taken before `mutex`, never while holding it.
+    std::mutex fileMutex;
 
     void loadLocked() {
         if (loaded) {
@@ -180,27 +195,54 @@ struct UserDefaults::State {
         return false;
     }
 
-    bool writeLocked() {
-        if (unreadableInPlace && !moveUnreadableAsideLocked()) {
+    // The content as of now, for a write; marks the changes as handed over.
+    std::optional<std::string> takeContentLocked() {
+        dirty = false;
+        return PropertyList::toBinary(PropertyValue(values));
+    }
+
+    // Writes `bytes`, the content as of `version`, unless the file already
+    // holds that or later content. Called with `fileMutex` held and `mutex` not.
+    bool writeFile(const std::optional<std::string>& bytes, std::uint64_t version) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (version <= writtenGeneration) return true;
+            if (unreadableInPlace && !moveUnreadableAsideLocked()) {
+                dirty = true;
+                return false;
+            }
+        }
+        const bool written = bytes && AppContainer::ensureDirectory(file.parent_path()) && AtomicFile::write(file, *bytes);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!written) {
+            // Kept in memory; the next write (or synchronize()) tries again.
+            dirty = true;
+            report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
             return false;
         }
-        auto bytes = PropertyList::toBinary(PropertyValue(values));
-        dirty = !(bytes && AppContainer::ensureDirectory(file.parent_path()) && AtomicFile::write(file, *bytes));
-        if (dirty) {
-            report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
+        writtenGeneration = std::max(writtenGeneration, version);
+        return true;
+    }
+
+    // Writes the current content at once, after any write on its way.
+    bool writeNow() {
+        std::lock_guard<std::mutex> writing(fileMutex);
+        std::optional<std::string> bytes;
+        std::uint64_t version = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            loadLocked();
+            if (!dirty && generation <= writtenGeneration) return true;
+            bytes = takeContentLocked();
+            version = generation;
         }
-        return !dirty;
+        return writeFile(bytes, version);
     }
 };
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(file), state_(std::make_shared<State>(std::move(file))) {}
 
-UserDefaults::~UserDefaults() {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->dirty) {
-        state_->writeLocked();
-    }
-}
+UserDefaults::~UserDefaults() { state_->writeNow(); }
 
 void UserDefaults::scheduleWrite() {
     auto loop = RunLoop::main();
@@ -211,14 +253,24 @@ void UserDefaults::scheduleWrite() {
         }
         state_->writeScheduledOn = loop;
     }
+    // At the end of the turn the content is handed to the writer queue, so
+    // that waiting for the disk never holds up the main queue.
     loop->post([weak = std::weak_ptr<State>(state_)] {
-        if (auto state = weak.lock()) {
+        auto state = weak.lock();
+        if (!state) return;
+        std::optional<std::string> bytes;
+        std::uint64_t version = 0;
+        {
             std::lock_guard<std::mutex> lock(state->mutex);
             state->writeScheduledOn.reset();
-            if (state->dirty) {
-                state->writeLocked();
-            }
+            if (!state->dirty) return;
+            bytes = state->takeContentLocked();
+            version = state->generation;
         }
+        fileWriter()->async([state, bytes = std::move(bytes), version] {
+            std::lock_guard<std::mutex> writing(state->fileMutex);
+            state->writeFile(bytes, version);
+        });
     });
 }
 
@@ -237,6 +289,7 @@ bool UserDefaults::set(const std::string& key, PropertyValue value) {
         }
         state_->values.insert_or_assign(key, std::move(value));
         state_->dirty = true;
+        ++state_->generation;
     }
     scheduleWrite();
     return true;
@@ -250,6 +303,7 @@ void UserDefaults::removeObject(const std::string& key) {
             return;
         }
         state_->dirty = true;
+        ++state_->generation;
     }
     scheduleWrite();
 }
@@ -336,10 +390,6 @@ PropertyDictionary UserDefaults::dictionaryRepresentation() const {
     return state_->values;
 }
 
-bool UserDefaults::synchronize() {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->loadLocked();
-    return state_->dirty ? state_->writeLocked() : true;
-}
+bool UserDefaults::synchronize() { return state_->writeNow(); }
 
 } // namespace platform

@@ -11,8 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -294,6 +297,72 @@ TEST(SystemUserDefaults, ChangesOfOneMainQueueTurnAreWrittenOnce) {
     d.setString("now", "yes");
     EXPECT_TRUE(d.synchronize());
     EXPECT_EQ(UserDefaults(file).stringForKey("now"), "yes");
+    RunLoop::setMain(nullptr);
+}
+
+// A disk that holds every flush until it is let go (or two seconds passed).
+struct SlowDisk {
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool open = false;
+    static inline int flushes = 0;
+
+    static int flush(int fd) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(2), [] { return open; });
+        ++flushes;
+        changed.notify_all();
+        return ::fsync(fd);
+    }
+    static int finished() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return flushes;
+    }
+    static void letGo() {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    static bool waitForFlushes(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [count] { return flushes >= count; });
+    }
+};
+
+TEST(SystemUserDefaults, TheMainQueueGoesOnWhileTheDiskIsSlowAndTheLatestContentLands) {
+    auto loop = std::make_shared<SystemRunLoop>();
+    RunLoop::setMain(loop);
+    const auto previous = AtomicFile::setSyncFunction(&SlowDisk::flush);
+    const fs::path file = AppContainer::preferencesDirectory() / "slow-disk.plist";
+    UserDefaults d(file);
+
+    // The turn that sets the value ends, and the next one runs, while its write waits for the disk.
+    d.setString("k", "first");
+    int finishedWhenTheNextTurnRan = -1;
+    loop->post([&] {
+        finishedWhenTheNextTurnRan = SlowDisk::finished();
+        loop->stop();
+    });
+    loop->runFor(5);
+    EXPECT_EQ(finishedWhenTheNextTurnRan, 0);
+
+    // A later turn's change goes after the one on its way: the file ends with the latest.
+    d.setString("k", "second");
+    d.setInteger("n", 2);
+    loop->post([&] { loop->stop(); });
+    loop->runFor(5);
+    EXPECT_EQ(d.stringForKey("k"), "second");  // in memory at once
+    SlowDisk::letGo();
+    ASSERT_TRUE(SlowDisk::waitForFlushes(2));
+    // synchronize() waits for the write on its way and finds nothing left to write.
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_EQ(SlowDisk::finished(), 2);
+    UserDefaults fresh(file);
+    EXPECT_EQ(fresh.stringForKey("k"), "second");
+    EXPECT_EQ(fresh.integerForKey("n"), 2);
+    EXPECT_TRUE(strayFiles(file).empty());
+
+    AtomicFile::setSyncFunction(previous);
     RunLoop::setMain(nullptr);
 }
 
