@@ -144,9 +144,19 @@ bool UserDefaults::synchronizeAll() {
 }
 
 struct UserDefaults::State {
-    explicit State(std::filesystem::path f) : file(std::move(f)) {}
+    explicit State(std::filesystem::path f) : file(std::move(f)), pendingFile(file.string() + ".pending") {}
 
     const std::filesystem::path file;
+    // While a turn's write is on its way to the disk, its content also waits
+    // beside the store as a plain copy (replaced atomically, not flushed): a
+    // process killed or crashing meanwhile finds it at its next start. Only
+    // the store's own file is flushed, so a machine that loses power finds
+    // that file whole (and the copy, if left, unreadable or whole).
+    const std::filesystem::path pendingFile;
+    // The content the copy holds (0: none of this run); taken after `mutex`
+    // and `fileMutex`, never before them.
+    std::mutex pendingMutex;
+    std::uint64_t pendingGeneration = 0;
     std::mutex mutex;
     bool loaded = false;
     PropertyDictionary values;
@@ -158,7 +168,8 @@ struct UserDefaults::State {
     bool unreadableInPlace = false;
     // Counts the changes; the file holds the content as of writtenGeneration.
     std::uint64_t generation = 0;
-    std::uint64_t writtenGeneration = 0;
+    // Changed under `mutex`; read also without it (keepPending).
+    std::atomic<std::uint64_t> writtenGeneration{0};
     // Held while the file is being written, by the writer queue or by
     // synchronize(); taken before `mutex`, never while holding it.
     std::mutex fileMutex;
@@ -168,6 +179,11 @@ struct UserDefaults::State {
             return;
         }
         loaded = true;
+        loadFileLocked();
+        loadPendingLocked();
+    }
+
+    void loadFileLocked() {
         std::error_code ec;
         const auto status = std::filesystem::symlink_status(file, ec);
         if (ec || !std::filesystem::is_regular_file(status)) {
@@ -181,6 +197,47 @@ struct UserDefaults::State {
         }
         unreadableInPlace = true;
         moveUnreadableAsideLocked();
+    }
+
+    // Changes that an earlier process handed to the disk and never saw
+    // flushed: newer than the store's file, so they are the content, still to
+    // be written.
+    void loadPendingLocked() {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(pendingFile, ec))) return;
+        if (auto bytes = AtomicFile::read(pendingFile)) {
+            if (auto root = PropertyList::parse(*bytes); root && root->isDictionary()) {
+                values = std::move(*root->asDictionary());
+                dirty = true;
+                ++generation;
+                std::lock_guard<std::mutex> lock(pendingMutex);
+                pendingGeneration = generation;
+                return;
+            }
+        }
+        // Left so only by a power loss: the store's file holds what was flushed.
+        std::filesystem::remove(pendingFile, ec);
+    }
+
+    // Keeps the content as of `version` beside the store until its write has
+    // reached the disk; quick (no flush), for the main queue.
+    void keepPending(const std::optional<std::string>& bytes, std::uint64_t version) {
+        if (!bytes || !AppContainer::ensureDirectory(pendingFile.parent_path())) return;
+        std::lock_guard<std::mutex> lock(pendingMutex);
+        // A write made meanwhile by synchronize() on another thread holds newer content.
+        if (version <= writtenGeneration.load()) return;
+        AtomicWriteOptions plain;
+        plain.durable = false;
+        if (AtomicFile::write(pendingFile, *bytes, plain)) pendingGeneration = version;
+    }
+
+    // The store's file holds the content as of `version`: a copy of that or older content goes.
+    void dropPending(std::uint64_t version) {
+        std::lock_guard<std::mutex> lock(pendingMutex);
+        if (pendingGeneration == 0 || pendingGeneration > version) return;
+        std::error_code ec;
+        std::filesystem::remove(pendingFile, ec);
+        pendingGeneration = 0;
     }
 
     bool moveUnreadableAsideLocked() {
@@ -220,7 +277,19 @@ struct UserDefaults::State {
             report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
             return false;
         }
-        writtenGeneration = std::max(writtenGeneration, version);
+        writtenGeneration.store(std::max(writtenGeneration.load(), version));
+        return true;
+    }
+
+    // writeFile, then the copy of what is now on the disk goes. With `fileMutex` held.
+    bool writeFileAndDropPending(const std::optional<std::string>& bytes, std::uint64_t version) {
+        if (!writeFile(bytes, version)) return false;
+        std::uint64_t written = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            written = writtenGeneration;
+        }
+        dropPending(written);
         return true;
     }
 
@@ -236,7 +305,7 @@ struct UserDefaults::State {
             bytes = takeContentLocked();
             version = generation;
         }
-        return writeFile(bytes, version);
+        return writeFileAndDropPending(bytes, version);
     }
 };
 
@@ -267,9 +336,10 @@ void UserDefaults::scheduleWrite() {
             bytes = state->takeContentLocked();
             version = state->generation;
         }
+        state->keepPending(bytes, version);
         fileWriter()->async([state, bytes = std::move(bytes), version] {
             std::lock_guard<std::mutex> writing(state->fileMutex);
-            state->writeFile(bytes, version);
+            state->writeFileAndDropPending(bytes, version);
         });
     });
 }

@@ -361,9 +361,50 @@ TEST(SystemUserDefaults, TheMainQueueGoesOnWhileTheDiskIsSlowAndTheLatestContent
     EXPECT_EQ(fresh.stringForKey("k"), "second");
     EXPECT_EQ(fresh.integerForKey("n"), 2);
     EXPECT_TRUE(strayFiles(file).empty());
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
 
     AtomicFile::setSyncFunction(previous);
     RunLoop::setMain(nullptr);
+}
+
+// A process killed (or crashing) after a turn, while that turn's write still
+// waits for the disk: the next start reads the turn's changes back.
+TEST(SystemUserDefaults, ChangesOfAFinishedTurnSurviveAKillWhileTheirWriteWaitsForTheDisk) {
+    const fs::path file = AppContainer::preferencesDirectory() / "killed.plist";
+    {
+        UserDefaults before(file);
+        before.setString("k", "flushed");
+        before.setString("kept", "yes");
+        ASSERT_TRUE(before.synchronize());
+    }
+    EXPECT_EXIT(
+        {
+            auto loop = std::make_shared<SystemRunLoop>();
+            RunLoop::setMain(loop);
+            AtomicFile::setSyncFunction(&SlowDisk::flush);
+            UserDefaults d(file);
+            d.setString("k", "set in the last turn");
+            d.setInteger("n", 3);
+            loop->post([&] { loop->stop(); });
+            loop->runFor(5);
+            std::_Exit(SlowDisk::finished());  // as a kill: no exit handlers, no destructors
+        },
+        ::testing::ExitedWithCode(0), "");
+    UserDefaults after(file);
+    EXPECT_EQ(after.stringForKey("k"), "set in the last turn");
+    EXPECT_EQ(after.integerForKey("n"), 3);
+    EXPECT_EQ(after.stringForKey("kept"), "yes");
+    // Written for good by the next write; the waiting copy then goes.
+    after.setString("later", "1");
+    ASSERT_TRUE(after.synchronize());
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
+    EXPECT_EQ(UserDefaults(file).stringForKey("k"), "set in the last turn");
+
+    // A copy a power loss left unreadable gives way to the store's file.
+    ASSERT_TRUE(AtomicFile::write(file.string() + ".pending", "half a property list"));
+    UserDefaults afterPowerLoss(file);
+    EXPECT_EQ(afterPowerLoss.stringForKey("later"), "1");
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
 }
 
 TEST(SystemUserDefaults, PendingChangesAreWrittenAtExitAndOnDestruction) {
