@@ -1050,7 +1050,65 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (const auto& [weakView, holder] : std::vector(detached)) {
             if (auto view = weakView.lock(); view && holder && holder->isVisible()) sync(view, holder);
         }
+        prepareIncoming(window->rootViewController());
         if (nodes.size() > 4 * liveEstimate) purge();
+    }
+
+    // A container that shows one child whole (the root screen during its
+    // cross-dissolve) also holds the children coming in. What such a child's
+    // chrome will show is drawn ahead in the parking meanwhile (its screen's
+    // view and its bars' own views, their images kept), so that the chrome
+    // built once the dissolve ends only takes it up. Only a view already
+    // loaded is drawn (what a screen loads, and when, stays its own), and only
+    // one not shown elsewhere.
+    void prepareIncoming(const std::shared_ptr<ViewController>& c) {
+        auto whole = c ? c->childShownWhole() : nullptr;
+        if (!whole) return;
+        for (const auto& child : c->children()) {
+            if (child != whole) prepareShown(child);
+        }
+        prepareIncoming(whole);
+    }
+
+    // controllerWidget's way down, drawing ahead what it will show.
+    void prepareShown(std::shared_ptr<ViewController> c) {
+        while (c) {
+            if (auto whole = c->childShownWhole()) {
+                c = whole;
+            } else if (auto nav = std::dynamic_pointer_cast<NavigationController>(c)) {
+                c = nav->topViewController();
+                if (c && !nav->isNavigationBarHidden()) {
+                    if (nav->showsBackButton()) QtImages::pixmap(Image::named("back-arrow"), kBarIconHeight);
+                    const auto& item = c->navigationItem();
+                    for (const auto* items : {&item.leftBarButtonItems(), &item.rightBarButtonItems()}) {
+                        for (const auto& i : *items) {
+                            if (auto custom = i->customView()) {
+                                prepareView(custom);
+                            } else if (i->image()) {
+                                QtImages::pixmap(*i->image(), kBarIconHeight);
+                            }
+                        }
+                    }
+                }
+            } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
+                if (!tabs->isTabBarHidden()) {
+                    for (const auto& tab : tabs->viewControllers()) {
+                        const auto& item = tab->tabBarItem();
+                        if (item.image) QtImages::pixmap(*item.image, kTabIconHeight);
+                        if (item.selectedImage) QtImages::pixmap(*item.selectedImage, kTabIconHeight);
+                    }
+                }
+                c = tabs->selectedViewController();
+            } else {
+                if (auto view = c->viewIfLoaded()) prepareView(view);
+                return;
+            }
+        }
+    }
+
+    void prepareView(const std::shared_ptr<View>& view) {
+        if (QWidget* w = widgetOf(view.get()); w && w->parentWidget() != parking) return;  // shown elsewhere
+        sync(view, parking);
     }
 
     // A screen reader names the window after the screen on top (an alert's title while one shows).

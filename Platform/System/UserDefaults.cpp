@@ -1,11 +1,13 @@
 #include "Platform/System/UserDefaults.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/AtomicFile.hpp"
 #include "Platform/System/PropertyList.hpp"
 #include "Platform/System/SystemLog.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -63,6 +65,13 @@ void registerExitWrite() {
         return std::atexit(writeAtExit) == 0;
     }();
     (void)registered;
+}
+
+// The queue that writes the stores' files, one after the other in the order
+// the writes were handed to it. Never destroyed: it may still run during exit.
+const std::shared_ptr<DispatchQueue>& fileWriter() {
+    static auto* queue = new std::shared_ptr<DispatchQueue>(DispatchQueue::makeSerial("preferences-writer"));
+    return *queue;
 }
 
 std::optional<double> numberFromText(const std::string& text) {
@@ -135,24 +144,46 @@ bool UserDefaults::synchronizeAll() {
 }
 
 struct UserDefaults::State {
-    explicit State(std::filesystem::path f) : file(std::move(f)) {}
+    explicit State(std::filesystem::path f) : file(std::move(f)), pendingFile(file.string() + ".pending") {}
 
     const std::filesystem::path file;
+    // While a turn's write is on its way to the disk, its content also waits
+    // beside the store as a plain copy (replaced atomically, not flushed): a
+    // process killed or crashing meanwhile finds it at its next start. Only
+    // the store's own file is flushed, so a machine that loses power finds
+    // that file whole (and the copy, if left, unreadable or whole).
+    const std::filesystem::path pendingFile;
+    // The content the copy holds (0: none of this run); taken after `mutex`
+    // and `fileMutex`, never before them.
+    std::mutex pendingMutex;
+    std::uint64_t pendingGeneration = 0;
     std::mutex mutex;
     bool loaded = false;
     PropertyDictionary values;
-    // Changes not written yet.
+    // Changes not handed to a write yet.
     bool dirty = false;
     // The loop that will run the pending write, while one is posted.
     std::weak_ptr<RunLoop> writeScheduledOn;
     // An unreadable file that could not be moved aside yet: writing would destroy it.
     bool unreadableInPlace = false;
+    // Counts the changes; the file holds the content as of writtenGeneration.
+    std::uint64_t generation = 0;
+    // Changed under `mutex`; read also without it (keepPending).
+    std::atomic<std::uint64_t> writtenGeneration{0};
+    // Held while the file is being written, by the writer queue or by
+    // synchronize(); taken before `mutex`, never while holding it.
+    std::mutex fileMutex;
 
     void loadLocked() {
         if (loaded) {
             return;
         }
         loaded = true;
+        loadFileLocked();
+        loadPendingLocked();
+    }
+
+    void loadFileLocked() {
         std::error_code ec;
         const auto status = std::filesystem::symlink_status(file, ec);
         if (ec || !std::filesystem::is_regular_file(status)) {
@@ -168,6 +199,47 @@ struct UserDefaults::State {
         moveUnreadableAsideLocked();
     }
 
+    // Changes that an earlier process handed to the disk and never saw
+    // flushed: newer than the store's file, so they are the content, still to
+    // be written.
+    void loadPendingLocked() {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(pendingFile, ec))) return;
+        if (auto bytes = AtomicFile::read(pendingFile)) {
+            if (auto root = PropertyList::parse(*bytes); root && root->isDictionary()) {
+                values = std::move(*root->asDictionary());
+                dirty = true;
+                ++generation;
+                std::lock_guard<std::mutex> lock(pendingMutex);
+                pendingGeneration = generation;
+                return;
+            }
+        }
+        // Left so only by a power loss: the store's file holds what was flushed.
+        std::filesystem::remove(pendingFile, ec);
+    }
+
+    // Keeps the content as of `version` beside the store until its write has
+    // reached the disk; quick (no flush), for the main queue.
+    void keepPending(const std::optional<std::string>& bytes, std::uint64_t version) {
+        if (!bytes || !AppContainer::ensureDirectory(pendingFile.parent_path())) return;
+        std::lock_guard<std::mutex> lock(pendingMutex);
+        // A write made meanwhile by synchronize() on another thread holds newer content.
+        if (version <= writtenGeneration.load()) return;
+        AtomicWriteOptions plain;
+        plain.durable = false;
+        if (AtomicFile::write(pendingFile, *bytes, plain)) pendingGeneration = version;
+    }
+
+    // The store's file holds the content as of `version`: a copy of that or older content goes.
+    void dropPending(std::uint64_t version) {
+        std::lock_guard<std::mutex> lock(pendingMutex);
+        if (pendingGeneration == 0 || pendingGeneration > version) return;
+        std::error_code ec;
+        std::filesystem::remove(pendingFile, ec);
+        pendingGeneration = 0;
+    }
+
     bool moveUnreadableAsideLocked() {
         if (auto kept = AtomicFile::moveAside(file, ".unreadable")) {
             unreadableInPlace = false;
@@ -180,27 +252,66 @@ struct UserDefaults::State {
         return false;
     }
 
-    bool writeLocked() {
-        if (unreadableInPlace && !moveUnreadableAsideLocked()) {
+    // The content as of now, for a write; marks the changes as handed over.
+    std::optional<std::string> takeContentLocked() {
+        dirty = false;
+        return PropertyList::toBinary(PropertyValue(values));
+    }
+
+    // Writes `bytes`, the content as of `version`, unless the file already
+    // holds that or later content. Called with `fileMutex` held and `mutex` not.
+    bool writeFile(const std::optional<std::string>& bytes, std::uint64_t version) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (version <= writtenGeneration) return true;
+            if (unreadableInPlace && !moveUnreadableAsideLocked()) {
+                dirty = true;
+                return false;
+            }
+        }
+        const bool written = bytes && AppContainer::ensureDirectory(file.parent_path()) && AtomicFile::write(file, *bytes);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!written) {
+            // Kept in memory; the next write (or synchronize()) tries again.
+            dirty = true;
+            report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
             return false;
         }
-        auto bytes = PropertyList::toBinary(PropertyValue(values));
-        dirty = !(bytes && AppContainer::ensureDirectory(file.parent_path()) && AtomicFile::write(file, *bytes));
-        if (dirty) {
-            report("UserDefaults: could not write " + file.string() + "; changes are kept in memory");
+        writtenGeneration.store(std::max(writtenGeneration.load(), version));
+        return true;
+    }
+
+    // writeFile, then the copy of what is now on the disk goes. With `fileMutex` held.
+    bool writeFileAndDropPending(const std::optional<std::string>& bytes, std::uint64_t version) {
+        if (!writeFile(bytes, version)) return false;
+        std::uint64_t written = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            written = writtenGeneration;
         }
-        return !dirty;
+        dropPending(written);
+        return true;
+    }
+
+    // Writes the current content at once, after any write on its way.
+    bool writeNow() {
+        std::lock_guard<std::mutex> writing(fileMutex);
+        std::optional<std::string> bytes;
+        std::uint64_t version = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            loadLocked();
+            if (!dirty && generation <= writtenGeneration) return true;
+            bytes = takeContentLocked();
+            version = generation;
+        }
+        return writeFileAndDropPending(bytes, version);
     }
 };
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(file), state_(std::make_shared<State>(std::move(file))) {}
 
-UserDefaults::~UserDefaults() {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->dirty) {
-        state_->writeLocked();
-    }
-}
+UserDefaults::~UserDefaults() { state_->writeNow(); }
 
 void UserDefaults::scheduleWrite() {
     auto loop = RunLoop::main();
@@ -211,14 +322,25 @@ void UserDefaults::scheduleWrite() {
         }
         state_->writeScheduledOn = loop;
     }
+    // At the end of the turn the content is handed to the writer queue, so
+    // that waiting for the disk never holds up the main queue.
     loop->post([weak = std::weak_ptr<State>(state_)] {
-        if (auto state = weak.lock()) {
+        auto state = weak.lock();
+        if (!state) return;
+        std::optional<std::string> bytes;
+        std::uint64_t version = 0;
+        {
             std::lock_guard<std::mutex> lock(state->mutex);
             state->writeScheduledOn.reset();
-            if (state->dirty) {
-                state->writeLocked();
-            }
+            if (!state->dirty) return;
+            bytes = state->takeContentLocked();
+            version = state->generation;
         }
+        state->keepPending(bytes, version);
+        fileWriter()->async([state, bytes = std::move(bytes), version] {
+            std::lock_guard<std::mutex> writing(state->fileMutex);
+            state->writeFileAndDropPending(bytes, version);
+        });
     });
 }
 
@@ -237,6 +359,7 @@ bool UserDefaults::set(const std::string& key, PropertyValue value) {
         }
         state_->values.insert_or_assign(key, std::move(value));
         state_->dirty = true;
+        ++state_->generation;
     }
     scheduleWrite();
     return true;
@@ -250,6 +373,7 @@ void UserDefaults::removeObject(const std::string& key) {
             return;
         }
         state_->dirty = true;
+        ++state_->generation;
     }
     scheduleWrite();
 }
@@ -336,10 +460,6 @@ PropertyDictionary UserDefaults::dictionaryRepresentation() const {
     return state_->values;
 }
 
-bool UserDefaults::synchronize() {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->loadLocked();
-    return state_->dirty ? state_->writeLocked() : true;
-}
+bool UserDefaults::synchronize() { return state_->writeNow(); }
 
 } // namespace platform

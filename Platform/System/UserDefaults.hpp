@@ -18,8 +18,15 @@ namespace platform {
 // (the standard store is named after the bundle identifier), read on first
 // use. Changes take effect in memory at once; the file is rewritten atomically
 // (mode 0600) by one write per main-queue turn, however many changes the turn
-// made, and by synchronize(). Pending changes of the shared stores are written
-// when the process exits, those of other stores when they are destroyed.
+// made: at the end of the turn the content is handed to a writer queue, which
+// writes the stores' files one after the other off the main queue (the main
+// queue never waits for the disk). Until its write has reached the disk, a
+// turn's content also waits beside the store as "<name>.plist.pending", put
+// there at the end of the turn without a flush: a process killed or crashing
+// meanwhile has it read back at the next start, as when the turn's write was
+// made on the main queue. synchronize() writes at once, after any write on its
+// way. Pending changes of the shared stores are written when the process
+// exits, those of other stores when they are destroyed.
 //
 // A file that exists but does not read as a store is kept: it is renamed to
 // "<name>.plist.unreadable" (then "-2", "-3" ... when taken) and logged, and

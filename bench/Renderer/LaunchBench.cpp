@@ -65,6 +65,7 @@
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "Platform/UI/UIUpdates.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "bench/BenchSupport.hpp"
@@ -376,6 +377,9 @@ Outcome coldLaunch(const std::vector<Act>& acts) {
         }
         if (outcome.nanos < 0) {
             if (!delegate->getTabController()) return;
+            // The renderer builds the tab bar's widgets on the turn after the
+            // views changed; the frame counts once they are built and drawn.
+            platform::UIUpdates::flush();
             if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
             outcome.nanos = benchsupport::nanosSince(start);
             outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());

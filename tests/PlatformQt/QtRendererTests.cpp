@@ -583,6 +583,66 @@ TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     EXPECT_TRUE(showsLabel(root, "Billing"));
 }
 
+// A root screen that shows one of its children whole, as the application's
+// root does during a cross-dissolve: the child coming in is held, not shown.
+class DissolvingRoot : public ViewController {
+public:
+    std::shared_ptr<ViewController> shown;
+    std::shared_ptr<ViewController> childShownWhole() const override { return shown; }
+};
+
+TEST_F(QtRendererTest, TheScreenComingInUnderADissolveIsDrawnAheadAndTakenUpWhenItShows) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    auto root = std::make_shared<DissolvingRoot>();
+    auto leaving = std::make_shared<BaseViewController>();
+    auto welcome = std::make_shared<Label>();
+    welcome->setText("Welcome");
+    leaving->view()->addSubview(welcome);
+    root->addChild(leaving);
+    root->shown = leaving;
+    auto renderer = shownAlone(window, root);
+    QWidget* top = renderer->widget();
+
+    // Coming in: a screen in a navigation stack, its view loaded, a view of its own in its bar;
+    // and one whose view is not loaded.
+    auto coming = std::make_shared<BaseViewController>();
+    auto greeting = std::make_shared<Label>();
+    greeting->setText("Hi, Alex");
+    coming->view()->addSubview(greeting);
+    auto brand = std::make_shared<Label>();
+    brand->setText("Veltro");
+    coming->navigationItem().setLeftBarButtonItem(BarButtonItem::withCustomView(brand));
+    auto stack = NavigationController::make(coming);
+    auto notLoaded = std::make_shared<BaseViewController>();
+    root->addChild(stack);
+    root->addChild(notLoaded);
+    renderer->update();
+    QWidget* drawn = renderer->widgetFor(*greeting);
+    QWidget* brandDrawn = renderer->widgetFor(*brand);
+    ASSERT_NE(drawn, nullptr) << "the screen coming in is drawn while the dissolve runs";
+    ASSERT_NE(brandDrawn, nullptr) << "so is its bar's own view";
+    EXPECT_FALSE(drawn->isVisibleTo(top));
+    EXPECT_FALSE(brandDrawn->isVisibleTo(top));
+    EXPECT_TRUE(showsLabel(top, "Welcome"));
+    EXPECT_FALSE(showsLabel(top, "Hi, Alex"));
+    EXPECT_FALSE(notLoaded->isViewLoaded()) << "the renderer loads no screen's view";
+
+    // The dissolve ends: the new chrome shows the widgets drawn ahead.
+    const auto before = renderer->stats();
+    root->shown = stack;
+    leaving->removeFromParent();
+    notLoaded->removeFromParent();
+    renderer->update();
+    qttest::settle();
+    EXPECT_EQ(renderer->widgetFor(*greeting), drawn);
+    EXPECT_EQ(renderer->widgetFor(*brand), brandDrawn);
+    EXPECT_EQ(renderer->stats().widgetsCreated, before.widgetsCreated);
+    EXPECT_GT(renderer->stats().chromeBuilds, before.chromeBuilds);
+    EXPECT_TRUE(showsLabel(top, "Hi, Alex"));
+    EXPECT_TRUE(showsLabel(top, "Veltro"));
+    EXPECT_FALSE(showsLabel(top, "Welcome"));
+}
+
 // A tile that is one element for a screen reader lends its name to the views
 // inside it; when the tile is named anew (a reused cell shows another filter),
 // they are said by the new name, not the one it had when they were drawn.

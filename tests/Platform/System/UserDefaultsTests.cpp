@@ -11,8 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -295,6 +298,113 @@ TEST(SystemUserDefaults, ChangesOfOneMainQueueTurnAreWrittenOnce) {
     EXPECT_TRUE(d.synchronize());
     EXPECT_EQ(UserDefaults(file).stringForKey("now"), "yes");
     RunLoop::setMain(nullptr);
+}
+
+// A disk that holds every flush until it is let go (or two seconds passed).
+struct SlowDisk {
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool open = false;
+    static inline int flushes = 0;
+
+    static int flush(int fd) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(2), [] { return open; });
+        ++flushes;
+        changed.notify_all();
+        return ::fsync(fd);
+    }
+    static int finished() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return flushes;
+    }
+    static void letGo() {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    static bool waitForFlushes(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [count] { return flushes >= count; });
+    }
+};
+
+TEST(SystemUserDefaults, TheMainQueueGoesOnWhileTheDiskIsSlowAndTheLatestContentLands) {
+    auto loop = std::make_shared<SystemRunLoop>();
+    RunLoop::setMain(loop);
+    const auto previous = AtomicFile::setSyncFunction(&SlowDisk::flush);
+    const fs::path file = AppContainer::preferencesDirectory() / "slow-disk.plist";
+    UserDefaults d(file);
+
+    // The turn that sets the value ends, and the next one runs, while its write waits for the disk.
+    d.setString("k", "first");
+    int finishedWhenTheNextTurnRan = -1;
+    loop->post([&] {
+        finishedWhenTheNextTurnRan = SlowDisk::finished();
+        loop->stop();
+    });
+    loop->runFor(5);
+    EXPECT_EQ(finishedWhenTheNextTurnRan, 0);
+
+    // A later turn's change goes after the one on its way: the file ends with the latest.
+    d.setString("k", "second");
+    d.setInteger("n", 2);
+    loop->post([&] { loop->stop(); });
+    loop->runFor(5);
+    EXPECT_EQ(d.stringForKey("k"), "second");  // in memory at once
+    SlowDisk::letGo();
+    ASSERT_TRUE(SlowDisk::waitForFlushes(2));
+    // synchronize() waits for the write on its way and finds nothing left to write.
+    EXPECT_TRUE(d.synchronize());
+    EXPECT_EQ(SlowDisk::finished(), 2);
+    UserDefaults fresh(file);
+    EXPECT_EQ(fresh.stringForKey("k"), "second");
+    EXPECT_EQ(fresh.integerForKey("n"), 2);
+    EXPECT_TRUE(strayFiles(file).empty());
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
+
+    AtomicFile::setSyncFunction(previous);
+    RunLoop::setMain(nullptr);
+}
+
+// A process killed (or crashing) after a turn, while that turn's write still
+// waits for the disk: the next start reads the turn's changes back.
+TEST(SystemUserDefaults, ChangesOfAFinishedTurnSurviveAKillWhileTheirWriteWaitsForTheDisk) {
+    const fs::path file = AppContainer::preferencesDirectory() / "killed.plist";
+    {
+        UserDefaults before(file);
+        before.setString("k", "flushed");
+        before.setString("kept", "yes");
+        ASSERT_TRUE(before.synchronize());
+    }
+    EXPECT_EXIT(
+        {
+            auto loop = std::make_shared<SystemRunLoop>();
+            RunLoop::setMain(loop);
+            AtomicFile::setSyncFunction(&SlowDisk::flush);
+            UserDefaults d(file);
+            d.setString("k", "set in the last turn");
+            d.setInteger("n", 3);
+            loop->post([&] { loop->stop(); });
+            loop->runFor(5);
+            std::_Exit(SlowDisk::finished());  // as a kill: no exit handlers, no destructors
+        },
+        ::testing::ExitedWithCode(0), "");
+    UserDefaults after(file);
+    EXPECT_EQ(after.stringForKey("k"), "set in the last turn");
+    EXPECT_EQ(after.integerForKey("n"), 3);
+    EXPECT_EQ(after.stringForKey("kept"), "yes");
+    // Written for good by the next write; the waiting copy then goes.
+    after.setString("later", "1");
+    ASSERT_TRUE(after.synchronize());
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
+    EXPECT_EQ(UserDefaults(file).stringForKey("k"), "set in the last turn");
+
+    // A copy a power loss left unreadable gives way to the store's file.
+    ASSERT_TRUE(AtomicFile::write(file.string() + ".pending", "half a property list"));
+    UserDefaults afterPowerLoss(file);
+    EXPECT_EQ(afterPowerLoss.stringForKey("later"), "1");
+    EXPECT_FALSE(fs::exists(file.string() + ".pending"));
 }
 
 TEST(SystemUserDefaults, PendingChangesAreWrittenAtExitAndOnDestruction) {
