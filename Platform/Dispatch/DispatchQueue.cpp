@@ -35,7 +35,9 @@ void submitConcurrent(DispatchQueue* queue, Work work, std::optional<double> dea
         DispatchContext::QueueScope scope(queue);
         work();
     };
-    if (auto loop = testLoop()) {
+    auto loop = testLoop();
+    if (loop && !deadline && loop->globalWorkOnThreads()) loop.reset();
+    if (loop) {
         if (deadline) {
             loop->postAt(*deadline, std::move(item));
         } else {

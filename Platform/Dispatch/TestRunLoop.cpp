@@ -1,5 +1,6 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -22,6 +23,7 @@ struct TestRunLoop::Impl {
     DescriptorWatch watch;
     // runUntil() waits in watch.wait(): what is posted meanwhile wakes it there.
     bool waitingOnDescriptors = false;
+    std::atomic<bool> globalWorkOnThreads{false};
 
     // Wakes runUntil(); call after releasing `mutex`, with what was taken of
     // `waitingOnDescriptors` under it.
@@ -62,6 +64,10 @@ std::size_t TestRunLoop::Impl::drain(const DispatchContext::LoopScope& scope) {
 }
 
 TestRunLoop::TestRunLoop() : impl_(std::make_unique<Impl>()) {}
+
+void TestRunLoop::setGlobalWorkOnThreads(bool onThreads) { impl_->globalWorkOnThreads = onThreads; }
+
+bool TestRunLoop::globalWorkOnThreads() const { return impl_->globalWorkOnThreads; }
 
 TestRunLoop::~TestRunLoop() {
     std::vector<Work> dropped;
