@@ -36,7 +36,7 @@ void submitConcurrent(DispatchQueue* queue, Work work, std::optional<double> dea
         work();
     };
     auto loop = testLoop();
-    if (loop && !deadline && loop->globalWorkOnThreads()) loop.reset();
+    if (loop && !deadline && loop->globalWorkOnThreads()) loop = nullptr;
     if (loop) {
         if (deadline) {
             loop->postAt(*deadline, std::move(item));

@@ -120,10 +120,10 @@ public:
     bool runUntil(const std::function<bool()>& predicate, double maxRealSeconds = 10.0);
 
     std::size_t pendingCount() const;
-    // Work posted to a global queue to run now goes to the thread pool, as in
-    // the application, instead of this loop (delayed work and serial queues
-    // stay here): for a benchmark of what the main thread does while a worker
-    // works. Off by default.
+    // With `onThreads`, work handed to a global queue to run at once (not
+    // after a delay) runs on the thread pool, as in the application, rather
+    // than on this loop: for a benchmark that measures how long the main
+    // thread keeps a click waiting while workers decode. Off at install().
     void setGlobalWorkOnThreads(bool onThreads);
     bool globalWorkOnThreads() const;
     // The loop's virtual clock (the one install() makes current).

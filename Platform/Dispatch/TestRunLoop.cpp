@@ -65,10 +65,6 @@ std::size_t TestRunLoop::Impl::drain(const DispatchContext::LoopScope& scope) {
 
 TestRunLoop::TestRunLoop() : impl_(std::make_unique<Impl>()) {}
 
-void TestRunLoop::setGlobalWorkOnThreads(bool onThreads) { impl_->globalWorkOnThreads = onThreads; }
-
-bool TestRunLoop::globalWorkOnThreads() const { return impl_->globalWorkOnThreads; }
-
 TestRunLoop::~TestRunLoop() {
     std::vector<Work> dropped;
     {
@@ -205,6 +201,10 @@ std::size_t TestRunLoop::pendingCount() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->items.size();
 }
+
+void TestRunLoop::setGlobalWorkOnThreads(bool onThreads) { impl_->globalWorkOnThreads = onThreads; }
+
+bool TestRunLoop::globalWorkOnThreads() const { return impl_->globalWorkOnThreads; }
 
 std::shared_ptr<VirtualClock> TestRunLoop::clock() const {
     return impl_->clock;

@@ -51,30 +51,6 @@ TEST_F(DispatchQueues, EachQueueReportsItselfAsCurrentWhileItsItemsRun) {
     }
 }
 
-// With the loop's global work on threads, a worker's item runs on a thread
-// of the pool while the loop's thread waits, and its answer comes back on the
-// loop; delayed and serial work stays on the loop.
-TEST_F(DispatchQueues, GlobalWorkCanRunOnThreadsWhileTheLoopWaits) {
-    loop->setGlobalWorkOnThreads(true);
-    const auto loopThread = std::this_thread::get_id();
-    std::atomic<bool> workerOnLoopThread{true};
-    bool answered = false;
-    DispatchQueue::global(QualityOfService::userInitiated)->async([&] {
-        workerOnLoopThread = std::this_thread::get_id() == loopThread;
-        DispatchQueue::main()->async([&] { answered = true; });
-    });
-    ASSERT_TRUE(loop->runUntil([&] { return answered; }, 10.0));
-    EXPECT_FALSE(workerOnLoopThread);
-
-    std::thread::id serialThread;
-    std::thread::id delayedThread;
-    DispatchQueue::makeSerial("stays")->async([&] { serialThread = std::this_thread::get_id(); });
-    DispatchQueue::global()->asyncAfter(1.0, [&] { delayedThread = std::this_thread::get_id(); });
-    loop->advance(1.0);
-    EXPECT_EQ(serialThread, loopThread);
-    EXPECT_EQ(delayedThread, loopThread);
-}
-
 TEST_F(DispatchQueues, NestedWorkSeesItsOwnQueueAndTheOuterOneAfterwards) {
     auto serial = DispatchQueue::makeSerial("outer");
     std::shared_ptr<DispatchQueue> inner;

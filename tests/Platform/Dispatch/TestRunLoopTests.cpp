@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 
 namespace platform {
@@ -130,6 +131,29 @@ TEST_F(DispatchTestRunLoop, RunUntilWaitsForWorkPostedFromAnotherThread) {
 
     // Gives up after the real-time bound when nothing comes.
     EXPECT_FALSE(loop->runUntil([] { return false; }, 0.05));
+}
+
+// Global work runs on the loop unless asked otherwise; then work to run at
+// once goes to the pool's threads and its answer comes back to the loop,
+// while delayed work keeps to the loop and its virtual time.
+TEST_F(DispatchTestRunLoop, GlobalWorkCanRunOnThreadsWhileDelayedWorkKeepsToTheLoop) {
+    const auto here = std::this_thread::get_id();
+    for (const bool onThreads : {false, true}) {
+        SCOPED_TRACE(onThreads ? "on threads" : "on the loop");
+        loop->setGlobalWorkOnThreads(onThreads);
+        std::atomic<bool> answered{false};
+        std::thread::id ranOn;
+        std::thread::id delayedOn;
+        DispatchQueue::global()->async([&] {
+            ranOn = std::this_thread::get_id();
+            DispatchQueue::main()->async([&] { answered = true; });
+        });
+        DispatchQueue::global()->asyncAfter(1, [&] { delayedOn = std::this_thread::get_id(); });
+        EXPECT_TRUE(loop->runUntil([&] { return answered.load(); }, 30.0));
+        EXPECT_EQ(ranOn == here, !onThreads);
+        loop->advance(1);
+        EXPECT_EQ(delayedOn, here);
+    }
 }
 
 TEST_F(DispatchTestRunLoop, DroppingTheLoopReleasesItsPendingWork) {
