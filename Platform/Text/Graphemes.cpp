@@ -1,5 +1,6 @@
 #include "Platform/Text/Graphemes.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -13,6 +14,18 @@ namespace {
 template <typename Visit>
 void walkBoundaries(std::string_view text, Visit visit) {
     if (text.empty()) {
+        return;
+    }
+    // Plain ASCII (most ids, numbers and names) breaks after every byte but
+    // the carriage return of a CR LF pair: no ASCII character combines with
+    // another, so the break rules need not run.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            if (text[i - 1] == '\r' && i < text.size() && text[i] == '\n') {
+                continue;
+            }
+            visit(i);
+        }
         return;
     }
     // One prototype for the process; each call works on its own clone.
@@ -46,7 +59,9 @@ void walkBoundaries(std::string_view text, Visit visit) {
 
 // Byte offsets of every cluster boundary, 0 and text.size() included.
 std::vector<std::size_t> boundaries(std::string_view text) {
-    std::vector<std::size_t> out{0};
+    std::vector<std::size_t> out;
+    out.reserve(text.size() + 1);
+    out.push_back(0);
     walkBoundaries(text, [&](std::size_t offset) { out.push_back(offset); });
     return out;
 }
@@ -64,7 +79,9 @@ std::vector<std::string> Graphemes::split(std::string_view text) {
 }
 
 std::size_t Graphemes::count(std::string_view text) {
-    return boundaries(text).size() - 1;
+    std::size_t characters = 0;
+    walkBoundaries(text, [&](std::size_t) { ++characters; });
+    return characters;
 }
 
 std::string Graphemes::prefix(std::string_view text, std::size_t n) {

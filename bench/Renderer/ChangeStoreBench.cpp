@@ -9,13 +9,24 @@
 // should be no worse than linear (the per-store time of 5,000 stores no more
 // than that of 5). The baseline, timed in the same run: a plain Qt list
 // model of the same stores' texts (name, address, city, distance) set on a
-// QListView, not drawn either (`per_store_vs_plain_list`).
+// QListView, not drawn either (`per_store_vs_plain_list` by wall time,
+// `cpu_vs_plain_list` by the thread's processor time, which other programs
+// on a loaded machine disturb less). The smaller lists run more iterations.
+//
+// The answer: the same stores' bytes decoded on a worker thread, as the
+// application's store search decodes them (the shared off-main-queue
+// decoding), and the list and pins displayed when the decoded answer comes
+// back on the main queue; `answer_ms` is the longest a probe posted to the
+// main queue every 10 ms from a thread of its own waited meanwhile, what a
+// click would have waited at worst.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QListView>
@@ -24,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/LongPageFigures.hpp"
 #include "bench/Renderer/QtBenchMain.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
@@ -33,6 +45,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/MapView.hpp"
 #include "Platform/UI/Storyboard.hpp"
+#include "Rizirara/Data/Common/EntityDecoding.hpp"
 #include "VeltroCommon/Domain/Entities/Decoder.hpp"
 
 namespace {
@@ -81,6 +94,27 @@ public:
 
     bool ready() const { return presenter_ && screen_->findStoreVC(); }
     void display() { presenter_->displayStores(); }
+    // The answer's bytes decoded on a worker, then displayed on the main
+    // queue; false when it did not decode or come back in time.
+    bool answer(const std::string& bytes) {
+        loop_->setGlobalWorkOnThreads(true);
+        bool shown = false;
+        bool decoded = false;
+        std::weak_ptr<veltro::ChangeStorePresenter> weak = presenter_;
+        rizirara::decodeOffMainQueue<rizirara::FindStoreEntity>(
+            bytes, [weak, &shown, &decoded](std::optional<std::shared_ptr<rizirara::FindStoreEntity>> entity) {
+                shown = true;
+                auto presenter = weak.lock();
+                if (!presenter || !entity || !*entity) return;
+                decoded = true;
+                presenter->setStoreEntity(*entity);
+                presenter->displayStores();
+            });
+        const bool back = loop_->runUntil([&] { return shown; }, 30);
+        loop_->setGlobalWorkOnThreads(false);
+        return back && decoded;
+    }
+    platform::TestRunLoop& loop() { return *loop_; }
     std::size_t rows() const {
         std::size_t count = 0;
         for (const auto& section : screen_->findStoreVC()->tableViewManager()->data()) count += section.listRowItems.size();
@@ -106,9 +140,12 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     }
     bench.display();
     double total = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double cpuStart = benchsupport::threadCpuNanos();
         bench.display();
+        cpu += benchsupport::threadCpuNanos() - cpuStart;
         total += benchsupport::nanosSince(start);
     }
     const auto n = static_cast<double>(state.iterations());
@@ -122,8 +159,10 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     QListView list;
     list.resize(390, 760);
     double baseline = 0;
+    double baselineCpu = 0;
     for (std::int64_t i = 0; i < state.iterations(); ++i) {
         const auto start = Clock::now();
+        const double cpuStart = benchsupport::threadCpuNanos();
         model.clear();
         for (const auto& store : bench.answer()["storesInfo"]) {
             const auto& address = store["address"];
@@ -135,13 +174,49 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
             model.appendRow(new QStandardItem(QString::fromStdString(text)));
         }
         list.setModel(&model);
+        baselineCpu += benchsupport::threadCpuNanos() - cpuStart;
         baseline += benchsupport::nanosSince(start);
     }
     const double perStorePlain = baseline / n / stores;
     state.counters["plain_per_store_ns"] = perStorePlain;
     state.counters["per_store_vs_plain_list"] = total / n / stores / perStorePlain;
+    state.counters["cpu_vs_plain_list"] = cpu / baselineCpu;
 }
-BENCHMARK(BM_ChangeStoreListAndPins)->Arg(5)->Arg(50)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeStoreListAndPins)->Arg(5)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeStoreListAndPins)->Arg(50)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeStoreListAndPins)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+void BM_ChangeStoreAnswer(benchmark::State& state) {
+    state.SetLabel("a probe on the main queue every 10 ms while a decoded answer is displayed");
+    const int stores = static_cast<int>(state.range(0));
+    ChangeStoreBench bench(stores);
+    if (!bench.ready()) {
+        state.SkipWithError("the pickup-store choice has no presenter or no embedded locator");
+        return;
+    }
+    const std::string bytes = bench.answer().dump();
+    double longest = 0;
+    double total = 0;
+    for (auto _ : state) {
+        benchsupport::MainLoopGaps gaps;
+        const auto start = Clock::now();
+        if (!bench.answer(bytes)) {
+            state.SkipWithError("the answer was not decoded and displayed in time");
+            return;
+        }
+        total += benchsupport::nanosSince(start);
+        gaps.stop();
+        bench.loop().runUntil([&] { return gaps.settled(); }, 30);
+        longest = std::max(longest, gaps.longestNanos());
+    }
+    if (bench.rows() != 2 * static_cast<std::size_t>(stores) + 2 || bench.pins() != static_cast<std::size_t>(stores) + 1) {
+        state.SkipWithError("the answer did not list and pin every store");
+        return;
+    }
+    state.counters["answer_to_list_ms"] = total / static_cast<double>(state.iterations()) / 1e6;
+    state.counters["answer_ms"] = longest / 1e6;
+}
+BENCHMARK(BM_ChangeStoreAnswer)->Arg(5)->Arg(50)->Arg(500)->Arg(5000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,10 +13,18 @@
 // keep listed by name, address, city and phone in a QListView, one frame):
 // `per_store_vs_plain_list` is our time per store over the list's.
 // `longest_gap_ms`: the longest the main loop went without looking at a
-// timer ticking every 10 ms while a search loaded. Work of the worker queues
-// runs on the benchmark's loop too, so the answer's decoding counts here
-// though the application decodes it on a worker: `decode_ms` is that part
-// (the same stores' bytes decoded as the search decodes them).
+// timer ticking every 10 ms while a search loaded. The work of the global
+// queues runs on the thread pool meanwhile, as in the application, so the
+// answer's decoding (`decode_ms`, the same stores' bytes decoded as the
+// search decodes them, timed apart) is done by a worker while the loop
+// serves the timer.
+//
+// Memory: `held_kb`, the heap the answer still holds once listed, pinned and
+// drawn, above the screen's after a search that found no store (the last
+// search's answer replaced by the next's, so the figure is one answer's;
+// `entity_kb` the decoded stores' share of it); `peak_kb`, the
+// resident memory's peak during one search above what was resident before
+// it. The plain list's, in the same run: `plain_held_kb` and `plain_peak_kb`.
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +214,13 @@ public:
         screen_->setFilters({Filter::sales, Filter::repair});
         world_.show(screen_);
         world_.loop().runUntilIdle();
+        // A search far from every store first, so that what the Sandbox (in
+        // this process) reads on its first search is not counted as held.
+        auto presenter = screen_->presenter();
+        presenter->callApiWith(0.0, 0.0, std::nullopt);
+        world_.loop().runUntil([&] { return presenter->storeEntity() != nullptr; }, kWaitSeconds);
+        world_.draw();
+        heapBefore_ = benchsupport::liveHeapBytes();
         ready_ = loadAndBuild();
     }
     bool ready() const { return ready_; }
@@ -221,8 +236,14 @@ public:
         if (probe_) longestGap_ = std::max(longestGap_, probe_->longestMillis());
         return built;
     }
-    // From now on each load's longest gap of the loop is watched.
+    // The heap held now above the screen's after the search that found nothing.
+    double heldBytes() const {
+        return static_cast<double>(benchsupport::liveHeapBytes()) - static_cast<double>(heapBefore_);
+    }
+    // From now on each load's longest gap of the loop is watched, with the
+    // global queues' work on threads as in the application.
     void watchGaps() {
+        world_.loop().setGlobalWorkOnThreads(true);
         probe_ = std::make_unique<LoopGapProbe>(world_.loop());
         longestGap_ = 0;
         mainCpu_ = 0;
@@ -252,6 +273,7 @@ public:
 
 private:
     bool ready_ = false;
+    std::size_t heapBefore_ = 0;
     std::string failure_;
     benchsupport::SandboxScreenWorld world_;
     std::shared_ptr<veltro::FindStoreViewController> screen_;
@@ -272,10 +294,21 @@ void BM_FindStoreSearchListPinsAndFrame(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(bench.rows());
     state.counters["pins"] = static_cast<double>(bench.pins());
     state.counters["longest_gap_ms"] = bench.longestGapMillis();
+    // One more search and frame for the memory: its peak, then what it holds.
+    const double peak = static_cast<double>(benchsupport::residentPeakOf([&] {
+        bench.loadAndBuild();
+        bench.draw();
+    }));
+    state.counters["held_kb"] = bench.heldBytes() / 1024;
+    state.counters["peak_kb"] = peak / 1024;
 
     // The baseline, as many times as the search ran.
     PlainStoreList plain;
-    plain.show(answerBytes());
+    const auto plainHeapBefore = benchsupport::liveHeapBytes();
+    const double plainPeak = static_cast<double>(benchsupport::residentPeakOf([&] { plain.show(answerBytes()); }));
+    state.counters["plain_held_kb"] =
+        (static_cast<double>(benchsupport::liveHeapBytes()) - static_cast<double>(plainHeapBefore)) / 1024;
+    state.counters["plain_peak_kb"] = plainPeak / 1024;
     double baseline = 0;
     double baselineCpu = 0;
     std::size_t listed = 0;
@@ -292,9 +325,13 @@ void BM_FindStoreSearchListPinsAndFrame(benchmark::State& state) {
         return;
     }
     const auto n = static_cast<double>(state.iterations());
+    const auto heapBeforeDecoding = benchsupport::liveHeapBytes();
     const auto decoding = benchsupport::Clock::now();
     const auto decoded = veltro::BaseEntity::parse<rizirara::FindStoreEntity>(answerBytes());
     state.counters["decode_ms"] = benchsupport::nanosSince(decoding) / 1e6;
+    // Of the answer held, the decoded stores' own share.
+    state.counters["entity_kb"] =
+        (static_cast<double>(benchsupport::liveHeapBytes()) - static_cast<double>(heapBeforeDecoding)) / 1024;
     if (!decoded || !decoded->stores || decoded->stores->empty()) {
         state.SkipWithError("the stores' bytes did not decode");
         return;

@@ -10,11 +10,14 @@
 #include <QResizeEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -59,6 +62,49 @@ QPainterPath balloon(const QPointF& tip, double width, double height) {
     path.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -60.0, 300.0);
     path.closeSubpath();
     return path;
+}
+
+// The balloon marker of a tint, drawn once into an image and stamped at each
+// pin: a map may show hundreds of pins, and stroking and filling the path for
+// each of them every frame made the frame grow with the stores in sight. The
+// image's tip is at `markerTip(scale)` from its top left.
+constexpr double kMarkerMargin = 5;
+QPointF markerTip(double scale) {
+    return {kMarkerMargin + kMarkerWidth * scale / 2.0, kMarkerMargin + kMarkerHeight * scale};
+}
+const QImage& balloonMarker(const QColor& tint, bool selected, qreal pixelRatio) {
+    struct Key {
+        QRgb tint;
+        bool selected;
+        qreal pixelRatio;
+        bool operator==(const Key&) const = default;
+    };
+    static std::vector<std::pair<Key, QImage>> drawn;
+    const Key key{tint.rgba(), selected, pixelRatio};
+    for (const auto& [known, image] : drawn) {
+        if (known == key) return image;
+    }
+    const double scale = selected ? 1.35 : 1.0;
+    const QSizeF size(kMarkerWidth * scale + 2 * kMarkerMargin, kMarkerHeight * scale + 2 * kMarkerMargin);
+    QImage image((size * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath shape = balloon(markerTip(scale), kMarkerWidth * scale, kMarkerHeight * scale);
+        if (selected) {
+            painter.setPen(QPen(QColor(0, 0, 0, 90), 6));
+            painter.drawPath(shape);
+        }
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.setBrush(tint);
+        painter.drawPath(shape);
+    }
+    // A few tints at most; kept small all the same.
+    if (drawn.size() >= 16) drawn.erase(drawn.begin());
+    drawn.emplace_back(key, std::move(image));
+    return drawn.back().second;
 }
 
 class MapCanvas final : public QWidget {
@@ -204,14 +250,7 @@ private:
             painter.setBrush(tint);
             painter.drawEllipse(p - QPointF(0, 26 * scale), 7 * scale, 7 * scale);
         } else {
-            const QPainterPath shape = balloon(p, kMarkerWidth * scale, kMarkerHeight * scale);
-            if (selected) {
-                painter.setPen(QPen(QColor(0, 0, 0, 90), 6));
-                painter.drawPath(shape);
-            }
-            painter.setPen(QPen(Qt::white, 1.5));
-            painter.setBrush(tint);
-            painter.drawPath(shape);
+            painter.drawImage(p - markerTip(scale), balloonMarker(tint, selected, painter.device()->devicePixelRatioF()));
             const double r = kMarkerWidth * scale / 2.0;
             const QPointF centre(p.x(), p.y() - kMarkerHeight * scale + r);
             if (view && view->glyphImage) {

@@ -228,6 +228,14 @@ AttributedString getAttributedText(const std::string& text, const nlohmann::json
 
 std::string formatAsPhone(const std::string& text) {
     const std::string digits = unFormatPhoneNumber(text);
+    // Every number the servers send is plain ASCII, where each byte is a
+    // character (but for a CR LF pair, so a carriage return takes the long way).
+    if (std::all_of(digits.begin(), digits.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; })) {
+        if (digits.size() == 10) return digits.substr(0, 3) + "-" + digits.substr(3, 3) + "-" + digits.substr(6);
+        if (digits.size() == 7) return digits.substr(0, 3) + "-" + digits.substr(3);
+        return digits;
+    }
     const auto characters = platform::Graphemes::split(digits);
     auto join = [&](std::size_t from, std::size_t to) {
         std::string part;

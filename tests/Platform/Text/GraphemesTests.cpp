@@ -25,11 +25,27 @@ TEST(GraphemesTest, SplitsIntoUserPerceivedCharacters) {
         {"a" + kFamily + "b", {"a", kFamily, "b"}},
         {kFlag + kFlag, {kFlag, kFlag}},
         {"\r\n", {"\r\n"}},
+        {"a\r\nb\n\r", {"a", "\r\n", "b", "\n", "\r"}},
+        {"\r\r\n\t", {"\r", "\r\n", "\t"}},
         {"a\xFF" "b", {"a", "\xFF", "b"}},  // an ill-formed byte is kept as one character
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Graphemes::split(c.text), c.expected) << c.text;
         EXPECT_EQ(Graphemes::count(c.text), c.expected.size()) << c.text;
+    }
+}
+
+// Plain ASCII text takes a short way; it must break where the full rules
+// do. A precomposed letter after the pair sends the same pair through them.
+TEST(GraphemesTest, AsciiTextBreaksAsTheFullRulesBreakIt) {
+    const std::string kPrecomposed = "\xC3\xA9";  // e with acute, one code point
+    for (int first = 0; first < 0x80; ++first) {
+        for (int second = 0; second < 0x80; ++second) {
+            const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+            auto expected = Graphemes::split(pair);
+            expected.push_back(kPrecomposed);
+            ASSERT_EQ(Graphemes::split(pair + kPrecomposed), expected) << first << " " << second;
+        }
     }
 }
 

@@ -314,6 +314,7 @@ TEST_F(StringExtensionsTest, FormatAsPhoneLaysOutTenAndSevenCharacters) {
         {"", ""},
         {"abcdefghij", "abc-def-ghij"},
         {"e\xCC\x81" "123456789", "e\xCC\x81" "12-345-6789"},  // a letter with its mark is one character
+        {"12345678\r\n9", "123-456-78\r\n9"},                 // so is a CR LF pair
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatAsPhone(c.text), c.expected) << "[" << c.text << "]";

@@ -73,9 +73,13 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeR
     if (!stores || stores->empty()) return createEmptyResultCell();
     std::vector<std::shared_ptr<veltroui::ListRowItem>> items;
     items.reserve(stores->size() * 2);
+    // A divider shows nothing of its store and is never changed once listed:
+    // one serves every row (an item of the kit is about a kilobyte).
+    const std::shared_ptr<veltroui::ListRowItem> divider =
+        veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth);
     for (const auto& store : *stores) {
         items.push_back(storeRow(store, showInventory, inventoryTitle));
-        items.push_back(veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth));
+        items.push_back(divider);
     }
     return items;
 }

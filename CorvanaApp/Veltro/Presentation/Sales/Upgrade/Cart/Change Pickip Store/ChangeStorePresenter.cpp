@@ -71,7 +71,8 @@ void ChangeStorePresenter::displayStores() {
     if (!screen || !screen->aemContent()) return;
     const auto withStock = entity->getStoresWithInventory();
     auto self = std::dynamic_pointer_cast<ChangeStorePresenter>(appBaseWeak().lock());
-    const auto sections = ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildUI(*entity);
+    const auto sections =
+        ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildSections(withStock);
     auto locator = viewController();
     if (!locator) return;
     if (auto manager = locator->tableViewManager()) manager->displayActionListRow(sections, locator);

@@ -9,10 +9,11 @@ ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresen
                                                std::optional<Store> selectedStore, Content aemContent)
     : presenter(std::move(presenter)), selectedStore(std::move(selectedStore)), aemContent(std::move(aemContent)) {}
 
-std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(const rizirara::FindStoreEntity& storeEntity) const {
+std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
+    const std::optional<std::vector<Store>>& storesWithStock) const {
     auto sections = buildUI(selectedStore);
-    if (const auto withStock = storeEntity.getStoresWithInventory()) {
-        for (auto& section : buildUI(withStock)) sections.push_back(std::move(section));
+    if (storesWithStock) {
+        for (auto& section : buildUI(storesWithStock)) sections.push_back(std::move(section));
     }
     return sections;
 }

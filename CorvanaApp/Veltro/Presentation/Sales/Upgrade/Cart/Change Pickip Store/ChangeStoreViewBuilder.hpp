@@ -23,7 +23,10 @@ public:
     ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresenter> presenter, std::optional<Store> selectedStore,
                            Content aemContent);
 
-    std::vector<veltroui::ListRowSection> buildUI(const rizirara::FindStoreEntity& storeEntity) const;
+    // The chosen store's section, then the answer's stores that have the
+    // devices (FindStoreEntity::getStoresWithInventory(); no section when the
+    // answer held no store list).
+    std::vector<veltroui::ListRowSection> buildSections(const std::optional<std::vector<Store>>& storesWithStock) const;
     // No section without a store.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore) const;
     // Always one section.
