@@ -29,9 +29,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstddef>
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's runtime keeps its own heap; its count of the bytes in
+// use (declared here: not every tool chain ships the runtime's headers).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <cstdlib>
