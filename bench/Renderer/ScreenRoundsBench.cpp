@@ -29,13 +29,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <cstddef>
-#include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's runtime keeps its own heap; its count of the bytes in
-// use (declared here: not every tool chain ships the runtime's headers).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +59,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "bench/BenchSupport.hpp"
 #include "tests/CorvanaApp/support/SandboxTransport.hpp"
+#include "tests/support/HeapInUse.hpp"
 #include "tests/support/SandboxEnvironmentList.hpp"
 
 namespace {
@@ -80,16 +74,7 @@ void settleQt() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Bytes the program holds from the allocator now (the sanitizer's allocator
-// counts them itself in a sanitizer build).
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
+using testsupport::heapInUse;
 
 // The application signed in as the Sandbox's owner of account 100000001, its
 // tab bar in a drawn window.

@@ -32,16 +32,10 @@
 #include "VeltroUICommon/Managers/BaseListRowTableViewManager.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 #include "VeltroUICommon/Views/StackViews.hpp"
+#include "tests/support/HeapInUse.hpp"
 #include "tests/support/RenderGrabs.hpp"
 
 #include <QLabel>
-#include <cstddef>
-#include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's runtime keeps its own heap; its count of the bytes in
-// use (declared here: not every tool chain ships the runtime's headers).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -197,16 +191,7 @@ TEST_F(QtRendererTest, TheStylesPixmapCacheIsHeldSmallWhileARendererRuns) {
     EXPECT_LE(QtRenderer::kPixmapCacheKilobytes, 2048);
 }
 
-// The bytes the process holds from the allocator (the sanitizer's allocator
-// counts them itself in a sanitizer build).
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
+using testsupport::heapInUse;
 
 // A session makes and drops coloured buttons screen after screen. Each one's
 // palette is its own, so the style's cache names each drawn panel anew, and
