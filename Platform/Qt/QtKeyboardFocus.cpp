@@ -189,10 +189,12 @@ protected:
 
 QtKeyboardFocus::QtKeyboardFocus(QWidget* root, Hooks hooks) : root_(root), hooks_(std::move(hooks)) {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        keepPlace(old, now);
-        followFocus();
-    });
+    connect(qApp, &QApplication::focusChanged, this, &QtKeyboardFocus::focusMoved);
+}
+
+void QtKeyboardFocus::focusMoved(QWidget* old, QWidget* now) {
+    keepPlace(old, now);
+    followFocus();
 }
 
 QtKeyboardFocus::~QtKeyboardFocus() {
@@ -386,7 +388,7 @@ void QtKeyboardFocus::keepPlace(QWidget* old, QWidget* now) {
             goneLayer_ = lastStopLayer_;
             goneParent_ = lastStopParent_;
             goneIndex_ = lastStopIndex_;
-            QTimer::singleShot(0, this, [this] { refocusInPlace(); });
+            QTimer::singleShot(0, this, &QtKeyboardFocus::refocusInPlace);
         }
     }
     if (now && root_->isAncestorOf(now) && isTabStop(now)) {

@@ -63,6 +63,8 @@ private:
     // has one that Tab reaches.
     static QWidget* revealNextRow(QWidget* from, bool forward);
     bool moveInGroup(QWidget* from, bool forward);
+    // The application's focus went from `old` to `now`.
+    void focusMoved(QWidget* old, QWidget* now);
     void followFocus();
     void keepPlace(QWidget* old, QWidget* now);
     void refocusInPlace();

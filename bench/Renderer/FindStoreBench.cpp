@@ -166,10 +166,10 @@ public:
         fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         const itimerspec every{{0, 10'000'000}, {0, 10'000'000}};
         ::timerfd_settime(fd_, 0, &every, nullptr);
-        token_ = loop_.watchReadable(fd_, [this] {
+        token_ = loop_.watchReadable(fd_, [fd = fd_, weak = std::weak_ptr<Gaps>(gaps_)] {
             std::uint64_t ticks = 0;
-            [[maybe_unused]] auto got = ::read(fd_, &ticks, sizeof ticks);
-            seen();
+            [[maybe_unused]] auto got = ::read(fd, &ticks, sizeof ticks);
+            if (auto gaps = weak.lock()) gaps->seen();
         });
     }
     ~LoopGapProbe() {
@@ -177,25 +177,28 @@ public:
         ::close(fd_);
     }
     void start() {
-        longest_ = 0;
-        last_ = benchsupport::Clock::now();
+        gaps_->longest = 0;
+        gaps_->last = benchsupport::Clock::now();
     }
     // The longest gap since start(), the stretch up to now included.
     double longestMillis() {
-        seen();
-        return longest_ / 1e6;
+        gaps_->seen();
+        return gaps_->longest / 1e6;
     }
 
 private:
-    void seen() {
-        longest_ = std::max(longest_, benchsupport::nanosSince(last_));
-        last_ = benchsupport::Clock::now();
-    }
+    struct Gaps {
+        double longest = 0;
+        benchsupport::Clock::time_point last = benchsupport::Clock::now();
+        void seen() {
+            longest = std::max(longest, benchsupport::nanosSince(last));
+            last = benchsupport::Clock::now();
+        }
+    };
     platform::TestRunLoop& loop_;
+    std::shared_ptr<Gaps> gaps_ = std::make_shared<Gaps>();
     int fd_ = -1;
     std::uint64_t token_ = 0;
-    double longest_ = 0;
-    benchsupport::Clock::time_point last_ = benchsupport::Clock::now();
 };
 
 class FindStoreBench {

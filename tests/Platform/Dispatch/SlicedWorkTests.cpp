@@ -63,8 +63,9 @@ TEST_F(SlicedWorkTest, ANewStartACancelOrTheWorkGoingStopsTheStepsLeft) {
         SCOPED_TRACE(c.name);
         ran.clear();
         auto work = std::make_unique<SlicedWork>(0);
-        work->start(5, [this](std::size_t i) { ran.push_back("old " + std::to_string(i)); },
-                    [this] { ran.push_back("old done"); });
+        auto& log = ran;
+        work->start(5, [&log](std::size_t i) { log.push_back("old " + std::to_string(i)); },
+                    [&log] { log.push_back("old done"); });
         c.stop(work, ran);
         loop->runUntilIdle();
         EXPECT_EQ(ran, c.expected);
