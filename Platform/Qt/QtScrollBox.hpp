@@ -28,6 +28,10 @@ public:
     // Without a height of its own: as tall as the room given, not the content.
     void setFillsRoom(bool fills);
     bool fillsRoom() const { return fillsRoom_; }
+    // Whether what it holds is laid out at its own width and scrolled
+    // sideways when wider than the box (a line of chips, a carousel, a
+    // collection's cells) rather than fitted to the box's width as a page is.
+    bool scrollsItsContentSideways() const { return !widgetResizable() || ownHeight_ > 0 || paging_; }
     // An empty page is the box's own size.
     void setPaging(bool paging, QSize page);
     void setScrollable(bool scrollable) { scrollable_ = scrollable; }

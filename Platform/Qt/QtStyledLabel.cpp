@@ -1,13 +1,19 @@
 #include "Platform/Qt/QtStyledLabel.hpp"
 
+#include "Platform/Qt/QtScrollBox.hpp"
 #include "Platform/Qt/QtStyledText.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -21,6 +27,8 @@ constexpr int kPreferredWrapWidth = 360;
 // A word wider than this (an e-mail address, a link) may not fit a phone's
 // column: a wrapped label breaks it where it must rather than widen the page.
 constexpr int kWidestUnbrokenWord = 160;
+
+const QString kEllipsis = QStringLiteral("\u2026");
 
 bool hasWordWiderThan(const QString& text, const QFontMetrics& metrics, int width) {
     const auto words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -112,8 +120,20 @@ QSize QtStyledLabel::sizeHint() const {
 }
 
 QSize QtStyledLabel::minimumSizeHint() const {
+    if (!wordWrap()) {
+        // A line that does not fit ends in "…" (paintEvent): a layout short of
+        // room may give it as little as its first character and the dots,
+        // rather than widen a page past its window. Beside a view that can
+        // take less room by itself (a title that wraps), that one gives way;
+        // in content that scrolls sideways the line keeps its whole width.
+        const QSize whole = sizeHint();
+        const QString shown = shownText();
+        if (shown.isEmpty() || inSidewaysContent() || besideOneThatGivesWay()) return document_ ? whole : QLabel::minimumSizeHint();
+        const QFontMetrics metrics = document_ ? QFontMetrics(fontAt(1)) : fontMetrics();
+        const int least = metrics.horizontalAdvance(shown.left(1) + kEllipsis) + (whole.width() - naturalWidth());
+        return QSize(std::min(whole.width(), least), document_ ? whole.height() : QLabel::minimumSizeHint().height());
+    }
     if (!document_) return QLabel::minimumSizeHint();
-    if (!wordWrap()) return sizeHint();
     // As QLabel: the widest word wide and one unbroken line tall. Its height
     // at a width is its height for that width; a minimum measured at the widest
     // word would stand for a column of one word a line, and a scroll area
@@ -140,16 +160,129 @@ int QtStyledLabel::heightForWidth(int width) const {
     return static_cast<int>(std::ceil(document_->size().height())) + m.top() + m.bottom();
 }
 
+QRect QtStyledLabel::plainTextBox() const {
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int shift = indent() > 0 ? indent() : 0;
+    if (alignment() & Qt::AlignLeft) box.setLeft(box.left() + shift);
+    else if (alignment() & Qt::AlignRight) box.setRight(box.right() - shift);
+    return box;
+}
+
+std::optional<QtStyledLabel::Cut> QtStyledLabel::styledCut(int contentWidth) const {
+    if (!document_ || wordWrap()) return std::nullopt;
+    layOut(contentWidth);
+    const QTextBlock block = document_->begin();
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) return std::nullopt;
+    const QTextLine line = layout->lineAt(0);
+    const double margin = document_->documentMargin();
+    const double room = contentWidth - 2 * margin;
+    if (document_->blockCount() != 1 || line.naturalTextWidth() <= room + 0.5) return std::nullopt;
+    const QFontMetricsF dots(fontAt(block.length() - 1));
+    const double available = room - dots.horizontalAdvance(kEllipsis);
+    const QString text = block.text();
+    int cut = line.xToCursor(line.x() + std::max(0.0, available), QTextLine::CursorBetweenCharacters);
+    while (cut > 0 && line.cursorToX(cut) - line.x() > available) cut = layout->previousCursorPosition(cut);
+    while (cut > 0 && text.at(cut - 1).isSpace()) --cut;
+    return Cut{cut, cut > 0 ? line.cursorToX(cut) - line.x() : 0.0};
+}
+
+bool QtStyledLabel::inSidewaysContent() const {
+    for (const QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (const auto* box = dynamic_cast<const QtScrollBox*>(above)) return box->scrollsItsContentSideways();
+    }
+    return false;
+}
+
+bool QtStyledLabel::besideOneThatGivesWay() const {
+    const QWidget* parent = parentWidget();
+    const auto* row = parent ? qobject_cast<const QBoxLayout*>(parent->layout()) : nullptr;
+    if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft)) return false;
+    for (int i = 0; i < row->count(); ++i) {
+        const QWidget* other = row->itemAt(i)->widget();
+        if (!other || other == this || other->isHidden()) continue;
+        // Another one-line label shortens as this one does.
+        if (const auto* label = qobject_cast<const QLabel*>(other); label && !label->wordWrap()) continue;
+        if (other->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) continue;
+        if (other->minimumSizeHint().width() < other->sizeHint().width()) return true;
+    }
+    return false;
+}
+
+int QtStyledLabel::naturalWidth() const {
+    if (!document_) return fontMetrics().horizontalAdvance(text());
+    document_->setTextWidth(-1);
+    return static_cast<int>(std::ceil(document_->idealWidth()));
+}
+
+QFont QtStyledLabel::fontAt(int characters) const {
+    QTextCursor cursor(document_.get());
+    cursor.setPosition(document_->begin().position() + std::max(0, characters));
+    return cursor.charFormat().font().resolve(document_->defaultFont());
+}
+
+QString QtStyledLabel::visibleText() const {
+    if (document_) {
+        const auto cut = styledCut(contentsRect().width());
+        if (!cut) return shownText();
+        return document_->begin().text().left(cut->characters) + kEllipsis;
+    }
+    if (wordWrap() || text().isEmpty()) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, plainTextBox().width());
+}
+
 void QtStyledLabel::paintEvent(QPaintEvent* event) {
+    if (!document_) {
+        if (wordWrap() || text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= plainTextBox().width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        // QLabel cuts a line that does not fit at its edge; a person reads
+        // where it goes on from the "…".
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        style()->drawItemText(&painter, plainTextBox(), static_cast<int>(alignment()) | Qt::TextSingleLine, palette(),
+                              isEnabled(), visibleText(), foregroundRole());
+        return;
+    }
     QLabel::paintEvent(event);
-    if (!document_) return;
     QPainter painter(this);
-    const QPointF origin = layOut(contentsRect().width());
-    painter.translate(origin);
+    const int width = contentsRect().width();
+    const auto cut = styledCut(width);
+    QPointF origin = layOut(width);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
     context.clip = QRectF(QPointF(0, 0), document_->size());
+    if (cut) {
+        // The kept characters and the dots placed as the label aligns a line that fits.
+        const QTextBlock block = document_->begin();
+        const QTextLine line = block.layout()->lineAt(0);
+        const QPointF start = block.layout()->position() + QPointF(line.x(), 0);
+        const int last = std::max(1, cut->characters);
+        const QFont dotsFont = fontAt(last);
+        const double room = width - 2 * document_->documentMargin();
+        const double spare = std::max(0.0, room - cut->width - QFontMetricsF(dotsFont).horizontalAdvance(kEllipsis));
+        const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+        origin.rx() += -line.x() + (horizontal & Qt::AlignHCenter ? spare / 2 : horizontal & Qt::AlignRight ? spare : 0.0);
+        context.clip = QRectF(start.x(), 0, cut->width, document_->size().height());
+        painter.save();
+        painter.translate(origin);
+        painter.setClipRect(context.clip);
+        document_->documentLayout()->draw(&painter, context);
+        painter.restore();
+        // The dots in the face and colour of the last character kept.
+        QTextCursor cursor(document_.get());
+        cursor.setPosition(block.position() + last);
+        const QTextCharFormat format = cursor.charFormat();
+        painter.setFont(dotsFont);
+        painter.setPen(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                         : palette().color(foregroundRole()));
+        const QPointF baseline = origin + start + QPointF(cut->width, line.y() + line.ascent());
+        painter.drawText(baseline, kEllipsis);
+        return;
+    }
+    painter.translate(origin);
     document_->documentLayout()->draw(&painter, context);
 }
 

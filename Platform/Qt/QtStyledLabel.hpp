@@ -27,6 +27,9 @@ public:
     bool isStyled() const { return static_cast<bool>(styled_); }
     // The text a person reads, styled or plain.
     QString shownText() const;
+    // The text as drawn: a one-line text wider than its place ends in "…" at
+    // the last character that fits with it; otherwise the text itself.
+    QString visibleText() const;
     // The link of the styled run under the point (widget coordinates); empty when none.
     QString linkAt(const QPoint& point) const;
     // The links of the styled text where they are drawn (widget coordinates).
@@ -45,6 +48,23 @@ private:
     void rebuild();
     // The document laid out for a content width; its top-left in the widget.
     QPointF layOut(int contentWidth) const;
+    // Where a one-line styled text is cut to make room for "…": the
+    // characters kept and the width they take; nullopt when the text fits.
+    struct Cut {
+        int characters = 0;
+        double width = 0;
+    };
+    std::optional<Cut> styledCut(int contentWidth) const;
+    // Whether the nearest scroll box above lays its content out at its own width.
+    bool inSidewaysContent() const;
+    // Whether the label sits in a row beside a view that can narrow by itself.
+    bool besideOneThatGivesWay() const;
+    // The width of the whole text on one line, without the label's margins.
+    int naturalWidth() const;
+    // The face of the styled text's character before that position.
+    QFont fontAt(int characters) const;
+    // The plain text's place, inside the frame and the label's own margin.
+    QRect plainTextBox() const;
 
     std::optional<AttributedString> styled_;
     std::unique_ptr<QTextDocument> document_;

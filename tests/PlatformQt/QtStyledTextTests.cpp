@@ -1,6 +1,7 @@
 #include "QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtStyledText.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -180,6 +181,87 @@ TEST_F(QtStyledTextTest, ParagraphsAndRaisedRunsShowAsStyled) {
         EXPECT_GE(w->height(), w->heightForWidth(w->width())) << "a label narrower than its stack shows every line";
     }
     EXPECT_GT(qttest::saveGrab(root, "styled-text"), 0u);
+}
+
+// A one-line text wider than its place ends in "…" after the last character
+// that fits with it, drawn as the shortened text itself would be; a text that
+// fits is drawn whole. Plain and styled, left and centred.
+TEST_F(QtStyledTextTest, AOneLineTextTooWideForItsPlaceEndsInAnEllipsis) {
+    const std::string wide = "$25.00 programado para el 4/1/2027";
+    const std::string narrow = "$25.00";
+    const QString dots = QStringLiteral("\u2026");
+    auto make = [](const std::string& text, bool styled, TextAlignment alignment) {
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(1);
+        label->setTextAlignment(alignment);
+        if (styled) {
+            AttributedString shown(text.substr(0, 6), withFont(Font::systemFont(15, FontWeight::bold)));
+            if (text.size() > 6) shown.append(text.substr(6), withFont(Font::systemFont(15)));
+            label->setAttributedText(shown);
+        } else {
+            label->setFont(Font::systemFont(15));
+            label->setText(text);
+        }
+        label->setFixedWidth(150);
+        return label;
+    };
+    const struct {
+        const char* name;
+        bool styled;
+        TextAlignment alignment;
+    } cases[] = {
+        {"plain", false, TextAlignment::left},
+        {"plain centred", false, TextAlignment::center},
+        {"styled", true, TextAlignment::left},
+        {"styled centred", true, TextAlignment::center},
+    };
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setAlignment(StackView::Alignment::leading);
+    column->setSpacing(8);
+    std::vector<std::shared_ptr<Label>> cut, fits;
+    for (const auto& c : cases) {
+        cut.push_back(make(wide, c.styled, c.alignment));
+        fits.push_back(make(narrow, c.styled, c.alignment));
+        column->addArrangedSubview(cut.back());
+        column->addArrangedSubview(fits.back());
+    }
+    auto window = qttest::windowShowing(column, "One-line texts");
+    QtRenderer renderer(window);
+    renderer.widget()->show();
+    qttest::settle();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* shown = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*cut[i]));
+        auto* whole = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*fits[i]));
+        ASSERT_TRUE(shown && whole);
+        ASSERT_EQ(shown->width(), 150);
+        const QString visible = shown->visibleText();
+        ASSERT_TRUE(visible.endsWith(dots)) << visible.toStdString();
+        const QString kept = visible.chopped(1);
+        EXPECT_GE(kept.size(), 6) << "as much of the text as fits is kept: " << visible.toStdString();
+        EXPECT_TRUE(QString::fromStdString(wide).startsWith(kept)) << visible.toStdString();
+        EXPECT_FALSE(kept.endsWith(' ')) << "no space before the dots";
+        EXPECT_EQ(shown->shownText().toStdString(), wide) << "the text read out stays whole";
+        EXPECT_EQ(whole->visibleText().toStdString(), narrow);
+
+        // Drawn as its shortened text: the same ink as a label showing exactly that.
+        auto twin = make(kept.toStdString() + dots.toStdString(), cases[i].styled, cases[i].alignment);
+        column->addArrangedSubview(twin);
+        renderer.update();
+        qttest::settle();
+        auto* twinWidget = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*twin));
+        ASSERT_TRUE(twinWidget);
+        EXPECT_EQ(twinWidget->visibleText(), visible) << "the shortened text fits its place";
+        const QRect shownInk = ink(qttest::pixels(shown));
+        const QRect twinInk = ink(qttest::pixels(twinWidget));
+        ASSERT_FALSE(shownInk.isEmpty());
+        EXPECT_NEAR(shownInk.left(), twinInk.left(), 2);
+        EXPECT_NEAR(shownInk.right(), twinInk.right(), 2) << "the dots end where the shortened text's do";
+        EXPECT_LT(shownInk.right(), shown->width() - 1) << "nothing is cut at the edge";
+    }
+    EXPECT_GT(qttest::saveGrab(renderer.widget(), "one-line-texts"), 0u);
 }
 
 } // namespace qt_styled_text_tests

@@ -1,9 +1,12 @@
 #include "../QtRenderTestSupport.hpp"
 
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -239,6 +242,80 @@ TEST_F(QtScrollViewAdapterTest, PillsAlongASidewaysLineWidenToTheirTitles) {
 // screen's width less the page's margins, inside a bordered card): the list
 // scrolls down only, so every row ends at its right edge and no bar takes
 // room from the rows; the view hears the width it got.
+// A page that scrolls down is fitted to its window's width: a one-line text
+// too long for its row is shortened with "…" beside an icon that cannot give
+// way, a heading keeps its words beside a button whose title can wrap, and
+// the page does not scroll sideways. A line of chips that scrolls sideways
+// keeps each text whole.
+TEST_F(QtScrollViewAdapterTest, APageFitsItsOneLineTextsToTheWindowWhileASidewaysLineKeepsThemWhole) {
+    auto oneLine = [](const std::string& text) {
+        auto label = std::make_shared<Label>();
+        label->setNumberOfLines(1);
+        label->setText(text);
+        return label;
+    };
+    auto row = [](std::vector<std::shared_ptr<View>> views) {
+        auto stack = std::make_shared<StackView>();
+        stack->setAxis(StackView::Axis::horizontal);
+        stack->setSpacing(8);
+        for (auto& v : views) stack->addArrangedSubview(v);
+        return stack;
+    };
+    auto payment = oneLine("$50.00 programado para el 4/1/2027 con la tarjeta terminada en 4242");
+    auto icon = std::make_shared<ImageView>();
+    icon->setFixedWidth(24);
+    icon->setFixedHeight(24);
+    auto heading = oneLine("Tus dispositivos");
+    auto add = std::make_shared<Button>();
+    add->setTitle("Agregar un dispositivo nuevo a la cuenta");
+    auto chip = oneLine("Accesorios para tu equipo nuevo y mucho más todavía");
+    auto chips = row({chip});
+    auto sideways = std::make_shared<ScrollView>(Rect{0, 0, 300, 44});
+    sideways->addSubview(chips);
+
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    column->setSpacing(12);
+    column->addArrangedSubview(row({payment, icon}));
+    column->addArrangedSubview(row({heading, add}));
+    column->addArrangedSubview(sideways);
+    auto page = std::make_shared<ScrollView>();
+    page->addSubview(column);
+    auto screen = std::make_shared<ViewController>();
+    screen->setTitle("Inicio");
+    screen->view()->addSubview(page);
+    auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
+    window->setRootViewController(NavigationController::make(screen));
+    window->makeKeyAndVisible();
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(320, 600);
+    root->show();
+    qttest::settle();
+    renderer.update();
+    qttest::settle();
+
+    auto* box = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*page));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << "the page does not scroll sideways";
+    auto* shownPayment = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*payment));
+    QWidget* shownIcon = renderer.widgetFor(*icon);
+    ASSERT_TRUE(shownPayment && shownIcon);
+    EXPECT_TRUE(shownPayment->visibleText().endsWith(QStringLiteral("\u2026"))) << shownPayment->visibleText().toStdString();
+    EXPECT_LE(qttest::placeIn(shownIcon, box).x() + shownIcon->width(), box->viewport()->width()) << "the icon shows whole";
+    auto* shownHeading = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*heading));
+    ASSERT_TRUE(shownHeading);
+    EXPECT_EQ(shownHeading->visibleText().toStdString(), "Tus dispositivos") << "the button's title wraps instead";
+    EXPECT_GT(renderer.widgetFor(*add)->height(), renderer.widgetFor(*add)->minimumSizeHint().height()) << "two lines";
+
+    auto* shownChip = dynamic_cast<QtStyledLabel*>(renderer.widgetFor(*chip));
+    auto* chipBox = qobject_cast<QAbstractScrollArea*>(renderer.widgetFor(*sideways));
+    ASSERT_TRUE(shownChip && chipBox);
+    EXPECT_EQ(shownChip->visibleText(), shownChip->text()) << "whole in a line that scrolls sideways";
+    EXPECT_GT(chipBox->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(qttest::saveGrab(root, "page-fitted-to-the-window"), 0u);
+}
+
 TEST_F(QtScrollViewAdapterTest, AListThatScrollsDownKeepsItsRowsWithinItsWidth) {
     CollectionViewFlowLayout layout;
     layout.itemSize = {400, 40};
