@@ -281,12 +281,7 @@ TEST_F(QtScrollViewAdapterTest, APageFitsItsOneLineTextsToTheWindowWhileASideway
     column->addArrangedSubview(sideways);
     auto page = std::make_shared<ScrollView>();
     page->addSubview(column);
-    auto screen = std::make_shared<ViewController>();
-    screen->setTitle("Inicio");
-    screen->view()->addSubview(page);
-    auto window = std::make_shared<Window>(Rect{0, 0, 320, 600});
-    window->setRootViewController(NavigationController::make(screen));
-    window->makeKeyAndVisible();
+    auto window = qttest::windowShowing(page, "Inicio");
     QtRenderer renderer(window);
     QWidget* root = renderer.widget();
     root->resize(320, 600);
