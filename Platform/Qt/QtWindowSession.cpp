@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Application.hpp"
 
 #include <QAbstractNativeEventFilter>
@@ -160,7 +161,13 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
     // The web pages' engine shares GL contexts with the window; that sharing is
     // set up with the first web page (QtWebEngineModule), not here, so that a
     // session without one never loads the GL driver.
-    if (!QCoreApplication::instance()) impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    if (!QCoreApplication::instance()) {
+        // Qt's start on a display takes tens of milliseconds: the device's
+        // vendor id is read meanwhile (on a first run its write waits for the
+        // disk), for the first screen that asks.
+        DeviceInfo::prepare();
+        impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    }
     impl_->loop = std::make_shared<QtRunLoop>();
     RunLoop::setMain(impl_->loop);
     Impl* impl = impl_.get();

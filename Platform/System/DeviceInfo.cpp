@@ -6,9 +6,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -133,9 +136,11 @@ bool isUUIDText(const std::string& text) {
     return true;
 }
 
-// Made once per container and kept; nullopt when it can be neither read nor stored.
-std::optional<std::string> vendorIdentifier() {
-    const auto file = AppContainer::privateDataDirectory() / "vendor-id";
+std::filesystem::path vendorIdentifierFile() { return AppContainer::privateDataDirectory() / "vendor-id"; }
+
+// Made once per container and kept; nullopt when it can be neither read nor
+// stored. A new id is handed out only once it is on the disk.
+std::optional<std::string> vendorIdentifierAt(const std::filesystem::path& file) {
     if (auto stored = AtomicFile::read(file)) {
         std::string id = stored->substr(0, stored->find_first_of("\r\n"));
         if (isUUIDText(id)) return id;
@@ -145,6 +150,45 @@ std::optional<std::string> vendorIdentifier() {
         return std::nullopt;
     }
     return id;
+}
+
+// The vendor id being read (or made and written) on a worker since
+// DeviceInfo::prepare(), for the file it belongs to.
+struct PreparedVendorId {
+    std::filesystem::path file;
+    std::shared_future<std::optional<std::string>> id;
+    bool taken = false;
+};
+
+std::mutex& preparedMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::optional<PreparedVendorId>& prepared() {
+    static std::optional<PreparedVendorId> vendorId;
+    return vendorId;
+}
+
+// The first reading of a prepared id takes the worker's answer; any reading
+// waits for the worker first, so that two makers never race for the file.
+std::optional<std::string> vendorIdentifier() {
+    const auto file = vendorIdentifierFile();
+    std::shared_future<std::optional<std::string>> pending;
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(preparedMutex());
+        if (auto& vendorId = prepared(); vendorId && vendorId->file == file) {
+            pending = vendorId->id;
+            first = !vendorId->taken;
+            vendorId->taken = true;
+        }
+    }
+    if (pending.valid()) {
+        auto id = pending.get();
+        if (first) return id;
+    }
+    return vendorIdentifierAt(file);
 }
 
 std::mutex& currentMutex() {
@@ -204,6 +248,24 @@ DeviceInfo DeviceInfo::system() {
     info.carrierName = "Veltro";
     info.radioAccessTechnology = "CTRadioAccessTechnologyLTE";
     return info;
+}
+
+void DeviceInfo::prepare() {
+    {
+        std::lock_guard<std::mutex> lock(currentMutex());
+        if (installed()) return;
+    }
+    // The folders and the environment are read here; only the file's reading
+    // and writing go to the worker.
+    auto file = vendorIdentifierFile();
+    std::lock_guard<std::mutex> lock(preparedMutex());
+    if (prepared() && prepared()->file == file) return;
+    try {
+        auto id = std::async(std::launch::async, [file] { return vendorIdentifierAt(file); }).share();
+        prepared() = PreparedVendorId{std::move(file), std::move(id)};
+    } catch (const std::system_error&) {
+        // No thread to be had: the first reading makes the id itself, as without this.
+    }
 }
 
 DeviceInfo DeviceInfo::current() {

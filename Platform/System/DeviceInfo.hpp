@@ -60,6 +60,12 @@ struct DeviceInfo {
     // another thread never leaves a caller with a dangling reference.
     // system() is read on first use and after reset().
     static DeviceInfo current();
+    // Starts reading (on a first run, making and writing) the vendor id on a
+    // worker, so that a start-up can go on while the disk takes the new id;
+    // the next system() reading for the same container waits for it and takes
+    // it. The id is handed out only once it is on the disk, as without this.
+    // Nothing when a value is already in place or being prepared.
+    static void prepare();
     // current().preferredLanguages, without copying the rest.
     static std::vector<std::string> currentPreferredLanguages();
     static void setCurrent(DeviceInfo info);

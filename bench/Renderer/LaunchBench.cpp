@@ -41,6 +41,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -523,6 +524,48 @@ std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, sandbox::
     return LaunchPair{ours, baseline, asked};
 }
 
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Beside the means (ours_ns, baseline_ns, ratio: every launch counted, the
+// designed waits inside ours_ns), every launch's time beyond the designed
+// waits and the bare window's, in the order they ran, and their medians and
+// spread: on a shared machine one slow launch moves the mean by itself.
+// Nothing is left out of any figure.
+void reportEachLaunch(benchmark::State& state, const std::string& platform, const std::vector<double>& beyondWaits,
+                      const std::vector<double>& bare) {
+    if (beyondWaits.empty()) return;
+    double beyondTotal = 0;
+    double bareTotal = 0;
+    for (std::size_t i = 0; i < beyondWaits.size(); ++i) {
+        std::fprintf(stderr, "LaunchBench/%s launch %zu: %.1f ms beyond the designed waits, bare window %.1f ms (%.2fx)\n",
+                     platform.c_str(), i + 1, beyondWaits[i] / 1e6, bare[i] / 1e6,
+                     bare[i] > 0 ? beyondWaits[i] / bare[i] : 0.0);
+        beyondTotal += beyondWaits[i];
+        bareTotal += bare[i];
+    }
+    const auto [fewest, most] = std::minmax_element(beyondWaits.begin(), beyondWaits.end());
+    const auto [bareFewest, bareMost] = std::minmax_element(bare.begin(), bare.end());
+    const double beyondMedian = medianOf(beyondWaits);
+    const double bareMedian = medianOf(bare);
+    // Means over every launch, beyond the designed waits, and their ratio.
+    state.counters["beyond_waits_mean_ms"] = beyondTotal / static_cast<double>(beyondWaits.size()) / 1e6;
+    state.counters["baseline_mean_ms"] = bareTotal / static_cast<double>(bare.size()) / 1e6;
+    state.counters["ratio_beyond_waits_of_means"] = bareTotal > 0 ? beyondTotal / bareTotal : 0;
+    // Medians of the launches, their ratio, and the fastest and slowest launch of each.
+    state.counters["beyond_waits_median_ms"] = beyondMedian / 1e6;
+    state.counters["baseline_median_ms"] = bareMedian / 1e6;
+    state.counters["ratio_beyond_waits_of_medians"] = bareMedian > 0 ? beyondMedian / bareMedian : 0;
+    state.counters["beyond_waits_min_ms"] = *fewest / 1e6;
+    state.counters["beyond_waits_max_ms"] = *most / 1e6;
+    state.counters["baseline_min_ms"] = *bareFewest / 1e6;
+    state.counters["baseline_max_ms"] = *bareMost / 1e6;
+}
+
 void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
     state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
     std::unique_ptr<XServer> x;
@@ -534,12 +577,20 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     double resident = 0;
     double residentBefore = 0;
     double baselineResident = 0;
+    // The road's designed waits inside the launch figure: the welcome screen's
+    // pause before its success path and the cross-dissolve to the tab bar.
+    const double designedWaits =
+        (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
+    std::vector<double> beyondWaits;  // each launch's, in turn with the bare window's
+    std::vector<double> bare;
     for (auto _ : state) {
         const auto pair = launchAndBareWindow(state, server, resources, {});
         if (!pair) break;
         const auto& [ours, baseline, asked] = *pair;
         timer.ours += ours.nanos;
         timer.baseline += baseline.nanos;
+        beyondWaits.push_back(ours.nanos - designedWaits);
+        bare.push_back(baseline.nanos);
         requests += asked;
         resident += ours.residentBytes;
         residentBefore += ours.residentBeforeScreens;
@@ -547,10 +598,8 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     }
     timer.report(state);
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    // The road's designed waits inside the launch figure: the welcome screen's
-    // pause before its success path and the cross-dissolve to the tab bar.
-    state.counters["designed_waits_ns"] =
-        (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
+    state.counters["designed_waits_ns"] = designedWaits;
+    reportEachLaunch(state, platform, beyondWaits, bare);
     state.counters["sandbox_requests"] = requests / n;
     // Resident memory at the first frame of the tab bar, before the first screen
     // was made, and the bare window's at its first frame.

@@ -1,6 +1,9 @@
 #include "CorvanaApp/AnalyticsLayer/ZOP/ZOPAnalytics.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <future>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -30,25 +33,57 @@ json withReport(json document, json report) {
     return document;
 }
 
+// The application's channel. Its store opens on a worker (making a new
+// store waits on the disk): the launch goes on meanwhile, and the first use
+// that needs the store waits for it.
+ZOPAnalytics openedOnAWorker() {
+    const auto type = CoreDataStoreType::defaultType();
+    std::error_code error;
+    const bool exists = !type.storeDirectory() ||
+                        std::filesystem::exists(*type.storeDirectory() / ZOPAnalytics::DATABASENAME, error) ||
+                        error;
+    try {
+        auto opening = std::async(std::launch::async, [type] {
+                           return CoreDataManager::make(ZOPAnalytics::DATABASENAME,
+                                                        CoreDataModelFileExtension::bundle, type);
+                       }).share();
+        return ZOPAnalytics(std::move(opening), exists);
+    } catch (const std::system_error&) {
+        return ZOPAnalytics(CoreDataManager::make(ZOPAnalytics::DATABASENAME, CoreDataModelFileExtension::bundle, type));
+    }
+}
+
 } // namespace
 
 ZOPAnalytics& ZOPAnalytics::sharedInstance() {
-    static ZOPAnalytics channel(CoreDataManager::make(DATABASENAME, CoreDataModelFileExtension::bundle));
+    static ZOPAnalytics channel = openedOnAWorker();
     return channel;
 }
 
 ZOPAnalytics::ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager)
     : databaseManager_(std::move(databaseManager)) {}
 
-void ZOPAnalytics::fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion) {
-    std::optional<CoreDataFetchRequest> request;
-    if (databaseManager_) {
-        request = databaseManager_->fetchRequest(EntityName);
+ZOPAnalytics::ZOPAnalytics(std::shared_future<std::shared_ptr<CoreDataManager>> opening, bool mayHoldReports)
+    : opening_(std::move(opening)), mayHoldReports_(mayHoldReports) {}
+
+const std::shared_ptr<CoreDataManager>& ZOPAnalytics::store() const {
+    if (opening_.valid()) {
+        databaseManager_ = opening_.get();
+        opening_ = {};
     }
-    completion(request ? databaseManager_->fetchRecords(*request) : std::vector<ZOP>{});
+    return databaseManager_;
 }
 
-void ZOPAnalytics::addZOPReport(const ZOPReport& report) { keep(databaseManager_, report); }
+void ZOPAnalytics::fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion) {
+    std::optional<CoreDataFetchRequest> request;
+    const auto& manager = store();
+    if (manager) {
+        request = manager->fetchRequest(EntityName);
+    }
+    completion(request ? manager->fetchRecords(*request) : std::vector<ZOP>{});
+}
+
+void ZOPAnalytics::addZOPReport(const ZOPReport& report) { keep(store(), report); }
 
 void ZOPAnalytics::keep(const std::shared_ptr<CoreDataManager>& store, const ZOPReport& report) {
     if (!store || !store->managedObjectContext()) {
@@ -67,8 +102,8 @@ void ZOPAnalytics::keep(const std::shared_ptr<CoreDataManager>& store, const ZOP
 }
 
 void ZOPAnalytics::deleteAllReports() {
-    if (databaseManager_) {
-        databaseManager_->deleteAllRecords(EntityName);
+    if (const auto& manager = store()) {
+        manager->deleteAllRecords(EntityName);
     }
 }
 
@@ -118,7 +153,7 @@ void ZOPAnalytics::sendReportsToServer(const ZOPReport& report) {
         fileEntry(body, row.jsonRepresentation(), isAppReport(row.reportType));
         carried.push_back(row.rowId);
     }
-    post(document, true, carried, [store = databaseManager_, report](bool success, auto) {
+    post(document, true, carried, [store = this->store(), report](bool success, auto) {
         if (!success) {
             keep(store, report);
         }
@@ -126,6 +161,10 @@ void ZOPAnalytics::sendReportsToServer(const ZOPReport& report) {
 }
 
 void ZOPAnalytics::sendPendingReportsIfAny(std::function<void()> completionBlock) {
+    // A store made new at this start, still opening, holds no kept report.
+    if (opening_.valid() && !mayHoldReports_) {
+        return;
+    }
     const auto rows = reportsToCarry();
     if (rows.empty()) {
         return;
@@ -150,7 +189,7 @@ void ZOPAnalytics::post(const json& document, bool asData, std::vector<std::int6
         request->postDictionary = document;
     }
     inFlight_->insert(carried.begin(), carried.end());
-    auto settle = [inFlight = inFlight_, store = databaseManager_, carried, answer](
+    auto settle = [inFlight = inFlight_, store = this->store(), carried, answer](
                       bool success, std::shared_ptr<ConnectionErrorResponse> error) {
         for (auto rowId : carried) {
             inFlight->erase(rowId);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <vector>
@@ -34,8 +35,13 @@ public:
 
     static ZOPAnalytics& sharedInstance();
     explicit ZOPAnalytics(std::shared_ptr<CoreDataManager> databaseManager);
+    // A channel whose store is still being opened (on a worker): whatever
+    // needs the store waits for it. `mayHoldReports` is false for a store
+    // whose file did not exist yet: it holds no kept report, so a post of the
+    // kept reports has nothing to wait for.
+    ZOPAnalytics(std::shared_future<std::shared_ptr<CoreDataManager>> opening, bool mayHoldReports);
 
-    const std::shared_ptr<CoreDataManager>& databaseManager() const { return databaseManager_; }
+    const std::shared_ptr<CoreDataManager>& databaseManager() const { return store(); }
 
     // Calls `completion` before returning with every kept report, oldest first.
     void fetchAllZOPReports(const std::function<void(std::vector<ZOP>)>& completion);
@@ -63,8 +69,12 @@ private:
     std::vector<ZOP> reportsToCarry();
     void post(const nlohmann::json& document, bool asData, std::vector<std::int64_t> carried, Answer answer);
     static void keep(const std::shared_ptr<CoreDataManager>& store, const ZOPReport& report);
+    // The store, once opened.
+    const std::shared_ptr<CoreDataManager>& store() const;
 
-    std::shared_ptr<CoreDataManager> databaseManager_;
+    mutable std::shared_future<std::shared_ptr<CoreDataManager>> opening_;
+    bool mayHoldReports_ = true;
+    mutable std::shared_ptr<CoreDataManager> databaseManager_;
     // Row ids of the kept reports that a post in flight carries.
     std::shared_ptr<std::set<std::int64_t>> inFlight_ = std::make_shared<std::set<std::int64_t>>();
 };

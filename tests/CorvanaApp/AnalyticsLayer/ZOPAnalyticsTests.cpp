@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,53 @@ TEST_F(ZOPAnalyticsTest, AReportTheStoreCannotSaveStillTravelsWithTheNextPost) {
     EXPECT_EQ(postedIds(2), (std::vector<std::string>{"17000", "10001", "15000", "10002", "16000"}));
     EXPECT_TRUE(keptIds().empty());
     EXPECT_TRUE(idsOnDisk().empty());
+}
+
+// A store still opening on a worker: the launch's post of the kept reports
+// waits for it only when its file was there before (a new store keeps
+// nothing); a store that may hold reports is waited for and its reports go
+// out once, in order.
+TEST_F(ZOPAnalyticsTest, TheLaunchWaitsForAStoreStillOpeningOnlyWhenItMayHoldKeptReports) {
+    struct Case {
+        bool mayHoldReports;
+        std::vector<std::string> kept;
+        bool waited;
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {false, {}, false, {}},
+        {true, {"10001", "10002"}, true, {"10001", "10002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mayHoldReports ? "a store that was there" : "a new store");
+        store->deleteAllRecords(ZOPAnalytics::EntityName);
+        keep(c.kept);
+        const std::size_t before = fake->requestCount();
+        fake->script(kGateway, Answer::hold(Answer::respond(200)), "POST");
+
+        // The open finishes when the worker is let go, or after two seconds.
+        std::promise<std::shared_ptr<CoreDataManager>> opened;
+        std::promise<void> letGo;
+        bool waitedForTheOpen = false;
+        std::thread worker([&, goes = letGo.get_future()] {
+            waitedForTheOpen = goes.wait_for(std::chrono::seconds(2)) == std::future_status::timeout;
+            opened.set_value(store);
+        });
+        ZOPAnalytics opening(opened.get_future().share(), c.mayHoldReports);
+        if (c.waited) letGo.set_value();  // the open ends by itself
+        opening.sendPendingReportsIfAny();
+        if (!c.waited) letGo.set_value();
+        worker.join();
+        EXPECT_FALSE(waitedForTheOpen) << "the launch waited for the store's open";
+
+        opening.sendPendingReportsIfAny();  // what is on its way does not go twice
+        loop->runUntilIdle();
+        ASSERT_EQ(fake->requestCount() - before, c.posted.empty() ? 0u : 1u);
+        if (!c.posted.empty()) EXPECT_EQ(postedIds(before), c.posted);
+        fake->releaseAll();
+        loop->runUntilIdle();
+        EXPECT_TRUE(keptIds().empty());
+    }
 }
 
 TEST(ZOPAnalyticsWithoutStore, ReportsAreStillPostedButNothingIsKept) {

@@ -11,6 +11,13 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace platform {
 namespace device_info_tests {
 
@@ -68,6 +75,67 @@ TEST(SystemDeviceInfo, VendorIdentifierIsMadeOnceAndKeptPrivate) {
     EXPECT_EQ(DeviceInfo::system().identifierForVendor, "0A1B2C3D-0000-4000-8000-00000000000F");
     setUUIDSource(nullptr);
     EXPECT_EQ(DeviceInfo::system().identifierForVendor, "0A1B2C3D-0000-4000-8000-00000000000F");
+}
+
+// A disk whose first flush off the test's own thread waits until it is let go;
+// a flush on the test's thread goes through at once and is counted.
+struct HeldFlush {
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline std::thread::id testThread;
+    static inline bool entered = false;
+    static inline bool open = false;
+    static inline int onTestThread = 0;
+
+    static int flush(int fd) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::this_thread::get_id() == testThread) {
+            ++onTestThread;
+        } else if (!entered) {
+            entered = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(5), [] { return open; });
+        }
+        return ::fsync(fd);
+    }
+};
+
+TEST(SystemDeviceInfo, APreparedVendorIdIsWrittenOnAWorkerAndHandedOutOnlyOnceOnTheDisk) {
+    HeldFlush::testThread = std::this_thread::get_id();
+    const auto previous = AtomicFile::setSyncFunction(&HeldFlush::flush);
+    const auto file = AppContainer::privateDataDirectory() / "vendor-id";
+    ASSERT_FALSE(std::filesystem::exists(file));
+
+    // A first run: preparing goes on at once while the new id's write waits for the disk.
+    DeviceInfo::prepare();
+    {
+        std::unique_lock<std::mutex> lock(HeldFlush::mutex);
+        ASSERT_TRUE(HeldFlush::changed.wait_for(lock, std::chrono::seconds(5), [] { return HeldFlush::entered; }))
+            << "the vendor id was not written on a worker";
+    }
+    EXPECT_EQ(HeldFlush::onTestThread, 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // A reader meanwhile waits for the id to be on the disk.
+    auto reading = std::async(std::launch::async, [] { return DeviceInfo::current().identifierForVendor; });
+    EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    {
+        std::lock_guard<std::mutex> lock(HeldFlush::mutex);
+        HeldFlush::open = true;
+        HeldFlush::changed.notify_all();
+    }
+    const auto id = reading.get();
+    ASSERT_TRUE(id);
+    EXPECT_EQ(AtomicFile::read(file), *id);
+    EXPECT_EQ(HeldFlush::onTestThread, 0);  // the id was made once, by the worker
+
+    // Later readings, and a later start's, find the same id.
+    EXPECT_EQ(DeviceInfo::system().identifierForVendor, id);
+    DeviceInfo::reset();
+    DeviceInfo::prepare();
+    EXPECT_EQ(DeviceInfo::current().identifierForVendor, id);
+    EXPECT_EQ(HeldFlush::onTestThread, 0);
+    AtomicFile::setSyncFunction(previous);
 }
 
 TEST(SystemDeviceInfo, ReadsTheHostButKeepsPhoneFacts) {
