@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -290,6 +291,82 @@ TEST_F(QtRendererTest, ASegmentsTitleIsDrawnSmallerThenElidedRatherThanCut) {
         EXPECT_EQ(segment->width(), shown[0]->width()) << "the segments share the width";
     }
     EXPECT_GT(qttest::saveGrab(root, "segments-fitted"), 0u);
+}
+
+// Paint events Qt delivers to the widgets of one window.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root) : root_(root) { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget && (widget == root_ || root_->isAncestorOf(widget))) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* root_;
+};
+
+// A page built again (its segments given their titles anew, another one
+// chosen) keeps the segments' buttons: they show the new titles and choice
+// at once, and the window is drawn in that turn only, with nothing left to
+// draw at the next (a button made anew is shown, and the row drawn again,
+// only then). Another number of segments makes the buttons anew.
+TEST_F(QtRendererTest, SegmentsGivenNewTitlesKeepTheirButtonsAndTheWindowIsDrawnOnce) {
+    auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"Monthly", "Due today", "First month"});
+    segments->setSelectedSegmentIndex(0);
+    auto window = qttest::windowShowing(segments, "Cart");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    const auto buttons = [root] {
+        std::vector<QtFittedButton*> shown;
+        for (auto* b : root->findChildren<QtFittedButton*>()) {
+            if (b->isVisibleTo(root)) shown.push_back(b);
+        }
+        return shown;
+    };
+    const auto before = buttons();
+    ASSERT_EQ(before.size(), 3u);
+    std::vector<QPointer<QtFittedButton>> kept(before.begin(), before.end());
+
+    const std::string longTitle = "The first month's bill with every one-time charge";
+    segments->setTitle("Monthly", 0);
+    segments->setTitle("Paid today", 1);
+    segments->setTitle(longTitle, 2);
+    segments->setSelectedSegmentIndex(1);
+    PaintCounter counter(root);
+    renderer.update();
+    QCoreApplication::processEvents();
+    const int drawn = counter.paints;
+    qttest::settle();
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(counter.paints, drawn) << "nothing was left to draw at the turns after";
+
+    const auto after = buttons();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].data(), after[i]) << "segment " << i;
+    EXPECT_EQ(after[1]->text(), "Paid today");
+    EXPECT_EQ(after[1]->toolTip(), "Paid today");
+    EXPECT_TRUE(after[1]->isChecked());
+    EXPECT_FALSE(after[0]->isChecked());
+    EXPECT_LT(after[2]->font().pointSizeF(), after[0]->font().pointSizeF()) << "the long title is fitted";
+    QTest::mouseClick(after[2], Qt::LeftButton);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2) << "a kept button still chooses its segment";
+
+    segments->insertSegment("Later", 3);
+    renderer.update();
+    qttest::settle();
+    const auto four = buttons();
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[3]->text(), "Later");
+    EXPECT_TRUE(four[2]->isChecked());
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
