@@ -369,6 +369,50 @@ TEST_F(QtRendererTest, SegmentsGivenNewTitlesKeepTheirButtonsAndTheWindowIsDrawn
     EXPECT_TRUE(four[2]->isChecked());
 }
 
+// A page whose rows are built again: the old rows' widgets are deleted at
+// the turn after the frame that took them away, and their deletion draws
+// nothing again (Qt marks the place a deleted widget had in its parent to
+// be drawn again, hidden or not).
+TEST_F(QtRendererTest, RowsBuiltAgainAreDrawnOnceAndTheOldOnesDeletedWithoutAnotherDrawing) {
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    const auto fill = [&column](const std::string& name) {
+        veltroui::StackViews::clearStack(*column);
+        for (int i = 0; i < 6; ++i) {
+            auto row = std::make_shared<StackView>();
+            row->setAxis(StackView::Axis::horizontal);
+            auto title = std::make_shared<Label>();
+            title->setText(name + " " + std::to_string(i));
+            auto amount = std::make_shared<Label>();
+            amount->setText("$" + std::to_string(10 + i) + ".00");
+            row->addArrangedSubview(title);
+            row->addArrangedSubview(amount);
+            column->addArrangedSubview(row);
+        }
+    };
+    fill("Line");
+    auto window = qttest::windowShowing(column, "Cart");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    QPointer<QLabel> old = qttest::findShown<QLabel>(root, "Line 0");
+    ASSERT_TRUE(old);
+
+    fill("Package");
+    PaintCounter counter(root);
+    renderer.update();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int drawn = counter.paints;
+    qttest::settle();
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(old.isNull()) << "the old rows' widgets were deleted";
+    EXPECT_TRUE(qttest::findShown<QLabel>(root, "Package 5"));
+    EXPECT_EQ(counter.paints, drawn) << "their deletion drew nothing again";
+}
+
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {
     FixtureScreen fixture;
     QtRenderer renderer(fixture.window);
