@@ -102,6 +102,13 @@ public:
         world_.show(screen_);
         // The first load (from the screen's appearance); the answers are cached from now on.
         ready_ = loaded && waitForPage();
+        // Drawn once as it appeared (what it presents over itself then, the
+        // campaign message, makes the window's chrome anew): the timed
+        // frames draw the page loaded again, nothing more.
+        if (ready_) {
+            turn();
+            draw();
+        }
     }
     bool ready() const { return ready_; }
     // One load of the page to a new build of every card.
