@@ -12,6 +12,12 @@ namespace platform {
 QtFittedButton::QtFittedButton(const QString& title, QWidget* parent)
     : QPushButton(title, parent), titleFont_(font()) {}
 
+void QtFittedButton::setTitle(const QString& title) {
+    if (title == text()) return;
+    setText(title);
+    fitTitle();
+}
+
 void QtFittedButton::setTitleFont(const QFont& font) {
     titleFont_ = font;
     fitTitle();

@@ -15,6 +15,8 @@ public:
 
     QtFittedButton(const QString& title, QWidget* parent);
 
+    // A new title, fitted to the button's width.
+    void setTitle(const QString& title);
     // The title's own font, before any shrinking.
     void setTitleFont(const QFont& font);
     // The title as drawn at the button's width (elided when even the least size is too wide).

@@ -79,6 +79,8 @@ constexpr std::size_t kWaitingPerShape = 64;
 const char* const kWindowTitle = "MyVeltro";
 // Marks a widget the renderer has let go until the event loop deletes it.
 constexpr const char* kLetGo = "veltroLetGo";
+// Where a widget let go waits for its deletion, outside any parent's room.
+constexpr int kOutOfSight = -1000000;
 constexpr int kBarIconHeight = 22;
 constexpr int kTabIconHeight = 24;
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
@@ -589,10 +591,15 @@ struct QtRenderer::Impl final : QtRenderContext {
     // widget inside one that goes is left to go with it: each deferred
     // deletion is a posted event that every deletion after it searches, so
     // a tree let go widget by widget would cost the square of its size.
-    static void letGo(QWidget* widget) {
+    // It waits out of its parent's sight: Qt marks the place a deleted widget
+    // had in its parent to be drawn again, hidden or not, so a widget
+    // deleted inside the page after the frame that took it away was drawn
+    // would have the page drawn a second time.
+    void letGo(QWidget* widget) {
         if (widget->property(kLetGo).isValid() || goesWithAnother(widget)) return;
         widget->hide();
         widget->setProperty(kLetGo, true);
+        if (widget->parentWidget()) widget->move(kOutOfSight, kOutOfSight);
         widget->deleteLater();
     }
 

@@ -4,12 +4,18 @@
 // content, the account, the payment-option content and the cart's status,
 // from the response cache where the pipeline caches them) until a new build
 // holds every package's card (timed: page_ns, per_package_ns), then one frame
-// of the window (timed apart: frame_ns, frame_per_package_ns). The load and
-// the frame together, per package card, against a plain Qt list of the cards'
-// texts built and drawn in the same run (row_ratio: ours / the list's), and
-// the longest wait a click would have had meanwhile (answer_ms: probes posted
-// to the main queue every 10 ms). Growth with the packages should be no worse
-// than linear.
+// of the window (timed apart: frame_ns, frame_per_package_ns; with what the
+// frame left for Qt's next turn, frame_left_over_ns, done once the probes
+// are in and before the baseline runs). The load and the frame together
+// against a plain Qt list of every row the page shows (the totals, the
+// segments, each card's header and lines, the section's closing lines, the
+// bottom button: `pageRowTexts`), built and drawn in the same run
+// (row_ratio: ours / the list's; baseline_rows, the list's rows), and
+// against the older baseline, a list of one label per package card with
+// the card's texts (card_list_ratio, card_list_per_package_ns), which leaves
+// out the page's fixed part; and the longest wait a click would have had
+// meanwhile (answer_ms: probes posted to the main queue every 10 ms). Growth
+// with the packages should be no worse than linear.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +102,13 @@ public:
         world_.show(screen_);
         // The first load (from the screen's appearance); the answers are cached from now on.
         ready_ = loaded && waitForPage();
+        // Drawn once as it appeared (what it presents over itself then, the
+        // campaign message, makes the window's chrome anew): the timed
+        // frames draw the page loaded again, nothing more.
+        if (ready_) {
+            turn();
+            draw();
+        }
     }
     bool ready() const { return ready_; }
     // One load of the page to a new build of every card.
@@ -119,6 +132,8 @@ public:
     void settle(const benchsupport::MainLoopGaps& gaps) {
         world_.loop().runUntil([&] { return gaps.settled(); }, 1.0);
     }
+    // Every row the page shows, its bottom bar included.
+    std::vector<std::string> pageTexts() const { return benchsupport::pageRowTexts(*screen_->view()); }
     std::vector<std::string> cardTexts() const {
         std::vector<std::string> texts;
         for (const auto& view : screen_->contentStackView()->arrangedSubviews()) {
@@ -145,8 +160,17 @@ private:
     std::shared_ptr<veltro::CartDetailsViewController> screen_;
 };
 
+// What the frame left for Qt's next turn (a repaint it asked for while it
+// drew, widgets it let go): the page's own work, counted in its frame, and
+// done before the baseline's list so that the list never does it.
+void finishFrame() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
-    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels with the cards' texts (per card)");
+    state.SetLabel("baseline: a QScrollArea over a QVBoxLayout of word-wrapped QLabels, one for each row the page shows "
+                   "(row_ratio), or one for each card with its texts (card_list_ratio)");
     const int packages = static_cast<int>(state.range(0));
     CartDetailsBench bench(packages);
     if (!bench.ready()) {
@@ -154,10 +178,13 @@ void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
         return;
     }
     const auto before = bench.requests();
+    const auto rows = bench.pageTexts();
     const auto texts = bench.cardTexts();
     double total = 0;
     double frames = 0;
     double baseline = 0;
+    double cardList = 0;
+    double leftByFrame = 0;
     double answer = 0;
     for (auto _ : state) {
         benchsupport::MainLoopGaps gaps;
@@ -174,16 +201,26 @@ void BM_CartDetailsFromCachedAnswers(benchmark::State& state) {
         frames += benchsupport::nanosSince(drawn);
         gaps.stop();
         bench.settle(gaps);
+        const auto finishing = Clock::now();
+        finishFrame();
+        const double leftOver = benchsupport::nanosSince(finishing);
+        frames += leftOver;
+        leftByFrame += leftOver;
         answer = std::max(answer, gaps.longestNanos());
-        baseline += benchsupport::plainQtListNanos(texts);
+        baseline += benchsupport::plainQtListNanos(rows);
+        cardList += benchsupport::plainQtListNanos(texts);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["page_ns"] = total / n;
     state.counters["per_package_ns"] = total / n / packages;
     state.counters["frame_ns"] = frames / n;
     state.counters["frame_per_package_ns"] = frames / n / packages;
-    state.counters["baseline_per_package_ns"] = baseline / n / packages;
+    state.counters["frame_left_over_ns"] = leftByFrame / n;
+    state.counters["baseline_rows"] = static_cast<double>(rows.size());
+    state.counters["baseline_ns"] = baseline / n;
     state.counters["row_ratio"] = baseline > 0 ? (total + frames) / baseline : 0;
+    state.counters["card_list_per_package_ns"] = cardList / n / packages;
+    state.counters["card_list_ratio"] = cardList > 0 ? (total + frames) / cardList : 0;
     state.counters["answer_ms"] = answer / 1e6;
     state.counters["requests_per_load"] = static_cast<double>(bench.requests() - before) / n;
 }

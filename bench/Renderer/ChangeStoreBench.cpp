@@ -8,10 +8,15 @@
 // page is not drawn. Reports the time per display and per store; growth
 // should be no worse than linear (the per-store time of 5,000 stores no more
 // than that of 5). The baseline, timed in the same run: a plain Qt list
-// model of the same stores' texts (name, address, city, distance) set on a
-// QListView, not drawn either (`per_store_vs_plain_list` by wall time,
+// model of every row the list shows, set on a QListView, not drawn either:
+// each section's header and each row's texts as its cell shows them (the
+// chosen store, then every store with stock: name, address, city, phone,
+// distance, stock; `plain_rows`) (`per_store_vs_plain_list` by wall time,
 // `cpu_vs_plain_list` by the thread's processor time, which other programs
-// on a loaded machine disturb less). The smaller lists run more iterations.
+// on a loaded machine disturb less). The older baseline, the stores' texts
+// read from the answer (name, address, city, distance; the chosen store and
+// the headers left out), is still reported (`store_texts_per_store_ns`,
+// `vs_store_texts_list`). The smaller lists run more iterations.
 //
 // The answer: the same stores' bytes decoded on a worker thread, as the
 // application's store search decodes them (the shared off-main-queue
@@ -121,6 +126,24 @@ public:
         return count;
     }
     std::size_t pins() const { return screen_->findStoreVC()->annotations().size(); }
+    // Every row the list shows, as its cell shows it, with the sections'
+    // headers: what a plain list of the same rows holds.
+    std::vector<std::string> rowTexts() const {
+        std::vector<std::string> texts;
+        auto table = screen_->findStoreVC()->tableView();
+        auto source = table ? table->dataSource() : nullptr;
+        if (!source) return texts;
+        const auto& sections = screen_->findStoreVC()->tableViewManager()->data();
+        for (int s = 0; s < static_cast<int>(sections.size()); ++s) {
+            if (!sections[s].sectionName.empty()) texts.push_back(sections[s].sectionName);
+            for (int r = 0; r < source->numberOfRowsInSection(*table, s); ++r) {
+                auto cell = source->cellForRowAt(*table, platform::IndexPath{s, r});
+                if (!cell) continue;
+                if (auto text = benchsupport::rowText(*cell); !text.empty()) texts.push_back(std::move(text));
+            }
+        }
+        return texts;
+    }
     const nlohmann::json& answer() const { return json_; }
 
 private:
@@ -131,7 +154,8 @@ private:
 };
 
 void BM_ChangeStoreListAndPins(benchmark::State& state) {
-    state.SetLabel("baseline: a plain Qt list model of the same stores' texts; the list of 5 stores");
+    state.SetLabel("baseline: a plain Qt list model of every row the list shows (its headers, the chosen store, "
+                   "every store with stock, as their cells show them)");
     const int stores = static_cast<int>(state.range(0));
     ChangeStoreBench bench(stores);
     if (!bench.ready()) {
@@ -154,7 +178,8 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(bench.rows());
     state.counters["pins"] = static_cast<double>(bench.pins());
 
-    // The baseline: the same stores' texts in a plain Qt list.
+    // The baseline: every row the list shows, in a plain Qt list.
+    const auto rows = bench.rowTexts();
     QStandardItemModel model;
     QListView list;
     list.resize(390, 760);
@@ -163,6 +188,16 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     for (std::int64_t i = 0; i < state.iterations(); ++i) {
         const auto start = Clock::now();
         const double cpuStart = benchsupport::threadCpuNanos();
+        model.clear();
+        for (const auto& text : rows) model.appendRow(new QStandardItem(QString::fromStdString(text)));
+        list.setModel(&model);
+        baselineCpu += benchsupport::threadCpuNanos() - cpuStart;
+        baseline += benchsupport::nanosSince(start);
+    }
+    // The older baseline: the stores' texts read from the answer.
+    double storeTexts = 0;
+    for (std::int64_t i = 0; i < state.iterations(); ++i) {
+        const auto start = Clock::now();
         model.clear();
         for (const auto& store : bench.answer()["storesInfo"]) {
             const auto& address = store["address"];
@@ -174,13 +209,15 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
             model.appendRow(new QStandardItem(QString::fromStdString(text)));
         }
         list.setModel(&model);
-        baselineCpu += benchsupport::threadCpuNanos() - cpuStart;
-        baseline += benchsupport::nanosSince(start);
+        storeTexts += benchsupport::nanosSince(start);
     }
     const double perStorePlain = baseline / n / stores;
+    state.counters["plain_rows"] = static_cast<double>(rows.size());
     state.counters["plain_per_store_ns"] = perStorePlain;
     state.counters["per_store_vs_plain_list"] = total / n / stores / perStorePlain;
     state.counters["cpu_vs_plain_list"] = cpu / baselineCpu;
+    state.counters["store_texts_per_store_ns"] = storeTexts / n / stores;
+    state.counters["vs_store_texts_list"] = total / storeTexts;
 }
 BENCHMARK(BM_ChangeStoreListAndPins)->Arg(5)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeStoreListAndPins)->Arg(50)->Iterations(1000)->Unit(benchmark::kMicrosecond);

@@ -25,8 +25,12 @@
 #include "bench/BenchSupport.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextControl.hpp"
 #include "Platform/UI/View.hpp"
+#include "VeltroUICommon/Views/CardView.hpp"
 
 namespace benchsupport {
 
@@ -74,7 +78,7 @@ private:
     std::thread thread_;
 };
 
-// The texts a row shows (its labels', text views' and buttons'), one line each.
+// The texts a row shows (its labels', text views', buttons' and segments'), one line each.
 inline std::string rowText(const platform::View& row) {
     std::string text;
     auto add = [&text](const std::string& part) {
@@ -89,10 +93,43 @@ inline std::string rowText(const platform::View& row) {
         if (view->isHidden()) continue;
         if (const auto* control = dynamic_cast<const platform::TextControl*>(view)) add(control->text());
         if (const auto* button = dynamic_cast<const platform::Button*>(view)) add(button->currentTitle());
+        if (const auto* segments = dynamic_cast<const platform::SegmentedControl*>(view)) {
+            for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) add(segments->titleForSegment(i));
+        }
         const auto& subviews = view->subviews();
         for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) pending.push_back(it->get());
     }
     return text;
+}
+
+// Every row a page shows, top to bottom, as `rowText` reads it: the page's
+// own view (a screen's: its scrolled page above its bottom bar) and a scroll
+// view are what they hold, a vertical stack is a column of rows and a card
+// is its content; anything else is one row. Hidden views and rows without
+// text (spacers, dividers) are left out.
+inline std::vector<std::string> pageRowTexts(const platform::View& page) {
+    std::vector<std::string> rows;
+    std::vector<const platform::View*> pending{&page};
+    while (!pending.empty()) {
+        const auto* view = pending.back();
+        pending.pop_back();
+        if (view->isHidden()) continue;
+        std::vector<const platform::View*> inside;
+        const auto* stack = dynamic_cast<const platform::StackView*>(view);
+        const auto* card = dynamic_cast<const veltroui::CardView*>(view);
+        if (stack && stack->axis() == platform::StackView::Axis::vertical) {
+            for (const auto& row : stack->arrangedSubviews()) inside.push_back(row.get());
+        } else if (card && card->contentView()) {
+            inside.push_back(card->contentView().get());
+        } else if (view == &page || dynamic_cast<const platform::ScrollView*>(view)) {
+            for (const auto& child : view->subviews()) inside.push_back(child.get());
+        } else {
+            if (auto text = rowText(*view); !text.empty()) rows.push_back(std::move(text));
+            continue;
+        }
+        for (auto it = inside.rbegin(); it != inside.rend(); ++it) pending.push_back(*it);
+    }
+    return rows;
 }
 
 // One plain Qt list of the texts: built, shown in a window of 390 × 760,

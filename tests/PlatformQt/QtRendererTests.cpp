@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -290,6 +291,126 @@ TEST_F(QtRendererTest, ASegmentsTitleIsDrawnSmallerThenElidedRatherThanCut) {
         EXPECT_EQ(segment->width(), shown[0]->width()) << "the segments share the width";
     }
     EXPECT_GT(qttest::saveGrab(root, "segments-fitted"), 0u);
+}
+
+// Paint events Qt delivers to the widgets of one window.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* root) : root_(root) { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget && (widget == root_ || root_->isAncestorOf(widget))) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* root_;
+};
+
+// A page built again (its segments given their titles anew, another one
+// chosen) keeps the segments' buttons: they show the new titles and choice
+// at once, and the window is drawn in that turn only, with nothing left to
+// draw at the next (a button made anew is shown, and the row drawn again,
+// only then). Another number of segments makes the buttons anew.
+TEST_F(QtRendererTest, SegmentsGivenNewTitlesKeepTheirButtonsAndTheWindowIsDrawnOnce) {
+    auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"Monthly", "Due today", "First month"});
+    segments->setSelectedSegmentIndex(0);
+    auto window = qttest::windowShowing(segments, "Cart");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    const auto buttons = [root] {
+        std::vector<QtFittedButton*> shown;
+        for (auto* b : root->findChildren<QtFittedButton*>()) {
+            if (b->isVisibleTo(root)) shown.push_back(b);
+        }
+        return shown;
+    };
+    const auto before = buttons();
+    ASSERT_EQ(before.size(), 3u);
+    std::vector<QPointer<QtFittedButton>> kept(before.begin(), before.end());
+
+    const std::string longTitle = "The first month's bill with every one-time charge";
+    segments->setTitle("Monthly", 0);
+    segments->setTitle("Paid today", 1);
+    segments->setTitle(longTitle, 2);
+    segments->setSelectedSegmentIndex(1);
+    PaintCounter counter(root);
+    renderer.update();
+    QCoreApplication::processEvents();
+    const int drawn = counter.paints;
+    qttest::settle();
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(counter.paints, drawn) << "nothing was left to draw at the turns after";
+
+    const auto after = buttons();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].data(), after[i]) << "segment " << i;
+    EXPECT_EQ(after[1]->text(), "Paid today");
+    EXPECT_EQ(after[1]->toolTip(), "Paid today");
+    EXPECT_TRUE(after[1]->isChecked());
+    EXPECT_FALSE(after[0]->isChecked());
+    EXPECT_LT(after[2]->font().pointSizeF(), after[0]->font().pointSizeF()) << "the long title is fitted";
+    QTest::mouseClick(after[2], Qt::LeftButton);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 2) << "a kept button still chooses its segment";
+
+    segments->insertSegment("Later", 3);
+    renderer.update();
+    qttest::settle();
+    const auto four = buttons();
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[3]->text(), "Later");
+    EXPECT_TRUE(four[2]->isChecked());
+}
+
+// A page whose rows are built again: the old rows' widgets are deleted at
+// the turn after the frame that took them away, and their deletion draws
+// nothing again (Qt marks the place a deleted widget had in its parent to
+// be drawn again, hidden or not).
+TEST_F(QtRendererTest, RowsBuiltAgainAreDrawnOnceAndTheOldOnesDeletedWithoutAnotherDrawing) {
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    const auto fill = [&column](const std::string& name) {
+        veltroui::StackViews::clearStack(*column);
+        for (int i = 0; i < 6; ++i) {
+            auto row = std::make_shared<StackView>();
+            row->setAxis(StackView::Axis::horizontal);
+            auto title = std::make_shared<Label>();
+            title->setText(name + " " + std::to_string(i));
+            auto amount = std::make_shared<Label>();
+            amount->setText("$" + std::to_string(10 + i) + ".00");
+            row->addArrangedSubview(title);
+            row->addArrangedSubview(amount);
+            column->addArrangedSubview(row);
+        }
+    };
+    fill("Line");
+    auto window = qttest::windowShowing(column, "Cart");
+    QtRenderer renderer(window);
+    QWidget* root = renderer.widget();
+    root->resize(375, 700);
+    root->show();
+    qttest::settle();
+    QPointer<QLabel> old = qttest::findShown<QLabel>(root, "Line 0");
+    ASSERT_TRUE(old);
+
+    fill("Package");
+    PaintCounter counter(root);
+    renderer.update();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int drawn = counter.paints;
+    qttest::settle();
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(old.isNull()) << "the old rows' widgets were deleted";
+    EXPECT_TRUE(qttest::findShown<QLabel>(root, "Package 5"));
+    EXPECT_EQ(counter.paints, drawn) << "their deletion drew nothing again";
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <vector>
+
 namespace platform {
 
 QWidget* QtSegmentedControlAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, QWidget* parent) const {
@@ -19,21 +21,49 @@ QWidget* QtSegmentedControlAdapter::create(QtRenderContext&, const std::shared_p
     return frame;
 }
 
+namespace {
+
+// The segments' buttons, in the row's order.
+std::vector<QtFittedButton*> segmentButtons(QWidget* widget) {
+    std::vector<QtFittedButton*> buttons;
+    auto* row = widget->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        if (auto* b = dynamic_cast<QtFittedButton*>(row->itemAt(i)->widget())) buttons.push_back(b);
+    }
+    return buttons;
+}
+
+void showSegment(QtFittedButton* b, const SegmentedControl& segments, std::size_t i) {
+    const QString title = QtViewStyle::text(segments.titleForSegment(i));
+    b->setTitle(title);
+    b->setChecked(static_cast<int>(i) == segments.selectedSegmentIndex());
+    b->setEnabled(segments.isEnabledForSegment(i));
+    if (b->toolTip() != title) b->setToolTip(title);
+}
+
+} // namespace
+
 void QtSegmentedControlAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto segments = std::static_pointer_cast<SegmentedControl>(view);
+    // As many segments as before: the buttons show the new titles and
+    // choice in place (a new button would be shown, and the row drawn
+    // again, only at Qt's next turn).
+    const auto buttons = segmentButtons(widget);
+    if (buttons.size() == segments->numberOfSegments()) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) showSegment(buttons[i], *segments, i);
+        return;
+    }
     // The old pieces go once the event that may have come from one of them is over.
     QtViewStyle::clearLayout(widget->layout());
-    for (auto* old : widget->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
+    for (auto* old : buttons) old->deleteLater();
     for (std::size_t i = 0; i < segments->numberOfSegments(); ++i) {
-        auto* b = new QtFittedButton(QtViewStyle::text(segments->titleForSegment(i)), widget);
+        auto* b = new QtFittedButton(QString(), widget);
         b->setCheckable(true);
-        b->setChecked(static_cast<int>(i) == segments->selectedSegmentIndex());
-        b->setEnabled(segments->isEnabledForSegment(i));
+        showSegment(b, *segments, i);
         // The segments share the control's width, as a segmented control's
         // do; a title longer than its share is drawn smaller, then elided,
         // never widening the page.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        b->setToolTip(QtViewStyle::text(segments->titleForSegment(i)));
         const int index = static_cast<int>(i);
         QObject::connect(b, &QPushButton::clicked, b,
                          [widget, index] { UIDriver::selectSegment(bound<SegmentedControl>(widget), index); });

@@ -6,8 +6,10 @@
 namespace veltro {
 
 ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresenter> presenter,
-                                               std::optional<Store> selectedStore, Content aemContent)
-    : presenter(std::move(presenter)), selectedStore(std::move(selectedStore)), aemContent(std::move(aemContent)) {}
+                                               std::optional<Store> selectedStore, const Content& aemContent)
+    : presenter(std::move(presenter)),
+      selectedStore(std::move(selectedStore)),
+      texts{aemContent.bopuisFavoriteStoreHeader, aemContent.bopuisOtherStoresHeader, aemContent.bopuisInstockLabel} {}
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
     const std::optional<std::vector<Store>>& storesWithStock) const {
@@ -21,15 +23,15 @@ std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(const std::optional<Store>& store) const {
     if (!store) return {};
     return {veltroui::ListRowSection(
-        aemContent.bopuisFavoriteStoreHeader,
-        {FindStoreViewBuilder::storeRow(*store, true, aemContent.bopuisInstockLabel),
+        texts.favoriteStoreHeader,
+        {FindStoreViewBuilder::storeRow(*store, true, texts.inStockLabel),
          veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth)})};
 }
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(
     const std::optional<std::vector<Store>>& stores) const {
-    return {veltroui::ListRowSection(aemContent.bopuisOtherStoresHeader,
-                                     FindStoreViewBuilder::storeRows(stores, true, aemContent.bopuisInstockLabel))};
+    return {veltroui::ListRowSection(texts.otherStoresHeader,
+                                     FindStoreViewBuilder::storeRows(stores, true, texts.inStockLabel))};
 }
 
 } // namespace veltro

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace veltro {
@@ -20,8 +21,16 @@ public:
     using Store = rizirara::FindStoreEntity::Store;
     using Content = rizirara::UpgradeSummaryContent::Component::ComponentProperties;
 
+    // The page texts the list shows (taken from the checkout content, which
+    // holds every checkout page's texts: only these are copied per display).
+    struct Texts {
+        std::string favoriteStoreHeader;
+        std::string otherStoresHeader;
+        std::string inStockLabel;
+    };
+
     ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresenter> presenter, std::optional<Store> selectedStore,
-                           Content aemContent);
+                           const Content& aemContent);
 
     // The chosen store's section, then the answer's stores that have the
     // devices (FindStoreEntity::getStoresWithInventory(); no section when the
@@ -34,7 +43,7 @@ public:
 
     const std::shared_ptr<ChangeStorePresenter> presenter;
     const std::optional<Store> selectedStore;
-    const Content aemContent;
+    const Texts texts;
 };
 
 } // namespace veltro
