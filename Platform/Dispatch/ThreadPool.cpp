@@ -35,35 +35,39 @@ bool ThreadPool::isPoolThread() {
     return tlsPoolThread;
 }
 
-void ThreadPool::startLocked() {
-    if (started_) {
-        return;
-    }
-    started_ = true;
-    auto launch = [this](void (ThreadPool::*body)()) {
-        try {
-            std::thread([this, body] {
-                tlsPoolThread = true;
-                (this->*body)();
-                threadExited();
-            }).detach();
-            ++liveThreads_;
-        } catch (const std::system_error&) {
-            // Out of threads: the pool runs with what it has.
+void ThreadPool::launchLocked(void (ThreadPool::*body)()) {
+    try {
+        std::thread([this, body] {
+            tlsPoolThread = true;
+            (this->*body)();
+            threadExited();
+        }).detach();
+        ++liveThreads_;
+        if (body == &ThreadPool::workerLoop) {
+            ++startedWorkers_;
+            ++freeWorkers_;
+        } else {
+            timerStarted_ = true;
         }
-    };
-    for (std::size_t i = 0; i < workerCount_; ++i) {
-        launch(&ThreadPool::workerLoop);
+    } catch (const std::system_error&) {
+        // Out of threads: the pool runs with what it has.
     }
-    launch(&ThreadPool::timerLoop);
+}
+
+void ThreadPool::growLocked() {
+    while (ready_.size() > freeWorkers_ && startedWorkers_ < workerCount_) {
+        const std::size_t before = startedWorkers_;
+        launchLocked(&ThreadPool::workerLoop);
+        if (startedWorkers_ == before) return;
+    }
 }
 
 void ThreadPool::submit(Work work) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!stopping_) {
-            startLocked();
             ready_.push_back(std::move(work));
+            growLocked();
             workReady_.notify_one();
             return;
         }
@@ -75,7 +79,7 @@ void ThreadPool::submitAt(double deadline, Work work) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!stopping_) {
-            startLocked();
+            if (!timerStarted_) launchLocked(&ThreadPool::timerLoop);
             delayed_.push(deadline, std::move(work));
             timerWake_.notify_one();
             return;
@@ -84,18 +88,21 @@ void ThreadPool::submitAt(double deadline, Work work) {
 }
 
 void ThreadPool::workerLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        Work work;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            workReady_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
-            if (stopping_) {
-                return;
-            }
-            work = std::move(ready_.front());
-            ready_.pop_front();
+        workReady_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+        if (stopping_) {
+            return;
         }
-        work();
+        {
+            Work work = std::move(ready_.front());
+            ready_.pop_front();
+            --freeWorkers_;
+            lock.unlock();
+            work();
+        }
+        lock.lock();
+        ++freeWorkers_;
     }
 }
 
@@ -114,6 +121,7 @@ void ThreadPool::timerLoop() {
             released = true;
         }
         if (released) {
+            growLocked();
             workReady_.notify_all();
             continue;
         }

@@ -10,11 +10,13 @@
 
 namespace platform {
 
-// The process's worker threads behind global and serial queues:
+// The process's worker threads behind global and serial queues: up to
 // max(2, hardware_concurrency) workers plus one thread that releases delayed
 // work when its deadline (Clock::current()->monotonicSeconds()) is reached.
-// Threads start on first use and are stopped at process exit; work still
-// queued then is dropped.
+// A worker starts only when work is queued and every worker already started
+// is busy (each thread keeps its stack and its own malloc arena for the rest
+// of the process), the delay thread with the first delayed work. Threads are
+// stopped at process exit; work still queued then is dropped.
 class ThreadPool {
 public:
     using Work = std::function<void()>;
@@ -29,7 +31,9 @@ public:
 
 private:
     ThreadPool();
-    void startLocked();
+    void launchLocked(void (ThreadPool::*body)());
+    // Starts workers while queued work outnumbers the workers free to take it.
+    void growLocked();
     void workerLoop();
     void timerLoop();
     void threadExited();
@@ -44,7 +48,10 @@ private:
     DeadlineQueue delayed_;
     std::size_t workerCount_;
     int liveThreads_ = 0;
-    bool started_ = false;
+    std::size_t startedWorkers_ = 0;
+    // Workers started and not running an item (waiting, or not yet waiting).
+    std::size_t freeWorkers_ = 0;
+    bool timerStarted_ = false;
     bool stopping_ = false;
 };
 

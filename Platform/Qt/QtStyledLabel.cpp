@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,10 +29,22 @@ constexpr int kWidestUnbrokenWord = 160;
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+// Words are what lies between runs of ASCII white space (a no-break space
+// holds a word together). Split by hand: a regular expression here was the
+// only one a launch made, and it brought the pattern library's code in.
+bool isWordSeparator(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r';
+}
+
 bool hasWordWiderThan(const QString& text, const QFontMetrics& metrics, int width) {
-    const auto words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return std::any_of(words.begin(), words.end(),
-                       [&](const QString& word) { return metrics.horizontalAdvance(word) > width; });
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isWordSeparator(text[i])) continue;
+        if (i > start && metrics.horizontalAdvance(text.mid(start, i - start)) > width) return true;
+        start = i + 1;
+    }
+    return false;
 }
 } // namespace
 

@@ -177,18 +177,18 @@ std::string randomBytes(std::size_t count) {
     auto* p = reinterpret_cast<unsigned char*>(bytes.data());
     std::size_t done = 0;
     while (done < count) {
-        const std::size_t chunk = std::min<std::size_t>(count - done, 1u << 20);
-        if (RAND_bytes(p + done, static_cast<int>(chunk)) == 1) {
-            done += chunk;
-            continue;
-        }
-        // The generator of the kernel, when OpenSSL's cannot serve.
-        ssize_t n = ::getrandom(p + done, chunk, 0);
+        // The kernel's generator: OpenSSL's would set up generators of its
+        // own for each thread that asks (about 200 KB at the first call).
+        const ssize_t n = ::getrandom(p + done, count - done, 0);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;
+            continue;
         }
+        if (n < 0 && errno == EINTR) continue;
+        // OpenSSL's, when the kernel's cannot serve.
+        const std::size_t chunk = std::min<std::size_t>(count - done, 1u << 20);
+        if (RAND_bytes(p + done, static_cast<int>(chunk)) != 1) break;
+        done += chunk;
     }
     bytes.resize(done);
     return bytes;

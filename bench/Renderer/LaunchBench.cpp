@@ -8,6 +8,10 @@
 //
 // Each launch runs in a process of its own, forked from this one, with a fresh
 // application folder: no device session, no configuration, no cached answer.
+// The Sandbox runs in a process of its own, forked before the first launch,
+// so the launches (forked from this process) carry none of its memory: its
+// heap and its threads' stacks and malloc arenas grow with every launch it
+// serves, and a forked child's resident figure counts what it inherited.
 // Only the children see the resources pointing at this run's Sandbox (the
 // Sandbox reads its keys from the bundled ones, so this process's environment
 // stays as it was for the next repetition), and they count the loopback as
@@ -21,8 +25,9 @@
 // it signs in from the profile menu and opens ten screens (tab switches, rows
 // pushed and left by their back control), each click a press and release of
 // the mouse's button on what lies at the middle of the control showing the
-// text (found as the journeys find it), and reports the resident memory once
-// the last screen has come back, beside the bare window's.
+// text (found as the journeys find it; what lies below the fold is scrolled
+// to), and reports the resident memory once the last screen has come back,
+// beside the bare window's.
 
 #include <utility>
 #include <optional>
@@ -34,9 +39,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -54,6 +61,7 @@
 #include <vector>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
@@ -290,6 +298,12 @@ public:
             const std::size_t index = static_cast<std::size_t>(act.nth);
             if (found.size() <= index) {
                 seen_ = nullptr;
+                // Not in sight once the page has come: the person scrolls
+                // the page down towards it.
+                if (now - since_ > std::chrono::seconds(1) && now - lastScroll_ > std::chrono::milliseconds(300)) {
+                    lastScroll_ = now;
+                    scrollDown();
+                }
                 return false;
             }
             QWidget* target = found[index];
@@ -327,6 +341,15 @@ public:
     }
 
 private:
+    // The window's main scrolling page moved down by half of what it shows,
+    // as a turn of the wheel over it does.
+    static void scrollDown() {
+        QAbstractScrollArea* area = ShownControls::mainScrollArea(nullptr);
+        if (!area) return;
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setValue(std::min(bar->maximum(), bar->value() + std::max(1, bar->pageStep() / 2)));
+    }
+
     std::vector<Act> acts_;
     std::size_t next_ = 0;
     bool acted_ = false;
@@ -336,6 +359,7 @@ private:
     Clock::time_point seenSince_;
     bool started_ = false;
     Clock::time_point since_;
+    Clock::time_point lastScroll_;
 };
 
 // The application, from nothing to the first frame of the tab bar, then the
@@ -472,16 +496,73 @@ private:
     std::string display_;
 };
 
-int carrierRequests(const sandbox::SandboxServer& server) {
-    int total = 0;
-    for (const auto& [name, count] : server.counters()) total += count;
-    return total;
-}
+// The Sandbox in a process of its own, serving until this object goes.
+class SandboxProcess {
+public:
+    SandboxProcess() {
+        int port[2];
+        int hold[2];
+        if (::pipe2(port, O_CLOEXEC) != 0) return;
+        if (::pipe2(hold, O_CLOEXEC) != 0) {
+            ::close(port[0]);
+            ::close(port[1]);
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(port[0]);
+            ::close(hold[1]);
+            sandbox::SandboxServer server;
+            const int listening = server.start(0);
+            [[maybe_unused]] auto written = ::write(port[1], &listening, sizeof listening);
+            ::close(port[1]);
+            // Serves until the benchmark's end of the pipe closes.
+            char ignored = 0;
+            while (::read(hold[0], &ignored, 1) > 0) {}
+            server.stop();
+            std::_Exit(0);
+        }
+        ::close(port[1]);
+        ::close(hold[0]);
+        hold_ = hold[1];
+        int listening = -1;
+        pollfd waiting{port[0], POLLIN, 0};
+        if (pid_ > 0 && ::poll(&waiting, 1, 20'000) > 0 &&
+            ::read(port[0], &listening, sizeof listening) == sizeof listening && listening > 0) {
+            base_ = "http://127.0.0.1:" + std::to_string(listening);
+        }
+        ::close(port[0]);
+    }
+    ~SandboxProcess() {
+        if (hold_ >= 0) ::close(hold_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    SandboxProcess(const SandboxProcess&) = delete;
+    SandboxProcess& operator=(const SandboxProcess&) = delete;
+
+    // "http://127.0.0.1:<port>"; empty when the Sandbox did not start.
+    const std::string& baseUrl() const { return base_; }
+
+    // The carrier requests it has received (its record keeps the last 5,000);
+    // -1 when it did not answer.
+    int carrierRequests() const {
+        httplib::Client client(base_);
+        const auto answer = client.Get("/__sandbox/requests");
+        if (!answer || answer->status != 200) return -1;
+        const auto list = nlohmann::json::parse(answer->body, nullptr, false);
+        return list.is_array() ? static_cast<int>(list.size()) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int hold_ = -1;
+    std::string base_;
+};
 
 // The display (an X server of its own on xcb) and the Sandbox a launch runs
 // against; false, with the benchmark stopped saying why, when either did not start.
 bool startTheWorld(benchmark::State& state, const std::string& platform, std::unique_ptr<XServer>& x,
-                   sandbox::SandboxServer& server) {
+                   std::unique_ptr<SandboxProcess>& server) {
     if (platform == "xcb") {
         x = std::make_unique<XServer>();
         if (x->display().empty()) {
@@ -491,7 +572,8 @@ bool startTheWorld(benchmark::State& state, const std::string& platform, std::un
         ::setenv("DISPLAY", x->display().c_str(), 1);
     }
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    if (server.start(0) <= 0) {
+    server = std::make_unique<SandboxProcess>();
+    if (server->baseUrl().empty()) {
         state.SkipWithError("the Sandbox did not start");
         return false;
     }
@@ -506,11 +588,16 @@ struct LaunchPair {
     Outcome baseline;
     int asked = 0;  // the carrier requests the launch sent
 };
-std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, sandbox::SandboxServer& server,
+std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, const SandboxProcess& server,
                                               const std::filesystem::path& resources, const std::vector<Act>& acts) {
-    const int before = carrierRequests(server);
+    const int before = server.carrierRequests();
     const Outcome ours = inChild(resources, [&acts] { return coldLaunch(acts); });
-    const int asked = carrierRequests(server) - before;
+    const int after = server.carrierRequests();
+    if (before < 0 || after < 0) {
+        state.SkipWithError("the Sandbox did not tell the requests it received");
+        return std::nullopt;
+    }
+    const int asked = after - before;
     if (ours.nanos < 0) {
         state.SkipWithError(ours.failure);
         return std::nullopt;
@@ -569,9 +656,9 @@ void reportEachLaunch(benchmark::State& state, const std::string& platform, cons
 void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const std::string& platform) {
     state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
     std::unique_ptr<XServer> x;
-    sandbox::SandboxServer server;
+    std::unique_ptr<SandboxProcess> server;
     if (!startTheWorld(state, platform, x, server)) return;
-    const auto resources = resourcesFor(server.baseUrl());
+    const auto resources = resourcesFor(server->baseUrl());
     benchsupport::PairTimer timer;
     double requests = 0;
     double resident = 0;
@@ -584,7 +671,7 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     std::vector<double> beyondWaits;  // each launch's, in turn with the bare window's
     std::vector<double> bare;
     for (auto _ : state) {
-        const auto pair = launchAndBareWindow(state, server, resources, {});
+        const auto pair = launchAndBareWindow(state, *server, resources, {});
         if (!pair) break;
         const auto& [ours, baseline, asked] = *pair;
         timer.ours += ours.nanos;
@@ -607,7 +694,7 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     state.counters["ours_rss_before_screens_mb"] = residentBefore / n / 1e6;
     state.counters["baseline_rss_mb"] = baselineResident / n / 1e6;
     state.counters["rss_ratio"] = baselineResident > 0 ? resident / baselineResident : 0;
-    server.stop();
+    server.reset();
     std::filesystem::remove_all(resources);
 }
 
@@ -616,15 +703,15 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
 void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const std::string& platform) {
     state.SetLabel("baseline: a bare Qt Widgets window on " + platform);
     std::unique_ptr<XServer> x;
-    sandbox::SandboxServer server;
+    std::unique_ptr<SandboxProcess> server;
     if (!startTheWorld(state, platform, x, server)) return;
-    const auto resources = resourcesFor(server.baseUrl());
+    const auto resources = resourcesFor(server->baseUrl());
     double atTabBar = 0;
     double afterWalk = 0;
     double walkNanos = 0;
     double baselineResident = 0;
     for (auto _ : state) {
-        const auto pair = launchAndBareWindow(state, server, resources, tenScreens());
+        const auto pair = launchAndBareWindow(state, *server, resources, tenScreens());
         if (!pair) break;
         const auto& [ours, baseline, asked] = *pair;
         atTabBar += ours.residentBytes;
@@ -638,7 +725,7 @@ void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const st
     state.counters["baseline_rss_mb"] = baselineResident / n / 1e6;
     state.counters["rss_ratio"] = baselineResident > 0 ? afterWalk / baselineResident : 0;
     state.counters["walk_ms"] = walkNanos / n / 1e6;
-    server.stop();
+    server.reset();
     std::filesystem::remove_all(resources);
 }
 

@@ -11,6 +11,11 @@
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/Dispatch/ThreadPool.hpp"
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
 
 namespace platform {
 namespace real_dispatch_tests {
@@ -90,6 +95,75 @@ TEST(DispatchReal, PoolWorkReportsBackToTheProductMainLoop) {
     }
     EXPECT_TRUE(delayedRan);
     EXPECT_FALSE(workerThreads.count(mainThread));
+}
+
+// The process's threads now.
+std::size_t threadsOfTheProcess() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+// Runs one item on the pool and waits for it; the thread it ran on.
+std::thread::id runAndWait(std::function<void()> extra = {}) {
+    std::promise<std::thread::id> ran;
+    auto future = ran.get_future();
+    ThreadPool::shared().submit([&ran, extra] {
+        if (extra) extra();
+        ran.set_value(std::this_thread::get_id());
+    });
+    EXPECT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    return future.get();
+}
+
+// Work that comes one item at a time is served by one worker: a thread the
+// pool starts keeps its stack and malloc arena, so it starts threads only
+// when every started worker is busy; items that wait for each other still
+// all run at once, up to the pool's size, also when released by a deadline.
+TEST(DispatchReal, ThePoolStartsWorkersOnlyWhenTheStartedOnesAreBusy) {
+    auto& pool = ThreadPool::shared();
+    ASSERT_GE(pool.workerCount(), 2u);
+    const std::size_t before = threadsOfTheProcess();
+    std::set<std::thread::id> ranOn;
+    for (int i = 0; i < 20; ++i) ranOn.insert(runAndWait());
+    EXPECT_EQ(ranOn.size(), 1u);
+    EXPECT_EQ(threadsOfTheProcess(), before + 1) << "threads started for items that came one at a time";
+
+    // Items that each wait until all of them have started.
+    const std::size_t together = std::min<std::size_t>(pool.workerCount(), 4);
+    std::mutex mutex;
+    std::condition_variable allStarted;
+    std::size_t started = 0;
+    std::size_t sawAll = 0;
+    auto meet = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++started;
+        allStarted.notify_all();
+        if (allStarted.wait_for(lock, std::chrono::seconds(10), [&] { return started >= together; })) ++sawAll;
+    };
+    std::vector<std::future<std::thread::id>> runs;
+    for (std::size_t i = 0; i < together; ++i) runs.push_back(std::async(std::launch::async, [&] { return runAndWait(meet); }));
+    for (auto& run : runs) run.get();
+    EXPECT_EQ(sawAll, together);
+    EXPECT_EQ(threadsOfTheProcess(), before + together);
+
+    // Released together by their deadline.
+    started = 0;
+    sawAll = 0;
+    std::size_t done = 0;
+    std::condition_variable allDone;
+    const double at = Clock::current()->monotonicSeconds() + 0.05;
+    for (std::size_t i = 0; i < together + 1; ++i) {
+        pool.submitAt(at, [&] {
+            meet();
+            std::lock_guard<std::mutex> lock(mutex);
+            ++done;
+            allDone.notify_all();
+        });
+    }
+    std::unique_lock<std::mutex> lock(mutex);
+    EXPECT_TRUE(allDone.wait_for(lock, std::chrono::seconds(15), [&] { return done == together + 1; }));
+    EXPECT_EQ(sawAll, together + 1);
 }
 
 TEST(DispatchReal, ProductLoopWakesForPostsAndDeadlinesAndStopsFromAnotherThread) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <array>
 #include <set>
 
@@ -89,12 +91,17 @@ TEST(SystemCrypto, Base64DecodeRejectsMalformedText) {
     }
 }
 
-TEST(SystemCrypto, RandomBytesHaveTheAskedLengthAndDiffer) {
+// They come from the kernel's generator: the first call sets up no generator
+// of the process's own (OpenSSL's holds about 200 KB for each thread asking).
+TEST(SystemCrypto, RandomBytesHaveTheAskedLengthAndDifferWithoutAGeneratorKeptInTheProcess) {
+    const std::size_t heldBefore = ::mallinfo2().uordblks;
     EXPECT_EQ(randomBytes(0).size(), 0u);
     const std::string a = randomBytes(32);
     const std::string b = randomBytes(32);
     EXPECT_EQ(a.size(), 32u);
     EXPECT_NE(a, b);
+    EXPECT_EQ(randomBytes(3'000'000).size(), 3'000'000u);
+    EXPECT_LT(::mallinfo2().uordblks, heldBefore + 64 * 1024);
 }
 
 bool isUpperCaseUUID(const std::string& text) {

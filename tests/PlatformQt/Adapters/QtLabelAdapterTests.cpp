@@ -130,7 +130,10 @@ TEST_F(QtLabelAdapterTest, AWrappedLabelBreaksAWordTooLongForItsColumn) {
         const char* text;
         bool breaksWithin;
     };
-    for (const Case& c : {Case{"pat.owner.of.the.second.line@example.com", true}, Case{"Pay the full price today", false}}) {
+    // Words part at any ASCII white space; a no-break space holds one together.
+    for (const Case& c : {Case{"pat.owner.of.the.second.line@example.com", true}, Case{"Pay the full price today", false},
+                          Case{"Pay\tthe full\tprice today", false},
+                          Case{"Pay\u00a0the\u00a0full\u00a0price\u00a0today\u00a0in\u00a0store", true}}) {
         SCOPED_TRACE(c.text);
         auto label = std::make_shared<Label>();
         label->setNumberOfLines(0);
