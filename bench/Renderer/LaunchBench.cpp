@@ -61,8 +61,8 @@
 #include <vector>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 #include "CorvanaApp/Carrier/App/AppLogger/CarrierUIApplication.hpp"
 #include "CorvanaApp/Veltro/App/AppStoryboards.hpp"
@@ -549,8 +549,8 @@ public:
         httplib::Client client(base_);
         const auto answer = client.Get("/__sandbox/requests");
         if (!answer || answer->status != 200) return -1;
-        const auto list = nlohmann::json::parse(answer->body, nullptr, false);
-        return list.is_array() ? static_cast<int>(list.size()) : -1;
+        const auto list = veltro::JSONParser::parse(answer->body);
+        return list && list->is_array() ? static_cast<int>(list->size()) : -1;
     }
 
 private:
