@@ -15,15 +15,54 @@ set(_veltro_pch_headers
   <algorithm> <chrono> <functional> <map> <memory> <mutex> <optional> <string> <string_view> <vector>)
 set(_veltro_test_pch_headers <gtest/gtest.h> <gmock/gmock.h>)
 
-# veltro_precompile(<target> [TESTS])
-# Precompiles the heavy headers for <target>; TESTS adds GoogleTest's.
+# veltro_precompile(<target> [TESTS] [FLAGS <kind>])
+# Precompiles the heavy headers for <target>; TESTS adds GoogleTest's. The
+# targets of one kind share one precompiled header instead of each compiling
+# the same headers again. GCC takes a header only into a compile with the same
+# code generation flags, and only where every macro defined when it was made
+# is defined alike: each kind's header is therefore made by a target of its
+# own that defines nothing beyond what every target of the kind defines
+# (GoogleTest's for the tests), with the flags its dependencies bring (FLAGS,
+# from _veltro_pch_flags). A header GCC cannot take is read as text instead,
+# with a warning (-Winvalid-pch).
 function(veltro_precompile target)
-  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "TESTS" "FLAGS" "" ${ARGN})
   set(headers ${_veltro_pch_headers})
+  set(kind Library)
   if(ARG_TESTS)
     list(APPEND headers ${_veltro_test_pch_headers})
+    set(kind Tests)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  set(owner VeltroPrecompiled${kind}${ARG_FLAGS})
+  if(NOT TARGET ${owner})
+    add_library(${owner} OBJECT "${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp")
+    target_precompile_headers(${owner} PRIVATE ${headers})
+    if(ARG_TESTS)
+      target_link_libraries(${owner} PRIVATE GTest::gmock GTest::gtest)
+    endif()
+    if(ARG_FLAGS MATCHES "Pic")
+      set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    if(ARG_FLAGS MATCHES "Pthread")
+      target_compile_options(${owner} PRIVATE -pthread)
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
+# The flags that the dependencies bring into a target's compile and that a
+# precompiled header must have been made with: Qt's targets add -fPIC, the
+# Secret Service library's (GLib's) flags -pthread, which defines _REENTRANT.
+function(_veltro_pch_flags out)
+  set(flags "")
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^Qt6::|^PlatformQt$|^VeltroBetaProgram$")
+      set(pic Pic)
+    elseif(dep STREQUAL "PkgConfig::SECRET")
+      set(pthread Pthread)
+    endif()
+  endforeach()
+  set(${out} "${pic}${pthread}" PARENT_SCOPE)
 endfunction()
 
 # veltro_library(<name> DEPS <targets...> [PRIVATE_DEPS <targets...>]
@@ -43,7 +82,8 @@ function(veltro_library name)
   if(ARG_DEFINES)
     target_compile_definitions(${name} PUBLIC ${ARG_DEFINES})
   endif()
-  veltro_precompile(${name})
+  _veltro_pch_flags(flags ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+  veltro_precompile(${name} FLAGS "${flags}")
 endfunction()
 
 # veltro_source_path(<target> <source> <macro> <path>)
@@ -73,7 +113,8 @@ function(veltro_tests name folder)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} TestSupport GTest::gmock GTest::gtest)
-  veltro_precompile(${name} TESTS)
+  _veltro_pch_flags(flags ${ARG_DEPS})
+  veltro_precompile(${name} TESTS FLAGS "${flags}")
   if(VELTRO_UNITY_TEST_BATCH_SIZE)
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VELTRO_UNITY_TEST_BATCH_SIZE})
   endif()
@@ -105,7 +146,8 @@ function(veltro_journeys name folder)
   file(GLOB journeys CONFIGURE_DEPENDS "${folder}/*.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} TestSupport GTest::gmock GTest::gtest)
-  veltro_precompile(${name} TESTS)
+  _veltro_pch_flags(flags ${ARG_DEPS})
+  veltro_precompile(${name} TESTS FLAGS "${flags}")
   foreach(journey IN LISTS journeys)
     get_filename_component(suite "${journey}" NAME_WE)
     add_test(NAME ${name}.${suite} COMMAND ${name} "--gtest_filter=${suite}.*")

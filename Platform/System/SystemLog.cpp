@@ -19,12 +19,12 @@ constexpr const char* kDefaultSocketPath = "/dev/log";
 // Facility "user", level "informational".
 constexpr int kPriority = (1 << 3) | 6;
 
-std::mutex& sinkMutex() {
+std::mutex& logSinkMutex() {
     static std::mutex m;
     return m;
 }
 
-SystemLog::Sink& sink() {
+SystemLog::Sink& logSink() {
     static SystemLog::Sink s;
     return s;
 }
@@ -148,8 +148,8 @@ LogSocket& logSocket() {
 void SystemLog::write(std::string_view message) {
     Sink current;
     {
-        std::lock_guard<std::mutex> lock(sinkMutex());
-        current = sink();
+        std::lock_guard<std::mutex> lock(logSinkMutex());
+        current = logSink();
     }
     if (current) {
         current(message);
@@ -166,8 +166,8 @@ void SystemLog::write(std::string_view message) {
 }
 
 void SystemLog::setSink(Sink s) {
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    sink() = std::move(s);
+    std::lock_guard<std::mutex> lock(logSinkMutex());
+    logSink() = std::move(s);
 }
 
 void SystemLog::setSocketPath(std::string path) {

@@ -35,7 +35,7 @@ namespace veltro {
 namespace {
 
 using ornamentable::FontStyle;
-using Status = rizirara::SubscriptionContractEntity::ppoContractDetails::Status;
+using ContractStatus = rizirara::SubscriptionContractEntity::ppoContractDetails::Status;
 
 constexpr double kContractTileSpacerHeight = 20;
 constexpr double kEligibilitySpacerHeight = 8;
@@ -244,7 +244,7 @@ std::vector<std::shared_ptr<platform::StackView>> ContractTileBuilder::createLea
     addContractTileSpacer(*tile);
 
     std::vector<std::shared_ptr<platform::StackView>> tiles{tile};
-    if (contract.PPOContractDetails && contract.PPOContractDetails->status == Status::pending) {
+    if (contract.PPOContractDetails && contract.PPOContractDetails->status == ContractStatus::pending) {
         tiles.push_back(createPendingAgreementSummary(contract));
     }
     return tiles;

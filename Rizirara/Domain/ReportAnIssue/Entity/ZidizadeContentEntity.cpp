@@ -3,9 +3,9 @@
 
 namespace rizirara {
 
-using Entry = ZidizadeContentEntity::Components::ComponentProperties::ReportingIssues;
+using IssueEntry = ZidizadeContentEntity::Components::ComponentProperties::ReportingIssues;
 
-Entry::ReportingIssues(const veltro::Decoder& decoder)
+IssueEntry::ReportingIssues(const veltro::Decoder& decoder)
     : code(decoder.container().decode<std::string>("code")), title(decoder.container().decode<std::string>("title")) {}
 
 ZidizadeContentEntity::Components::ComponentProperties::ComponentProperties(const veltro::Decoder& decoder)
@@ -29,12 +29,12 @@ ZidizadeContentEntity::ZidizadeContentEntity(const veltro::Decoder& decoder) {
     children = container.decode<std::vector<Children>>("children");
 }
 
-std::optional<std::vector<Entry>> ZidizadeContentEntity::getExperienceQuality() const {
+std::optional<std::vector<IssueEntry>> ZidizadeContentEntity::getExperienceQuality() const {
     if (components.empty()) return std::nullopt;
     return components.front().componentProperties.reportingissues;
 }
 
-std::optional<std::vector<Entry>> ZidizadeContentEntity::getPoorExperienceIssues() const {
+std::optional<std::vector<IssueEntry>> ZidizadeContentEntity::getPoorExperienceIssues() const {
     const std::string_view poor = veltro::rawValue(Quality::Poor);
     for (const auto& child : children) {
         if (child.id == poor && !child.components.empty()) {

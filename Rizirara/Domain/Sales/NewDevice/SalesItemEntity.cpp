@@ -33,9 +33,9 @@ std::vector<T> listOrEmptyWhenNull(const veltro::KeyedDecodingContainer& contain
 
 } // namespace
 
-using Item = SalesItemEntity::DeviceDetails::Product::Item;
+using DetailsItem = SalesItemEntity::DeviceDetails::Product::Item;
 
-Item::ContractPricing::ContractInfo::ContractInfo(const veltro::Decoder& decoder) {
+DetailsItem::ContractPricing::ContractInfo::ContractInfo(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     contractID = container.decode<std::string>("contractId");
     tradeInRequired = container.decode<bool>("tradeInRequired");
@@ -43,7 +43,7 @@ Item::ContractPricing::ContractInfo::ContractInfo(const veltro::Decoder& decoder
     promoCode = container.decodeIfPresent<std::string>("promoCode");
 }
 
-Item::ContractPricing::ContractPricing(const veltro::Decoder& decoder)
+DetailsItem::ContractPricing::ContractPricing(const veltro::Decoder& decoder)
     : contractInfo(decoder.container().memberDecoder("contractInfo")) {
     auto container = decoder.container();
     nonMAC = listOrEmptyWhenNull<std::shared_ptr<NonMACEntity>>(container, "nonMACDiscounts");
@@ -55,7 +55,7 @@ Item::ContractPricing::ContractPricing(const veltro::Decoder& decoder)
     portInDiscount = container.decodeIfPresent<bool>("portInDiscount").value_or(false);
 }
 
-Item::Item(const veltro::Decoder& decoder) {
+DetailsItem::Item(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     itemID = container.decode<std::string>("itemId");
     // The key must be there; null or "" means in stock.
@@ -75,7 +75,7 @@ SalesItemEntity::DeviceDetails::Product::Product(const veltro::Decoder& decoder)
     auto container = decoder.container();
     productID = container.decode<std::string>("productId");
     defaultItemID = container.decode<std::string>("defaultItemId");
-    allItems = nonEmptyList<Item>(container, "items", "Items array is empty.");
+    allItems = nonEmptyList<DetailsItem>(container, "items", "Items array is empty.");
     item = allItems.front();
 }
 
@@ -92,9 +92,9 @@ SalesItemEntity::SalesItemEntity(const veltro::Decoder& decoder) {
     deviceDetails = nonEmptyList<DeviceDetails>(container, "deviceDetails", "Device details array is empty.").front();
 }
 
-using Product = SalesItemEntity::DeviceDetails::Product;
+using DetailsProduct = SalesItemEntity::DeviceDetails::Product;
 
-std::optional<Product> SalesItemEntity::DeviceDetails::getProduct(const std::string& productID) const {
+std::optional<DetailsProduct> SalesItemEntity::DeviceDetails::getProduct(const std::string& productID) const {
     for (const auto& candidate : allProducts) {
         if (candidate.productID == productID) {
             return candidate;
@@ -103,7 +103,7 @@ std::optional<Product> SalesItemEntity::DeviceDetails::getProduct(const std::str
     return std::nullopt;
 }
 
-std::optional<Item> SalesItemEntity::DeviceDetails::getItem(const std::string& itemID) const {
+std::optional<DetailsItem> SalesItemEntity::DeviceDetails::getItem(const std::string& itemID) const {
     for (const auto& candidate : allProducts) {
         for (const auto& each : candidate.allItems) {
             if (each.itemID == itemID) {
@@ -114,17 +114,18 @@ std::optional<Item> SalesItemEntity::DeviceDetails::getItem(const std::string& i
     return std::nullopt;
 }
 
-std::optional<std::vector<Item>> SalesItemEntity::DeviceDetails::getAllItems(const std::string& productID) const {
+std::optional<std::vector<DetailsItem>> SalesItemEntity::DeviceDetails::getAllItems(
+    const std::string& productID) const {
     if (auto found = getProduct(productID)) {
         return found->allItems;
     }
     return std::nullopt;
 }
 
-std::optional<Product> SalesItemEntity::DeviceDetails::getProductForItem(const std::string& itemID) const {
+std::optional<DetailsProduct> SalesItemEntity::DeviceDetails::getProductForItem(const std::string& itemID) const {
     for (const auto& candidate : allProducts) {
         if (std::any_of(candidate.allItems.begin(), candidate.allItems.end(),
-                        [&](const Item& each) { return each.itemID == itemID; })) {
+                        [&](const DetailsItem& each) { return each.itemID == itemID; })) {
             return candidate;
         }
     }
@@ -133,7 +134,7 @@ std::optional<Product> SalesItemEntity::DeviceDetails::getProductForItem(const s
 
 bool SalesItemEntity::DeviceDetails::itemInStock(const std::string& itemID) const {
     auto found = getItem(itemID);
-    if (!found || found->inventoryStatus != Item::InventoryStatus::outOfStock) {
+    if (!found || found->inventoryStatus != DetailsItem::InventoryStatus::outOfStock) {
         return true;
     }
     const auto& reservation = ShoppingEntity::shared()->quorvel;
@@ -142,7 +143,7 @@ bool SalesItemEntity::DeviceDetails::itemInStock(const std::string& itemID) cons
 
 std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::getPromotions(const std::string& contractID) const {
     const auto& pricings = deviceDetails.product.item.contractPricings;
-    auto pricing = std::find_if(pricings.begin(), pricings.end(), [&](const Item::ContractPricing& each) {
+    auto pricing = std::find_if(pricings.begin(), pricings.end(), [&](const DetailsItem::ContractPricing& each) {
         return each.contractInfo.contractID == contractID;
     });
     if (pricing == pricings.end()) {
@@ -151,7 +152,8 @@ std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::getPromotions
     return promotionsOf(*pricing);
 }
 
-std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::promotionsOf(const Item::ContractPricing& pricing) {
+std::vector<std::shared_ptr<SalesDiscountEntity>> SalesItemEntity::promotionsOf(
+    const DetailsItem::ContractPricing& pricing) {
     struct Entry {
         std::int64_t priority;
         std::shared_ptr<MACEntity> credit;

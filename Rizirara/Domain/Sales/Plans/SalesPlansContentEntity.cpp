@@ -5,9 +5,9 @@
 
 namespace rizirara {
 
-using Details = SalesPlansContentEntity::PlansContentDetails;
+using PlansDetails = SalesPlansContentEntity::PlansContentDetails;
 
-std::shared_ptr<Details::PlanIcon> Details::PlanIcon::fromJSON(const nlohmann::json& json) {
+std::shared_ptr<PlansDetails::PlanIcon> PlansDetails::PlanIcon::fromJSON(const nlohmann::json& json) {
     auto title = JSONFieldReader::string(json, "planIconTitle");
     if (!title) {
         return nullptr;
@@ -22,7 +22,8 @@ std::shared_ptr<Details::PlanIcon> Details::PlanIcon::fromJSON(const nlohmann::j
     return icon;
 }
 
-std::optional<Details::SkuLevelData::Values> Details::SkuLevelData::Values::fromJSON(const nlohmann::json& json) {
+std::optional<PlansDetails::SkuLevelData::Values> PlansDetails::SkuLevelData::Values::fromJSON(
+    const nlohmann::json& json) {
     auto ensembleId = JSONFieldReader::string(json, "ensembleid");
     if (!ensembleId) {
         return std::nullopt;
@@ -42,7 +43,7 @@ std::optional<Details::SkuLevelData::Values> Details::SkuLevelData::Values::from
     return values;
 }
 
-std::optional<Details::SkuLevelData> Details::SkuLevelData::fromJSON(const nlohmann::json& json) {
+std::optional<PlansDetails::SkuLevelData> PlansDetails::SkuLevelData::fromJSON(const nlohmann::json& json) {
     auto values = Values::fromJSON(json);
     if (!values) {
         return std::nullopt;
@@ -50,7 +51,7 @@ std::optional<Details::SkuLevelData> Details::SkuLevelData::fromJSON(const nlohm
     return SkuLevelData{std::move(*values)};
 }
 
-std::optional<Details> Details::fromJSON(const std::vector<nlohmann::json>& json) {
+std::optional<PlansDetails> PlansDetails::fromJSON(const std::vector<nlohmann::json>& json) {
     if (json.size() < 2) {
         return std::nullopt;
     }
@@ -62,7 +63,7 @@ std::optional<Details> Details::fromJSON(const std::vector<nlohmann::json>& json
     if (!sku || !product) {
         return std::nullopt;
     }
-    return Details{std::move(*sku), std::move(*product)};
+    return PlansDetails{std::move(*sku), std::move(*product)};
 }
 
 std::shared_ptr<SalesPlansContentEntity> SalesPlansContentEntity::parse(const std::string& data) {
@@ -86,14 +87,14 @@ std::shared_ptr<SalesPlansContentEntity> SalesPlansContentEntity::fromJSON(const
                 objects.push_back(element);
             }
         }
-        if (auto details = Details::fromJSON(objects)) {
+        if (auto details = PlansDetails::fromJSON(objects)) {
             entity->plansContentDetails.push_back(std::move(*details));
         }
     }
     return entity;
 }
 
-std::optional<Details> SalesPlansContentEntity::getPlanDetails(const std::string& planId) const {
+std::optional<PlansDetails> SalesPlansContentEntity::getPlanDetails(const std::string& planId) const {
     for (const auto& details : plansContentDetails) {
         if (details.skuLevelData.values.ensembleId == planId) {
             return details;

@@ -5,10 +5,10 @@
 
 namespace rizirara {
 
-using Line = UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo;
-using Eligibility = Line::UpgradeEligiblityInfo;
+using UpgradeLine = UpgradeEligibilityInfoEntity::SubscriberUpgradeInfo;
+using Eligibility = UpgradeLine::UpgradeEligiblityInfo;
 
-Line::SubscriptionInfo::SubscriptionInfo(const veltro::Decoder& decoder) {
+UpgradeLine::SubscriptionInfo::SubscriptionInfo(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     const auto type = container.decodeIfPresent<std::string>("deviceType").value_or("");
     deviceType = veltro::fromRawValue<SalesDeviceType>(std::string_view(type)).value_or(SalesDeviceType::others);
@@ -33,7 +33,7 @@ Eligibility::UpgradeEligiblityInfo(const veltro::Decoder& decoder) {
         container.decodeIfPresentOptional<FailureCode>("eligibilityDeterminationFailureCode");
 }
 
-Line::SubscriberUpgradeInfo(const veltro::Decoder& decoder)
+UpgradeLine::SubscriberUpgradeInfo(const veltro::Decoder& decoder)
     : subscriptionInfo(decoder.container().memberDecoder("subscriptionInfo")),
       upgradeEligiblityInfo(decoder.container().memberDecoder("upgradeEligiblityInfo")) {}
 
@@ -41,11 +41,11 @@ UpgradeEligibilityInfoEntity::UpgradeEligibilityInfoEntity(const veltro::Decoder
     auto container = decoder.container();
     ban = container.decode<std::string>("ban");
     totalSubscriberCount = container.decode<std::int64_t>("totalSubscriberCount");
-    subscriberUpgradeInfo = container.decode<std::vector<Line>>("subscriberUpgradeInfo");
+    subscriberUpgradeInfo = container.decode<std::vector<UpgradeLine>>("subscriberUpgradeInfo");
 }
 
 bool UpgradeEligibilityInfoEntity::isEAIError() const {
-    return std::any_of(subscriberUpgradeInfo.begin(), subscriberUpgradeInfo.end(), [](const Line& line) {
+    return std::any_of(subscriberUpgradeInfo.begin(), subscriberUpgradeInfo.end(), [](const UpgradeLine& line) {
         return line.upgradeEligiblityInfo.eligibilityDeterminationFailureCode == Eligibility::FailureCode::EAI_ERROR;
     });
 }

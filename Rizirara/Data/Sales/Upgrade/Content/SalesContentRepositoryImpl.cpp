@@ -40,7 +40,7 @@ std::optional<std::shared_ptr<T>> present(std::shared_ptr<T> record) {
 // lifetime; an undecodable answer fails with error_PARSER whatever reads the
 // errors.
 template <typename T>
-struct Read {
+struct ContentRead {
     CacheNames name;
     std::string keySuffix;
     const char* function;
@@ -87,7 +87,7 @@ std::string SalesContentRepositoryImpl::devicesContentKey(
 void SalesContentRepositoryImpl::getPlansContent(const std::vector<std::string>& planIDs, PlansContentBlock success,
                                                  FailureBlock failure, ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<SalesPlansContentEntity>;
-    Read<T>{CacheNames::plansContent, joinedWith(planIDs, "-"),
+    ContentRead<T>{CacheNames::plansContent, joinedWith(planIDs, "-"),
             "getPlansContent(planIDs:success:failure:showStatusBlock:)", false,
             ErrorReader::sales,
             [](const std::string& body) { return present(SalesPlansContentEntity::parse(body)); },
@@ -100,7 +100,7 @@ void SalesContentRepositoryImpl::getPlansContent(const std::vector<std::string>&
 void SalesContentRepositoryImpl::getSalesContent(SalesContentBlock success, FailureBlock failure,
                                                  ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<SalesContentEntity>;
-    Read<T>{CacheNames::salesContent, "", "getSalesContent(success:failure:showStatusBlock:)", true,
+    ContentRead<T>{CacheNames::salesContent, "", "getSalesContent(success:failure:showStatusBlock:)", true,
             ErrorReader::gateway,
             [](const std::string& body) { return present(SalesContentEntity::parse(body)); },
             [store = dataStore](Sent sent, Failed failed) {
@@ -112,7 +112,7 @@ void SalesContentRepositoryImpl::getSalesContent(SalesContentBlock success, Fail
 void SalesContentRepositoryImpl::getCarapexContent(const std::string& ensembleId, EquipmentProtectionBlock success,
                                                    FailureBlock failure, ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<EquipmentProtectionEntity>;
-    Read<T>{CacheNames::equipmentProtection, ensembleId,
+    ContentRead<T>{CacheNames::equipmentProtection, ensembleId,
             "getCarapexContent(ensembleId:success:failure:showStatusBlock:)", true,
             ErrorReader::gateway, &decodedEntity<EquipmentProtectionEntity>,
             [store = dataStore, ensembleId](Sent sent, Failed failed) {
@@ -124,7 +124,7 @@ void SalesContentRepositoryImpl::getCarapexContent(const std::string& ensembleId
 void SalesContentRepositoryImpl::getDeviceDetailContents(const std::string& ensembleId, DeviceDetailBlock success,
                                                          FailureBlock failure, ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<DeviceDetailContentEntity>;
-    Read<T>{CacheNames::deviceDetailsContent, ensembleId,
+    ContentRead<T>{CacheNames::deviceDetailsContent, ensembleId,
             "getDeviceDetailContents(ensembleId:success:failure:showStatusBlock:)", true,
             ErrorReader::gateway,
             [](const std::string& body) { return present(DeviceDetailContentEntity::parse(body)); },
@@ -138,8 +138,8 @@ void SalesContentRepositoryImpl::getDevicePaymentOptionsContent(DevicePaymentOpt
                                                                 FailureBlock failure,
                                                                 ShowStatusBlock showStatusBlock) {
     using T = std::vector<std::shared_ptr<DevicePaymentOptionContent>>;
-    Read<T>{CacheNames::devicePaymentoptions, "", "getDevicePaymentOptionsContent(success:failure:showStatusBlock:)",
-            true, ErrorReader::gateway,
+    ContentRead<T>{CacheNames::devicePaymentoptions, "",
+            "getDevicePaymentOptionsContent(success:failure:showStatusBlock:)", true, ErrorReader::gateway,
             [](const std::string& body) { return veltro::BaseEntity::parse<T>(body); },
             [store = dataStore](Sent sent, Failed failed) {
                 store->getDevicePaymentOptionsContent(std::move(sent), std::move(failed));
@@ -150,8 +150,8 @@ void SalesContentRepositoryImpl::getDevicePaymentOptionsContent(DevicePaymentOpt
 void SalesContentRepositoryImpl::getDeviceShippingOptions(ShippingOptionsBlock success, FailureBlock failure,
                                                           ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<DeviceShippingOptionsEntity>;
-    Read<T>{CacheNames::deviceShippingContent, "", "getDeviceShippingOptions(success:failure:showStatusBlock:)", true,
-            ErrorReader::gateway,
+    ContentRead<T>{CacheNames::deviceShippingContent, "", "getDeviceShippingOptions(success:failure:showStatusBlock:)",
+            true, ErrorReader::gateway,
             [](const std::string& body) { return present(DeviceShippingOptionsEntity::parse(body)); },
             [store = dataStore](Sent sent, Failed failed) {
                 store->getDeviceShippingOptions(std::move(sent), std::move(failed));
@@ -162,7 +162,7 @@ void SalesContentRepositoryImpl::getDeviceShippingOptions(ShippingOptionsBlock s
 void SalesContentRepositoryImpl::getServiceContent(const std::vector<std::string>& type, ServiceContentBlock success,
                                                    FailureBlock failure, ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<ServiceContentEntity>;
-    Read<T>{CacheNames::serviceContent, joinedWith(type, "-"),
+    ContentRead<T>{CacheNames::serviceContent, joinedWith(type, "-"),
             "getServiceContent(type:success:failure:showStatusBlock:)", true,
             ErrorReader::gateway,
             [](const std::string& body) { return present(ServiceContentEntity::parse(body)); },
@@ -175,7 +175,7 @@ void SalesContentRepositoryImpl::getServiceContent(const std::vector<std::string
 void SalesContentRepositoryImpl::getAALTradeInContent(AALTradeInBlock success, FailureBlock failure,
                                                       ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<AALTradeInContentEntity>;
-    Read<T>{CacheNames::aalTradeInContent, "", "getAALTradeInContent(success:failure:showStatusBlock:)", false,
+    ContentRead<T>{CacheNames::aalTradeInContent, "", "getAALTradeInContent(success:failure:showStatusBlock:)", false,
             ErrorReader::gateway, &decodedEntity<AALTradeInContentEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getAALTradeInContent(std::move(sent), std::move(failed));
@@ -188,7 +188,7 @@ void SalesContentRepositoryImpl::getDevicesContent(const std::vector<DevicesCont
                                                    DevicesContentBlock success, FailureBlock failure,
                                                    ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<DevicesContentEntity>;
-    Read<T>{CacheNames::multipleDeviceDetails, devicesContentKey(itemIDs, propertyFilters),
+    ContentRead<T>{CacheNames::multipleDeviceDetails, devicesContentKey(itemIDs, propertyFilters),
             "getDevicesContent(propertyFilters:itemIDs:success:failure:showStatusBlock:)", false,
             ErrorReader::gateway, &decodedEntity<DevicesContentEntity>,
             [store = dataStore, propertyFilters, itemIDs](Sent sent, Failed failed) {
@@ -200,7 +200,7 @@ void SalesContentRepositoryImpl::getDevicesContent(const std::vector<DevicesCont
 void SalesContentRepositoryImpl::getShopContent(ShopContentBlock success, FailureBlock failure,
                                                 ShowStatusBlock showStatusBlock) {
     using T = std::shared_ptr<ShopComponentsEntity>;
-    Read<T>{CacheNames::shopContent, "", "getShopContent(success:failure:showStatusBlock:)", false,
+    ContentRead<T>{CacheNames::shopContent, "", "getShopContent(success:failure:showStatusBlock:)", false,
             ErrorReader::gateway, &decodedEntity<ShopComponentsEntity>,
             [store = dataStore](Sent sent, Failed failed) {
                 store->getShopContent(std::move(sent), std::move(failed));

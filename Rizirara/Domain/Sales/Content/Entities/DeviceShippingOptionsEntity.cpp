@@ -7,9 +7,9 @@
 
 namespace rizirara {
 
-using Entry = DeviceShippingOptionsEntity::ShippingContentEntity;
+using ShippingEntry = DeviceShippingOptionsEntity::ShippingContentEntity;
 
-std::optional<Entry> Entry::fromDictionary(const nlohmann::json& dictionary) {
+std::optional<ShippingEntry> ShippingEntry::fromDictionary(const nlohmann::json& dictionary) {
     const auto* texts = JSONFieldReader::object(dictionary, SHIPPING_CONTENT);
     if (!texts) {
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<Entry> Entry::fromDictionary(const nlohmann::json& dictionary) {
     if (!description || !key || !name) {
         return std::nullopt;
     }
-    return Entry(std::move(*description), std::move(*key), std::move(*name));
+    return ShippingEntry(std::move(*description), std::move(*key), std::move(*name));
 }
 
 std::shared_ptr<DeviceShippingOptionsEntity> DeviceShippingOptionsEntity::parse(const std::string& data) {
@@ -34,16 +34,16 @@ std::shared_ptr<DeviceShippingOptionsEntity> DeviceShippingOptionsEntity::parse(
 
 std::shared_ptr<DeviceShippingOptionsEntity> DeviceShippingOptionsEntity::fromDictionary(
     const std::vector<nlohmann::json>& list) {
-    std::vector<Entry> entries;
+    std::vector<ShippingEntry> entries;
     for (const auto& element : list) {
-        if (auto entry = Entry::fromDictionary(element)) {
+        if (auto entry = ShippingEntry::fromDictionary(element)) {
             entries.push_back(std::move(*entry));
         }
     }
     return std::make_shared<DeviceShippingOptionsEntity>(std::move(entries));
 }
 
-std::optional<Entry> DeviceShippingOptionsEntity::getDeviceShippingOptions(const std::string& id) const {
+std::optional<ShippingEntry> DeviceShippingOptionsEntity::getDeviceShippingOptions(const std::string& id) const {
     for (const auto& entry : shippingContent) {
         if (entry.optionkey == id) {
             return entry;

@@ -5,22 +5,23 @@
 
 namespace rizirara {
 
-using Device = DevicesContentEntity::Device;
-using Product = Device::Product;
-using Item = Product::Item;
+using ContentDevice = DevicesContentEntity::Device;
+using ContentProduct = ContentDevice::Product;
+using ContentItem = ContentProduct::Item;
 
 namespace {
 
-bool holdsItem(const Product& product, const std::string& itemID) {
+bool holdsItem(const ContentProduct& product, const std::string& itemID) {
     return std::any_of(product.items.begin(), product.items.end(),
-                       [&itemID](const Item& item) { return item.ensembleID == itemID; });
+                       [&itemID](const ContentItem& item) { return item.ensembleID == itemID; });
 }
 
 } // namespace
 
-Item::Item(std::string ensembleID, std::optional<std::vector<std::string>> image, std::optional<std::string> hexCode,
-           std::optional<std::string> color, std::optional<std::string> currentShipDate,
-           std::optional<std::string> title, std::optional<std::string> skuImagePath)
+ContentItem::Item(std::string ensembleID, std::optional<std::vector<std::string>> image,
+                  std::optional<std::string> hexCode, std::optional<std::string> color,
+                  std::optional<std::string> currentShipDate, std::optional<std::string> title,
+                  std::optional<std::string> skuImagePath)
     : ensembleID(std::move(ensembleID)),
       image(std::move(image)),
       hexCode(std::move(hexCode)),
@@ -29,7 +30,7 @@ Item::Item(std::string ensembleID, std::optional<std::vector<std::string>> image
       title(std::move(title)),
       skuImagePath(std::move(skuImagePath)) {}
 
-Item::Item(const veltro::Decoder& decoder) {
+ContentItem::Item(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     ensembleID = container.decode<std::string>("ensembleId");
     image = container.decodeIfPresent<std::vector<std::string>>("image");
@@ -40,16 +41,16 @@ Item::Item(const veltro::Decoder& decoder) {
     skuImagePath = container.decodeIfPresent<std::string>("skuImagePath");
 }
 
-Product::TechSpecList::TechSpecList(const veltro::Decoder& decoder) {
+ContentProduct::TechSpecList::TechSpecList(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     specValue = container.decode<std::string>("specValue");
     specTitle = container.decode<std::string>("specTitle");
 }
 
-Product::Product(std::optional<std::int64_t> storageValue, std::vector<Item> items,
-                 std::optional<std::string> storageUnit, std::optional<std::string> deviceLongDescription,
-                 std::optional<std::string> whatInTheBox, std::optional<std::vector<TechSpecList>> techSpecList,
-                 std::optional<std::string> deviceID)
+ContentProduct::Product(std::optional<std::int64_t> storageValue, std::vector<ContentItem> items,
+                        std::optional<std::string> storageUnit, std::optional<std::string> deviceLongDescription,
+                        std::optional<std::string> whatInTheBox, std::optional<std::vector<TechSpecList>> techSpecList,
+                        std::optional<std::string> deviceID)
     : storageValue(storageValue),
       items(std::move(items)),
       storageUnit(std::move(storageUnit)),
@@ -58,10 +59,10 @@ Product::Product(std::optional<std::int64_t> storageValue, std::vector<Item> ite
       techSpecList(std::move(techSpecList)),
       deviceID(std::move(deviceID)) {}
 
-Product::Product(const veltro::Decoder& decoder) {
+ContentProduct::Product(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     storageValue = container.decodeIfPresent<std::int64_t>("storageUnit");
-    items = container.decode<std::vector<Item>>("skuColorData");
+    items = container.decode<std::vector<ContentItem>>("skuColorData");
     storageUnit = container.decodeIfPresent<std::string>("storageValue");
     deviceLongDescription = container.decodeIfPresent<std::string>("deviceLongDescription");
     whatInTheBox = container.decodeIfPresent<std::string>("whatInTheBox");
@@ -69,19 +70,19 @@ Product::Product(const veltro::Decoder& decoder) {
     deviceID = container.decodeIfPresent<std::string>("deviceId");
 }
 
-std::string Product::getStorageValue() const { return std::to_string(storageValue.value_or(0)); }
+std::string ContentProduct::getStorageValue() const { return std::to_string(storageValue.value_or(0)); }
 
-Device::Device(std::vector<Product> product, std::string groupName, std::string reviewCount,
-               std::string averageRating, std::string groupID)
+ContentDevice::Device(std::vector<ContentProduct> product, std::string groupName, std::string reviewCount,
+                      std::string averageRating, std::string groupID)
     : product(std::move(product)),
       groupName(std::move(groupName)),
       reviewCount(std::move(reviewCount)),
       averageRating(std::move(averageRating)),
       groupID(std::move(groupID)) {}
 
-Device::Device(const veltro::Decoder& decoder) {
+ContentDevice::Device(const veltro::Decoder& decoder) {
     auto container = decoder.container();
-    product = container.decode<std::vector<Product>>("deviceDetails");
+    product = container.decode<std::vector<ContentProduct>>("deviceDetails");
     groupName = container.decode<std::string>("groupName");
     reviewCount = container.decode<std::string>("reviewcount");
     averageRating = container.decode<std::string>("averagerating");
@@ -89,19 +90,19 @@ Device::Device(const veltro::Decoder& decoder) {
 }
 
 DevicesContentEntity::DevicesContentEntity(const veltro::Decoder& decoder)
-    : devices_(decoder.container().decode<std::vector<Device>>("devices")) {}
+    : devices_(decoder.container().decode<std::vector<ContentDevice>>("devices")) {}
 
-std::optional<Device> DevicesContentEntity::getDevice(const std::string& itemID) const {
+std::optional<ContentDevice> DevicesContentEntity::getDevice(const std::string& itemID) const {
     for (const auto& device : devices_) {
         if (std::any_of(device.product.begin(), device.product.end(),
-                        [&itemID](const Product& product) { return holdsItem(product, itemID); })) {
+                        [&itemID](const ContentProduct& product) { return holdsItem(product, itemID); })) {
             return device;
         }
     }
     return std::nullopt;
 }
 
-std::optional<Product> DevicesContentEntity::getProduct(const std::string& productId) const {
+std::optional<ContentProduct> DevicesContentEntity::getProduct(const std::string& productId) const {
     for (const auto& device : devices_) {
         for (const auto& product : device.product) {
             if (product.deviceID && *product.deviceID == productId) {
@@ -112,7 +113,7 @@ std::optional<Product> DevicesContentEntity::getProduct(const std::string& produ
     return std::nullopt;
 }
 
-std::optional<Product> DevicesContentEntity::getProductForItem(const std::string& itemID) const {
+std::optional<ContentProduct> DevicesContentEntity::getProductForItem(const std::string& itemID) const {
     for (const auto& device : devices_) {
         for (const auto& product : device.product) {
             if (holdsItem(product, itemID)) {
@@ -123,7 +124,7 @@ std::optional<Product> DevicesContentEntity::getProductForItem(const std::string
     return std::nullopt;
 }
 
-std::optional<Item> DevicesContentEntity::getItem(const std::string& itemID) const {
+std::optional<ContentItem> DevicesContentEntity::getItem(const std::string& itemID) const {
     for (const auto& device : devices_) {
         for (const auto& product : device.product) {
             for (const auto& item : product.items) {

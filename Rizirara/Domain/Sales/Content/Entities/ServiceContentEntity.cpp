@@ -10,7 +10,7 @@ namespace rizirara {
 
 namespace {
 
-using Details = ServiceContentEntity::ServiceContentDetails;
+using ServiceDetails = ServiceContentEntity::ServiceContentDetails;
 
 constexpr const char* kIconSuffix = "/_jcr_content/renditions/cq5dam.thumbnail.48.48.png";
 constexpr const char* kImageSuffix = "/_jcr_content/renditions/cq5dam.thumbnail.319.319.png";
@@ -25,8 +25,8 @@ std::optional<std::string> bundleExtraImage(const nlohmann::json& values) {
     return veltro::trim(text) + kImageSuffix;
 }
 
-std::vector<Details::BasicBullet> basicBullets(const nlohmann::json& values) {
-    std::vector<Details::BasicBullet> bullets;
+std::vector<ServiceDetails::BasicBullet> basicBullets(const nlohmann::json& values) {
+    std::vector<ServiceDetails::BasicBullet> bullets;
     const auto texts = JSONFieldReader::strings(values, "servicebasicbullets");
     if (!texts) {
         return bullets;
@@ -36,7 +36,7 @@ std::vector<Details::BasicBullet> basicBullets(const nlohmann::json& values) {
         if (!object) {
             continue;
         }
-        if (auto bullet = Details::BasicBullet::fromJSON(*object)) {
+        if (auto bullet = ServiceDetails::BasicBullet::fromJSON(*object)) {
             bullets.push_back(std::move(*bullet));
         }
     }
@@ -62,7 +62,7 @@ bool ServiceContentEntity::isDummyStringClass(const std::string& text) {
            });
 }
 
-std::optional<Details::BasicBullet> Details::BasicBullet::fromJSON(const nlohmann::json& json) {
+std::optional<ServiceDetails::BasicBullet> ServiceDetails::BasicBullet::fromJSON(const nlohmann::json& json) {
     auto path = JSONFieldReader::string(json, "serviceIconImagePath");
     auto title = JSONFieldReader::string(json, "serviceIconTitle");
     if (!path || !title) {
@@ -71,7 +71,8 @@ std::optional<Details::BasicBullet> Details::BasicBullet::fromJSON(const nlohman
     return BasicBullet{veltro::trim(*path) + kIconSuffix, std::move(*title)};
 }
 
-std::optional<Details::SkuLevelData::Values> Details::SkuLevelData::Values::fromJSON(const nlohmann::json& json) {
+std::optional<ServiceDetails::SkuLevelData::Values> ServiceDetails::SkuLevelData::Values::fromJSON(
+    const nlohmann::json& json) {
     auto ensembleId = JSONFieldReader::string(json, "ensembleid");
     if (!ensembleId) {
         return std::nullopt;
@@ -85,7 +86,7 @@ std::optional<Details::SkuLevelData::Values> Details::SkuLevelData::Values::from
     return values;
 }
 
-std::optional<Details::ProductLevelData::Values> Details::ProductLevelData::Values::fromJSON(
+std::optional<ServiceDetails::ProductLevelData::Values> ServiceDetails::ProductLevelData::Values::fromJSON(
     const nlohmann::json& json) {
     Values values;
     auto title = productText(json, "title");
@@ -120,7 +121,7 @@ std::optional<Details::ProductLevelData::Values> Details::ProductLevelData::Valu
     return values;
 }
 
-std::optional<Details::SkuLevelData> Details::SkuLevelData::fromJSON(const nlohmann::json& json) {
+std::optional<ServiceDetails::SkuLevelData> ServiceDetails::SkuLevelData::fromJSON(const nlohmann::json& json) {
     auto values = Values::fromJSON(json);
     if (!values) {
         return std::nullopt;
@@ -128,7 +129,7 @@ std::optional<Details::SkuLevelData> Details::SkuLevelData::fromJSON(const nlohm
     return SkuLevelData{std::move(*values)};
 }
 
-std::optional<Details::ProductLevelData> Details::ProductLevelData::fromJSON(const nlohmann::json& json) {
+std::optional<ServiceDetails::ProductLevelData> ServiceDetails::ProductLevelData::fromJSON(const nlohmann::json& json) {
     auto values = Values::fromJSON(json);
     if (!values) {
         return std::nullopt;
@@ -136,7 +137,7 @@ std::optional<Details::ProductLevelData> Details::ProductLevelData::fromJSON(con
     return ProductLevelData{std::move(*values)};
 }
 
-std::optional<Details> Details::fromJSON(const std::vector<nlohmann::json>& json) {
+std::optional<ServiceDetails> ServiceDetails::fromJSON(const std::vector<nlohmann::json>& json) {
     if (json.size() < 2) {
         return std::nullopt;
     }
@@ -150,7 +151,7 @@ std::optional<Details> Details::fromJSON(const std::vector<nlohmann::json>& json
     if (!sku || !product) {
         return std::nullopt;
     }
-    return Details{std::move(*sku), std::move(*product)};
+    return ServiceDetails{std::move(*sku), std::move(*product)};
 }
 
 std::shared_ptr<ServiceContentEntity> ServiceContentEntity::parse(const std::string& data) {
@@ -172,7 +173,7 @@ std::shared_ptr<ServiceContentEntity> ServiceContentEntity::fromJSON(const nlohm
     }
     std::shared_ptr<ServiceContentEntity> entity(new ServiceContentEntity());
     for (const auto& entry : *data) {
-        if (auto details = Details::fromJSON(std::vector<nlohmann::json>(entry.begin(), entry.end()))) {
+        if (auto details = ServiceDetails::fromJSON(std::vector<nlohmann::json>(entry.begin(), entry.end()))) {
             entity->serviceContentDetails.push_back(std::move(*details));
         }
     }

@@ -5,19 +5,19 @@
 
 namespace rizirara {
 
-using Line = PortInEntity::SubscriptionPortInInfo;
+using PortInLine = PortInEntity::SubscriptionPortInInfo;
 
-Line::SubscriptionPortInInfo(std::string uniqueID, LineType selectedLineType, std::optional<std::string> ptn)
+PortInLine::SubscriptionPortInInfo(std::string uniqueID, LineType selectedLineType, std::optional<std::string> ptn)
     : uniqueID(std::move(uniqueID)), selectedLineType(selectedLineType), ptn(std::move(ptn)) {}
 
-Line::SubscriptionPortInInfo(const veltro::Decoder& decoder) {
+PortInLine::SubscriptionPortInInfo(const veltro::Decoder& decoder) {
     auto container = decoder.container();
     uniqueID = container.decode<std::string>("uniqueId");
     selectedLineType = container.decode<LineType>("selectedLineType");
     ptn = container.decodeIfPresent<std::string>("ptn");
 }
 
-nlohmann::json Line::encode() const {
+nlohmann::json PortInLine::encode() const {
     veltro::KeyedEncodingContainer container;
     container.encode("uniqueId", uniqueID);
     container.encode("selectedLineType", selectedLineType);

@@ -45,7 +45,7 @@ std::string questionServiceType() {
         AnalyticsConstants::AccountPreferencesConstants::ID_ACCOUNT_PREFERENCES_SELF_SERVICE_TYPE_CHANGE_SECURITY_QUESTION);
 }
 bool validField(const std::shared_ptr<ValidatingField>& field) { return field && field->isValid(); }
-std::string textOf(const std::shared_ptr<ValidatingField>& field) { return field ? field->text() : std::string(); }
+std::string answerText(const std::shared_ptr<ValidatingField>& field) { return field ? field->text() : std::string(); }
 } // namespace
 
 std::shared_ptr<SecurityInfoViewController> SecurityInfoPresenter::securityInfoViewController() const {
@@ -90,7 +90,8 @@ void SecurityInfoPresenter::checkSaveButton() {
     if (!saveButton_) return;
     bool enabled = false;
     if (isOldQuestionRequired_) {
-        const bool repeat = newQuestionCode_ == oldQuestionCode_ && textOf(oldAnswerField_) == textOf(newAnswerField_);
+        const bool repeat =
+            newQuestionCode_ == oldQuestionCode_ && answerText(oldAnswerField_) == answerText(newAnswerField_);
         enabled = validField(oldAnswerField_) && validField(newAnswerField_) && newQuestionCode_ && !repeat;
     } else {
         enabled = validField(newAnswerField_) && newQuestionCode_.has_value();
@@ -101,7 +102,7 @@ void SecurityInfoPresenter::checkSaveButton() {
 void SecurityInfoPresenter::checkError() {
     auto row = newAnswerField_ ? newAnswerField_->parentView() : nullptr;
     if (!row) return;
-    const std::string current = textOf(oldAnswerField_);
+    const std::string current = answerText(oldAnswerField_);
     const std::string entered = newAnswerField_->text();
     if (isOldQuestionRequired_ && !current.empty() && !entered.empty() && oldQuestionCode_ == newQuestionCode_ &&
         current == entered) {
@@ -154,9 +155,9 @@ void SecurityInfoPresenter::saveClicked() { submitAnswer(); }
 
 void SecurityInfoPresenter::submitAnswer() {
     const auto question = isOldQuestionRequired_
-                              ? rizirara::SecurityQstnsEntity::Question(newQuestionCode_, textOf(newAnswerField_),
-                                                                       oldQuestionCode_, textOf(oldAnswerField_))
-                              : rizirara::SecurityQstnsEntity::Question(newQuestionCode_, textOf(newAnswerField_));
+                              ? rizirara::SecurityQstnsEntity::Question(newQuestionCode_, answerText(newAnswerField_),
+                                                                       oldQuestionCode_, answerText(oldAnswerField_))
+                              : rizirara::SecurityQstnsEntity::Question(newQuestionCode_, answerText(newAnswerField_));
     auto request = std::make_shared<rizirara::SecurityQstnsEntity>(question);
     std::weak_ptr<SecurityInfoPresenter> weak = std::static_pointer_cast<SecurityInfoPresenter>(appBaseWeak().lock());
     runGuardedTap(

@@ -23,7 +23,7 @@ namespace {
 
 using Line = ShoppingIntentViewManager::Line;
 using FailureCode = Line::UpgradeEligiblityInfo::FailureCode;
-using Status = Line::UpgradeEligiblityInfo::UpgradeEligibilityDetails::EligiblityStatus;
+using EligibilityStatus = Line::UpgradeEligiblityInfo::UpgradeEligibilityDetails::EligiblityStatus;
 using DeviceKey = rizirara::ShopComponentsEntity::AEMDeviceType::DeviceTypeFilterKeys;
 
 constexpr double kSpacerHeight = 20.0;
@@ -50,7 +50,7 @@ Group groupOf(const Line& line) {
         }
     }
     if (info.upgradeEligibilityDetails &&
-        info.upgradeEligibilityDetails->upgradeEligiblityStatus == Status::NOT_UPGRADE_ELIGIBLE) {
+        info.upgradeEligibilityDetails->upgradeEligiblityStatus == EligibilityStatus::NOT_UPGRADE_ELIGIBLE) {
         return Group::fullPrice;
     }
     return Group::eligible;

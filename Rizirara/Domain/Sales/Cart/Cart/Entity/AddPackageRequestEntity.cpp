@@ -8,7 +8,7 @@ namespace rizirara {
 
 using nlohmann::ordered_json;
 using SubPackage = AddPackageRequestEntity::Packages::SubPackage;
-using Device = SubPackage::Device;
+using PackageDevice = SubPackage::Device;
 
 namespace {
 
@@ -34,25 +34,25 @@ ordered_json array(const std::vector<T>& records) {
 
 } // namespace
 
-ordered_json Device::ContractInfo::encode() const { return ordered_json{{"contractId", contractID}}; }
+ordered_json PackageDevice::ContractInfo::encode() const { return ordered_json{{"contractId", contractID}}; }
 
-ordered_json Device::OfferGroupInfo::encode() const {
+ordered_json PackageDevice::OfferGroupInfo::encode() const {
     auto object = ordered_json::object();
     writeIfPresent(object, "offerGroupCode", offerGroupCode);
     writeIfPresent(object, "promoCode", promoCode);
     return object;
 }
 
-Device::TradeInInfo::TradeInInfo(bool subscriberDevice, std::optional<std::string> carrier,
-                                 std::optional<std::string> manufacturer, std::optional<std::string> productID,
-                                 std::optional<std::string> ESN)
+PackageDevice::TradeInInfo::TradeInInfo(bool subscriberDevice, std::optional<std::string> carrier,
+                                        std::optional<std::string> manufacturer, std::optional<std::string> productID,
+                                        std::optional<std::string> ESN)
     : subscriberDevice(subscriberDevice),
       carrier(std::move(carrier)),
       manufacturer(std::move(manufacturer)),
       productID(std::move(productID)),
       ESN(std::move(ESN)) {}
 
-ordered_json Device::TradeInInfo::encode() const {
+ordered_json PackageDevice::TradeInInfo::encode() const {
     auto object = ordered_json::object();
     object["subscriberDevice"] = subscriberDevice;
     writeIfPresent(object, "deviceCarrier", carrier);
@@ -62,14 +62,14 @@ ordered_json Device::TradeInInfo::encode() const {
     return object;
 }
 
-Device::Device(std::string itemID, ContractInfo contractInfo, OfferGroupInfo offerGroupInfo,
-               std::optional<TradeInInfo> tradeInInfo)
+PackageDevice::Device(std::string itemID, ContractInfo contractInfo, OfferGroupInfo offerGroupInfo,
+                      std::optional<TradeInInfo> tradeInInfo)
     : itemID(std::move(itemID)),
       contractInfo(std::move(contractInfo)),
       offerGroupInfo(std::move(offerGroupInfo)),
       tradeInInfo(std::move(tradeInInfo)) {}
 
-ordered_json Device::encode() const {
+ordered_json PackageDevice::encode() const {
     auto object = ordered_json::object();
     object["itemID"] = itemID;
     object["contractInfo"] = contractInfo.encode();
@@ -102,7 +102,7 @@ ordered_json SubPackage::Services::encode() const {
     return object;
 }
 
-SubPackage::SubPackage(Device device, std::optional<SalesSubscriberEntity> currentSubscriberInfo,
+SubPackage::SubPackage(PackageDevice device, std::optional<SalesSubscriberEntity> currentSubscriberInfo,
                        std::optional<Plan> plan, const std::optional<std::vector<std::string>>& services,
                        std::optional<bool> portInIntent)
     : device(std::move(device)),

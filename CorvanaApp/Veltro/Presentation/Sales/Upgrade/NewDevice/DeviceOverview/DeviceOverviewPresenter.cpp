@@ -23,7 +23,7 @@ namespace veltro {
 
 namespace {
 
-using Section = DeviceOverviewViewController::SectionName;
+using OverviewSectionName = DeviceOverviewViewController::SectionName;
 
 // The header of a section: semibold H4.
 platform::AttributedString headerText(const std::string& text) {
@@ -144,11 +144,11 @@ void DeviceOverviewPresenter::build(const rizirara::NewDeviceContent& newDeviceE
     const auto product = deviceDetailsContentEntity.getProduct(*screen->productId());
     if (!product) return;
     listRowSections_.clear();
-    switch (screen->sectionName().value_or(Section::reviews)) {
-        case Section::overview: buildOverviewSection(newDeviceEntity, *product); break;
-        case Section::specs: buildSpecsSection(newDeviceEntity, *product); break;
-        case Section::whatsInTheBox: buildWhatsInTheBox(newDeviceEntity, *product); break;
-        case Section::reviews:
+    switch (screen->sectionName().value_or(OverviewSectionName::reviews)) {
+        case OverviewSectionName::overview: buildOverviewSection(newDeviceEntity, *product); break;
+        case OverviewSectionName::specs: buildSpecsSection(newDeviceEntity, *product); break;
+        case OverviewSectionName::whatsInTheBox: buildWhatsInTheBox(newDeviceEntity, *product); break;
+        case OverviewSectionName::reviews:
             buildOverviewSection(newDeviceEntity, *product);
             buildWhatsInTheBox(newDeviceEntity, *product);
             buildSpecsSection(newDeviceEntity, *product);

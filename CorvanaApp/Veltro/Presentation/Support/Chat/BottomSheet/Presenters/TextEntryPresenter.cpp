@@ -8,7 +8,7 @@
 
 namespace veltro {
 
-using Keys = rizirara::ChatConstants::FormKeys;
+using FormKey = rizirara::ChatConstants::FormKeys;
 
 TextEntryPresenter::TextEntryPresenter(const std::shared_ptr<BottomSheetViewController>& vc, int staticFormId)
     : ChatBottomSheetBasePresenter(vc), staticFormID_(staticFormId) {}
@@ -24,10 +24,10 @@ ChatMessageStyle TextEntryPresenter::kind() const {
 
 std::optional<std::string> TextEntryPresenter::key() const {
     switch (kind()) {
-    case ChatMessageStyle::TextEntry: return Keys::PAYMENT_AMOUNT;
-    case ChatMessageStyle::ZipCode: return Keys::ZIP_CODE;
-    case ChatMessageStyle::EmailAddress: return Keys::EMAIL;
-    case ChatMessageStyle::NickName: return Keys::NICKNAME;
+    case ChatMessageStyle::TextEntry: return FormKey::PAYMENT_AMOUNT;
+    case ChatMessageStyle::ZipCode: return FormKey::ZIP_CODE;
+    case ChatMessageStyle::EmailAddress: return FormKey::EMAIL;
+    case ChatMessageStyle::NickName: return FormKey::NICKNAME;
     default: return std::nullopt;
     }
 }
