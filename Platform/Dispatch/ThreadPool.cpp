@@ -62,6 +62,16 @@ void ThreadPool::growLocked() {
     }
 }
 
+std::size_t ThreadPool::busyWorkers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return startedWorkers_ - freeWorkers_;
+}
+
+std::size_t ThreadPool::startedWorkers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return startedWorkers_;
+}
+
 void ThreadPool::submit(Work work) {
     {
         std::lock_guard<std::mutex> lock(mutex_);

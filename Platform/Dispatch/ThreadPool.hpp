@@ -26,6 +26,11 @@ public:
     void submit(Work work);
     void submitAt(double deadline, Work work);
     std::size_t workerCount() const { return workerCount_; }
+    // Workers started and running an item now (one that has just finished an
+    // item counts until it is back for the next).
+    std::size_t busyWorkers();
+    // The worker threads started so far (they are started as work needs them).
+    std::size_t startedWorkers();
     // True on one of the pool's own threads.
     static bool isPoolThread();
 

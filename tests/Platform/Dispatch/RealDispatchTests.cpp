@@ -15,7 +15,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 
 namespace platform {
 namespace real_dispatch_tests {
@@ -97,13 +96,6 @@ TEST(DispatchReal, PoolWorkReportsBackToTheProductMainLoop) {
     EXPECT_FALSE(workerThreads.count(mainThread));
 }
 
-// The process's threads now.
-std::size_t threadsOfTheProcess() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-    return count;
-}
-
 // Runs one item on the pool and waits for it; the thread it ran on.
 std::thread::id runAndWait(std::function<void()> extra = {}) {
     std::promise<std::thread::id> ran;
@@ -123,11 +115,17 @@ std::thread::id runAndWait(std::function<void()> extra = {}) {
 TEST(DispatchReal, ThePoolStartsWorkersOnlyWhenTheStartedOnesAreBusy) {
     auto& pool = ThreadPool::shared();
     ASSERT_GE(pool.workerCount(), 2u);
-    const std::size_t before = threadsOfTheProcess();
+    const std::size_t before = pool.startedWorkers();
     std::set<std::thread::id> ranOn;
-    for (int i = 0; i < 20; ++i) ranOn.insert(runAndWait());
+    for (int i = 0; i < 20; ++i) {
+        ranOn.insert(runAndWait());
+        // One at a time: the next comes once the worker is back from this one,
+        // not while it is still leaving the item it has just answered from.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pool.busyWorkers() > 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
     EXPECT_EQ(ranOn.size(), 1u);
-    EXPECT_EQ(threadsOfTheProcess(), before + 1) << "threads started for items that came one at a time";
+    EXPECT_EQ(pool.startedWorkers(), before + 1) << "workers started for items that came one at a time";
 
     // Items that each wait until all of them have started.
     const std::size_t together = std::min<std::size_t>(pool.workerCount(), 4);
@@ -145,7 +143,7 @@ TEST(DispatchReal, ThePoolStartsWorkersOnlyWhenTheStartedOnesAreBusy) {
     for (std::size_t i = 0; i < together; ++i) runs.push_back(std::async(std::launch::async, [&] { return runAndWait(meet); }));
     for (auto& run : runs) run.get();
     EXPECT_EQ(sawAll, together);
-    EXPECT_EQ(threadsOfTheProcess(), before + together);
+    EXPECT_EQ(pool.startedWorkers(), before + together);
 
     // Released together by their deadline.
     started = 0;
