@@ -24,7 +24,8 @@
 // pictures of content/images under /content/dam/veltro/images/, those of
 // content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/,
 // those of content/quorvel (the reservation pages' banners) under /content/dam/veltro/quorvel/,
-// those of content/campaigns (a campaign page's picture) under /content/dam/veltro/campaigns/
+// those of content/campaigns (a campaign page's picture) under /content/dam/veltro/campaigns/,
+// those of content/protection (device protection's logo and pictures) under /content/dam/veltro/protection/
 // (the device pictures are served by the device picture routes).
 namespace sandbox {
 
@@ -41,6 +42,7 @@ constexpr const char* kImagesPath = "/content/dam/veltro/images/{image}";
 constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
 constexpr const char* kQuorvelImagesPath = "/content/dam/veltro/quorvel/{image}";
 constexpr const char* kCampaignImagesPath = "/content/dam/veltro/campaigns/{image}";
+constexpr const char* kProtectionImagesPath = "/content/dam/veltro/protection/{image}";
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -84,6 +86,8 @@ public:
                 [self](const RouteCall& call) { return self->image("quorvel", call.parameters.at("image")); });
             add(prefix + kCampaignImagesPath,
                 [self](const RouteCall& call) { return self->image("campaigns", call.parameters.at("image")); });
+            add(prefix + kProtectionImagesPath,
+                [self](const RouteCall& call) { return self->image("protection", call.parameters.at("image")); });
         }
     }
 

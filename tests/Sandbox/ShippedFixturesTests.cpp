@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +138,33 @@ TEST_F(SandboxShippedFixtures, ContentPicturesAreServedAsPNG) {
         auto res = get(std::string("/content/dam/veltro/images/") + name);
         ASSERT_TRUE(res) << name;
         EXPECT_EQ(res->status, 404) << name;
+    }
+}
+
+// Every PNG picture the shipped documents name under /content/dam/ is
+// served, under its own address and under the Spanish content's (device
+// protection's logo and pictures were named and never served).
+TEST_F(SandboxShippedFixtures, EveryPictureTheShippedDocumentsNameIsServed) {
+    const std::regex named(R"re("(/content/dam/veltro/[^"\s]+\.png)")re");
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.fixturesDir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+            pictures.insert((*it)[1].str());
+        }
+    }
+    for (const char* expected : {"/content/dam/veltro/protection/logo.png", "/content/dam/veltro/shop/tp13-es.png"}) {
+        EXPECT_TRUE(pictures.count(expected)) << "the scan finds " << expected;
+    }
+    for (const std::string site : {"", "/es"}) {
+        for (const auto& picture : pictures) {
+            auto res = get(site + picture);
+            ASSERT_TRUE(res) << site << picture;
+            EXPECT_EQ(res->status, 200) << site << picture;
+            EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << site << picture;
+        }
     }
 }
 

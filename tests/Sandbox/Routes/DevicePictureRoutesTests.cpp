@@ -20,10 +20,18 @@ protected:
         options.keys.reset();
     }
 
-    // Every picture path the sales content of a language names for its items.
+    // Every picture path the sales content of a language, and the content
+    // catalogue, name for their items.
     static std::set<std::string> namedPictures(const std::string& language) {
-        std::ifstream in(sandbox::SandboxOptions::defaultFixturesDir() / "salescontent" / language / "devices.json");
-        const auto groups = nlohmann::json::parse(in);
+        const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+        std::ifstream in(fixtures / "salescontent" / language / "devices.json");
+        auto groups = nlohmann::json::parse(in);
+        std::ifstream catalogue(fixtures / "content" / language / "rsrc/veltro/sellabledevices/v1/catalogue.json");
+        if (catalogue) {
+            for (const auto& group : nlohmann::json::parse(catalogue).value("devices", nlohmann::json::array())) {
+                groups.push_back(group);
+            }
+        }
         std::set<std::string> paths;
         for (const auto& group : groups) {
             for (const auto& device : group.value("deviceDetails", nlohmann::json::array())) {
