@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,7 +27,8 @@
 // content/shop (the Shop tab's promotions and filters) under /content/dam/veltro/shop/,
 // those of content/quorvel (the reservation pages' banners) under /content/dam/veltro/quorvel/,
 // those of content/campaigns (a campaign page's picture) under /content/dam/veltro/campaigns/,
-// those of content/protection (device protection's logo and pictures) under /content/dam/veltro/protection/
+// those of content/protection (device protection's logo and pictures) under /content/dam/veltro/protection/,
+// and those of content/plans and content/services as the plans' and services' thumbnails
 // (the device pictures are served by the device picture routes).
 namespace sandbox {
 
@@ -43,6 +46,10 @@ constexpr const char* kShopImagesPath = "/content/dam/veltro/shop/{image}";
 constexpr const char* kQuorvelImagesPath = "/content/dam/veltro/quorvel/{image}";
 constexpr const char* kCampaignImagesPath = "/content/dam/veltro/campaigns/{image}";
 constexpr const char* kProtectionImagesPath = "/content/dam/veltro/protection/{image}";
+// A plan's or a service's thumbnail: the picture named, as the rendition asked for.
+constexpr const char* kPlanThumbnailPath = "/content/dam/veltro/plans/{name}/_jcr_content/renditions/{rendition}";
+constexpr const char* kServiceThumbnailPath = "/content/dam/veltro/services/{name}/_jcr_content/renditions/{rendition}";
+constexpr const char* kThumbnailRenditions[] = {"cq5dam.thumbnail.48.48.png", "cq5dam.thumbnail.319.319.png"};
 
 // Letters, digits and "_": what the client leaves of a value once "-", "." and "," are replaced.
 bool isPathValue(const std::string& value) {
@@ -88,6 +95,8 @@ public:
                 [self](const RouteCall& call) { return self->image("campaigns", call.parameters.at("image")); });
             add(prefix + kProtectionImagesPath,
                 [self](const RouteCall& call) { return self->image("protection", call.parameters.at("image")); });
+            add(prefix + kPlanThumbnailPath, [self](const RouteCall& call) { return self->thumbnail("plans", call); });
+            add(prefix + kServiceThumbnailPath, [self](const RouteCall& call) { return self->thumbnail("services", call); });
         }
     }
 
@@ -120,6 +129,15 @@ private:
         }
         if (documentLanguage != language + "_us") return RouteAnswers::notFound();
         return file(folder(language) / "etc" / kActionsDocument);
+    }
+
+    // content/<folder>/<name>.png, for either of the thumbnail renditions.
+    SandboxResponse thumbnail(const std::string& folder, const RouteCall& call) const {
+        const std::string& rendition = call.parameters.at("rendition");
+        const bool known = std::any_of(std::begin(kThumbnailRenditions), std::end(kThumbnailRenditions),
+                                       [&](const char* r) { return rendition == r; });
+        if (!known) return RouteAnswers::notFound();
+        return image(folder, call.parameters.at("name") + ".png");
     }
 
     // A picture of content/<folder>: PNG files only.

@@ -168,6 +168,38 @@ TEST_F(SandboxShippedFixtures, EveryPictureTheShippedDocumentsNameIsServed) {
     }
 }
 
+// The plans' and services' thumbnails: the sales content names a picture's
+// folder and the application asks for one of its two renditions.
+TEST_F(SandboxShippedFixtures, ThePlansAndServicesThumbnailsAreServedInBothRenditions) {
+    const std::regex named(R"re(/content/dam/veltro/(?:plans|services)/[a-z]+)re");
+    std::set<std::string> folders;
+    for (const char* document : {"salescontent/en/plans.json", "salescontent/en/services.json",
+                                 "salescontent/es/plans.json", "salescontent/es/services.json"}) {
+        std::ifstream in(options.fixturesDir / document);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+            folders.insert(it->str());
+        }
+    }
+    EXPECT_TRUE(folders.count("/content/dam/veltro/services/complete"));
+    EXPECT_TRUE(folders.count("/content/dam/veltro/plans/talk"));
+    for (const auto& folder : folders) {
+        for (const char* rendition : {"cq5dam.thumbnail.48.48.png", "cq5dam.thumbnail.319.319.png"}) {
+            const std::string target = folder + "/_jcr_content/renditions/" + rendition;
+            auto res = get(target);
+            ASSERT_TRUE(res) << target;
+            EXPECT_EQ(res->status, 200) << target;
+            EXPECT_EQ(res->get_header_value("Content-Type").rfind("image/png", 0), 0u) << target;
+        }
+    }
+    for (const char* target : {"/content/dam/veltro/plans/talk/_jcr_content/renditions/original",
+                               "/content/dam/veltro/plans/none/_jcr_content/renditions/cq5dam.thumbnail.48.48.png"}) {
+        auto res = get(target);
+        ASSERT_TRUE(res) << target;
+        EXPECT_EQ(res->status, 404) << target;
+    }
+}
+
 // The device wall's pictures (a phone item's "skuImagePath", without a file
 // ending) and its four sort keys in the shop document, in both languages.
 TEST_F(SandboxShippedFixtures, TheDeviceWallHasItsPicturesAndSortKeys) {
