@@ -37,10 +37,13 @@ bool ThreadPool::isPoolThread() {
 
 void ThreadPool::launchLocked(void (ThreadPool::*body)()) {
     try {
-        std::thread([this, body] {
+        // The thread reaches its pool through shared(), the one pool, which is
+        // never destroyed: nothing it holds can outlive what it points at.
+        std::thread([body] {
             tlsPoolThread = true;
-            (this->*body)();
-            threadExited();
+            ThreadPool& pool = ThreadPool::shared();
+            (pool.*body)();
+            pool.threadExited();
         }).detach();
         ++liveThreads_;
         if (body == &ThreadPool::workerLoop) {
