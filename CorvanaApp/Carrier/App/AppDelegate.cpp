@@ -1,5 +1,7 @@
 #include "CorvanaApp/Carrier/App/AppDelegate.hpp"
 
+#include "Authentication/OAuthInteractor.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,6 +147,10 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options) {
     AppLogger::sharedInstance()->start();
     AppSearchIndex::sharedInstance()->startIndex();
     SurveyManager::shared().registerSurvey();
+    // The first screen's road starts with the remote configuration unless a
+    // session is already there: its download starts now, while the window and
+    // that screen are made, and the road takes its answer.
+    if (!OAuthInteractor().hasValidSession()) ConfigManager::prefetchConfigData();
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
+#include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 
 namespace veltro {
@@ -53,10 +55,85 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
+// A download of the document started ahead of its first caller
+// (prefetchConfigData): the callers that come while it runs wait for its
+// answer instead of sending a request of their own.
+struct ConfigFlight {
+    bool running = false;
+    std::vector<std::pair<std::function<void()>, ConfigurationRepository::FailureBlock>> waiters;
+};
+
+std::mutex& flightMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+ConfigFlight& flight() {
+    static ConfigFlight running;
+    return running;
+}
+
+// Ends the download: its waiters, for the caller to answer outside the lock.
+std::vector<std::pair<std::function<void()>, ConfigurationRepository::FailureBlock>> landFlight() {
+    std::lock_guard lock(flightMutex());
+    flight().running = false;
+    return std::exchange(flight().waiters, {});
+}
+
+// False when no download runs (the caller loads the document itself).
+bool joinFlight(const std::function<void()>& success, const ConfigurationRepository::FailureBlock& failure) {
+    std::lock_guard lock(flightMutex());
+    if (!flight().running) return false;
+    flight().waiters.emplace_back(success, failure);
+    return true;
+}
+
+bool flightRunning() {
+    std::lock_guard lock(flightMutex());
+    return flight().running;
+}
+
 } // namespace
+
+void ConfigManager::prefetchConfigData() {
+    {
+        std::lock_guard lock(flightMutex());
+        if (flight().running) return;
+        flight().running = true;
+    }
+    ConfigurationRepositoryImpl repository;
+    repository.getConfigData(
+        [](const nlohmann::json& document) {
+            setConfigurationDict(document);
+            for (auto& [success, failure] : landFlight()) {
+                if (success) success();
+            }
+        },
+        [](std::shared_ptr<ErrorEntity> error) {
+            for (auto& [success, failure] : landFlight()) {
+                if (failure) failure(error);
+            }
+        },
+        nullptr);
+}
 
 void ConfigManager::setConfigData(std::function<void()> success, ConfigurationRepository::FailureBlock failure,
                                   ConfigurationRepository::StatusBlock showStatusBlock) {
+    if (flightRunning()) {
+        // The caller's status block still frames the wait, and runs it once.
+        auto started = std::make_shared<bool>(false);
+        auto wait = [success, failure, started] {
+            if (std::exchange(*started, true)) return;
+            // The download ended before the status block let the wait begin.
+            if (!joinFlight(success, failure)) ConfigManager().setConfigData(success, failure, nullptr);
+        };
+        if (showStatusBlock) {
+            showStatusBlock(std::move(wait));
+        } else {
+            wait();
+        }
+        return;
+    }
     ConfigurationRepositoryImpl repository;
     repository.getConfigData(
         [success = std::move(success)](const nlohmann::json& document) {

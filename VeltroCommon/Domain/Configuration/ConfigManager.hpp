@@ -33,6 +33,12 @@ public:
     // is not a text, or the text is not a finite number.
     virtual double getDoubleValueForKey(std::string_view key) const;
 
+    // Starts loading the document now, for a caller that will ask for it soon
+    // (the launch, while its first screen is made): a setConfigData() made
+    // while this runs waits for its answer rather than sending a request of
+    // its own. Does nothing while such a load runs.
+    static void prefetchConfigData();
+
     // A copy of the configuration document (a JSON object).
     static nlohmann::json configurationDict();
     // Replaces the document; anything but an object leaves it empty.

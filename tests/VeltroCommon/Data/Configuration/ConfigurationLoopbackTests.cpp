@@ -169,6 +169,44 @@ TEST_F(ConfigurationLoopbackTest, FirstLoadDownloadsAndCachesTheNextIsAnsweredFr
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+// The launch starts the download before its first screen asks: the screens
+// that ask while it runs wait for its answer, each inside its own status
+// block, and no second request is sent; its failure reaches them all, and
+// the next load asks again.
+TEST_F(ConfigurationLoopbackTest, LoadsAskedForWhileTheLaunchsDownloadRunsTakeItsAnswer) {
+    const nlohmann::json document = {{"shop_url", "https://shop.example/launch"}};
+    serve(kEnglishConfig, 200, document.dump());
+    ConfigManager::prefetchConfigData();
+    auto first = startSetConfigData();
+    auto second = startSetConfigData();
+    EXPECT_EQ(first->statusCalls, 1);
+    EXPECT_EQ(second->statusCalls, 1);
+    EXPECT_EQ(first->calls(), 0) << "answered before the download came back";
+    finish(first);
+    EXPECT_EQ(finish(second).successes, 1);
+    EXPECT_EQ(first->successes, 1);
+    EXPECT_EQ(first->calls() + second->calls(), 2);
+    EXPECT_EQ(ConfigManager::configurationDict(), document);
+    EXPECT_EQ(requestsTo(kEnglishConfig), 1u);
+
+    // A failed download: the waiting load gets its error, and a later one sends a request of its own.
+    ConfigManager::clearConfigurationDict();
+    loop->advance(1801);
+    serve(kEnglishConfig, 500, R"({"error":"down"})");
+    ConfigManager::prefetchConfigData();
+    auto waiting = startSetConfigData();
+    const auto failed = finish(waiting);
+    EXPECT_EQ(failed.failures, 1);
+    EXPECT_EQ(failed.successes, 0);
+    EXPECT_TRUE(failed.error);
+    EXPECT_EQ(requestsTo(kEnglishConfig), 2u);
+    const nlohmann::json later = {{"shop_url", "https://shop.example/later"}};
+    serve(kEnglishConfig, 200, later.dump());
+    EXPECT_EQ(finish(startSetConfigData()).successes, 1);
+    EXPECT_EQ(requestsTo(kEnglishConfig), 3u);
+    EXPECT_EQ(ConfigManager::configurationDict(), later);
+}
+
 TEST_F(ConfigurationLoopbackTest, EachLanguageHasItsOwnDocumentBaseLinkAndCacheEntry) {
     const nlohmann::json english = {{"shop_url", "https://shop.example/en"}, {"asl_value", "5"}};
     const nlohmann::json spanish = {{"shop_url", "https://shop.example/es"}};
