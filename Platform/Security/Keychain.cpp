@@ -110,7 +110,7 @@ KeychainStore* currentStore(KeychainFileStore& file) {
 }
 
 std::string bundleIdentifier() {
-    const auto info = DeviceInfo::current().infoDictionary;
+    const auto info = DeviceInfo::currentFacts().infoDictionary;
     auto it = info.find("CFBundleIdentifier");
     return it != info.end() && !it->second.empty() ? it->second : UserDefaults::standardSuiteName();
 }

@@ -20,7 +20,7 @@ BotSensor::Source& source() {
 
 // "1;<model>;<system name>;<system version>;<machine>", Base64-encoded.
 std::string defaultReading() {
-    const DeviceInfo info = DeviceInfo::current();
+    const DeviceInfo info = DeviceInfo::currentFacts();
     return base64Encode("1;" + info.model + ";" + info.systemName + ";" + info.systemVersion + ";" +
                         info.hardwareMachine);
 }

@@ -201,9 +201,8 @@ std::optional<DeviceInfo>& installed() {
     return info;
 }
 
-} // namespace
-
-DeviceInfo DeviceInfo::system() {
+// system() but its vendor id, which a first run may still be writing.
+DeviceInfo systemFacts() {
     DeviceInfo info;
 
     if (utsname u{}; ::uname(&u) == 0) {
@@ -235,7 +234,6 @@ DeviceInfo DeviceInfo::system() {
                                                 : std::move(languages);
     info.keyboardLanguage = info.preferredLanguages.front();
 
-    info.identifierForVendor = vendorIdentifier();
     info.advertisingIdentifier.reset();
     info.advertisingTrackingEnabled = false;
 
@@ -247,6 +245,35 @@ DeviceInfo DeviceInfo::system() {
 
     info.carrierName = "Veltro";
     info.radioAccessTechnology = "CTRadioAccessTechnologyLTE";
+    return info;
+}
+
+// The facts of current() read before its vendor id was asked for.
+std::optional<DeviceInfo>& installedFacts() {
+    static std::optional<DeviceInfo> info;
+    return info;
+}
+
+// Taken by whoever makes or reads the vendor id for current(): two first
+// readings on two threads never make two ids.
+std::mutex& vendorMutex() {
+    static std::mutex m;
+    return m;
+}
+
+// The installed value when there is one, else the facts without the vendor id (the mutex held).
+const DeviceInfo& installedOrFacts() {
+    if (auto& info = installed()) return *info;
+    auto& facts = installedFacts();
+    if (!facts) facts = systemFacts();
+    return *facts;
+}
+
+} // namespace
+
+DeviceInfo DeviceInfo::system() {
+    DeviceInfo info = systemFacts();
+    info.identifierForVendor = vendorIdentifier();
     return info;
 }
 
@@ -269,30 +296,53 @@ void DeviceInfo::prepare() {
 }
 
 DeviceInfo DeviceInfo::current() {
+    {
+        std::lock_guard<std::mutex> lock(currentMutex());
+        if (const auto& info = installed()) return *info;
+    }
+    // The id is waited for outside the facts' lock: the other facts' readers
+    // go on while a first run's new id is on its way to the disk.
+    std::lock_guard<std::mutex> making(vendorMutex());
+    {
+        std::lock_guard<std::mutex> lock(currentMutex());
+        if (const auto& info = installed()) return *info;
+    }
+    auto id = vendorIdentifier();
     std::lock_guard<std::mutex> lock(currentMutex());
     auto& info = installed();
     if (!info) {
-        info = system();
+        auto& facts = installedFacts();
+        info = facts ? std::move(*facts) : systemFacts();
+        facts.reset();
+        info->identifierForVendor = std::move(id);
     }
     return *info;
 }
 
+DeviceInfo DeviceInfo::currentFacts() {
+    std::lock_guard<std::mutex> lock(currentMutex());
+    return installedOrFacts();
+}
+
 std::vector<std::string> DeviceInfo::currentPreferredLanguages() {
     std::lock_guard<std::mutex> lock(currentMutex());
-    auto& info = installed();
-    if (!info) {
-        info = system();
-    }
-    return info->preferredLanguages;
+    return installedOrFacts().preferredLanguages;
+}
+
+std::string DeviceInfo::currentLocaleIdentifier() {
+    std::lock_guard<std::mutex> lock(currentMutex());
+    return installedOrFacts().localeIdentifier;
 }
 
 void DeviceInfo::setCurrent(DeviceInfo info) {
     std::lock_guard<std::mutex> lock(currentMutex());
+    installedFacts().reset();
     installed() = std::move(info);
 }
 
 void DeviceInfo::reset() {
     std::lock_guard<std::mutex> lock(currentMutex());
+    installedFacts().reset();
     installed().reset();
 }
 

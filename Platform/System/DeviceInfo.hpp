@@ -66,8 +66,16 @@ struct DeviceInfo {
     // it. The id is handed out only once it is on the disk, as without this.
     // Nothing when a value is already in place or being prepared.
     static void prepare();
-    // current().preferredLanguages, without copying the rest.
+    // current() without waiting for a prepared vendor id: every fact but
+    // identifierForVendor, which is missing until the id is known (read it
+    // from current()).
+    static DeviceInfo currentFacts();
+    // current().preferredLanguages and current().localeIdentifier, without
+    // copying the rest, and without waiting for a prepared vendor id: on a
+    // first run the localised texts of the first screen are read while the
+    // new id is still on its way to the disk.
     static std::vector<std::string> currentPreferredLanguages();
+    static std::string currentLocaleIdentifier();
     static void setCurrent(DeviceInfo info);
     static void reset();  // back to system()
 };

@@ -5,7 +5,7 @@
 namespace platform {
 
 std::string Locale::currentIdentifier() {
-    return DeviceInfo::current().localeIdentifier;
+    return DeviceInfo::currentLocaleIdentifier();
 }
 
 std::vector<std::string> Locale::preferredLanguages() {

@@ -112,7 +112,7 @@ std::optional<std::string> FileUtils::getDirectoryPath(SearchPathDirectory dir) 
         return shared;
     }
     std::string path = standardDirectory(dir).string();
-    const auto& info = platform::DeviceInfo::current().infoDictionary;
+    const auto& info = platform::DeviceInfo::currentFacts().infoDictionary;
     auto bundle = info.find("CFBundleIdentifier");
     if (bundle != info.end() && !bundle->second.empty()) {
         path += "/" + bundle->second;

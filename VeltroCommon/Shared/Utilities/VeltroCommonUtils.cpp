@@ -25,7 +25,7 @@ namespace veltro {
 namespace {
 
 std::string infoValue(const char* key) {
-    const auto& info = ::platform::DeviceInfo::current().infoDictionary;
+    const auto& info = ::platform::DeviceInfo::currentFacts().infoDictionary;
     auto it = info.find(key);
     return it == info.end() ? std::string() : it->second;
 }
@@ -78,15 +78,15 @@ void VeltroCommonUtils::setBusinessChatOpener(BusinessChatOpener opener) {
     openerStorage() = std::move(opener);
 }
 
-std::string VeltroCommonUtils::getHardwareInfo() { return ::platform::DeviceInfo::current().hardwareMachine; }
+std::string VeltroCommonUtils::getHardwareInfo() { return ::platform::DeviceInfo::currentFacts().hardwareMachine; }
 
 std::string VeltroCommonUtils::getMcc() { return getCarrierkeys(CarrierConstants::mcc); }
 
 std::string VeltroCommonUtils::getMnc() { return getCarrierkeys(CarrierConstants::mnc); }
 
-std::string VeltroCommonUtils::getOSName() { return ::platform::DeviceInfo::current().systemName; }
+std::string VeltroCommonUtils::getOSName() { return ::platform::DeviceInfo::currentFacts().systemName; }
 
-std::string VeltroCommonUtils::getDeviceName() { return ::platform::DeviceInfo::current().deviceName; }
+std::string VeltroCommonUtils::getDeviceName() { return ::platform::DeviceInfo::currentFacts().deviceName; }
 
 std::string VeltroCommonUtils::getApplicationName() { return infoValue("CFBundleDisplayName"); }
 
@@ -97,7 +97,7 @@ bool VeltroCommonUtils::isSupportedCarrier() {
 std::string VeltroCommonUtils::getCarrierName() { return getCarrierkeys(CarrierConstants::carrier); }
 
 std::optional<std::string> VeltroCommonUtils::getAdvertisingID() {
-    auto info = ::platform::DeviceInfo::current();
+    auto info = ::platform::DeviceInfo::currentFacts();
     if (!info.advertisingTrackingEnabled) {
         return std::nullopt;
     }
@@ -107,7 +107,7 @@ std::optional<std::string> VeltroCommonUtils::getAdvertisingID() {
 std::string VeltroCommonUtils::getAemDeviceModel() {
     // The machine field may carry trailing zero bytes; they are skipped.
     std::string machine;
-    for (char c : ::platform::DeviceInfo::current().hardwareMachine) {
+    for (char c : ::platform::DeviceInfo::currentFacts().hardwareMachine) {
         if (c != '\0') {
             machine += c;
         }
@@ -127,9 +127,9 @@ std::string VeltroCommonUtils::getCarrierkeys(CarrierConstants key) {
     return std::string(defaultCarrier);
 }
 
-std::string VeltroCommonUtils::getOSVersion() { return ::platform::DeviceInfo::current().systemVersion; }
+std::string VeltroCommonUtils::getOSVersion() { return ::platform::DeviceInfo::currentFacts().systemVersion; }
 
-std::string VeltroCommonUtils::getDeviceModel() { return ::platform::DeviceInfo::current().model; }
+std::string VeltroCommonUtils::getDeviceModel() { return ::platform::DeviceInfo::currentFacts().model; }
 
 std::string VeltroCommonUtils::getPlatform() { return std::string(platform); }
 
@@ -143,7 +143,7 @@ std::optional<std::string> VeltroCommonUtils::convertDataToString(const std::str
 }
 
 std::optional<std::string> VeltroCommonUtils::getCellularType() {
-    const auto& technology = ::platform::DeviceInfo::current().radioAccessTechnology;
+    const auto& technology = ::platform::DeviceInfo::currentFacts().radioAccessTechnology;
     return technology && *technology == "CTRadioAccessTechnologyLTE" ? "4G" : "3G";
 }
 

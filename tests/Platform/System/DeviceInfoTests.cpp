@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -116,6 +118,20 @@ TEST(SystemDeviceInfo, APreparedVendorIdIsWrittenOnAWorkerAndHandedOutOnlyOnceOn
     EXPECT_EQ(HeldFlush::onTestThread, 0);
     EXPECT_FALSE(std::filesystem::exists(file));
 
+    // The other facts are read meanwhile without waiting for it: the first
+    // screen's texts ask for the languages and the locale.
+    auto facts = std::async(std::launch::async, [] {
+        return std::make_tuple(DeviceInfo::currentFacts(), DeviceInfo::currentPreferredLanguages(),
+                               DeviceInfo::currentLocaleIdentifier());
+    });
+    ASSERT_EQ(facts.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the facts waited for the id";
+    const auto [early, languages, locale] = facts.get();
+    EXPECT_FALSE(early.identifierForVendor);
+    EXPECT_FALSE(languages.empty());
+    EXPECT_EQ(languages, early.preferredLanguages);
+    EXPECT_EQ(locale, early.localeIdentifier);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
     // A reader meanwhile waits for the id to be on the disk.
     auto reading = std::async(std::launch::async, [] { return DeviceInfo::current().identifierForVendor; });
     EXPECT_EQ(reading.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
@@ -130,6 +146,8 @@ TEST(SystemDeviceInfo, APreparedVendorIdIsWrittenOnAWorkerAndHandedOutOnlyOnceOn
     EXPECT_EQ(HeldFlush::onTestThread, 0);  // the id was made once, by the worker
 
     // Later readings, and a later start's, find the same id.
+    EXPECT_EQ(DeviceInfo::currentFacts().identifierForVendor, id);
+    EXPECT_EQ(DeviceInfo::current().preferredLanguages, languages);
     EXPECT_EQ(DeviceInfo::system().identifierForVendor, id);
     DeviceInfo::reset();
     DeviceInfo::prepare();

@@ -454,7 +454,7 @@ void Utils::openAppSettings() {
 }
 
 bool Utils::isSimInserted() {
-    const auto& device = platform::DeviceInfo::current();
+    const auto& device = platform::DeviceInfo::currentFacts();
     return device.carrierName.has_value() && device.mobileCountryCode.has_value();
 }
 

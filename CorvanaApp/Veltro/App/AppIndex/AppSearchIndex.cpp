@@ -119,7 +119,7 @@ void AppSearchIndex::addSearchItem(const std::string& identifier, const std::str
                                    const std::string& imageStr, const std::vector<std::string>& keywords) {
     platform::SearchableItem item;
     item.uniqueIdentifier = identifier;
-    const auto info = platform::DeviceInfo::current().infoDictionary;
+    const auto info = platform::DeviceInfo::currentFacts().infoDictionary;
     if (auto bundle = info.find("CFBundleIdentifier"); bundle != info.end()) item.domainIdentifier = bundle->second;
     item.title = title;
     item.contentDescription = desc;

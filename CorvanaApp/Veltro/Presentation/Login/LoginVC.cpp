@@ -50,7 +50,7 @@ std::string loginScreenLowercased(std::string text) {
     return text;
 }
 
-bool loginScreenOnIPad() { return platform::DeviceInfo::current().model.find("iPad") != std::string::npos; }
+bool loginScreenOnIPad() { return platform::DeviceInfo::currentFacts().model.find("iPad") != std::string::npos; }
 
 std::shared_ptr<platform::Label> loginScreenLabel() {
     auto label = std::make_shared<platform::Label>();

@@ -46,7 +46,7 @@ void XRKConnectionManager::addCustomHeaders(std::shared_ptr<veltro::ConnectionRe
     }
     setHeader(headers, "Content-Type", std::string(veltro::contentTypeText(veltro::ContentType::json)));
     setHeader(headers, veltro::DEVICE_INFO_HEADER, createDeviceInfoHeader());
-    const auto languages = platform::DeviceInfo::current().preferredLanguages;
+    const auto languages = platform::DeviceInfo::currentPreferredLanguages();
     setHeader(headers, veltro::DEVICE_LOCALE,
               languages.empty() ? std::nullopt : std::optional<std::string>(languages.front()));
     setHeader(headers, veltro::APP_DETAIL, getAppDetailHeader());

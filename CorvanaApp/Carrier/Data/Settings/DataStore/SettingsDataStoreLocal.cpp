@@ -52,7 +52,7 @@ std::shared_ptr<SettingsEntity> settingsSection(const std::string& name, bool vi
 }
 
 std::string settingsInfoValue(const char* key) {
-    const auto& info = platform::DeviceInfo::current().infoDictionary;
+    const auto& info = platform::DeviceInfo::currentFacts().infoDictionary;
     auto found = info.find(key);
     return found == info.end() ? std::string() : found->second;
 }
@@ -147,7 +147,7 @@ void SettingsDataStoreLocal::saveSettings(const SettingsTable& settings, Setting
 std::string SettingsDataStoreLocal::getAppName() { return settingsInfoValue("CFBundleName"); }
 
 std::string SettingsDataStoreLocal::getAppVersion() {
-    const auto& info = platform::DeviceInfo::current().infoDictionary;
+    const auto& info = platform::DeviceInfo::currentFacts().infoDictionary;
     auto shortVersion = info.find("CFBundleShortVersionString");
     auto build = info.find("CFBundleVersion");
     if (shortVersion == info.end() || build == info.end()) return "Unknown Version";
