@@ -38,6 +38,11 @@ void QtFittedButton::resizeEvent(QResizeEvent* event) {
     fitTitle();
 }
 
+void QtFittedButton::showEvent(QShowEvent* event) {
+    QPushButton::showEvent(event);
+    fitTitle();
+}
+
 void QtFittedButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -47,6 +52,10 @@ void QtFittedButton::paintEvent(QPaintEvent*) {
 }
 
 void QtFittedButton::fitTitle() {
+    // A button not shown yet has no width of its own (a new one is made
+    // before its row lays it out): it fits its title once shown, and until
+    // then tries no smaller sizes.
+    if (!isVisible()) return;
     const int room = titleRoom();
     if (room <= 0) return;
     QFont fitted = titleFont_;

@@ -26,6 +26,7 @@ protected:
     // The width the title has inside the button.
     virtual int titleRoom() const;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

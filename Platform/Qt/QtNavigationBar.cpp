@@ -103,6 +103,13 @@ int QtNavigationBar::titleWidth(int pixelSize) const {
 
 void QtNavigationBar::fit() {
     if (fitting_) return;
+    // A bar not shown yet has no width of its own (a new bar is built before
+    // its window lays it out): it fits itself once shown, and until then
+    // measures nothing, where every smaller size of the title would be tried.
+    if (!isVisible()) {
+        title_->setText(fullTitle_);
+        return;
+    }
     fitting_ = true;
     // The whole title comes first: right items move into the menu, the last
     // first, until it fits (or they are all there); then the title's letters
@@ -144,6 +151,11 @@ QSize QtNavigationBar::sizeHint() const { return {0, QFrame::sizeHint().height()
 
 void QtNavigationBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    fit();
+}
+
+void QtNavigationBar::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
     fit();
 }
 

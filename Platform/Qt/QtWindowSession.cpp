@@ -4,7 +4,9 @@
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/System/DeviceInfo.hpp"
+#include "Platform/Text/DateFormatter.hpp"
 #include "Platform/UI/Application.hpp"
 
 #include <QAbstractNativeEventFilter>
@@ -20,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -166,6 +169,12 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         // vendor id is read meanwhile (on a first run its write waits for the
         // disk), for the first screen that asks.
         DeviceInfo::prepare();
+        // fontconfig reads its configuration (some tens of files) when the
+        // first font is asked for, in the first screen's build; a worker reads
+        // it meanwhile (the library keeps the first one made, whichever thread
+        // made it).
+        DispatchQueue::global(QualityOfService::userInitiated)->async([] { FcInit(); });
+        DateFormatter::prepare();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     impl_->loop = std::make_shared<QtRunLoop>();

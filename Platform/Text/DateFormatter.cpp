@@ -7,7 +7,10 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/uchar.h>
 
+#include "Platform/Dispatch/Clock.hpp"
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Text/IcuBridge.hpp"
+#include "Platform/Text/Locale.hpp"
 
 namespace platform {
 namespace {
@@ -172,6 +175,16 @@ DateFormatter DateFormatter::shortDateStyle(const std::string& localeId, const s
     format.release();
     formatter.impl_->adopt(std::unique_ptr<icu::SimpleDateFormat>(simple), timeZoneId);
     return formatter;
+}
+
+void DateFormatter::prepare() {
+    const std::string locale = Locale::currentIdentifier();
+    const std::string zone = Clock::current()->timeZoneId();
+    const auto now = Clock::current()->now();
+    DispatchQueue::global(QualityOfService::userInitiated)->async([locale, zone, now] {
+        DateFormatter(std::string("yyyy-MM-dd'T'HH:mm:ss.SSSXXXXX"), std::string(Locale::posix), "UTC", "iso8601").format(now);
+        DateFormatter(std::string("EEEE h:mm a"), locale, zone).format(now);
+    });
 }
 
 DateFormatter::~DateFormatter() = default;

@@ -26,6 +26,11 @@ public:
                   const std::optional<std::string>& calendar = std::nullopt);
     // The locale's own short date style, without a time part ("3/5/19" in en_US).
     static DateFormatter shortDateStyle(const std::string& localeId, const std::string& timeZoneId);
+    // Loads, on a worker, the date data the first formatters of a start
+    // take long to find (the device locale's and the POSIX locale's calendar
+    // and names, the device's time zone), so that a start-up going on
+    // meanwhile finds it loaded. The data is shared by every formatter.
+    static void prepare();
 
     ~DateFormatter();
     DateFormatter(DateFormatter&&) noexcept;

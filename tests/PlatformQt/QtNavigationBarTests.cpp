@@ -3,6 +3,8 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 
 #include <QApplication>
+#include <QLabel>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +88,27 @@ TEST_F(QtNavigationBarTest, TheMoreMenuOpensInsideTheWindow) {
                                              << window.right();
     EXPECT_GE(shown.left(), window.left());
     EXPECT_GE(shown.top(), bar->moreButton()->mapToGlobal(QPoint(0, bar->moreButton()->height())).y() - 1);
+}
+
+// A bar fits itself only once shown (a new one has no width of its own yet):
+// a title given while it is hidden is the one it shows, fitted to its width,
+// and a longer one takes items into the menu as before.
+TEST_F(QtNavigationBarTest, ATitleGivenWhileHiddenIsShownFittedOnceTheBarIsShown) {
+    auto* title = bar->findChild<QLabel*>("navigationTitle");
+    ASSERT_TRUE(title);
+    bar->resize(360, 44);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->movedItems().empty());
+    bar->hide();
+    bar->setTitle("Payment methods and autopay");
+    bar->resize(240, 44);
+    bar->show();
+    QApplication::processEvents();
+    EXPECT_EQ(title->accessibleName(), "Payment methods and autopay");
+    const QString shown = title->text();
+    EXPECT_TRUE(shown == "Payment methods and autopay" || shown.endsWith(QString::fromUtf8("\u2026"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(shown), title->width() + 4);
+    EXPECT_FALSE(bar->movedItems().empty()) << "the longer title took no item's room";
 }
 
 } // namespace qt_navigation_bar_tests
