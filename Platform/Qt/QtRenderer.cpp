@@ -534,6 +534,11 @@ struct QtRenderer::Impl final : QtRenderContext {
     void handOver(const View& container, const std::vector<std::shared_ptr<View>>& children) override {
         auto it = nodes.find(&container);
         if (it == nodes.end() || it->second.children.empty() || !it->second.widget) return;
+        const auto& before = it->second.children;
+        const bool same = before.size() == children.size() &&
+                          std::equal(before.begin(), before.end(), children.begin(),
+                                     [](const View* old, const auto& child) { return old == child.get(); });
+        if (same) return;  // an update that leaves the children where they were
         const QWidget* containerWidget = it->second.widget;
         std::unordered_set<const View*> shown;
         shown.reserve(children.size());
