@@ -40,6 +40,10 @@ public:
     // The view left its container (a cell back in its table's reuse pool): its
     // widget is hidden and kept for when the view returns.
     virtual void setAside(const View* view) = 0;
+    // Before a container's children are synced: the widgets of the children it
+    // showed that are gone (a part of the page built anew) wait, until the
+    // update ends, to show the new children of the same shape.
+    virtual void handOver(const View& container, const std::vector<std::shared_ptr<View>>& children) = 0;
     // Clicks on the widget that no control inside takes become taps on its view.
     virtual void watchTaps(QWidget* widget) = 0;
 };

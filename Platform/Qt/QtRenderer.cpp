@@ -299,6 +299,10 @@ struct QtRenderer::Impl final : QtRenderContext {
     ReturnPresses returnPresses;
     std::unordered_map<const View*, Node> nodes;
     std::map<Shape, std::vector<Waiting>> waiting;
+    // The widgets of trees that are gone, for the trees built in their place
+    // during the same walk; what is left over is let go at its end.
+    std::map<Shape, std::vector<Waiting>> handedOver;
+    int walkDepth = 0;
     // The views the chrome shows (a screen's view, an alert's field, an overlay) and their holders.
     std::vector<std::pair<std::shared_ptr<View>, QPointer<QWidget>>> contentRoots;
     // Views shown outside the tree (a field's picker) and their holders.
@@ -328,6 +332,14 @@ struct QtRenderer::Impl final : QtRenderContext {
     // --- The tree walk ---------------------------------------------------
 
     QWidget* sync(const std::shared_ptr<View>& view, QWidget* parent) override {
+        // What the walk of a tree handed over and no view of it took goes with the walk's end.
+        struct Walk {
+            Impl& impl;
+            explicit Walk(Impl& i) : impl(i) { ++impl.walkDepth; }
+            ~Walk() {
+                if (--impl.walkDepth == 0 && !impl.handedOver.empty()) impl.letGoOfHandedOver();
+            }
+        } walk(*this);
         const QtViewAdapter& adapter = QtViewAdapters::forView(*view);
         auto it = nodes.find(view.get());
         if (it != nodes.end() &&
@@ -382,20 +394,36 @@ struct QtRenderer::Impl final : QtRenderContext {
         w->setAccessibleName(qs(AccessibleName::of(view)));
         w->setAccessibleDescription(qs(view.accessibilityValue()));
         const auto& hints = view.layoutHints();
-        // A height the view no longer fixes (a row that opened) frees the widget again.
+        // A size the view no longer asks for (a row that opened, a widget
+        // that shows another view now) frees the widget again.
         static const char* const kFixedByHints = "veltroFixedHeight";
+        static const char* const kLeastByHints = "veltroMinimumHeight";
+        static const char* const kWidthByHints = "veltroFixedWidth";
         if (!hints.height && w->property(kFixedByHints).toBool()) {
             w->setMinimumHeight(0);
             w->setMaximumHeight(QWIDGETSIZE_MAX);
             w->setProperty(kFixedByHints, false);
+        }
+        if (!hints.height && !hints.minimumHeight && w->property(kLeastByHints).toBool()) {
+            w->setMinimumHeight(0);
+            w->setProperty(kLeastByHints, false);
+        }
+        if (!hints.width && w->property(kWidthByHints).toBool()) {
+            w->setMinimumWidth(0);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+            w->setProperty(kWidthByHints, false);
         }
         if (hints.height) {
             w->setFixedHeight(static_cast<int>(*hints.height));
             w->setProperty(kFixedByHints, true);
         } else if (hints.minimumHeight) {
             w->setMinimumHeight(static_cast<int>(*hints.minimumHeight));
+            w->setProperty(kLeastByHints, true);
         }
-        if (hints.width) w->setFixedWidth(static_cast<int>(*hints.width));
+        if (hints.width) {
+            w->setFixedWidth(static_cast<int>(*hints.width));
+            w->setProperty(kWidthByHints, true);
+        }
     }
 
     bool needsPlacing(const View& container, QWidget* containerWidget,
@@ -498,17 +526,57 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 
     // The shape and widgets of a shown tree, from what the last pass placed.
-    bool collect(const View* view, Shape& shape, Waiting& widgets, std::vector<const View*>& keys) {
+    // A node whose widget is not inside its parent's (its address now holds
+    // a view shown elsewhere) ends the collecting.
+    bool collect(const View* view, Shape& shape, Waiting& widgets, std::vector<const View*>& keys,
+                 const QWidget* parent = nullptr) {
         auto it = nodes.find(view);
         if (it == nodes.end() || !it->second.widget || !it->second.adapter->reusable()) return false;
+        if (parent && !parent->isAncestorOf(it->second.widget)) return false;
         shape.push_back(QtViewAdapters::indexOf(*it->second.adapter));
         shape.push_back(static_cast<int>(it->second.children.size()));
         widgets.push_back(it->second.widget);
         keys.push_back(view);
         for (const View* child : it->second.children) {
-            if (!collect(child, shape, widgets, keys)) return false;
+            if (!collect(child, shape, widgets, keys, it->second.widget)) return false;
         }
         return true;
+    }
+
+    void handOver(const View& container, const std::vector<std::shared_ptr<View>>& children) override {
+        auto it = nodes.find(&container);
+        if (it == nodes.end() || it->second.children.empty() || !it->second.widget) return;
+        const auto& before = it->second.children;
+        const bool same = before.size() == children.size() &&
+                          std::equal(before.begin(), before.end(), children.begin(),
+                                     [](const View* old, const auto& child) { return old == child.get(); });
+        if (same) return;  // an update that leaves the children where they were
+        const QWidget* containerWidget = it->second.widget;
+        std::unordered_set<const View*> shown;
+        shown.reserve(children.size());
+        for (const auto& child : children) shown.insert(child.get());
+        for (const View* old : it->second.children) {
+            if (shown.contains(old)) continue;
+            auto child = nodes.find(old);
+            if (child == nodes.end() || !child->second.view.expired() || !child->second.widget) continue;
+            Shape shape;
+            Waiting widgets;
+            std::vector<const View*> keys;
+            if (!collect(old, shape, widgets, keys, containerWidget)) continue;  // let go once placing finds it gone
+            widgets.front()->hide();
+            for (const View* key : keys) nodes.erase(key);
+            handedOver[shape].push_back(std::move(widgets));
+        }
+    }
+
+    // What no tree built this update took.
+    void letGoOfHandedOver() {
+        for (auto& [shape, line] : handedOver) {
+            for (auto& widgets : line) {
+                if (widgets.front()) letGo(widgets.front());
+            }
+        }
+        handedOver.clear();
     }
 
     // The shape of a view tree as the walk would place it.
@@ -529,19 +597,24 @@ struct QtRenderer::Impl final : QtRenderContext {
         return true;
     }
 
-    // Gives a view that has no widgets yet the widgets of a row of the same
-    // shape that went out of sight; everything is applied afresh.
+    // Gives a view that has no widgets yet the widgets of a tree of the same
+    // shape that went out of sight or is gone; everything is applied afresh.
     bool adopt(const std::shared_ptr<View>& view) {
-        if (waiting.empty()) return false;
+        if (waiting.empty() && handedOver.empty()) return false;
         Shape shape;
         std::vector<std::shared_ptr<View>> order;
         std::vector<std::vector<const View*>> childIds;
         if (!shapeOf(view, shape, order, childIds)) return false;
-        auto line = waiting.find(shape);
-        if (line == waiting.end()) return false;
         for (const auto& v : order) {
             if (nodes.contains(v.get())) return false;  // part of the tree is shown elsewhere
         }
+        return adoptFrom(handedOver, shape, order, childIds) || adoptFrom(waiting, shape, order, childIds);
+    }
+
+    bool adoptFrom(std::map<Shape, std::vector<Waiting>>& lines, const Shape& shape,
+                   const std::vector<std::shared_ptr<View>>& order, std::vector<std::vector<const View*>>& childIds) {
+        auto line = lines.find(shape);
+        if (line == lines.end()) return false;
         while (!line->second.empty()) {
             Waiting widgets = std::move(line->second.back());
             line->second.pop_back();
@@ -560,10 +633,10 @@ struct QtRenderer::Impl final : QtRenderContext {
                 nodes.emplace(order[i].get(), std::move(node));
             }
             ++stats.widgetsReused;
-            if (line->second.empty()) waiting.erase(line);
+            if (line->second.empty()) lines.erase(line);
             return true;
         }
-        waiting.erase(line);
+        lines.erase(line);
         return false;
     }
 
@@ -1161,6 +1234,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         for (auto* child : parking->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
         nodes.clear();
         waiting.clear();
+        handedOver.clear();
     }
 };
 

@@ -19,7 +19,9 @@ class Window;
 // view's state onto it and hands clicks and keystrokes back through the same
 // drivers the tests use. An update touches only what changed since the last
 // pass (views are compared by revision). Widgets are made inside their parent
-// and shown once placed; only rows in sight have widgets.
+// and shown once placed; only rows in sight have widgets, and views built
+// anew in place of ones that are gone take the gone ones' widgets when the
+// trees have the same shape (everything applied to them afresh).
 class QtRenderer {
 public:
     struct Stats {

@@ -59,6 +59,7 @@ void QtStyledLabel::showPlain(const QString& plain) {
         return;
     }
     const bool was = isStyled();
+    if (was || textFormat() != Qt::PlainText || text() != plain) ++shownChanges_;
     styled_.reset();
     document_.reset();
     setTextFormat(Qt::PlainText);
@@ -67,6 +68,12 @@ void QtStyledLabel::showPlain(const QString& plain) {
 }
 
 void QtStyledLabel::showStyled(const AttributedString& text) {
+    // The same text in the same face, alignment and wrapping keeps its
+    // document and the sizes measured from it.
+    if (styled_ && document_ && *styled_ == text && builtFont_ == font() &&
+        builtAlignment_ == static_cast<int>(alignment()) && builtWrap_ == wordWrap()) {
+        return;
+    }
     styled_ = text;
     setTextFormat(Qt::PlainText);
     setText(QString());  // QLabel draws the frame only; the document draws the text
@@ -80,7 +87,11 @@ QString QtStyledLabel::shownText() const {
 void QtStyledLabel::rebuild() {
     if (!styled_) return;
     if (!document_) document_ = std::make_unique<QTextDocument>();
-    QtStyledText::fill(*document_, *styled_, font(), static_cast<int>(alignment()));
+    ++shownChanges_;
+    builtFont_ = font();
+    builtAlignment_ = static_cast<int>(alignment());
+    builtWrap_ = wordWrap();
+    QtStyledText::fill(*document_, *styled_, font(), builtAlignment_);
     QTextOption option = document_->defaultTextOption();
     option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document_->setDefaultTextOption(option);
@@ -110,9 +121,16 @@ std::vector<QtLinkStops::Link> QtStyledLabel::shownLinks() const {
     return QtLinkStops::linksOf(*document_, origin);
 }
 
+QtStyledLabel::MeasureKey QtStyledLabel::measureKey() const {
+    return {shownChanges_, wordWrap(), contentsMargins(), margin(), indent(), minimumWidth(), maximumWidth()};
+}
+
 QSize QtStyledLabel::sizeHint() const {
+    if (!document_ && !wordWrap()) return QLabel::sizeHint();
+    const MeasureKey key = measureKey();
+    if (sizeHint_ && sizeHint_->first == key) return sizeHint_->second;
+    QSize size;
     if (!document_) {
-        if (!wordWrap()) return QLabel::sizeHint();
         // As wide as the text's longest line (up to the preferred width), so a
         // label placed at its own width breaks its lines where a layout that
         // measured it at that width expects, not at a narrower balanced width.
@@ -121,13 +139,16 @@ QSize QtStyledLabel::sizeHint() const {
         const QRect lines = fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
                                                        Qt::TextExpandTabs, text());
         const int width = std::min(lines.width(), kPreferredWrapWidth) + extra;
-        return QSize(width, heightForWidth(width));
+        size = QSize(width, heightForWidth(width));
+    } else {
+        const QMargins m = contentsMargins();
+        document_->setTextWidth(-1);
+        int width = static_cast<int>(std::ceil(document_->idealWidth()));
+        if (wordWrap()) width = std::min(width, kPreferredWrapWidth);
+        size = QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
     }
-    const QMargins m = contentsMargins();
-    document_->setTextWidth(-1);
-    int width = static_cast<int>(std::ceil(document_->idealWidth()));
-    if (wordWrap()) width = std::min(width, kPreferredWrapWidth);
-    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+    sizeHint_.emplace(key, size);
+    return size;
 }
 
 QSize QtStyledLabel::minimumSizeHint() const {
@@ -145,6 +166,8 @@ QSize QtStyledLabel::minimumSizeHint() const {
         return QSize(std::min(whole.width(), least), document_ ? whole.height() : QLabel::minimumSizeHint().height());
     }
     if (!document_) return QLabel::minimumSizeHint();
+    const MeasureKey key = measureKey();
+    if (leastSize_ && leastSize_->first == key) return leastSize_->second;
     // As QLabel: the widest word wide and one unbroken line tall. Its height
     // at a width is its height for that width; a minimum measured at the widest
     // word would stand for a column of one word a line, and a scroll area
@@ -156,7 +179,9 @@ QSize QtStyledLabel::minimumSizeHint() const {
     const int width = std::min(widestWord, kWidestUnbrokenWord) + m.left() + m.right();
     document_->setTextWidth(-1);
     const int oneLine = static_cast<int>(std::ceil(document_->size().height())) + m.top() + m.bottom();
-    return QSize(width, std::min(oneLine, sizeHint().height()));
+    const QSize least(width, std::min(oneLine, sizeHint().height()));
+    leastSize_.emplace(key, least);
+    return least;
 }
 
 bool QtStyledLabel::hasHeightForWidth() const { return document_ ? wordWrap() : QLabel::hasHeightForWidth(); }
@@ -299,6 +324,7 @@ void QtStyledLabel::paintEvent(QPaintEvent* event) {
 
 void QtStyledLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ++shownChanges_;
     if (event->type() == QEvent::FontChange) rebuild();
 }
 

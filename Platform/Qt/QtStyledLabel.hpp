@@ -4,9 +4,12 @@
 #include "Platform/UI/AttributedString.hpp"
 
 #include <QLabel>
+#include <QMargins>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTextDocument;
@@ -41,6 +44,21 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    // What the label's sizes depend on: what it shows and in which face (a
+    // count of their changes), its wrapping, its margins and the widths it
+    // may take. A size measured under another key is measured again.
+    struct MeasureKey {
+        std::uint64_t shown = 0;
+        bool wrap = false;
+        QMargins margins;
+        int margin = 0;
+        int indent = 0;
+        int least = 0;
+        int most = 0;
+        bool operator==(const MeasureKey&) const = default;
+    };
+    MeasureKey measureKey() const;
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -68,6 +86,13 @@ private:
 
     std::optional<AttributedString> styled_;
     std::unique_ptr<QTextDocument> document_;
+    // What the document was filled with besides the text.
+    QFont builtFont_;
+    int builtAlignment_ = 0;
+    bool builtWrap_ = false;
+    std::uint64_t shownChanges_ = 0;
+    mutable std::optional<std::pair<MeasureKey, QSize>> sizeHint_;
+    mutable std::optional<std::pair<MeasureKey, QSize>> leastSize_;
 };
 
 } // namespace platform

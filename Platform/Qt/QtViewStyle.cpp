@@ -85,7 +85,10 @@ void QtViewStyle::styleBox(QWidget* w, const View& view, const QString& extra, s
     }
     if (textColor) style += "color:" + css(*textColor) + ";";
     style += extra;
-    w->setStyleSheet("#" + w->objectName() + "{" + style + "}");
+    // Setting a sheet polishes the widget and everything inside it again,
+    // even when the sheet is the one it has.
+    const QString sheet = "#" + w->objectName() + "{" + style + "}";
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
 }
 
 void QtViewStyle::clearLayout(QLayout* layout) {

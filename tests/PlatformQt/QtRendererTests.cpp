@@ -387,6 +387,12 @@ TEST_F(QtRendererTest, RowsBuiltAgainAreDrawnOnceAndTheOldOnesDeletedWithoutAnot
             amount->setText("$" + std::to_string(10 + i) + ".00");
             row->addArrangedSubview(title);
             row->addArrangedSubview(amount);
+            // Rows of another shape: the old rows' widgets cannot show them.
+            if (name != "Line") {
+                auto unit = std::make_shared<Label>();
+                unit->setText("each");
+                row->addArrangedSubview(unit);
+            }
             column->addArrangedSubview(row);
         }
     };
@@ -411,6 +417,163 @@ TEST_F(QtRendererTest, RowsBuiltAgainAreDrawnOnceAndTheOldOnesDeletedWithoutAnot
     EXPECT_TRUE(old.isNull()) << "the old rows' widgets were deleted";
     EXPECT_TRUE(qttest::findShown<QLabel>(root, "Package 5"));
     EXPECT_EQ(counter.paints, drawn) << "their deletion drew nothing again";
+}
+
+// Cards of a page built anew, two versions that differ in what each part
+// shows (texts, styles, hidden and enabled states, spoken names, sizes asked).
+struct CardPage {
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+    std::vector<std::string> taps;
+
+    std::shared_ptr<Window> window;
+    std::unique_ptr<QtRenderer> renderer;
+
+    CardPage() { column->setAxis(StackView::Axis::vertical); }
+
+    // The cards of `version` in a window of their own, shown.
+    QWidget* show(int version) {
+        fill(version);
+        window = qttest::windowShowing(column, "Cart");
+        renderer = std::make_unique<QtRenderer>(window);
+        renderer->widget()->resize(390, 700);
+        renderer->widget()->show();
+        qttest::settle();
+        return renderer->widget();
+    }
+
+    void fill(int version) {
+        veltroui::StackViews::clearStack(*column);
+        const bool second = version == 2;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = (second ? "Package " : "Line ") + std::to_string(i);
+            auto card = std::make_shared<StackView>();
+            card->setAxis(StackView::Axis::vertical);
+            card->setCornerRadius(8);
+            card->setBorderWidth(1);
+            card->setBorderColor(second && i == 1 ? qttest::rgb(200, 0, 0) : qttest::rgb(0, 0, 200));
+            card->setBackgroundColor(second ? qttest::rgb(240, 240, 240) : qttest::rgb(255, 255, 255));
+            auto title = std::make_shared<Label>();
+            title->setNumberOfLines(0);
+            if (second && i == 2) {
+                title->setAttributedText(AttributedString(name + ", a styled title"));
+            } else {
+                title->setText(name);
+            }
+            if (!second && i == 0) title->setLayoutHints({.minimumHeight = 90, .width = 120});
+            if (!second && i == 3) title->setLayoutHints({.minimumHeight = 70});
+            if (second && i == 3) title->setLayoutHints({.height = 40});
+            auto amount = std::make_shared<Label>();
+            amount->setText("$" + std::to_string((second ? 20 : 10) + i) + ".00");
+            amount->setHidden(second ? i == 1 : i == 2);
+            amount->setAccessibilityLabel(second ? "Due monthly " + std::to_string(i) : std::string());
+            auto button = std::make_shared<Button>();
+            button->setTitle("Open " + name);
+            button->setEnabled(!(second ? i == 0 : i == 3));
+            button->addAction(ControlEvent::touchUpInside, [this, name] { taps.push_back(name); });
+            card->addArrangedSubview(title);
+            card->addArrangedSubview(amount);
+            card->addArrangedSubview(button);
+            column->addArrangedSubview(card);
+        }
+    }
+};
+
+// What a person and a screen reader get from a widget, its place included.
+std::string describe(const QWidget* w) {
+    std::string text = w->metaObject()->className();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) text += " '" + qttest::labelText(label).toStdString() + "'";
+    if (const auto* button = qobject_cast<const QPushButton*>(w)) text += " '" + button->text().toStdString() + "'";
+    QString sheet = w->styleSheet();
+    sheet.replace("#" + w->objectName(), "#self");
+    text += " sheet:" + sheet.toStdString();
+    text += w->isVisible() ? " shown" : " hidden";
+    text += w->isEnabled() ? " enabled" : " disabled";
+    text += " name:" + w->accessibleName().toStdString() + " value:" + w->accessibleDescription().toStdString();
+    text += " auto-fill:" + std::to_string(w->autoFillBackground());
+    const QRect g = w->geometry();
+    text += " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+            std::to_string(g.height());
+    text += " least " + std::to_string(w->minimumWidth()) + "x" + std::to_string(w->minimumHeight()) + " most " +
+            std::to_string(w->maximumWidth()) + "x" + std::to_string(w->maximumHeight());
+    return text;
+}
+
+// The widgets of a tree, described in walking order.
+std::vector<std::string> describeTree(const QtRenderer& renderer, const std::shared_ptr<View>& view) {
+    std::vector<std::string> lines;
+    const QWidget* w = renderer.widgetFor(*view);
+    lines.push_back(w ? describe(w) : std::string("no widget"));
+    for (const auto& child : view->subviews()) {
+        const auto below = describeTree(renderer, child);
+        lines.insert(lines.end(), below.begin(), below.end());
+    }
+    return lines;
+}
+
+// A page whose views are built anew (the old ones gone) shows them in the
+// widgets the old ones had, and each shows exactly what a widget made for
+// the new view shows; clicks reach the new views.
+TEST_F(QtRendererTest, APageBuiltAnewShowsItInTheWidgetsItHadAsNewWidgetsWould) {
+    CardPage page;
+    QWidget* root = page.show(1);
+    QtRenderer& renderer = *page.renderer;
+    QPointer<QPushButton> first = findWidget<QPushButton>(root, "Open Line 1");
+    ASSERT_TRUE(first);
+    const auto created = renderer.stats().widgetsCreated;
+
+    page.fill(2);
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(renderer.stats().widgetsCreated, created) << "no card needed a widget of its own";
+    EXPECT_GE(renderer.stats().widgetsReused, 4u);
+    EXPECT_TRUE(first) << "the old card's button shows a new card's";
+
+    CardPage fresh;
+    fresh.show(2);
+    EXPECT_EQ(describeTree(renderer, page.column), describeTree(*fresh.renderer, fresh.column));
+
+    QTest::mouseClick(findWidget<QPushButton>(root, "Open Package 2"), Qt::LeftButton);
+    QTest::mouseClick(findWidget<QPushButton>(root, "Open Package 0"), Qt::LeftButton);  // disabled
+    EXPECT_EQ(page.taps, std::vector<std::string>{"Package 2"});
+    EXPECT_FALSE(qttest::showsLabel(root, "Line 0"));
+    EXPECT_FALSE(qttest::showsLabel(root, "$21.00")) << "hidden in the new card";
+}
+
+// Only the widgets of views that are gone go to new views: a view taken out
+// and still held keeps its widget for when it comes back, and the widgets
+// no new view took are deleted with the update.
+TEST_F(QtRendererTest, AViewTakenOutAndHeldKeepsItsWidgetAndWidgetsNoViewTookAreDeleted) {
+    CardPage page;
+    QWidget* root = page.show(1);
+    QtRenderer& renderer = *page.renderer;
+    auto held = page.column->arrangedSubviews().front();
+    QPointer<QWidget> heldWidget = renderer.widgetFor(*held);
+    ASSERT_TRUE(heldWidget);
+    std::vector<QPointer<QWidget>> others;
+    for (const auto& card : page.column->arrangedSubviews()) others.emplace_back(renderer.widgetFor(*card));
+
+    // One new card, of the old cards' shape, for the four gone.
+    veltroui::StackViews::clearStack(*page.column);
+    {
+        CardPage one;
+        one.fill(2);
+        auto card = one.column->arrangedSubviews().back();
+        card->removeFromSuperview();
+        page.column->addArrangedSubview(card);
+    }
+    renderer.update();
+    qttest::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(qttest::showsLabel(root, "Package 3"));
+    EXPECT_NE(renderer.widgetFor(*page.column->arrangedSubviews().front()), heldWidget.data());
+    const auto kept = std::count_if(others.begin(), others.end(), [](const auto& w) { return !w.isNull(); });
+    EXPECT_EQ(kept, 2) << "the held card's and the one the new card took; the others were deleted";
+
+    page.column->addArrangedSubview(held);
+    renderer.update();
+    qttest::settle();
+    EXPECT_EQ(renderer.widgetFor(*held), heldWidget.data());
+    EXPECT_TRUE(qttest::showsLabel(root, "Line 0"));
 }
 
 TEST_F(QtRendererTest, ClicksAndKeystrokesGoThroughTheDrivers) {

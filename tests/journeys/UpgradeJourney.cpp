@@ -34,7 +34,7 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.click("Back").waitFor("Add to cart");
     // The page leads with the price the wall showed: the lowest monthly payment.
     j.click("256 GB").waitFor("$25.00");
-    j.click("Midnight");
+    j.clickInert("Midnight", "the page shows Midnight first");
     j.click("Add to cart").waitFor("Pay monthly for 36 months with a trade-in");
 
     // The price the wall and the page showed, 36 months with a trade-in, comes

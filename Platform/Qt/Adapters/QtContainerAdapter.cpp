@@ -256,6 +256,7 @@ void QtContainerAdapter::syncChildren(QtRenderContext& context, const std::share
         context.placeAgain(*view);
     }
     const auto kids = children(view);
+    context.handOver(*view, kids);
     const auto* stack = stackView.get();
     std::vector<QWidget*> widgets;
     widgets.reserve(kids.size());

@@ -41,8 +41,6 @@ public:
               if (self) UIDriver::tapLink(QtViewAdapter::bound<Label>(self.data()), href.toStdString());
           }) {}
 
-    void forgetHeights() { heights_.clear(); }
-
     // Each link of a label that answers its links is a Tab stop of its own.
     void showLinkStops(bool shown) {
         linksAnswered_ = shown;
@@ -51,6 +49,10 @@ public:
 
     int heightForWidth(int width) const override {
         ++asked;
+        if (const MeasureKey key = measureKey(); !(key == heightsKey_)) {
+            heights_.clear();
+            heightsKey_ = key;
+        }
         for (const auto& [w, h] : heights_) {
             if (w == width) return h;
         }
@@ -63,7 +65,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forgetHeights();
         QtStyledLabel::changeEvent(event);
         if (event->type() == QEvent::FontChange) placeLinkStops();
     }
@@ -105,7 +106,9 @@ private:
         else linkStops_.clear();
     }
 
+    // The heights measured for the widths asked, under the key they were measured with.
     mutable std::vector<std::pair<int, int>> heights_;
+    mutable MeasureKey heightsKey_;
     QtLinkStops linkStops_;
     bool linksAnswered_ = false;
 };
@@ -122,7 +125,6 @@ QWidget* QtLabelAdapter::create(QtRenderContext&, const std::shared_ptr<View>&, 
 void QtLabelAdapter::apply(QtRenderContext&, const std::shared_ptr<View>& view, QWidget* widget) const {
     auto label = std::static_pointer_cast<Label>(view);
     auto* l = static_cast<ViewLabel*>(widget);
-    l->forgetHeights();
     const Qt::FocusPolicy focus = tapsItself(*view) ? Qt::TabFocus : Qt::NoFocus;
     if (l->focusPolicy() != focus) l->setFocusPolicy(focus);
     l->setFont(QtViewStyle::font(label->font()));

@@ -9,6 +9,7 @@
 
 #include <QLayout>
 #include <QPointer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,8 @@ TEST_F(QtContainerAdapterTest, AStackShowsItsOtherSubviewsAtTheirFramesBehindIts
 
 // A column whose rows are replaced at once (a page laid out again), with one
 // row kept and moved and one removed, shows the new rows in their order under
-// its layout; the old rows' widgets go, the kept row keeps its widget.
+// its layout; the old rows' widgets go or show new rows, the kept row keeps
+// its widget.
 TEST_F(QtContainerAdapterTest, AColumnLaidOutAgainShowsItsNewRowsInOrder) {
     auto column = std::make_shared<StackView>();
     column->setAxis(StackView::Axis::vertical);
@@ -232,7 +234,11 @@ TEST_F(QtContainerAdapterTest, AColumnLaidOutAgainShowsItsNewRowsInOrder) {
         EXPECT_TRUE(laidOut[i]->isVisibleTo(root)) << i;
     }
     EXPECT_EQ(renderer.widgetFor(*kept), keptWidget) << "the kept row keeps its widget";
-    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(oldWidgets[i].isNull() || !oldWidgets[i]->isVisibleTo(root)) << i;
+    // An old row's widget is gone, hidden or shows one of the new rows.
+    for (int i : {0, 1, 2, 4}) {
+        const bool showsANewRow = std::find(laidOut.begin(), laidOut.end(), oldWidgets[i].data()) != laidOut.end();
+        EXPECT_TRUE(oldWidgets[i].isNull() || !oldWidgets[i]->isVisibleTo(root) || showsANewRow) << i;
+    }
     EXPECT_TRUE(qttest::showsLabel(root, "new 2"));
     EXPECT_FALSE(qttest::showsLabel(root, "new 3")) << "removed after it was added";
     EXPECT_FALSE(qttest::showsLabel(root, "old 0"));

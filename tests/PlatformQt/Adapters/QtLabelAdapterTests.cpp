@@ -99,6 +99,88 @@ TEST_F(QtLabelAdapterTest, AWrappedLabelIsMeasuredOncePerWidth) {
     EXPECT_TRUE(qttest::showsLabel(root, "Paragraph 3 is shorter now."));
 }
 
+// What a label is given, one thing changed at a time.
+struct LabelLook {
+    std::string text = "Due monthly for the Testphone 13, 24 installments of $41.62 before the trade-in credit";
+    bool styled = true;
+    bool bold = false;
+    int lines = 0;
+    TextAlignment alignment = TextAlignment::left;
+
+    void applyTo(Label& label) const {
+        label.setNumberOfLines(lines);
+        label.setTextAlignment(alignment);
+        label.setFont(bold ? Font::boldSystemFont(17) : Font::systemFont(17));
+        if (styled) label.setAttributedText(AttributedString(text));
+        else label.setText(text);
+    }
+};
+
+// The sizes a layout asks a label for, at the widths a column gives.
+std::vector<int> sizesOf(QWidget* w) {
+    const QSize hint = w->sizeHint();
+    const QSize least = w->minimumSizeHint();
+    return {hint.width(), hint.height(), least.width(), least.height(), w->heightForWidth(160), w->heightForWidth(320),
+            w->width(), w->height()};
+}
+
+// A label shown again with what it had is not measured again; each change
+// has it measured and laid out as a label first shown that way would be.
+TEST_F(QtLabelAdapterTest, ALabelShownAgainIsMeasuredAsANewOneWouldBe) {
+    struct Case {
+        const char* change;
+        void (*edit)(LabelLook&);
+        bool measuredAgain;
+    };
+    const Case cases[] = {
+        {"the same text again", [](LabelLook&) {}, false},
+        {"another styled text", [](LabelLook& l) { l.text = "Due today: the activation fee"; }, true},
+        {"a bold face", [](LabelLook& l) { l.bold = true; }, true},
+        {"one line", [](LabelLook& l) { l.lines = 1; }, true},
+        {"centred", [](LabelLook& l) { l.alignment = TextAlignment::center; }, true},
+        {"plain text", [](LabelLook& l) { l.styled = false; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const auto show = [](const LabelLook& look, std::shared_ptr<Label>& label) {
+            label = std::make_shared<Label>();
+            look.applyTo(*label);
+            auto stack = std::make_shared<StackView>();
+            stack->setAxis(StackView::Axis::vertical);
+            stack->addArrangedSubview(label);
+            return qttest::windowShowing(stack);
+        };
+        LabelLook look;
+        std::shared_ptr<Label> label;
+        auto window = show(look, label);
+        QtRenderer renderer(window);
+        renderer.widget()->show();
+        qttest::settle();
+
+        c.edit(look);
+        const auto measured = QtLabelAdapter::measurements();
+        label->setText("");  // a change the label is sure to see, then the look
+        look.applyTo(*label);
+        renderer.update();
+        qttest::settle();
+        QWidget* shown = renderer.widgetFor(*label);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(QtLabelAdapter::measurements() > measured, c.measuredAgain);
+        const auto sizes = sizesOf(shown);
+
+        std::shared_ptr<Label> freshLabel;
+        auto freshWindow = show(look, freshLabel);
+        QtRenderer fresh(freshWindow);
+        fresh.widget()->show();
+        qttest::settle();
+        QWidget* freshShown = fresh.widgetFor(*freshLabel);
+        ASSERT_TRUE(freshShown);
+        EXPECT_EQ(sizes, sizesOf(freshShown));
+        EXPECT_EQ(qttest::labelText(static_cast<QLabel*>(shown)), qttest::labelText(static_cast<QLabel*>(freshShown)));
+        EXPECT_EQ(static_cast<QLabel*>(shown)->alignment(), static_cast<QLabel*>(freshShown)->alignment());
+    }
+}
+
 // A wrapping label that a stack centres takes the width of its text, so it
 // keeps the lines the stack measured it with: none is cut off.
 TEST_F(QtLabelAdapterTest, ACentredWrappingLabelShowsEveryLineOfItsText) {
