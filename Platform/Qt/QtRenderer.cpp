@@ -31,6 +31,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/WebView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"

@@ -12,6 +12,7 @@
 namespace keyboard_upgrade_journey {
 
 using journeys::Journey;
+using journeys::SandboxProcess;
 
 constexpr const char* kOwnerAccount = "100000001";
 
@@ -125,7 +126,7 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     see(j, "Pickup day");
     j.shot("pickup");
     // Choosing the day draws the times anew; the focus stays among the days.
-    j.tabTo("Tue, Dec 29").press("Return");
+    j.tabTo(SandboxProcess::shownDay(1)).press("Return");
     j.shot("day-chosen");
     j.tabTo("9:30 AM").press("Return");
     j.tabTo("Continue").press("Return");

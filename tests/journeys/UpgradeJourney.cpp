@@ -8,6 +8,7 @@
 namespace upgrade_journey {
 
 using journeys::Journey;
+using journeys::SandboxProcess;
 
 constexpr const char* kOwnerAccount = "100000001";
 
@@ -71,7 +72,7 @@ TEST(UpgradeJourney, AlexUpgradesPaysByANewCardAndPicksThePhoneUpInAStore) {
     j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.type("City, address or ZIP code", "60613").press("Return").waitFor("1.0 mi.");
     j.click("Veltro Lakeview").click("Choose this store");
-    j.waitFor("Pickup day").click("Tue, Dec 29").click("9:30 AM");
+    j.waitFor("Pickup day").click(SandboxProcess::shownDay(1)).click("9:30 AM");
     j.click("Continue").waitFor("Place order");
     const auto sections = j.sandbox().document(kOwnerAccount, "cart");
     ASSERT_TRUE(sections);

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 
 namespace journeys {
 
@@ -80,6 +81,15 @@ std::vector<nlohmann::json> SandboxProcess::requests(const std::string& method, 
         if (entry.value("method", "") == method && pathMatches(path, entry.value("path", ""))) matching.push_back(entry);
     }
     return matching;
+}
+
+std::string SandboxProcess::shownDay(int daysFromRunDay) {
+    const std::time_t day = std::time(nullptr) + static_cast<std::time_t>(daysFromRunDay) * 24 * 60 * 60;
+    std::tm utc{};
+    gmtime_r(&day, &utc);
+    char name[32];
+    std::strftime(name, sizeof name, "%a, %b ", &utc);
+    return name + std::to_string(utc.tm_mday);
 }
 
 std::optional<nlohmann::json> SandboxProcess::document(const std::string& accountId, const std::string& name) const {
