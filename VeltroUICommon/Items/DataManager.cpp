@@ -5,9 +5,11 @@
 namespace veltroui {
 
 DataManager::DataManager(const std::vector<ListRowSection>& sections) {
+    sections_.reserve(sections.size());
     for (const auto& section : sections) {
         if (!section.isVisible) continue;
         DataManagerSection s{section.sectionName, {}};
+        s.items.reserve(section.listRowItems.size());
         for (const auto& item : section.listRowItems) {
             if (item) s.items.push_back(item);
         }

@@ -13,11 +13,11 @@ ListRowTableViewManager::ListRowTableViewManager() { ApplicationListRowCells::re
 std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(platform::TableView& table,
                                                                                const platform::IndexPath& indexPath) {
     auto cell = veltroui::BaseListRowTableViewManager::cellForRowAt(table, indexPath);
-    if (auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(cell)) {
+    if (auto buttons = buttonCells_.cast(cell)) {
         setRightButton(buttons->rightButton());
         if (auto right = buttons->rightButton()) right->setEnabled(rightButtonEnabled());
     }
-    if (auto expandable = std::dynamic_pointer_cast<ExpandableCell>(cell)) {
+    if (auto expandable = expandableCells_.cast(cell)) {
         expandable->setDelegate(std::dynamic_pointer_cast<ExpandableCellDelegate>(shared_from_this()));
     }
     return cell;

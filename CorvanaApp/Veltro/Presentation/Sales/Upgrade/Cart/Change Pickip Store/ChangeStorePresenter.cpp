@@ -71,11 +71,11 @@ void ChangeStorePresenter::displayStores() {
     if (!screen || !screen->aemContent()) return;
     const auto withStock = entity->getStoresWithInventory();
     auto self = std::dynamic_pointer_cast<ChangeStorePresenter>(appBaseWeak().lock());
-    const auto sections =
+    auto sections =
         ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildSections(withStock);
     auto locator = viewController();
     if (!locator) return;
-    if (auto manager = locator->tableViewManager()) manager->displayActionListRow(sections, locator);
+    if (auto manager = locator->tableViewManager()) manager->displayActionListRow(std::move(sections), locator);
     // Only a store that can serve the pickup is pinned: a pin chooses its store.
     locator->addMapAnnotations(entity->getFavouriteStoresWithInventory(), withStock);
 }
