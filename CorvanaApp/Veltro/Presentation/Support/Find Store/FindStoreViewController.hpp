@@ -84,6 +84,8 @@ public:
     std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
     // Every pin replaced: one favourite pin per favourite, one store pin per store.
+    // When the map already shows just those pins, in that order, after its
+    // other annotations and none of them chosen, it is left as it is.
     void addMapAnnotations(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
                            const std::optional<std::vector<FindStorePresenter::Store>>& storeList);
     // The store pins, favourites first.
@@ -175,6 +177,8 @@ public:
     void viewDidAppear(bool animated) override;
 
 private:
+    bool showsPins(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
+                   const std::optional<std::vector<FindStorePresenter::Store>>& storeList) const;
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
     void animateColorChange(const platform::Button& button, bool on);
