@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 namespace platform {
 
@@ -241,17 +240,29 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     clampRegion(rowsEnd_ + footerHeight);
     const auto [top, bottom] = visibleRegion();
 
-    // Which rows are in sight.
-    std::set<IndexPath> wanted;
+    // Which rows are in sight, in order.
+    std::vector<IndexPath> wanted;
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto [first, end] = rowsMeeting(s, top, bottom);
-        for (int r = first; r < end; ++r) wanted.insert({s, r});
+        for (int r = first; r < end; ++r) wanted.push_back({s, r});
     }
+    const auto isWanted = [&wanted](const IndexPath& ip) {
+        return std::binary_search(wanted.begin(), wanted.end(), ip);
+    };
+    std::vector<IndexPath> sortedForce;
+    const std::vector<IndexPath>* force = &forceReload;
+    if (!std::is_sorted(forceReload.begin(), forceReload.end())) {
+        sortedForce = forceReload;
+        std::sort(sortedForce.begin(), sortedForce.end());
+        force = &sortedForce;
+    }
+    const auto isForced = [force](const IndexPath& ip) {
+        return std::binary_search(force->begin(), force->end(), ip);
+    };
 
-    const std::set<IndexPath> force(forceReload.begin(), forceReload.end());
     std::vector<std::shared_ptr<TableViewCell>> leaving;
     for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!wanted.contains(it->first) || force.contains(it->first)) {
+        if (!isWanted(it->first) || isForced(it->first)) {
             leaving.push_back(it->second);
             it = visible_.erase(it);
         } else {

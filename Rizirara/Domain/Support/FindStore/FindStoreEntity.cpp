@@ -117,6 +117,7 @@ std::optional<std::vector<FindStoreEntity::Store>> FindStoreEntity::filterStores
 
 std::vector<FindStoreEntity::Store> FindStoreEntity::filterStoresWithInventory(const std::vector<Store>& stores) {
     std::vector<Store> result;
+    result.reserve(stores.size());
     for (const auto& store : stores) {
         if (!store.inventory || store.inventory->empty()) {
             continue;

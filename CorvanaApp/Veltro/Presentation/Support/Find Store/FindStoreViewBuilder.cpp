@@ -15,7 +15,11 @@ FindStoreViewBuilder::FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> p
     : presenter(std::move(presenter)) {}
 
 std::string FindStoreViewBuilder::cityStateZip(const Store& store) {
-    return store.address.city + ", " + store.address.state + " " + store.address.zip;
+    const auto& address = store.address;
+    std::string line;
+    line.reserve(address.city.size() + address.state.size() + address.zip.size() + 3);
+    line.append(address.city).append(", ").append(address.state).append(1, ' ').append(address.zip);
+    return line;
 }
 
 std::string FindStoreViewBuilder::hoursHTML(const std::string& hours) {
