@@ -502,17 +502,23 @@ std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotatio
 void FindStoreViewController::addMapAnnotations(
     const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
     const std::optional<std::vector<FindStorePresenter::Store>>& storeList) {
+    addMapAnnotations(FindStoreViewBuilder::inPlace(favoriteStoreList), FindStoreViewBuilder::inPlace(storeList));
+}
+
+void FindStoreViewController::addMapAnnotations(
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) {
     if (!mapView_ || showsPins(favoriteStoreList, storeList)) return;
     std::vector<std::shared_ptr<platform::MapAnnotation>> old;
     for (const auto& pin : annotations()) old.push_back(pin);
     mapView_->removeAnnotations(old);
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
-    const auto add = [&pins](const std::optional<std::vector<FindStorePresenter::Store>>& stores,
+    const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
                              StoreAnnotation::Kind kind) {
         if (!stores) return;
-        for (const auto& store : *stores) {
-            pins.push_back(std::make_shared<StoreAnnotation>(kind, platform::Coordinate{store.latitude, store.longitude},
-                                                             store.name, store.storeId));
+        for (const auto* store : *stores) {
+            pins.push_back(std::make_shared<StoreAnnotation>(
+                kind, platform::Coordinate{store->latitude, store->longitude}, store->name, store->storeId));
         }
     };
     add(favoriteStoreList, StoreAnnotation::Kind::favorite);
@@ -521,8 +527,8 @@ void FindStoreViewController::addMapAnnotations(
 }
 
 bool FindStoreViewController::showsPins(
-    const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
-    const std::optional<std::vector<FindStorePresenter::Store>>& storeList) const {
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const {
     // A chosen pin is let go by the replacement: that is left to it.
     for (const auto& chosen : mapView_->selectedAnnotations()) {
         if (std::dynamic_pointer_cast<StoreAnnotation>(chosen)) return false;
@@ -532,10 +538,11 @@ bool FindStoreViewController::showsPins(
     auto next = std::find_if(shown.begin(), shown.end(), [](const auto& annotation) {
         return std::dynamic_pointer_cast<StoreAnnotation>(annotation) != nullptr;
     });
-    const auto matches = [&](const std::optional<std::vector<FindStorePresenter::Store>>& stores,
+    const auto matches = [&](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
                              StoreAnnotation::Kind kind) {
         if (!stores) return true;
-        for (const auto& store : *stores) {
+        for (const auto* one : *stores) {
+            const auto& store = *one;
             if (next != shown.end() && *next == user) ++next;
             if (next == shown.end()) return false;
             auto pin = std::dynamic_pointer_cast<StoreAnnotation>(*next);

@@ -88,6 +88,9 @@ public:
     // other annotations and none of them chosen, it is left as it is.
     void addMapAnnotations(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
                            const std::optional<std::vector<FindStorePresenter::Store>>& storeList);
+    // The same for stores held elsewhere (FindStoreEntity::storesWithInventoryInPlace()).
+    void addMapAnnotations(const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+                           const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList);
     // The store pins, favourites first.
     std::vector<std::shared_ptr<StoreAnnotation>> annotations() const;
     const std::shared_ptr<StoreAnnotation>& selectedStoreAnnotation() const { return selectedStoreAnnotation_; }
@@ -177,8 +180,8 @@ public:
     void viewDidAppear(bool animated) override;
 
 private:
-    bool showsPins(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
-                   const std::optional<std::vector<FindStorePresenter::Store>>& storeList) const;
+    bool showsPins(const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+                   const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const;
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
     void animateColorChange(const platform::Button& button, bool on);
