@@ -26,6 +26,11 @@ std::shared_ptr<ListRowItem> DataManager::item(const platform::IndexPath& ip) co
     return sections_[ip.section].items[ip.row];
 }
 
+const ListRowItem* DataManager::itemAt(const platform::IndexPath& ip) const {
+    if (ip.row < 0 || ip.row >= numberOfRows(ip.section)) return nullptr;
+    return sections_[ip.section].items[ip.row].get();
+}
+
 bool DataManager::insert(const std::shared_ptr<ListRowItem>& item, const platform::IndexPath& ip) {
     if (!item || ip.section < 0 || ip.section >= numberOfSections()) return false;
     auto& items = sections_[ip.section].items;

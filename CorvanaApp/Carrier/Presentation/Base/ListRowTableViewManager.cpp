@@ -25,9 +25,9 @@ std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(p
 
 std::optional<double> ListRowTableViewManager::heightForRowAt(platform::TableView& table,
                                                               const platform::IndexPath& indexPath) {
-    auto item = dataManager() ? dataManager()->item(indexPath) : nullptr;
-    if (item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
-        std::dynamic_pointer_cast<ListRowAlertViewItem>(item)) {
+    if (const auto* item = dataManager() ? dataManager()->itemAt(indexPath) : nullptr;
+        item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
+        dynamic_cast<const ListRowAlertViewItem*>(item)) {
         return ListRowAlertViewItem::cellHt();
     }
     return veltroui::BaseListRowTableViewManager::heightForRowAt(table, indexPath);
