@@ -1,6 +1,8 @@
 #include "Platform/Text/Graphemes.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -79,6 +81,23 @@ std::vector<std::string> Graphemes::split(std::string_view text) {
 }
 
 std::size_t Graphemes::count(std::string_view text) {
+    // Plain ASCII: a character a byte, a CR LF pair one. The top bits are
+    // checked eight bytes at a time.
+    bool ascii = true;
+    std::size_t i = 0;
+    for (; ascii && i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        ascii = (word & 0x8080808080808080ULL) == 0;
+    }
+    for (; ascii && i < text.size(); ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) {
+        std::size_t pairs = 0;
+        for (auto at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+            if (at + 1 < text.size() && text[at + 1] == '\n') ++pairs;
+        }
+        return text.size() - pairs;
+    }
     std::size_t characters = 0;
     walkBoundaries(text, [&](std::size_t) { ++characters; });
     return characters;

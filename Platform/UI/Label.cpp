@@ -31,6 +31,20 @@ double Label::contentHeight(double width) const {
     if (text().empty()) {
         return 0.0;
     }
+    if (measured_ && measured_->width == width && measured_->lines == numberOfLines_ &&
+        measured_->pointSize == font().pointSize && measured_->text == text()) {
+        return measured_->height;
+    }
+    if (!measured_) measured_.emplace();
+    measured_->text = text();
+    measured_->pointSize = font().pointSize;
+    measured_->lines = numberOfLines_;
+    measured_->width = width;
+    measured_->height = measure(width);
+    return measured_->height;
+}
+
+double Label::measure(double width) const {
     // Each paragraph wraps at an average glyph width of half the point size.
     const double glyph = std::max(1.0, font().pointSize * 0.5);
     std::size_t lines = 0;

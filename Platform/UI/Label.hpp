@@ -3,6 +3,7 @@
 #include "Platform/UI/TextControl.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -31,8 +32,21 @@ protected:
     double contentHeight(double width) const override;
 
 private:
+    double measure(double width) const;
+
+    // The height last measured and what it was measured for: a table measures
+    // each row's labels whenever it lays the row out.
+    struct Measured {
+        std::string text;
+        double pointSize = 0;
+        int lines = 0;
+        double width = 0;
+        double height = 0;
+    };
+
     int numberOfLines_ = 1;
     LinkHandler linkHandler_;
+    mutable std::optional<Measured> measured_;
 };
 
 } // namespace platform

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 namespace platform {
 
@@ -100,13 +99,18 @@ void TableView::reloadCounts() {
     auto source = dataSource();
     const int sections = source ? std::max(0, source->numberOfSections(*this)) : 0;
     rowCounts_.assign(sections, 0);
-    slots_.assign(sections, {});
+    // Each section's lists start again from nothing, keeping the room they had.
+    slots_.resize(sections);
+    sums_.resize(sections);
     for (int s = 0; s < sections; ++s) {
         rowCounts_[s] = std::max(0, source->numberOfRowsInSection(*this, s));
         slots_[s].reserve(withRoomToGrow(rowCounts_[s]));
         slots_[s].assign(rowCounts_[s], RowSlot{estimatedRowHeight_, false});
+        auto& sums = sums_[s];
+        sums.known.assign(1, 0.0);
+        sums.unknown.assign(1, 0);
+        sums.validUpTo = 0;
     }
-    sums_.assign(sections, {});
     fittedHeights_ = 0.0;
     fittedRows_ = 0;
 }
@@ -241,17 +245,29 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     clampRegion(rowsEnd_ + footerHeight);
     const auto [top, bottom] = visibleRegion();
 
-    // Which rows are in sight.
-    std::set<IndexPath> wanted;
+    // Which rows are in sight, in order.
+    std::vector<IndexPath> wanted;
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto [first, end] = rowsMeeting(s, top, bottom);
-        for (int r = first; r < end; ++r) wanted.insert({s, r});
+        for (int r = first; r < end; ++r) wanted.push_back({s, r});
     }
+    const auto isWanted = [&wanted](const IndexPath& ip) {
+        return std::binary_search(wanted.begin(), wanted.end(), ip);
+    };
+    std::vector<IndexPath> sortedForce;
+    const std::vector<IndexPath>* force = &forceReload;
+    if (!std::is_sorted(forceReload.begin(), forceReload.end())) {
+        sortedForce = forceReload;
+        std::sort(sortedForce.begin(), sortedForce.end());
+        force = &sortedForce;
+    }
+    const auto isForced = [force](const IndexPath& ip) {
+        return std::binary_search(force->begin(), force->end(), ip);
+    };
 
-    const std::set<IndexPath> force(forceReload.begin(), forceReload.end());
     std::vector<std::shared_ptr<TableViewCell>> leaving;
     for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!wanted.contains(it->first) || force.contains(it->first)) {
+        if (!isWanted(it->first) || isForced(it->first)) {
             leaving.push_back(it->second);
             it = visible_.erase(it);
         } else {
@@ -598,6 +614,9 @@ bool TableView::cellsMatchRegion() const {
 
 bool TableView::rowInSightLacksCell() const {
     if (sectionTops_.size() != slots_.size() || sums_.size() != slots_.size()) return false;
+    std::size_t rows = 0;
+    for (const int count : rowCounts_) rows += static_cast<std::size_t>(count);
+    if (visible_.size() >= rows) return false;  // every row has its cell
     const auto [top, bottom] = visibleRegion();
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto [first, end] = rowsMeeting(s, top, bottom);

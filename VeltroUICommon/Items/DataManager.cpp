@@ -5,9 +5,11 @@
 namespace veltroui {
 
 DataManager::DataManager(const std::vector<ListRowSection>& sections) {
+    sections_.reserve(sections.size());
     for (const auto& section : sections) {
         if (!section.isVisible) continue;
         DataManagerSection s{section.sectionName, {}};
+        s.items.reserve(section.listRowItems.size());
         for (const auto& item : section.listRowItems) {
             if (item) s.items.push_back(item);
         }
@@ -22,6 +24,11 @@ int DataManager::numberOfRows(int section) const {
 std::shared_ptr<ListRowItem> DataManager::item(const platform::IndexPath& ip) const {
     if (ip.row < 0 || ip.row >= numberOfRows(ip.section)) return nullptr;
     return sections_[ip.section].items[ip.row];
+}
+
+const ListRowItem* DataManager::itemAt(const platform::IndexPath& ip) const {
+    if (ip.row < 0 || ip.row >= numberOfRows(ip.section)) return nullptr;
+    return sections_[ip.section].items[ip.row].get();
 }
 
 bool DataManager::insert(const std::shared_ptr<ListRowItem>& item, const platform::IndexPath& ip) {

@@ -24,6 +24,8 @@ public:
     int numberOfRows(int section) const;
     // Nothing for an index path outside the rows.
     std::shared_ptr<ListRowItem> item(const platform::IndexPath& indexPath) const;
+    // The same, held by the data manager: valid until its rows change.
+    const ListRowItem* itemAt(const platform::IndexPath& indexPath) const;
     const std::vector<DataManagerSection>& sections() const { return sections_; }
     // Inserts at the index path (clamped to the section's end); false when the section does not exist.
     bool insert(const std::shared_ptr<ListRowItem>& item, const platform::IndexPath& indexPath);

@@ -27,10 +27,10 @@ void BaseListRowTableViewManager::removeExtraDividers() {
     if (auto table = tableView()) table->setTableFooterView(std::make_shared<platform::View>());
 }
 
-void BaseListRowTableViewManager::displayActionListRow(const std::vector<ListRowSection>& sections,
+void BaseListRowTableViewManager::displayActionListRow(std::vector<ListRowSection> sections,
                                                        const std::shared_ptr<platform::ViewController>& viewController) {
-    sections_ = sections;
-    dataManager_ = DataManager(sections);
+    sections_ = std::move(sections);
+    dataManager_ = DataManager(sections_);
     if (viewController) setViewController(viewController);
     if (auto table = tableView()) table->reloadData();
 }
@@ -61,11 +61,11 @@ std::shared_ptr<platform::TableViewCell> BaseListRowTableViewManager::cellForRow
     std::shared_ptr<platform::TableViewCell> dequeued;
     if (item && !item->template_.empty()) dequeued = table.dequeueReusableCell(item->template_, ip);
     // The line selector is a row of its own kind: it shows the current line.
-    if (auto selector = std::dynamic_pointer_cast<SubscriberSelectTableViewCell>(dequeued)) {
+    if (auto selector = selectorCells_.cast(dequeued)) {
         selector->setupCell();
         return selector;
     }
-    auto cell = std::dynamic_pointer_cast<ListRowTableViewCell>(dequeued);
+    auto cell = listRowCells_.cast(dequeued);
     if (!cell) {
         // A row whose cell is unknown shows its title in the plain text cell.
         if (!table.isRegistered(ListRowCellIdentifier::LIST_ROW_CELL_01.identifier)) {
@@ -85,7 +85,7 @@ std::optional<double> BaseListRowTableViewManager::heightForRowAt(platform::Tabl
                                                                   const platform::IndexPath& ip) {
     // A row on screen is as tall as its cell, so a row that opens or closes
     // takes its new height; a recorded height stands in for a row not shown.
-    if (!table.cellForRow(ip)) {
+    if (!cellHeightsDictionary.empty() && !table.cellForRow(ip)) {
         if (auto it = cellHeightsDictionary.find(ip); it != cellHeightsDictionary.end()) return it->second;
     }
     return platform::TableView::kAutomaticDimension;

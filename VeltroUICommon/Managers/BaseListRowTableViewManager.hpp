@@ -2,6 +2,7 @@
 
 #include "VeltroUICommon/Items/DataManager.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
+#include "VeltroUICommon/Managers/CastMemo.hpp"
 #include "VeltroUICommon/Managers/BaseTableViewManager.hpp"
 #include "VeltroUICommon/Managers/ListRowTableViewManangerDelegate.hpp"
 
@@ -17,6 +18,7 @@ class Button;
 namespace veltroui {
 
 class ListRowTableViewCell;
+class SubscriberSelectTableViewCell;
 
 // Shows sections of list-row items in a table: each row in the cell its
 // template names, filled by configure and styled by decorateCell; a tap on a
@@ -28,7 +30,7 @@ public:
     // An empty footer, so no separators show below the last row.
     void removeExtraDividers();
     // Shows the visible sections for the screen and reloads the table.
-    void displayActionListRow(const std::vector<ListRowSection>& sections,
+    void displayActionListRow(std::vector<ListRowSection> sections,
                               const std::shared_ptr<platform::ViewController>& viewController = nullptr);
     // Adds a row and reloads; false when the section does not exist.
     bool insertRow(const std::shared_ptr<ListRowItem>& listRowItem, const platform::IndexPath& indexPath);
@@ -66,6 +68,8 @@ private:
     std::weak_ptr<ListRowTableViewManangerDelegate> delegate_;
     std::weak_ptr<platform::Button> rightButton_;
     bool rightButtonEnabled_ = false;
+    CastMemo<SubscriberSelectTableViewCell> selectorCells_;
+    CastMemo<ListRowTableViewCell> listRowCells_;
 };
 
 } // namespace veltroui

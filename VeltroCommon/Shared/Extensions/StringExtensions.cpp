@@ -232,9 +232,13 @@ std::string formatAsPhone(const std::string& text) {
     // character (but for a CR LF pair, so a carriage return takes the long way).
     if (std::all_of(digits.begin(), digits.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; })) {
-        if (digits.size() == 10) return digits.substr(0, 3) + "-" + digits.substr(3, 3) + "-" + digits.substr(6);
-        if (digits.size() == 7) return digits.substr(0, 3) + "-" + digits.substr(3);
-        return digits;
+        if (digits.size() != 10 && digits.size() != 7) return digits;
+        std::string out;
+        out.reserve(digits.size() + 2);
+        out.append(digits, 0, 3).append(1, '-');
+        if (digits.size() == 10) out.append(digits, 3, 3).append(1, '-').append(digits, 6);
+        else out.append(digits, 3);
+        return out;
     }
     const auto characters = platform::Graphemes::split(digits);
     auto join = [&](std::size_t from, std::size_t to) {
@@ -254,7 +258,9 @@ std::string formatAsPhone(const std::string& text) {
 }
 
 std::string unFormatPhoneNumber(const std::string& text) {
-    return removingAll(text, "-");
+    std::string digits = text;
+    std::erase(digits, '-');
+    return digits;
 }
 
 } // namespace veltro

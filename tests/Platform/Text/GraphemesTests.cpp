@@ -45,6 +45,7 @@ TEST(GraphemesTest, AsciiTextBreaksAsTheFullRulesBreakIt) {
             auto expected = Graphemes::split(pair);
             expected.push_back(kPrecomposed);
             ASSERT_EQ(Graphemes::split(pair + kPrecomposed), expected) << first << " " << second;
+            ASSERT_EQ(Graphemes::count(pair) + 1, Graphemes::count(pair + kPrecomposed)) << first << " " << second;
         }
     }
 }

@@ -13,11 +13,11 @@ ListRowTableViewManager::ListRowTableViewManager() { ApplicationListRowCells::re
 std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(platform::TableView& table,
                                                                                const platform::IndexPath& indexPath) {
     auto cell = veltroui::BaseListRowTableViewManager::cellForRowAt(table, indexPath);
-    if (auto buttons = std::dynamic_pointer_cast<TwoButtonsTableViewCell>(cell)) {
+    if (auto buttons = buttonCells_.cast(cell)) {
         setRightButton(buttons->rightButton());
         if (auto right = buttons->rightButton()) right->setEnabled(rightButtonEnabled());
     }
-    if (auto expandable = std::dynamic_pointer_cast<ExpandableCell>(cell)) {
+    if (auto expandable = expandableCells_.cast(cell)) {
         expandable->setDelegate(std::dynamic_pointer_cast<ExpandableCellDelegate>(shared_from_this()));
     }
     return cell;
@@ -25,9 +25,9 @@ std::shared_ptr<platform::TableViewCell> ListRowTableViewManager::cellForRowAt(p
 
 std::optional<double> ListRowTableViewManager::heightForRowAt(platform::TableView& table,
                                                               const platform::IndexPath& indexPath) {
-    auto item = dataManager() ? dataManager()->item(indexPath) : nullptr;
-    if (item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
-        std::dynamic_pointer_cast<ListRowAlertViewItem>(item)) {
+    if (const auto* item = dataManager() ? dataManager()->itemAt(indexPath) : nullptr;
+        item && item->template_ == veltroui::ListRowCellIdentifier::LIST_ROW_ALERT_VIEW.identifier &&
+        dynamic_cast<const ListRowAlertViewItem*>(item)) {
         return ListRowAlertViewItem::cellHt();
     }
     return veltroui::BaseListRowTableViewManager::heightForRowAt(table, indexPath);

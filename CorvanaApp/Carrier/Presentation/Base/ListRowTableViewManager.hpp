@@ -5,6 +5,8 @@
 
 namespace veltro {
 
+class TwoButtonsTableViewCell;
+
 // The application's table manager for list-row tables. On top of the kit's it
 // binds the right button of a two-button row (the form's confirming button)
 // and sets its enabled state, records the heights of rows that open and close
@@ -19,6 +21,10 @@ public:
     // Records the height of the row's cell while it is shown; nothing is reloaded.
     void updateTableViewCellHeight(platform::TableView& table,
                                    const platform::IndexPath& indexPath) override;
+
+private:
+    veltroui::CastMemo<TwoButtonsTableViewCell> buttonCells_;
+    veltroui::CastMemo<ExpandableCell> expandableCells_;
 };
 
 } // namespace veltro

@@ -115,18 +115,27 @@ std::optional<std::vector<FindStoreEntity::Store>> FindStoreEntity::filterStores
     return result;
 }
 
+bool FindStoreEntity::canHandOver(const Store& store) {
+    if (!store.inventory || store.inventory->empty()) return false;
+    return std::none_of(store.inventory->begin(), store.inventory->end(), [](const Inventory& item) {
+        return item.isStoreEligibleForPIS == std::optional<bool>(false);
+    });
+}
+
 std::vector<FindStoreEntity::Store> FindStoreEntity::filterStoresWithInventory(const std::vector<Store>& stores) {
     std::vector<Store> result;
+    result.reserve(stores.size());
     for (const auto& store : stores) {
-        if (!store.inventory || store.inventory->empty()) {
-            continue;
-        }
-        bool refused = std::any_of(store.inventory->begin(), store.inventory->end(), [](const Inventory& item) {
-            return item.isStoreEligibleForPIS == std::optional<bool>(false);
-        });
-        if (!refused) {
-            result.push_back(store);
-        }
+        if (canHandOver(store)) result.push_back(store);
+    }
+    return result;
+}
+
+std::vector<const FindStoreEntity::Store*> FindStoreEntity::storesWithInventoryIn(const std::vector<Store>& stores) {
+    std::vector<const Store*> result;
+    result.reserve(stores.size());
+    for (const auto& store : stores) {
+        if (canHandOver(store)) result.push_back(&store);
     }
     return result;
 }
@@ -143,6 +152,16 @@ std::optional<std::vector<FindStoreEntity::Store>> FindStoreEntity::getFavourite
         return std::nullopt;
     }
     return filterStoresWithInventory(*favoriteStore);
+}
+
+std::optional<std::vector<const FindStoreEntity::Store*>> FindStoreEntity::storesWithInventoryInPlace() const {
+    if (!stores) return std::nullopt;
+    return storesWithInventoryIn(*stores);
+}
+
+std::optional<std::vector<const FindStoreEntity::Store*>> FindStoreEntity::favouriteStoresWithInventoryInPlace() const {
+    if (!favoriteStore) return std::nullopt;
+    return storesWithInventoryIn(*favoriteStore);
 }
 
 } // namespace rizirara

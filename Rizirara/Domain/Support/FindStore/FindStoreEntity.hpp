@@ -70,6 +70,10 @@ public:
     // The stores (favourites) that can hand over every requested device for pickup.
     virtual std::optional<std::vector<Store>> getStoresWithInventory() const;
     virtual std::optional<std::vector<Store>> getFavouriteStoresWithInventory() const;
+    // The same stores as the two above, as pointers into this entity's lists
+    // instead of copies: valid while the entity lives.
+    std::optional<std::vector<const Store*>> storesWithInventoryInPlace() const;
+    std::optional<std::vector<const Store*>> favouriteStoresWithInventoryInPlace() const;
 
     const std::optional<std::vector<Store>> favoriteStore;
     const std::optional<std::vector<Store>> stores;
@@ -79,6 +83,8 @@ public:
 private:
     FindStoreEntity(const veltro::KeyedDecodingContainer& container);
     static std::vector<Store> filterStoresWithInventory(const std::vector<Store>& stores);
+    static std::vector<const Store*> storesWithInventoryIn(const std::vector<Store>& stores);
+    static bool canHandOver(const Store& store);
 };
 
 } // namespace rizirara

@@ -141,6 +141,17 @@ TEST(FindStoreEntity, InventoryKeepsStoresThatNoItemRefuses) {
     ASSERT_TRUE(read);
     EXPECT_EQ(ids(read->getStoresWithInventory()), (std::vector<std::string>{"UNFLAGGED", "YES"}));
     EXPECT_EQ(ids(read->getFavouriteStoresWithInventory()), std::vector<std::string>{});
+    // The same stores in place: the entity's own records, not copies.
+    const auto inPlace = read->storesWithInventoryInPlace();
+    ASSERT_TRUE(inPlace);
+    ASSERT_EQ(inPlace->size(), 2u);
+    EXPECT_EQ((*inPlace)[0], &(*read->stores)[2]);
+    EXPECT_EQ((*inPlace)[1], &(*read->stores)[4]);
+    const auto favourites = read->favouriteStoresWithInventoryInPlace();
+    ASSERT_TRUE(favourites);
+    EXPECT_TRUE(favourites->empty());
+    EXPECT_FALSE(entity(nlohmann::json::object())->storesWithInventoryInPlace());
+    EXPECT_FALSE(entity(nlohmann::json::object())->favouriteStoresWithInventoryInPlace());
 }
 
 TEST(StoreAppointmentEntity, ListsOnlyAnArrayOfSlots) {

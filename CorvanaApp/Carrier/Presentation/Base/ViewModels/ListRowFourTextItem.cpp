@@ -4,7 +4,7 @@
 
 namespace veltro {
 
-ListRowFourTextItem::ListRowFourTextItem(Params params)
+ListRowFourTextItem::ListRowFourTextItem(Params&& params)
     : ListRowItem({.id = std::move(params.id),
                    .title = std::move(params.title),
                    .action = params.action,

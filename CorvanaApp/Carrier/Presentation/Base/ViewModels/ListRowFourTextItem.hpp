@@ -35,8 +35,8 @@ public:
         std::optional<std::string> inventoryTitle{};
     };
 
-    explicit ListRowFourTextItem(Params params);
-    static std::shared_ptr<ListRowFourTextItem> make(Params params) {
+    explicit ListRowFourTextItem(Params&& params);
+    static std::shared_ptr<ListRowFourTextItem> make(Params&& params) {
         return std::make_shared<ListRowFourTextItem>(std::move(params));
     }
 

@@ -1,6 +1,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreTableViewManager.hpp"
 
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "VeltroUICommon/Views/SectionHeaderView.hpp"
 
@@ -12,7 +13,10 @@ std::shared_ptr<platform::View> FindStoreTableViewManager::viewForHeaderInSectio
     if (!data || section < 0 || section >= data->numberOfSections()) return nullptr;
     const auto& name = data->sections()[static_cast<std::size_t>(section)].name;
     if (name.empty()) return nullptr;
-    auto header = veltroui::SectionHeaderView::make(name);
+    const auto index = static_cast<std::size_t>(section);
+    if (headers_.size() <= index) headers_.resize(index + 1);
+    auto& header = headers_[index];
+    if (!header || header->titleLabel()->text() != name) header = veltroui::SectionHeaderView::make(name);
     const platform::Point origin = table.contentOffset();
     header->setFrame({origin.x, origin.y, table.frame().width, heightForHeaderInSection(table, section).value_or(0.0)});
     header->setBackgroundColor(platform::Color::clear());

@@ -15,7 +15,11 @@ FindStoreViewBuilder::FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> p
     : presenter(std::move(presenter)) {}
 
 std::string FindStoreViewBuilder::cityStateZip(const Store& store) {
-    return store.address.city + ", " + store.address.state + " " + store.address.zip;
+    const auto& address = store.address;
+    std::string line;
+    line.reserve(address.city.size() + address.state.size() + address.zip.size() + 3);
+    line.append(address.city).append(", ").append(address.state).append(1, ' ').append(address.zip);
+    return line;
 }
 
 std::string FindStoreViewBuilder::hoursHTML(const std::string& hours) {
@@ -67,18 +71,37 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::create
             veltroui::ListRowItem::make(std::move(message))};
 }
 
+const std::shared_ptr<veltroui::ListRowItem>& FindStoreViewBuilder::rowDivider() {
+    // A divider shows nothing of its store and is never changed once listed:
+    // one serves every row of every list (an item of the kit is about a kilobyte).
+    static const std::shared_ptr<veltroui::ListRowItem> divider =
+        veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth);
+    return divider;
+}
+
+std::optional<std::vector<const FindStoreViewBuilder::Store*>> FindStoreViewBuilder::inPlace(
+    const std::optional<std::vector<Store>>& stores) {
+    if (!stores) return std::nullopt;
+    std::vector<const Store*> pointers;
+    pointers.reserve(stores->size());
+    for (const auto& store : *stores) pointers.push_back(&store);
+    return pointers;
+}
+
 std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeRows(
     const std::optional<std::vector<Store>>& stores, bool showInventory,
     const std::optional<std::string>& inventoryTitle) {
-    if (!stores || stores->empty()) return createEmptyResultCell();
+    return storeRows(inPlace(stores).value_or(std::vector<const Store*>{}), showInventory, inventoryTitle);
+}
+
+std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeRows(
+    const std::vector<const Store*>& stores, bool showInventory, const std::optional<std::string>& inventoryTitle) {
+    if (stores.empty()) return createEmptyResultCell();
     std::vector<std::shared_ptr<veltroui::ListRowItem>> items;
-    items.reserve(stores->size() * 2);
-    // A divider shows nothing of its store and is never changed once listed:
-    // one serves every row (an item of the kit is about a kilobyte).
-    const std::shared_ptr<veltroui::ListRowItem> divider =
-        veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth);
-    for (const auto& store : *stores) {
-        items.push_back(storeRow(store, showInventory, inventoryTitle));
+    items.reserve(stores.size() * 2);
+    const auto& divider = rowDivider();
+    for (const auto* store : stores) {
+        items.push_back(storeRow(*store, showInventory, inventoryTitle));
         items.push_back(divider);
     }
     return items;

@@ -36,6 +36,14 @@ public:
     static std::vector<std::shared_ptr<veltroui::ListRowItem>> storeRows(
         const std::optional<std::vector<Store>>& stores, bool showInventory = false,
         const std::optional<std::string>& inventoryTitle = {});
+    // The same for stores held elsewhere (FindStoreEntity::storesWithInventoryInPlace()).
+    static std::vector<std::shared_ptr<veltroui::ListRowItem>> storeRows(
+        const std::vector<const Store*>& stores, bool showInventory = false,
+        const std::optional<std::string>& inventoryTitle = {});
+    // The full-width divider under each store row.
+    static const std::shared_ptr<veltroui::ListRowItem>& rowDivider();
+    // Pointers to each store of the list.
+    static std::optional<std::vector<const Store*>> inPlace(const std::optional<std::vector<Store>>& stores);
     static std::vector<std::shared_ptr<veltroui::ListRowItem>> createEmptyResultCell();
     // Opening hours as HTML: each ";" a line break.
     static std::string hoursHTML(const std::string& hours);

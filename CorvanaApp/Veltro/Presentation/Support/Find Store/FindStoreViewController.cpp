@@ -502,22 +502,63 @@ std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotatio
 void FindStoreViewController::addMapAnnotations(
     const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
     const std::optional<std::vector<FindStorePresenter::Store>>& storeList) {
-    if (!mapView_) return;
+    addMapAnnotations(FindStoreViewBuilder::inPlace(favoriteStoreList), FindStoreViewBuilder::inPlace(storeList));
+}
+
+void FindStoreViewController::addMapAnnotations(
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) {
+    if (!mapView_ || showsPins(favoriteStoreList, storeList)) return;
     std::vector<std::shared_ptr<platform::MapAnnotation>> old;
     for (const auto& pin : annotations()) old.push_back(pin);
     mapView_->removeAnnotations(old);
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
-    const auto add = [&pins](const std::optional<std::vector<FindStorePresenter::Store>>& stores,
+    const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
                              StoreAnnotation::Kind kind) {
         if (!stores) return;
-        for (const auto& store : *stores) {
-            pins.push_back(std::make_shared<StoreAnnotation>(kind, platform::Coordinate{store.latitude, store.longitude},
-                                                             store.name, store.storeId));
+        for (const auto* store : *stores) {
+            pins.push_back(std::make_shared<StoreAnnotation>(
+                kind, platform::Coordinate{store->latitude, store->longitude}, store->name, store->storeId));
         }
     };
     add(favoriteStoreList, StoreAnnotation::Kind::favorite);
     add(storeList, StoreAnnotation::Kind::store);
     mapView_->addAnnotations(pins);
+}
+
+bool FindStoreViewController::showsPins(
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const {
+    // A chosen pin is let go by the replacement: that is left to it.
+    for (const auto& chosen : mapView_->selectedAnnotations()) {
+        if (std::dynamic_pointer_cast<StoreAnnotation>(chosen)) return false;
+    }
+    const auto shown = mapView_->annotations();
+    const auto user = mapView_->userLocation();
+    auto next = std::find_if(shown.begin(), shown.end(), [](const auto& annotation) {
+        return std::dynamic_pointer_cast<StoreAnnotation>(annotation) != nullptr;
+    });
+    const auto matches = [&](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
+                             StoreAnnotation::Kind kind) {
+        if (!stores) return true;
+        for (const auto* one : *stores) {
+            const auto& store = *one;
+            if (next != shown.end() && *next == user) ++next;
+            if (next == shown.end()) return false;
+            auto pin = std::dynamic_pointer_cast<StoreAnnotation>(*next);
+            if (!pin || pin->type != kind || pin->identifier() != store.storeId) return false;
+            const auto at = pin->coordinate();
+            if (at.latitude != store.latitude || at.longitude != store.longitude) return false;
+            if (pin->title() != store.name || pin->subtitle()) return false;
+            ++next;
+        }
+        return true;
+    };
+    if (!matches(favoriteStoreList, StoreAnnotation::Kind::favorite) || !matches(storeList, StoreAnnotation::Kind::store)) {
+        return false;
+    }
+    if (next != shown.end() && *next == user) ++next;
+    return next == shown.end();
 }
 
 std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewViewFor(

@@ -84,8 +84,13 @@ public:
     std::shared_ptr<platform::MapView> mapView() const { return mapView_; }
     void setMapRegion(double latitude, double longitude, double metres, bool animated);
     // Every pin replaced: one favourite pin per favourite, one store pin per store.
+    // When the map already shows just those pins, in that order, after its
+    // other annotations and none of them chosen, it is left as it is.
     void addMapAnnotations(const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
                            const std::optional<std::vector<FindStorePresenter::Store>>& storeList);
+    // The same for stores held elsewhere (FindStoreEntity::storesWithInventoryInPlace()).
+    void addMapAnnotations(const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+                           const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList);
     // The store pins, favourites first.
     std::vector<std::shared_ptr<StoreAnnotation>> annotations() const;
     const std::shared_ptr<StoreAnnotation>& selectedStoreAnnotation() const { return selectedStoreAnnotation_; }
@@ -175,6 +180,8 @@ public:
     void viewDidAppear(bool animated) override;
 
 private:
+    bool showsPins(const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+                   const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const;
     std::shared_ptr<FindStoreViewController> self();
     void showFilterState(StoreFilter filter, bool on);
     void animateColorChange(const platform::Button& button, bool on);

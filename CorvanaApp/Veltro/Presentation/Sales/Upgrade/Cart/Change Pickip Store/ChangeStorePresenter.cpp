@@ -65,19 +65,20 @@ void ChangeStorePresenter::searchFailed(const std::shared_ptr<ErrorEntity>& erro
 }
 
 void ChangeStorePresenter::displayStores() {
-    const auto& entity = storeEntity();
+    // Held here: the list and the pins are made from the stores it holds.
+    const auto entity = storeEntity();
     if (!entity) return;
     auto screen = changeStoreVC();
     if (!screen || !screen->aemContent()) return;
-    const auto withStock = entity->getStoresWithInventory();
+    const auto withStock = entity->storesWithInventoryInPlace();
     auto self = std::dynamic_pointer_cast<ChangeStorePresenter>(appBaseWeak().lock());
-    const auto sections =
+    auto sections =
         ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildSections(withStock);
     auto locator = viewController();
     if (!locator) return;
-    if (auto manager = locator->tableViewManager()) manager->displayActionListRow(sections, locator);
+    if (auto manager = locator->tableViewManager()) manager->displayActionListRow(std::move(sections), locator);
     // Only a store that can serve the pickup is pinned: a pin chooses its store.
-    locator->addMapAnnotations(entity->getFavouriteStoresWithInventory(), withStock);
+    locator->addMapAnnotations(entity->favouriteStoresWithInventoryInPlace(), withStock);
 }
 
 void ChangeStorePresenter::presentStoreDetails(const StoreDetails& storeDetails) {

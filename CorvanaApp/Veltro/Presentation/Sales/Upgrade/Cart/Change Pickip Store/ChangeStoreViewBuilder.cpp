@@ -1,7 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewBuilder.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
-#include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 
 namespace veltro {
 
@@ -12,10 +11,10 @@ ChangeStoreViewBuilder::ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresen
       texts{aemContent.bopuisFavoriteStoreHeader, aemContent.bopuisOtherStoresHeader, aemContent.bopuisInstockLabel} {}
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildSections(
-    const std::optional<std::vector<Store>>& storesWithStock) const {
+    const std::optional<std::vector<const Store*>>& storesWithStock) const {
     auto sections = buildUI(selectedStore);
     if (storesWithStock) {
-        for (auto& section : buildUI(storesWithStock)) sections.push_back(std::move(section));
+        for (auto& section : buildUI(*storesWithStock)) sections.push_back(std::move(section));
     }
     return sections;
 }
@@ -24,12 +23,15 @@ std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(const std:
     if (!store) return {};
     return {veltroui::ListRowSection(
         texts.favoriteStoreHeader,
-        {FindStoreViewBuilder::storeRow(*store, true, texts.inStockLabel),
-         veltroui::ListRowDividerItem::create(veltroui::DividerStyle::fullWidth)})};
+        {FindStoreViewBuilder::storeRow(*store, true, texts.inStockLabel), FindStoreViewBuilder::rowDivider()})};
 }
 
 std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(
     const std::optional<std::vector<Store>>& stores) const {
+    return buildUI(FindStoreViewBuilder::inPlace(stores).value_or(std::vector<const Store*>{}));
+}
+
+std::vector<veltroui::ListRowSection> ChangeStoreViewBuilder::buildUI(const std::vector<const Store*>& stores) const {
     return {veltroui::ListRowSection(texts.otherStoresHeader,
                                      FindStoreViewBuilder::storeRows(stores, true, texts.inStockLabel))};
 }

@@ -33,13 +33,15 @@ public:
                            const Content& aemContent);
 
     // The chosen store's section, then the answer's stores that have the
-    // devices (FindStoreEntity::getStoresWithInventory(); no section when the
-    // answer held no store list).
-    std::vector<veltroui::ListRowSection> buildSections(const std::optional<std::vector<Store>>& storesWithStock) const;
+    // devices (FindStoreEntity::storesWithInventoryInPlace(); no section when
+    // the answer held no store list).
+    std::vector<veltroui::ListRowSection> buildSections(
+        const std::optional<std::vector<const Store*>>& storesWithStock) const;
     // No section without a store.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore) const;
     // Always one section.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& stores) const;
+    std::vector<veltroui::ListRowSection> buildUI(const std::vector<const Store*>& stores) const;
 
     const std::shared_ptr<ChangeStorePresenter> presenter;
     const std::optional<Store> selectedStore;
