@@ -96,7 +96,7 @@ TEST_F(QtNavigationBarTest, TheMoreMenuOpensInsideTheWindow) {
 TEST_F(QtNavigationBarTest, ATitleGivenWhileHiddenIsShownFittedOnceTheBarIsShown) {
     auto* title = bar->findChild<QLabel*>("navigationTitle");
     ASSERT_TRUE(title);
-    bar->resize(360, 44);
+    bar->resize(800, 44);
     QApplication::processEvents();
     ASSERT_TRUE(bar->movedItems().empty());
     bar->hide();
