@@ -548,16 +548,23 @@ struct QtRenderer::Impl final : QtRenderContext {
         auto it = nodes.find(&container);
         if (it == nodes.end() || it->second.children.empty() || !it->second.widget) return;
         const auto& before = it->second.children;
+        // A view made where a view that is gone was has its address: the
+        // old one's node, whose view has expired, tells them apart.
+        const auto gone = [this](const View* old) {
+            auto child = nodes.find(old);
+            return child != nodes.end() && child->second.view.expired();
+        };
         const bool same = before.size() == children.size() &&
                           std::equal(before.begin(), before.end(), children.begin(),
-                                     [](const View* old, const auto& child) { return old == child.get(); });
+                                     [](const View* old, const auto& child) { return old == child.get(); }) &&
+                          std::none_of(before.begin(), before.end(), gone);
         if (same) return;  // an update that leaves the children where they were
         const QWidget* containerWidget = it->second.widget;
         std::unordered_set<const View*> shown;
         shown.reserve(children.size());
         for (const auto& child : children) shown.insert(child.get());
         for (const View* old : it->second.children) {
-            if (shown.contains(old)) continue;
+            if (shown.contains(old) && !gone(old)) continue;
             auto child = nodes.find(old);
             if (child == nodes.end() || !child->second.view.expired() || !child->second.widget) continue;
             Shape shape;
@@ -566,6 +573,37 @@ struct QtRenderer::Impl final : QtRenderContext {
             if (!collect(old, shape, widgets, keys, containerWidget)) continue;  // let go once placing finds it gone
             widgets.front()->hide();
             for (const View* key : keys) nodes.erase(key);
+            handedOver[shape].push_back(std::move(widgets));
+        }
+    }
+
+    // Before a pass, the trees of views that are gone are handed over whole:
+    // a view made since at the address of one of them would otherwise find
+    // its node and drop that widget alone, and the tree could go to no view
+    // tree of its shape.
+    void handOverGone() {
+        std::vector<const View*> gone;
+        for (const auto& [key, node] : nodes) {
+            if (node.view.expired()) gone.push_back(key);
+        }
+        if (gone.empty()) return;
+        std::unordered_set<const View*> inside;
+        for (const View* key : gone) {
+            for (const View* child : nodes[key].children) inside.insert(child);
+        }
+        for (const View* key : gone) {
+            if (inside.contains(key)) continue;  // part of another tree that is gone
+            auto it = nodes.find(key);
+            if (it == nodes.end() || !it->second.widget) continue;
+            Shape shape;
+            Waiting widgets;
+            std::vector<const View*> keys;
+            if (!collect(key, shape, widgets, keys, it->second.widget->parentWidget())) continue;
+            if (std::any_of(keys.begin(), keys.end(), [this](const View* k) { return !nodes[k].view.expired(); })) {
+                continue;  // a view of it is still shown somewhere
+            }
+            widgets.front()->hide();
+            for (const View* k : keys) nodes.erase(k);
             handedOver[shape].push_back(std::move(widgets));
         }
     }
@@ -607,9 +645,23 @@ struct QtRenderer::Impl final : QtRenderContext {
         std::vector<std::vector<const View*>> childIds;
         if (!shapeOf(view, shape, order, childIds)) return false;
         for (const auto& v : order) {
-            if (nodes.contains(v.get())) return false;  // part of the tree is shown elsewhere
+            auto n = nodes.find(v.get());
+            if (n != nodes.end() && n->second.view.lock() == v) return false;  // part of the tree is shown elsewhere
+        }
+        if (!adoptable(shape)) return false;
+        // A node left at a new view's address belongs to a view that is gone.
+        for (const auto& v : order) {
+            if (auto n = nodes.find(v.get()); n != nodes.end()) drop(n);
         }
         return adoptFrom(handedOver, shape, order, childIds) || adoptFrom(waiting, shape, order, childIds);
+    }
+
+    bool adoptable(const Shape& shape) const {
+        auto has = [&shape](const std::map<Shape, std::vector<Waiting>>& lines) {
+            auto line = lines.find(shape);
+            return line != lines.end() && !line->second.empty();
+        };
+        return has(handedOver) || has(waiting);
     }
 
     bool adoptFrom(std::map<Shape, std::vector<Waiting>>& lines, const Shape& shape,
@@ -1130,6 +1182,7 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 
     void updateAll() {
+        handOverGone();
         const auto key = computeChromeKey();
         if (key != chromeKey) {
             chromeKey = key;

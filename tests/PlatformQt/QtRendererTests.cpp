@@ -539,6 +539,32 @@ TEST_F(QtRendererTest, APageBuiltAnewShowsItInTheWidgetsItHadAsNewWidgetsWould) 
     EXPECT_FALSE(qttest::showsLabel(root, "$21.00")) << "hidden in the new card";
 }
 
+// A page built anew round after round: the old views are gone before the
+// new ones are made, so the new ones take the old ones' addresses, and still
+// every card goes on showing in the widgets the first cards had.
+TEST_F(QtRendererTest, APageBuiltAnewWhereItsOldViewsWereKeepsItsWidgets) {
+    CardPage page;
+    page.show(1);
+    QtRenderer& renderer = *page.renderer;
+    const auto created = renderer.stats().widgetsCreated;
+    for (int round = 0; round < 8; ++round) {
+        page.fill(round % 2 == 0 ? 2 : 1);
+        renderer.update();
+        qttest::settle();
+    }
+    EXPECT_EQ(renderer.stats().widgetsCreated, created);
+    // Where a hidden widget lies shows nothing.
+    const auto shown = [](std::vector<std::string> lines) {
+        for (auto& line : lines) {
+            if (line.find(" hidden ") != std::string::npos) line.erase(line.find(" at "), line.find(" least ") - line.find(" at "));
+        }
+        return lines;
+    };
+    CardPage fresh;
+    fresh.show(1);
+    EXPECT_EQ(shown(describeTree(renderer, page.column)), shown(describeTree(*fresh.renderer, fresh.column)));
+}
+
 // Only the widgets of views that are gone go to new views: a view taken out
 // and still held keeps its widget for when it comes back, and the widgets
 // no new view took are deleted with the update.
