@@ -31,7 +31,6 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TabBarController.hpp"
-#include "Platform/UI/WebView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -84,8 +83,6 @@ constexpr const char* kLetGo = "veltroLetGo";
 constexpr int kOutOfSight = -1000000;
 constexpr int kBarIconHeight = 22;
 constexpr int kTabIconHeight = 24;
-// Set on a screen's widget once it has been drawn ahead in the parking.
-constexpr const char* kDrawnAheadProperty = "veltroDrawnAhead";
 constexpr Color kTabSelectedTint{0.0, 92.0 / 255.0, 185.0 / 255.0, 1.0};
 constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
 
@@ -125,16 +122,6 @@ protected:
 private:
     QPixmap icon_;
 };
-
-// A web page is drawn by its engine only once shown (drawing it elsewhere
-// would start the engine's drawing for nothing).
-bool holdsWebPage(const View& view) {
-    if (dynamic_cast<const WebView*>(&view)) return true;
-    for (const auto& child : view.subviews()) {
-        if (child && holdsWebPage(*child)) return true;
-    }
-    return false;
-}
 
 std::string imageKey(const std::optional<Image>& image) { return image ? "I" + image->name : std::string(); }
 
@@ -1255,15 +1242,6 @@ struct QtRenderer::Impl final : QtRenderContext {
     void prepareView(const std::shared_ptr<View>& view) {
         if (QWidget* w = widgetOf(view.get()); w && w->parentWidget() != parking) return;  // shown elsewhere
         sync(view, parking);
-        // Drawn once where nobody sees it, at the window's size: the fonts,
-        // text shapes and glyphs the screen will show are made now rather
-        // than in its first frame.
-        QWidget* w = widgetOf(view.get());
-        if (!w || w->property(kDrawnAheadProperty).toBool() || holdsWebPage(*view)) return;
-        w->setProperty(kDrawnAheadProperty, true);
-        w->resize(root->size());
-        QImage ahead(w->size(), QImage::Format_ARGB32_Premultiplied);
-        w->render(&ahead);
     }
 
     // A screen reader names the window after the screen on top (an alert's title while one shows).
