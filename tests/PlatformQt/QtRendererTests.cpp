@@ -490,9 +490,12 @@ std::string describe(const QWidget* w) {
     text += w->isEnabled() ? " enabled" : " disabled";
     text += " name:" + w->accessibleName().toStdString() + " value:" + w->accessibleDescription().toStdString();
     text += " auto-fill:" + std::to_string(w->autoFillBackground());
-    const QRect g = w->geometry();
-    text += " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
-            std::to_string(g.height());
+    // Where a hidden widget lies shows nothing (a widget taken over keeps the place it had).
+    if (w->isVisible()) {
+        const QRect g = w->geometry();
+        text += " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                std::to_string(g.height());
+    }
     text += " least " + std::to_string(w->minimumWidth()) + "x" + std::to_string(w->minimumHeight()) + " most " +
             std::to_string(w->maximumWidth()) + "x" + std::to_string(w->maximumHeight());
     return text;
@@ -553,16 +556,9 @@ TEST_F(QtRendererTest, APageBuiltAnewWhereItsOldViewsWereKeepsItsWidgets) {
         qttest::settle();
     }
     EXPECT_EQ(renderer.stats().widgetsCreated, created);
-    // Where a hidden widget lies shows nothing.
-    const auto shown = [](std::vector<std::string> lines) {
-        for (auto& line : lines) {
-            if (line.find(" hidden ") != std::string::npos) line.erase(line.find(" at "), line.find(" least ") - line.find(" at "));
-        }
-        return lines;
-    };
     CardPage fresh;
     fresh.show(1);
-    EXPECT_EQ(shown(describeTree(renderer, page.column)), shown(describeTree(*fresh.renderer, fresh.column)));
+    EXPECT_EQ(describeTree(renderer, page.column), describeTree(*fresh.renderer, fresh.column));
 }
 
 // Only the widgets of views that are gone go to new views: a view taken out
