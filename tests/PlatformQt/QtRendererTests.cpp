@@ -423,7 +423,8 @@ TEST_F(QtRendererTest, RowsBuiltAgainAreDrawnOnceAndTheOldOnesDeletedWithoutAnot
 // shows (texts, styles, hidden and enabled states, spoken names, sizes asked).
 struct CardPage {
     std::shared_ptr<StackView> column = std::make_shared<StackView>();
-    std::vector<std::string> taps;
+    // Shared with the buttons' actions, which may outlive a page.
+    std::shared_ptr<std::vector<std::string>> taps = std::make_shared<std::vector<std::string>>();
 
     std::shared_ptr<Window> window;
     std::unique_ptr<QtRenderer> renderer;
@@ -469,7 +470,7 @@ struct CardPage {
             auto button = std::make_shared<Button>();
             button->setTitle("Open " + name);
             button->setEnabled(!(second ? i == 0 : i == 3));
-            button->addAction(ControlEvent::touchUpInside, [this, name] { taps.push_back(name); });
+            button->addAction(ControlEvent::touchUpInside, [taps = taps, name] { taps->push_back(name); });
             card->addArrangedSubview(title);
             card->addArrangedSubview(amount);
             card->addArrangedSubview(button);
@@ -537,7 +538,7 @@ TEST_F(QtRendererTest, APageBuiltAnewShowsItInTheWidgetsItHadAsNewWidgetsWould) 
 
     QTest::mouseClick(findWidget<QPushButton>(root, "Open Package 2"), Qt::LeftButton);
     QTest::mouseClick(findWidget<QPushButton>(root, "Open Package 0"), Qt::LeftButton);  // disabled
-    EXPECT_EQ(page.taps, std::vector<std::string>{"Package 2"});
+    EXPECT_EQ(*page.taps, std::vector<std::string>{"Package 2"});
     EXPECT_FALSE(qttest::showsLabel(root, "Line 0"));
     EXPECT_FALSE(qttest::showsLabel(root, "$21.00")) << "hidden in the new card";
 }
