@@ -5,6 +5,7 @@
 #include "Platform/Qt/QtRenderer.hpp"
 #include "Platform/Qt/QtRunLoop.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"
+#include "Platform/System/Crypto.hpp"
 #include "Platform/System/DeviceInfo.hpp"
 #include "Platform/Text/DateFormatter.hpp"
 #include "Platform/UI/Application.hpp"
@@ -175,6 +176,7 @@ QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_uniqu
         // made it).
         DispatchQueue::global(QualityOfService::userInitiated)->async([] { FcInit(); });
         DateFormatter::prepare();
+        prepareDigests();
         impl_->ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     impl_->loop = std::make_shared<QtRunLoop>();
@@ -197,6 +199,11 @@ bool QtWindowSession::isClosed() const { return impl_->closed; }
 bool QtWindowSession::isSeen() const { return !isUnseenPlatform(QGuiApplication::platformName().toStdString()); }
 
 void QtWindowSession::show(std::shared_ptr<Window> window) {
+    // What the program posted to the main queue while it launched (its window
+    // made key and visible, the first screen's appearance and what that starts)
+    // runs first: the widgets are then built once, as the first frame shows
+    // them, rather than built for the views as they were and changed at once.
+    impl_->loop->drain();
     impl_->renderer = std::make_unique<QtRenderer>(std::move(window));
     impl_->renderer->setAutoUpdate(true);
     QtDesktopLinks::install(*Application::shared());

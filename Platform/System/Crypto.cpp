@@ -1,5 +1,7 @@
 #include "Platform/System/Crypto.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -88,6 +90,11 @@ const EVP_MD* fetchMethod(const char* name, const EVP_MD* legacy) {
 std::string md5(std::string_view bytes) {
     static const EVP_MD* method = fetchMethod("MD5", EVP_md5());
     return digest(method, bytes);
+}
+void prepareDigests() {
+    DispatchQueue::global(QualityOfService::userInitiated)->async([] {
+        md5({});
+    });
 }
 std::string sha1(std::string_view bytes) {
     static const EVP_MD* method = fetchMethod("SHA1", EVP_sha1());

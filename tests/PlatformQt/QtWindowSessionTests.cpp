@@ -1,7 +1,9 @@
 #include "ChildProgram.hpp"
 #include "QtRenderTestSupport.hpp"
 
+#include "Platform/Dispatch/DispatchQueue.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -138,6 +140,31 @@ TEST_F(QtWindowSessionRun, AWindowMadeAgainKeepsTheRunUntilTheNewWindowIsClosed)
     EXPECT_TRUE(closeSent) << "the run ended when the window was made again";
     EXPECT_TRUE(session.isClosed());
     if (root) root->setParent(nullptr);
+}
+
+// What the program posted while it launched runs before the window's widgets
+// are built, so the first frame shows what it did; work posted for later waits
+// for its time.
+TEST_F(QtWindowSessionRun, WorkPostedBeforeTheWindowShowsIsInItsFirstFrame) {
+    int argc = 0;
+    QtWindowSession session(argc, nullptr);
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 600});
+    window->setRootViewController(std::make_shared<ViewController>());
+    auto label = std::make_shared<Label>();
+    label->setText("Loading");
+    window->rootViewController()->view()->addSubview(label);
+    bool later = false;
+    std::weak_ptr<Window> weak = window;
+    DispatchQueue::main()->async([weak, label] {
+        if (auto shown = weak.lock()) shown->makeKeyAndVisible();
+        label->setText("Signed in");
+    });
+    DispatchQueue::main()->asyncAfter(0.5, [&later] { later = true; });
+    session.show(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(qttest::showsLabel(session.widget(), "Signed in"));
+    EXPECT_FALSE(qttest::showsLabel(session.widget(), "Loading"));
+    EXPECT_FALSE(later) << "work posted for later ran when the window showed";
 }
 
 } // namespace qt_window_session_tests
