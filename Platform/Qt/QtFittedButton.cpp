@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -58,10 +59,32 @@ void QtFittedButton::fitTitle() {
     if (!isVisible()) return;
     const int room = titleRoom();
     if (room <= 0) return;
+    const QString title = text();
     QFont fitted = titleFont_;
-    double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 10.0;
-    while (QFontMetrics(fitted).horizontalAdvance(text()) > room && size > kLeastPointSize) {
-        size = std::max(kLeastPointSize, size - 0.5);
+    const double own = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 10.0;
+    double size = own;
+    int width = QFontMetrics(fitted).horizontalAdvance(title);
+    if (width > room && size > kLeastPointSize) {
+        // The title is fitted in half-point steps down from its own size, to
+        // the largest step at which it fits. Every size measured loads a font
+        // of its own (a few tenths of a millisecond each), so the search
+        // starts at the step the width's proportion to the size points at.
+        const auto sizeAt = [&](int step) { return std::max(kLeastPointSize, own - step * kFitStep); };
+        const auto fits = [&](int step) {
+            QFont font = titleFont_;
+            font.setPointSizeF(sizeAt(step));
+            return QFontMetrics(font).horizontalAdvance(title) <= room;
+        };
+        // The last step is the least size (the old one, when it is not a whole step away).
+        const int last = static_cast<int>(std::ceil((own - kLeastPointSize) / kFitStep));
+        int step = std::clamp(static_cast<int>(std::ceil((own - own * room / width) / kFitStep)), 1, last);
+        if (fits(step)) {
+            while (step > 1 && fits(step - 1)) --step;
+        } else {
+            while (step < last && !fits(step + 1)) ++step;
+            if (step < last) ++step;
+        }
+        size = sizeAt(step);
         fitted.setPointSizeF(size);
     }
     if (fitted != font()) setFont(fitted);

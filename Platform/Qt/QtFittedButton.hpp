@@ -12,6 +12,8 @@ namespace platform {
 class QtFittedButton : public QPushButton {
 public:
     static constexpr double kLeastPointSize = 7.0;
+    // The steps a title's size is made smaller in.
+    static constexpr double kFitStep = 0.5;
 
     QtFittedButton(const QString& title, QWidget* parent);
 
