@@ -1,6 +1,7 @@
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "Platform/Text/Calendar.hpp"
@@ -133,10 +134,18 @@ std::string weekdayWeekend(platform::TimePoint date) {
 }
 
 std::string hourOfDay(platform::TimePoint date) {
-    platform::DateFormatter formatter("h:mm a", platform::Locale::currentIdentifier(), deviceTimeZone());
-    formatter.setAMSymbol("AM");
-    formatter.setPMSymbol("PM");
-    return formatter.format(date);
+    // Kept per thread as deviceFormatter's are, for the locale and zone of the last call.
+    thread_local std::optional<std::pair<std::string, platform::DateFormatter>> kept;
+    const std::string locale = platform::Locale::currentIdentifier();
+    const std::string zone = deviceTimeZone();
+    std::string key = locale + '\0' + zone;
+    if (!kept || kept->first != key) {
+        platform::DateFormatter formatter("h:mm a", locale, zone);
+        formatter.setAMSymbol("AM");
+        formatter.setPMSymbol("PM");
+        kept.emplace(std::move(key), std::move(formatter));
+    }
+    return kept->second.format(date);
 }
 
 std::string iso8601(platform::TimePoint date) {

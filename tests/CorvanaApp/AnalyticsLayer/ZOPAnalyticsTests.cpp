@@ -97,6 +97,10 @@ TEST_F(ZOPAnalyticsTest, EntriesLeaveOutEmptyFieldsAndSortByReportType) {
                                                {"time", "2019-09-19T14:03:27123-0500"},
                                                {"action", "start"},
                                                {"reportType", "app"}}})}}));
+    // The device moves to another zone: the same moment reads as its time there.
+    loop->clock()->setTimeZoneId("Europe/Madrid");
+    EXPECT_EQ(ZOPAnalytics::convertZOPReportToJSON(launch)["zones"][0]["report"]["apps"][0]["time"],
+              "2019-09-19T21:03:27123+0200");
     auto promo = ZOPAnalytics::convertZOPReportToJSON(report("12000", "promo", "banner"));
     EXPECT_EQ(promo["zones"][0]["report"]["promos"][0]["target"], "banner");
     EXPECT_FALSE(promo["zones"][0]["report"].contains("apps"));

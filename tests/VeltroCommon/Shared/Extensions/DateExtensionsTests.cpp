@@ -197,6 +197,9 @@ TEST_F(DateExtensionsTest, HourOfDayAlwaysUsesAmAndPm) {
         setDevice(c.locale, "America/New_York");
         EXPECT_EQ(hourOfDay(c.date), c.expected) << c.locale;
     }
+    // Another zone, the same moment: its own hour.
+    setDevice("en_US", "America/Los_Angeles");
+    EXPECT_EQ(hourOfDay(utc(2019, 3, 5, 18, 5)), "10:05 AM");
 }
 
 } // namespace date_extensions_tests
