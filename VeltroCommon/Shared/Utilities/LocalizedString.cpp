@@ -1,5 +1,8 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,8 +26,8 @@ namespace {
 // is replaced (another size or modification time) is read again; one that is
 // gone or no longer parses gives keys back, as before.
 struct LoadedTable {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
+    off_t size = 0;
+    timespec modified{};
     std::shared_ptr<const nlohmann::json> strings;  // null when the text did not parse as an object
 };
 
@@ -34,20 +37,20 @@ std::map<std::string, LoadedTable>& loadedTables() {
     return tables;
 }
 
+// One stat answers whether the table is there (a regular file) and whether
+// it is the one read before: every text asked for checks it.
 std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return nullptr;
     }
-    const auto modified = std::filesystem::last_write_time(path, error);
-    if (error) {
-        return nullptr;
-    }
+    const off_t size = info.st_size;
+    const timespec modified = info.st_mtim;
     std::lock_guard lock(tablesMutex);
     auto& tables = loadedTables();
     const auto known = tables.find(path.string());
-    if (known != tables.end() && known->second.size == size && known->second.modified == modified) {
+    if (known != tables.end() && known->second.size == size && known->second.modified.tv_sec == modified.tv_sec &&
+        known->second.modified.tv_nsec == modified.tv_nsec) {
         return known->second.strings;
     }
     const auto bytes = platform::AtomicFile::read(path);
@@ -67,11 +70,11 @@ std::shared_ptr<const nlohmann::json> stringsOf(const std::filesystem::path& pat
 
 std::string getLocalizedString(const std::string& key, const std::string& table) {
     const bool spanish = VeltroCommonUtils::getDeviceLocale() == rawValue(PossibleLanguages::Spanish);
-    const auto path = platform::AppContainer::resourcePath(table + (spanish ? "_es.json" : "_en.json"));
-    if (!path) {
+    const std::string fileName = table + (spanish ? "_es.json" : "_en.json");
+    if (!platform::AppContainer::isPlainFileName(fileName)) {
         return key;
     }
-    const auto strings = stringsOf(*path);
+    const auto strings = stringsOf(platform::AppContainer::resourcesDirectory() / fileName);
     if (!strings) {
         return key;
     }
