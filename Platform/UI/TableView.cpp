@@ -64,8 +64,62 @@ std::shared_ptr<View> TableView::dequeueReusableHeaderFooterView(const std::stri
 std::size_t TableView::reusePoolSize(const std::string& identifier) const { return pool_.waiting(identifier); }
 
 void TableView::recycle(const std::shared_ptr<TableViewCell>& cell) {
-    cell->removeFromSuperview();
+    takeOff(cell);
     pool_.recycle(cell);
+}
+
+void TableView::takeOff(const std::shared_ptr<View>& view) {
+    const auto focus = gathering_ ? currentFirstResponder() : nullptr;
+    if (!gathering_ || !view->isSubviewOf(*this) || (focus && focus->isDescendant(*view))) {
+        view->removeFromSuperview();
+        return;
+    }
+    if (auto it = std::find(putBack_.begin(), putBack_.end(), view); it != putBack_.end()) putBack_.erase(it);
+    takenOff_.push_back(view);
+}
+
+void TableView::putOn(const std::shared_ptr<View>& view, bool toTop) {
+    if (!view->isSubviewOf(*this)) {
+        addSubview(view);
+        if (gathering_) putBack_.push_back(view);
+        return;
+    }
+    if (!gathering_) {
+        if (toTop) addSubview(view);
+        return;
+    }
+    // Cells given back last first come back first: looked for from the end.
+    if (auto it = std::find(takenOff_.rbegin(), takenOff_.rend(), view); it != takenOff_.rend()) {
+        takenOff_.erase(std::next(it).base());
+    } else if (!toTop) {
+        return;  // still here (never given back, or put back already): stays where it is
+    } else if (auto put = std::find(putBack_.begin(), putBack_.end(), view); put != putBack_.end()) {
+        putBack_.erase(put);
+    }
+    putBack_.push_back(view);
+}
+
+void TableView::settleSubviews() {
+    if (!gathering_) return;
+    gathering_ = false;
+    // Swapped out, so that the lists keep their room for the next reload.
+    std::vector<std::shared_ptr<View>> takenOff;
+    std::vector<std::shared_ptr<View>> putBack;
+    takenOff.swap(takenOff_);
+    putBack.swap(putBack_);
+    for (const auto& view : takenOff) {
+        if (std::find(putBack.begin(), putBack.end(), view) == putBack.end()) view->removeFromSuperview();
+    }
+    const auto& views = subviews();
+    const bool inPlace = views.size() >= putBack.size() &&
+                         std::equal(putBack.begin(), putBack.end(), views.end() - static_cast<long>(putBack.size()));
+    if (!inPlace) {
+        for (const auto& view : putBack) insertSubview(view, views.size());
+    }
+    takenOff.clear();
+    putBack.clear();
+    takenOff.swap(takenOff_);
+    putBack.swap(putBack_);
 }
 
 std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& ip) {
@@ -76,9 +130,7 @@ std::shared_ptr<TableViewCell> TableView::makeCell(const IndexPath& ip) {
     if (!cell) {
         cell = std::make_shared<TableViewCell>();  // a data source that gave nothing shows an empty row
     }
-    if (!cell->isSubviewOf(*this)) {
-        addSubview(cell);
-    }
+    putOn(cell, false);
     cell->setSelected(std::find(selected_.begin(), selected_.end(), ip) != selected_.end());
     return cell;
 }
@@ -117,8 +169,8 @@ void TableView::reloadCounts() {
 
 void TableView::reloadHeaders() {
     for (auto& d : decor_) {
-        if (d.header) d.header->removeFromSuperview();
-        if (d.footer) d.footer->removeFromSuperview();
+        if (d.header) takeOff(d.header);
+        if (d.footer) takeOff(d.footer);
     }
     decor_.assign(rowCounts_.size(), {});
     auto source = dataSource();
@@ -137,8 +189,8 @@ void TableView::reloadHeaders() {
         std::optional<double> fh = del ? del->heightForFooterInSection(*this, s) : std::nullopt;
         d.footerHeight = fh ? std::max(0.0, *fh)
                             : (d.footer ? d.footer->fittingHeight(w) : (d.footerTitle ? kTitleHeaderHeight : gap));
-        if (d.header) addSubview(d.header);
-        if (d.footer) addSubview(d.footer);
+        if (d.header) putOn(d.header, true);
+        if (d.footer) putOn(d.footer, true);
     }
 }
 
@@ -247,6 +299,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
 
     // Which rows are in sight, in order.
     std::vector<IndexPath> wanted;
+    wanted.reserve(visible_.size() + 8);
     for (int s = 0; s < numberOfSections(); ++s) {
         const auto [first, end] = rowsMeeting(s, top, bottom);
         for (int r = first; r < end; ++r) wanted.push_back({s, r});
@@ -265,22 +318,33 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
         return std::binary_search(force->begin(), force->end(), ip);
     };
 
-    std::vector<std::shared_ptr<TableViewCell>> leaving;
+    // The rows leaving keep their entries, which the rows coming take over.
+    std::vector<decltype(visible_)::node_type> leaving;
+    leaving.reserve(visible_.size());
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!isWanted(it->first) || isForced(it->first)) {
-            leaving.push_back(it->second);
-            it = visible_.erase(it);
+            leaving.push_back(visible_.extract(it++));
         } else {
             ++it;
         }
     }
     // Given back last first, the cells of rows drawn again are handed out in
     // their order: each row gets the cell it had.
-    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) recycle(*it);
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) recycle(it->mapped());
     std::vector<IndexPath> fresh;
+    fresh.reserve(wanted.size());
     for (const auto& ip : wanted) {
         if (!visible_.contains(ip)) {
-            visible_[ip] = makeCell(ip);
+            auto cell = makeCell(ip);
+            if (leaving.empty()) {
+                visible_[ip] = std::move(cell);
+            } else {
+                auto entry = std::move(leaving.back());
+                leaving.pop_back();
+                entry.key() = ip;
+                entry.mapped() = std::move(cell);
+                visible_.insert(std::move(entry));
+            }
             fresh.push_back(ip);
             slots_[ip.section][ip.row].measured = false;
             heightChanged(ip.section, ip.row);
@@ -335,6 +399,7 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
     totalHeight_ = rowsEnd_ + footerHeight;
     setContentSize({w, totalHeight_});
     setNeedsDisplay();
+    settleSubviews();
     if (del) {
         for (const auto& ip : fresh) {
             if (auto it = visible_.find(ip); it != visible_.end()) {
@@ -352,12 +417,14 @@ void TableView::layoutRows(const std::vector<IndexPath>& forceReload, bool askHe
 }
 
 void TableView::reloadData() {
+    gathering_ = true;
     reloadCounts();
     reloadHeaders();
     selected_.clear();
     std::vector<IndexPath> all;
     for (const auto& [ip, cell] : visible_) all.push_back(ip);
     layoutRows(all);
+    settleSubviews();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& indexPaths) {

@@ -160,6 +160,17 @@ private:
     double unmeasuredRowHeight() const;
     void recycle(const std::shared_ptr<TableViewCell>& cell);
     std::shared_ptr<TableViewCell> makeCell(const IndexPath& ip);
+    // A reload gives back its cells and headers and takes most of them again
+    // at once. While it runs, a view given back stays a subview; once the
+    // cells are made, the subviews are settled as removing and adding the
+    // views one by one leaves them (the ones put back last, in the order put
+    // back), and only what differs is changed. A view that holds the keyboard
+    // focus leaves at once, so that its editing ends as on any removal.
+    void takeOff(const std::shared_ptr<View>& view);
+    // `toTop`: on top of the subviews even when it is one already (a header);
+    // else a subview never given back stays where it is (a cell).
+    void putOn(const std::shared_ptr<View>& view, bool toTop);
+    void settleSubviews();
     // Recomputes positions, realizes the rows in view and retires the rest.
     // Scrolling keeps the rows' heights; anything else asks for them again.
     // Only rows whose height changed and the rows in sight cost anything
@@ -217,6 +228,9 @@ private:
     };
     std::vector<SectionDecor> decor_;
     std::vector<Item> items_;
+    bool gathering_ = false;  // a reload's views given back are kept until it settles
+    std::vector<std::shared_ptr<View>> takenOff_;
+    std::vector<std::shared_ptr<View>> putBack_;  // put on while gathering, in order
     double rowHeight_ = kAutomaticDimension;
     double estimatedRowHeight_ = 44.0;
     std::shared_ptr<View> tableHeaderView_;

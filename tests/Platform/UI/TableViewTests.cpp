@@ -2,11 +2,13 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/support/ShownScreen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -314,6 +316,81 @@ TEST_F(TableViewTest, ATableThatFillsItsScreenShowsTheRowScrolledToOnceItHasRoom
     EXPECT_FALSE(table->isScrolledToEnd());
     table->setFrameHeight(250);
     EXPECT_EQ(table->contentOffset().y, 0) << "scrolled once, not at every change of room";
+}
+
+// Sections with header views of their own, one per title, kept while the
+// title stays (as the list managers keep theirs); every cell holds a field.
+class HeadedRowsSource : public RowsSource {
+public:
+    std::vector<std::string> titles;
+    std::map<std::string, std::shared_ptr<View>> headers;
+    std::shared_ptr<View> viewForHeaderInSection(TableView&, int s) override {
+        auto& header = headers[titles[s]];
+        if (!header) header = std::make_shared<View>();
+        return header;
+    }
+    std::optional<double> heightForHeaderInSection(TableView&, int) override { return 30.0; }
+};
+
+// A reload hands the rows their cells and the sections their headers again:
+// the table's subviews end as removing and adding each would leave them (its
+// own views first, then the headers in section order, then the cells in row
+// order), cells no row takes leave, and a field being edited in a row stops
+// editing, as on any removal.
+TEST_F(TableViewTest, AReloadLeavesTheSubviewsInOrderAndEndsEditingInTheRows) {
+    auto headed = std::make_shared<HeadedRowsSource>();
+    table->registerCell("row", [] {
+        auto cell = std::make_shared<TableViewCell>();
+        cell->contentView()->addSubview(std::make_shared<TextField>());
+        return cell;
+    });
+    auto own = std::make_shared<View>();
+    table->addSubview(own);
+    const auto expected = [&] {
+        std::vector<std::shared_ptr<View>> views{own};
+        for (int s = 0; s < table->numberOfSections(); ++s) views.push_back(table->headerView(s));
+        for (const auto& ip : table->indexPathsForVisibleRows()) views.push_back(table->cellForRow(ip));
+        return views;
+    };
+    headed->sections = {numbered(2), numbered(3)};
+    headed->titles = {"Yours", "Others"};
+    table->setDelegate(headed);
+    table->setDataSource(headed);
+
+    struct Step {
+        const char* what;
+        std::vector<std::vector<std::string>> sections;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Step> steps = {
+        {"the same rows", {numbered(2), numbered(3)}, {"Yours", "Others"}},
+        {"fewer rows", {numbered(1), numbered(2)}, {"Yours", "Others"}},
+        {"a new header above a kept one", {numbered(1), numbered(2)}, {"Chosen", "Others"}},
+        {"more rows", {numbered(2), numbered(4)}, {"Chosen", "Others"}},
+        {"one section fewer", {numbered(3)}, {"Others"}},
+    };
+    for (const auto& step : steps) {
+        std::vector<std::shared_ptr<View>> before;
+        for (const auto& view : table->subviews()) before.push_back(view);
+        headed->sections = step.sections;
+        headed->titles = step.titles;
+        table->reloadData();
+        const auto shown = expected();
+        EXPECT_EQ(table->subviews(), shown) << step.what;
+        for (const auto& view : before) {
+            const bool kept = std::find(shown.begin(), shown.end(), view) != shown.end();
+            EXPECT_EQ(view->superview() != nullptr, kept) << step.what << ": a view no row or section takes leaves";
+        }
+    }
+
+    auto cell = table->cellForRow({0, 1});
+    auto field = std::dynamic_pointer_cast<TextField>(cell->contentView()->subviews().front());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    table->reloadData();
+    EXPECT_FALSE(field->isEditing()) << "the row's editing ended";
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(table->cellForRow({0, 1}), cell) << "the row shows its cell again";
+    EXPECT_EQ(table->subviews(), expected());
 }
 
 TEST_F(TableViewTest, UnregisteredIdentifierDequeuesNothing) {
