@@ -257,6 +257,19 @@ std::string formatAsPhone(const std::string& text) {
     return digits;
 }
 
+bool formatsAsSamePhone(const std::string& a, const std::string& b) {
+    const char* p = a.data();
+    const char* const pEnd = p + a.size();
+    const char* q = b.data();
+    const char* const qEnd = q + b.size();
+    for (;;) {
+        while (p != pEnd && *p == '-') ++p;
+        while (q != qEnd && *q == '-') ++q;
+        if (p == pEnd || q == qEnd) return p == pEnd && q == qEnd;
+        if (*p++ != *q++) return false;
+    }
+}
+
 std::string unFormatPhoneNumber(const std::string& text) {
     std::string digits = text;
     std::erase(digits, '-');

@@ -57,6 +57,9 @@ AttributedString getAttributedText(const std::string& text, const nlohmann::json
 // Without "-", then 10 characters as 3-3-4 and 7 characters as 3-4 joined by
 // "-"; any other length comes back without hyphens.
 std::string formatAsPhone(const std::string& text);
+// Whether formatAsPhone lays both texts out alike, without laying out either:
+// the layout depends on the text without "-" only, and keeps that text.
+bool formatsAsSamePhone(const std::string& a, const std::string& b);
 // Without any "-".
 std::string unFormatPhoneNumber(const std::string& text);
 

@@ -320,6 +320,17 @@ TEST_F(StringExtensionsTest, FormatAsPhoneLaysOutTenAndSevenCharacters) {
         EXPECT_EQ(formatAsPhone(c.text), c.expected) << "[" << c.text << "]";
         EXPECT_EQ(formatAsPhone(formatAsPhone(c.text)), formatAsPhone(c.text)) << "idempotent [" << c.text << "]";
     }
+    // Two numbers lay out alike exactly when their layouts are the same text,
+    // whichever way each was written.
+    std::vector<std::string> numbers = {"2145551235", "214555123", "214-5551-234", "2-1-4-5-5-5-1-2-3-4", "-", "--"};
+    for (const auto& c : cases) numbers.push_back(c.text);
+    for (const auto& a : numbers) {
+        for (const auto& b : numbers) {
+            EXPECT_EQ(formatsAsSamePhone(a, b), formatAsPhone(a) == formatAsPhone(b)) << "[" << a << "] [" << b << "]";
+            EXPECT_EQ(formatsAsSamePhone(formatAsPhone(a), b), formatAsPhone(a) == formatAsPhone(b))
+                << "laid out [" << a << "] [" << b << "]";
+        }
+    }
     EXPECT_EQ(unFormatPhoneNumber("214-555-1234"), "2145551234");
     EXPECT_EQ(unFormatPhoneNumber("(214) 555 1234"), "(214) 555 1234");
 }

@@ -9,6 +9,8 @@
 #include "VeltroUICommon/Items/ListRowSpacerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <algorithm>
+
 namespace veltro {
 
 FindStoreViewBuilder::FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> presenter)
@@ -20,6 +22,18 @@ std::string FindStoreViewBuilder::cityStateZip(const Store& store) {
     line.reserve(address.city.size() + address.state.size() + address.zip.size() + 3);
     line.append(address.city).append(", ").append(address.state).append(1, ' ').append(address.zip);
     return line;
+}
+
+bool FindStoreViewBuilder::isCityStateZip(std::string_view line, const Store& store) {
+    const auto& address = store.address;
+    if (line.size() != address.city.size() + address.state.size() + address.zip.size() + 3) return false;
+    const char* at = line.data();
+    const auto take = [&at](std::string_view part) {
+        if (!std::equal(part.begin(), part.end(), at)) return false;
+        at += part.size();
+        return true;
+    };
+    return take(address.city) && take(", ") && take(address.state) && take(" ") && take(address.zip);
 }
 
 std::string FindStoreViewBuilder::hoursHTML(const std::string& hours) {
@@ -35,13 +49,15 @@ std::string FindStoreViewBuilder::hoursHTML(const std::string& hours) {
     return html;
 }
 
-std::shared_ptr<veltroui::ListRowItem> FindStoreViewBuilder::storeRow(const Store& store, bool showInventory,
-                                                                      const std::optional<std::string>& inventoryTitle) {
+namespace {
+
+std::shared_ptr<ListRowFourTextItem> makeStoreRow(const FindStoreViewBuilder::Store& store, bool showInventory,
+                                                  const std::optional<std::string>& inventoryTitle) {
     ListRowFourTextItem::Params params;
     params.id = store.storeId;
     params.title = store.name;
     params.address = store.address.address1;
-    params.cityStateZip = cityStateZip(store);
+    params.cityStateZip = FindStoreViewBuilder::cityStateZip(store);
     params.phoneNumber = formatAsPhone(store.phone);
     params.action = rizirara::Action::SELF;
     params.template_ = veltroui::ListRowCellIdentifier::FIND_STORE.identifier;
@@ -57,6 +73,37 @@ std::shared_ptr<veltroui::ListRowItem> FindStoreViewBuilder::storeRow(const Stor
     params.showInventory = showInventory;
     params.inventoryTitle = inventoryTitle;
     return ListRowFourTextItem::make(std::move(params));
+}
+
+} // namespace
+
+std::shared_ptr<veltroui::ListRowItem> FindStoreViewBuilder::storeRow(const Store& store, bool showInventory,
+                                                                      const std::optional<std::string>& inventoryTitle) {
+    return makeStoreRow(store, showInventory, inventoryTitle);
+}
+
+std::shared_ptr<veltroui::ListRowItem> FindStoreViewBuilder::storeRow(const Store& store, bool showInventory,
+                                                                      const std::optional<std::string>& inventoryTitle,
+                                                                      std::shared_ptr<ListRowFourTextItem>& kept) {
+    if (!kept || !rowShows(*kept, store, showInventory, inventoryTitle)) {
+        kept = makeStoreRow(store, showInventory, inventoryTitle);
+    }
+    return kept;
+}
+
+bool FindStoreViewBuilder::rowShows(const ListRowFourTextItem& row, const Store& store, bool showInventory,
+                                    const std::optional<std::string>& inventoryTitle) {
+    // Every field storeRow sets, from the store's own fields where it makes one.
+    const bool filters = !showInventory;
+    return row.id == store.storeId && row.title == store.name && row.address == store.address.address1 &&
+           row.cityStateZip && isCityStateZip(*row.cityStateZip, store) && row.phoneNumber &&
+           formatsAsSamePhone(*row.phoneNumber, store.phone) && row.action == rizirara::Action::SELF &&
+           row.template_ == veltroui::ListRowCellIdentifier::FIND_STORE.identifier &&
+           row.salesFilter == (filters && store.salesFilter) && row.repairFilter == (filters && store.repairFilter) &&
+           row.spanishFilter == (filters && store.spanishFilter) &&
+           row.paymentFilter == (filters && store.paymentFilter) && row.distance == store.distance &&
+           row.latitude == store.latitude && row.longitude == store.longitude &&
+           row.showInventory == showInventory && row.inventoryTitle == inventoryTitle;
 }
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::createEmptyResultCell() {
@@ -95,13 +142,16 @@ std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeR
 }
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::storeRows(
-    const std::vector<const Store*>& stores, bool showInventory, const std::optional<std::string>& inventoryTitle) {
+    const std::vector<const Store*>& stores, bool showInventory, const std::optional<std::string>& inventoryTitle,
+    KeptRows* kept) {
+    if (kept) kept->resize(stores.size());
     if (stores.empty()) return createEmptyResultCell();
     std::vector<std::shared_ptr<veltroui::ListRowItem>> items;
     items.reserve(stores.size() * 2);
     const auto& divider = rowDivider();
-    for (const auto* store : stores) {
-        items.push_back(storeRow(*store, showInventory, inventoryTitle));
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+        items.push_back(kept ? storeRow(*stores[i], showInventory, inventoryTitle, (*kept)[i])
+                             : storeRow(*stores[i], showInventory, inventoryTitle));
         items.push_back(divider);
     }
     return items;

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltro {
 
 class FindStorePresenter;
+class ListRowFourTextItem;
 
 // The store list under the locator's map: the favourite section, then one
 // result section of store rows, each followed by a divider, or the
@@ -18,6 +20,8 @@ class FindStorePresenter;
 class FindStoreViewBuilder {
 public:
     using Store = rizirara::FindStoreEntity::Store;
+    // The store rows of a list shown before, in order, to be shown again.
+    using KeptRows = std::vector<std::shared_ptr<ListRowFourTextItem>>;
 
     explicit FindStoreViewBuilder(std::shared_ptr<FindStorePresenter> presenter);
 
@@ -37,9 +41,19 @@ public:
         const std::optional<std::vector<Store>>& stores, bool showInventory = false,
         const std::optional<std::string>& inventoryTitle = {});
     // The same for stores held elsewhere (FindStoreEntity::storesWithInventoryInPlace()).
+    // With `kept`, a store's row is the kept row at its place while that row
+    // shows what storeRow would make of the store; `kept` is left holding the
+    // rows given.
     static std::vector<std::shared_ptr<veltroui::ListRowItem>> storeRows(
         const std::vector<const Store*>& stores, bool showInventory = false,
-        const std::optional<std::string>& inventoryTitle = {});
+        const std::optional<std::string>& inventoryTitle = {}, KeptRows* kept = nullptr);
+    // storeRow, or `kept` while it shows the same; `kept` is left holding the row given.
+    static std::shared_ptr<veltroui::ListRowItem> storeRow(const Store& store, bool showInventory,
+                                                           const std::optional<std::string>& inventoryTitle,
+                                                           std::shared_ptr<ListRowFourTextItem>& kept);
+    // Whether the row shows what storeRow would make of the store.
+    static bool rowShows(const ListRowFourTextItem& row, const Store& store, bool showInventory,
+                         const std::optional<std::string>& inventoryTitle);
     // The full-width divider under each store row.
     static const std::shared_ptr<veltroui::ListRowItem>& rowDivider();
     // Pointers to each store of the list.
@@ -49,6 +63,8 @@ public:
     static std::string hoursHTML(const std::string& hours);
     // The city line: city, ", ", state, " ", ZIP code.
     static std::string cityStateZip(const Store& store);
+    // Whether `line` is the store's city line, without making it.
+    static bool isCityStateZip(std::string_view line, const Store& store);
 
     const std::shared_ptr<FindStorePresenter> presenter;
 };

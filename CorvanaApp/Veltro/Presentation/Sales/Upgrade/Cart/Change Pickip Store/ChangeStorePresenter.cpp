@@ -73,7 +73,7 @@ void ChangeStorePresenter::displayStores() {
     const auto withStock = entity->storesWithInventoryInPlace();
     auto self = std::dynamic_pointer_cast<ChangeStorePresenter>(appBaseWeak().lock());
     auto sections =
-        ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildSections(withStock);
+        ChangeStoreViewBuilder(self, screen->selectedStore(), *screen->aemContent()).buildSections(withStock, &keptRows_);
     auto locator = viewController();
     if (!locator) return;
     if (auto manager = locator->tableViewManager()) manager->displayActionListRow(std::move(sections), locator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
 
 #include <memory>
@@ -49,6 +50,9 @@ protected:
 
 private:
     std::string pageName(std::string_view format) const;
+
+    // The rows of the last display, shown again for stores that show the same.
+    ChangeStoreViewBuilder::KeptRows keptRows_;
 };
 
 } // namespace veltro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 
@@ -29,6 +30,13 @@ public:
         std::string inStockLabel;
     };
 
+    // The rows of the last display, held by the presenter: a store's row is
+    // shown again while it shows the same.
+    struct KeptRows {
+        std::shared_ptr<ListRowFourTextItem> chosen;
+        FindStoreViewBuilder::KeptRows stores;
+    };
+
     ChangeStoreViewBuilder(std::shared_ptr<ChangeStorePresenter> presenter, std::optional<Store> selectedStore,
                            const Content& aemContent);
 
@@ -36,12 +44,14 @@ public:
     // devices (FindStoreEntity::storesWithInventoryInPlace(); no section when
     // the answer held no store list).
     std::vector<veltroui::ListRowSection> buildSections(
-        const std::optional<std::vector<const Store*>>& storesWithStock) const;
+        const std::optional<std::vector<const Store*>>& storesWithStock, KeptRows* kept = nullptr) const;
     // No section without a store.
-    std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore) const;
+    std::vector<veltroui::ListRowSection> buildUI(const std::optional<Store>& selectedStore,
+                                                  std::shared_ptr<ListRowFourTextItem>* kept = nullptr) const;
     // Always one section.
     std::vector<veltroui::ListRowSection> buildUI(const std::optional<std::vector<Store>>& stores) const;
-    std::vector<veltroui::ListRowSection> buildUI(const std::vector<const Store*>& stores) const;
+    std::vector<veltroui::ListRowSection> buildUI(const std::vector<const Store*>& stores,
+                                                  FindStoreViewBuilder::KeptRows* kept = nullptr) const;
 
     const std::shared_ptr<ChangeStorePresenter> presenter;
     const std::optional<Store> selectedStore;
