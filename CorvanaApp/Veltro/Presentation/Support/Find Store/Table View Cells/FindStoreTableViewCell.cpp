@@ -36,6 +36,13 @@ std::shared_ptr<platform::StackView> storeCellRow(std::vector<std::shared_ptr<pl
     return row;
 }
 
+// A cell that shows its store again already has its texts: copied only when they differ.
+void showText(platform::Label& label, const std::optional<std::string>& text) {
+    static const std::string none;
+    const auto& shown = text ? *text : none;
+    if (label.attributedText() || label.text() != shown) label.setText(shown);
+}
+
 } // namespace
 
 FindStoreTableViewCell::FindStoreTableViewCell()
@@ -69,16 +76,16 @@ FindStoreTableViewCell::FindStoreTableViewCell()
 void FindStoreTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
     auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item);
     if (!store) return;
-    storeName_->setText(store->title.value_or(""));
-    streetAddress_->setText(store->address.value_or(""));
-    cityStateZip_->setText(store->cityStateZip.value_or(""));
-    phoneNumber_->setText(store->phoneNumber.value_or(""));
+    showText(*storeName_, store->title);
+    showText(*streetAddress_, store->address);
+    showText(*cityStateZip_, store->cityStateZip);
+    showText(*phoneNumber_, store->phoneNumber);
     sales_->setHidden(!store->salesFilter);
     repair_->setHidden(!store->repairFilter);
     spanish_->setHidden(!store->spanishFilter);
     payment_->setHidden(!store->paymentFilter);
     inventoryStack_->setHidden(!store->showInventory);
-    inventoryLabel_->setText(store->inventoryTitle.value_or(""));
+    showText(*inventoryLabel_, store->inventoryTitle);
     distance_->setText(StringConversions::toDistanceInMiles(store->distance));
     veltroui::ListRowTableViewCell::configure(item);
     setBackgroundColor(platform::Color::clear());
