@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewBuilder.hpp"
+#include "Rizirara/Domain/Sales/Content/Entities/UpgradeSummaryContent.hpp"
 #include "Rizirara/Domain/Support/FindStore/FindStoreEntity.hpp"
 #include "VeltroUICommon/Items/ListRowSection.hpp"
 
