@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,7 +24,7 @@ public:
     std::shared_ptr<Cell> dequeue(const std::string& identifier) {
         auto& waiting = waiting_[identifier];
         if (!waiting.empty()) {
-            auto cell = waiting.back();
+            auto cell = std::move(waiting.back());
             waiting.pop_back();
             cell->prepareForReuse();
             return cell;

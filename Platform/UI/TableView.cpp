@@ -90,12 +90,13 @@ void TableView::putOn(const std::shared_ptr<View>& view, bool toTop) {
     }
     // Cells given back last first come back first: looked for from the end.
     if (auto it = std::find(takenOff_.rbegin(), takenOff_.rend(), view); it != takenOff_.rend()) {
+        auto back = std::move(*it);
         takenOff_.erase(std::next(it).base());
-    } else if (!toTop) {
-        return;  // still here (never given back, or put back already): stays where it is
-    } else if (auto put = std::find(putBack_.begin(), putBack_.end(), view); put != putBack_.end()) {
-        putBack_.erase(put);
+        putBack_.push_back(std::move(back));
+        return;
     }
+    if (!toTop) return;  // still here (never given back, or put back already): stays where it is
+    if (auto put = std::find(putBack_.begin(), putBack_.end(), view); put != putBack_.end()) putBack_.erase(put);
     putBack_.push_back(view);
 }
 
@@ -422,6 +423,7 @@ void TableView::reloadData() {
     reloadHeaders();
     selected_.clear();
     std::vector<IndexPath> all;
+    all.reserve(visible_.size());
     for (const auto& [ip, cell] : visible_) all.push_back(ip);
     layoutRows(all);
     settleSubviews();
