@@ -57,10 +57,12 @@ namespace {
 
 using benchsupport::Clock;
 
-// `count` stores around Chicago, each holding the cart's device for pickup.
-nlohmann::json storesOf(int count) {
+// `count` stores around Chicago, each holding the cart's device for pickup
+// (`first`: the first store's number, so that two answers share no store).
+nlohmann::json storesOf(int count, int first = 0) {
     nlohmann::json stores = nlohmann::json::array();
-    for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+        const int i = first + j;
         stores.push_back({{"storeId", std::to_string(5000 + i)},
                           {"name", "Veltro Store " + std::to_string(i)},
                           {"latitude", std::to_string(41.80 + 0.001 * i)},
@@ -95,10 +97,16 @@ public:
         screen_->loadViewIfNeeded();
         presenter_ = screen_->presenter();
         presenter_->setStoreEntity(entity);
+        answers_[0] = entity;
+        otherJson_ = storesOf(stores, stores);
+        answers_[1] = std::make_shared<rizirara::FindStoreEntity>(veltro::Decoder(otherJson_));
     }
 
     bool ready() const { return presenter_ && screen_->findStoreVC(); }
     void display() { presenter_->displayStores(); }
+    // One of two answers that share no store: a display after the other one
+    // shows new stores in every row.
+    void holdAnswer(int which) { presenter_->setStoreEntity(answers_[which % 2]); }
     // The answer's bytes decoded on a worker, then displayed on the main
     // queue; false when it did not decode or come back in time.
     bool answer(const std::string& bytes) {
@@ -151,6 +159,8 @@ private:
     std::shared_ptr<veltro::ChangeStoreViewController> screen_;
     std::shared_ptr<veltro::ChangeStorePresenter> presenter_;
     nlohmann::json json_;
+    nlohmann::json otherJson_;
+    std::shared_ptr<rizirara::FindStoreEntity> answers_[2];
 };
 
 void BM_ChangeStoreListAndPins(benchmark::State& state) {
@@ -173,7 +183,21 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
         total += benchsupport::nanosSince(start);
     }
     const auto n = static_cast<double>(state.iterations());
+    // The same, each display showing the other answer's stores.
+    double otherStores = 0;
+    double otherStoresCpu = 0;
+    for (std::int64_t i = 1; i <= state.iterations(); ++i) {
+        bench.holdAnswer(static_cast<int>(i));
+        const auto start = Clock::now();
+        const double cpuStart = benchsupport::threadCpuNanos();
+        bench.display();
+        otherStoresCpu += benchsupport::threadCpuNanos() - cpuStart;
+        otherStores += benchsupport::nanosSince(start);
+    }
+    bench.holdAnswer(0);
+    bench.display();
     state.counters["display_ns"] = total / n;
+    state.counters["other_stores_display_ns"] = otherStores / n;
     state.counters["per_store_ns"] = total / n / stores;
     state.counters["rows"] = static_cast<double>(bench.rows());
     state.counters["pins"] = static_cast<double>(bench.pins());
@@ -216,6 +240,8 @@ void BM_ChangeStoreListAndPins(benchmark::State& state) {
     state.counters["plain_per_store_ns"] = perStorePlain;
     state.counters["per_store_vs_plain_list"] = total / n / stores / perStorePlain;
     state.counters["cpu_vs_plain_list"] = cpu / baselineCpu;
+    state.counters["other_stores_vs_plain_list"] = otherStores / baseline;
+    state.counters["other_stores_cpu_vs_plain_list"] = otherStoresCpu / baselineCpu;
     state.counters["store_texts_per_store_ns"] = storeTexts / n / stores;
     state.counters["vs_store_texts_list"] = total / storeTexts;
 }
