@@ -47,6 +47,7 @@ double Label::contentHeight(double width) const {
 double Label::measure(double width) const {
     // Each paragraph wraps at an average glyph width of half the point size.
     const double glyph = std::max(1.0, font().pointSize * 0.5);
+    const double perLine = std::max(1.0, std::floor(width / glyph));
     std::size_t lines = 0;
     std::size_t start = 0;
     const std::string& t = text();
@@ -55,9 +56,16 @@ double Label::measure(double width) const {
         if (end == std::string::npos) {
             end = t.size();
         }
-        const double chars = static_cast<double>(Graphemes::count(std::string_view(t).substr(start, end - start)));
-        const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : chars;
-        lines += static_cast<std::size_t>(std::max(1.0, std::ceil(chars / std::max(1.0, perLine))));
+        const std::size_t bytes = end - start;
+        if (!(width > 0) || static_cast<double>(bytes) <= perLine) {
+            // A paragraph has no more characters than bytes: one that fits a
+            // line by its bytes takes one line, and without a width every
+            // paragraph is one line; neither needs its characters counted.
+            ++lines;
+        } else {
+            const double chars = static_cast<double>(Graphemes::count(std::string_view(t).substr(start, bytes)));
+            lines += static_cast<std::size_t>(std::max(1.0, std::ceil(chars / perLine)));
+        }
         start = end + 1;
     }
     if (numberOfLines_ > 0) {

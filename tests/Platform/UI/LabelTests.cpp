@@ -55,4 +55,37 @@ TEST(LabelTest, AMeasuredLabelFollowsEveryChange) {
     }
 }
 
+// Lines by characters, not bytes: at 10 points a glyph is 5 wide, so 50
+// holds 10 characters a line (each line 12 high); a letter with its mark is
+// one character however many bytes it takes.
+TEST(LabelTest, ATextTakesALineForEveryLineOfCharactersInEachParagraph) {
+    const std::string acute = "\xC3\xA9";     // one character, two bytes
+    const std::string marked = "e\xCC\x81";   // one character, three bytes
+    const auto times = [](const std::string& part, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += part;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        double width;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"abcdefghij", 50, 1},
+        {"abcdefghijk", 50, 2},
+        {times(acute, 10), 50, 1},
+        {times(acute, 11), 50, 2},
+        {times(marked, 10), 50, 1},
+        {times(marked, 21), 50, 3},
+        {"abc\n\nabcdefghijk", 50, 4},
+        {"abcdefghijk\nabc", 0, 2},
+        {"abc", 3, 3},
+    };
+    for (const auto& c : cases) {
+        auto label = labelWith({c.text, 10, 0});
+        EXPECT_DOUBLE_EQ(label->fittingHeight(c.width), 12.0 * c.lines) << "[" << c.text << "] at " << c.width;
+    }
+}
+
 } // namespace label_tests
