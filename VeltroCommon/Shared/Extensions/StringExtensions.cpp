@@ -227,19 +227,30 @@ AttributedString getAttributedText(const std::string& text, const nlohmann::json
 }
 
 std::string formatAsPhone(const std::string& text) {
-    const std::string digits = unFormatPhoneNumber(text);
     // Every number the servers send is plain ASCII, where each byte is a
-    // character (but for a CR LF pair, so a carriage return takes the long way).
-    if (std::all_of(digits.begin(), digits.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; })) {
-        if (digits.size() != 10 && digits.size() != 7) return digits;
-        std::string out;
-        out.reserve(digits.size() + 2);
-        out.append(digits, 0, 3).append(1, '-');
-        if (digits.size() == 10) out.append(digits, 3, 3).append(1, '-').append(digits, 6);
-        else out.append(digits, 3);
+    // character (but for a CR LF pair, so a carriage return takes the long
+    // way): its hyphens counted, then laid out in one more pass, dropping them.
+    std::size_t hyphens = 0;
+    bool plain = true;
+    for (const char c : text) {
+        plain = plain && static_cast<unsigned char>(c) < 0x80 && c != '\r';
+        hyphens += c == '-' ? 1 : 0;
+    }
+    if (plain) {
+        const std::size_t length = text.size() - hyphens;
+        const bool cut = length == 10 || length == 7;
+        std::string out(length + (length == 10 ? 2 : length == 7 ? 1 : 0), '-');
+        std::size_t at = 0;
+        std::size_t to = 0;
+        for (const char c : text) {
+            if (c == '-') continue;
+            if (cut && (at == 3 || (at == 6 && length == 10))) ++to;  // the hyphen already there
+            out[to++] = c;
+            ++at;
+        }
         return out;
     }
+    const std::string digits = unFormatPhoneNumber(text);
     const auto characters = platform::Graphemes::split(digits);
     auto join = [&](std::size_t from, std::size_t to) {
         std::string part;

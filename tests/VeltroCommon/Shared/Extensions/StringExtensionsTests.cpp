@@ -311,6 +311,8 @@ TEST_F(StringExtensionsTest, FormatAsPhoneLaysOutTenAndSevenCharacters) {
         {"12145551234", "12145551234"},
         {"(214) 555-1234", "(214) 5551234"},
         {"12-3456", "123456"},
+        {"-214---5551234-", "214-555-1234"},
+        {"---", ""},
         {"", ""},
         {"abcdefghij", "abc-def-ghij"},
         {"e\xCC\x81" "123456789", "e\xCC\x81" "12-345-6789"},  // a letter with its mark is one character
