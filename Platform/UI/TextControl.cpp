@@ -14,13 +14,14 @@ constexpr const char* kTextColorKey = "textColor";
 TextControl::TextControl(Rect frame) : View(frame), font_(Font::systemFont(kDefaultFontSize)) {}
 
 void TextControl::setText(std::string text) {
-    const bool changed = text != text_;
     if (attributedText_) {
         attributedText_.reset();
         setNeedsDisplay();
     }
-    assign(text_, std::move(text));
-    if (changed) textDidChange();
+    if (text == text_) return;
+    text_ = std::move(text);
+    setNeedsDisplay();
+    textDidChange();
 }
 
 void TextControl::setAttributedText(std::optional<AttributedString> text) {
