@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 
@@ -96,13 +97,17 @@ void MapView::removeAnnotation(const std::shared_ptr<MapAnnotation>& annotation)
 
 void MapView::removeAnnotations(const std::vector<std::shared_ptr<MapAnnotation>>& annotations) {
     // One pass over the map's annotations, however many go.
-    std::unordered_set<const MapAnnotation*> leaving;
+    // The leaving ones sorted by address and searched, rather than hashed:
+    // no allocation per annotation.
+    std::vector<const MapAnnotation*> leaving;
+    leaving.reserve(annotations.size());
     for (const auto& annotation : annotations) {
-        if (annotation && onMap_.contains(annotation.get())) leaving.insert(annotation.get());
+        if (annotation && onMap_.contains(annotation.get())) leaving.push_back(annotation.get());
     }
     if (leaving.empty()) return;
+    std::sort(leaving.begin(), leaving.end(), std::less<>());
     const auto kept = std::stable_partition(annotations_.begin(), annotations_.end(), [&](const auto& annotation) {
-        return !leaving.contains(annotation.get());
+        return !std::binary_search(leaving.begin(), leaving.end(), annotation.get(), std::less<>());
     });
     const std::vector<std::shared_ptr<MapAnnotation>> gone(kept, annotations_.end());
     annotations_.erase(kept, annotations_.end());

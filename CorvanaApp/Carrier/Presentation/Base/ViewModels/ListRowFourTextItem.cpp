@@ -26,4 +26,7 @@ ListRowFourTextItem::ListRowFourTextItem(Params&& params)
       showInventory(params.showInventory),
       inventoryTitle(std::move(params.inventoryTitle)) {}
 
+ListRowFourTextItem::ListRowFourTextItem(std::string cellTemplate)
+    : ListRowItem({.template_ = std::move(cellTemplate)}) {}
+
 } // namespace veltro

@@ -36,6 +36,9 @@ public:
     };
 
     explicit ListRowFourTextItem(Params&& params);
+    // Every field empty but the cell's identifier: for a maker that sets the
+    // fields in place.
+    explicit ListRowFourTextItem(std::string cellTemplate);
     static std::shared_ptr<ListRowFourTextItem> make(Params&& params) {
         return std::make_shared<ListRowFourTextItem>(std::move(params));
     }

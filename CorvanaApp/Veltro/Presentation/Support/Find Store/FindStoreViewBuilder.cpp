@@ -53,26 +53,27 @@ namespace {
 
 std::shared_ptr<ListRowFourTextItem> makeStoreRow(const FindStoreViewBuilder::Store& store, bool showInventory,
                                                   const std::optional<std::string>& inventoryTitle) {
-    ListRowFourTextItem::Params params;
-    params.id = store.storeId;
-    params.title = store.name;
-    params.address = store.address.address1;
-    params.cityStateZip = FindStoreViewBuilder::cityStateZip(store);
-    params.phoneNumber = formatAsPhone(store.phone);
-    params.action = rizirara::Action::SELF;
-    params.template_ = veltroui::ListRowCellIdentifier::FIND_STORE.identifier;
+    // The row's fields are copied from the store straight into the row (a
+    // new store's row is made on every display that shows it).
+    auto row = std::make_shared<ListRowFourTextItem>(veltroui::ListRowCellIdentifier::FIND_STORE.identifier);
+    row->id = store.storeId;
+    row->title = store.name;
+    row->address = store.address.address1;
+    row->cityStateZip = FindStoreViewBuilder::cityStateZip(store);
+    row->phoneNumber = formatAsPhone(store.phone);
+    row->action = rizirara::Action::SELF;
     if (!showInventory) {
-        params.salesFilter = store.salesFilter;
-        params.repairFilter = store.repairFilter;
-        params.spanishFilter = store.spanishFilter;
-        params.paymentFilter = store.paymentFilter;
+        row->salesFilter = store.salesFilter;
+        row->repairFilter = store.repairFilter;
+        row->spanishFilter = store.spanishFilter;
+        row->paymentFilter = store.paymentFilter;
     }
-    params.distance = store.distance;
-    params.latitude = store.latitude;
-    params.longitude = store.longitude;
-    params.showInventory = showInventory;
-    params.inventoryTitle = inventoryTitle;
-    return ListRowFourTextItem::make(std::move(params));
+    row->distance = store.distance;
+    row->latitude = store.latitude;
+    row->longitude = store.longitude;
+    row->showInventory = showInventory;
+    row->inventoryTitle = inventoryTitle;
+    return row;
 }
 
 } // namespace

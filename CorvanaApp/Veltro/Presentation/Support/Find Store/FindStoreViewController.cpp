@@ -509,8 +509,8 @@ void FindStoreViewController::addMapAnnotations(
     const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
     const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) {
     if (!mapView_ || showsPins(favoriteStoreList, storeList)) return;
-    std::vector<std::shared_ptr<platform::MapAnnotation>> old;
-    for (const auto& pin : annotations()) old.push_back(pin);
+    auto old = mapView_->annotations();
+    std::erase_if(old, [](const auto& annotation) { return !dynamic_cast<const StoreAnnotation*>(annotation.get()); });
     mapView_->removeAnnotations(old);
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
     const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
