@@ -106,14 +106,25 @@ void MapView::removeAnnotations(const std::vector<std::shared_ptr<MapAnnotation>
     }
     if (leaving.empty()) return;
     std::sort(leaving.begin(), leaving.end(), std::less<>());
-    const auto kept = std::stable_partition(annotations_.begin(), annotations_.end(), [&](const auto& annotation) {
-        return !std::binary_search(leaving.begin(), leaving.end(), annotation.get(), std::less<>());
-    });
-    const std::vector<std::shared_ptr<MapAnnotation>> gone(kept, annotations_.end());
-    annotations_.erase(kept, annotations_.end());
-    for (const auto& annotation : gone) {
-        letGo(annotation);
-        onMap_.erase(annotation.get());
+    leaving.erase(std::unique(leaving.begin(), leaving.end()), leaving.end());
+    std::vector<std::shared_ptr<MapAnnotation>> gone;
+    if (leaving.size() == annotations_.size()) {
+        // Every one goes (a new set of pins replacing the last): no sorting
+        // out, and the lookup emptied at once.
+        gone = std::move(annotations_);
+        annotations_.clear();
+        onMap_.clear();
+        for (const auto& annotation : gone) letGo(annotation);
+    } else {
+        const auto kept = std::stable_partition(annotations_.begin(), annotations_.end(), [&](const auto& annotation) {
+            return !std::binary_search(leaving.begin(), leaving.end(), annotation.get(), std::less<>());
+        });
+        gone.assign(std::make_move_iterator(kept), std::make_move_iterator(annotations_.end()));
+        annotations_.erase(kept, annotations_.end());
+        for (const auto& annotation : gone) {
+            letGo(annotation);
+            onMap_.erase(annotation.get());
+        }
     }
     annotationsChanged();
 }

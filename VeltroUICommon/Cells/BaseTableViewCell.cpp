@@ -6,7 +6,9 @@ namespace veltroui {
 
 void BaseTableViewCell::configure(const std::shared_ptr<ListRowItem>& item) {
     item_ = item;
-    if (item) setAccessibilityIdentifier(item->id);
+    // A cell handed a row of the same id again (a divider, a store shown
+    // anew) keeps its identifier rather than copying it.
+    if (item && accessibilityIdentifier() != item->id) setAccessibilityIdentifier(item->id);
 }
 
 void BaseTableViewCell::prepareForReuse() {

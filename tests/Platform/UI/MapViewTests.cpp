@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,38 @@ TEST(MapPins, TheSelectedPinsCalloutButtonIsTappableOnlyWhileSelected) {
     w.map->removeAnnotation(w.lakeview);
     EXPECT_FALSE(details->isSubviewOf(*w.map)) << "a removed pin takes its callout with it";
     EXPECT_EQ(taps, 1);
+}
+
+// Removing some, all, a pin named twice or one not on the map: the rest stay
+// in their order, and a removed pin can be put back.
+TEST(MapPins, RemovingPinsKeepsTheOthersInOrder) {
+    MapWorld w;
+    auto wicker = std::make_shared<PointAnnotation>(kLoop, "Wicker Park", "2103");
+    auto away = std::make_shared<PointAnnotation>(kLoop, "Away", "2104");
+    using Pins = std::vector<std::shared_ptr<MapAnnotation>>;
+    struct Case {
+        const char* name;
+        Pins removed;
+        Pins left;
+    };
+    const std::vector<Case> cases = {
+        {"the middle one", {w.loopStore}, {w.lakeview, wicker}},
+        {"two out of order", {wicker, w.lakeview}, {w.loopStore}},
+        {"one named twice", {w.lakeview, w.lakeview, w.loopStore}, {wicker}},
+        {"every one", {w.loopStore, wicker, w.lakeview}, {}},
+        {"every one and one not on the map", {w.lakeview, away, w.loopStore, wicker}, {}},
+        {"only one not on the map", {away, nullptr}, {w.lakeview, w.loopStore, wicker}},
+    };
+    for (const auto& c : cases) {
+        w.map->removeAnnotations(w.map->annotations());
+        w.map->addAnnotations({w.lakeview, w.loopStore, wicker});
+        w.map->removeAnnotations(c.removed);
+        EXPECT_EQ(w.map->annotations(), c.left) << c.name;
+        for (const auto& pin : c.left) EXPECT_NE(w.map->viewFor(pin), nullptr) << c.name;
+        w.map->addAnnotations({w.lakeview});
+        const auto now = w.map->annotations();
+        EXPECT_EQ(std::count(now.begin(), now.end(), w.lakeview), 1) << c.name;
+    }
 }
 
 } // namespace map_view_tests

@@ -513,6 +513,7 @@ void FindStoreViewController::addMapAnnotations(
     std::erase_if(old, [](const auto& annotation) { return !dynamic_cast<const StoreAnnotation*>(annotation.get()); });
     mapView_->removeAnnotations(old);
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
+    pins.reserve((favoriteStoreList ? favoriteStoreList->size() : 0) + (storeList ? storeList->size() : 0));
     const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
                              StoreAnnotation::Kind kind) {
         if (!stores) return;
