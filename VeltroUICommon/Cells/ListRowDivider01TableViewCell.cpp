@@ -4,7 +4,20 @@
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <typeinfo>
+
 namespace veltroui {
+
+namespace {
+
+// The divider item's class is final: its exact type is compared rather than
+// the class chain walked (every divider row's cell asks twice).
+const ListRowDividerItem* dividerOf(const std::shared_ptr<ListRowItem>& item) {
+    return item && typeid(*item) == typeid(ListRowDividerItem) ? static_cast<const ListRowDividerItem*>(item.get())
+                                                                : nullptr;
+}
+
+} // namespace
 
 ListRowDivider01TableViewCell::ListRowDivider01TableViewCell() {
     line_ = std::make_shared<platform::View>();
@@ -15,7 +28,7 @@ ListRowDivider01TableViewCell::ListRowDivider01TableViewCell() {
 }
 
 void ListRowDivider01TableViewCell::configure(const std::shared_ptr<ListRowItem>& item) {
-    auto divider = std::dynamic_pointer_cast<ListRowDividerItem>(item);
+    const auto* divider = dividerOf(item);
     style_ = divider ? divider->dividerStyle : DividerStyle::sectionBreak;
     // As a row of a list every style is a one-point rule: a thicker band under
     // a row's figures reads as a bar drawn empty.
@@ -26,7 +39,7 @@ void ListRowDivider01TableViewCell::configure(const std::shared_ptr<ListRowItem>
 
 void ListRowDivider01TableViewCell::decorateCell(const std::shared_ptr<ListRowItem>& item) {
     ListRowTableViewCell::decorateCell(item);
-    auto divider = std::dynamic_pointer_cast<ListRowDividerItem>(item);
+    const auto* divider = dividerOf(item);
     setBackgroundColor(divider ? divider->bgColor : platform::Color::clear());
     switch (style_) {
         case DividerStyle::fullWidth: stack_->setLayoutMargins({}); break;

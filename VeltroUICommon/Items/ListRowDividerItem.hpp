@@ -7,7 +7,7 @@
 namespace veltroui {
 
 // A divider line row.
-class ListRowDividerItem : public ListRowItem {
+class ListRowDividerItem final : public ListRowItem {
 public:
     // Defaults: the style at position 3, a clear row, the divider grey.
     static std::shared_ptr<ListRowDividerItem> create(std::optional<DividerStyle> style = std::nullopt,

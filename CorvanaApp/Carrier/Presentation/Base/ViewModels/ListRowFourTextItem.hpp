@@ -10,7 +10,7 @@ namespace veltro {
 
 // One store: street and city lines, phone, four service flags, distance,
 // coordinates and a stock mark with its text.
-class ListRowFourTextItem : public veltroui::ListRowItem {
+class ListRowFourTextItem final : public veltroui::ListRowItem {
 public:
     struct Params {
         std::string id{};

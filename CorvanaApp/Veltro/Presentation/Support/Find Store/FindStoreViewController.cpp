@@ -35,10 +35,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace veltro {
 
 namespace {
+
+// A store's pin, or null for any other annotation (the user's dot). The pin's
+// class is final: its exact type is compared rather than the class chain walked.
+const StoreAnnotation* storePin(const std::shared_ptr<platform::MapAnnotation>& annotation) {
+    return annotation && typeid(*annotation) == typeid(StoreAnnotation)
+               ? static_cast<const StoreAnnotation*>(annotation.get())
+               : nullptr;
+}
 
 using Filter = FindStoreViewController::StoreFilter;
 constexpr Filter kFilters[] = {Filter::sales, Filter::repair, Filter::spanish, Filter::payment};
@@ -510,7 +519,7 @@ void FindStoreViewController::addMapAnnotations(
     const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) {
     if (!mapView_ || showsPins(favoriteStoreList, storeList)) return;
     auto old = mapView_->annotations();
-    std::erase_if(old, [](const auto& annotation) { return !dynamic_cast<const StoreAnnotation*>(annotation.get()); });
+    std::erase_if(old, [](const auto& annotation) { return !storePin(annotation); });
     mapView_->removeAnnotations(old);
     std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
     pins.reserve((favoriteStoreList ? favoriteStoreList->size() : 0) + (storeList ? storeList->size() : 0));
@@ -532,12 +541,12 @@ bool FindStoreViewController::showsPins(
     const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const {
     // A chosen pin is let go by the replacement: that is left to it.
     for (const auto& chosen : mapView_->selectedAnnotations()) {
-        if (std::dynamic_pointer_cast<StoreAnnotation>(chosen)) return false;
+        if (storePin(chosen)) return false;
     }
     const auto shown = mapView_->annotations();
     const auto user = mapView_->userLocation();
     auto next = std::find_if(shown.begin(), shown.end(), [](const auto& annotation) {
-        return std::dynamic_pointer_cast<StoreAnnotation>(annotation) != nullptr;
+        return storePin(annotation) != nullptr;
     });
     const auto matches = [&](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
                              StoreAnnotation::Kind kind) {
@@ -546,7 +555,7 @@ bool FindStoreViewController::showsPins(
             const auto& store = *one;
             if (next != shown.end() && *next == user) ++next;
             if (next == shown.end()) return false;
-            auto pin = std::dynamic_pointer_cast<StoreAnnotation>(*next);
+            const auto* pin = storePin(*next);
             if (!pin || pin->type != kind || pin->identifier() != store.storeId) return false;
             const auto at = pin->coordinate();
             if (at.latitude != store.latitude || at.longitude != store.longitude) return false;

@@ -9,7 +9,7 @@ namespace veltro {
 
 // A store's pin on the locator's map: a store or the favourite store; its
 // identifier is the store's id, its title the store's name.
-class StoreAnnotation : public platform::PointAnnotation {
+class StoreAnnotation final : public platform::PointAnnotation {
 public:
     enum class Kind { store, favorite };
     StoreAnnotation(Kind type, platform::Coordinate coordinate, std::string title, std::string id)

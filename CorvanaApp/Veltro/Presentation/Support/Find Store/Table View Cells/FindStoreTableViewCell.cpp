@@ -10,6 +10,8 @@
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
 
+#include <typeinfo>
+
 namespace veltro {
 
 namespace {
@@ -74,8 +76,9 @@ FindStoreTableViewCell::FindStoreTableViewCell()
 }
 
 void FindStoreTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item);
-    if (!store) return;
+    // The store row's class is final: its exact type is compared.
+    if (!item || typeid(*item) != typeid(ListRowFourTextItem)) return;
+    const auto* store = static_cast<const ListRowFourTextItem*>(item.get());
     showText(*storeName_, store->title);
     showText(*streetAddress_, store->address);
     showText(*cityStateZip_, store->cityStateZip);
