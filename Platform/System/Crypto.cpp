@@ -2,6 +2,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -94,6 +95,10 @@ std::string md5(std::string_view bytes) {
 void prepareDigests() {
     DispatchQueue::global(QualityOfService::userInitiated)->async([] {
         md5({});
+        // The worker is the pool's, not the crypto library's: what the library
+        // keeps for the thread (made by the fetch) goes now, not when the
+        // thread ends, which a short program's exit does not wait for.
+        OPENSSL_thread_stop();
     });
 }
 std::string sha1(std::string_view bytes) {
