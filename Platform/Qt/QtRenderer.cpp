@@ -1270,6 +1270,15 @@ struct QtRenderer::Impl final : QtRenderContext {
     }
 };
 
+void QtRenderer::prepareProcess() {
+    // A widget that moves is copied to its new place only when no sibling
+    // overlaps it, and finding that out goes through every sibling drawn above
+    // it: laying out a stack of n rows makes n² of those checks (seconds for a
+    // page of a few hundred rows). A moved widget is drawn again instead. The
+    // setting is read at the first move, so it is made before any widget exists.
+    if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
+}
+
 QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<Impl>()) {
     // The style caches each button's drawn panel under a name made of the
     // button's palette, and every button given colours of its own has a
@@ -1279,12 +1288,7 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     // by each button a session ever draws. With no room at all the style draws
     // every panel afresh and nothing is named.
     QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
-    // A widget that moves is copied to its new place only when no sibling
-    // overlaps it, and finding that out goes through every sibling drawn above
-    // it: laying out a stack of n rows makes n² of those checks (seconds for a
-    // page of a few hundred rows). A moved widget is drawn again instead. The
-    // setting is read at the first move, so it is made before any widget exists.
-    if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
+    prepareProcess();
     impl_->window = std::move(window);
     QtAccessibleViews::install();
     impl_->root = new QWidget;

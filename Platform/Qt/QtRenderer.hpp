@@ -37,6 +37,11 @@ public:
     static constexpr int kPixmapCacheKilobytes = 0;
 
     explicit QtRenderer(std::shared_ptr<Window> window);
+    // Sets what the renderer needs in the process's environment. Setting a
+    // variable can move the environment while another thread reads it, so a
+    // program with threads of its own calls this before it starts them; a
+    // renderer made later then leaves the environment alone.
+    static void prepareProcess();
     ~QtRenderer();
     QtRenderer(const QtRenderer&) = delete;
     QtRenderer& operator=(const QtRenderer&) = delete;

@@ -162,6 +162,9 @@ std::optional<std::string> QtWindowSession::unavailableReason() {
 }
 
 QtWindowSession::QtWindowSession(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    // Before the workers below start: they, and the threads Qt starts, read
+    // the environment, and a variable set meanwhile can free what they read.
+    QtRenderer::prepareProcess();
     // The web pages' engine shares GL contexts with the window; that sharing is
     // set up with the first web page (QtWebEngineModule), not here, so that a
     // session without one never loads the GL driver.

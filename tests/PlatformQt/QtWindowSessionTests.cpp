@@ -58,7 +58,8 @@ TEST(QtWindowSession, AMissingDisplayFallsBackToTextWithOneLineSayingWhy) {
 }
 
 // Nobody sees an offscreen window: the program ends once its work is done,
-// without a flood of warnings.
+// without a flood of warnings. Nothing is set in the environment once the
+// session's threads run (a thread reading it meanwhile can crash).
 TEST(QtWindowSession, AWindowNobodySeesEndsWithTheProgramsWork) {
     const auto run = qttest::runProgram(QT_WINDOW_CHILD, {{"DISPLAY", std::nullopt},
                                                           {"WAYLAND_DISPLAY", std::nullopt},
@@ -68,6 +69,7 @@ TEST(QtWindowSession, AWindowNobodySeesEndsWithTheProgramsWork) {
     EXPECT_NE(run.out.find("window closed"), std::string::npos);
     EXPECT_LE(lines(run.err), 3) << run.err;
     EXPECT_EQ(run.err.find("setParent"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("set once threads ran"), std::string::npos) << run.err;
 }
 
 class QtWindowSessionRun : public ::testing::Test {

@@ -11,6 +11,10 @@
 
 #include <iostream>
 #include <memory>
+#include <set>
+#include <string>
+
+extern char** environ;
 
 namespace {
 
@@ -25,6 +29,12 @@ std::shared_ptr<platform::Window> makeWindow() {
     return window;
 }
 
+std::set<std::string> environment() {
+    std::set<std::string> all;
+    for (char** entry = environ; entry && *entry; ++entry) all.insert(*entry);
+    return all;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -34,9 +44,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::QtWindowSession session(argc, argv);
+    // The session's workers and Qt's threads read the environment from here on.
+    const auto started = environment();
     session.show(makeWindow());
     platform::DispatchQueue::main()->async([&session] { session.finish(); });
     session.run();
+    for (const auto& entry : environment()) {
+        if (!started.count(entry)) std::cerr << "qt-window-child: set once threads ran: " << entry << std::endl;
+    }
     std::cout << "window closed" << std::endl;
     return 0;
 }
