@@ -9,6 +9,7 @@
 
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ScreenCatalogue.hpp"
+#include "tests/support/AccessibilitySweep.hpp"
 
 #include <QAbstractButton>
 
@@ -52,6 +53,13 @@ TEST_F(TradeInRenderTest, TheFormOpensTheCarrierPicker) {
     loop->runUntilIdle();
     draw();
     ASSERT_TRUE(veltro::PickerController::sharedInstance()->isShowing());
+    // Once slid in, the shade beside the panel closes it as Cancel does, and
+    // a screen reader names it so.
+    loop->advance(1);
+    draw();
+    for (const auto& finding : testsupport::actingControlFindings(root())) {
+        ADD_FAILURE() << finding.control << ": " << finding.fault;
+    }
     EXPECT_GT(qttest::saveGrab(root(), "trade-in-form-carrier-picker"), 0u);
 }
 

@@ -110,8 +110,10 @@ void PickerController::viewDidLoad() {
 }
 
 void PickerController::setCustomAccessibility() {
-    cancelBtn_->setAccessibilityLabel(
-        NSLocalizedAccessibilityString("Accessibility.PickerItemCancelButton.Lbl", "cancel picker btn hint"));
+    const auto cancel = NSLocalizedAccessibilityString("Accessibility.PickerItemCancelButton.Lbl", "cancel picker btn hint");
+    cancelBtn_->setAccessibilityLabel(cancel);
+    // A tap on the shade beside the panel closes it as Cancel does.
+    bgView_->setAccessibilityLabel(cancel);
     doneBtn_->setAccessibilityLabel(
         NSLocalizedAccessibilityString("Accessibility.PickerItemDontButton.Lbl", "picker done btn hint"));
 }
