@@ -19,7 +19,8 @@
 // The location question and the what's-new page count as answered, so the road
 // runs without a person. The bare window starts its Qt application, waits for
 // as many answers from the Sandbox as the launch asked for, and shows one label.
-// Qt starts in the children only.
+// Qt starts in the children only. In the launch benchmark every second pair
+// runs the bare window first (its requests counted from the launch before).
 //
 // A second benchmark goes on from the tab bar as a person does with the mouse:
 // it signs in from the profile menu and opens ten screens (tab switches, rows
@@ -582,14 +583,31 @@ bool startTheWorld(benchmark::State& state, const std::string& platform, std::un
 
 // One launch of the program (then `acts`) and one of the bare window asking
 // as many of the Sandbox as the launch did; nothing, with the benchmark
-// stopped saying why, when either failed.
+// stopped saying why, when either failed. `bareFirst`, the requests the last
+// launch sent, runs the bare window first: on a machine short of memory, the
+// first of the two reads back from the disk the libraries' pages both use, so
+// the pairs take turns at going first. A launch that then asks another number
+// of requests has the bare window run again after it, asking as many.
 struct LaunchPair {
     Outcome ours;
     Outcome baseline;
     int asked = 0;  // the carrier requests the launch sent
+    bool bareFirst = false;
 };
 std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, const SandboxProcess& server,
-                                              const std::filesystem::path& resources, const std::vector<Act>& acts) {
+                                              const std::filesystem::path& resources, const std::vector<Act>& acts,
+                                              std::optional<int> bareFirst = std::nullopt) {
+    const std::string base = server.baseUrl();
+    const auto bareWindowAsking = [&](int asked) -> std::optional<Outcome> {
+        Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
+        if (baseline.nanos < 0) {
+            state.SkipWithError(baseline.failure);
+            return std::nullopt;
+        }
+        return baseline;
+    };
+    std::optional<Outcome> baseline;
+    if (bareFirst && !(baseline = bareWindowAsking(*bareFirst))) return std::nullopt;
     const int before = server.carrierRequests();
     const Outcome ours = inChild(resources, [&acts] { return coldLaunch(acts); });
     const int after = server.carrierRequests();
@@ -602,13 +620,9 @@ std::optional<LaunchPair> launchAndBareWindow(benchmark::State& state, const San
         state.SkipWithError(ours.failure);
         return std::nullopt;
     }
-    const std::string base = server.baseUrl();
-    const Outcome baseline = inChild(resources, [&] { return bareWindow(base, asked); });
-    if (baseline.nanos < 0) {
-        state.SkipWithError(baseline.failure);
-        return std::nullopt;
-    }
-    return LaunchPair{ours, baseline, asked};
+    const bool tookTurn = bareFirst && *bareFirst == asked;
+    if (!tookTurn && !(baseline = bareWindowAsking(asked))) return std::nullopt;
+    return LaunchPair{ours, *baseline, asked, tookTurn};
 }
 
 double medianOf(std::vector<double> values) {
@@ -624,14 +638,14 @@ double medianOf(std::vector<double> values) {
 // spread: on a shared machine one slow launch moves the mean by itself.
 // Nothing is left out of any figure.
 void reportEachLaunch(benchmark::State& state, const std::string& platform, const std::vector<double>& beyondWaits,
-                      const std::vector<double>& bare) {
+                      const std::vector<double>& bare, const std::vector<bool>& bareFirst) {
     if (beyondWaits.empty()) return;
     double beyondTotal = 0;
     double bareTotal = 0;
     for (std::size_t i = 0; i < beyondWaits.size(); ++i) {
-        std::fprintf(stderr, "LaunchBench/%s launch %zu: %.1f ms beyond the designed waits, bare window %.1f ms (%.2fx)\n",
+        std::fprintf(stderr, "LaunchBench/%s launch %zu: %.1f ms beyond the designed waits, bare window %.1f ms (%.2fx)%s\n",
                      platform.c_str(), i + 1, beyondWaits[i] / 1e6, bare[i] / 1e6,
-                     bare[i] > 0 ? beyondWaits[i] / bare[i] : 0.0);
+                     bare[i] > 0 ? beyondWaits[i] / bare[i] : 0.0, bareFirst[i] ? ", the bare window first" : "");
         beyondTotal += beyondWaits[i];
         bareTotal += bare[i];
     }
@@ -670,10 +684,15 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
         (veltro::WelcomePresenter::kSuccessDelay + veltro::RootViewController::kTransitionDuration) * 1e9;
     std::vector<double> beyondWaits;  // each launch's, in turn with the bare window's
     std::vector<double> bare;
+    std::vector<bool> bareFirst;
+    std::optional<int> lastAsked;
     for (auto _ : state) {
-        const auto pair = launchAndBareWindow(state, *server, resources, {});
+        const bool turn = bareFirst.size() % 2 == 1;
+        const auto pair = launchAndBareWindow(state, *server, resources, {}, turn ? lastAsked : std::nullopt);
         if (!pair) break;
-        const auto& [ours, baseline, asked] = *pair;
+        const auto& [ours, baseline, asked, wentFirst] = *pair;
+        lastAsked = asked;
+        bareFirst.push_back(wentFirst);
         timer.ours += ours.nanos;
         timer.baseline += baseline.nanos;
         beyondWaits.push_back(ours.nanos - designedWaits);
@@ -686,7 +705,7 @@ void BM_ColdLaunchToTheTabBarVersusABareWindow(benchmark::State& state, const st
     timer.report(state);
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["designed_waits_ns"] = designedWaits;
-    reportEachLaunch(state, platform, beyondWaits, bare);
+    reportEachLaunch(state, platform, beyondWaits, bare, bareFirst);
     state.counters["sandbox_requests"] = requests / n;
     // Resident memory at the first frame of the tab bar, before the first screen
     // was made, and the bare window's at its first frame.
@@ -713,7 +732,7 @@ void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const st
     for (auto _ : state) {
         const auto pair = launchAndBareWindow(state, *server, resources, tenScreens());
         if (!pair) break;
-        const auto& [ours, baseline, asked] = *pair;
+        const auto& [ours, baseline, asked, bareFirst] = *pair;
         atTabBar += ours.residentBytes;
         afterWalk += ours.residentAfterWalk;
         walkNanos += ours.walkNanos;
