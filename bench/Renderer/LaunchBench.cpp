@@ -751,8 +751,10 @@ void BM_MemoryAfterTenScreensVersusABareWindow(benchmark::State& state, const st
 BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, offscreen, std::string("offscreen"))
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+// On X, where the goal is set, eleven pairs: with five, the ratio of the
+// medians moved by a tenth from round to round on a quiet machine.
 BENCHMARK_CAPTURE(BM_ColdLaunchToTheTabBarVersusABareWindow, xcb, std::string("xcb"))
-    ->Iterations(5)
+    ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemoryAfterTenScreensVersusABareWindow, offscreen, std::string("offscreen"))
     ->Iterations(2)
