@@ -1,20 +1,17 @@
 #include "VeltroUICommon/Cells/ListRowDivider01TableViewCell.hpp"
 
+#include "Platform/System/FinalCast.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Items/ListRowDividerItem.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
-
-#include <typeinfo>
 
 namespace veltroui {
 
 namespace {
 
-// The divider item's class is final: its exact type is compared rather than
-// the class chain walked (every divider row's cell asks twice).
+// Every divider row's cell asks twice.
 const ListRowDividerItem* dividerOf(const std::shared_ptr<ListRowItem>& item) {
-    return item && typeid(*item) == typeid(ListRowDividerItem) ? static_cast<const ListRowDividerItem*>(item.get())
-                                                                : nullptr;
+    return platform::finalCast<ListRowDividerItem>(item);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/Location/Geocoder.hpp"
+#include "Platform/System/FinalCast.hpp"
 #include "Platform/UI/MapAnnotationView.hpp"
 #include "Platform/UI/MapCompassButton.hpp"
 #include "Platform/UI/MapUserTrackingButton.hpp"
@@ -35,18 +36,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace veltro {
 
 namespace {
 
-// A store's pin, or null for any other annotation (the user's dot). The pin's
-// class is final: its exact type is compared rather than the class chain walked.
+// A store's pin, or null for any other annotation (the user's dot).
 const StoreAnnotation* storePin(const std::shared_ptr<platform::MapAnnotation>& annotation) {
-    return annotation && typeid(*annotation) == typeid(StoreAnnotation)
-               ? static_cast<const StoreAnnotation*>(annotation.get())
-               : nullptr;
+    return platform::finalCast<StoreAnnotation>(annotation);
 }
 
 using Filter = FindStoreViewController::StoreFilter;

@@ -4,13 +4,12 @@
 #include "CorvanaApp/Carrier/Presentation/UI/UIUtil.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/System/FinalCast.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 #include "VeltroUICommon/Style/FontStyles.hpp"
-
-#include <typeinfo>
 
 namespace veltro {
 
@@ -76,9 +75,8 @@ FindStoreTableViewCell::FindStoreTableViewCell()
 }
 
 void FindStoreTableViewCell::configure(const std::shared_ptr<veltroui::ListRowItem>& item) {
-    // The store row's class is final: its exact type is compared.
-    if (!item || typeid(*item) != typeid(ListRowFourTextItem)) return;
-    const auto* store = static_cast<const ListRowFourTextItem*>(item.get());
+    const auto* store = platform::finalCast<ListRowFourTextItem>(item);
+    if (!store) return;
     showText(*storeName_, store->title);
     showText(*streetAddress_, store->address);
     showText(*cityStateZip_, store->cityStateZip);
