@@ -86,6 +86,18 @@ function(veltro_library name)
   veltro_precompile(${name} FLAGS "${flags}")
 endfunction()
 
+# veltro_launch_order(<executable>)
+# Links a program with the code its launch runs laid out first (release builds
+# with lld; see VELTRO_LAUNCH_ORDER in the top CMakeLists.txt). The program
+# links again when the list changes.
+function(veltro_launch_order target)
+  if(VELTRO_LAUNCH_ORDER_FILE)
+    target_link_options(${target} PRIVATE "LINKER:--symbol-ordering-file=${VELTRO_LAUNCH_ORDER_FILE}"
+                        LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VELTRO_LAUNCH_ORDER_FILE}")
+  endif()
+endfunction()
+
 # veltro_source_path(<target> <source> <macro> <path>)
 # Compiles <source> of <target> with <macro> set to the string <path>. Only
 # that file carries the absolute path, so the other files' command lines stay

@@ -75,6 +75,7 @@
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
+#include "bench/Renderer/LaunchOrderProbe.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
@@ -366,6 +367,7 @@ private:
 // The application, from nothing to the first frame of the tab bar, then the
 // person's acts when there are.
 Outcome coldLaunch(const std::vector<Act>& acts) {
+    launchorder::forget();
     // Answered at an earlier launch: the location question and the what's-new page.
     platform::UserDefaults::standard()->setBool(std::string(veltro::UserDefaultsConstants::locationSDKPreference),
                                                 false);
@@ -409,6 +411,10 @@ Outcome coldLaunch(const std::vector<Act>& acts) {
             if (auto* widget = session.widget()) widget->grab();  // the first frame, drawn
             outcome.nanos = benchsupport::nanosSince(start);
             outcome.residentBytes = static_cast<double>(benchsupport::residentBytes());
+            // What the launch ran, for scripts/launch-order (a probe build only).
+            if (const char* probe = std::getenv("VELTRO_LAUNCH_PROBE")) {
+                launchorder::write(std::string(probe) + "." + std::to_string(::getpid()));
+            }
             walkStart = Clock::now();
         }
         std::string failure;
