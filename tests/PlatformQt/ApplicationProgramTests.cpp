@@ -153,11 +153,17 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
         EXPECT_NE(run.out.find("screen: LocationPreferenceViewController"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("screen: DashboardViewController"), std::string::npos) << run.out;
         EXPECT_GE(answered, 2) << "the location question and what's new";
-        // The screens and warnings go to the terminal, the debug log with its request dumps to the log file.
+        // The screens and warnings go to the terminal; the debug log with its
+        // request dumps goes to the log file, where a debug build keeps it (an
+        // optimised build sends its debug messages to the system log).
         EXPECT_NE(run.out.find("Type the number of what to do"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("HTTP Request"), std::string::npos) << run.out;
         EXPECT_EQ(run.err.find("HTTP Request"), std::string::npos) << run.err;
+#if defined(NDEBUG)
+        EXPECT_EQ(logFiles(home).find("HTTP Request"), std::string::npos);
+#else
         EXPECT_NE(logFiles(home).find("HTTP Request"), std::string::npos);
+#endif
     }
 }
 
