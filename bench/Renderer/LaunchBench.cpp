@@ -75,11 +75,11 @@
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/UserDefaults.hpp"
-#include "bench/Renderer/LaunchOrderProbe.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Sandbox/SandboxServer.hpp"
 #include "VeltroCommon/Shared/Constants/UserDefaultsConstants.hpp"
 #include "bench/BenchSupport.hpp"
+#include "bench/Renderer/LaunchOrderProbe.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
 namespace {
