@@ -1,6 +1,6 @@
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStorePresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStorePresenter.hpp"
 #include "tests/support/TestPaths.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/System/UserDefaults.hpp"

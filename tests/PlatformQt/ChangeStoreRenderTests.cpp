@@ -1,8 +1,8 @@
 #include "ScreenRenderTest.hpp"
 #include "tests/support/TestPaths.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ChangePickupStore/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/MapView.hpp"

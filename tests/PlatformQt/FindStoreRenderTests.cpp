@@ -1,10 +1,10 @@
 #include "ScreenRenderTest.hpp"
 #include "tests/support/TestPaths.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/Location/FakeGeocoder.hpp"
 #include "Platform/Location/FakeLocationProvider.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/Animations/PulseLayer.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseLayer.hpp"
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/AlertController.hpp"

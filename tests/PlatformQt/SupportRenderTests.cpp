@@ -2,7 +2,7 @@
 #include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingViewController.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Configuration/ConfigurationRepositoryImpl.hpp"
 
 namespace rizirara {
 

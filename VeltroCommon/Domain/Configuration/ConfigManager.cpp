@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Configuration/ConfigurationRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
 

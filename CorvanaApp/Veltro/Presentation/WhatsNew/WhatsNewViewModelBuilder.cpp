@@ -78,7 +78,7 @@ std::vector<veltroui::ListRowSection> WhatsNewViewModelBuilder::buildUI() {
 
 std::shared_ptr<ListRowItem> WhatsNewViewModelBuilder::addLogo() {
     return ListRowItem::make({.id = "",
-                              .imageName = std::string("Veltro Fan-Sign in"),
+                              .imageName = std::string("Veltro-Fan-Sign-in"),
                               .action = rizirara::Action::NONE,
                               .template_ = ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier,
                               .style = ListRowStyle::style5});

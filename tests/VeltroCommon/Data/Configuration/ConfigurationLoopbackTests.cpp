@@ -12,7 +12,7 @@
 #include "Platform/Net/CurlTransport.hpp"
 #include "Platform/System/Console.hpp"
 #include "Platform/System/FakeReachability.hpp"
-#include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Configuration/ConfigurationRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"
 #include "tests/VeltroCommon/Data/EndPoint/EndPointTestEnvironment.hpp"

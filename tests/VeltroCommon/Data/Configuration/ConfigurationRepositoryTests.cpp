@@ -11,7 +11,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Net/FakeTransport.hpp"
 #include "Platform/System/FakeReachability.hpp"
-#include "VeltroCommon/Data/Configuration/ConfigrationRepositoryImpl.hpp"
+#include "VeltroCommon/Data/Configuration/ConfigurationRepositoryImpl.hpp"
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Shared/VeltroCommon.hpp"

@@ -2,10 +2,10 @@
 
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/Agreements/AgreementsViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/Zuva/Agreement Selector/ZuvaAgreementSelectorViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/Zuva/Cancel Agreements/ZuvaPendingAgreementCancellationViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/Zuva/Installment Agreement/ZuvaInstallmentAgreementViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Account/Zuva/View Agreements/ZuvaViewAgreementsViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/AgreementSelector/ZuvaAgreementSelectorViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/InstallmentAgreement/ZuvaInstallmentAgreementViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/ViewAgreements/ZuvaViewAgreementsViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Account/ZuvaLeasePreference/ZuvaLeaseViewController.hpp"
 #include "Platform/UI/Storyboard.hpp"
 

@@ -5,7 +5,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewModelBuilder.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/Dispatch/DispatchGroup.hpp"
 #include "Platform/Dispatch/DispatchQueue.hpp"

@@ -50,7 +50,7 @@ void ExpressPayBillingViewModelBuilder::createCells() {
     const bool offersPayment = supported && (!outcomeOpen || presenter_->paymentsAnswered());
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
-    rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro Fan-Sign in",
+    rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro-Fan-Sign-in",
                                                 .action = rizirara::Action::NONE,
                                                 .template_ = ListRowCellIdentifier::LIST_ROW_VERTICAL_LABEL_IMAGE.identifier}));
     rows.push_back(expressPaySpacer(50));

@@ -12,7 +12,7 @@
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AdditionalInfoViewModelBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Base/AdditionalInfo/AlertDelegate.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Find Store/FindStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"

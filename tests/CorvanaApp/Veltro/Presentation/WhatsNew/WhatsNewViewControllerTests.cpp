@@ -69,7 +69,7 @@ TEST_F(WhatsNewTest, ThePageListsTheFeaturesAboveOneContinueButton) {
         if (std::dynamic_pointer_cast<veltroui::ListRowDividerItem>(rows[i])) dividers.push_back(i);
     }
     EXPECT_EQ(dividers, std::vector<std::size_t>{5}) << "one divider, between the two features";
-    EXPECT_EQ(rows[1]->imageName, "Veltro Fan-Sign in");
+    EXPECT_EQ(rows[1]->imageName, "Veltro-Fan-Sign-in");
     EXPECT_EQ(rows[2]->displayTitle(), getLocalizedString("WhatsNew.Header.Title"));
     EXPECT_EQ(rows[4]->displayTitle(), getLocalizedString("WhatsNew.WatchesAndTablets.Title"));
     EXPECT_EQ(rows[4]->imageName, "tablets_watches");

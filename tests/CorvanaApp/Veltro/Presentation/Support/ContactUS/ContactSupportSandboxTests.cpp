@@ -12,7 +12,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ContactUS/ContactSupportViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Support/Support Landing/SupportLandingViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"

@@ -2,7 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfo Table Cells/DueInfoCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfoTableCells/DueInfoCell.hpp"
 #include "Platform/UI/Nib.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"

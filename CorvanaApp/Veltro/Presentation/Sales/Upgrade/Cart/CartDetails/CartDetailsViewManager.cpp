@@ -6,7 +6,7 @@
 #include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/CartDetailsViewController.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfo Table Cells/DueInfoCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/CartDetails/DueInfoTableCells/DueInfoCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ReviewCart/Views/CartSummaryView.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Shipping/SalesShippingPresenter.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreViewController.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ChangePickupStore/ChangeStoreViewController.hpp"
 
 #include "CorvanaApp/AnalyticsLayer/AnalyticsConstants.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"

@@ -4,7 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesBasePresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/SalesFlowCoordinator.hpp"
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Address/SalesAddressDelegate.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/Change Pickip Store/ChangeStoreDelegate.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ChangePickupStore/ChangeStoreDelegate.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Rizirara/Domain/Common/DomainBlocks.hpp"
 #include "Rizirara/Domain/Sales/Cart/CartStatus/CartStatusEntity.hpp"

@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/DeviceSummaryCell.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/View Models/DeviceSummaryRowItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/ViewModels/DeviceSummaryRowItem.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"

@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/PersonalInformationCell.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/View Models/PersonalInformationRowItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/ViewModels/PersonalInformationRowItem.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"

@@ -1,6 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/Cells/ShippingInformationCell.hpp"
 
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/View Models/ShippingInformationRowItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/ViewModels/ShippingInformationRowItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Nib.hpp"
 

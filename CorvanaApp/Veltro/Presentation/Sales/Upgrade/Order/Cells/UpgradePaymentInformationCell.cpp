@@ -2,7 +2,7 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ErrorSpacingView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/View Models/UpgradePaymentInformationRowItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/ViewModels/UpgradePaymentInformationRowItem.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

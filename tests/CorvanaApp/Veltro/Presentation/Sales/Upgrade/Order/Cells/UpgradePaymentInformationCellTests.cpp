@@ -11,7 +11,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/UIDriver.hpp"
-#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/View Models/UpgradePaymentInformationRowItem.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Order/ViewModels/UpgradePaymentInformationRowItem.hpp"
 #include "tests/support/ShownScreen.hpp"
 
 namespace upgrade_payment_information_cell_tests {

@@ -1,0 +1,58 @@
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationViewManager.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StackViewRowBuilders.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Account/Zuva/CancelAgreements/ZuvaPendingAgreementCancellationViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowHeader01TableViewCell.hpp"
+#include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+#include "VeltroUICommon/Views/StackViews.hpp"
+
+namespace veltro {
+
+ZuvaPendingAgreementCancellationViewManager::ZuvaPendingAgreementCancellationViewManager(
+    std::shared_ptr<ZuvaPendingAgreementCancellationPresenter> presenter)
+    : presenter_(std::move(presenter)) {}
+
+void ZuvaPendingAgreementCancellationViewManager::displayCells() {
+    auto screen = presenter_ ? presenter_->viewController() : nullptr;
+    auto stack = screen ? screen->stackView() : nullptr;
+    if (!stack) return;
+    // Every appearance builds the page anew: one header, one question, one pair of buttons.
+    veltroui::StackViews::clearStack(*stack);
+
+    header_ = StackViewRowBuilders::addHeaderWithSubTitle(*stack, getLocalizedString("Account.Zuva.Pending.Agreement.Title"));
+    if (header_) {
+        header_->subtitleLabel()->setText("");
+    }
+
+    content_ = std::make_shared<veltroui::ListRowTableViewCell01>();
+    if (const auto& device = presenter_->deviceName()) {
+        content_->titleLabel()->setAttributedText(StyledText::getAttributedText(
+            StringFormatting::format(getLocalizedString("Account.Zuva.Pending.Agreement.Cancel.Content"), {*device}),
+            ornamentable::FontStyle::Body1));
+    }
+    veltroui::StackViews::addOptionalArrangedSubview(*stack, content_->contentView());
+
+    buttons_ = StackViewRowBuilders::addTwoButtonView(*stack);
+    if (!buttons_) return;
+    buttons_->leftButton()->setTitle(getLocalizedString("No"));
+    buttons_->rightButton()->setTitle(getLocalizedString("Yes"));
+    buttons_->contentView()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
+    std::weak_ptr<ZuvaPendingAgreementCancellationPresenter> weak = presenter_;
+    buttons_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto owner = weak.lock()) owner->noClicked();
+    });
+    buttons_->rightButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto owner = weak.lock()) owner->yesClicked();
+    });
+}
+
+} // namespace veltro

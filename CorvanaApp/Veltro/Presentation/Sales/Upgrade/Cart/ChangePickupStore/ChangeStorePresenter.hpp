@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CorvanaApp/Veltro/Presentation/Sales/SalesPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Sales/Upgrade/Cart/ChangePickupStore/ChangeStoreViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStorePresenter.hpp"
+
+#include <memory>
+
+namespace veltro {
+
+class ChangeStoreViewController;
+
+// The pickup-store screen's presenter, driving the locator it embeds: its
+// searches ask only for stores with the cart's devices in stock (each a load
+// pass, so an overtaken search's answer changes nothing), their answer is
+// listed by ChangeStoreViewBuilder and pinned on the locator's map (a
+// favourite store only when it can hand the devices over), a picked
+// store shows in the pickup-store panel, and its reports carry the checkout's
+// names. A failed search keeps the list but takes the picked store out of the
+// panel, so nothing from before the failure can be chosen unseen.
+class ChangeStorePresenter : public FindStorePresenter, public SalesPresenter {
+public:
+    std::shared_ptr<ChangeStoreViewController> changeStoreVC() const;
+    // The locator embedded in the pickup-store screen.
+    std::shared_ptr<FindStoreViewController> viewController() const override;
+
+    void callApiWith(std::optional<double> latitude, std::optional<double> longitude,
+                     std::optional<std::string> searchText) override;
+    // A typed place the geocoder found is searched at its coordinates, so the
+    // stores near it come with their distance from it; a text it found no
+    // place for is searched as typed.
+    void searchTypedPlace(const std::string& searchText, const std::optional<platform::Coordinate>& place) override;
+    void presentStoreDetails(const StoreDetails& storeDetails) override;
+    // The list and the pins from the held answer; nothing without the
+    // screen's page texts.
+    void displayStores();
+
+    void pageLoadedAnalytics() override;
+    void mapClickAnalytics() override;
+    void listClickAnalytics() override;
+    void searchViaTextAnalytics() override;
+    void searchViaMapAnalytics() override;
+    void storeSelectedAnalytics();
+
+    bool isKindOf(std::string_view className) const override;
+
+protected:
+    void showAnswer(const std::optional<std::string>& searchText) override;
+    void searchFailed(const std::shared_ptr<ErrorEntity>& error) override;
+
+private:
+    std::string pageName(std::string_view format) const;
+
+    // The rows of the last display, shown again for stores that show the same.
+    ChangeStoreViewBuilder::KeptRows keptRows_;
+};
+
+} // namespace veltro

@@ -1,0 +1,723 @@
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewController.hpp"
+
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowFourTextItem.hpp"
+#include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ApplicationListRowCells.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringConversions.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StyledText.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/Utils.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseIn.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/Animations/PulseOut.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreTableViewManager.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/FindStoreViewBuilder.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/TableViewCells/FavouriteButtonView.hpp"
+#include "CorvanaApp/Veltro/Presentation/Support/FindStore/TableViewCells/FindStoreTableViewCell.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Storyboard.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/Location/Geocoder.hpp"
+#include "Platform/System/FinalCast.hpp"
+#include "Platform/UI/MapAnnotationView.hpp"
+#include "Platform/UI/MapCompassButton.hpp"
+#include "Platform/UI/MapUserTrackingButton.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/PanGestureRecognizer.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Window.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "VeltroCommon/Shared/Extensions/StringExtensions.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "VeltroUICommon/Cells/ListRowCellRegistry.hpp"
+#include "VeltroUICommon/Items/ListRowCellIdentifier.hpp"
+#include "VeltroUICommon/Style/Colors.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltro {
+
+namespace {
+
+// A store's pin, or null for any other annotation (the user's dot).
+const StoreAnnotation* storePin(const std::shared_ptr<platform::MapAnnotation>& annotation) {
+    return platform::finalCast<StoreAnnotation>(annotation);
+}
+
+using Filter = FindStoreViewController::StoreFilter;
+constexpr Filter kFilters[] = {Filter::sales, Filter::repair, Filter::spanish, Filter::payment};
+
+const char* filterKey(Filter filter) {
+    switch (filter) {
+    case Filter::sales: return "FindStore.Sales.Filter";
+    case Filter::repair: return "FindStore.Repair.Filter";
+    case Filter::spanish: return "FindStore.Spanish.Filter";
+    case Filter::payment: return "FindStore.Payment.Filter";
+    }
+    return "";
+}
+
+std::shared_ptr<platform::Label> panelLabel(const std::string& text = {}) {
+    auto label = std::make_shared<platform::Label>();
+    label->setNumberOfLines(0);
+    label->setText(text);
+    return label;
+}
+
+std::shared_ptr<platform::StackView> panelStack(platform::StackView::Axis axis, double spacing) {
+    auto stack = std::make_shared<platform::StackView>();
+    stack->setAxis(axis);
+    stack->setSpacing(spacing);
+    return stack;
+}
+
+std::shared_ptr<platform::Button> panelButton(const std::string& title) {
+    auto button = std::make_shared<platform::Button>();
+    button->setTitle(title);
+    return button;
+}
+
+} // namespace
+
+std::shared_ptr<FindStoreViewController> FindStoreViewController::makeScene() {
+    auto screen = AppBaseViewController::fromInterfaceFile<FindStoreViewController>();
+    screen->useSceneTable(std::make_shared<FindStoreTableViewManager>());
+    screen->setPresenterObject(std::make_shared<FindStorePresenter>());
+    return screen;
+}
+
+void FindStoreViewController::registerScene() {
+    veltroui::ListRowCellRegistry::shared().registerCell(
+        veltroui::ListRowCellIdentifier::FIND_STORE, [] { return std::make_shared<FindStoreTableViewCell>(); });
+    FavouriteButtonView::registerNib();
+    platform::Storyboard::registerScene(kStoryboard, kStoryboard, [] { return makeScene(); }, true);
+}
+
+FindStoreViewController::FindStoreViewController()
+    : sectionHeader_(getLocalizedString("FindStore.SectionHeader.UserLocation")) {}
+
+std::shared_ptr<FindStoreViewController> FindStoreViewController::self() {
+    return std::dynamic_pointer_cast<FindStoreViewController>(shared_from_this());
+}
+
+std::shared_ptr<FindStorePresenter> FindStoreViewController::presenter() const {
+    return std::dynamic_pointer_cast<FindStorePresenter>(presenterObject());
+}
+
+void FindStoreViewController::setPresenter(const std::shared_ptr<FindStorePresenter>& presenter) {
+    setPresenterObject(presenter);
+}
+
+void FindStoreViewController::setFilters(const std::vector<StoreFilter>& filters) { preSelectedFilters_ = filters; }
+
+std::shared_ptr<platform::Button> FindStoreViewController::filterButton(StoreFilter filter) const {
+    const auto index = static_cast<std::size_t>(filter);
+    return index < filterButtons_.size() ? filterButtons_[index] : nullptr;
+}
+
+bool FindStoreViewController::isFilterOn(StoreFilter filter) const {
+    auto button = filterButton(filter);
+    return button && button->isSelected();
+}
+
+std::optional<std::string> FindStoreViewController::navigationTitle() {
+    return getLocalizedString("FindStore.Page.Title");
+}
+
+void FindStoreViewController::loadView() {
+    ListRowViewController::loadView();
+    auto root = view();
+    using Axis = platform::StackView::Axis;
+
+    mapView_ = std::make_shared<platform::MapView>();
+    mapView_->setFixedHeight(kMapHeightAtTop);
+    userTrackingButton_ = std::make_shared<platform::MapUserTrackingButton>(mapView_);
+    userTrackingButton_->setHidden(true);
+    findStoresHereButton_ = panelButton(getLocalizedString("FindStore.FindStoresHere.Button"));
+    findStoresHereButton_->setHidden(true);
+    auto mapButtons = panelStack(Axis::horizontal, 8);
+    mapButtons->addArrangedSubview(findStoresHereButton_);
+    mapButtons->addArrangedSubview(userTrackingButton_);
+    // The compass stays the map's own: shown while the map is turned.
+    mapView_->addSubview(std::make_shared<platform::MapCompassButton>(mapView_));
+
+    searchPanel_ = panelStack(Axis::vertical, 8);
+    searchPanel_->setLayoutMargins({8, 12, 8, 12});
+    searchBar_ = std::make_shared<platform::SearchBar>();
+    searchBar_->setBackgroundImage(platform::Image{});
+    searchBar_->setTranslucent(true);
+    searchBar_->setPlaceholder(getLocalizedString("FindStore.Searchbar.Placeholder"));
+    filterHeaderLabel_ = panelLabel(getLocalizedString("FindStore.Filter.Header"));
+    // Two rows of two, so the filters fit a narrow window.
+    filterButtonsStack_ = panelStack(Axis::vertical, 8);
+    std::shared_ptr<platform::StackView> filterRow;
+    for (Filter filter : kFilters) {
+        if (filterButtons_.size() % 2 == 0) {
+            filterRow = panelStack(Axis::horizontal, 8);
+            filterRow->setDistribution(platform::StackView::Distribution::fillEqually);
+            filterButtonsStack_->addArrangedSubview(filterRow);
+        }
+        auto button = panelButton(getLocalizedString(filterKey(filter)));
+        filterButtons_.push_back(button);
+        // The button's own box, which its pulse is drawn over.
+        auto cell = panelStack(Axis::vertical, 0);
+        cell->addArrangedSubview(button);
+        filterRow->addArrangedSubview(cell);
+    }
+    searchPanel_->addArrangedSubview(searchBar_);
+    searchPanel_->addArrangedSubview(filterHeaderLabel_);
+    searchPanel_->addArrangedSubview(filterButtonsStack_);
+
+    detailsPanel_ = panelStack(Axis::vertical, 6);
+    detailsPanel_->setLayoutMargins({8, 12, 8, 12});
+    detailsPanel_->setBackgroundColor(veltroui::Colors::appWhiteColor());
+    detailsPanelCloseButton_ = panelButton(getLocalizedString("FindStore.Close.Button"));
+    detailsPanelStoreName_ = panelLabel();
+    detailsPanelDistance_ = panelLabel();
+    detailsPanelStoreAddress_ = panelLabel();
+    detailsPanelCityStateZip_ = panelLabel();
+    detailsPanelPhoneNumber_ = panelLabel();
+    detailsPanelStoreHoursHeader_ = panelLabel(getLocalizedString("FindStore.StoreHours.Header"));
+    detailsPanelStoreHours_ = panelLabel();
+    detailsPanelRepairHoursHeader_ = panelLabel(getLocalizedString("FindStore.RepairHours.Header"));
+    detailsPanelRepairHours_ = panelLabel();
+    repairHoursStack_ = panelStack(Axis::vertical, 2);
+    repairHoursStack_->addArrangedSubview(detailsPanelRepairHoursHeader_);
+    repairHoursStack_->addArrangedSubview(detailsPanelRepairHours_);
+    storeOptionsStack_ = panelStack(Axis::vertical, 2);
+    for (Filter filter : kFilters) storeOptionsStack_->addArrangedSubview(panelLabel(getLocalizedString(filterKey(filter))));
+    detailsPanelButtonStack_ = panelStack(Axis::horizontal, 12);
+    detailsPanelFavoriteButton_ = panelButton(getLocalizedString("FindStore.Favorite.Button.Unselected"));
+    detailsPanelDirectionsButton_ = panelButton(getLocalizedString("FindStore.Directions.Button"));
+    detailsPanelCallButton_ = panelButton(getLocalizedString("FindStore.Call.Button"));
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelFavoriteButton_);
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelDirectionsButton_);
+    detailsPanelButtonStack_->addArrangedSubview(detailsPanelCallButton_);
+    for (const auto& part : std::vector<std::shared_ptr<platform::View>>{
+             detailsPanelCloseButton_, detailsPanelStoreName_, detailsPanelDistance_, detailsPanelStoreAddress_,
+             detailsPanelCityStateZip_, detailsPanelPhoneNumber_, detailsPanelStoreHoursHeader_,
+             detailsPanelStoreHours_, repairHoursStack_, storeOptionsStack_, detailsPanelButtonStack_}) {
+        detailsPanel_->addArrangedSubview(part);
+    }
+    detailsPanel_->setHidden(true);
+
+    root->addSubview(mapView_);
+    root->addSubview(mapButtons);
+    root->addSubview(detailsPanel_);
+    root->addSubview(searchPanel_);
+}
+
+void FindStoreViewController::viewDidLoad() {
+    ListRowViewController::viewDidLoad();
+    ApplicationListRowCells::registerAll();
+    // The list lies in the search panel, under the filters.
+    if (auto table = tableView()) searchPanel_->addArrangedSubview(table);
+    if (auto manager = tableViewManager()) {
+        manager->setDelegate(std::dynamic_pointer_cast<veltroui::ListRowTableViewManangerDelegate>(self()));
+        if (auto table = manager->tableView()) table->setBackgroundColor(platform::Color::clear());
+    }
+    mapView_->setDelegate(std::dynamic_pointer_cast<platform::MapViewDelegate>(self()));
+    searchBar_->setDelegate(std::dynamic_pointer_cast<platform::SearchBarDelegate>(self()));
+    std::weak_ptr<FindStoreViewController> weak = self();
+    for (Filter filter : kFilters) {
+        filterButton(filter)->addAction(platform::ControlEvent::touchUpInside, [weak, filter] {
+            if (auto screen = weak.lock()) screen->filterButtonClick(filter);
+        });
+    }
+    // Every filter shows its state, so one that starts off looks like one switched off.
+    for (Filter filter : kFilters) {
+        showFilterState(filter, std::find(preSelectedFilters_.begin(), preSelectedFilters_.end(), filter) !=
+                                    preSelectedFilters_.end());
+    }
+    findStoresHereButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->findStoresHereClick();
+    });
+    detailsPanelCloseButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->closeDetailsPanel();
+    });
+    detailsPanelFavoriteButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->favoriteButtonClick();
+    });
+    detailsPanelDirectionsButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->directionsButtonClick();
+    });
+    detailsPanelCallButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
+        if (auto screen = weak.lock()) screen->callButtonClick();
+    });
+    setupGestures();
+    setupConstants();
+    if (auto owner = presenter()) owner->presentScene();
+}
+
+void FindStoreViewController::viewDidAppear(bool animated) {
+    ListRowViewController::viewDidAppear(animated);
+    setupConstants();
+    if (auto owner = presenter()) owner->pageLoadedAnalytics();
+}
+
+// --- Filters ---------------------------------------------------------------------------
+
+void FindStoreViewController::showFilterState(StoreFilter filter, bool on) {
+    auto button = filterButton(filter);
+    if (!button) return;
+    button->setSelected(on);
+    button->setBackgroundColor(on ? std::optional(veltroui::Colors::appYellowColor()) : std::nullopt);
+    button->setTitleColor(platform::Color::black());
+}
+
+void FindStoreViewController::filterButtonClick(StoreFilter filter) {
+    const bool on = !isFilterOn(filter);
+    showFilterState(filter, on);
+    if (auto button = filterButton(filter)) animateColorChange(*button, on);
+    auto owner = presenter();
+    if (!owner) return;
+    const bool sales = isFilterOn(Filter::sales), repair = isFilterOn(Filter::repair),
+               spanish = isFilterOn(Filter::spanish), payment = isFilterOn(Filter::payment);
+    owner->filterClickAnalytics(sales, repair, spanish, payment);
+    owner->filter(sales, repair, spanish, payment);
+}
+
+void FindStoreViewController::animateColorChange(const platform::Button& button, bool on) {
+    // The centre of the button's box, in the box.
+    const auto box = button.superview();
+    if (!box) return;
+    const platform::Point centre{button.frame().width / 2, button.frame().height / 2};
+    if (filterPulse_) filterPulse_->removeFromSuperview();
+    if (on) {
+        filterPulse_ = PulseOut::make(1, 40, centre);
+    } else {
+        filterPulse_ = PulseIn::make(1, 27, centre);
+    }
+    filterPulse_->animationDuration = 0.5;
+    filterPulse_->setBackgroundColor(veltroui::Colors::appYellowColor());
+    // Drawn over the button, centred on its box; it leaves when it is over.
+    filterPulse_->setCentredInSuperview(true);
+    box->addSubview(filterPulse_);
+}
+
+// --- Search ----------------------------------------------------------------------------
+
+void FindStoreViewController::searchBarTextDidBeginEditing(platform::SearchBar&) { moveSearchPanel(Position::top); }
+
+void FindStoreViewController::searchBarSearchButtonClicked(platform::SearchBar&) {
+    const auto text = trim(searchBar_->text());
+    if (text.empty()) return;
+    searchBar_->resignFirstResponder();
+    if (auto owner = presenter()) owner->searchViaTextAnalytics();
+    // A text typed after this one makes this one's answer stale.
+    const auto request = ++geocodeRequest_;
+    std::weak_ptr<FindStoreViewController> weak = self();
+    platform::Geocoder::shared()->geocode(text, mapView_->region(), [weak, request, text](platform::GeocodeResult result) {
+        auto screen = weak.lock();
+        if (!screen || request != screen->geocodeRequest_) return;
+        auto owner = screen->presenter();
+        if (!owner) return;
+        std::optional<platform::Coordinate> place;
+        if (const auto* places = std::get_if<std::vector<platform::Place>>(&result)) {
+            const auto found = std::find_if(places->begin(), places->end(),
+                                            [](const platform::Place& place) { return place.coordinate.has_value(); });
+            if (found != places->end()) {
+                place = found->coordinate;
+                screen->lastSearchedLocation_ = *found->coordinate;
+                screen->initialSearchDone_ = true;
+                owner->centerMapOnLocation(found->coordinate->latitude, found->coordinate->longitude);
+            }
+        }
+        owner->searchTypedPlace(text, place);
+    });
+}
+
+void FindStoreViewController::findStoresHereClick() {
+    auto owner = presenter();
+    if (!owner) return;
+    const auto centre = mapView_->centerCoordinate();
+    lastSearchedLocation_ = centre;
+    setSectionHeader(getLocalizedString("FindStore.SectionHeader.UserLocation"));
+    owner->callApiWith(centre.latitude, centre.longitude, std::nullopt);
+    owner->searchViaMapAnalytics();
+    findStoresHereButton_->setHidden(true);
+}
+
+// --- Search panel --------------------------------------------------------------------
+
+void FindStoreViewController::setupGestures() {
+    std::weak_ptr<FindStoreViewController> weak = self();
+    auto detailsSwipe = std::make_shared<platform::SwipeGestureRecognizer>([weak](platform::GestureRecognizer&) {
+        if (auto screen = weak.lock()) screen->handleDetailsPanelSwipe();
+    });
+    detailsSwipe->setDirection(platform::SwipeGestureRecognizer::down);
+    detailsPanel_->addGestureRecognizer(detailsSwipe);
+
+    searchPanelPan_ = std::make_shared<platform::PanGestureRecognizer>([weak](platform::GestureRecognizer& recognizer) {
+        auto screen = weak.lock();
+        auto* pan = dynamic_cast<platform::PanGestureRecognizer*>(&recognizer);
+        if (screen && pan) screen->detectPan(*pan);
+    });
+    // Touches reach the panel's own controls at once.
+    searchPanelPan_->delaysTouchesBegan = false;
+    searchPanelPan_->delaysTouchesEnded = false;
+    searchPanel_->addGestureRecognizer(searchPanelPan_);
+    for (auto direction : {platform::SwipeGestureRecognizer::up, platform::SwipeGestureRecognizer::down}) {
+        auto swipe = std::make_shared<platform::SwipeGestureRecognizer>([weak, direction](platform::GestureRecognizer&) {
+            if (auto screen = weak.lock()) screen->handleSearchPanelSwipe(direction);
+        });
+        swipe->setDirection(direction);
+        searchPanel_->addGestureRecognizer(swipe);
+    }
+}
+
+void FindStoreViewController::setupConstants() {
+    searchPanelTopPosition_ = searchPanelTopConstant_;
+    double height = view()->frame().height;
+    if (height <= 0) height = platform::Screen::main()->bounds().height;
+    auto table = tableView();
+    const double listTop = table && table->frame().y > 0 ? table->frame().y : 178.0;
+    searchPanelMiddlePosition_ = height - listTop - 17;
+    searchPanelBottomPosition_ = height - 95;
+    startingTopConstant_ = searchPanelTopConstant_;
+}
+
+double FindStoreViewController::searchPanelPresetValue(Position position) const {
+    switch (position) {
+        case Position::top:
+            return searchPanelTopPosition_;
+        case Position::middle:
+            return searchPanelMiddlePosition_;
+        case Position::bottom:
+            return searchPanelBottomPosition_;
+    }
+    return searchPanelTopPosition_;
+}
+
+void FindStoreViewController::placeSearchPanel(double constant) {
+    searchPanelTopConstant_ = constant;
+    // The panel lies under the map on the desktop: the map takes the room the
+    // panel leaves, except while a store's details show under the map, which
+    // need that room to stay in sight.
+    double mapHeight = detailsShown_ ? kMapHeightAtTop : kMapHeightAtTop + (constant - startingTopConstant_);
+    // Lowered all the way, the panel still shows its search bar and filters in the window, below its bars.
+    const auto window = view()->window();
+    const double room = window ? window->frame().height : platform::Screen::main()->bounds().height;
+    if (room > 0) mapHeight = std::min(mapHeight, std::max(kMapHeightAtTop, room - kSearchPanelShownAtLeast));
+    mapView_->setFixedHeight(std::max(0.0, mapHeight));
+}
+
+void FindStoreViewController::detectPan(platform::PanGestureRecognizer& pan) {
+    const double speed = pan.velocity(searchPanel_.get()).y;
+    if (speed > kFlickSpeed) {
+        moveSearchPanel(Position::bottom);
+    } else if (speed < -kFlickSpeed) {
+        moveSearchPanel(Position::top);
+    }
+    switch (pan.state()) {
+        case platform::GestureState::changed: {
+            const double moved = pan.translation(view().get()).y;
+            pan.setTranslation({0, 0}, view().get());
+            const double wanted = searchPanelTopConstant_ + moved;
+            if (wanted < searchPanelTopPosition_) {
+                placeSearchPanel(startingTopConstant_);
+            } else if (wanted > searchPanelBottomPosition_) {
+                placeSearchPanel(searchPanelBottomPosition_);
+            } else {
+                placeSearchPanel(wanted);
+            }
+            setMapViewButtonsVisibility();
+            break;
+        }
+        case platform::GestureState::ended:
+            stickSearchPanelToPresets();
+            break;
+        default:
+            break;
+    }
+}
+
+void FindStoreViewController::stickSearchPanelToPresets() {
+    Position nearest = Position::top;
+    double best = std::abs(searchPanelTopConstant_ - searchPanelTopPosition_);
+    for (Position position : {Position::middle, Position::bottom}) {
+        const double distance = std::abs(searchPanelTopConstant_ - searchPanelPresetValue(position));
+        if (distance < best) {
+            best = distance;
+            nearest = position;
+        }
+    }
+    moveSearchPanel(nearest);
+}
+
+void FindStoreViewController::moveSearchPanel(Position position) {
+    searchPanelPreviousState_ = position;
+    placeSearchPanel(position == Position::top ? startingTopConstant_ : searchPanelPresetValue(position));
+    filterHeaderLabel_->setHidden(position == Position::bottom);
+    setMapViewButtonsVisibility();
+}
+
+void FindStoreViewController::handleSearchPanelSwipe(platform::SwipeGestureRecognizer::Direction direction) {
+    if (direction == platform::SwipeGestureRecognizer::up) moveSearchPanel(Position::top);
+    if (direction == platform::SwipeGestureRecognizer::down) moveSearchPanel(Position::bottom);
+}
+
+void FindStoreViewController::handleDetailsPanelSwipe() {
+    detailsPanelVisibility(State::hide);
+    moveSearchPanel(searchPanelPreviousState_);
+}
+
+void FindStoreViewController::setMapViewButtonsVisibility() {
+    auto owner = presenter();
+    const bool located = owner && owner->locationManager() && owner->locationManager()->location();
+    if (searchPanelTopConstant_ - startingTopConstant_ <= kTopBand) {
+        findStoresHereButton_->setHidden(true);
+        userTrackingButton_->setHidden(true);
+        return;
+    }
+    userTrackingButton_->setHidden(!located);
+    // Without the user's place, searching where the map shows stays offered until a search found one.
+    if (!initialSearchDone_ && !located) findStoresHereButton_->setHidden(false);
+}
+
+void FindStoreViewController::handleMissingUserLocation() { moveSearchPanel(Position::bottom); }
+
+// --- Map -------------------------------------------------------------------------------
+
+void FindStoreViewController::setMapRegion(double latitude, double longitude, double metres, bool animated) {
+    mapView_->setRegion(platform::CoordinateRegion::withDistance({latitude, longitude}, metres, metres), animated);
+}
+
+void FindStoreViewController::mapViewRegionDidChange(platform::MapView& map, bool) {
+    const auto centre = map.centerCoordinate();
+    std::optional<platform::Coordinate> from = lastSearchedLocation_;
+    if (!from) {
+        if (auto owner = presenter()) {
+            if (const auto fix = owner->locationManager()->location()) from = platform::Coordinate{fix->latitude, fix->longitude};
+        }
+    }
+    findStoresHereButton_->setHidden(!from || platform::distanceInMetres(*from, centre) <= kFindStoresHereMetres);
+}
+
+std::vector<std::shared_ptr<StoreAnnotation>> FindStoreViewController::annotations() const {
+    std::vector<std::shared_ptr<StoreAnnotation>> pins;
+    if (!mapView_) return pins;
+    for (const auto& annotation : mapView_->annotations()) {
+        if (auto pin = std::dynamic_pointer_cast<StoreAnnotation>(annotation)) pins.push_back(pin);
+    }
+    return pins;
+}
+
+void FindStoreViewController::addMapAnnotations(
+    const std::optional<std::vector<FindStorePresenter::Store>>& favoriteStoreList,
+    const std::optional<std::vector<FindStorePresenter::Store>>& storeList) {
+    addMapAnnotations(FindStoreViewBuilder::inPlace(favoriteStoreList), FindStoreViewBuilder::inPlace(storeList));
+}
+
+void FindStoreViewController::addMapAnnotations(
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) {
+    if (!mapView_ || showsPins(favoriteStoreList, storeList)) return;
+    auto old = mapView_->annotations();
+    std::erase_if(old, [](const auto& annotation) { return !storePin(annotation); });
+    mapView_->removeAnnotations(old);
+    std::vector<std::shared_ptr<platform::MapAnnotation>> pins;
+    pins.reserve((favoriteStoreList ? favoriteStoreList->size() : 0) + (storeList ? storeList->size() : 0));
+    const auto add = [&pins](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
+                             StoreAnnotation::Kind kind) {
+        if (!stores) return;
+        for (const auto* store : *stores) {
+            pins.push_back(std::make_shared<StoreAnnotation>(
+                kind, platform::Coordinate{store->latitude, store->longitude}, store->name, store->storeId));
+        }
+    };
+    add(favoriteStoreList, StoreAnnotation::Kind::favorite);
+    add(storeList, StoreAnnotation::Kind::store);
+    mapView_->addAnnotations(pins);
+}
+
+bool FindStoreViewController::showsPins(
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& favoriteStoreList,
+    const std::optional<std::vector<const FindStorePresenter::Store*>>& storeList) const {
+    // A chosen pin is let go by the replacement: that is left to it.
+    for (const auto& chosen : mapView_->selectedAnnotations()) {
+        if (storePin(chosen)) return false;
+    }
+    const auto shown = mapView_->annotations();
+    const auto user = mapView_->userLocation();
+    auto next = std::find_if(shown.begin(), shown.end(), [](const auto& annotation) {
+        return storePin(annotation) != nullptr;
+    });
+    const auto matches = [&](const std::optional<std::vector<const FindStorePresenter::Store*>>& stores,
+                             StoreAnnotation::Kind kind) {
+        if (!stores) return true;
+        for (const auto* one : *stores) {
+            const auto& store = *one;
+            if (next != shown.end() && *next == user) ++next;
+            if (next == shown.end()) return false;
+            const auto* pin = storePin(*next);
+            if (!pin || pin->type != kind || pin->identifier() != store.storeId) return false;
+            const auto at = pin->coordinate();
+            if (at.latitude != store.latitude || at.longitude != store.longitude) return false;
+            if (pin->title() != store.name || pin->subtitle()) return false;
+            ++next;
+        }
+        return true;
+    };
+    if (!matches(favoriteStoreList, StoreAnnotation::Kind::favorite) || !matches(storeList, StoreAnnotation::Kind::store)) {
+        return false;
+    }
+    if (next != shown.end() && *next == user) ++next;
+    return next == shown.end();
+}
+
+std::shared_ptr<platform::MapAnnotationView> FindStoreViewController::mapViewViewFor(
+    platform::MapView&, const std::shared_ptr<platform::MapAnnotation>& annotation) {
+    auto pin = std::dynamic_pointer_cast<StoreAnnotation>(annotation);
+    if (!pin) return nullptr;
+    auto view = std::make_shared<platform::MapAnnotationView>(annotation, "StoreAnnotation");
+    const bool favourite = pin->type == StoreAnnotation::Kind::favorite;
+    view->glyphImage = platform::Image::named(favourite ? "pin-favorite" : "pin-fan");
+    view->markerTintColor = favourite ? veltroui::Colors::callToActionFavoriteColor() : veltroui::Colors::appBlackColor();
+    return view;
+}
+
+void FindStoreViewController::mapViewDidSelect(platform::MapView&,
+                                               const std::shared_ptr<platform::MapAnnotationView>& view) {
+    auto pin = view ? std::dynamic_pointer_cast<StoreAnnotation>(view->annotation()) : nullptr;
+    selectedStoreAnnotation_ = pin;
+    // Any chosen annotation (the user's dot too) becomes the map's centre; the span stays.
+    if (view && view->annotation()) {
+        auto region = mapView_->region();
+        region.center = view->annotation()->coordinate();
+        mapView_->setRegion(region, true);
+    }
+    // From the top preset the panel makes way for the map, and comes back there afterwards.
+    if (searchPanelPreviousState_ == Position::top) {
+        moveSearchPanel(Position::bottom);
+        searchPanelPreviousState_ = Position::top;
+    }
+    if (!pin) {
+        detailsPanelVisibility(State::hide);
+        listItemSelected_ = false;
+        return;
+    }
+    // Every chosen pin shows its store; one selected for a chosen row reports
+    // nothing of its own. A row without a pin leaves the flag set, and the
+    // next pin the user picks still shows its store.
+    const bool fromList = listItemSelected_;
+    listItemSelected_ = false;
+    auto owner = presenter();
+    if (!owner || !owner->storeEntity()) return;
+    owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(pin->identifier()));
+    if (!fromList) owner->mapClickAnalytics();
+}
+
+void FindStoreViewController::mapViewDidDeselect(platform::MapView&, const std::shared_ptr<platform::MapAnnotationView>&) {
+    selectedStoreAnnotation_.reset();
+    detailsPanelVisibility(State::hide);
+}
+
+bool FindStoreViewController::selectAnnotationAt(double latitude, double longitude) {
+    for (const auto& pin : annotations()) {
+        if (pin->coordinate().latitude == latitude && pin->coordinate().longitude == longitude) {
+            return mapView_->selectAnnotation(pin, true);
+        }
+    }
+    return false;
+}
+
+void FindStoreViewController::deselectAnnotation() {
+    if (selectedStoreAnnotation_) mapView_->deselectAnnotation(selectedStoreAnnotation_, true);
+    selectedStoreAnnotation_.reset();
+}
+
+void FindStoreViewController::selectedItem(const std::shared_ptr<veltroui::ListRowItem>& item) {
+    auto store = std::dynamic_pointer_cast<ListRowFourTextItem>(item);
+    auto owner = presenter();
+    if (!store || !owner || !owner->storeEntity()) return;
+    owner->presentStoreDetails(owner->storeEntity()->getStoreInfo(store->id));
+    owner->listClickAnalytics();
+    moveSearchPanel(Position::bottom);
+    // Closing the store's details brings the panel back to the top, wherever it stood.
+    searchPanelPreviousState_ = Position::top;
+    setMapRegion(store->latitude, store->longitude, FindStorePresenter::kRegionMetres, true);
+    listItemSelected_ = true;
+    selectAnnotationAt(store->latitude, store->longitude);
+}
+
+// --- Details panel ---------------------------------------------------------------------
+
+void FindStoreViewController::setupDetailsPanel(const FindStorePresenter::StoreDetails& storeDetails) {
+    const auto& [store, favorite] = storeDetails;
+    if (!store) return;
+    detailsPanelStoreName_->setText(store->name);
+    detailsPanelDistance_->setText(StringConversions::toDistanceInMiles(store->distance));
+    // A store found by a typed place has no distance: no blank line under its name.
+    detailsPanelDistance_->setHidden(store->distance.empty());
+    detailsPanelStoreAddress_->setText(store->address.address1);
+    detailsPanelCityStateZip_->setText(FindStoreViewBuilder::cityStateZip(*store));
+    detailsPanelPhoneNumber_->setText(formatAsPhone(store->phone));
+    const auto hours = [](const std::optional<std::string>& text, platform::Label& label, platform::Label& header) {
+        label.setHidden(!text);
+        header.setHidden(!text);
+        if (!text) return;
+        label.setAttributedText(StyledText::getHTMLAttributedString(FindStoreViewBuilder::hoursHTML(*text),
+                                                                    ornamentable::FontStyle::Body1));
+    };
+    hours(store->salesHours, *detailsPanelStoreHours_, *detailsPanelStoreHoursHeader_);
+    hours(store->repairHours, *detailsPanelRepairHours_, *detailsPanelRepairHoursHeader_);
+    const auto marks = storeOptionsStack_->arrangedSubviews();
+    const bool offered[] = {store->salesFilter, store->repairFilter, store->spanishFilter, store->paymentFilter};
+    for (std::size_t index = 0; index < marks.size() && index < 4; ++index) marks[index]->setHidden(!offered[index]);
+    showFavorite(favorite);
+    detailsPanelVisibility(State::show);
+}
+
+void FindStoreViewController::detailsPanelVisibility(State state) {
+    detailsShown_ = state == State::show;
+    detailsPanel_->setHidden(!detailsShown_);
+    placeSearchPanel(searchPanelTopConstant_);
+}
+
+void FindStoreViewController::setupFavoriteButton() { showFavorite(!detailsPanelFavoriteButton_->isSelected()); }
+
+void FindStoreViewController::showFavorite(bool favorite) {
+    detailsPanelFavoriteButton_->setSelected(favorite);
+    // Not the favourite: no tint of its own, so the platform's default shows.
+    const auto colour = favorite ? std::optional(veltroui::Colors::callToActionFavoriteColor())
+                                 : std::optional<platform::Color>{};
+    detailsPanelFavoriteButton_->setTintColor(colour);
+    detailsPanelFavoriteButton_->setTitleColor(colour);
+    detailsPanelFavoriteButton_->setTitle(getLocalizedString(favorite ? "FindStore.Favorite.Button.Selected"
+                                                                      : "FindStore.Favorite.Button.Unselected"));
+}
+
+void FindStoreViewController::closeDetailsPanel() {
+    detailsPanelVisibility(State::hide);
+    moveSearchPanel(searchPanelPreviousState_);
+    deselectAnnotation();
+}
+
+void FindStoreViewController::favoriteButtonClick() {
+    auto owner = presenter();
+    if (!selectedStoreAnnotation_ || !owner) return;
+    if (detailsPanelFavoriteButton_->isSelected()) {
+        owner->callApiToUnfavoriteStore();
+    } else {
+        owner->callApiToFavoriteStore(selectedStoreAnnotation_->identifier());
+    }
+    owner->favoriteClickAnalytics();
+}
+
+void FindStoreViewController::directionsButtonClick() {
+    if (!selectedStoreAnnotation_) return;
+    const auto where = selectedStoreAnnotation_->coordinate();
+    Utils::openDirections(where.latitude, where.longitude, selectedStoreAnnotation_->title());
+    if (auto owner = presenter()) owner->directionsClickAnalytics();
+}
+
+void FindStoreViewController::callButtonClick() {
+    const auto text = detailsPanelPhoneNumber_->text();
+    if (text.empty()) return;
+    if (const auto url = StringConversions::getPhoneNumberURL(text)) platform::Application::shared()->open(*url);
+}
+
+} // namespace veltro
