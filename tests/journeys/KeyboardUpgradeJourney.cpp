@@ -52,13 +52,8 @@ TEST(KeyboardUpgradeJourney, AlexUpgradesThePhoneWithTheKeyboardAlone) {
     MouseEvents mouse;
     qApp->installEventFilter(&mouse);
 
-    for (int page = 0; page < 6 && !j.shows("Dashboard"); ++page) {
-        j.waitUntil([&j] { return j.shows("Dashboard") || j.shows("Continue"); }, "a page of the first run");
-        if (j.shows("Dashboard")) break;
-        const std::string answered = j.screen();
-        j.tabTo("Continue").press("Return");
-        j.waitUntil([&j, &answered] { return j.screen() != answered; }, "the page of the first run leaves");
-    }
+    // Each page of the first run is answered with its Continue; the tab bar ends it.
+    j.answerTheFirstRunByKeys();
     see(j, "Dashboard");
     j.tabTo("Profile and menu").press("Return");
     see(j, "Sign in");

@@ -18,10 +18,7 @@ TEST(SpanishJourney, AlexReadsTheTabsInSpanish) {
     Journey j;
     j.launch();
     // The first run's pages, each answered with its "Continuar", up to the tab bar.
-    for (int page = 0; page < 5 && !j.shows("Inicio"); ++page) {
-        if (j.shows("Continuar")) j.click("Continuar");
-        else j.waitFor("Continuar");
-    }
+    j.answerTheFirstRun();
     j.waitFor("Tus dispositivos").waitFor("Llegó el día de cambiar de equipo");
     EXPECT_FALSE(j.shows("Upgrade day is here"));
 

@@ -27,6 +27,8 @@ public:
     // The first line of its standard output that `wanted` takes, within `seconds`.
     std::optional<std::string> awaitLine(const std::function<bool(const std::string&)>& wanted, double seconds);
     bool running();
+    // The process, while it runs (-1 before its start and after its end).
+    pid_t pid() const { return pid_; }
     // SIGTERM, then SIGKILL after a few seconds; waits for its end.
     void stop();
 

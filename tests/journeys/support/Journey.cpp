@@ -9,6 +9,7 @@
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroBeta/VeltroProgram.hpp"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,31 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 // The shipped resources, with the environment lists' Sandbox links pointed at this journey's Sandbox.
-std::filesystem::path resourcesFor(const std::string& baseUrl) {
+
+// The application sends its own output to its log file once it has started:
+// every failure of the journey goes to where the journey was started as well.
+class FailuresToTerminal final : public ::testing::EmptyTestEventListener {
+public:
+    explicit FailuresToTerminal(int terminal) : terminal_(terminal) {}
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed() || terminal_ < 0) return;
+        std::string line = std::string(result.file_name() ? result.file_name() : "") + ":" +
+                           std::to_string(result.line_number()) + ": " + result.message() + "\n";
+        [[maybe_unused]] auto written = ::write(terminal_, line.data(), line.size());
+    }
+
+private:
+    int terminal_;
+};
+
+// Whether the focused control shows `text` (below, with the keyboard's steps).
+bool focusShows(const QString& text);
+
+} // namespace
+
+// The shipped resources, with the environment lists' Sandbox address (the
+// port the shipped lists name) moved to the journey's Sandbox.
+std::filesystem::path shippedResourcesFor(const std::string& baseUrl) {
     const std::filesystem::path shipped = VELTRO_SHIPPED_RESOURCES;
     const auto folder = platform::AppContainer::root() / "journey-resources";
     std::filesystem::create_directories(folder);
@@ -120,24 +145,6 @@ std::filesystem::path resourcesFor(const std::string& baseUrl) {
     }
     return folder;
 }
-
-// The application sends its own output to its log file once it has started:
-// every failure of the journey goes to where the journey was started as well.
-class FailuresToTerminal final : public ::testing::EmptyTestEventListener {
-public:
-    explicit FailuresToTerminal(int terminal) : terminal_(terminal) {}
-    void OnTestPartResult(const ::testing::TestPartResult& result) override {
-        if (!result.failed() || terminal_ < 0) return;
-        std::string line = std::string(result.file_name() ? result.file_name() : "") + ":" +
-                           std::to_string(result.line_number()) + ": " + result.message() + "\n";
-        [[maybe_unused]] auto written = ::write(terminal_, line.data(), line.size());
-    }
-
-private:
-    int terminal_;
-};
-
-} // namespace
 
 struct Journey::Candidate {
     Found found;
@@ -201,7 +208,7 @@ Journey& Journey::launch() {
     const auto runtime = home / "run";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
-    setenv("VELTRO_RESOURCES", resourcesFor(sandbox_.baseUrl()).c_str(), 1);
+    setenv("VELTRO_RESOURCES", shippedResourcesFor(sandbox_.baseUrl()).c_str(), 1);
     setenv("VELTRO_ASSUME_ONLINE", "1", 1);
     setenv("DISPLAY", display_.name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -227,18 +234,44 @@ Journey& Journey::launch() {
     return *this;
 }
 
-Journey& Journey::answerTheFirstRun() {
+std::string Journey::word(const std::string& key, const std::string& table) {
+    return veltro::getLocalizedString(key, table);
+}
+
+Journey& Journey::answerTheFirstRun() { return answerTheFirstRunWith(false); }
+
+Journey& Journey::answerTheFirstRunByKeys() { return answerTheFirstRunWith(true); }
+
+Journey& Journey::answerTheFirstRunWith(bool byKeys) {
     // Each page of the first run is answered with its Continue, once: the page
-    // fades out while the next comes in. The tab bar ends it.
+    // fades out while the next comes in. The tab bar ends it. Every turn of
+    // the loop waits for one of the states the first run allows (a page's
+    // Continue in sight, or the tab bar): a page that comes late, or a
+    // campaign of the run's day between two pages, is answered as it comes.
+    const std::string tabBar = word("Tab.Dashboard");
+    const std::string next = word("Continue");
     const double deadline = now() + 3 * kWait;
-    while (!shows("Dashboard")) {
-        if (now() > deadline) fail("the first run", "the tab bar never showed");
-        auto found = locate("Continue", Match::exact, 0, true, 0.1);
+    while (!shows(tabBar)) {
+        if (now() > deadline) fail("the first run", "the tab bar (\"" + tabBar + "\") never showed");
+        auto found = locate(next, Match::exact, 0, true, 0.1);
         if (!found) continue;
-        QPointer<QWidget> clicked = found->widget;
-        clickFound(*found, "click \"Continue\"", 1, true);
-        waitUntil([clicked] { return !clicked || ShownControls::partInSight(clicked).isEmpty() ||
-                                     !ShownControls::uncoveredAt(clicked, ShownControls::partInSight(clicked).center()); },
+        QPointer<QWidget> page = found->widget;
+        if (!byKeys) {
+            clickFound(*found, "click \"" + next + "\"", 1, true);
+        } else {
+            // Tab until the page's own Continue has the focus; a page that
+            // leaves meanwhile sends the loop back to wait for the next one.
+            for (int presses = 0; presses < 80 && page && QApplication::focusWidget() != page.data(); ++presses) {
+                const int keys = static_cast<InputCounter*>(inputCounter_.get())->keyReleases;
+                input_->key("Tab", false);
+                awaitInput(0, keys + 1, 0);
+                turn(30);
+            }
+            if (!page || QApplication::focusWidget() != page.data() || !focusShows(QString::fromStdString(next))) continue;
+            press("Return");
+        }
+        waitUntil([page] { return !page || ShownControls::partInSight(page).isEmpty() ||
+                                  !ShownControls::uncoveredAt(page, ShownControls::partInSight(page).center()); },
                   "the page of the first run leaves");
     }
     sweep("the first run");
@@ -440,18 +473,19 @@ bool Journey::scrollTowards(const Candidate& candidate) {
         auto* bar = area->verticalScrollBar();
         if (candidate.whole.bottom() > port.bottom() && bar->value() < bar->maximum()) steps = 1;
         if (candidate.whole.top() < port.top() && bar->value() > bar->minimum()) steps = -1;
+        int across = 0;
         if (steps == 0) {
-            auto* across = area->horizontalScrollBar();
-            if (candidate.whole.right() > port.right() && across->value() < across->maximum()) {
-                across->setValue(std::min(across->maximum(), across->value() + across->singleStep() * 3));
-                return true;
-            }
-            continue;  // this area cannot bring it nearer: an outer one may
+            auto* sideways = area->horizontalScrollBar();
+            if (candidate.whole.right() > port.right() && sideways->value() < sideways->maximum()) across = 1;
+            if (candidate.whole.left() < port.left() && sideways->value() > sideways->minimum()) across = -1;
+            if (across == 0) continue;  // this area cannot bring it nearer: an outer one may
         }
         const auto point = ShownControls::wheelPointFor(area);
         if (!point) return false;
         const int before = inputCounter_ ? static_cast<InputCounter*>(inputCounter_.get())->wheels : 0;
-        input_->wheel(point->x(), point->y(), steps);
+        // Sideways as a person scrolls sideways: the wheel tilted.
+        if (across != 0) input_->wheelAcross(point->x(), point->y(), across);
+        else input_->wheel(point->x(), point->y(), steps);
         awaitInput(0, 0, before + 1);
         return true;
     }

@@ -30,6 +30,10 @@ class VeltroProgram;
 
 namespace journeys {
 
+// The shipped resources in a folder of the test's own, their environment
+// lists pointed at the Sandbox at `baseUrl` instead of the shipped port.
+std::filesystem::path shippedResourcesFor(const std::string& baseUrl);
+
 // A person's session with the shipped program: its own X server, the Sandbox
 // as its own process with the shipped fixtures, a fresh data folder, and the
 // program's own composition in a real window on Qt's X platform. The journey
@@ -55,8 +59,13 @@ public:
     // Starts the program (it shows the welcome screen first).
     Journey& launch();
     // Welcome, the location question (left off), the campaign and what's new
-    // up to the tab bar on the Dashboard.
+    // up to the tab bar on the Dashboard, in the desktop's language.
     Journey& answerTheFirstRun();
+    // The same by the keyboard alone: Tab to each page's Continue, Return.
+    Journey& answerTheFirstRunByKeys();
+    // The program's own word for `key` in the desktop's language (its string
+    // table "Localizable", or `table`), so that a journey reads in either.
+    static std::string word(const std::string& key, const std::string& table = "Localizable");
     // From the profile menu: the sign-in form with the fixtures' password of
     // `user`, up to the Dashboard greeting `greeting`.
     Journey& signInFromTheMenu(const std::string& user, const std::string& greeting);
@@ -130,6 +139,8 @@ public:
 private:
     enum class Match { exact, containing };
     struct Candidate;
+
+    Journey& answerTheFirstRunWith(bool byKeys);
 
     std::vector<Candidate> candidates(const QString& text, Match match);
     std::optional<Found> locate(const std::string& text, Match match, int index, bool forClick, double seconds,

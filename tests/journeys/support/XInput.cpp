@@ -79,13 +79,17 @@ void XInput::drag(int x, int y, int toX, int toY) {
     sync();
 }
 
-void XInput::wheel(int x, int y, int steps) {
+void XInput::wheel(int x, int y, int steps) { buttonSteps(x, y, steps > 0 ? 5 : 4, steps > 0 ? steps : -steps); }
+
+// X's buttons 6 and 7 are the wheel's left and right.
+void XInput::wheelAcross(int x, int y, int steps) { buttonSteps(x, y, steps > 0 ? 7 : 6, steps > 0 ? steps : -steps); }
+
+void XInput::buttonSteps(int x, int y, int button, int count) {
     if (!display_) return;
     moveTo(x, y);
-    const int button = steps > 0 ? 5 : 4;
-    for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) {
-        XTestFakeButtonEvent(display_, button, True, CurrentTime);
-        XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+        XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
     }
     sync();
 }

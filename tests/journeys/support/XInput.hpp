@@ -25,6 +25,9 @@ public:
     void drag(int x, int y, int toX, int toY);
     // Wheel steps at (x, y): downwards when `steps` is positive.
     void wheel(int x, int y, int steps);
+    // Sideways wheel steps at (x, y) (a tilted wheel or a touchpad's swipe):
+    // towards the right when `steps` is positive.
+    void wheelAcross(int x, int y, int steps);
     // A key by its X name ("Return", "Escape", "Tab", "BackSpace", "Down"),
     // with Shift or Control held when asked.
     void key(const std::string& name, bool shift = false, bool control = false);
@@ -35,6 +38,8 @@ public:
     void sync();
 
 private:
+    // Presses and releases `button` `count` times at (x, y): the wheel's steps.
+    void buttonSteps(int x, int y, int button, int count);
     void tapKeysym(unsigned long keysym);
     _XDisplay* display_ = nullptr;
 };

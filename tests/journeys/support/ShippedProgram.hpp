@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tests/journeys/support/BackgroundProgram.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace journeys {
+
+// The shipped program as a person starts it: `veltro-beta` exec'd from its
+// build, on the journey's X server, pointed at the journey's Sandbox by the
+// shipped resources, with a session bus of its own. The journey sees it only
+// from outside: the lines it prints, what it gives a screen reader over the
+// accessibility bus (names, roles and where each is on the screen), and the
+// pixels the X server holds.
+class ShippedProgram {
+public:
+    // Something the window shows, as a screen reader reads it.
+    struct Shown {
+        std::string role;  // "push button", "label", "heading", …
+        std::string name;
+        int x = 0, y = 0, width = 0, height = 0;  // on the screen
+        bool enabled = true;
+    };
+
+    ShippedProgram() = default;
+    ~ShippedProgram();
+    ShippedProgram(const ShippedProgram&) = delete;
+    ShippedProgram& operator=(const ShippedProgram&) = delete;
+
+    // Starts the session bus, then the program with `resources` as its
+    // resources folder and `home` as its data folder; its errors go to files
+    // of `logs`. False with `why` when either cannot start.
+    bool start(const std::string& display, const std::filesystem::path& resources, const std::filesystem::path& home,
+               const std::filesystem::path& logs, std::string& why);
+    // The next screen the program announces on its standard output
+    // ("screen: <name>") that `wanted` takes, within `seconds`.
+    std::optional<std::string> awaitScreen(const std::function<bool(const std::string&)>& wanted, double seconds);
+    // Everything named that shows in the program's windows now.
+    std::vector<Shown> shown();
+    bool running() { return program_.running(); }
+    // Whether the X server's screen holds a drawn window where `area` is: more
+    // than a handful of colours, not one flat fill.
+    bool drawn(const std::string& display, int x, int y, int width, int height);
+    void stop();
+
+private:
+    BackgroundProgram bus_;
+    BackgroundProgram program_;
+    bool accessibilityReady_ = false;
+};
+
+} // namespace journeys
