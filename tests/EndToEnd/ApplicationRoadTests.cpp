@@ -279,7 +279,7 @@ TEST_F(ApplicationRoad, ALinkArrivingDuringWelcomeIsHandledAfterTheTabsShow) {
 }
 
 // Sharing runs only where the user agreed and the configuration has the
-// framework switched on (the Sandbox's configuration has it off).
+// framework switched on (the Sandbox's configuration has it on).
 TEST_F(ApplicationRoad, AnAgreementFromAnEarlierLaunchStartsTheLocationFrameworkOnceTheTabsShow) {
     std::stringstream fixture;
     fixture << std::ifstream(sandbox_->fixturesDir() / "content/en/content/app/i18n/veltro/ios/config/en_us.json").rdbuf();

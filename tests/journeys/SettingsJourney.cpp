@@ -71,8 +71,6 @@ int storedRecords() {
 TEST(SettingsJourney, AlexChangesSignInAndSharingInSettingsAndSignsOut) {
     setenv("VELTRO_SIMULATED_BIOMETRY", "touchid", 1);
     Journey j;
-    // The served configuration switches location sharing on.
-    ASSERT_TRUE(j.sandbox().control("config", {{"key", "veltroLocationSDKstatus"}, {"value", "true"}}));
     j.launch().answerTheFirstRun();
 
     // Before signing in: biometric sign-in, on from the start, goes off, on and off again.
