@@ -889,4 +889,88 @@ TEST_F(QtKeyboardFocusTest, AChosenDayInASidewaysRowKeepsTheFocusAndTheRowShowsO
     }
 }
 
+// A sign-in form laid out by hand: the user name field, the password field
+// on its right a little lower (their tops differ, their heights overlap) and
+// Continue below them; the window's first screen, or a sheet over a first
+// screen that has a single button (`presented`, shown by present()).
+struct SignInWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> start = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
+    std::shared_ptr<TextField> user = std::make_shared<TextField>();
+    std::shared_ptr<TextField> password = std::make_shared<TextField>();
+
+    explicit SignInWindow(bool presented) {
+        form->setTitle("Sign in");
+        user->setPlaceholder("User name");
+        user->setFrame({16, 100, 170, 40});
+        password->setPlaceholder("Password");
+        password->setSecureTextEntry(true);
+        password->setFrame({204, 112, 170, 40});
+        auto go = button("Continue", [] {});
+        go->setFrame({16, 180, 358, 44});
+        form->view()->addSubview(user);
+        form->view()->addSubview(password);
+        form->view()->addSubview(go);
+        start->setTitle("Welcome");
+        start->view()->addSubview(button("Get started", [] {}));
+        window->setRootViewController(NavigationController::make(presented ? start : form));
+        window->makeKeyAndVisible();
+    }
+
+    void present() {
+        form->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        start->present(form, false);
+    }
+};
+
+// What the focused control shows: a field's placeholder, else its text.
+QString focusedCaption(const QWidget* w) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->placeholderText();
+    if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text();
+    return w ? w->accessibleName() : QString();
+}
+
+// A screen whose first control is a field, shown first or as a sheet over
+// another: the window's first focus passes the fields by (the focus coming to
+// a field begins editing it) and no field is being edited.
+TEST_F(QtKeyboardFocusTest, TheFirstFocusOfAScreenThatOpensWithAFieldEditsNothing) {
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "a sheet over another screen" : "the first screen");
+        SignInWindow signIn(presented);
+        show(signIn);
+        if (presented) {
+            signIn.present();
+            refresh();
+        }
+        EXPECT_EQ(focusedCaption(focused()), "Continue");
+        EXPECT_FALSE(signIn.user->isEditing());
+        EXPECT_FALSE(signIn.password->isEditing());
+    }
+}
+
+// Controls side by side are read left to right even when the one on the
+// right starts lower: Tab goes from the user name to the password on its
+// right, then to Continue beneath them; Shift+Tab the other way.
+TEST_F(QtKeyboardFocusTest, TabGoesLeftToRightAcrossControlsSideBySideWhoseTopsDiffer) {
+    SignInWindow signIn(false);
+    show(signIn);
+    auto* user = qttest::findShown<QLineEdit>(root, "User name");
+    ASSERT_TRUE(user);
+    user->setFocus(Qt::TabFocusReason);
+    refresh();
+    std::vector<std::string> met;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        met.push_back(focusedCaption(focused()).toStdString());
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Password", "Continue", "User name"}));
+    met.clear();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        met.push_back(focusedCaption(focused()).toStdString());
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Continue", "Password", "User name"}));
+}
+
 } // namespace qt_keyboard_focus_tests
