@@ -20,7 +20,7 @@ void ControlActions::removeAll(ControlEvent event) {
 
 std::size_t ControlActions::count(ControlEvent event) const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [event](const Entry& e) { return e.event == event; }));
+        std::count_if(entries_.begin(), entries_.end(), [event](const Entry& e) { return e.event == event && e.handler; }));
 }
 
 namespace {

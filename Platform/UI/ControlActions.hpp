@@ -27,6 +27,7 @@ public:
     Token add(ControlEvent event, Handler handler);
     void remove(Token token);
     void removeAll(ControlEvent event);
+    // The handlers the event runs (an empty handler runs nothing and is not counted).
     std::size_t count(ControlEvent event) const;
     // Runs the event's handlers; a handler added or removed meanwhile takes effect next time.
     // The dispatch observer, when set, sees the event first.

@@ -889,4 +889,98 @@ TEST_F(QtKeyboardFocusTest, AChosenDayInASidewaysRowKeepsTheFocusAndTheRowShowsO
     }
 }
 
+// A sign-in form: the user name field and the password field side by side,
+// the password's box taller, both centred in their row (so the password's top
+// is higher), and Continue below them; the window's first screen, or a sheet
+// over a first screen that has a single button (`presented`, shown by present()).
+struct SignInWindow {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> start = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> form = std::make_shared<ViewController>();
+    std::shared_ptr<TextField> user = std::make_shared<TextField>();
+    std::shared_ptr<TextField> password = std::make_shared<TextField>();
+
+    explicit SignInWindow(bool presented) {
+        form->setTitle("Sign in");
+        user->setPlaceholder("User name");
+        user->setFixedHeight(36);
+        password->setPlaceholder("Password");
+        password->setSecureTextEntry(true);
+        password->setFixedHeight(56);
+        auto row = std::make_shared<StackView>();
+        row->setAxis(StackView::Axis::horizontal);
+        row->setAlignment(StackView::Alignment::center);
+        row->setDistribution(StackView::Distribution::fillEqually);
+        row->setSpacing(16);
+        row->addArrangedSubview(user);
+        row->addArrangedSubview(password);
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(12);
+        column->addArrangedSubview(row);
+        column->addArrangedSubview(button("Continue", [] {}));
+        form->view()->addSubview(column);
+        start->setTitle("Welcome");
+        start->view()->addSubview(button("Get started", [] {}));
+        window->setRootViewController(NavigationController::make(presented ? start : form));
+        window->makeKeyAndVisible();
+    }
+
+    void present() {
+        form->setModalPresentationStyle(ViewController::ModalPresentationStyle::overCurrentContext);
+        start->present(form, false);
+    }
+};
+
+// What the focused control shows: a field's placeholder, else its text.
+std::string focusedCaption(const QWidget* w) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->placeholderText().toStdString();
+    if (auto* b = qobject_cast<const QPushButton*>(w)) return b->text().toStdString();
+    return w ? w->accessibleName().toStdString() : std::string();
+}
+
+// A screen whose first control is a field, shown first or as a sheet over
+// another: the window's first focus passes the fields by (the focus coming to
+// a field begins editing it) and no field is being edited.
+TEST_F(QtKeyboardFocusTest, TheFirstFocusOfAScreenThatOpensWithAFieldEditsNothing) {
+    for (const bool presented : {false, true}) {
+        SCOPED_TRACE(presented ? "a sheet over another screen" : "the first screen");
+        SignInWindow signIn(presented);
+        show(signIn);
+        if (presented) {
+            signIn.present();
+            refresh();
+        }
+        EXPECT_EQ(focusedCaption(focused()), "Continue");
+        EXPECT_FALSE(signIn.user->isEditing());
+        EXPECT_FALSE(signIn.password->isEditing());
+    }
+}
+
+// Controls side by side are read left to right even when the one on the
+// right starts higher: Tab goes from the user name to the password on its
+// right, then to Continue beneath them; Shift+Tab the other way.
+TEST_F(QtKeyboardFocusTest, TabGoesLeftToRightAcrossControlsSideBySideWhoseTopsDiffer) {
+    SignInWindow signIn(false);
+    show(signIn);
+    auto* user = qttest::findShown<QLineEdit>(root, "User name");
+    auto* password = qttest::findShown<QLineEdit>(root, "Password");
+    ASSERT_TRUE(user && password);
+    ASSERT_LT(password->mapTo(root, QPoint()).y(), user->mapTo(root, QPoint()).y()) << "the password's top is higher";
+    user->setFocus(Qt::TabFocusReason);
+    refresh();
+    std::vector<std::string> met;
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Tab);
+        met.push_back(focusedCaption(focused()));
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Password", "Continue", "User name"}));
+    met.clear();
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        met.push_back(focusedCaption(focused()));
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Continue", "Password", "User name"}));
+}
+
 } // namespace qt_keyboard_focus_tests

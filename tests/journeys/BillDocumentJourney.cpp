@@ -33,7 +33,7 @@ TEST(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreensE
 
     j.click("Billing").waitFor("Your total due");
     j.click("View your bill");
-    j.waitUntil([&] { return showsDocument(j); }, "the bill shows").shot("the-bill");
+    j.waitForDocumentPage().shot("the-bill");
     j.click("Back").waitFor("Your total due");
 
     ASSERT_TRUE(nextBillIs(j, "%PDF-1.4\n" + std::string(16 * 1024 * 1024, ' ')));

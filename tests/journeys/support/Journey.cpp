@@ -6,8 +6,11 @@
 #include "tests/support/TestPaths.hpp"
 
 #include "CorvanaApp/Carrier/App/ScreenSteps.hpp"
+#include "Platform/Qt/Adapters/QtViewAdapter.hpp"
+#include "Platform/Qt/QtWindowSession.hpp"
 #include "Platform/System/AppContainer.hpp"
 #include "Platform/UI/OutlineRenderer.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroBeta/VeltroProgram.hpp"
@@ -186,9 +189,11 @@ Journey::~Journey() {
         std::ofstream(stepFile("screen-reader", "txt")) << all.substr(1) << "\n";
         report(journeyName_ + ": what a screen reader hears is wrong on the screens reached:" + all);
     }
-    if (program_) {
+    if (program_ || session_) {
         if (auto* counter = inputCounter_.get(); counter && qApp) qApp->removeEventFilter(counter);
         program_.reset();
+        session_.reset();
+        opened_.reset();
     }
     // The application's log stays with the run's screenshots.
     std::error_code error;
@@ -203,7 +208,7 @@ Journey::~Journey() {
     if (terminal_ >= 0) ::close(terminal_);
 }
 
-Journey& Journey::launch() {
+void Journey::prepareDisplay() {
     const auto home = platform::AppContainer::root();
     const auto runtime = home / "run";
     std::filesystem::create_directories(runtime);
@@ -221,17 +226,50 @@ Journey& Journey::launch() {
     // The web engine's own sandbox refuses to run as root (the CI's user).
     if (::geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
     argv_ = {programName_.data(), nullptr};
+}
+
+Journey& Journey::launch() {
+    prepareDisplay();
     std::string why;
     program_ = veltro::VeltroProgram::openWindow(argc_, argv_.data(), why);
     if (!program_) fail("launch", why);
+    takeWindow();
+    return *this;
+}
+
+void Journey::takeWindow() {
     auto counter = std::make_unique<InputCounter>();
     qApp->installEventFilter(counter.get());
     inputCounter_ = std::move(counter);
     // The window takes the keyboard as it would from a window manager once shown.
-    waitUntil([this] { return program_->widget() && program_->widget()->isVisible(); }, "the window shows");
-    program_->widget()->activateWindow();
+    waitUntil([this] { return window() && window()->isVisible(); }, "the window shows");
+    window()->activateWindow();
     lastChange_ = now();
+}
+
+Journey& Journey::open(std::shared_ptr<platform::Window> shown) {
+    prepareDisplay();
+    if (auto reason = platform::QtWindowSession::unavailableReason()) fail("open the window", *reason);
+    session_ = std::make_unique<platform::QtWindowSession>(argc_, argv_.data());
+    opened_ = std::move(shown);
+    session_->show(opened_);
+    takeWindow();
     return *this;
+}
+
+QWidget* Journey::window() const {
+    if (program_) return program_->widget();
+    return session_ ? session_->widget() : nullptr;
+}
+
+bool Journey::hasEnded() const {
+    if (program_) return program_->hasEnded();
+    return session_ && session_->isClosed();
+}
+
+std::shared_ptr<platform::Window> Journey::views() const {
+    if (program_) return program_->appWindow();
+    return opened_;
 }
 
 std::string Journey::word(const std::string& key, const std::string& table) {
@@ -493,7 +531,7 @@ bool Journey::scrollTowards(const Candidate& candidate) {
 }
 
 bool Journey::scrollSearchStep() {
-    QAbstractScrollArea* area = ShownControls::mainScrollArea(program_->widget());
+    QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
     if (!area) return false;
     auto* bar = area->verticalScrollBar();
     if (searchDirection_ > 0 && bar->value() >= bar->maximum()) searchDirection_ = -1;
@@ -564,10 +602,10 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
                              const std::function<std::optional<Found>()>& again) {
     auto* counter = static_cast<InputCounter*>(inputCounter_.get());
     Found found = first;
-    std::string before = fingerprint();
+    std::string before = fingerprint(true);
     for (int attempt = 0;; ++attempt) {
         const QPoint at = found.shown.center();
-        before = fingerprint();
+        before = fingerprint(true);
         const int releases = counter->releases;
         const std::string screenBefore = screen();
         counter->releasedOn = nullptr;
@@ -591,8 +629,9 @@ Journey& Journey::clickFound(const Found& first, const std::string& step, int co
     }
     if (mustShowSomething) {
         const double deadline = now() + 10;
-        while (fingerprint() == before) {
-            if (program_->hasEnded()) fail(step, "the program ended");
+        // A change of focus, or a field's editing ended by the click, is no answer.
+        while (fingerprint(true) == before) {
+            if (hasEnded()) fail(step, "the program ended");
             if (now() > deadline) fail(step, "nothing visible came of the click on \"" + text(found.text) + "\"");
             turn(40);
         }
@@ -730,7 +769,7 @@ Journey& Journey::drag(const std::string& wanted, int dx, int dy) {
 
 Journey& Journey::scrollToEnd() {
     for (int i = 0; i < 200; ++i) {
-        QAbstractScrollArea* area = ShownControls::mainScrollArea(program_->widget());
+        QAbstractScrollArea* area = ShownControls::mainScrollArea(window());
         if (!area || area->verticalScrollBar()->value() >= area->verticalScrollBar()->maximum()) break;
         const auto point = ShownControls::wheelPointFor(area);
         if (!point) break;
@@ -765,15 +804,39 @@ Journey& Journey::waitForWebPage(const std::string& title, double seconds) {
         [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 for (QWidget* w : top->findChildren<QWidget*>()) {
-                    // The page's view (the web engine's own widget) says what document it shows.
-                    if (!w->inherits("QWebEngineView") || ShownControls::partInSight(w).isEmpty()) continue;
-                    if (w->property("title").toString() == wanted) return true;
+                    // The page's view (the web engine's own widget) says what document it
+                    // shows; the screen shows whether any of it was drawn.
+                    if (!w->inherits("QWebEngineView")) continue;
+                    const QRect shown = ShownControls::partInSight(w);
+                    if (shown.isEmpty() || w->property("title").toString() != wanted) continue;
+                    if (ShownControls::drawsSomething(shown)) return true;
                 }
             }
             return false;
         },
         "the web page \"" + title + "\" shows", seconds);
     sweep("wait for the web page \"" + title + "\"");
+    return *this;
+}
+
+Journey& Journey::waitForDocumentPage(double seconds) {
+    waitUntil(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                // A preview shows each page it has drawn over the page's sheet.
+                for (QWidget* w : top->findChildren<QWidget*>()) {
+                    if (!w->objectName().startsWith("page-")) continue;
+                    const QRect shown = ShownControls::partInSight(w);
+                    if (!shown.isEmpty() && ShownControls::uncoveredAt(w, shown.center()) &&
+                        ShownControls::drawsSomething(shown)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        "a page of the document shows", seconds);
+    sweep("wait for the document's page");
     return *this;
 }
 
@@ -784,7 +847,7 @@ Journey& Journey::waitGone(const std::string& wanted, double seconds) {
 Journey& Journey::waitUntil(const std::function<bool()>& done, const std::string& what, double seconds) {
     const double deadline = now() + seconds;
     while (!done()) {
-        if (program_ && program_->hasEnded()) fail(what, "the program ended");
+        if (hasEnded()) fail(what, "the program ended");
         if (now() > deadline) fail(what, "not within " + std::to_string(static_cast<int>(seconds)) + " s");
         turn(40);
     }
@@ -824,7 +887,7 @@ void Journey::turn(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-    if (!program_) return;
+    if (!window()) return;
     const std::string now_ = fingerprint();
     if (now_ != lastFingerprint_) {
         lastFingerprint_ = now_;
@@ -842,7 +905,7 @@ void Journey::awaitInput(int releases, int keyReleases, int wheels) {
     QCoreApplication::processEvents();
 }
 
-std::string Journey::fingerprint() {
+std::string Journey::fingerprint(bool answers) {
     std::ostringstream out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
@@ -850,17 +913,29 @@ std::string Journey::fingerprint() {
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         for (QWidget* w : widgets) {
             if (!w->isVisible()) continue;
+            // The ring drawn around the focused control goes with the focus.
+            if (answers && w->objectName() == "focusRing") continue;
             const QPoint at = w->mapTo(top, QPoint(0, 0));
             // A widget made again in the same place is a change too: a click between its press and release is lost.
             out << static_cast<const void*>(w) << '@' << at.x() << ',' << at.y() << ',' << w->width() << ',' << w->height() << (w->isEnabled() ? 'e' : 'd');
-            for (const QString& said : ShownControls::textsOf(w)) out << '|' << said.toStdString();
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            auto field = edit ? platform::QtViewAdapter::bound<platform::TextField>(edit) : nullptr;
+            if (answers && field) {
+                // A field may show its text otherwise while it is edited (a card
+                // number whole, then only its last digits): what it holds counts
+                // (of a password, only how long it is).
+                if (!field->isSecureTextEntry()) out << '|' << field->text();
+                out << '[' << field->text().size() << ']';
+            } else {
+                for (const QString& said : ShownControls::textsOf(w)) out << '|' << said.toStdString();
+                if (edit) out << '[' << edit->text().size() << ']';
+            }
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable()) {
                 out << (button->isChecked() ? 'c' : 'u');
             } else if (auto* said = QAccessible::queryAccessibleInterface(w); said && said->state().checkable) {
                 // A drawn toggle (a switch) tells its position to a screen reader.
                 out << (said->state().checked ? 'c' : 'u');
             }
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) out << '[' << edit->text().size() << ']';
             if (auto* list = qobject_cast<QAbstractItemView*>(w)) out << 'r' << list->currentIndex().row();
             if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
                 out << 's' << area->verticalScrollBar()->value() << '/' << area->horizontalScrollBar()->value();
@@ -870,7 +945,7 @@ std::string Journey::fingerprint() {
     }
     // The caret in a field is seen; a focused button is not told apart.
     QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) out << "focus@" << focus;
+    if (!answers && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus))) out << "focus@" << focus;
     return out.str();
 }
 
@@ -884,18 +959,19 @@ std::string Journey::applicationLog() const {
 }
 
 std::string Journey::screen() const {
-    if (!program_ || !program_->appWindow()) return "(no window)";
-    return veltro::ScreenSteps::nameOf(program_->appWindow()->topViewController());
+    const auto shown = views();
+    if (!shown) return "(no window)";
+    return veltro::ScreenSteps::nameOf(shown->topViewController());
 }
 
 void Journey::sweep(const std::string& step) {
-    if (program_->hasEnded()) fail(step, "the program ended");
+    if (hasEnded()) fail(step, "the program ended");
     // Someone watching the journey (VELTRO_JOURNEY_PAUSE seconds) sees each step.
     if (const char* pause = std::getenv("VELTRO_JOURNEY_PAUSE"); pause && std::atof(pause) > 0) {
         for (const double until = now() + std::atof(pause); now() < until;) turn(40);
     }
     listenToScreen(step);
-    for (const auto& fault : ShownControls::unnamedControls(program_->widget())) {
+    for (const auto& fault : ShownControls::unnamedControls(window())) {
         const std::string key = screen() + "|" + fault;
         if (!reportedNames_.insert(key).second) continue;
         shot("unnamed");
@@ -916,14 +992,14 @@ void Journey::sweep(const std::string& step) {
 }
 
 void Journey::listenToScreen(const std::string& step) {
-    QWidget* window = program_->widget();
-    auto* face = QAccessible::queryAccessibleInterface(window);
+    QWidget* top = window();
+    auto* face = QAccessible::queryAccessibleInterface(top);
     const std::string title = face ? text(face->text(QAccessible::Name)) : std::string();
     if (!screensHeard_.insert(screen() + "|" + title).second) return;
     // Heard once the window has stood still, as a person hears it.
     for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
-    auto found = testsupport::accessibilityFindings(window);
-    const auto tab = testsupport::tabCycleFindings(window);
+    auto found = testsupport::accessibilityFindings(top);
+    const auto tab = testsupport::tabCycleFindings(top);
     found.insert(found.end(), tab.begin(), tab.end());
     for (const auto& finding : found) {
         heardFaults_.push_back("\"" + title + "\" (" + screen() + ", after " + step + "): " + finding.control + ": " +
@@ -940,15 +1016,15 @@ std::filesystem::path Journey::stepFile(const std::string& name, const std::stri
 }
 
 Journey& Journey::shot(const std::string& name) {
-    if (!program_ || !program_->widget()) return *this;
+    if (!window()) return *this;
     // The picture is taken once the window has stood still for a moment.
     for (const double started = now(); now() - lastChange_ < kSteadySeconds && now() - started < kSteadyAtMost;) turn();
     ++stepNumber_;
     char number[8];
     std::snprintf(number, sizeof number, "%02d", stepNumber_);
-    QWidget* window = program_->widget();
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect frame = window->frameGeometry();
+    QWidget* top = window();
+    QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+    const QRect frame = top->frameGeometry();
     const QPixmap picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     picture.save(QString::fromStdString(stepFile(std::string(number) + "-" + name, "png").string()));
     return *this;
@@ -956,7 +1032,7 @@ Journey& Journey::shot(const std::string& name) {
 
 void Journey::fail(const std::string& step, const std::string& what) {
     std::string outline;
-    if (program_ && program_->appWindow()) outline = platform::OutlineRenderer::render(*program_->appWindow());
+    if (const auto shown = views()) outline = platform::OutlineRenderer::render(*shown);
     if (outline.size() > 6000) outline = outline.substr(0, 6000) + "\n...";
     shot("failed");
     const std::string message = journeyName_ + ", on " + screen() + ", step " + step + ": " + what +

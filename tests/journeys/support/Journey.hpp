@@ -24,6 +24,11 @@ namespace testing {
 class TestEventListener;
 }
 
+namespace platform {
+class QtWindowSession;
+class Window;
+} // namespace platform
+
 namespace veltro {
 class VeltroProgram;
 }
@@ -58,6 +63,9 @@ public:
 
     // Starts the program (it shows the welcome screen first).
     Journey& launch();
+    // Shows `window` on this journey's X server in place of the program: the
+    // harness's own checks are tried on windows made to fail them.
+    Journey& open(std::shared_ptr<platform::Window> window);
     // Welcome, the location question (left off), the campaign and what's new
     // up to the tab bar on the Dashboard, in the desktop's language.
     Journey& answerTheFirstRun();
@@ -105,8 +113,11 @@ public:
     // Waits until `text` shows (exactly, or as part of a text).
     Journey& waitFor(const std::string& text, double seconds = kWait);
     Journey& waitForContaining(const std::string& fragment, double seconds = kWait);
-    // Waits until an in-app web page in sight has shown the document titled `title`.
+    // Waits until an in-app web page in sight has shown the document titled
+    // `title` and something of it is drawn on the screen.
     Journey& waitForWebPage(const std::string& title, double seconds = kWait);
+    // Waits until a document's page in sight is drawn on the screen (a preview's page).
+    Journey& waitForDocumentPage(double seconds = kWait);
     // Waits until nothing in sight shows `text`.
     Journey& waitGone(const std::string& text, double seconds = kWait);
     // Waits until `done` holds, turning the window meanwhile; fails saying `what`.
@@ -149,9 +160,19 @@ private:
     // drawn anew meanwhile), finds it `again` and clicks once more.
     Journey& clickFound(const Found& found, const std::string& step, int count, bool mustShowSomething,
                         const std::function<std::optional<Found>()>& again = {});
+    // The window in front of the person, whether it was closed, and the views it shows.
+    QWidget* window() const;
+    bool hasEnded() const;
+    std::shared_ptr<platform::Window> views() const;
+    void prepareDisplay();
+    // Counts the input Qt receives and waits until the window shows, with the keyboard.
+    void takeWindow();
     bool scrollTowards(const Candidate& candidate);
     bool scrollSearchStep();
-    std::string fingerprint();
+    // What the window shows; `answers` leaves out what only follows the
+    // keyboard's focus (which control has it, its ring, a field's caret and
+    // the text a field shows only while edited): a click's answer is none of those.
+    std::string fingerprint(bool answers = false);
     void turn(int milliseconds = 25);
     void awaitInput(int releases, int keyReleases, int wheels);
     void sweep(const std::string& step);
@@ -170,6 +191,8 @@ private:
     SandboxProcess sandbox_;
     std::unique_ptr<XInput> input_;
     std::unique_ptr<veltro::VeltroProgram> program_;
+    std::unique_ptr<platform::QtWindowSession> session_;
+    std::shared_ptr<platform::Window> opened_;
     std::unique_ptr<QObject> inputCounter_;
     int argc_ = 1;
     std::vector<char*> argv_;

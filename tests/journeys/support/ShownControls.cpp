@@ -17,6 +17,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,22 +219,47 @@ std::vector<std::string> ShownControls::deadControls() {
             if (!button) continue;
             const QRect shown = partInSight(w);
             if (!enoughInSight(shown, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) continue;
+            // A click on a button runs the button's own actions, and only those:
+            // the row or the tappable view around it never sees that click.
             if (button->actionCount(platform::ControlEvent::touchUpInside) > 0 ||
                 button->actionCount(platform::ControlEvent::primaryActionTriggered) > 0) {
                 continue;
             }
-            bool answered = false;
-            for (auto v = std::static_pointer_cast<platform::View>(button); v && !answered; v = v->superview()) {
-                answered = !v->gestureRecognizers().empty() || std::dynamic_pointer_cast<platform::TableViewCell>(v) ||
-                           std::dynamic_pointer_cast<platform::CollectionViewCell>(v);
-            }
-            if (answered) continue;
             dead.push_back(std::string("button \"") + normalised(w->text()).toStdString() + "\" named \"" +
                            spokenName(w).toStdString() + "\" at " + std::to_string(shown.x()) + "," +
                            std::to_string(shown.y()));
         }
     }
     return dead;
+}
+
+bool ShownControls::drawsSomething(const QRect& area) {
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen || area.isEmpty()) return false;
+    const QImage grab =
+        screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (grab.isNull()) return false;
+    QHash<QRgb, qsizetype> colours;
+    for (int y = 0; y < grab.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(grab.constScanLine(y));
+        for (int x = 0; x < grab.width(); ++x) ++colours[line[x]];
+    }
+    // The ground: the two colours that cover most of it.
+    qsizetype first = 0;
+    qsizetype second = 0;
+    for (auto count : colours) {
+        if (count > first) {
+            second = first;
+            first = count;
+        } else if (count > second) {
+            second = count;
+        }
+    }
+    const qsizetype all = static_cast<qsizetype>(grab.width()) * grab.height();
+    const qsizetype drawn = all - first - second;
+    // A few stray pixels (a frame's corner) are no text.
+    return drawn >= std::max<qsizetype>(30, all / 2000);
 }
 
 QString ShownControls::spokenName(QWidget* widget) { return testsupport::spokenName(widget); }

@@ -43,9 +43,14 @@ public:
     static std::optional<QPoint> wheelPointFor(QAbstractScrollArea* area);
     // What the name sweep finds wrong with the controls in sight, one line each.
     static std::vector<std::string> unnamedControls(QWidget* window);
-    // The buttons in sight, enabled, that nothing answers (no action, no tap
-    // recognizer on them or around them), one line each.
+    // The buttons in sight, enabled, that nothing answers: no action of their
+    // own that runs (a row or a tappable view around a button does not take
+    // its click), one line each.
     static std::vector<std::string> deadControls();
+    // Whether the X server shows something drawn over `area` (on the screen):
+    // more than a ground of one or two colours (an empty page, a blank sheet
+    // on its grey), that is text, lines or a picture.
+    static bool drawsSomething(const QRect& area);
     // What Qt's accessibility gives a screen reader as the widget's name.
     static QString spokenName(QWidget* widget);
     // The texts in sight that read like a content key's words rather than

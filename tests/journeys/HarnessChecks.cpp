@@ -1,0 +1,246 @@
+#include "tests/journeys/support/Journey.hpp"
+#include "tests/journeys/support/ShownControls.hpp"
+
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The journeys' own checks, each tried on a small window made to fail it: a
+// check that lets its fault by fails here, and so does one that fails a sound window.
+namespace harness_checks {
+
+using journeys::Journey;
+using namespace platform;
+
+// A sign-in form: a user name field and a Sign in button that answers by
+// `signIn`; `extra` adds what a case needs below them.
+struct Form {
+    std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    std::shared_ptr<StackView> column = std::make_shared<StackView>();
+    std::shared_ptr<Label> status = std::make_shared<Label>();
+
+    Form() {
+        screen->setTitle("Sign in");
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(12);
+        screen->view()->addSubview(column);
+        auto user = std::make_shared<TextField>();
+        user->setPlaceholder("User name");
+        user->setAccessibilityLabel("User name");
+        column->addArrangedSubview(user);
+        status->setText("Not signed in yet");
+        column->addArrangedSubview(status);
+        window->setRootViewController(NavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+
+    std::shared_ptr<Button> add(const std::string& title, std::function<void()> action) {
+        auto button = std::make_shared<Button>();
+        button->setTitle(title);
+        if (action) button->addAction(ControlEvent::touchUpInside, std::move(action));
+        column->addArrangedSubview(button);
+        return button;
+    }
+};
+
+// What the journey's checks reported while `walk` ran (a failed step stops it there).
+std::vector<std::string> reported(const std::function<void()>& walk) {
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        try {
+            walk();
+        } catch (const std::runtime_error&) {
+            // The journey stopped at a failed step; its report is among the results.
+        }
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < results.size(); ++i) messages.push_back(results.GetTestPartResult(i).message());
+    return messages;
+}
+
+// What the checks reported on a journey through a form built by `build`, walked by `steps`.
+std::vector<std::string> walked(const std::function<void(Form&)>& build, const std::function<void(Journey&)>& steps) {
+    return reported([&] {
+        Form form;
+        build(form);
+        Journey j;
+        j.open(form.window);
+        steps(j);
+    });
+}
+
+// Whether one of the messages holds all of `words`.
+bool anyHolds(const std::vector<std::string>& messages, std::initializer_list<std::string> words) {
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+        return std::all_of(words.begin(), words.end(),
+                           [&](const std::string& w) { return message.find(w) != std::string::npos; });
+    });
+}
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string all;
+    for (const auto& message : messages) all += message + "\n---\n";
+    return all;
+}
+
+// The sound form: the field typed into, Sign in answered (the status line
+// changes), and the checks find nothing to report.
+TEST(HarnessChecks, ASoundWindowPassesEveryCheck) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("Sign in", [status] { status->setText("Signed in as alex"); });
+        },
+        [](Journey& j) {
+            j.type("User name", "alex");
+            j.click("Sign in").waitFor("Signed in as alex");
+        });
+    EXPECT_TRUE(messages.empty()) << joined(messages);
+}
+
+// A click whose button runs nothing fails its step, also when the click ends
+// the editing of the field typed into (the focus leaves the field, its caret
+// and ring go): that is no answer.
+TEST(HarnessChecks, AClickThatOnlyEndsAFieldsEditingFailsItsStep) {
+    const auto messages = walked([](Form& form) { form.add("Sign in", [] {}); },
+                                 [](Journey& j) {
+                                     j.type("User name", "alex");
+                                     j.click("Sign in");
+                                 });
+    EXPECT_TRUE(anyHolds(messages, {"nothing visible came of the click on \"Sign in\""})) << joined(messages);
+}
+
+// A button that nothing answers is reported by the sweep after any step:
+// one without an action, one whose action is empty, one in a tappable card
+// (the card never sees the button's click). The live Sign in is not.
+TEST(HarnessChecks, TheSweepReportsEveryDeadButtonInSight) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("Sign in", [status] { status->setText("Signed in as alex"); });
+            form.add("Forgot password", {});
+            form.add("Need help", {})->addAction(ControlEvent::touchUpInside, ControlActions::Handler());
+            auto card = std::make_shared<View>();
+            card->setFixedHeight(60);
+            auto more = std::make_shared<Button>();
+            more->setTitle("Show more");
+            more->setFrame({16, 8, 200, 44});
+            card->addSubview(more);
+            card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([status](GestureRecognizer&) {
+                status->setText("Card opened");
+            }));
+            form.column->addArrangedSubview(card);
+        },
+        [](Journey& j) { j.waitFor("Show more"); });
+    for (const char* dead : {"Forgot password", "Need help", "Show more"}) {
+        EXPECT_TRUE(anyHolds(messages, {std::string("a control that answers nothing: button \"") + dead + "\""}))
+            << dead << "\n" << joined(messages);
+    }
+    EXPECT_FALSE(anyHolds(messages, {"answers nothing: button \"Sign in\""})) << joined(messages);
+}
+
+// Buttons a screen reader cannot name (nothing at all, a sign) are reported by
+// the sweep after the step, and among what a screen reader hears of the screen.
+TEST(HarnessChecks, TheSweepReportsButtonsAScreenReaderCannotName) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto status = form.status;
+            form.add("", [status] { status->setText("Tapped"); });
+            form.add("→", [status] { status->setText("Next"); });
+        },
+        [](Journey& j) { j.waitFor("Not signed in yet"); });
+    for (const char* title : {"\"\" named", "\"→\" named"}) {
+        EXPECT_TRUE(anyHolds(messages, {"a control a screen reader cannot name: ", title}))
+            << title << "\n" << joined(messages);
+    }
+    EXPECT_TRUE(anyHolds(messages, {"what a screen reader hears is wrong"})) << joined(messages);
+}
+
+// An alert that Escape does not close fails the step that closes it that way.
+TEST(HarnessChecks, AnAlertThatDoesNotCloseFailsItsStep) {
+    const auto messages = walked(
+        [](Form& form) {
+            auto screen = form.screen;
+            form.add("Remove card", [screen] {
+                // Two answers and neither a Cancel: Escape has nothing to close it by.
+                auto alert = AlertController::make("Remove this card?", "You can add it again later.");
+                alert->addAction(AlertAction::make("Keep"));
+                alert->addAction(AlertAction::make("Remove", AlertAction::Style::destructive));
+                screen->present(alert, false);
+            });
+        },
+        [](Journey& j) { j.alertClosesBy("Remove card", {"Escape"}); });
+    EXPECT_TRUE(anyHolds(messages, {"the alert closes"})) << joined(messages);
+}
+
+// A sheet of a document's pages laid over the window, as a preview shows a
+// page it drew: blank, or with the bill's words drawn on it.
+void showPage(const QString& name, bool withWords) {
+    QWidget* root = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) root = top;
+    }
+    ASSERT_TRUE(root);
+    QPixmap sheet(300, 200);
+    sheet.fill(Qt::white);
+    if (withWords) {
+        QPainter painter(&sheet);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(16, 16, 268, 168), Qt::TextWordWrap,
+                         "Monthly bill\nYour total due is $84.20, due Jan 15.\nAutopay is on for the card ending 4242.");
+    }
+    auto* page = new QLabel(root);
+    page->setObjectName(name);
+    page->setPixmap(sheet);
+    page->setGeometry(45, 320, 300, 200);
+    page->show();
+    page->raise();
+}
+
+// A page that is blank on the screen is not taken for the document shown;
+// one with its words drawn is.
+TEST(HarnessChecks, ABlankPageFailsTheWaitForTheDocument) {
+    Form form;
+    Journey j;
+    const auto blank = reported([&] {
+        j.open(form.window);
+        j.waitFor("Not signed in yet");
+        showPage("page-0", false);
+        j.waitForDocumentPage(3);
+    });
+    EXPECT_TRUE(anyHolds(blank, {"a page of the document shows: not within"})) << joined(blank);
+    const auto drawn = reported([&] {
+        showPage("page-1", true);
+        j.waitForDocumentPage(3);
+    });
+    EXPECT_TRUE(drawn.empty()) << joined(drawn);
+}
+
+} // namespace harness_checks
