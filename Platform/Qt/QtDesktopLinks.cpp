@@ -27,15 +27,6 @@ void presentOverKeyWindow(const std::shared_ptr<AlertController>& alert) {
     top->present(alert, true);
 }
 
-void askToCall(const std::string& number) {
-    auto alert = AlertController::make("Call " + number, std::nullopt);
-    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
-    auto ok = AlertAction::make("OK");
-    alert->addAction(ok);
-    alert->setPreferredAction(ok);
-    presentOverKeyWindow(alert);
-}
-
 // A desktop keeps no page of notice settings per application.
 void tellDesktopManagesNotices() {
     auto alert = AlertController::make("Notifications", std::string(QtDesktopLinks::kDesktopNoticesMessage));
@@ -48,6 +39,21 @@ void tellDesktopManagesNotices() {
 void tellLinkNotOpened(const std::string& url) {
     auto alert = AlertController::make(std::string(QtDesktopLinks::kLinkNotOpenedTitle), url);
     alert->addAction(AlertAction::make("OK"));
+    presentOverKeyWindow(alert);
+}
+
+// A desktop cannot call by itself: once the person says OK, the number goes
+// to the program set up for phone links (a softphone), or is shown when none
+// takes it.
+void askToCall(const std::string& number, const QtDesktopLinks::Opener& opener) {
+    auto alert = AlertController::make("Call " + number, std::nullopt);
+    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
+    const std::string link = "tel:" + number;
+    auto ok = AlertAction::make("OK", AlertAction::Style::standard, [opener, link](AlertAction&) {
+        if (!opener(link)) tellLinkNotOpened(link);
+    });
+    alert->addAction(ok);
+    alert->setPreferredAction(ok);
     presentOverKeyWindow(alert);
 }
 
@@ -81,7 +87,7 @@ void QtDesktopLinks::install(Application& application, Opener opener) {
     application.setExternalURLHandler([opener = std::move(opener)](const std::string& url) {
         const auto number = phoneNumber(url);
         if (!number.empty()) {
-            askToCall(number);
+            askToCall(number, opener);
             return;
         }
         if (isSettingsLink(url)) {

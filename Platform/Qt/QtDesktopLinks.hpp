@@ -8,8 +8,8 @@ namespace platform {
 class Application;
 
 // What the desktop does with the links the application hands outside. A phone
-// link asks "Call <number>" in an alert over the key window's top screen (a
-// desktop cannot call, so OK only closes it); the link to the application's
+// link asks "Call <number>" in an alert over the key window's top screen, and
+// OK hands "tel:<number>" to the desktop's program for calls; the link to the application's
 // page of the device settings says in an alert that the desktop manages
 // notices; mail and web links go to the desktop's handler for their scheme,
 // and when no program takes one an alert titled kLinkNotOpenedTitle shows the

@@ -10,7 +10,9 @@
 // Click-to-call-back requests: accepted for a number that is a line of an
 // account the caller may act for, with the request's fields present; each
 // accepted request is kept for the run in the account document
-// "callback-requests". The call-back reasons are content documents
+// "callback-requests". A second request of a line to be called back at a
+// number already waiting for its call is refused with
+// "CALLBACK_ALREADY_REQUESTED". The call-back reasons are content documents
 // (content/<language>/etc/appcontent.callback.veltro.any.<language>.json).
 namespace sandbox {
 
@@ -58,6 +60,15 @@ SandboxResponse callback(SandboxServer& server, const RouteCall& call) {
     const std::string ptn = call.parameters.at("ptn");
     const auto accountId = accountWithNumber(server, *call.token, ptn);
     if (!accountId) return RouteAnswers::error(403, "403_FORBIDDEN", "The number is not a line of the session's account.");
+    if (const auto kept = server.documents().get(*accountId, kRequests); kept && kept->is_array()) {
+        for (const auto& waiting : *kept) {
+            if (waiting.value("banPtn", "") == (*request)["banPtn"] &&
+                waiting.value("callbackNumber", "") == (*request)["callbackNumber"]) {
+                return RouteAnswers::error(409, "CALLBACK_ALREADY_REQUESTED",
+                                           "A call back to this number is already requested for this line.");
+            }
+        }
+    }
     if (!server.documents().update(*accountId, kRequests, [&](json& list) { list.push_back(*request); })) {
         server.documents().put(*accountId, kRequests, json::array({*request}));
     }

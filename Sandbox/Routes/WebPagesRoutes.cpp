@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +20,9 @@
 // the web site's sign-out page "/web/siteminder/logout.fcc" and the content
 // server's device reviews page (web/reviews.html, its device group in the query). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
-// carried and its query (webPageRequestsReceived).
+// carried and its query (webPageRequestsReceived). The support site's search
+// ("search?q=<words>", in each language) lists the topic pages of its folder
+// whose title or keywords hold one of the words typed.
 namespace sandbox {
 
 namespace {
@@ -45,11 +50,127 @@ void keepWebPageRequest(SandboxServer& server, const RouteCall& call) {
     }
 }
 
+std::string webLowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Text put into a page as text, never as markup.
+std::string webHtmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The text between `open` and `close` after `after` in a page; "" when absent.
+std::string webTextBetween(const std::string& page, const std::string& after, const std::string& open,
+                           const std::string& close) {
+    auto start = page.find(after);
+    if (start == std::string::npos) return {};
+    start = page.find(open, start);
+    if (start == std::string::npos) return {};
+    start += open.size();
+    const auto end = page.find(close, start);
+    return end == std::string::npos ? std::string() : page.substr(start, end - start);
+}
+
+// The words of a search: letters and digits, lowercased, two or more long.
+std::vector<std::string> webSearchWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80)) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            if (word.size() >= 2) words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+struct SupportTopic {
+    std::string page;
+    std::string title;
+    std::string description;
+    std::string words;  // title and keywords, lowercased
+};
+
+std::vector<SupportTopic> supportTopicsIn(const std::filesystem::path& directory) {
+    std::vector<SupportTopic> topics;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (entry.path().extension() != ".html" || entry.path().stem() == "search") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string page = text.str();
+        SupportTopic topic{entry.path().stem().string(), webTextBetween(page, "<head", "<title>", "</title>"),
+                           webTextBetween(page, "name=\"description\"", "content=\"", "\""), {}};
+        topic.words = webLowercased(topic.title + " " + webTextBetween(page, "name=\"keywords\"", "content=\"", "\""));
+        topics.push_back(std::move(topic));
+    }
+    std::sort(topics.begin(), topics.end(), [](const SupportTopic& a, const SupportTopic& b) { return a.page < b.page; });
+    return topics;
+}
+
+// The search page of a support folder: its own page with the results put in
+// place of the mark "<!--results-->" (the typed words in place of "<!--words-->").
+SandboxResponse supportSearchPage(const std::filesystem::path& directory, const std::string& typed) {
+    std::ifstream in(directory / "search.html", std::ios::binary);
+    if (!in) return RouteAnswers::notFound();
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string page = text.str();
+    const auto words = webSearchWords(typed);
+    std::string results;
+    for (const auto& topic : supportTopicsIn(directory)) {
+        const bool found = std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+            // A word typed matches the start of a word of the topic: "bill" finds "billing".
+            for (auto at = topic.words.find(word); at != std::string::npos; at = topic.words.find(word, at + 1)) {
+                if (at == 0 || !std::isalnum(static_cast<unsigned char>(topic.words[at - 1]))) return true;
+            }
+            return false;
+        });
+        if (!found) continue;
+        results += "<li><a href=\"" + topic.page + "\">" + topic.title + "</a><p>" + topic.description + "</p></li>\n";
+    }
+    const auto mark = [&page](const std::string& name, const std::string& with) {
+        for (auto at = page.find(name); at != std::string::npos; at = page.find(name, at + with.size())) {
+            page.replace(at, name.size(), with);
+        }
+    };
+    mark("<!--words-->", webHtmlEscaped(typed));
+    // The words shown when nothing matches: the page's template, taken out of it.
+    std::string none;
+    if (const auto start = page.find("<template id=\"none\""); start != std::string::npos) {
+        none = webTextBetween(page, "<template id=\"none\"", ">", "</template>");
+        const auto end = page.find("</template>", start);
+        if (end != std::string::npos) page.erase(start, end + std::string("</template>").size() - start);
+    }
+    mark("<!--results-->", results.empty() ? none : "<ul class=\"results\">\n" + results + "</ul>");
+    return {200, page, "text/html; charset=utf-8"};
+}
+
 SandboxResponse webPage(SandboxServer& server, const RouteCall& call, const std::string& name,
                         const std::string& folder = "") {
     keepWebPageRequest(server, call);
     if (!isWebPageName(name)) return RouteAnswers::notFound();
     const auto directory = folder.empty() ? server.fixturesDir() / "web" : server.fixturesDir() / "web" / folder;
+    if (name == "search" && (folder == "support" || folder == "es/support")) {
+        const auto query = RouteAnswers::query(call.request);
+        const auto typed = query.find("q");
+        return supportSearchPage(directory, typed == query.end() ? std::string() : typed->second);
+    }
     std::ifstream in(directory / (name + ".html"), std::ios::binary);
     if (!in) return RouteAnswers::notFound();
     std::stringstream page;

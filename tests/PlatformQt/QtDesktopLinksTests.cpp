@@ -6,6 +6,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 
 #include <QPushButton>
@@ -134,22 +135,40 @@ TEST_F(QtDesktopLinksTest, TheAlertOfALinkOpenedOnAScreenATabPresentedClosesByEa
         renderer.update();
         qttest::settle();
     }
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened, std::vector<std::string>{"tel:611"}) << "only the call said OK to is handed over";
 }
 
-TEST_F(QtDesktopLinksTest, OKClosesTheCallDialog) {
-    Application::shared()->open("TEL:5550199;phone-context=example.com");
-    loop->runUntilIdle();
-    ASSERT_TRUE(shownAlert());
-    EXPECT_EQ(shownAlert()->title(), "Call 5550199");
-    QtRenderer renderer(window);
-    renderer.widget()->show();
-    qttest::settle();
-    auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
-    ASSERT_TRUE(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    loop->runUntilIdle();
-    EXPECT_FALSE(shownAlert());
+// OK on the call dialog hands the number's phone link to the desktop's
+// program for calls; where no program takes it, the link is shown instead.
+TEST_F(QtDesktopLinksTest, OKHandsTheCallToTheDesktopOrShowsItsLink) {
+    for (const bool takes : {true, false}) {
+        SCOPED_TRACE(takes ? "a program takes it" : "no program takes it");
+        desktopTakesLinks = takes;
+        opened.clear();
+        Application::shared()->open("TEL:5550199;phone-context=example.com");
+        loop->runUntilIdle();
+        ASSERT_TRUE(shownAlert());
+        EXPECT_EQ(shownAlert()->title(), "Call 5550199");
+        QtRenderer renderer(window);
+        renderer.widget()->show();
+        qttest::settle();
+        auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
+        ASSERT_TRUE(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        loop->runUntilIdle();
+        EXPECT_EQ(opened, std::vector<std::string>{"tel:5550199"});
+        if (takes) {
+            EXPECT_FALSE(shownAlert());
+            continue;
+        }
+        auto shown = shownAlert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->title(), QtDesktopLinks::kLinkNotOpenedTitle);
+        EXPECT_EQ(shown->message(), "tel:5550199");
+        UIDriver::tapAlertAction(shown, "OK");
+        loop->runUntilIdle();
+        EXPECT_FALSE(shownAlert());
+    }
 }
 
 TEST_F(QtDesktopLinksTest, MailAndWebLinksGoToTheDesktopWithoutADialog) {

@@ -357,6 +357,35 @@ TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
     }
 }
 
+// The support site's search finds the topic pages for the words a person
+// types about the bill, the phone and the plan, says so when nothing
+// matches, and shows the words typed as text.
+TEST_F(SandboxShippedFixtures, TheSupportSearchFindsTheTopicsOfTheWordsTyped) {
+    const struct {
+        const char* words;
+        std::vector<const char*> found;
+    } cases[] = {
+        {"bill", {"account-billing"}},
+        {"My%20phone%20won't%20charge", {"device"}},
+        {"change%20plan", {"plan"}},
+        {"dropped%20calls", {"connectivity"}},
+        {"roaming", {"international"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        auto res = get(std::string("/web/support/search?q=") + c.words);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        for (const char* page : c.found) EXPECT_NE(res->body.find(std::string("href=\"") + page + "\""), std::string::npos);
+        EXPECT_EQ(res->body.find("No support articles match"), std::string::npos);
+    }
+    auto none = get("/web/support/search?q=%3Cb%3Ezebra%3C%2Fb%3E");
+    ASSERT_TRUE(none);
+    EXPECT_NE(none->body.find("No support articles match \u201c&lt;b&gt;zebra&lt;/b&gt;\u201d"), std::string::npos) << none->body;
+    EXPECT_EQ(none->body.find("<b>zebra"), std::string::npos);
+    EXPECT_EQ(none->body.find("<li>"), std::string::npos);
+}
+
 // The content names the Sandbox at its default address; a Sandbox on
 // another port (every test's and journey's) answers with its own, so the
 // campaign's and the help pages' links reach the server that showed them.

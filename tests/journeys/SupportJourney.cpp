@@ -1,3 +1,4 @@
+#include "Platform/Qt/QtDesktopLinks.hpp"
 #include "tests/journeys/support/Journey.hpp"
 #include "tests/journeys/support/ShownControls.hpp"
 
@@ -90,6 +91,31 @@ TEST(SupportJourney, AlexSearchesHelpAsksForACallBackAndFindsAStore) {
     const auto favorite = j.sandbox().document(kOwnerAccount, "favorite-store-SUB-100000001-01");
     ASSERT_TRUE(favorite);
     EXPECT_EQ((*favorite)["storeId"], "2101");
+}
+
+// The store's Directions and Call, and the Support tab's call to care, hand
+// their links to the desktop; this one has no browser and no program for
+// calls, so each link is shown for the person to use.
+TEST(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
+    using platform::QtDesktopLinks;
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+    j.click("Support").waitFor("Call customer care");
+    j.click("Call customer care").waitFor("Call 1-800-555-0100");
+    j.click("OK").waitFor(QtDesktopLinks::kLinkNotOpenedTitle).waitFor("tel:1-800-555-0100");
+    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
+
+    j.click("Find a store").waitFor("City, address or ZIP code");
+    j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
+    j.click("Veltro Lakeview").waitFor("Directions");
+    j.click("Directions").waitFor(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.waitFor("https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
+    j.shot("directions-link");
+    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("Call").waitFor("Call 312-555-0101");
+    j.click("OK").waitFor(QtDesktopLinks::kLinkNotOpenedTitle).waitFor("tel:312-555-0101");
+    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
 }
 
 } // namespace support_journey

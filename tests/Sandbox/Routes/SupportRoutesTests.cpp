@@ -150,6 +150,11 @@ TEST_F(SupportRoutes, CallbackIsForALineOfTheCallersAccount) {
                   {{"callbackNumber", "5555550101"}, {"intent", "BILLING"}, {"sessionId", "s"}, {"banPtn", "5555550101"}}}};
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 200, request.dump());
     EXPECT_EQ(server().documents().get("100000001", "callback-requests")->size(), 1u);
+    // The same number again while it waits for its call; another number of the line is taken.
+    answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 409, request.dump());
+    request["clickToCallBack"]["callbackNumber"] = "5555550199";
+    answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 200, request.dump());
+    EXPECT_EQ(server().documents().get("100000001", "callback-requests")->size(), 2u);
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550500", 403, request.dump());
     request["clickToCallBack"].erase("intent");
     answer("POST", "/api/digital/v1/clicktoCallback/callback/5555550101", 400, request.dump());

@@ -5,6 +5,7 @@
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/LocationSearchTable.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeAddressViewController.hpp"
 #include "CorvanaApp/Carrier/Presentation/ReportIssue/ZidizadeExperienceViewController.hpp"
+#include "Platform/Location/LocationManager.hpp"
 #include "Platform/UI/DetailDisclosureButton.hpp"
 #include "Platform/UI/MapAnnotation.hpp"
 #include "Platform/UI/MapAnnotationView.hpp"
@@ -90,6 +91,15 @@ void ZidizadeAddressPresenter::showRegionOf(double latitude, double longitude) {
 }
 
 void ZidizadeAddressPresenter::getLocation() {
+    // With location sharing off no position ever comes: the person is told
+    // instead of the button doing nothing.
+    const auto manager = platform::LocationManager::make();
+    const auto status = manager->authorizationStatus();
+    if (!manager->locationServicesEnabled() || status == platform::AuthorizationStatus::denied ||
+        status == platform::AuthorizationStatus::restricted) {
+        showMessageAlert(getLocalizedString("ReportIssue.LocationOff.Message"), false);
+        return;
+    }
     auto weak = weakSelf();
     locationServices_->getCurrentLocationCoordinates(
         [weak](platform::Location location) {

@@ -14,6 +14,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Rizirara/Domain/Care/CareContentInteractor.hpp"
+#include "Rizirara/Domain/Payment/PaymentOutcomeRule.hpp"
 #include "Rizirara/Domain/ReportAnIssue/ZidizadeExperienceInteractor.hpp"
 #include "VeltroCommon/Domain/Errors/SupportIssueError.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
@@ -271,7 +272,12 @@ void ZidizadeExperiencePresenter::submitFailed(const std::shared_ptr<ErrorEntity
         auto presenter = weak.lock();
         if (!presenter) return;
         if (error && error->code == rawValue(SupportIssueError::Support_Issue_Error)) {
-            presenter->showAlert(getLocalizedString("ReportIssue.LimitReached.Message"));
+            // Past the day's limit the form stays as it was for the next day.
+            presenter->showMessageAlert(getLocalizedString("ReportIssue.LimitReached.Message"), false);
+        } else if (rizirara::PaymentOutcomeRule::ofFailure(error) == rizirara::PaymentOutcomeRule::Outcome::unknown) {
+            // The report may have been stored: sending it again could make a
+            // second one, so the form closes as after a report received.
+            presenter->showAlert(getLocalizedString("ReportIssue.OutcomeUnknown.Message"));
         } else {
             presenter->handleError(error, presenter->viewController(), false);
         }

@@ -531,22 +531,12 @@ void Utils::getAEMListRowItem(const std::string& id, ListRowItemBlock success, s
         [](std::function<void()> work) { work(); });
 }
 
-namespace {
-constexpr double kDirectionsSpanMetres = 10000.0;
-} // namespace
-
-void Utils::openDirections(double latitude, double longitude, const std::optional<std::string>& placeName) {
-    char point[80];
-    std::snprintf(point, sizeof point, "%.6f,%.6f", latitude, longitude);
-    // The uncertainty radius makes the map show about the span across.
-    std::string link = std::string("geo:") + point + ";u=" + std::to_string(static_cast<int>(kDirectionsSpanMetres / 2));
-    if (placeName && !placeName->empty()) {
-        link += "?q=" + std::string(point) + "(" +
-                platform::PercentEncoding::encode(*placeName, [](unsigned char c) {
-                    return platform::PercentEncoding::isUnreserved(c);
-                }) +
-                ")";
-    }
+void Utils::openDirections(double latitude, double longitude) {
+    // A web map page, which a desktop's browser opens: a marker at the place,
+    // at the zoom that shows about 10 km across.
+    char link[200];
+    std::snprintf(link, sizeof link, "https://www.openstreetmap.org/?mlat=%.6f&mlon=%.6f#map=13/%.6f/%.6f", latitude,
+                  longitude, latitude, longitude);
     platform::Application::shared()->open(link);
 }
 

@@ -154,9 +154,9 @@ public:
     static void getAEMListRowItem(const std::string& id, ListRowItemBlock success, std::function<void()> failure);
 
     // --- Places ------------------------------------------------------------------------
-    // Opens the maps application at the place (a "geo:" link, with the name
-    // as the marker's label when given), about 10 km across.
-    static void openDirections(double latitude, double longitude, const std::optional<std::string>& placeName);
+    // Hands the desktop a map page of the place (an https link), marked,
+    // about 10 km across.
+    static void openDirections(double latitude, double longitude);
     // The last position the device knows, when location services are on and
     // the application is allowed to locate; nothing otherwise. Starts updates
     // and waits for no new fix.

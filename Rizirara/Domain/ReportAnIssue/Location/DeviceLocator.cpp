@@ -122,7 +122,7 @@ void DeviceLocator::addAnnotation(const MapPlacemark& placemark, AnnotationBlock
 
 std::string DeviceLocator::formatAddress(const MapPlacemark& placemark) {
     std::string text;
-    if (placemark.subThoroughfare) text += *placemark.subThoroughfare + ", ";
+    if (const auto street = placemark.streetLine()) text += *street + ", ";
     if (placemark.locality) text += *placemark.locality + ", ";
     if (placemark.administrativeArea) text += *placemark.administrativeArea;
     if (placemark.postalCode) text += ", " + *placemark.postalCode;

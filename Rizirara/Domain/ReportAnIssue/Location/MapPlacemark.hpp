@@ -17,6 +17,13 @@ struct MapPlacemark {
     std::optional<std::string> administrativeArea;
     std::optional<std::string> postalCode;
     std::optional<std::string> countryCode;      // two letters
+
+    // The street line as a letter is addressed: "3100 N Clark St"; the house
+    // number alone when the street is missing, nothing when both are.
+    std::optional<std::string> streetLine() const {
+        if (subThoroughfare && thoroughfare) return *subThoroughfare + " " + *thoroughfare;
+        return thoroughfare ? thoroughfare : subThoroughfare;
+    }
 };
 
 } // namespace rizirara

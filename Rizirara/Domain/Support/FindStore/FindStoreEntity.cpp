@@ -70,7 +70,14 @@ std::pair<std::optional<FindStoreEntity::Store>, bool> FindStoreEntity::getStore
     if (favoriteStore) {
         auto found = std::find_if(favoriteStore->begin(), favoriteStore->end(), matches);
         if (found != favoriteStore->end()) {
-            return {*found, true};
+            // The favourite comes without a distance; the same store among
+            // those found near the search has it.
+            Store favourite = *found;
+            if (favourite.distance.empty() && stores) {
+                auto near = std::find_if(stores->begin(), stores->end(), matches);
+                if (near != stores->end()) favourite.distance = near->distance;
+            }
+            return {favourite, true};
         }
     }
     if (stores) {

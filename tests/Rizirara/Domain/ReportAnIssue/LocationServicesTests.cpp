@@ -117,20 +117,22 @@ TEST_F(LocationServicesTest, MapHelpers) {
     services->addAnnotation(place, [&pin](PointAnnotation a) { pin = a; });
     EXPECT_EQ(pin.subtitle, "Springfield KS");
 
+    // The street line keeps its house number.
     struct Case {
-        std::optional<std::string> number, city, state, zip;
+        std::optional<std::string> number, street, city, state, zip;
         std::string expected;
     };
     const Case cases[] = {
-        {"12", "Springfield", "KS", "66000", "12, Springfield, KS, 66000"},
-        {std::nullopt, "Springfield", std::nullopt, std::nullopt, "Springfield, "},
-        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""},
-        {"12", "Springfield", std::nullopt, "66000", "12, Springfield, , 66000"},
-        {"12", std::nullopt, std::nullopt, std::nullopt, "12, "},
+        {"12", "Main St", "Springfield", "KS", "66000", "12 Main St, Springfield, KS, 66000"},
+        {std::nullopt, "Main St", "Springfield", std::nullopt, std::nullopt, "Main St, Springfield, "},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""},
+        {"12", "Main St", "Springfield", std::nullopt, "66000", "12 Main St, Springfield, , 66000"},
+        {"12", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "12, "},
+        {std::nullopt, std::nullopt, "Chicago", "IL", "60657", "Chicago, IL, 60657"},
     };
     for (const auto& c : cases) {
         MapPlacemark p;
-        p.thoroughfare = "Main St";
+        p.thoroughfare = c.street;
         p.subThoroughfare = c.number;
         p.locality = c.city;
         p.administrativeArea = c.state;

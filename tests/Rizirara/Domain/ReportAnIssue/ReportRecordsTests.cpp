@@ -57,7 +57,7 @@ TEST(SubmitIssueEntity, AddressFromAPlaceAndItsCheck) {
     street.postalCode = "66211";
     street.countryCode = "US";
     SubmitIssueEntity::Address noCity(street);
-    EXPECT_EQ(noCity.address1, "Main St");
+    EXPECT_EQ(noCity.address1, "12 Main St") << "the house number with the street";
     EXPECT_EQ(noCity.city, "");
     EXPECT_FALSE(noCity.attention || noCity.address2 || noCity.urbanization || noCity.zip4Code);
     auto report = [](std::optional<SubmitIssueEntity::Address> address) {
@@ -68,6 +68,8 @@ TEST(SubmitIssueEntity, AddressFromAPlaceAndItsCheck) {
 
     street.locality = "Lenexa";
     EXPECT_TRUE(report(SubmitIssueEntity::Address(street)).isAddressValid());
+    street.subThoroughfare.reset();
+    EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "Main St");
     street.thoroughfare.reset();
     EXPECT_EQ(SubmitIssueEntity::Address(street).address1, "Cafe");
     street.name.reset();

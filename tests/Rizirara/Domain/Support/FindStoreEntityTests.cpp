@@ -104,12 +104,14 @@ TEST(FindStoreEntity, FavouritesAreKeptApartFromTheStores) {
     EXPECT_FALSE(empty->getStoreInfo("A").first);
 
     auto read = entity({{"favoriteStoreInfo", {store("A", {{"name", "Favourite A"}}), store("C")}},
-                        {"storesInfo", {store("A"), store("B"), store("C"), store("D")}}});
+                        {"storesInfo", {store("A", {{"distance", "0.0"}}), store("B"), store("C"), store("D")}}});
     ASSERT_TRUE(read);
     EXPECT_EQ(ids(read->getStores()), (std::vector<std::string>{"B", "D"}));
     auto [a, aFavourite] = read->getStoreInfo("A");
     EXPECT_TRUE(aFavourite);
     EXPECT_EQ(a->name, "Favourite A");
+    EXPECT_EQ(a->distance, "0.0") << "the distance of the same store found near the search";
+    EXPECT_EQ(read->getStoreInfo("C").first->distance, "");
     auto [b, bFavourite] = read->getStoreInfo("B");
     EXPECT_FALSE(bFavourite);
     EXPECT_EQ(b->storeId, "B");

@@ -28,6 +28,8 @@ namespace veltro {
 namespace {
 
 constexpr const char* kCallAction = "ContactSupport.call";
+// The gateway's refusal of a second call back to the same number for a line.
+constexpr const char* kAlreadyRequested = "CALLBACK_ALREADY_REQUESTED";
 
 std::string contactPage() { return std::string(AnalyticsConstants::SupportConstants::PAGE_NAME_CONTACT_SUPPORT); }
 
@@ -225,7 +227,15 @@ void ContactSupportPresenter::submitCallback(const std::string& phoneNumber, con
         [weak, done](std::shared_ptr<ErrorEntity> error) {
             if (auto presenter = weak.lock()) {
                 presenter->logError(error);
-                presenter->displayBusyAlert();
+                if (error && error->code == std::string(kAlreadyRequested)) {
+                    presenter->indicateNotLoading([weak] {
+                        if (auto shown = weak.lock()) {
+                            shown->showMessageAlert(getLocalizedString("ContactSupport.AlreadyRequested.Message"), false);
+                        }
+                    });
+                } else {
+                    presenter->displayBusyAlert();
+                }
                 presenter->reportErrorAnalytics(contactPage(), error);
             }
             if (done) done();

@@ -108,13 +108,14 @@ bool FindStoreViewBuilder::rowShows(const ListRowFourTextItem& row, const Store&
 }
 
 std::vector<std::shared_ptr<veltroui::ListRowItem>> FindStoreViewBuilder::createEmptyResultCell() {
+    // A message, not a store: it leads nowhere, so it has no chevron and is
+    // not drawn in the grey of a row that is off.
     veltroui::ListRowItem::Params message;
-    message.action = rizirara::Action::SELF;
+    message.action = rizirara::Action::NONE;
     message.template_ = veltroui::ListRowCellIdentifier::LIST_ROW_CELL_10.identifier;
     message.style = veltroui::ListRowStyle::style5;
     message.attributedTitle = StyledText::getAttributedText(getLocalizedString("FindStore.Search.NoResults"),
-                                                            ornamentable::FontStyle::CellTitle,
-                                                            veltroui::Colors::grey3());
+                                                            ornamentable::FontStyle::CellTitle);
     return {veltroui::ListRowSpacerItem::create(50.0, platform::Color::clear(), false),
             veltroui::ListRowItem::make(std::move(message))};
 }

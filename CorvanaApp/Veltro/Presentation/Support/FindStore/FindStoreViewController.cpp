@@ -710,7 +710,7 @@ void FindStoreViewController::favoriteButtonClick() {
 void FindStoreViewController::directionsButtonClick() {
     if (!selectedStoreAnnotation_) return;
     const auto where = selectedStoreAnnotation_->coordinate();
-    Utils::openDirections(where.latitude, where.longitude, selectedStoreAnnotation_->title());
+    Utils::openDirections(where.latitude, where.longitude);
     if (auto owner = presenter()) owner->directionsClickAnalytics();
 }
 

@@ -147,6 +147,19 @@ protected:
         return map;
     }
 
+    // A rating, then on the map 3100 N Clark St chosen and the current
+    // location asked for after it.
+    std::pair<std::shared_ptr<ZidizadeExperienceViewController>, std::shared_ptr<ZidizadeAddressViewController>>
+    currentLocationAfterAResult() {
+        auto screen = open();
+        if (!screen) return {};
+        tapRow(screen, false, "Good");
+        auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
+        if (!map) return {screen, nullptr};
+        EXPECT_TRUE(UIDriver::tapButton(map->currentLocationButton()).ok()) << UIDriver::lastResult().reason();
+        return {screen, map};
+    }
+
     std::shared_ptr<platform::FakeLocationProvider> location;
 };
 
@@ -203,25 +216,32 @@ TEST_F(ZidizadeExperienceSandboxTest, APoorExperienceAtTheDevicesPositionIsSentO
     EXPECT_EQ(reports().size(), 1u);
 }
 
-// A rating is thanked with its own text and the report closes; a refusal
-// past the day's limit shows the limit message and closes too.
-TEST_F(ZidizadeExperienceSandboxTest, ARatingIsThankedAndARefusalPastTheLimitIsToldThenTheReportCloses) {
+// A rating is thanked with its own text and the report closes; so does a
+// report whose answer was lost after the server took it, with a word that it
+// may have been received, and it is stored once.
+TEST_F(ZidizadeExperienceSandboxTest, AReportReceivedOrPerhapsReceivedIsToldThenTheReportCloses) {
     struct Case {
         const char* name;
         const char* code;
-        std::optional<int> limit;
+        bool answerLost;
         const char* messageKey;
-        std::size_t kept;
     };
     const std::vector<Case> cases{
-        {"fair", "Fair", std::nullopt, "Zidizade.Issue.ThankyouDescriptionForFair", 1},
-        {"good", "Good", std::nullopt, "Zidizade.Issue.ThankyouDescription", 1},
-        {"past the limit", "Fair", 0, "ReportIssue.LimitReached.Message", 0},
+        {"fair", "Fair", false, "Zidizade.Issue.ThankyouDescriptionForFair"},
+        {"good", "Good", false, "Zidizade.Issue.ThankyouDescription"},
+        {"answer lost", "Fair", true, "ReportIssue.OutcomeUnknown.Message"},
     };
     allowLocation();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sandbox::setIssueReportLimit(*server, c.limit);
+        if (c.answerLost) {
+            sandbox::Fault lost;
+            lost.method = "POST";
+            lost.path = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/issues";
+            lost.dropConnection = true;
+            lost.times = 1;
+            server->addFault(lost);
+        }
         const auto before = reports().size();
         auto screen = open();
         ASSERT_TRUE(screen);
@@ -230,12 +250,42 @@ TEST_F(ZidizadeExperienceSandboxTest, ARatingIsThankedAndARefusalPastTheLimitIsT
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->message(), getLocalizedString(c.messageKey));
-        EXPECT_EQ(reports().size() - before, c.kept);
+        EXPECT_EQ(reports().size() - before, 1u);
         ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
         loop->runUntilIdle();
         EXPECT_NE(topScreen(), screen) << "the report closed";
         EXPECT_FALSE(std::dynamic_pointer_cast<ZidizadeExperienceConfirmationViewController>(topScreen()));
+        EXPECT_EQ(reports().size() - before, 1u) << "nothing sent again";
     }
+}
+
+// A refusal past the day's limit says so and leaves the form as it was: the
+// rating, the place and the note are there to send when the limit allows.
+TEST_F(ZidizadeExperienceSandboxTest, ARefusalPastTheLimitKeepsTheForm) {
+    allowLocation();
+    sandbox::setIssueReportLimit(*server, 0);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    tapRow(screen, false, "Fair");
+    auto comment = screen->presenter()->viewBuilder().comments()->localTextView();
+    ASSERT_TRUE(UIDriver::typeText(comment, "No signal at the station").ok()) << UIDriver::lastResult().reason();
+    comment->resignFirstResponder();
+    loop->runUntilIdle();
+    submit(screen);
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), getLocalizedString("ReportIssue.LimitReached.Message"));
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, "OK").ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen) << "the form stays";
+    EXPECT_EQ(screen->presenter()->reportingIssueCode(), "Fair");
+    EXPECT_EQ(comment->text(), "No signal at the station");
+    EXPECT_TRUE(reports().empty());
+
+    sandbox::setIssueReportLimit(*server, std::nullopt);
+    submit(screen);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0]["report"]["comments"], "No signal at the station");
 }
 
 // "map" -> a search -> its result -> the pin -> Select: the report carries
@@ -257,7 +307,7 @@ TEST_F(ZidizadeExperienceSandboxTest, APlaceFoundOnTheMapIsReportedWithItsOwnAdd
     ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
     loop->runUntilIdle();
     ASSERT_EQ(topScreen(), screen);
-    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100, Chicago, IL, 60657");
+    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100 N Clark St, Chicago, IL, 60657");
     EXPECT_DOUBLE_EQ(screen->presenter()->location()->latitude, kFixLatitude) << "the device's position read anew";
     submit(screen);
 
@@ -267,7 +317,7 @@ TEST_F(ZidizadeExperienceSandboxTest, APlaceFoundOnTheMapIsReportedWithItsOwnAdd
     EXPECT_EQ(report["coordinatesFromGPS"], false);
     EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["latitude"].get<double>(), kClarkLatitude);
     EXPECT_DOUBLE_EQ(report["geographicCoordinates"]["longitude"].get<double>(), kClarkLongitude);
-    EXPECT_EQ(report["address"]["address1"], "N Clark St");
+    EXPECT_EQ(report["address"]["address1"], "3100 N Clark St");
     EXPECT_EQ(report["address"]["city"], "Chicago");
     EXPECT_EQ(report["address"]["state"], "IL");
     EXPECT_EQ(report["address"]["zip"], "60657");
@@ -297,16 +347,31 @@ TEST_F(ZidizadeExperienceSandboxTest, ThePinsCalloutButtonSendsThePlaceAlsoWitho
     EXPECT_EQ(sent[0]["report"]["coordinatesFromGPS"], false);
 }
 
+// With location sharing off, "Current location" says why it cannot be had,
+// and the result chosen before stays the place that Select sends.
+TEST_F(ZidizadeExperienceSandboxTest, CurrentLocationWithSharingOffSaysSoAndKeepsTheChosenPlace) {
+    location->setAuthorizationStatus(platform::AuthorizationStatus::denied);
+    const auto [screen, map] = currentLocationAfterAResult();
+    ASSERT_TRUE(screen && map);
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert) << "the button is answered";
+    EXPECT_EQ(alert->message(), getLocalizedString("ReportIssue.LocationOff.Message"));
+    ASSERT_TRUE(UIDriver::tapAlertButton(window, alert->actions().front()->title()).ok());
+    loop->runUntilIdle();
+    EXPECT_EQ(map->presenter()->addressLine(), "3100 N Clark St, Chicago, IL, 60657");
+    ASSERT_TRUE(UIDriver::tapButton(map->selectButton()).ok());
+    loop->runUntilIdle();
+    ASSERT_EQ(topScreen(), screen);
+    EXPECT_EQ(screen->presenter()->mapAddressSubtitle(), "3100 N Clark St, Chicago, IL, 60657");
+}
+
 // The current location chosen on the map is the device's position: marked
 // as such, without the address of a result chosen before it.
 TEST_F(ZidizadeExperienceSandboxTest, TheCurrentLocationChosenOnTheMapGoesWithoutAnEarlierResultsAddress) {
     allowLocation();
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    tapRow(screen, false, "Good");
-    auto map = chooseOnMap(screen, "3100 N Clark", "3100 N Clark St");
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(UIDriver::tapButton(map->currentLocationButton()).ok());
+    const auto [screen, map] = currentLocationAfterAResult();
+    ASSERT_TRUE(screen && map);
     // The locator answers with the device's next fix.
     platform::Location fix;
     fix.latitude = kFixLatitude;
@@ -366,7 +431,7 @@ TEST_F(ZidizadeExperienceSandboxTest, AFailedSubmitLeavesThePlaceChoiceAsItWas) 
     sandbox::Fault fault;
     fault.method = "POST";
     fault.path = "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/issues";
-    fault.status = 500;
+    fault.status = 400;
     fault.times = 1;
     server->addFault(fault);
     submit(screen);

@@ -179,15 +179,16 @@ TEST(UIUtilAndHelpers, CollectionAndNumberHelpers) {
     EXPECT_EQ(CollectionHelpers::cleanValue(3.46), "3.5");
 }
 
-TEST(UIUtilAndHelpers, DirectionsOpenTheMapsAtThePlace) {
+// The desktop is handed a web map page of the place, which its browser opens.
+TEST(UIUtilAndHelpers, DirectionsHandTheDesktopAMapPageOfThePlace) {
     auto loop = platform::TestRunLoop::install();
     platform::Application::resetShared();
-    Utils::openDirections(32.7767, -96.797, "Main St & Elm");
-    Utils::openDirections(40.5, -74.25, std::nullopt);
-    const auto& opened = platform::Application::shared()->openedURLs();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], "geo:32.776700,-96.797000;u=5000?q=32.776700,-96.797000(Main%20St%20%26%20Elm)");
-    EXPECT_EQ(opened[1], "geo:40.500000,-74.250000;u=5000");
+    std::vector<std::string> handed;
+    platform::Application::shared()->setExternalURLHandler([&handed](const std::string& url) { handed.push_back(url); });
+    Utils::openDirections(32.7767, -96.797);
+    EXPECT_EQ(handed, std::vector<std::string>{
+                          "https://www.openstreetmap.org/?mlat=32.776700&mlon=-96.797000#map=13/32.776700/-96.797000"});
+    platform::Application::resetShared();
 }
 
 TEST(UIUtilAndHelpers, TheCurrentLocationOnlyWhenAllowed) {

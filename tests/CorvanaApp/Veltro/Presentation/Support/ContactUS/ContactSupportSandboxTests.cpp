@@ -19,6 +19,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Sandbox/Fault.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Items/DataManager.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
@@ -121,6 +122,29 @@ TEST_F(ContactSupportSandbox, ACallBackGoesForTheMarkedReasonAndTheNumberAsTheUs
         EXPECT_EQ(alert->alertTitle(), std::optional<std::string>("Request sent"));
         closeAlert("OK");
         EXPECT_EQ(topScreen(), landing) << "OK closes the screen";
+    }
+}
+
+// A second call back to the same number while the first waits is refused
+// with a word that the call is on its way; the Sandbox keeps one request.
+TEST_F(ContactSupportSandbox, ASecondCallBackToTheSameNumberIsRefusedWithAWord) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second" : "first");
+        auto screen = openCallBack();
+        ASSERT_TRUE(screen);
+        { const auto acted = UIDriver::tapText(window, "Billing question"); ASSERT_TRUE(acted) << acted.reason(); }
+        loop->runUntilIdle();
+        { const auto acted = UIDriver::tapButton(callButton(*screen)); ASSERT_TRUE(acted) << acted.reason(); }
+        loop->runUntilIdle();
+        EXPECT_EQ(requestsKept().size(), 1u);
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        if (!second) {
+            closeAlert("OK");
+            continue;
+        }
+        EXPECT_EQ(alert->message(), getLocalizedString("ContactSupport.AlreadyRequested.Message"));
+        closeAlert(alert->actions().front()->title());
     }
 }
 

@@ -543,8 +543,8 @@ TEST_F(FindStoreScreenTest, ARefusedFavouriteChangeWarnsAndRefreshesNothing) {
     }
 }
 
-// The panel's directions open the chosen store in the maps application, by
-// its pin's place and name, and report it; the call button offers the call
+// The panel's directions hand over a map page of the chosen store's place,
+// and report it; the call button offers the call
 // of the number the panel shows.
 TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
     auto screen = openAtLakeview();
@@ -552,7 +552,7 @@ TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
     const auto pin = screen->selectedStoreAnnotation();
     ASSERT_TRUE(pin && pin->title());
     char place[80];
-    std::snprintf(place, sizeof place, "%.6f,%.6f", pin->coordinate().latitude, pin->coordinate().longitude);
+    std::snprintf(place, sizeof place, "%.6f/%.6f", pin->coordinate().latitude, pin->coordinate().longitude);
     ASSERT_FALSE(screen->detailsPanelPhoneNumber()->text().empty());
     const struct {
         const char* name;
@@ -561,7 +561,7 @@ TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
         std::size_t directionsReportedSoFar;
     } cases[] = {
         {"directions", screen->detailsPanelDirectionsButton(),
-         {std::string("geo:") + place, "(Veltro%20Lakeview)"}, 1},
+         {"https://www.openstreetmap.org/?mlat=", std::string("#map=13/") + place}, 1},
         {"call", screen->detailsPanelCallButton(), {"telprompt://" + screen->detailsPanelPhoneNumber()->text()}, 1},
     };
     auto application = platform::Application::shared();
@@ -577,6 +577,29 @@ TEST_F(FindStoreScreenTest, DirectionsAndCallOpenTheirLinksForTheChosenStore) {
         EXPECT_EQ(actionsNamed(AnalyticsConstants::SupportConstants::ACTION_FIND_STORE_DIRECTIONS),
                   c.directionsReportedSoFar) << "only the directions report";
     }
+}
+
+// A place without a store near it is told in a row that leads nowhere: no
+// chevron, and a click on it opens nothing.
+TEST_F(FindStoreScreenTest, APlaceWithoutStoresIsToldInARowThatLeadsNowhere) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    if (auto alert = shownAlert()) UIDriver::tapAlertAction(alert, alertTitles(alert).front());
+    searchFor(screen, "10001");
+    const auto sections = screen->tableViewManager()->data();
+    ASSERT_FALSE(sections.empty());
+    const auto& rows = sections.back().listRowItems;
+    ASSERT_FALSE(rows.empty());
+    const auto& message = rows.back();
+    ASSERT_TRUE(message->attributedTitle);
+    EXPECT_EQ(message->attributedTitle->string(), getLocalizedString("FindStore.Search.NoResults"));
+    EXPECT_EQ(message->action, rizirara::Action::NONE) << "no chevron";
+    const int row = static_cast<int>(rows.size()) - 1;
+    const int section = static_cast<int>(sections.size()) - 1;
+    UIDriver::selectRow(screen->tableView(), {section, row});
+    loop->runUntilIdle();
+    EXPECT_FALSE(screen->detailsPanelShown());
+    EXPECT_FALSE(shownAlert());
 }
 
 // The panel shows a store's distance when the search was at a position; a

@@ -252,13 +252,12 @@ void OrderConfirmationPresenter::displayCartDetails() {
     });
 }
 
-void OrderConfirmationPresenter::openStoreDirections(const std::string& address,
-                                                     const std::optional<std::string>& storeName) {
+void OrderConfirmationPresenter::openStoreDirections(const std::string& address) {
     std::weak_ptr<OrderConfirmationPresenter> weak = self();
-    currentGeocoder()(address, [weak, storeName](std::optional<platform::Location> place) {
+    currentGeocoder()(address, [weak](std::optional<platform::Location> place) {
         auto presenter = weak.lock();
         if (!presenter || !place) return;
-        Utils::openDirections(place->latitude, place->longitude, storeName);
+        Utils::openDirections(place->latitude, place->longitude);
         using Sales = AnalyticsConstants::SalesConstants;
         presenter->reportAction(std::string(Sales::ACTION_PIS_STORE_DIRECTIONS),
                                 std::string(Sales::ACTION_PIS_STORE_DIRECTIONS_WIDGET));

@@ -62,7 +62,7 @@ public:
     // The totals box: the cart details of the placed order.
     void displayCartDetails();
     // The pickup section's links.
-    void openStoreDirections(const std::string& address, const std::optional<std::string>& storeName);
+    void openStoreDirections(const std::string& address);
     void openCalendar(const std::string& title, const std::optional<std::string>& notes, platform::TimePoint startDate,
                       const std::optional<std::string>& location);
     void eventEditViewControllerDidComplete(platform::EventEditViewController& controller,

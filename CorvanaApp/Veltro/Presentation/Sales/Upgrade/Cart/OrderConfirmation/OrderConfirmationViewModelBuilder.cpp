@@ -212,7 +212,6 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
     rows.push_back(veltroui::ListRowItem::make(std::move(store)));
 
     std::weak_ptr<OrderConfirmationPresenter> weak = presenter_;
-    const auto storeName = delivery_->storeName;
     rows.push_back(TwoButtonsDetailItem::make(
         {.id = "ButtonLinks",
          .action = rizirara::Action::ENABLED,
@@ -221,8 +220,8 @@ veltroui::ListRowSection OrderConfirmationViewBuilder::buildAppointmentDetailsSe
          .leftButtonTitle = properties.bopuisDirectionsLabel,
          .rightButtonTitle = properties.bopuisAddToCalendarLabel,
          .leftBtnTapEventBlock =
-             [weak, location, storeName] {
-                 if (auto presenter = weak.lock()) presenter->openStoreDirections(location, storeName);
+             [weak, location] {
+                 if (auto presenter = weak.lock()) presenter->openStoreDirections(location);
              },
          .rightBtnTapEventBlock =
              [weak, title = properties.bopuisAddedToCalendarTitle, notes = properties.bopuisAddedToCalenderDescription,

@@ -157,8 +157,7 @@ TEST_F(OrderConfirmationScreenTest, PickupOrderShowsItsAppointmentOpensDirection
     tap(row->directionsButton());
     const auto& opened = platform::Application::shared()->openedURLs();
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back().rfind("geo:41.940000,-87.654000", 0), 0u) << opened.back();
-    EXPECT_NE(opened.back().find("(Veltro%20Lakeview)"), std::string::npos) << opened.back();
+    EXPECT_EQ(opened.back(), "https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
     EXPECT_EQ(analytics->events.back().name, "MyVeltroApp : eStore : Clicked Directions to store");
 
     calendar->setAccess(platform::CalendarAccess::granted);
