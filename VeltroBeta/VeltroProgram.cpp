@@ -37,6 +37,7 @@
 
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtWindowSession.hpp"
+#include "VeltroCommon/Shared/Utilities/VeltroCommonUtils.hpp"
 
 namespace {
 
@@ -147,6 +148,9 @@ struct Program {
                  platform::AppContainer::documentsDirectory().string());
         }
         veltro::AppStoryboards::registerAll();
+        // "Message us" asks for the phone's messages app, which a desktop lacks.
+        veltro::VeltroCommonUtils::setBusinessChatOpener(
+            [](const std::string&) { platform::QtDesktopLinks::tellNoBusinessChat(); });
         veltro::CarrierUIApplication::start(delegate, arguments.entry);
         steps = std::make_shared<veltro::ScreenSteps>(delegate->window());
         auto window = delegate->window();

@@ -82,6 +82,12 @@ std::string QtDesktopLinks::phoneNumber(const std::string& url) {
     return QUrl::fromPercentEncoding(QByteArray::fromStdString(number)).toStdString();
 }
 
+void QtDesktopLinks::tellNoBusinessChat() {
+    auto alert = AlertController::make("Messages", std::string(kNoBusinessChatMessage));
+    alert->addAction(AlertAction::make("OK"));
+    presentOverKeyWindow(alert);
+}
+
 void QtDesktopLinks::install(Application& application, Opener opener) {
     if (!opener) opener = desktopOpen;
     application.setExternalURLHandler([opener = std::move(opener)](const std::string& url) {

@@ -22,10 +22,15 @@ public:
     static constexpr const char* kDesktopNoticesMessage =
         "This desktop manages the notices of its applications in its own settings.";
     static constexpr const char* kLinkNotOpenedTitle = "No program on this desktop opened the link";
+    static constexpr const char* kNoBusinessChatMessage =
+        "This desktop has no messages app to chat with us in. Chat with us in MyVeltro instead.";
 
     // Makes the application's outside links go to the desktop. Without an
     // opener, the desktop's own (its mail program, its browser).
     static void install(Application& application, Opener opener = {});
+    // A conversation in the phone's messages app cannot open on a desktop:
+    // an alert over the key window's top screen says so (closed by OK).
+    static void tellNoBusinessChat();
     // The number a phone link calls ("" when it is not one).
     static std::string phoneNumber(const std::string& url);
 };

@@ -89,6 +89,25 @@ bool takesTaps(const View& v) {
     return false;
 }
 
+// "(chosen) " in front of an option that is the one chosen (an offer's card,
+// a delivery speed, a day): what a screen reader says selected. A button says
+// it after its title; switches, check boxes and segments show their own state.
+constexpr const char* kChosenMark = "(chosen) ";
+
+bool showsOwnState(const View& v) {
+    return dynamic_cast<const Switch*>(&v) || dynamic_cast<const CheckBox*>(&v) ||
+           dynamic_cast<const SegmentedControl*>(&v) || dynamic_cast<const Button*>(&v);
+}
+
+bool chosen(const View& v) {
+    if ((v.accessibilityTraits() & AccessibilityTraits::selected) != 0) return true;
+    if (auto control = dynamic_cast<const Control*>(&v)) return control->isSelected();
+    // A table's row stays selected after it opened what it leads to; a
+    // collection's item (a day, a time) stays selected as the choice.
+    if (auto cell = dynamic_cast<const CollectionViewCell*>(&v)) return cell->isCellSelected();
+    return false;
+}
+
 // Writes the outline; with an action list it also numbers what a person can
 // do now (within reach), in reading order, and keeps the acts in the list.
 class Writer {
@@ -120,15 +139,20 @@ public:
             (std::dynamic_pointer_cast<NavigationController>(owner) || std::dynamic_pointer_cast<TabBarController>(owner))) {
             return controller(owner, depth);
         }
+        const bool marked = !showsOwnState(*v) && chosen(*v);
+        const int before = lines_;
         if (numbering() && takesTaps(*v) && reachable(*v)) {
             // The number goes in front of the first line the view shows.
-            const int before = lines_;
             pending_ += mark(tapping(v, flat(v)));
+            if (marked) pending_ += kChosenMark;
             kind(v, depth);
             if (lines_ == before) line(depth, "[" + nameOf(*v, "tap") + "]");
             return;
         }
+        const auto held = pending_.size();
+        if (marked) pending_ += kChosenMark;
         kind(v, depth);
+        if (lines_ == before) pending_.resize(held);  // nothing shown: nothing to mark
     }
 
     void kind(const std::shared_ptr<View>& v, int depth) {
@@ -146,7 +170,7 @@ public:
             const auto title = button->currentTitle().empty() ? button->accessibilityLabel() : button->currentTitle();
             const std::string shown = "[" + title + "]";
             return line(depth, (reachable(*button) ? mark(tapping(button, shown)) : "") + shown +
-                                   (button->isEnabled() ? "" : " (disabled)"));
+                                   (chosen(*button) ? " (chosen)" : "") + (button->isEnabled() ? "" : " (disabled)"));
         }
         if (auto box = std::dynamic_pointer_cast<CheckBox>(v)) {
             const std::string shown = std::string(box->isChecked() ? "[x]" : "[ ]") +
@@ -334,7 +358,9 @@ public:
                     auto cell = std::static_pointer_cast<TableViewCell>(item.view);
                     const auto text = flat(cell);
                     if (text.empty()) break;  // spacers and dividers
-                    const auto number = table->allowsSelection() && reachable(*cell)
+                    // A row that shows nothing but its own controls (a button row, a
+                    // check box's row) is what its controls are: they alone are numbered.
+                    const auto number = table->allowsSelection() && reachable(*cell) && !showsOnlyControls(cell, text)
                                             ? mark({text + accessoryMark(cell->accessoryType()), std::nullopt, false,
                                                     [weak, ip = item.indexPath](const std::string&) {
                                                         return UIDriver::selectRow(weak.lock(), ip);
@@ -352,6 +378,15 @@ public:
                     break;
             }
         }
+    }
+
+    static bool showsOnlyControls(const std::shared_ptr<View>& cell, const std::string& text) {
+        std::vector<OutlineAction> inner;
+        flat(cell, &inner);
+        if (inner.empty()) return false;
+        std::string labels;
+        for (const auto& action : inner) labels += (labels.empty() ? "" : " | ") + action.label;
+        return labels == text;
     }
 
     // Each link of a text a person can tap, on a line of its own below it.
@@ -372,8 +407,12 @@ public:
     }
 
     // A field takes the text typed for it in place of its own, as a person
-    // deletes and types it, and then leaves it; a field that opens a picker
-    // only takes the tap, and its picker shows below the screen.
+    // selects all of it and types over it: the whole text goes in one edit (a
+    // field that tidies its text as characters go, dropping a trailing space,
+    // cannot run out of text to delete), the new text is typed one key at a
+    // time (the keys the field takes for it), and the field is left. A field
+    // that opens a picker only takes the tap, and its picker shows below the
+    // screen.
     static OutlineAction typing(const std::shared_ptr<TextField>& field, const std::string& name, const std::string& shown) {
         std::weak_ptr<TextField> weak = field;
         if (field->inputView()) return tapping(field, shown);
@@ -381,11 +420,13 @@ public:
                 [weak](const std::string& text) {
                     auto target = weak.lock();
                     if (auto r = UIDriver::tap(target); !r) return r;
+                    // A field that opens its picker only once tapped takes the row of that title.
+                    if (target->inputView()) return text.empty() ? DriverResult::done() : UIDriver::pickRow(target, text);
                     if (const auto count = Graphemes::count(target->text()); count > 0) {
-                        if (auto r = UIDriver::deleteBackward(target, count); !r) return r;
+                        if (auto r = UIDriver::editText(target, {0, count}, ""); !r) return r;
                     }
-                    if (!text.empty()) {
-                        if (auto r = UIDriver::typeText(target, text); !r) return r;
+                    if (const auto keys = target->keysFor(text); !keys.empty()) {
+                        if (auto r = UIDriver::typeText(target, keys); !r) return r;
                     }
                     return UIDriver::endEditing(target);
                 }};

@@ -78,6 +78,10 @@ public:
     // show less of a text while it is not being edited.
     virtual std::string displayText() const;
     std::string spokenText() const override;
+    // The keys a person presses in this field to enter `value` as it is
+    // written: the value itself, but for kinds of field that take their keys
+    // in a form of their own (an amount keyed from the cents end).
+    virtual std::string keysFor(const std::string& value) const { return value; }
 
     ControlActions::Token addAction(ControlEvent event, ControlActions::Handler handler) {
         return actions_.add(event, std::move(handler));

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/System/AppContainer.hpp"
@@ -63,6 +64,14 @@ protected:
             // The Sandbox on the loopback counts as the network, as scripts/run says.
             {"VELTRO_ASSUME_ONLINE", "1"},
         };
+    }
+    // The same without a display at all: the text mode.
+    std::map<std::string, std::optional<std::string>> environmentWithoutDisplay(const std::string& home) {
+        auto env = environment(home);
+        env["DISPLAY"] = std::nullopt;
+        env["WAYLAND_DISPLAY"] = std::nullopt;
+        env["QT_QPA_PLATFORM"] = std::nullopt;
+        return env;
     }
     // The program with its own application folder (`home`), as a person starts it.
     qttest::ChildRun run(const std::string& home, std::vector<std::string> arguments, bool window = false,
@@ -132,10 +141,7 @@ TEST_F(ApplicationProgram, TextModeAnsweredFromStandardInputGoesOnToTheDashboard
         const auto& c = cases[i];
         SCOPED_TRACE(c.name);
         const std::string home = "answered" + std::to_string(i);
-        auto env = environment(home);
-        env["DISPLAY"] = std::nullopt;
-        env["WAYLAND_DISPLAY"] = std::nullopt;
-        env["QT_QPA_PLATFORM"] = std::nullopt;  // no display at all
+        const auto env = environmentWithoutDisplay(home);
         int answered = 0;
         const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
             if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
@@ -178,14 +184,27 @@ std::optional<std::string> numberOf(const std::string& screen, const std::string
     return found;
 }
 
+// The screen printed last in `since`, after the prompt before it.
+std::string lastScreen(const std::string& since) {
+    const auto start = since.rfind("> ", since.size() - 3);
+    return start == std::string::npos ? since : since.substr(start);
+}
+
+// Not yet what a walk waits for: before its first step the number of
+// "Continue" on each one-time screen, else the screen again (an empty line), a while.
+qttest::Reply onwards(const std::string& screen, bool started, int& unexpected) {
+    static const std::regex goOn(R"((\d+)\) \[Continue\])");
+    std::smatch number;
+    if (!started && std::regex_search(screen, number, goOn)) return qttest::Reply{number[1].str() + "\n"};
+    if (++unexpected > 40) return qttest::Reply{"", true};
+    return qttest::Reply{"\n"};
+}
+
 // The text mode takes the links the desktop answers as the window does: a
 // phone link asks "Call <number>", the link to the notification settings says
 // that the desktop keeps them; each alert closes by its button.
 TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
-    auto env = environment("links");
-    env["DISPLAY"] = std::nullopt;
-    env["WAYLAND_DISPLAY"] = std::nullopt;
-    env["QT_QPA_PLATFORM"] = std::nullopt;
+    const auto env = environmentWithoutDisplay("links");
     // What to do next, by what the screen shows; each step once, in this order.
     struct Step {
         const char* when;   // the screen shows this
@@ -195,6 +214,9 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
         {"*Dashboard*", "Support"},
         {"Call care now", "Call care now"},
         {"Call 611", "Cancel"},
+        // The phone's messages app is no program of a desktop: it says so.
+        {"Call care now", "Message us"},
+        {platform::QtDesktopLinks::kNoBusinessChatMessage, "OK"},
         {"Call care now", "Profile and menu"},
         {"Settings", "Settings"},
         {"Open notification settings", "Open notification settings"},
@@ -206,9 +228,7 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
     std::string seen;
     const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
         if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
-        // The screen printed last, after the prompt before it.
-        const auto start = since.rfind("> ", since.size() - 3);
-        const std::string screen = start == std::string::npos ? since : since.substr(start);
+        const std::string screen = lastScreen(since);
         if (next < steps.size() && screen.find(steps[next].when) != std::string::npos) {
             seen += std::string(steps[next].when) + "\n";
             const auto* click = steps[next++].click;
@@ -216,17 +236,81 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
             if (auto number = numberOf(screen, click)) return qttest::Reply{*number + "\n"};
             return qttest::Reply{"", true};
         }
-        static const std::regex goOn(R"((\d+)\) \[Continue\])");
-        std::smatch number;
-        if (next == 0 && std::regex_search(screen, number, goOn)) return qttest::Reply{number[1].str() + "\n"};
-        // Not yet what the step waits for: the screen again (an empty line), a while.
-        if (++unexpected > 40) return qttest::Reply{"", true};
-        return qttest::Reply{"\n"};
+        return onwards(screen, next > 0, unexpected);
     };
     const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies,
                                        std::chrono::seconds(90));
     ASSERT_TRUE(run.ended) << run.out << run.err;
     EXPECT_EQ(next, steps.size()) << "reached:\n" << seen << "\n" << run.out;
+}
+
+// The upgrade walked by numbers alone, as a person reads the screens: the
+// billing address typed over its prefilled values (texts with spaces), the
+// chosen options marked, and on the delivery screen the speed and Continue
+// typed ahead together, though choosing the speed makes the screen's views
+// again.
+TEST_F(ApplicationProgram, TextModeWalksTheUpgradeByNumbers) {
+    const auto env = environmentWithoutDisplay("upgrade");
+    struct Step {
+        const char* when;                  // the screen printed last shows this
+        std::vector<const char*> choose;   // then these are chosen, typed ahead together
+        const char* typed = nullptr;       // and this typed for the field that asks
+    };
+    const std::vector<Step> steps = {
+        {"*Dashboard*", {"Get a new device"}},
+        {"== Choose your device ==", {"Testphone 12"}},
+        {"== Device details ==", {"Add to cart"}},
+        {"== Payment options ==", {"Continue"}},
+        {"== Device protection ==", {"Select"}},
+        {"== Your current device ==", {"Turn in your leased device"}},
+        {"(chosen) Turn in your leased device", {"Continue"}},
+        {"Review your cart", {"Checkout"}},
+        {"== Financing offers ==", {"Continue"}},
+        {"== Personal information ==", {"Edit"}},
+        {"<Street address: 1200 W Addison St>", {"<Street address"}, "100 N 5th St"},
+        {"<Apt, suite or unit: Apt 3>", {"<Apt, suite or unit"}, "Unit 12"},
+        {"<Apt, suite or unit: Unit 12>", {"Continue"}},
+        {"100 N 5th St Unit 12", {"Continue"}},
+        {"(chosen) Standard shipping", {"(chosen) Standard shipping", "Continue"}},
+        {"screen: OrderSummaryViewController", {}},
+    };
+    std::size_t next = 0;
+    bool asked = false;
+    const char* toType = nullptr;
+    std::string seen;
+    int unexpected = 0;
+    const auto replies = [&](const std::string& since) -> std::optional<qttest::Reply> {
+        if (toType && since.size() >= 2 && since.compare(since.size() - 2, 2, ": ") == 0 &&
+            since.find("New text for") != std::string::npos) {
+            asked = true;
+            return qttest::Reply{std::string(std::exchange(toType, nullptr)) + "\n"};
+        }
+        if (since.size() < 2 || since.compare(since.size() - 2, 2, "> ") != 0) return std::nullopt;
+        const std::string screen = lastScreen(since);
+        if (next < steps.size() && (screen.find(steps[next].when) != std::string::npos ||
+                                    (steps[next].choose.empty() && since.find(steps[next].when) != std::string::npos))) {
+            const auto& step = steps[next++];
+            seen += std::string(step.when) + "\n";
+            if (step.choose.empty()) return qttest::Reply{"", true};
+            std::string typed;
+            for (const auto* label : step.choose) {
+                const auto number = numberOf(screen, label);
+                if (!number) return qttest::Reply{"", true};
+                typed += *number + "\n";
+            }
+            toType = step.typed;
+            return qttest::Reply{typed};
+        }
+        return onwards(screen, next > 0, unexpected);
+    };
+    const auto run = qttest::runDialog(VELTRO_BETA, env, {"--interactive"}, qttest::Streams::pipes, replies,
+                                       std::chrono::seconds(150));
+    ASSERT_TRUE(run.ended) << run.out << run.err;
+    EXPECT_EQ(next, steps.size()) << "reached:\n" << seen << "\n" << run.out;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(run.out.find("Not done"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(chosen) Offer 2"), std::string::npos) << "the offer Continue takes is marked\n" << run.out;
+    EXPECT_NE(run.out.find("(chosen) Standard shipping"), std::string::npos) << run.out;
 }
 
 TEST_F(ApplicationProgram, ASecondStartHandsItsLinkToTheRunningWindowAndEnds) {

@@ -96,8 +96,9 @@ void TerminalSession::check() {
     if (!window_) return;
     const double now = terminalNow();
     // The outline is made again only after the views changed (and now and then all the same).
+    // A line waiting to be taken is taken on the window as it is now.
     const auto changes = platform::UIUpdates::changeCount();
-    if (!rendered_ || changes != renderedChanges_ || now - renderedAt_ >= kRenderAnywaySeconds) {
+    if (!rendered_ || changes != renderedChanges_ || now - renderedAt_ >= kRenderAnywaySeconds || !lines_.empty()) {
         rendered_ = platform::OutlineRenderer::renderNumbered(*window_);
         renderedChanges_ = changes;
         renderedAt_ = now;
@@ -109,8 +110,12 @@ void TerminalSession::check() {
     const auto& shown = *rendered_;
     if (asking_) {
         if (!lines_.empty()) {
-            const auto action = std::move(*asking_);
+            auto action = std::move(*asking_);
             asking_.reset();
+            // The text goes to what is now in the asking act's place.
+            if (shown.text == printed_.text && askingNumber_ < shown.actions.size()) {
+                action = shown.actions[askingNumber_];
+            }
             const auto text = lines_.front();
             lines_.pop_front();
             if (action.secret) {
@@ -129,9 +134,14 @@ void TerminalSession::check() {
     if (now - std::max(changedAt_, actedAt_) < kQuietSeconds) return;
     if (!hasPrinted_ || reprint_ || shown.text != printed_.text) {
         print(shown);
-    } else if (promptDue_ && !printed_.actions.empty()) {
-        output_(kTerminalPrompt);
-        promptDue_ = false;
+    } else {
+        // The screen may have made its views again with the same text: a
+        // number printed acts on the view now in its place.
+        printed_.actions = shown.actions;
+        if (promptDue_ && !printed_.actions.empty()) {
+            output_(kTerminalPrompt);
+            promptDue_ = false;
+        }
     }
     // Typed-ahead lines wait for a screen that offers something to do.
     if (!lines_.empty() && !printed_.actions.empty()) {
@@ -170,6 +180,7 @@ void TerminalSession::take(const std::string& line) {
         return;
     }
     asking_ = action;
+    askingNumber_ = number - 1;
     output_(*action.asks + ": ");
     if (action.secret) setEcho(false);
 }

@@ -76,6 +76,7 @@ private:
     bool promptDue_ = false;
     // The act waiting for its text (the screen is not printed meanwhile).
     std::optional<platform::OutlineAction> asking_;
+    std::size_t askingNumber_ = 0;  // its place in the printed acts, from 0
     bool echoOff_ = false;
     // Whether the terminal echoed before the echo was turned off.
     bool echoedBefore_ = true;

@@ -5,6 +5,9 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCell.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/MapView.hpp"
@@ -233,6 +236,40 @@ TEST(OutlineRenderer, AFieldThatOpensAPickerShowsItsRowsBelowWhileEdited) {
     EXPECT_EQ(months->picked, std::vector<std::string>{"March"});
 }
 
+// Gives its field the picker once editing begins, as the state field does.
+class PickerOnEditing : public TextFieldDelegate {
+public:
+    explicit PickerOnEditing(std::shared_ptr<PickerView> picker) : picker_(std::move(picker)) {}
+    bool textFieldShouldBeginEditing(TextField& field) override {
+        field.setInputView(picker_);
+        return true;
+    }
+
+private:
+    std::shared_ptr<PickerView> picker_;
+};
+
+TEST(OutlineRenderer, AFieldThatOpensItsPickerOnlyOnceTappedTakesTheRowOfTheTitleTyped) {
+    Screens screens;
+    auto months = std::make_shared<Months>();
+    auto picker = std::make_shared<PickerView>();
+    picker->setDataSource(months);
+    picker->setDelegate(months);
+    auto opens = std::make_shared<PickerOnEditing>(picker);
+    auto month = std::make_shared<TextField>();
+    month->setPlaceholder("Month");
+    month->setDelegate(opens);
+    screens.column->addArrangedSubview(month);
+
+    const auto outline = screens.outline();
+    const auto field = numberOf(outline, "<Month: >");
+    ASSERT_NE(field, 0u) << outline.text;
+    ASSERT_TRUE(outline.actions[field - 1].asks) << "nothing tells yet that it opens a picker";
+    const auto result = outline.actions[field - 1].perform("March");
+    EXPECT_TRUE(result.ok()) << result;
+    EXPECT_EQ(months->picked, std::vector<std::string>{"March"});
+}
+
 TEST(OutlineRenderer, BarButtonsAndLinksAreNumberedWhenATapReachesThem) {
     Screens screens;
     int chats = 0;
@@ -280,14 +317,22 @@ public:
     std::vector<std::string> searched;
 };
 
+// One shown screen in a window of its own.
+struct OneScreen {
+    std::shared_ptr<TestRunLoop> loop = TestRunLoop::install();
+    std::shared_ptr<Window> window = std::make_shared<Window>();
+    std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+    OneScreen() {
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+    }
+};
 // A search bar and a map with two pins: the search is one act (the text
 // replaces what the bar held, then the search key), each pin another.
 TEST(OutlineRenderer, ASearchBarSearchesAndEachPinOfAMapIsPicked) {
-    auto loop = TestRunLoop::install();
-    auto window = std::make_shared<Window>();
-    auto screen = std::make_shared<ViewController>();
-    window->setRootViewController(screen);
-    window->makeKeyAndVisible();
+    OneScreen shown;
+    auto& window = shown.window;
+    auto& screen = shown.screen;
     auto bar = std::make_shared<SearchBar>();
     bar->setPlaceholder("ZIP code");
     bar->setText("old");
@@ -312,6 +357,99 @@ TEST(OutlineRenderer, ASearchBarSearchesAndEachPinOfAMapIsPicked) {
     ASSERT_EQ(map->selectedAnnotations().size(), 1u);
     EXPECT_EQ(map->selectedAnnotations()[0]->identifier(), "2102");
     EXPECT_NE(OutlineRenderer::render(*window).find("(pin *Loop*)"), std::string::npos);
+}
+
+class Days : public CollectionViewDataSource {
+public:
+    int numberOfItemsInSection(CollectionView&, int) override { return 2; }
+    std::shared_ptr<CollectionViewCell> cellForItemAt(CollectionView&, const IndexPath& ip) override {
+        auto cell = std::make_shared<CollectionViewCell>();
+        auto day = std::make_shared<Label>();
+        day->setText(ip.item() == 0 ? "Mon, Jan 4" : "Tue, Jan 5");
+        cell->contentView()->addSubview(day);
+        return cell;
+    }
+};
+
+// An option that is the one chosen says so, as a check box shows its tick:
+// a card marked selected, a selected item of a collection, a selected button.
+TEST(OutlineRenderer, TheChosenOptionSaysSo) {
+    OneScreen shown;
+    auto column = std::make_shared<StackView>();
+    column->setAxis(StackView::Axis::vertical);
+    std::vector<std::shared_ptr<View>> offers;
+    for (const char* title : {"Recommended $0.00 today", "Offer 2 $107.00 today"}) {
+        auto card = std::make_shared<View>();
+        auto text = std::make_shared<Label>();
+        text->setText(title);
+        card->addSubview(text);
+        card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+        column->addArrangedSubview(card);
+        offers.push_back(card);
+    }
+    offers[1]->setAccessibilityTraits(offers[1]->accessibilityTraits() | AccessibilityTraits::selected);
+    // A selected view that shows nothing marks nothing after it.
+    auto empty = std::make_shared<View>();
+    empty->setAccessibilityTraits(AccessibilityTraits::selected);
+    column->addArrangedSubview(empty);
+    auto after = std::make_shared<Label>();
+    after->setText("Pickup time");
+    column->addArrangedSubview(after);
+    auto days = std::make_shared<CollectionView>(Rect{0, 0, 300, 60});
+    auto source = std::make_shared<Days>();
+    days->setDataSource(source);
+    days->reloadData();
+    days->selectItem(IndexPath{0, 1});
+    column->addArrangedSubview(days);
+    auto morning = std::make_shared<Button>();
+    morning->setTitle("9:00 AM");
+    morning->setSelected(true);
+    column->addArrangedSubview(morning);
+    shown.screen->view()->addSubview(column);
+    shown.loop->runUntilIdle();
+
+    const auto text = OutlineRenderer::renderNumbered(*shown.window).text;
+    EXPECT_NE(text.find("1) Recommended $0.00 today\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("2) (chosen) Offer 2 $107.00 today\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPickup time\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(") Mon, Jan 4\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(") (chosen) Tue, Jan 5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[9:00 AM] (chosen)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(chosen) Mon"), std::string::npos) << text;
+}
+
+// A button's row and a row with a text beside its switch.
+class ControlRows : public TableViewDataSource {
+public:
+    int numberOfRowsInSection(TableView&, int) override { return 2; }
+    std::shared_ptr<TableViewCell> cellForRowAt(TableView&, const IndexPath& ip) override {
+        auto cell = std::make_shared<TableViewCell>();
+        if (ip.row == 0) {
+            auto ok = std::make_shared<Button>();
+            ok->setTitle("OK");
+            cell->contentView()->addSubview(ok);
+        } else {
+            cell->textLabel()->setText("Paperless");
+            auto paperless = std::make_shared<Switch>();
+            cell->contentView()->addSubview(paperless);
+        }
+        return cell;
+    }
+};
+
+TEST(OutlineRenderer, ARowThatShowsOnlyItsControlsIsNumberedByThem) {
+    OneScreen shown;
+    auto table = std::make_shared<TableView>(Rect{0, 0, 320, 400});
+    auto rows = std::make_shared<ControlRows>();
+    table->setDataSource(rows);
+    shown.screen->view()->addSubview(table);
+    table->reloadData();
+    shown.loop->runUntilIdle();
+
+    const auto outline = OutlineRenderer::renderNumbered(*shown.window);
+    EXPECT_NE(outline.text.find("- 1) [OK]\n"), std::string::npos) << outline.text;
+    EXPECT_NE(outline.text.find("- 2) Paperless | 3) (off)\n"), std::string::npos)
+        << "a row with a text of its own keeps its number\n" << outline.text;
 }
 
 } // namespace outline_renderer_tests

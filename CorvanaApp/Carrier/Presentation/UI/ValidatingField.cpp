@@ -13,6 +13,8 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "VeltroUICommon/Style/Colors.hpp"
 
+#include <cctype>
+#include <optional>
 #include <string_view>
 
 namespace veltro {
@@ -234,6 +236,27 @@ std::string ValidatingField::displayText() const {
     std::string last;
     for (auto it = characters.end() - 4; it != characters.end(); ++it) last += *it;
     return kLastDigitsMask + last;
+}
+
+std::string ValidatingField::keysFor(const std::string& value) const {
+    if (!hasKind(TextFieldValidationType::Kind::Amount)) return platform::TextField::keysFor(value);
+    std::string whole;
+    std::optional<std::string> cents;
+    for (const char c : value) {
+        if (c == '$' || c == ',' || c == ' ') continue;
+        if (c == '.' && !cents) {
+            cents.emplace();
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            (cents ? *cents : whole) += c;
+        } else {
+            return value;
+        }
+    }
+    if (whole.empty() && (!cents || cents->empty())) return value;
+    if (cents && cents->size() > 2) return value;
+    auto fraction = cents.value_or("");
+    fraction.resize(2, '0');
+    return (whole.empty() ? "0" : whole) + fraction;
 }
 
 std::string ValidatingField::spokenText() const {

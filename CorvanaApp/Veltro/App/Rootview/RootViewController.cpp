@@ -104,9 +104,23 @@ void RootViewController::trackAppLaunch() {
     rootScheduledZOPTrack() = false;
 }
 
+namespace {
+
+// What the screens of `controller` have presented goes with them: a new road
+// started from a sheet (a new line number saved in the settings) must not
+// leave that sheet covering the window with nothing behind it to return to.
+void dismissPresentationsWithin(const std::shared_ptr<platform::ViewController>& controller) {
+    if (!controller) return;
+    if (controller->presentedViewController()) controller->dismiss(false, {});
+    for (const auto& child : controller->children()) dismissPresentationsWithin(child);
+}
+
+} // namespace
+
 void RootViewController::animateTransition(const std::shared_ptr<platform::ViewController>& controller,
                                            std::function<void()> completion) {
     if (!controller) return;
+    if (controller != current_) dismissPresentationsWithin(current_);
     const bool shown = isVisible();
     current_->willMoveToParent(nullptr);
     addChild(controller);

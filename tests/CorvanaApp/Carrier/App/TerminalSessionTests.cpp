@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -46,6 +48,37 @@ public:
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
         }
         return true;
+    }
+};
+
+// Drops a trailing space once the character before it is deleted, as the
+// address and name fields tidy what they hold.
+class TidiesTrailingSpace : public platform::TextFieldDelegate {
+public:
+    bool textFieldShouldChangeCharacters(platform::TextField&, platform::TextRange range, const std::string& text) override {
+        deleting_ = text.empty() && range.length > 0;
+        return true;
+    }
+    void textFieldDidChange(platform::TextField& field) override {
+        auto tidied = field.text();
+        if (!deleting_ || tidied.empty() || tidied.back() != ' ') return;
+        while (!tidied.empty() && tidied.back() == ' ') tidied.pop_back();
+        field.setText(tidied);
+    }
+
+private:
+    bool deleting_ = false;
+};
+
+// An amount field as the payment screens keep it: digits enter at the cents
+// end ("5" is 0.05), a point is refused.
+class CashRegister : public platform::TextFieldDelegate {
+public:
+    bool textFieldShouldChangeCharacters(platform::TextField&, platform::TextRange, const std::string& text) override {
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    }
+    void textFieldDidChange(platform::TextField& field) override {
+        field.setText(StringFormatting::getAmountString(field.text()));
     }
 };
 
@@ -131,6 +164,88 @@ TEST_F(TerminalSessionTest, AFieldTakesTheTextOnTheNextLineInPlaceOfItsOwn) {
     EXPECT_EQ(zip->text(), "62") << "typed one character at a time, as a person does";
     EXPECT_NE(out_.find("Not done: "), std::string::npos) << "a refusal says why\n" << out_;
     EXPECT_NE(out_.find("refused \"a\" after \"62\""), std::string::npos) << out_;
+}
+
+TEST_F(TerminalSessionTest, TypingOverAPrefilledValueWithSpacesReplacesItWhole) {
+    auto tidies = std::make_shared<TidiesTrailingSpace>();
+    auto street = std::make_shared<platform::TextField>();
+    street->setPlaceholder("Street");
+    street->setText("12 Main St");
+    street->setDelegate(tidies);
+    auto name = std::make_shared<platform::TextField>();
+    name->setPlaceholder("Name");
+    name->setText("Alex Tester");
+    name->setDelegate(tidies);
+    shown_.add(street);
+    shown_.add(name);
+    type("1\n100 N 5th St\n2\nBo Smith\n2\n\n");
+    start(pipe_[0]);
+    wait(5);
+    EXPECT_EQ(street->text(), "100 N 5th St");
+    EXPECT_EQ(name->text(), "") << "an empty line empties the field";
+    EXPECT_NE(out_.find("2) <Name: Bo Smith>"), std::string::npos) << out_;
+    EXPECT_EQ(out_.find("Not done"), std::string::npos) << out_;
+}
+
+// The screen makes its views again after an act (a choice redraws the
+// card) with the same text: the next number acts on the new views.
+TEST_F(TerminalSessionTest, ANumberActsOnTheViewNowInItsPlaceAfterTheScreenMadeItsViewsAgain) {
+    int continues = 0;
+    std::shared_ptr<platform::Button> shownContinue;
+    std::shared_ptr<platform::TextField> shownField;
+    auto rebuild = [&] {
+        if (shownContinue) shownContinue->removeFromSuperview();
+        if (shownField) shownField->removeFromSuperview();
+        shownField = std::make_shared<platform::TextField>();
+        shownField->setPlaceholder("Nickname");
+        shownContinue = button("Continue", continues);
+        shown_.add(shownField);
+        shown_.add(shownContinue);
+    };
+    int chooses = 0;
+    auto choose = std::make_shared<platform::Button>();
+    choose->setTitle("Standard shipping");
+    choose->addAction(platform::ControlEvent::touchUpInside, [&] {
+        ++chooses;
+        rebuild();
+    });
+    shown_.add(choose);
+    rebuild();
+    start(pipe_[0]);
+    wait(2);
+    type("1\n");
+    wait(2);
+    ASSERT_EQ(chooses, 1);
+    type("3\n");
+    wait(2);
+    EXPECT_EQ(continues, 1) << out_;
+    // The views are made again between the field's number and its text.
+    type("2\n");
+    wait(1);
+    rebuild();
+    type("Ada\n");
+    wait(2);
+    EXPECT_EQ(shownField->text(), "Ada") << out_;
+    EXPECT_EQ(out_.find("Not done"), std::string::npos) << out_;
+}
+
+TEST_F(TerminalSessionTest, AnAmountTypedOnALineIsReadInDollars) {
+    auto amount = ValidatingField::make();
+    amount->decorateAmount();
+    amount->setPlaceholder("Payment amount");
+    amount->setText("182.45");
+    auto register_ = std::make_shared<CashRegister>();
+    amount->setDelegate(register_);
+    shown_.add(amount);
+    start(pipe_[0]);
+    wait(1);
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"5", "5.00"}, {"5.00", "5.00"}, {"$12.50", "12.50"}, {"0.75", "0.75"}}) {
+        type("1\n" + typed + "\n");
+        wait(2);
+        EXPECT_EQ(amount->text(), kept) << "typed \"" << typed << "\"\n" << out_;
+    }
+    EXPECT_EQ(out_.find("Not done"), std::string::npos) << out_;
 }
 
 TEST_F(TerminalSessionTest, WhatIsNoNumberOnTheScreenIsAskedAgainAndAnEmptyLinePrintsTheScreenAgain) {

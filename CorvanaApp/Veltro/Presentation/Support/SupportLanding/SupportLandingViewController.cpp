@@ -96,6 +96,11 @@ void SupportLandingViewController::viewDidLoad() {
     searchButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->searchText();
     });
+    // Search is on once the field holds something to search for.
+    searchTextField_->addAction(platform::ControlEvent::editingChanged, [weak] {
+        if (auto screen = weak.lock()) screen->enableSearch();
+    });
+    enableSearch();
     auto searchRow = std::make_shared<platform::StackView>();
     searchRow->setAxis(platform::StackView::Axis::horizontal);
     searchRow->setSpacing(8);
@@ -189,11 +194,19 @@ bool SupportLandingViewController::textFieldShouldReturn(platform::TextField& te
     return true;
 }
 
+bool SupportLandingViewController::holdsSearchText() const {
+    return searchTextField_ && !searchTextField_->text().empty();
+}
+
+void SupportLandingViewController::enableSearch() {
+    if (searchButton_) searchButton_->setEnabled(holdsSearchText());
+}
+
 void SupportLandingViewController::searchText() {
-    if (!searchTextField_) return;
+    if (!holdsSearchText()) return;
     const std::string text = searchTextField_->text();
-    if (text.empty()) return;
     searchTextField_->setText("");
+    enableSearch();
     auto item = veltroui::ListRowItem::make({.id = "",
                                              .title = getLocalizedString("SupportLanding.Title"),
                                              .action = rizirara::Action::WEBVIEW,

@@ -42,6 +42,7 @@ public:
     static std::shared_ptr<SupportLandingViewController> makeScene();
 
     std::shared_ptr<platform::TextField> searchTextField() const { return searchTextField_; }
+    std::shared_ptr<platform::Button> searchButton() const { return searchButton_; }
     std::shared_ptr<platform::View> searchView() const { return searchView_; }
     std::shared_ptr<platform::ScrollView> scrollView() const { return scrollView_; }
     std::shared_ptr<platform::View> collectionContentView() const { return collectionContentView_; }
@@ -55,7 +56,8 @@ public:
     // Shows the tile card (from then on) and its tiles.
     virtual void displayCollectionItems(const std::vector<veltroui::ListRowSection>& sections);
     // Opens the site's search page for the field's text, then empties the
-    // field; an empty field opens nothing. The text is not trimmed.
+    // field; an empty field opens nothing (its Search button is off until
+    // the field holds text). The text is not trimmed.
     virtual void searchText();
 
     void viewDidLoad() override;
@@ -71,6 +73,9 @@ public:
     void selectedCollectionItem(const std::shared_ptr<veltroui::ListRowItem>& item) override;
 
 private:
+    bool holdsSearchText() const;
+    void enableSearch();
+
     std::shared_ptr<platform::TextField> searchTextField_;
     std::shared_ptr<platform::Button> searchButton_;
     std::shared_ptr<platform::View> searchView_;

@@ -173,6 +173,26 @@ TEST(ValidatingField, KeyboardsWithoutLettersTakeDigitsOnly) {
     }
 }
 
+// An amount is keyed from the cents end: the keys for a value written in dollars.
+TEST(ValidatingField, AnAmountWrittenInDollarsIsKeyedInCents) {
+    struct Case {
+        const char* written;
+        const char* keys;
+    };
+    auto amount = ValidatingField::make();
+    amount->decorateAmount();
+    for (const auto& c : {Case{"5", "500"}, Case{"5.00", "500"}, Case{"5.5", "550"}, Case{"$1,234.56", "123456"},
+                          Case{".75", "075"}, Case{"0", "000"},
+                          // Not an amount in dollars: keyed as written, for the field to refuse.
+                          Case{"12.345", "12.345"}, Case{"5 dollars", "5 dollars"}, Case{"1.2.3", "1.2.3"},
+                          Case{".", "."}, Case{"", ""}}) {
+        EXPECT_EQ(amount->keysFor(c.written), c.keys) << "\"" << c.written << "\"";
+    }
+    auto zip = ValidatingField::make();
+    zip->decorateZip();
+    EXPECT_EQ(zip->keysFor("60657"), "60657") << "other kinds take the value as written";
+}
+
 TEST(ValidatingField, TheShowSwitchShowsAndHidesASecureText) {
     auto pin = ValidatingField::make();
     pin->decoratePIN();

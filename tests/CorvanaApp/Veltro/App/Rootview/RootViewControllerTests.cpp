@@ -131,6 +131,28 @@ TEST_F(RootViewControllerTest, OverlappingTransitionsLeaveOnlyTheLastChild) {
     EXPECT_FALSE(first->isVisible());
 }
 
+// A new start from a sheet over the tab bar (the settings' line number saved):
+// the sheet goes with the tab bar and the new welcome screen is in sight.
+TEST_F(RootViewControllerTest, ANewStartFromASheetOverTheTabsTakesTheSheetAway) {
+    showTabs();
+    auto tabs = root->current();
+    auto settings = platform::NavigationController::make(std::make_shared<platform::ViewController>());
+    settings->setModalPresentationStyle(platform::ViewController::ModalPresentationStyle::fullScreen);
+    tabs->present(settings, false);
+    loop->runUntilIdle();
+    ASSERT_TRUE(settings->isVisible());
+    ASSERT_FALSE(root->isVisible()) << "the sheet covers the root";
+
+    root->loadInitialViewController();
+    loop->advance(RootViewController::kTransitionDuration);
+    ASSERT_EQ(welcomes.size(), 2u);
+    EXPECT_EQ(root->current(), welcomes[1]);
+    EXPECT_TRUE(welcomes[1]->isVisible()) << "the new road starts once its screen has appeared";
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(tabs->presentedViewController());
+    EXPECT_FALSE(settings->viewIfLoaded() && settings->viewIfLoaded()->window()) << "nothing is left over the window";
+}
+
 TEST_F(RootViewControllerTest, ANewStartWithoutALinkDropsTheWaitingOne) {
     root->loadInitialViewController("https://www.example.com/account");
     EXPECT_EQ(root->deepLink(), "https://www.example.com/account");

@@ -26,7 +26,11 @@ void ListRowTableViewCell13::awakeFromNib() {
     accessoryImage_->setHidden(true);
 }
 
+// The check shows the chosen row; the row says so to a screen reader too.
 void ListRowTableViewCell13::accessoryStyle(Style style) {
+    auto row = contentView();
+    const auto traits = row->accessibilityTraits() & ~platform::AccessibilityTraits::selected;
+    row->setAccessibilityTraits(style == Style::style4 ? traits | platform::AccessibilityTraits::selected : traits);
     if (style == Style::style4) {
         accessoryImage_->setImageNamed(kCheckImage);
         accessoryImage_->setHidden(false);
@@ -52,6 +56,7 @@ void ListRowTableViewCell13::prepareForReuse() {
     veltroui::ListRowTableViewCell::prepareForReuse();
     CellOutlets::clear(*titleLabel_);
     CellOutlets::clear(*subTitleLabel_);
+    contentView()->setAccessibilityTraits(contentView()->accessibilityTraits() & ~platform::AccessibilityTraits::selected);
     accessoryImage_->setHidden(true);
     accessoryImage_->setImage(std::nullopt);
 }

@@ -184,12 +184,18 @@ TEST(CheckCellTest, TheCheckMarkChangesOnlyThroughAccessoryStyle) {
     EXPECT_EQ(cell->titleLabel()->text(), "Standard shipping");
     EXPECT_EQ(cell->titleLabel()->textColor(), platform::Color::black()) << "any style turns the title black";
     EXPECT_TRUE(cell->accessoryImage()->isHidden()) << "a style 4 row is not checked by configuring it";
+    const auto chosen = [&cell] {
+        return (cell->contentView()->accessibilityTraits() & platform::AccessibilityTraits::selected) != 0;
+    };
+    EXPECT_FALSE(chosen());
     cell->accessoryStyle();
     EXPECT_FALSE(cell->accessoryImage()->isHidden());
     EXPECT_EQ(cell->accessoryImage()->image()->name, ListRowTableViewCell13::kCheckImage);
+    EXPECT_TRUE(chosen()) << "the checked row says it is the one chosen";
     cell->accessoryStyle(ListRowStyle::style6);
     EXPECT_TRUE(cell->accessoryImage()->isHidden());
     EXPECT_FALSE(cell->accessoryImage()->image());
+    EXPECT_FALSE(chosen());
 
     auto unstyled = rows.showOne<ListRowTableViewCell13>(
         ListRowItem::make({.id = "x", .title = "T", .template_ = I::LIST_ROW_CELL_13.identifier}));

@@ -21,6 +21,7 @@
 
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/SupportLanding/SupportLandingViewController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -197,13 +198,16 @@ TEST_F(SupportLandingSandbox, TilesAndTheSiteSearchOpenTheirPagesInTheWebView) {
     }
 
     auto field = screen->searchTextField();
+    auto search = screen->searchButton();
     { const auto acted = UIDriver::tap(field); ASSERT_TRUE(acted) << acted.reason(); }
     { const auto acted = UIDriver::pressReturn(field); ASSERT_TRUE(acted) << acted.reason(); }
     loop->runUntilIdle();
     EXPECT_EQ(topScreen(), screen) << "an empty search opens nothing";
+    EXPECT_FALSE(search->isEnabled()) << "nor does its button offer to";
 
     { const auto acted = UIDriver::tap(field); ASSERT_TRUE(acted) << acted.reason(); }
     { const auto acted = UIDriver::typeText(field, "roaming & data"); ASSERT_TRUE(acted) << acted.reason(); }
+    EXPECT_TRUE(search->isEnabled());
     { const auto acted = UIDriver::pressReturn(field); ASSERT_TRUE(acted) << acted.reason(); }
     loop->runUntilIdle();
     auto results = shownWebPage();
@@ -212,6 +216,7 @@ TEST_F(SupportLandingSandbox, TilesAndTheSiteSearchOpenTheirPagesInTheWebView) {
     EXPECT_TRUE(results->url()->ends_with("/web/support/search?q=roaming%20%26%20data")) << *results->url();
     EXPECT_EQ(results->pageTitle(), std::optional<std::string>("Support"));
     EXPECT_EQ(field->text(), "") << "the search empties the field";
+    EXPECT_FALSE(search->isEnabled());
 }
 
 // The chat row returns to a chat under way; without one it starts the chat's

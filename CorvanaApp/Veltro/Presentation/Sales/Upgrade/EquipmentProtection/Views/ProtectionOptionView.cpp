@@ -112,8 +112,11 @@ std::shared_ptr<platform::CollectionViewCell> ProtectionOptionView::cellForItemA
     return cell;
 }
 
+// The picked card shows it by its border and says it to a screen reader.
 void ProtectionOptionView::setIsProtectionOptionSelected(bool selected) {
     isProtectionOptionSelected_ = selected;
+    const auto traits = accessibilityTraits() & ~platform::AccessibilityTraits::selected;
+    setAccessibilityTraits(selected ? traits | platform::AccessibilityTraits::selected : traits);
     updateBorderColor();
 }
 

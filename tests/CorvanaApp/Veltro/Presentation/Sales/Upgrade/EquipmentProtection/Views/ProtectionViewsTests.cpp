@@ -104,6 +104,8 @@ TEST_F(ProtectionViewsTest, TheCardShowsThePickByItsBorderOnly) {
         card->setIsProtectionOptionSelected(c.picked);
         EXPECT_EQ(container->borderColor(), c.colour) << c.picked;
         EXPECT_DOUBLE_EQ(container->borderWidth(), c.width) << c.picked;
+        EXPECT_EQ((card->accessibilityTraits() & platform::AccessibilityTraits::selected) != 0, c.picked)
+            << "the picked card says so to a screen reader";
         EXPECT_TRUE(card->checkSelectedBtn()->isChecked());
     }
 }
