@@ -15,21 +15,23 @@ nlohmann::json bodyOf(const nlohmann::json& request) {
     return nlohmann::json::parse(request["body"].get<std::string>(), nullptr, false);
 }
 
-// While the carrier's reservation programme is open, Alex reserves a Phone X
-// for the phone's line from the line's card on the Dashboard, sees it on the
-// manage page, changes its colour there and then cancels it.
-TEST(ReservationJourney, AlexReservesAPhoneChangesTheReservationAndCancelsIt) {
+// The carrier's reservation programme is open in the shipped world: Alex
+// reserves a Phone X for the phone's line from the line's card on the
+// Dashboard and finds it on the manage page under the tablet he reserved
+// earlier for the family tablet; he changes the phone's colour there and
+// then cancels the phone's reservation, which leaves the tablet's.
+TEST(ReservationJourney, AlexReservesAPhoneChangesItAndCancelsItBesideHisTabletReservation) {
     Journey j;
-    // The programme is the carrier's switch in the remote configuration, off in the shipped fixtures.
-    ASSERT_TRUE(j.sandbox().control("config", {{"key", "quorvel_live"}, {"value", "true"}}));
     j.launch().answerTheFirstRun();
     j.signInFromTheMenu("owner1", "Hi, Alex");
 
-    // The line's card offers the reservation; the programme's page, the wall, the device page.
-    j.click("Reserve a device").waitFor("Get started");
-    j.click("Get started").waitFor("Phone X");
+    // The line's card offers the reservation; as Alex already holds one, it
+    // opens the wall of the reservable phones at once, then the device page.
+    j.click("Reserve a device").waitFor("Choose a device to reserve").waitFor("Phone X");
+    EXPECT_TRUE(j.shows("$999.99")) << "the wall's starting price";
     j.click("Phone X").waitFor("256 GB");
     j.click("256 GB").waitFor("Storage - 256GB");
+    EXPECT_TRUE(j.shows("$1,099.99")) << "the retail price of the chosen storage";
     j.click("Reserve").waitFor("Manage reservations");
     j.shot("reserved");
     auto reserved = j.sandbox().requests("POST", kReserve);
@@ -37,10 +39,14 @@ TEST(ReservationJourney, AlexReservesAPhoneChangesTheReservationAndCancelsIt) {
     EXPECT_EQ(bodyOf(reserved[0]).value("itemId", ""), "QV-PHONE-X-256-BLUE");
     EXPECT_EQ(bodyOf(reserved[0]).value("subscriberId", ""), "SUB-100000001-01");
 
-    // The manage page lists it; Edit changes its colour after a question.
+    // The manage page lists the tablet first, then the phone; the phone's
+    // Edit changes its colour after a question.
     j.click("Manage reservations").waitFor("256 GB, Blue");
     EXPECT_TRUE(j.shows("Upgrade for 555-555-0100"));
-    j.click("Edit").waitFor("Storage - 256GB");
+    EXPECT_TRUE(j.shows("128 GB, Gray"));
+    EXPECT_TRUE(j.shows("Upgrade for 555-555-0101"));
+    j.shot("listed");
+    j.clickNth("Edit", 1).waitFor("Storage - 256GB");
     j.click("Black");
     j.click("Reserve").waitFor("Change your selection?");
     j.click("Yes").waitFor("Manage reservations");
@@ -50,16 +56,21 @@ TEST(ReservationJourney, AlexReservesAPhoneChangesTheReservationAndCancelsIt) {
     EXPECT_EQ(bodyOf(changed[0]).value("itemId", ""), "QV-PHONE-X-256-BLACK");
     const int uid = bodyOf(changed[0]).value("uid", 0);
     EXPECT_NE(uid, 0);
+    EXPECT_NE(uid, 7001);
 
-    // Cancelling asks first: No (or Escape) keeps it, Yes cancels it.
-    j.alertClosesBy("Cancel reservation", {"No", "Escape"});
+    // Cancelling the phone's asks first: No (or Escape) keeps it, Yes cancels
+    // it and leaves the tablet's.
+    j.alertClosesBy("Cancel reservation", {"No", "Escape"}, 1);
     EXPECT_TRUE(j.sandbox().requests("DELETE", kReserve).empty());
-    j.click("Cancel reservation").waitFor("Cancel this reservation?");
-    j.click("Yes").waitFor("You have no reservations.");
+    j.clickNth("Cancel reservation", 1).waitFor("Cancel this reservation?");
+    j.click("Yes");
+    j.waitUntil([&] { return j.shows("128 GB, Gray") && !j.shows("256 GB, Black"); },
+                "the page again, the tablet's reservation without the phone's");
     j.shot("cancelled");
     const auto cancelled = j.sandbox().requests("DELETE", kReserve);
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_EQ(bodyOf(cancelled[0]).value("uid", 0), uid);
+    EXPECT_EQ(bodyOf(cancelled[0]).value("deviceInfo", ""), "Phone X+256GB+Black");
     EXPECT_FALSE(j.shows("Phone X"));
 }
 

@@ -22,8 +22,10 @@
 #include "Platform/UI/View.hpp"
 #include "Rizirara/Domain/Chat/ChatInteractorImpl.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatEngagementEntity.hpp"
+#include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 #include "Rizirara/Domain/Chat/Entities/MessageEntity.hpp"
 #include "Rizirara/Domain/Chat/Entities/SendMessageRequestEntity.hpp"
+#include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Shared/Extensions/DateExtensions.hpp"
 #include "VeltroCommon/Shared/Settings/BuildSettings.hpp"
@@ -165,7 +167,14 @@ void ChatPresenter::showAgentLine(const rizirara::MessageEntity& entity) {
     if (entity.messageText != lastRaw && handleForms(entity.messageText)) {
         if (screen) screen->hideKeyboard();
         line->rawText = entity.messageText;
-        if (line->isDynamicForm()) line->isTextMessage = false;
+        // A form the agent sends as data is answered in the sheet; its
+        // question stays in the conversation as the agent's line.
+        if (line->isDynamicForm()) {
+            const auto form = BaseEntity::parse<rizirara::DynamicMessageText>(entity.messageText);
+            const std::string question = form ? form->data.datapass.title : std::string();
+            if (hasChatText(question)) line->displayText = entity.from + ": " + question;
+            else line->isTextMessage = false;
+        }
     }
     if (screen) screen->appendChatWith(line);
 }

@@ -29,7 +29,6 @@
 #include "Rizirara/Domain/ActionList/ActionListInteractor.hpp"
 #include "Rizirara/Domain/ActionList/ActionListItem.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
-#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Items/ListRowItem.hpp"
 #include "tests/CorvanaApp/Carrier/Presentation/Base/BaseScreens.hpp"
@@ -294,15 +293,12 @@ TEST_F(ServedActionsTest, EveryScreenTheActionTableOpensIsReachedFromAServedRow)
     }
 }
 
-// While the carrier's reservation programme is live, autopay1's phone line,
-// which holds a reserved upgrade, offers on its card to manage it, in the
-// row's words; the button leads through the manage page to the reserved
-// device's page, ready to change the reservation.
+// With the shipped configuration the carrier's reservation programme is
+// live: autopay1's phone line, which holds a reserved upgrade, offers on its
+// card to manage it, in the row's words; the button opens the manage page
+// with the reservation listed, not the reserved device's page.
 TEST_F(ServedActionsTest, ALineHoldingAReservationOffersToManageItOnItsCard) {
     signInUser("autopay1");
-    server->setConfigValue("quorvel_live", "true");
-    forgetCachedAnswers();
-    ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
     rebuildTabs();
     EXPECT_FALSE(platform::UIDriver::findText(window, "Reserve a device")) << "the line holds a reservation";
     ASSERT_TRUE(platform::UIDriver::tapText(window, "Manage reservation").ok())
@@ -311,8 +307,10 @@ TEST_F(ServedActionsTest, ALineHoldingAReservationOffersToManageItOnItsCard) {
     EXPECT_FALSE(shownAlert());
     auto top = selectedStack()->topViewController();
     ASSERT_TRUE(top);
-    EXPECT_TRUE(Sales::isKindOf(*top, "QVProductDetailsViewController"));
-    EXPECT_EQ(rizirara::ShoppingEntity::shared()->itemId, "QV-PHONE-X-128-BLUE");
+    EXPECT_TRUE(Sales::isKindOf(*top, "ManageReservationViewController")) << top->className();
+    for (const char* text : {"Manage reservations", "Phone X", "128 GB, Blue", "Edit"}) {
+        EXPECT_TRUE(platform::UIDriver::findText(window, text)) << text;
+    }
 }
 
 } // namespace served_actions_tests

@@ -72,6 +72,10 @@ void ManageReservationPresenter::reset() {
 
 void ManageReservationPresenter::callAPI() {
     const LoadPass pass = beginLoadPass();
+    // Whether an upgrade was under way is the session's state when the page
+    // loads: a line card's manage action starts its upgrade session only
+    // after it has opened this page, and that must still show the list.
+    const bool upgradeUnderWay = ShoppingEntity::shared()->flow == ShoppingEntity::Flow::upgrade;
     reset();
     platform::DispatchGroup group;
     const auto status = SideScreenButtons::loadingBlock(appBaseWeak());
@@ -79,8 +83,8 @@ void ManageReservationPresenter::callAPI() {
     getSubscribersInfo(group, pass, status);
     getAEMContent(group, pass, status);
     std::weak_ptr<ManageReservationPresenter> weak = self();
-    endPassWhenLoadsLeave(group, pass, [weak, pass] {
-        if (auto presenter = weak.lock()) presenter->passEnded(pass);
+    endPassWhenLoadsLeave(group, pass, [weak, pass, upgradeUnderWay] {
+        if (auto presenter = weak.lock()) presenter->passEnded(pass, upgradeUnderWay);
     });
 }
 
@@ -164,13 +168,13 @@ void ManageReservationPresenter::getAEMContent(platform::DispatchGroup group, Lo
         failureOf(pass, leave), std::move(showStatusBlock));
 }
 
-void ManageReservationPresenter::passEnded(LoadPass pass) {
+void ManageReservationPresenter::passEnded(LoadPass pass, bool upgradeUnderWay) {
     if (errorEntity_) {
         failLoad(pass, errorEntity_, true);
         return;
     }
     const std::string currentLine = rizirara::SubscribersInteractorImpl().getCurrentSubscriberId();
-    if (ShoppingEntity::shared()->flow == ShoppingEntity::Flow::upgrade && reservationsEntity_) {
+    if (upgradeUnderWay && reservationsEntity_) {
         for (const auto& reservation : reservationsEntity_->reservations) {
             if (reservation.subscriberID == currentLine) {
                 setShoppingEntity(reservation);

@@ -84,7 +84,7 @@ private:
     void getSubscribersInfo(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     void getAEMContent(platform::DispatchGroup group, LoadPass pass, rizirara::ShowStatusBlock showStatusBlock);
     std::function<void(std::shared_ptr<ErrorEntity>)> failureOf(LoadPass pass, std::function<void()> leave);
-    void passEnded(LoadPass pass);
+    void passEnded(LoadPass pass, bool upgradeUnderWay);
     void cancelReservation(const Reservation& reserved, const std::string& deviceInfo, std::function<void()> done);
     void openDeviceDetailsWithBootstrap(bool popCurrent);
     void pushDeviceDetails(bool popCurrent);

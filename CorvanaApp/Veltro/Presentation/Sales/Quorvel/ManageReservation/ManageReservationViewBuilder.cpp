@@ -90,7 +90,7 @@ void ManageReservationViewBuilder::build() {
             newLine ? aemContent_.manageNewLineHeader
                     : aemContent_.manageUpgradeHeader + " " +
                           reservedLineNumber(presenter_->subscriberList(), reservation.subscriberID);
-        const std::string deviceInfo = name + "+" + unit + "+" + color;
+        const std::string deviceInfo = name + "+" + storage + unit + "+" + color;
 
         DeviceCellItem::Params params;
         params.id = std::to_string(reservation.uniqueID);

@@ -25,6 +25,16 @@ using FormValue = rizirara::ChatConstants::FormValues;
 constexpr std::array<std::string_view, 5> kSensitiveKeys{FormKey::CARD_NUMBER, FormKey::BANK_ACCOUNT_NUMBER,
                                                          FormKey::ROUTING_NUMBER, FormKey::EXP_DATE, FormKey::SECURITY_CODE};
 
+// The selection panel joins the options chosen with the chat's markup break;
+// the customer's own line is plain text, so it shows them one per line.
+std::string shownLabel(std::string label) {
+    constexpr std::string_view kBreak = " <br> ";
+    for (auto at = label.find(kBreak); at != std::string::npos; at = label.find(kBreak, at + 1)) {
+        label.replace(at, kBreak.size(), "\n");
+    }
+    return label;
+}
+
 } // namespace
 
 std::shared_ptr<MessageViewModel> ChatPresenter::appendCustomerLine(const std::string& text) {
@@ -72,7 +82,7 @@ void ChatPresenter::cancelClicked() {
 }
 
 void ChatPresenter::sendFormData(int formId, const FormDetails& formValues, const std::string& selectedLabel) {
-    auto line = appendCustomerLine(selectedLabel);
+    auto line = appendCustomerLine(shownLabel(selectedLabel));
     nlohmann::json params = {{FormKey::FORM_ID, std::to_string(formId)}};
     for (const auto& [key, value] : formValues) {
         params[StringFormatting::getHyphenatedText(key)] = maskIfNeeded(key, value);

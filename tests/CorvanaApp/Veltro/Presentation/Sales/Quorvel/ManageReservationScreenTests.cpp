@@ -44,10 +44,13 @@ constexpr const char* kDevicesPath =
 // reservation campaign, as the confirmation's manage link opens it.
 class ManageReservationScreenTest : public SandboxScreenTest {
 protected:
+    // The signed-in user and the account the page is opened for.
+    virtual const char* user() const { return "autopay1"; }
+    virtual const char* account() const { return kAccount352; }
     void SetUp() override {
         SandboxScreenTest::SetUp();
-        signInUser("autopay1");
-        useAccount(kAccount352);
+        signInUser(user());
+        useAccount(account());
         ShoppingEntity::setCampaign(ShoppingEntity::Campaign::quorvel);
         platform::Storyboard::registerScene(
             "QVProductDetails", "QVProductDetails",
@@ -97,6 +100,15 @@ protected:
             if (std::dynamic_pointer_cast<DeviceCellItem>(row)) ids.push_back(row->id);
         }
         return ids;
+    }
+    // The bodies of the cancel requests sent.
+    std::vector<json> cancelBodies() const {
+        std::vector<json> bodies;
+        for (const auto& request : transport->requests()) {
+            if (request.method != "DELETE" || request.url.find("/lumora/reserve") == std::string::npos) continue;
+            bodies.push_back(json::parse(request.body.value_or("{}"), nullptr, false));
+        }
+        return bodies;
     }
     std::size_t cancellations() const {
         std::size_t count = 0;
@@ -160,6 +172,33 @@ TEST_F(ManageReservationScreenTest, CancellingTheOneReservedDeviceLeavesTheEmpty
     EXPECT_TRUE(shows("FAQ"));
     EXPECT_FALSE(shows("Add another"));
     EXPECT_EQ(topScreen(), page);
+}
+
+// owner1's account holds a reserved tablet upgrade for its second line: the
+// page lists it with the tablet's catalogue data and the line's number, and
+// the cancel request describes the device by name, storage and colour.
+class OwnerManageReservationTest : public ManageReservationScreenTest {
+protected:
+    const char* user() const override { return "owner1"; }
+    const char* account() const override { return "100000001"; }
+};
+
+TEST_F(OwnerManageReservationTest, TheOwnersTabletReservationIsListedAndCancelledWithItsStorage) {
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(deviceRows(page), std::vector<std::string>{"7001"});
+    for (const char* text : {"Tab 11", "128 GB, Gray", "Upgrade for 555-555-0101", "Cancel reservation"}) {
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    ASSERT_TRUE(UIDriver::tapText(window, "Cancel reservation").ok());
+    loop->runUntilIdle();
+    answer("Yes");
+    const auto sent = cancelBodies();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("uid", 0), 7001);
+    EXPECT_EQ(sent[0].value("itemId", ""), "QV-TAB-11-128-GRAY");
+    EXPECT_EQ(sent[0].value("deviceInfo", ""), "Tab 11+128GB+Gray");
+    EXPECT_TRUE(shows("You have no reservations."));
 }
 
 // Each reserved device's row shows the device's own picture: the catalogue

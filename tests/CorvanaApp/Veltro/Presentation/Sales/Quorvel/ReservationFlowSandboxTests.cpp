@@ -19,7 +19,6 @@
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Sales/ShoppingEntity.hpp"
-#include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Sales/SalesTestScreens.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 #include "tests/CorvanaApp/support/ViewTree.hpp"
@@ -52,9 +51,8 @@ protected:
             "QuorvelConfirmation", "QuorvelConfirmation", [] { return std::make_shared<ReservationConfirmation>(); },
             true);
         signInUser("owner1");
+        // The programme is live in the configuration the sign-in downloaded.
         rebuildTabs();
-        // The programme is live: set over the configuration the sign-in downloaded.
-        ConfigManager::setConfigurationDict({{"quorvel_live", "true"}});
     }
     void tapText(const std::string& text) {
         ASSERT_TRUE(UIDriver::tapText(window, text).ok()) << text << ": " << UIDriver::lastResult().reason();
@@ -101,12 +99,14 @@ protected:
     }
 };
 
-// Add a device → the programme's page → Continue → the device-type sheet
-// picks its one type → a new line → the wall of the programme's phones →
-// Phone X → 256 GB → Reserve: one reservation of that item, described by
-// name, size and colour, handed to the confirmation with the flow; the
-// shopping session is emptied.
+// An account without reservations: Add a device → the programme's page →
+// Continue → the device-type sheet picks its one type → a new line → the wall
+// of the programme's phones → Phone X → 256 GB → Reserve: one reservation of
+// that item, described by name, size and colour, handed to the confirmation
+// with the flow; the shopping session is emptied.
 TEST_F(ReservationFlowSandboxTest, AddingADeviceReservesThePickedPhoneAndHandsItOver) {
+    server->documents().put("100000001", "lumora-reservations", nlohmann::json{{"reservations", nlohmann::json::array()}});
+    forgetCachedAnswers();
     tapText("Add a device");
     ASSERT_TRUE(topIs("QVSplashScreenViewController"));
     EXPECT_EQ(ShoppingEntity::shared()->flow, ShoppingEntity::Flow::grossAdd);
@@ -121,10 +121,15 @@ TEST_F(ReservationFlowSandboxTest, AddingADeviceReservesThePickedPhoneAndHandsIt
     EXPECT_EQ(ShoppingEntity::shared()->flow, ShoppingEntity::Flow::grossAdd);
     ASSERT_TRUE(UIDriver::findText(window, "Choose a device to reserve"));
     ASSERT_TRUE(UIDriver::findText(window, "Phone Mini"));
+    // Each device starts at its retail price.
+    for (const char* price : {"$999.99", "$699.99"}) EXPECT_TRUE(UIDriver::findText(window, price)) << price;
+    EXPECT_FALSE(UIDriver::findText(window, "$0.00"));
     tapText("Phone X");
     ASSERT_TRUE(topIs("QVProductDetailsViewController"));
     EXPECT_EQ(ShoppingEntity::shared()->itemId, "QV-PHONE-X-128-BLUE");
     EXPECT_FALSE(shownAlert());
+    EXPECT_TRUE(UIDriver::findText(window, "Retail price"));
+    EXPECT_TRUE(UIDriver::findText(window, "$999.99"));
 
     auto storage = size("256 GB");
     ASSERT_TRUE(storage);

@@ -155,14 +155,16 @@ TEST_F(ReservationScreensTest, TheWallListsTheFlowsDevicesInTheirOrder) {
     struct Expected {
         const char* item;
         const char* name;
+        const char* price;
     };
-    const Expected devices[] = {{"QV-PHONE-X-128-BLUE", "Phone X"}, {"QV-PHONE-MINI-64-RED", "Phone Mini"}};
+    const Expected devices[] = {{"QV-PHONE-X-128-BLUE", "Phone X", "$999.99"},
+                                {"QV-PHONE-MINI-64-RED", "Phone Mini", "$699.99"}};
     for (std::size_t i = 0; i < 2; ++i) {
         auto row = std::dynamic_pointer_cast<ReserveDeviceItem>(shown[i + 2]);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->itemID, devices[i].item);
         EXPECT_EQ(row->deviceName, devices[i].name);
-        EXPECT_EQ(row->price, "$0.00");
+        EXPECT_EQ(row->price, devices[i].price);
         EXPECT_EQ(row->priceHeaderLabel, "Starting at");
         EXPECT_EQ(row->deviceImagePath,
                   std::string(kSandboxOrigin) + "/content/dam/veltro/devices/" + devices[i].item);
@@ -274,10 +276,13 @@ TEST_F(ReservationScreensTest, AnItemThePageCannotShowClosesItAfterTheError) {
 
 // --- The splash -------------------------------------------------------------------------
 
-// The programme's page from its texts, and where Continue leads: the wall in
-// an upgrade; the device-type sheet otherwise, which picks the programme's one
-// type and leads to the choice of upgrade or new line.
+// For an account without reservations, the programme's page from its texts,
+// and where Continue leads: the wall in an upgrade; the device-type sheet
+// otherwise, which picks the programme's one type and leads to the choice of
+// upgrade or new line.
 TEST_F(ReservationScreensTest, TheSplashShowsTheProgrammeAndContinueLeadsByFlow) {
+    server->documents().put("100000001", "lumora-reservations", nlohmann::json{{"reservations", nlohmann::json::array()}});
+    forgetCachedAnswers();
     struct Case {
         std::optional<Flow> flow;
         const char* next;

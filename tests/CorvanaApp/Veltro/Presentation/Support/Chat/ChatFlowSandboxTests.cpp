@@ -81,8 +81,11 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
     EXPECT_EQ(shown(*chat).back(), "10001");
 
-    // The agent's buttons: a dynamic form, its line not shown as text; a tap on "Yes" answers.
+    // The agent's buttons: a form sent as data, its question shown as the
+    // agent's line; a tap on "Yes" answers, and the conversation shows the
+    // button's words.
     loop->advance(1);
+    EXPECT_EQ(shown(*chat).back(), "Ann: Is this about your last bill?");
     sheet = openSheet(*chat);
     ASSERT_TRUE(sheet && sheet->dynamicMessage());
     EXPECT_EQ(sheet->dynamicMessage()->data.automatonID, 2229);
@@ -92,7 +95,7 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     loop->runUntilIdle();
     EXPECT_FALSE(chat->presentedViewController());
     EXPECT_EQ(kept()["forms"].back()["Form_ID"], "31");
-    EXPECT_EQ(shown(*chat).back(), "yes");
+    EXPECT_EQ(shown(*chat).back(), "Yes");
 
     // The transfer, the new agent's lines up to the card form, which waits;
     // then the customer ends the chat.

@@ -143,6 +143,20 @@ TEST_F(ChatPresenterTest, AnUndeliveredFormAnswerGoesAgainOnATap) {
     EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "2085"}, {"Zip_Code", "10001"}}));
 }
 
+// The options of a multiple choice, as the selection panel joins them, show
+// one per line in the customer's line, without the markup between them.
+TEST_F(ChatPresenterTest, AMultipleChoiceAnswerShowsTheOptionsOnePerLine) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    pollUntilStep(5);
+    loop->runUntilIdle();
+    chat->presenter()->formDetailsSubmitted(52, {{"What-is-happening", "no-charge,no-signal"}},
+                                            "It does not charge <br> It has no signal");
+    loop->runUntilIdle();
+    EXPECT_EQ(chat->textLines().back()->displayText, "It does not charge\nIt has no signal");
+    EXPECT_EQ(kept()["forms"].back(), (json{{"Form_ID", "52"}, {"What-is-happening", "no-charge,no-signal"}}));
+}
+
 // A form that arrives while another's control shows replaces that control;
 // the message bar stays hidden.
 TEST_F(ChatPresenterTest, ASecondFormReplacesTheControlShown) {

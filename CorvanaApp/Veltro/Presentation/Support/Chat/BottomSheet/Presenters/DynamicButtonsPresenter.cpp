@@ -25,8 +25,16 @@ void DynamicButtonsPresenter::buttonSelected(const std::shared_ptr<platform::Vie
     auto sheet = viewController();
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
+    // The agent gets the item's value; the conversation shows the words the
+    // person tapped, or the value of an item without words.
+    std::string label = *value;
+    for (const auto& item : form->data.datapass.items) {
+        if (item.value != *value) continue;
+        if (item.text && !item.text->empty()) label = *item.text;
+        break;
+    }
     submitAnswer(static_cast<int>(form->data.datapass.formID),
-                 {{rizirara::ChatConstants::FormKeys::SUBMIT_BUTTON, *value}}, *value,
+                 {{rizirara::ChatConstants::FormKeys::SUBMIT_BUTTON, *value}}, label,
                  std::dynamic_pointer_cast<platform::Control>(sender));
 }
 

@@ -63,7 +63,9 @@ TEST_F(DynamicButtonsPanelTest, EachItemIsARowOfItsKindInTheFormsOrder) {
     EXPECT_FALSE(button("ChatVirtualAgent.DynamicForms.ContinueButton"));
 }
 
-TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueNotItsTitle) {
+// The agent gets the item's value; the conversation shows its words, or the
+// value of an item without words.
+TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsWords) {
     const json items = json::array({
         {{"text", "Pay now"}, {"type", "primary"}, {"value", "pay"}},
         {{"text", "See terms"}, {"type", "link"}, {"value", "terms"}},
@@ -72,13 +74,14 @@ TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueNotItsTitle) {
     });
     struct Case {
         std::string value;
+        std::string shown;
         std::function<std::shared_ptr<platform::View>()> row;
     };
     const Case cases[] = {
-        {"pay", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
-        {"terms", [this] { return std::shared_ptr<platform::View>(link("See terms")); }},
-        {"untitled", [this] { return std::shared_ptr<platform::View>(buttons().at(1)); }},
-        {"blank link",
+        {"pay", "Pay now", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
+        {"terms", "See terms", [this] { return std::shared_ptr<platform::View>(link("See terms")); }},
+        {"untitled", "untitled", [this] { return std::shared_ptr<platform::View>(buttons().at(1)); }},
+        {"blank link", "blank link",
          [this] {
              auto labels = viewsOfKind<platform::Label>(sheet->stackView());
              for (const auto& label : labels) {
@@ -102,7 +105,7 @@ TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueNotItsTitle) {
         ASSERT_EQ(recorder->answers.size(), 1u);
         EXPECT_EQ(recorder->answers[0].formId, 41);
         EXPECT_EQ(recorder->answers[0].details, (FormDetails{{"Submit_Button", c.value}}));
-        EXPECT_EQ(recorder->answers[0].displayLabel, c.value);
+        EXPECT_EQ(recorder->answers[0].displayLabel, c.shown);
     }
 }
 
