@@ -38,6 +38,8 @@ void sayExpanded(QAccessible::State& state, std::uint32_t traits) {
 
 constexpr const char* kLayersProperty = "veltroAccessibleLayers";
 constexpr const char* kHeadingProperty = "veltroAccessibleHeading";
+constexpr const char* kAlertProperty = "veltroAccessibleAlert";
+constexpr const char* kTabProperty = "veltroAccessibleTab";
 
 template <typename Container>
 std::shared_ptr<Container> nearestUp(std::shared_ptr<View> view) {
@@ -73,6 +75,10 @@ bool cellSelected(const View& view) {
     return false;
 }
 
+// A text as it is said: the soft hyphens where a long word may break are
+// drawn only at a line's end, and a screen reader would spell them out.
+QString spoken(QString text) { return text.remove(QChar(0x00AD)); }
+
 // The names of the shown widgets inside `widget` that have one, in order,
 // each said once: what a person reads on a row or card.
 QString shownTexts(const QWidget* widget) {
@@ -86,6 +92,7 @@ QString shownTexts(const QWidget* widget) {
             if (auto* text = qobject_cast<QTextEdit*>(child)) name = text->toPlainText().simplified();
         }
         if (name.isEmpty()) name = shownTexts(child);
+        name = spoken(name);
         if (!name.isEmpty() && !texts.contains(name)) texts.push_back(name);
     }
     return texts.join(", ");
@@ -136,15 +143,7 @@ public:
         return state;
     }
 
-    QString text(QAccessible::Text t) const override {
-        QString said = QAccessibleWidget::text(t);
-        if (t != QAccessible::Name || !said.isEmpty()) return said;
-        if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
-        // A row or card that acts and has no label of its own is said by what it shows.
-        auto view = QtViewAdapter::boundView(widget());
-        if (view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole) return shownTexts(widget());
-        return said;
-    }
+    QString text(QAccessible::Text t) const override { return spoken(shown(t)); }
 
     QStringList actionNames() const override {
         auto view = QtViewAdapter::boundView(widget());
@@ -164,6 +163,16 @@ public:
     }
 
 private:
+    QString shown(QAccessible::Text t) const {
+        QString said = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !said.isEmpty()) return said;
+        if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+        // A row or card that acts and has no label of its own is said by what it shows.
+        auto view = QtViewAdapter::boundView(widget());
+        if (view && QtAccessibleViews::actingRole(*view) != QAccessible::NoRole) return shownTexts(widget());
+        return said;
+    }
+
     QAccessible::Role kindRole_;
 };
 
@@ -199,9 +208,9 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        QString said = QAccessibleWidget::text(t);
+        QString said = spoken(QAccessibleWidget::text(t));
         if (t != QAccessible::Name || !said.isEmpty()) return said;
-        QString shown = button()->text();
+        QString shown = spoken(button()->text());
         shown.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1String("\x01"), QLatin1String("&"));
         return shown;
     }
@@ -215,6 +224,50 @@ public:
         if (!widget()->isEnabled()) return;
         if (name == pressAction() || name == toggleAction()) {
             button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+// The box of an alert or an action sheet: what the focus comes to when one
+// shows, so its role, title and message are what a screen reader says first.
+class AlertBoxAccessible final : public QAccessibleWidget {
+public:
+    AlertBoxAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = true;
+        return state;
+    }
+};
+
+// A button of the tab bar: a tab, the selected one while its screen shows.
+class TabAccessible final : public QAccessibleWidget {
+public:
+    explicit TabAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {
+        addControllingSignal(QLatin1String("clicked(bool)"));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = widget()->property(kTabProperty).toBool();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) said = static_cast<QAbstractButton*>(widget())->text();
+        return said;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && widget()->isEnabled()) {
+            static_cast<QAbstractButton*>(widget())->click();
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -263,7 +316,8 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
     if (className == QLatin1String("QPushButton")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (!button || className != QLatin1String(object->metaObject()->className())) return nullptr;
-        return QtViewAdapter::boundView(button) ? new ViewButtonAccessible(button) : nullptr;
+        if (QtViewAdapter::boundView(button)) return new ViewButtonAccessible(button);
+        return button->property(kTabProperty).isValid() ? new TabAccessible(button) : nullptr;
     }
     // The renderer's own widgets are plain widgets, frames and labels. Any other
     // object is left alone before it is touched: Qt also asks for objects of
@@ -278,6 +332,9 @@ QAccessibleInterface* viewsAccessible(const QString& className, QObject* object)
     // Only the widget's own class: a kind of widget with an interface of its
     // own (a button, a field, a switch) keeps it.
     if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
+    if (const QVariant alert = widget->property(kAlertProperty); alert.isValid()) {
+        return new AlertBoxAccessible(widget, static_cast<QAccessible::Role>(alert.toInt()));
+    }
     if (widget->property(kLayersProperty).toBool()) {
         return new LayersAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client);
     }
@@ -320,5 +377,11 @@ QAccessible::Role QtAccessibleViews::actingRole(const View& view) {
 void QtAccessibleViews::markLayers(QWidget* widget) { widget->setProperty(kLayersProperty, true); }
 
 void QtAccessibleViews::markHeading(QWidget* widget) { widget->setProperty(kHeadingProperty, true); }
+
+void QtAccessibleViews::markTab(QWidget* button, bool selected) { button->setProperty(kTabProperty, selected); }
+
+void QtAccessibleViews::markAlert(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(kAlertProperty, static_cast<int>(role));
+}
 
 } // namespace platform

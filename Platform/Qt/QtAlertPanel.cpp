@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtAlertPanel.hpp"
 
+#include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtStyledLabel.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -29,7 +30,11 @@ constexpr int kWidestSheet = 480;
 // A focused button takes Return itself.
 class AlertBox final : public QFrame {
 public:
-    AlertBox(QWidget* parent, std::weak_ptr<AlertController> alert) : QFrame(parent), alert_(std::move(alert)) {
+    // Read as an alert (an action sheet: a dialog) from the start: a screen
+    // reader listening learns of the box at its first change.
+    AlertBox(QWidget* parent, std::weak_ptr<AlertController> alert, QAccessible::Role role)
+        : QFrame(parent), alert_(std::move(alert)) {
+        QtAccessibleViews::markAlert(this, role);
         setFocusPolicy(Qt::StrongFocus);
     }
 
@@ -101,9 +106,10 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
     layer->setObjectName("alertLayer");
     layer->setAttribute(Qt::WA_StyledBackground);
     layer->setStyleSheet("#alertLayer{background: rgba(0,0,0,0.4);}");
-    auto* box = new AlertBox(layer, alert);
+    const bool sheet = alert->preferredStyle() == AlertController::Style::actionSheet;
+    auto* box = new AlertBox(layer, alert, sheet ? QAccessible::Dialog : QAccessible::AlertMessage);
     layer->box = box;
-    layer->atBottom = alert->preferredStyle() == AlertController::Style::actionSheet;
+    layer->atBottom = sheet;
     box->setObjectName("alert");
     box->setStyleSheet("#alert{background:white; border-radius:12px;}");
     auto* inner = new QVBoxLayout(box);
@@ -129,6 +135,14 @@ QWidget* QtAlertPanel::make(QWidget* parent, const std::shared_ptr<AlertControll
         message->setVisible(!message->shownText().isEmpty());
     }
     inner->addWidget(message);
+    // The focus comes to the box: a screen reader says its title and the labels
+    // inside it (the message); a message drawn as a document, which its label
+    // does not read out, is the box's description.
+    box->setAccessibleName(title->text());
+    if (message->text().isEmpty()) {
+        box->setAccessibleDescription(message->shownText().isEmpty() ? QtViewStyle::text(alert->message().value_or(""))
+                                                                      : message->shownText());
+    }
     for (const auto& field : alert->textFields()) inner->addWidget(embed(std::static_pointer_cast<View>(field), box));
     const bool sideBySide = alert->preferredStyle() == AlertController::Style::alert && alert->actions().size() <= 2;
     auto* buttons = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

@@ -35,10 +35,20 @@ const QColor kRingColour(0x00, 0x5c, 0xb9);
 
 bool isScrollArea(const QWidget* widget) { return qobject_cast<const QScrollArea*>(widget) != nullptr; }
 
-// A control a person can reach with Tab: shown, enabled, taking the focus by Tab.
+// Whether the widget takes no room on its window (it or a widget around it
+// was laid out without width or height): a person never sees it.
+bool takesNoRoom(const QWidget* widget) {
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->width() <= 0 || w->height() <= 0) return true;
+    }
+    return false;
+}
+
+// A control a person can reach with Tab: shown with room of its own, enabled,
+// taking the focus by Tab.
 bool isTabStop(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0 &&
-           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy();
+           !widget->isWindow() && !isScrollArea(widget) && !widget->focusProxy() && !takesNoRoom(widget);
 }
 
 // Siblings read as a page is read: side by side (their heights overlap) left
@@ -267,6 +277,9 @@ bool QtKeyboardFocus::handleKey(QWidget* target, const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Escape:
             // A field's own Escape (an open completer, a picker) comes first.
+            for (const QWidget* w = target; w; w = w->parentWidget()) {
+                if (w->property(kAnswersEscape).toBool()) return false;
+            }
             return hooks_.escape && hooks_.escape();
         case Qt::Key_Up:
         case Qt::Key_Left:

@@ -51,6 +51,10 @@ public:
     // Whether the ring around the focused control shows.
     bool ringShown() const;
 
+    // Set (true) on a widget that answers Escape itself, inside it too (a
+    // field's open picker): the window neither closes nor goes back then.
+    static constexpr const char* kAnswersEscape = "veltroAnswersEscape";
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 

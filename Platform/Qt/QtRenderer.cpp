@@ -7,6 +7,7 @@
 #include "Platform/Qt/Adapters/QtViewAdapters.hpp"
 #include "Platform/Qt/QtAccessibleViews.hpp"
 #include "Platform/Qt/QtAlertPanel.hpp"
+#include "Platform/Qt/QtAnnouncer.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtImages.hpp"
 #include "Platform/Qt/QtKeyboardFocus.hpp"
@@ -91,7 +92,12 @@ constexpr Color kTabTint{0x6e / 255.0, 0x73 / 255.0, 0x7a / 255.0, 1.0};
 // drawn smaller, so a narrow window still shows every tab's whole name.
 class TabButton final : public QtFittedButton {
 public:
-    TabButton(const QString& title, QPixmap icon, QWidget* parent) : QtFittedButton(title, parent), icon_(std::move(icon)) {
+    TabButton(const QString& title, QPixmap icon, bool selected, QWidget* parent)
+        : QtFittedButton(QString(), parent), icon_(std::move(icon)) {
+        // Marked before its title is given: a screen reader listening learns of
+        // the button (and keeps what it is) at its first change.
+        QtAccessibleViews::markTab(this, selected);
+        setText(title);
         setFlat(true);
         // The tabs share the window's width, however narrow.
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -309,6 +315,11 @@ struct QtRenderer::Impl final : QtRenderContext {
     QPointer<QWidget> topLayer;
     std::size_t layerCount = 0;
     std::weak_ptr<ViewController> topScreen;
+    // What is said without the focus moving, and the screen last announced.
+    std::unique_ptr<QtAnnouncer> announcer;
+    std::weak_ptr<ViewController> announcedScreen;
+    // What was posted to be said since the last update, said at its end.
+    QStringList announcements;
     // For each covered layer, bottom first: the focus it had when it was covered.
     std::vector<FocusMark> covered;
     // Where the focus goes once the new chrome is laid out (none: the top layer's first control).
@@ -841,7 +852,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             const auto& image = selected && item.selectedImage ? item.selectedImage : item.image;
             QPixmap icon = image ? QtImages::pixmap(*image, kTabIconHeight) : QPixmap();
             if (!icon.isNull()) icon = QtImages::tinted(icon, selected ? kTabSelectedTint : kTabTint);
-            auto* b = new TabButton(qs(title), icon, tabBar);
+            auto* b = new TabButton(qs(title), icon, selected, tabBar);
             if (!item.accessibilityIdentifier.empty()) b->setObjectName(qs(item.accessibilityIdentifier));
             QPalette palette = b->palette();
             palette.setColor(QPalette::ButtonText, QtViewStyle::color(selected ? kTabSelectedTint : kTabTint));
@@ -1244,14 +1255,35 @@ struct QtRenderer::Impl final : QtRenderContext {
         sync(view, parking);
     }
 
+    static QString titleOf(const ViewController& screen) {
+        return qs(screen.navigationItem().title().empty() ? screen.title() : screen.navigationItem().title());
+    }
+
     // A screen reader names the window after the screen on top (an alert's title while one shows).
     void nameWindowAfterScreen() {
         QString name = kWindowTitle;
-        if (auto top = window->topViewController()) {
-            const auto& title = top->navigationItem().title().empty() ? top->title() : top->navigationItem().title();
-            if (!title.empty()) name = qs(title);
-        }
+        if (auto top = window->topViewController(); top && !titleOf(*top).isEmpty()) name = titleOf(*top);
         if (root->accessibleName() != name) root->setAccessibleName(name);
+    }
+
+    // A screen that comes in (pushed, presented, a tab chosen, one gone back
+    // to) is announced by its title once the window shows it: a screen reader
+    // does not tell a renamed window. An alert's box says itself, and the
+    // screen it covered is not announced again when it goes.
+    void announceArrival() {
+        auto top = window->topViewController();
+        if (!top || !root->isVisible() || std::dynamic_pointer_cast<AlertController>(top)) return;
+        if (top == announcedScreen.lock()) return;
+        announcedScreen = top;
+        announcer->announce(titleOf(*top));
+    }
+
+    // The screen's title first, then what was posted to be said.
+    void announce() {
+        announceArrival();
+        for (const auto& said : std::exchange(announcements, {})) {
+            if (root->isVisible()) announcer->announce(said);
+        }
     }
 
     // Every widget goes: the chrome holds the shown ones, the parking the rest.
@@ -1301,6 +1333,7 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
     impl_->rootLayout->setSizeConstraint(QLayout::SetNoConstraint);
     impl_->parking = new QWidget(impl_->root);
     impl_->parking->hide();
+    impl_->announcer = std::make_unique<QtAnnouncer>(impl_->root);
     impl_->returnPresses.root = impl_->root;
     QCoreApplication::instance()->installEventFilter(&impl_->returnPresses);
     impl_->keyboard = std::make_unique<QtKeyboardFocus>(
@@ -1308,11 +1341,15 @@ QtRenderer::QtRenderer(std::shared_ptr<Window> window) : impl_(std::make_unique<
                                             [impl = impl_.get()] { return impl->escape(); }});
     // Taken up at the next update, once the view has its widget.
     AccessibilityNotice::setListener([impl = impl_.get()](const std::shared_ptr<View>& focus) { impl->pendingFocus = focus; });
+    // Said at the next update, after what the screen shows by then.
+    AccessibilityNotice::setAnnouncementListener(
+        [impl = impl_.get()](const std::string& text) { impl->announcements.push_back(qs(text)); });
     renderAll();
 }
 
 QtRenderer::~QtRenderer() {
     AccessibilityNotice::setListener({});
+    AccessibilityNotice::setAnnouncementListener({});
     QCoreApplication::instance()->removeEventFilter(&impl_->returnPresses);
     UIUpdates::setObserver(nullptr);
     impl_->keyboard.reset();
@@ -1351,6 +1388,7 @@ void QtRenderer::update() {
             target->setFocus(Qt::OtherFocusReason);
         }
     }
+    impl_->announce();
 }
 
 void QtRenderer::setAutoUpdate(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,15 @@ public:
     static void clearNotices();
     // The one listener (the shown window); an empty one stops listening.
     static void setListener(Listener listener);
+
+    // Tells assistive technology something that came into sight where the
+    // reader is not (a confirmation, a new chat line, an error under a
+    // field): it is said without the focus moving. Empty text says nothing.
+    using AnnouncementListener = std::function<void(const std::string& text)>;
+    static void postAnnouncement(const std::string& text);
+    // The texts of the last 32 announcements, oldest first.
+    static std::vector<std::string> announcements();
+    static void setAnnouncementListener(AnnouncementListener listener);
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "VeltroUICommon/Views/FloatRatingView.hpp"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -217,6 +219,54 @@ TEST_F(QtAccessibleViewsTest, TheWindowIsNamedAfterTheScreenOnTopAndHidesTheOneI
     const auto now = heard(renderer->widget());
     ASSERT_NE(renderer->widgetFor(*card), nullptr) << "the covered screen is still drawn";
     EXPECT_EQ(std::find(now.begin(), now.end(), renderer->widgetFor(*card)), now.end()) << "the covered card is heard";
+}
+
+// A soft hyphen (where a long word may break) is drawn at most, never said:
+// a label, a card said by its label and a button read the whole word.
+TEST_F(QtAccessibleViewsTest, SoftHyphensAreNotSaid) {
+    const std::string privacy = "Pri\u00ADvacy Pol\u00ADicy";
+    heading->setText(privacy);
+    auto caption = std::dynamic_pointer_cast<Label>(card->subviews().front());
+    ASSERT_TRUE(caption);
+    caption->setText(privacy);
+    locked->setAccessibilityLabel(privacy);
+    loop->runUntilIdle();
+    renderer->update();
+    for (const View* view : {static_cast<const View*>(heading.get()), static_cast<const View*>(card.get()),
+                             static_cast<const View*>(locked.get())}) {
+        auto* face = faceOf(*view);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->text(QAccessible::Name), "Privacy Policy");
+    }
+}
+
+// The tab bar's buttons are tabs, the current one selected, and the state
+// follows the tab chosen.
+TEST_F(QtAccessibleViewsTest, TheTabsSayWhichOneIsCurrent) {
+    auto shop = std::make_shared<ViewController>();
+    shop->setTitle("Shop");
+    auto shopNav = NavigationController::make(shop);
+    nav->tabBarItem().title = "Billing";
+    shopNav->tabBarItem().title = "Shop";
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({nav, shopNav});
+    window->setRootViewController(tabs);
+    const auto selectedTabs = [&] {
+        loop->runUntilIdle();
+        renderer->update();
+        std::vector<std::string> selected;
+        for (auto* b : renderer->widget()->findChildren<QPushButton*>()) {
+            if (b->text() != "Billing" && b->text() != "Shop") continue;
+            auto* face = QAccessible::queryAccessibleInterface(b);
+            EXPECT_EQ(face->role(), QAccessible::PageTab) << b->text().toStdString();
+            EXPECT_TRUE(face->state().selectable);
+            if (face->state().selected) selected.push_back(face->text(QAccessible::Name).toStdString());
+        }
+        return selected;
+    };
+    EXPECT_EQ(selectedTabs(), std::vector<std::string>{"Billing"});
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(selectedTabs(), std::vector<std::string>{"Shop"});
 }
 
 } // namespace qt_accessible_views_tests

@@ -6,6 +6,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,6 +30,17 @@ struct AlertScreen {
         window->setRootViewController(NavigationController::make(screen));
         window->makeKeyAndVisible();
     }
+
+    // Presents the alert over the screen and shows the window; the alert's box.
+    QWidget* show(const std::shared_ptr<AlertController>& alert, TestRunLoop& loop) {
+        screen->present(alert, false);
+        loop.runUntilIdle();
+        renderer = std::make_unique<QtRenderer>(window);
+        renderer->widget()->show();
+        qttest::settle();
+        return renderer->widget()->findChild<QWidget*>("alert");
+    }
+    std::unique_ptr<QtRenderer> renderer;
 
     std::shared_ptr<AlertController> present() {
         auto alert = AlertController::make("Payment failed", kMessage);
@@ -158,19 +170,43 @@ TEST_F(QtAlertPanelTest, ReturnTakesThePreferredActionListedFirst) {
     alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel,
                                        [&fixture](AlertAction&) { fixture.answers.push_back("Cancel"); }));
     alert->setPreferredAction(pay);
-    fixture.screen->present(alert, false);
-    loop->runUntilIdle();
-    QtRenderer renderer(fixture.window);
-    QWidget* root = renderer.widget();
-    root->show();
-    qttest::settle();
-    auto* box = root->findChild<QWidget*>("alert");
+    auto* box = fixture.show(alert, *loop);
     ASSERT_TRUE(box);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     loop->runUntilIdle();
     EXPECT_EQ(fixture.answers, std::vector<std::string>{"Pay now"});
     EXPECT_FALSE(fixture.screen->presentedViewController());
+}
+
+// The focus comes to the box when an alert shows: a screen reader hears an
+// alert (an action sheet: a dialog) by its title, with its message.
+TEST_F(QtAlertPanelTest, TheBoxIsReadAsAnAlertByItsTitleAndMessage) {
+    struct Case {
+        AlertController::Style style;
+        QAccessible::Role role;
+    };
+    for (const auto& c : {Case{AlertController::Style::alert, QAccessible::AlertMessage},
+                          Case{AlertController::Style::actionSheet, QAccessible::Dialog}}) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        AlertScreen fixture;
+        auto alert = AlertController::make("Payment failed", kMessage, c.style);
+        alert->addAction(AlertAction::make("OK", AlertAction::Style::cancel, nullptr));
+        auto* box = fixture.show(alert, *loop);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        auto* said = QAccessible::queryAccessibleInterface(box);
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->role(), c.role);
+        EXPECT_EQ(said->text(QAccessible::Name), "Payment failed");
+        // The message is said once: as a label inside the box or as its description.
+        int told = said->text(QAccessible::Description) == kMessage ? 1 : 0;
+        for (int i = 0; i < said->childCount(); ++i) {
+            auto* inside = said->child(i);
+            if (inside->role() == QAccessible::StaticText && inside->text(QAccessible::Name) == kMessage) ++told;
+        }
+        EXPECT_EQ(told, 1);
+    }
 }
 
 } // namespace qt_alert_panel_tests

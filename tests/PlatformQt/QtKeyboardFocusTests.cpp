@@ -807,6 +807,36 @@ TEST_F(QtKeyboardFocusTest, ARowThatOnlyShowsTextIsNoStop) {
     EXPECT_EQ(settings.rows->selected, std::vector<int>{0});
 }
 
+// A control laid out without room (no height, or inside a view of no width)
+// is never seen: Tab passes it by and the window never puts the focus there.
+TEST_F(QtKeyboardFocusTest, AControlWithoutRoomIsNoStop) {
+    struct StoreWindow {
+        std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+        StoreWindow() {
+            auto stack = std::make_shared<StackView>();
+            stack->setAxis(StackView::Axis::vertical);
+            screen->view()->addSubview(stack);
+            auto close = button("Close", [] {});
+            close->setFixedHeight(0);
+            stack->addArrangedSubview(close);
+            auto actions = std::make_shared<StackView>();
+            actions->setAxis(StackView::Axis::horizontal);
+            actions->setFixedWidth(0);
+            actions->addArrangedSubview(button("Call", [] {}));
+            actions->addArrangedSubview(button("Directions", [] {}));
+            stack->addArrangedSubview(actions);
+            stack->addArrangedSubview(button("Choose this store", [] {}));
+            stack->addArrangedSubview(button("Cancel", [] {}));
+            window->setRootViewController(NavigationController::make(screen));
+            window->makeKeyAndVisible();
+        }
+    } store;
+    show(store);
+    EXPECT_EQ(focusedText(), "Choose this store") << "the first control a person sees";
+    EXPECT_EQ(tabCycle(), (std::vector<std::string>{"Cancel", "Choose this store"}));
+}
+
 // Tab past the last row in sight of a long list goes on to the next row,
 // scrolled into sight, not to the controls after the list; Shift+Tab comes
 // back the same way. So for a list that scrolls inside its own height and

@@ -1,12 +1,16 @@
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 
+#include "Platform/Qt/QtKeyboardFocus.hpp"
 #include "Platform/Qt/QtRenderContext.hpp"
 #include "Platform/Qt/QtTextDifference.hpp"
 #include "Platform/Qt/QtViewStyle.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/UIDriver.hpp"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -52,6 +56,7 @@ public:
         column->setContentsMargins(6, 6, 6, 6);
         column->setSpacing(4);
         setFocusPolicy(Qt::StrongFocus);
+        setProperty(QtKeyboardFocus::kAnswersEscape, true);
     }
 
 protected:
@@ -86,7 +91,13 @@ public:
         auto* column = static_cast<QVBoxLayout*>(panel_->layout());
         while (auto* item = column->takeAt(0)) delete item;
         if (auto bar = field->inputAccessoryView()) column->addWidget(context.syncDetached(bar, panel_));
-        column->addWidget(context.syncDetached(field->inputView(), panel_));
+        QWidget* picker = context.syncDetached(field->inputView(), panel_);
+        column->addWidget(picker);
+        // The picker's lists are said by the field they fill.
+        const QString name = accessibleName();
+        for (auto* list : picker->findChildren<QAbstractItemView*>()) {
+            if (list->accessibleName() != name) list->setAccessibleName(name);
+        }
         if (!field->inputAccessoryView()) {
             if (!done_) {
                 done_ = new QPushButton("Done", panel_);
@@ -99,13 +110,22 @@ public:
         }
         if (done_) done_->setVisible(!field->inputAccessoryView());
         follow(true);
+        const bool opening = !panel_->isVisible();
         panel_->show();
         place();
+        // Opened by a key, the picker takes the keys: the arrows move the pick.
+        if (opening && std::exchange(openedByKey_, false)) {
+            if (auto* list = picker->findChild<QAbstractItemView*>()) list->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     void closePanel() {
         follow(false);
-        if (panel_) panel_->hide();
+        if (!panel_) return;
+        // The focus comes back from the picker to its field (which stays closed).
+        const bool hadFocus = panel_->isAncestorOf(QApplication::focusWidget()) || panel_->hasFocus();
+        panel_->hide();
+        if (hadFocus && isVisible()) setFocus(Qt::OtherFocusReason);
     }
 
 protected:
@@ -113,6 +133,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (auto action = commandOf(event); action && !allows(*action)) {
             event->accept();
+            return;
+        }
+        // A picker field opens by Return, Space, Alt+Down or F4 (the focus alone does not open it).
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && field->inputView() && !field->isEditing() &&
+                                                                 opensPicker(*event)) {
+            event->accept();
+            openedByKey_ = true;
+            UIDriver::tap(field);
             return;
         }
         QLineEdit::keyPressEvent(event);
@@ -137,8 +165,10 @@ protected:
         }
         QLineEdit::mouseReleaseEvent(event);
     }
+    // The focus coming to a field to type in starts editing it; a picker field
+    // waits for a key or a click (Tab passes through it to the next field).
     void focusInEvent(QFocusEvent* event) override {
-        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing()) {
+        if (auto field = QtViewAdapter::bound<TextField>(this); field && !field->isEditing() && !field->inputView()) {
             UIDriver::tap(field);
             // Editing shows the whole text, also of a field that showed less of it.
             if (field->isEditing() && text() != QtViewStyle::text(field->text())) setText(QtViewStyle::text(field->text()));
@@ -166,6 +196,17 @@ protected:
     }
 
 private:
+    static bool opensPicker(const QKeyEvent& event) {
+        const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+        switch (event.key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_F4: return modifiers == Qt::NoModifier;
+            case Qt::Key_Down: return modifiers == Qt::AltModifier;
+            default: return false;
+        }
+    }
     static std::optional<EditAction> commandOf(QKeyEvent* event) {
         if (event->matches(QKeySequence::Copy)) return EditAction::copy;
         if (event->matches(QKeySequence::Cut)) return EditAction::cut;
@@ -205,6 +246,7 @@ private:
 
     QPointer<QFrame> panel_;
     QPointer<QPushButton> done_;
+    bool openedByKey_ = false;
 };
 
 } // namespace
@@ -214,9 +256,14 @@ QWidget* QtTextFieldAdapter::create(QtRenderContext&, const std::shared_ptr<View
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         auto field = bound<TextField>(edit);
         if (!field) return;
-        const auto change = QtTextDifference::between(field->text(), text.toStdString());
+        const std::string before = field->text();
+        const auto change = QtTextDifference::between(before, text.toStdString());
         UIDriver::editText(field, change.replaced, change.inserted);
-        if (QtViewStyle::text(field->text()) != edit->text()) edit->setText(QtViewStyle::text(field->text()));  // refused
+        if (QtViewStyle::text(field->text()) == edit->text()) return;
+        edit->setText(QtViewStyle::text(field->text()));  // refused, or put in the field's form
+        // A screen reader echoes the keys typed: what the field made of them (an
+        // amount) is said too; a secret never is.
+        if (field->text() != before && !field->isSecureTextEntry()) AccessibilityNotice::postAnnouncement(field->text());
     });
     QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] { UIDriver::pressReturn(bound<TextField>(edit)); });
     return edit;

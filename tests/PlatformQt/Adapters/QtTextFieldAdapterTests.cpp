@@ -2,11 +2,14 @@
 
 #include "Platform/Qt/Adapters/QtTextFieldAdapter.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +38,104 @@ public:
 private:
     std::weak_ptr<TextField> field_;
 };
+
+struct AddressForm {
+    std::shared_ptr<TextField> city = std::make_shared<TextField>();
+    std::shared_ptr<TextField> state = std::make_shared<TextField>();
+    std::shared_ptr<TextField> zip = std::make_shared<TextField>();
+    std::shared_ptr<PickerView> picker = std::make_shared<PickerView>();
+    std::shared_ptr<States> states = std::make_shared<States>(state);
+    std::shared_ptr<Window> window;
+
+    AddressForm() {
+        picker->setDataSource(states);
+        picker->setDelegate(states);
+        state->setInputView(picker);
+        city->setPlaceholder("City");
+        state->setPlaceholder("State");
+        zip->setPlaceholder("ZIP code");
+        auto column = std::make_shared<StackView>();
+        column->setAxis(StackView::Axis::vertical);
+        column->setSpacing(12);
+        column->setLayoutMargins({16, 16, 16, 16});
+        for (const auto& field : {city, state, zip}) column->addArrangedSubview(field);
+        // Pushed over the profile: an Escape that reached the window would go back.
+        auto profile = std::make_shared<ViewController>();
+        profile->setTitle("Profile");
+        address->setTitle("Address");
+        address->view()->addSubview(column);
+        nav = NavigationController::make(profile);
+        nav->pushViewController(address, false);
+        window = std::make_shared<Window>(Rect{0, 0, 390, 700});
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+    std::shared_ptr<ViewController> address = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> nav;
+};
+
+// Tab passes through a picker field without opening it (the form is filled
+// by forward Tab alone); Return opens it with the picker taking the keys, the
+// arrows move the pick, and Return or Escape closes it with the focus back on
+// the field. The picker's list is said by the field's name.
+TEST_F(QtTextFieldAdapterTest, APickerFieldIsReachedByTabAndChangedByKeys) {
+    for (const auto closing : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(closing == Qt::Key_Return ? "closed by Return" : "closed by Escape");
+        AddressForm form;
+        QtRenderer renderer(form.window);
+        QWidget* root = renderer.widget();
+        root->show();
+        QApplication::setActiveWindow(root);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+        const auto refresh = [&] {
+            loop->runUntilIdle();
+            renderer.update();
+            qttest::settle();
+        };
+        refresh();
+        auto* city = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.city));
+        auto* state = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.state));
+        auto* zip = qobject_cast<QLineEdit*>(renderer.widgetFor(*form.zip));
+        ASSERT_TRUE(city && state && zip);
+        city->setFocus(Qt::TabFocusReason);
+        refresh();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        refresh();
+        EXPECT_EQ(QApplication::focusWidget(), state);
+        EXPECT_FALSE(form.state->isEditing()) << "the focus alone opens no picker";
+        QWidget* panel = QtTextFieldAdapter::pickerPanel(state);
+        EXPECT_TRUE(!panel || !panel->isVisible());
+
+        QTest::keyClick(state, Qt::Key_Return);
+        refresh();
+        EXPECT_TRUE(form.state->isEditing());
+        panel = QtTextFieldAdapter::pickerPanel(state);
+        ASSERT_TRUE(panel && panel->isVisible());
+        auto* list = panel->findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(QApplication::focusWidget(), list) << "the picker takes the keys";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "State");
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        refresh();
+        const int picked = form.picker->selectedRow(0);
+        ASSERT_GE(picked, 0);
+        EXPECT_EQ(form.state->text(), form.states->names[picked]);
+
+        QTest::keyClick(list, closing);
+        refresh();
+        EXPECT_FALSE(form.state->isEditing());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(form.nav->topViewController(), form.address) << "the picker closed, the screen stayed";
+        EXPECT_EQ(QApplication::focusWidget(), state) << "the focus comes back to the field";
+        EXPECT_EQ(state->text(), QString::fromStdString(form.states->names[picked]));
+
+        QTest::keyClick(state, Qt::Key_Tab);
+        refresh();
+        EXPECT_EQ(QApplication::focusWidget(), zip) << "on to the next field";
+        EXPECT_FALSE(form.state->isEditing());
+    }
+}
 
 // A field whose input is a picker takes no typing; a click opens its picker
 // in a panel anchored below the field; a click on a row picks it and the

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationPresenter.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
@@ -58,7 +59,12 @@ std::optional<std::string> PaymentConfirmationViewController::navigationTitle() 
 
 void PaymentConfirmationViewController::displayPaymentConfirmation(
     const std::vector<veltroui::ListRowSection>& sections) {
-    if (tableViewManager()) displayActionListRow(sections);
+    if (!tableViewManager()) return;
+    displayActionListRow(sections);
+    // The first row says the payment went through: it is said as the screen comes in.
+    if (!sections.empty() && !sections.front().listRowItems.empty()) {
+        platform::AccessibilityNotice::postAnnouncement(sections.front().listRowItems.front()->displayTitle());
+    }
 }
 
 void PaymentConfirmationViewController::dismissPaymentConfirmationView() {

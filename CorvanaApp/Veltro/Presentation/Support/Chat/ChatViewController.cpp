@@ -10,6 +10,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/ChatSurvey/ChatSurveyViewController.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -236,6 +237,10 @@ void ChatViewController::appendChatWith(const std::shared_ptr<MessageViewModel>&
     // their own line always comes into sight.
     const bool follow = message->isSelfMsg || !tableView_ || tableView_->isScrolledToEnd();
     messagesArray_.push_back(message);
+    // The agent's line (a notice, the greeting) is said wherever the person is: in the field, writing.
+    if (!message->isSelfMsg && message->isTextMessage && message->displayText) {
+        platform::AccessibilityNotice::postAnnouncement(*message->displayText);
+    }
     if (!message->isTextMessage || !tableView_) return reloadRows(follow);
     // A new line is one row more at the end: the rows above keep their cells
     // and heights, so a long conversation costs no more than a short one.

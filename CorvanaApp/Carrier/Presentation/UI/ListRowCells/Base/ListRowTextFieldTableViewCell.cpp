@@ -3,6 +3,7 @@
 #include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTextFieldItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/Base/ErrorSpacingView.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -191,6 +192,10 @@ void ListRowTextFieldTableViewCell::validateCVVInput(const std::string& card, st
 void ListRowTextFieldTableViewCell::showError(std::optional<std::string> text) {
     if (text && !text->empty()) {
         if (errorLabelHolder_) {
+            // The error comes under the field the person is in: it is said as it shows.
+            if (errorLabelHolder_->isHidden() || errorLabelHolder_->text() != *text) {
+                platform::AccessibilityNotice::postAnnouncement(*text);
+            }
             errorLabelHolder_->setText(*text);
             errorLabelHolder_->setHidden(false);
         }

@@ -15,6 +15,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "Ornamentable/StyledLabel.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -125,6 +126,28 @@ TEST(TextFieldCells, ValidationDecidesTheErrorTextUnderTheField) {
     cell->validateInput();
     EXPECT_FALSE(field->valid());
     EXPECT_TRUE(cell->errorLabel()->isHidden());
+}
+
+// An error that comes under the field is said as it shows, and again only
+// when its words change; a field made good says nothing.
+TEST(TextFieldCells, AnErrorUnderTheFieldIsSaidAsItShows) {
+    platform::AccessibilityNotice::clearNotices();
+    auto cell = ListRowText01TableViewCell::make();
+    auto field = cell->textboxEntry();
+    field->decorateZip();
+    using Said = std::vector<std::string>;
+    const auto validate = [&](const std::string& text, std::optional<std::string> message = std::nullopt) {
+        platform::AccessibilityNotice::clearNotices();
+        field->setText(text);
+        cell->validateInput(std::move(message));
+        return platform::AccessibilityNotice::announcements();
+    };
+    EXPECT_EQ(validate("12"), Said{"Enter a 5-digit ZIP code."});
+    EXPECT_EQ(validate("123"), Said{}) << "the same error still shown";
+    EXPECT_EQ(validate("123", "Use the ZIP code of your billing address."),
+              Said{"Use the ZIP code of your billing address."});
+    EXPECT_EQ(validate("12345"), Said{});
+    EXPECT_EQ(validate("12"), Said{"Enter a 5-digit ZIP code."}) << "shown again";
 }
 
 TEST(TextFieldCells, AReadOnlyRowTakesNoInputAndAReusedCellStartsClean) {

@@ -14,6 +14,7 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/AutoPaymentConfirmationViewEntityBuilder.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/PaymentConfirmation/PaymentConfirmationViewController.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/StoreReview.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -113,8 +114,11 @@ TEST_F(PaymentConfirmationTest, AOneTimePaymentShowsItsFactsOkAndTheNotes) {
         "OK",
         "note:" + t("Payment.Confirmation.DelayWarning"),
     };
+    platform::AccessibilityNotice::clearNotices();
     auto screen = open(Type::billPay, payment());
     EXPECT_EQ(shownRows(screen), billPay);
+    EXPECT_EQ(platform::AccessibilityNotice::announcements(), std::vector<std::string>{t("Payment.Confirmation.Success")})
+        << "the success is said as the screen comes in";
     EXPECT_EQ(screen->tableViewManager()->data().at(0).listRowItems.size(), 12u);
     EXPECT_TRUE(screen->navigationItem().hidesBackButton());
     EXPECT_EQ(screen->navigationTitle(), t("Payment.Confirmation.PaymentConfirmation"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/ChatViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/MessageViewModel.hpp"
 #include "Ornamentable/StyledLabel.hpp"
+#include "Platform/UI/AccessibilityNotice.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/UIDriver.hpp"
@@ -83,6 +85,7 @@ protected:
 
 TEST_F(ChatConversation, PollsShowTheQueueTheAgentTypingAndTheLinesAndACustomerLineIsSentOnce) {
     engage();
+    platform::AccessibilityNotice::clearNotices();
     auto screen = openChat();
     ASSERT_TRUE(screen);
     // The greeting, the queue notice, then the next poll 15 seconds later.
@@ -103,6 +106,13 @@ TEST_F(ChatConversation, PollsShowTheQueueTheAgentTypingAndTheLinesAndACustomerL
     loop->runUntilIdle();
     EXPECT_EQ(shown(*screen).back(), "hi");
     EXPECT_EQ(kept()["lines"], json::array({"hi"}));
+    // The queue's and the agent's lines are said as they come, wherever the
+    // person is; their own line is not said back to them.
+    const auto said = platform::AccessibilityNotice::announcements();
+    const auto heard = [&said](const std::string& line) { return std::find(said.begin(), said.end(), line) != said.end(); };
+    EXPECT_TRUE(heard("You are next in line."));
+    EXPECT_TRUE(heard("Ann: Hi, I am Ann. How can I help?"));
+    EXPECT_FALSE(heard("hi"));
 }
 
 } // namespace chat_conversation_tests
