@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtDesktopLinks.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"
@@ -28,9 +29,9 @@ void presentOverKeyWindow(const std::shared_ptr<AlertController>& alert) {
 }
 
 void askToCall(const std::string& number) {
-    auto alert = AlertController::make("Call " + number, std::nullopt);
-    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
-    auto ok = AlertAction::make("OK");
+    auto alert = AlertController::make(StringTable::text("Desktop.Call.Prefix") + number, std::nullopt);
+    alert->addAction(AlertAction::make(StringTable::text("Cancel"), AlertAction::Style::cancel));
+    auto ok = AlertAction::make(StringTable::text("OK"));
     alert->addAction(ok);
     alert->setPreferredAction(ok);
     presentOverKeyWindow(alert);
@@ -38,16 +39,17 @@ void askToCall(const std::string& number) {
 
 // A desktop keeps no page of notice settings per application.
 void tellDesktopManagesNotices() {
-    auto alert = AlertController::make("Notifications", std::string(QtDesktopLinks::kDesktopNoticesMessage));
-    alert->addAction(AlertAction::make("OK"));
+    auto alert =
+        AlertController::make(StringTable::text("Desktop.Notices.Title"), QtDesktopLinks::desktopNoticesMessage());
+    alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }
 
 // No program of the desktop took the link (none is set up for its scheme):
 // the person is told, with the link to open by hand.
 void tellLinkNotOpened(const std::string& url) {
-    auto alert = AlertController::make(std::string(QtDesktopLinks::kLinkNotOpenedTitle), url);
-    alert->addAction(AlertAction::make("OK"));
+    auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), url);
+    alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }
 
@@ -57,6 +59,10 @@ bool isSettingsLink(const std::string& url) {
 }
 
 } // namespace
+
+std::string QtDesktopLinks::desktopNoticesMessage() { return StringTable::text("Desktop.Notices.Message"); }
+
+std::string QtDesktopLinks::linkNotOpenedTitle() { return StringTable::text("Desktop.LinkNotOpened.Title"); }
 
 std::string QtDesktopLinks::phoneNumber(const std::string& url) {
     // A plain phone link, or one that asks before it calls.

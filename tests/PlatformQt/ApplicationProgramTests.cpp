@@ -188,7 +188,7 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
     env["QT_QPA_PLATFORM"] = std::nullopt;
     // What to do next, by what the screen shows; each step once, in this order.
     struct Step {
-        const char* when;   // the screen shows this
+        std::string when;   // the screen shows this
         const char* click;  // then this is chosen
     };
     const std::vector<Step> steps = {
@@ -198,7 +198,7 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
         {"Call care now", "Profile and menu"},
         {"Settings", "Settings"},
         {"Open notification settings", "Open notification settings"},
-        {platform::QtDesktopLinks::kDesktopNoticesMessage, "OK"},
+        {platform::QtDesktopLinks::desktopNoticesMessage(), "OK"},
         {"Open notification settings", nullptr},
     };
     std::size_t next = 0;

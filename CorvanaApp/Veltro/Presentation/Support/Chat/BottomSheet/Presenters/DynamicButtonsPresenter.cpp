@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace veltro {
@@ -25,8 +26,12 @@ void DynamicButtonsPresenter::buttonSelected(const std::shared_ptr<platform::Vie
     auto sheet = viewController();
     auto form = sheet ? sheet->dynamicMessage() : nullptr;
     if (!form) return;
+    // The chat shows the answer as the person read it: the item's text, else its value.
+    const auto& items = form->data.datapass.items;
+    const auto item = std::find_if(items.begin(), items.end(), [value](const auto& i) { return i.value == *value; });
+    const std::string shown = item != items.end() && item->text && !item->text->empty() ? *item->text : *value;
     submitAnswer(static_cast<int>(form->data.datapass.formID),
-                 {{rizirara::ChatConstants::FormKeys::SUBMIT_BUTTON, *value}}, *value,
+                 {{rizirara::ChatConstants::FormKeys::SUBMIT_BUTTON, *value}}, shown,
                  std::dynamic_pointer_cast<platform::Control>(sender));
 }
 

@@ -63,22 +63,26 @@ TEST_F(DynamicButtonsPanelTest, EachItemIsARowOfItsKindInTheFormsOrder) {
     EXPECT_FALSE(button("ChatVirtualAgent.DynamicForms.ContinueButton"));
 }
 
-TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueNotItsTitle) {
+// A tap answers with the item's value, and the chat shows the person's answer
+// as the item read (a Spanish chat showed "yes" for "Sí"); an item without a
+// text shows its value.
+TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsTitle) {
     const json items = json::array({
-        {{"text", "Pay now"}, {"type", "primary"}, {"value", "pay"}},
+        {{"text", "Sí"}, {"type", "primary"}, {"value", "yes"}},
         {{"text", "See terms"}, {"type", "link"}, {"value", "terms"}},
         {{"type", "secondary"}, {"value", "untitled"}},
         {{"type", "link"}, {"value", "blank link"}},
     });
     struct Case {
         std::string value;
+        std::string shown;
         std::function<std::shared_ptr<platform::View>()> row;
     };
     const Case cases[] = {
-        {"pay", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
-        {"terms", [this] { return std::shared_ptr<platform::View>(link("See terms")); }},
-        {"untitled", [this] { return std::shared_ptr<platform::View>(buttons().at(1)); }},
-        {"blank link",
+        {"yes", "Sí", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
+        {"terms", "See terms", [this] { return std::shared_ptr<platform::View>(link("See terms")); }},
+        {"untitled", "untitled", [this] { return std::shared_ptr<platform::View>(buttons().at(1)); }},
+        {"blank link", "blank link",
          [this] {
              auto labels = viewsOfKind<platform::Label>(sheet->stackView());
              for (const auto& label : labels) {
@@ -102,7 +106,7 @@ TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueNotItsTitle) {
         ASSERT_EQ(recorder->answers.size(), 1u);
         EXPECT_EQ(recorder->answers[0].formId, 41);
         EXPECT_EQ(recorder->answers[0].details, (FormDetails{{"Submit_Button", c.value}}));
-        EXPECT_EQ(recorder->answers[0].displayLabel, c.value);
+        EXPECT_EQ(recorder->answers[0].displayLabel, c.shown);
     }
 }
 
