@@ -24,6 +24,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
@@ -235,7 +236,7 @@ TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile)
 // the launch stays.
 TEST_F(AppDelegateTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocoderWasInstalled) {
     // The content server's Spanish site under its own base link, as every shipped environment has it.
-    for (const char* list : {"Environments_qa.plist", "Environments_prod.plist"}) {
+    for (const char* list : {"Environments_domain.plist", "Environments_qa.plist", "Environments_prod.plist"}) {
         std::ifstream in(resources / list);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::string contentLink = std::string("<string>") + kContent + "</string>";
@@ -245,11 +246,14 @@ TEST_F(AppDelegateTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocod
                     std::string("<key>spanishBaseUrl</key><string>") + kContent + "/es</string>");
         std::ofstream(resources / list) << text;
     }
+    EnvironmentRepository::sharedInstance()->setEnvironments("Environments_domain.plist");
+    EnvironmentRepository::sharedInstance()->setCurrentEnvironment("domain");
     fake->script(content("/geocoding/v1/places?text=60657"),
                  Answer::respond(200, R"({"places": [{"name": "60657", "latitude": 41.94, "longitude": -87.65}]})"));
     for (const bool spanish : {false, true}) {
         SCOPED_TRACE(spanish ? "Spanish" : "English");
         speakSpanish(spanish);
+        ASSERT_EQ(getBaseURL(ApiType::AEM), spanish ? content("/es") : content("")) << "the content's own base";
         platform::Geocoder::setShared(nullptr);
         launch();
         std::optional<platform::GeocodeResult> answer;
