@@ -3,6 +3,7 @@
 
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
+#include "Sandbox/SpanishCopy.hpp"
 
 #include <sys/socket.h>
 
@@ -15,6 +16,7 @@
 
 #include "Platform/Net/HttpLibrary.hpp"
 #include "Platform/System/AppContainer.hpp"
+#include "VeltroCommon/Shared/Utilities/JSONParser.hpp"
 
 namespace sandbox {
 
@@ -336,6 +338,23 @@ SandboxResponse SandboxServer::answer(const SandboxRequest& request) {
     return response;
 }
 
+namespace {
+
+// A gateway answer to a Spanish locale ("es_US", "es-US") carries the Spanish
+// copy of the English texts the fixtures write (gateway/copy-es.json).
+SandboxResponse inCustomersLanguage(const SandboxServer& server, const SandboxRequest& request,
+                                    SandboxResponse response) {
+    if (request.header("locale").value_or("").rfind("es", 0) != 0) return response;
+    if (response.contentType.rfind("application/json", 0) != 0) return response;
+    auto document = veltro::JSONParser::parse(response.body);
+    if (!document) return response;
+    SpanishCopy(RouteAnswers::fixtureObject(server, "gateway/copy-es.json")).apply(*document);
+    response.body = RouteAnswers::jsonText(*document);
+    return response;
+}
+
+} // namespace
+
 SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const SandboxRequest& request) {
     const Route& route = match.route;
     const bool signedRequest = route.requiresSignature || request.header("authorization").has_value();
@@ -358,10 +377,11 @@ SandboxResponse SandboxServer::routeAnswer(const RouteMatch& match, const Sandbo
             return invalidToken();
         }
         const auto account = call.parameters.find("accountId");
-        return gatewayFixture(account != call.parameters.end() ? account->second : call.token->owner.accountId,
-                              route.fixture);
+        const std::string& accountId = account != call.parameters.end() ? account->second : call.token->owner.accountId;
+        return inCustomersLanguage(*this, request, gatewayFixture(accountId, route.fixture));
     }
-    return route.handler ? route.handler(call) : notFound();
+    SandboxResponse response = route.handler ? route.handler(call) : notFound();
+    return route.server == ServerKind::Gateway ? inCustomersLanguage(*this, request, std::move(response)) : response;
 }
 
 std::optional<SandboxResponse> SandboxServer::takeFault(const SandboxRequest& request, int& delayMs,

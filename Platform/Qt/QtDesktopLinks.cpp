@@ -1,5 +1,6 @@
 #include "Platform/Qt/QtDesktopLinks.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"
@@ -29,16 +30,17 @@ void presentOverKeyWindow(const std::shared_ptr<AlertController>& alert) {
 
 // A desktop keeps no page of notice settings per application.
 void tellDesktopManagesNotices() {
-    auto alert = AlertController::make("Notifications", std::string(QtDesktopLinks::kDesktopNoticesMessage));
-    alert->addAction(AlertAction::make("OK"));
+    auto alert =
+        AlertController::make(StringTable::text("Desktop.Notices.Title"), QtDesktopLinks::desktopNoticesMessage());
+    alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }
 
 // No program of the desktop took the link (none is set up for its scheme):
 // the person is told, with the link to open by hand.
 void tellLinkNotOpened(const std::string& url) {
-    auto alert = AlertController::make(std::string(QtDesktopLinks::kLinkNotOpenedTitle), url);
-    alert->addAction(AlertAction::make("OK"));
+    auto alert = AlertController::make(QtDesktopLinks::linkNotOpenedTitle(), url);
+    alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }
 
@@ -46,10 +48,10 @@ void tellLinkNotOpened(const std::string& url) {
 // to the program set up for phone links (a softphone), or is shown when none
 // takes it.
 void askToCall(const std::string& number, const QtDesktopLinks::Opener& opener) {
-    auto alert = AlertController::make("Call " + number, std::nullopt);
-    alert->addAction(AlertAction::make("Cancel", AlertAction::Style::cancel));
+    auto alert = AlertController::make(StringTable::text("Desktop.Call.Prefix") + number, std::nullopt);
+    alert->addAction(AlertAction::make(StringTable::text("Cancel"), AlertAction::Style::cancel));
     const std::string link = "tel:" + number;
-    auto ok = AlertAction::make("OK", AlertAction::Style::standard, [opener, link](AlertAction&) {
+    auto ok = AlertAction::make(StringTable::text("OK"), AlertAction::Style::standard, [opener, link](AlertAction&) {
         if (!opener(link)) tellLinkNotOpened(link);
     });
     alert->addAction(ok);
@@ -63,6 +65,12 @@ bool isSettingsLink(const std::string& url) {
 }
 
 } // namespace
+
+std::string QtDesktopLinks::desktopNoticesMessage() { return StringTable::text("Desktop.Notices.Message"); }
+
+std::string QtDesktopLinks::linkNotOpenedTitle() { return StringTable::text("Desktop.LinkNotOpened.Title"); }
+
+std::string QtDesktopLinks::noBusinessChatMessage() { return StringTable::text("Desktop.NoBusinessChat.Message"); }
 
 std::string QtDesktopLinks::phoneNumber(const std::string& url) {
     // A plain phone link, or one that asks before it calls.
@@ -83,8 +91,8 @@ std::string QtDesktopLinks::phoneNumber(const std::string& url) {
 }
 
 void QtDesktopLinks::tellNoBusinessChat() {
-    auto alert = AlertController::make("Messages", std::string(kNoBusinessChatMessage));
-    alert->addAction(AlertAction::make("OK"));
+    auto alert = AlertController::make(StringTable::text("Desktop.NoBusinessChat.Title"), noBusinessChatMessage());
+    alert->addAction(AlertAction::make(StringTable::text("OK")));
     presentOverKeyWindow(alert);
 }
 

@@ -12,18 +12,17 @@ class Application;
 // OK hands "tel:<number>" to the desktop's program for calls; the link to the application's
 // page of the device settings says in an alert that the desktop manages
 // notices; mail and web links go to the desktop's handler for their scheme,
-// and when no program takes one an alert titled kLinkNotOpenedTitle shows the
-// link (closed by OK), so that a click on it never goes unanswered.
+// and when no program takes one an alert titled linkNotOpenedTitle() shows the
+// link (closed by OK), so that a click on it never goes unanswered. Every
+// alert speaks the device's language (the program's string tables).
 class QtDesktopLinks {
 public:
     // Hands a link to the desktop; true when a program took it (or the person
     // was handed it otherwise).
     using Opener = std::function<bool(const std::string& url)>;
-    static constexpr const char* kDesktopNoticesMessage =
-        "This desktop manages the notices of its applications in its own settings.";
-    static constexpr const char* kLinkNotOpenedTitle = "No program on this desktop opened the link";
-    static constexpr const char* kNoBusinessChatMessage =
-        "This desktop has no messages app to chat with us in. Chat with us in MyVeltro instead.";
+    static std::string desktopNoticesMessage();
+    static std::string linkNotOpenedTitle();
+    static std::string noBusinessChatMessage();
 
     // Makes the application's outside links go to the desktop. Without an
     // opener, the desktop's own (its mail program, its browser).

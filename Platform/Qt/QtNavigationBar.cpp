@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtNavigationBar.hpp"
 
 #include "Platform/Qt/QtAccessibleViews.hpp"
+#include "Platform/Text/StringTable.hpp"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -38,7 +39,8 @@ QtNavigationBar::QtNavigationBar(QWidget* parent) : QFrame(parent) {
     title_->setMinimumWidth(0);
     more_ = new QToolButton(this);
     more_->setText(QString::fromUtf8("\u2026"));
-    more_->setAccessibleName("More");
+    more_->setAccessibleName(
+        QString::fromStdString(StringTable::text("Accessibility.NavBarMore.Lbl", "LocalizableAccessibility")));
     more_->setObjectName("barMoreButton");
     more_->setAutoRaise(true);
     // The menu pops up beside the click and the click returns at once: a menu

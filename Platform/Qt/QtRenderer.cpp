@@ -26,6 +26,7 @@
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/NotificationBannerView.hpp"
 #include "Platform/UI/PanGestureRecognizer.hpp"
 #include "Platform/UI/SwipeGestureRecognizer.hpp"
@@ -398,6 +399,7 @@ struct QtRenderer::Impl final : QtRenderContext {
         static const char* const kFixedByHints = "veltroFixedHeight";
         static const char* const kLeastByHints = "veltroMinimumHeight";
         static const char* const kWidthByHints = "veltroFixedWidth";
+        static const char* const kLeastWidthByHints = "veltroMinimumWidth";
         if (!hints.height && w->property(kFixedByHints).toBool()) {
             w->setMinimumHeight(0);
             w->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -412,6 +414,10 @@ struct QtRenderer::Impl final : QtRenderContext {
             w->setMaximumWidth(QWIDGETSIZE_MAX);
             w->setProperty(kWidthByHints, false);
         }
+        if (!hints.width && !hints.minimumWidth && w->property(kLeastWidthByHints).toBool()) {
+            w->setMinimumWidth(0);
+            w->setProperty(kLeastWidthByHints, false);
+        }
         if (hints.height) {
             w->setFixedHeight(static_cast<int>(*hints.height));
             w->setProperty(kFixedByHints, true);
@@ -422,6 +428,9 @@ struct QtRenderer::Impl final : QtRenderContext {
         if (hints.width) {
             w->setFixedWidth(static_cast<int>(*hints.width));
             w->setProperty(kWidthByHints, true);
+        } else if (hints.minimumWidth) {
+            w->setMinimumWidth(static_cast<int>(*hints.minimumWidth));
+            w->setProperty(kLeastWidthByHints, true);
         }
     }
 
@@ -822,7 +831,7 @@ struct QtRenderer::Impl final : QtRenderContext {
             back->setFlat(true);
             back->setObjectName("backButton");
             // Said without its arrow.
-            back->setAccessibleName(qs(backTitle.empty() ? "Back" : backTitle));
+            back->setAccessibleName(qs(backTitle.empty() ? StringTable::text("Back") : backTitle));
             std::weak_ptr<NavigationController> weakNav = nav;
             QObject::connect(back, &QPushButton::clicked, [weakNav] { UIDriver::goBack(weakNav.lock()); });
             navBar->addBack(back);

@@ -1,5 +1,6 @@
 #include "Platform/UI/NavigationController.hpp"
 
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ std::string NavigationController::backButtonTitle() const {
     if (stack_.size() < 2) return {};
     const auto& below = stack_[stack_.size() - 2];
     if (auto item = below->navigationItem().backBarButtonItem()) return item->title();
-    return below->navigationItem().title().empty() ? "Back" : below->navigationItem().title();
+    return below->navigationItem().title().empty() ? StringTable::text("Back") : below->navigationItem().title();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "Platform/UI/OutlineRenderer.hpp"
 
 #include "Platform/Text/Graphemes.hpp"
+#include "Platform/Text/StringTable.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -558,7 +559,7 @@ public:
         std::string bar;
         if (nav->showsBackButton() && top->navigationItem().leftBarButtonItems().empty()) {
             const bool back = reach && nav->viewControllers().size() > 1;
-            const auto title = nav->backButtonTitle().empty() ? std::string("Back") : nav->backButtonTitle();
+            const auto title = nav->backButtonTitle().empty() ? StringTable::text("Back") : nav->backButtonTitle();
             bar += (back ? mark({"< " + title, std::nullopt, false,
                                  [weakNav](const std::string&) { return UIDriver::goBack(weakNav.lock()); }})
                          : "") +

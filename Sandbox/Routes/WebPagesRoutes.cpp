@@ -16,9 +16,11 @@
 // (the support site's from web/support/<page>.html, the legal pages from
 // web/legal/<page>.html, the lease programme's from web/zuva/<page>.html, the
 // account pages, the reservation programme's and the offers' from web/account/,
-// web/lumora/ and web/offers/; the Spanish site's, under "/es", from web/es/),
-// the web site's sign-out page "/web/siteminder/logout.fcc" and the content
-// server's device reviews page (web/reviews.html, its device group in the query). Every page
+// web/lumora/ and web/offers/; the Spanish site's, under "/es", from web/es/,
+// which holds every page of the English site in Spanish), the web site's
+// sign-out page "/web/siteminder/logout.fcc" and the content server's device
+// reviews page (web/reviews.html, its device group in the query; the Spanish
+// content's, web/es/reviews.html). Every page
 // request is kept for the run with the host it named, the "Cookie" header it
 // carried and its query (webPageRequestsReceived). The support site's search
 // ("search?q=<words>", in each language) lists the topic pages of its folder
@@ -208,7 +210,9 @@ void installWebPagesRoutes(SandboxServer& server) {
         server.addRoute({"GET", std::string("/web/") + folder + "/{page}", ServerKind::Content, false, "",
                          [s, folder](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), folder); }});
     }
-    // The Spanish site's pages, under its own base link "/es" (web/es/).
+    // The Spanish site's pages, under its own base link "/es" (web/es/), with its own sign-out page.
+    server.addRoute({"GET", "/es/web/siteminder/logout.fcc", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, "signed-out", "es"); }});
     server.addRoute({"GET", "/es/web/{page}", ServerKind::Content, false, "",
                      [s](const RouteCall& call) { return webPage(*s, call, call.parameter("page"), "es"); }});
     for (const char* folder : {"account", "legal", "lumora", "offers", "support", "zuva"}) {
@@ -217,11 +221,14 @@ void installWebPagesRoutes(SandboxServer& server) {
                              return webPage(*s, call, call.parameter("page"), std::string("es/") + folder);
                          }});
     }
-    // The device reviews page of the remote configuration's "sales_reviews_url", in both languages.
+    // The device reviews page of the remote configuration's "sales_reviews_url", in both languages:
+    // the Spanish configuration's link is asked under the Spanish content's base.
     for (const char* language : {"en_us", "es_us"}) {
         server.addRoute({"GET", std::string("/content/app/veltro/") + language + "/shop/reviews.html", ServerKind::Content,
                          false, "", [s](const RouteCall& call) { return webPage(*s, call, "reviews"); }});
     }
+    server.addRoute({"GET", "/es/content/app/veltro/es_us/shop/reviews.html", ServerKind::Content, false, "",
+                     [s](const RouteCall& call) { return webPage(*s, call, "reviews", "es"); }});
 }
 
 } // namespace sandbox

@@ -207,7 +207,7 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
     const auto env = environmentWithoutDisplay("links");
     // What to do next, by what the screen shows; each step once, in this order.
     struct Step {
-        const char* when;   // the screen shows this
+        std::string when;   // the screen shows this
         const char* click;  // then this is chosen
     };
     const std::vector<Step> steps = {
@@ -216,11 +216,11 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
         {"Call 611", "Cancel"},
         // The phone's messages app is no program of a desktop: it says so.
         {"Call care now", "Message us"},
-        {platform::QtDesktopLinks::kNoBusinessChatMessage, "OK"},
+        {platform::QtDesktopLinks::noBusinessChatMessage(), "OK"},
         {"Call care now", "Profile and menu"},
         {"Settings", "Settings"},
         {"Open notification settings", "Open notification settings"},
-        {platform::QtDesktopLinks::kDesktopNoticesMessage, "OK"},
+        {platform::QtDesktopLinks::desktopNoticesMessage(), "OK"},
         {"Open notification settings", nullptr},
     };
     std::size_t next = 0;

@@ -9,6 +9,7 @@
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 #include "tests/CorvanaApp/support/ChatSandboxTest.hpp"
 
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,24 @@ TEST_F(ChatScreensRenderTest, TheChatShowsItsLinesAndAFormButton) {
     draw();
     EXPECT_TRUE(formButton(*chat));
     EXPECT_GT(qttest::saveGrab(root(), "chat-lines-and-form-button"), 0u);
+}
+
+// The send button shows its whole word however long: the Spanish "Enviar"
+// showed as ":nvia" in a button as wide as "Send" needs.
+TEST_F(ChatScreensRenderTest, TheSendButtonShowsAWordLongerThanSend) {
+    auto chat = startChat();
+    ASSERT_TRUE(chat);
+    for (const char* word : {"Send", "Enviar", "Reenviar"}) {
+        SCOPED_TRACE(word);
+        chat->sendButton()->setTitle(word);
+        draw();
+        auto* button = qobject_cast<QPushButton*>(renderer->widgetFor(*chat->sendButton()));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text().toStdString(), word);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << "the whole word on its line";
+        EXPECT_GE(button->width(), 64);
+        EXPECT_LE(shownRect(*chat->sendButton()).right(), root()->width()) << "the bar stays in the window";
+    }
 }
 
 // The lines fill the room above the message bar and the newest comes into

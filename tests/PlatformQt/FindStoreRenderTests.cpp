@@ -71,6 +71,7 @@ TEST_F(FindStoreRenderTest, TheDetailsPanelWithItsFavouriteToggle) {
 // The panel's call button, through the desktop's links: the window asks to
 // call the store's number, and nothing else is asked to open the link.
 TEST_F(FindStoreRenderTest, TheCallButtonAsksInTheWindowToCallTheStore) {
+    useTheApplicationsEnglishTexts();
     std::vector<std::string> opened;
     platform::Application::shared()->setKeyWindow(window);
     platform::QtDesktopLinks::install(*platform::Application::shared(), [&opened](const std::string& url) {

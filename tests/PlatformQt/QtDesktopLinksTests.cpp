@@ -2,6 +2,7 @@
 
 #include "Platform/Qt/QtDesktopLinks.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -70,18 +73,51 @@ TEST_F(QtDesktopLinksTest, APhoneLinkAsksToCallTheNumberAndCancelClosesIt) {
     EXPECT_FALSE(shownAlert()) << "Cancel closes the dialog";
 }
 
+// The desktop's alerts speak the device's language, their buttons too (a
+// Spanish desktop said "Notifications" … "OK" and "Call …").
+TEST_F(QtDesktopLinksTest, TheDesktopsAlertsSpeakTheDevicesLanguage) {
+    auto device = DeviceInfo::current();
+    device.preferredLanguages = {"es-US"};
+    DeviceInfo::setCurrent(device);
+    const struct {
+        std::string link;
+        std::string title;
+        std::optional<std::string> message;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"tel:5550100", "Llamar al 5550100", std::nullopt, {"Cancelar", "Aceptar"}},
+        {std::string(Application::kOpenSettingsURLString), "Notificaciones",
+         "Este escritorio administra los avisos de sus aplicaciones en su propia configuración.", {"Aceptar"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(Application::shared()->open(c.link));
+        loop->runUntilIdle();
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), c.title);
+        EXPECT_EQ(alert->message(), c.message);
+        std::vector<std::string> buttons;
+        for (const auto& action : alert->actions()) buttons.push_back(action->title());
+        EXPECT_EQ(buttons, c.buttons);
+        alert->dismiss(false);
+        loop->runUntilIdle();
+    }
+    DeviceInfo::reset();
+}
+
 TEST_F(QtDesktopLinksTest, TheSettingsLinkSaysTheDesktopManagesNoticesAndOpensNothing) {
     // With the analytics query the application adds to outside links.
     ASSERT_TRUE(Application::shared()->open(std::string(Application::kOpenSettingsURLString) + "?adobe_mc=x"));
     loop->runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), QtDesktopLinks::kDesktopNoticesMessage);
+    EXPECT_EQ(alert->message(), QtDesktopLinks::desktopNoticesMessage());
     EXPECT_TRUE(opened.empty()) << "no program is asked to open it";
     QtRenderer renderer(window);
     renderer.widget()->show();
     qttest::settle();
-    EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QtDesktopLinks::kDesktopNoticesMessage));
+    EXPECT_TRUE(qttest::showsLabel(renderer.widget(), QString::fromStdString(QtDesktopLinks::desktopNoticesMessage())));
     auto* ok = qttest::findShown<QPushButton>(renderer.widget(), "OK");
     ASSERT_TRUE(ok);
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -163,7 +199,7 @@ TEST_F(QtDesktopLinksTest, OKHandsTheCallToTheDesktopOrShowsItsLink) {
         }
         auto shown = shownAlert();
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->title(), QtDesktopLinks::kLinkNotOpenedTitle);
+        EXPECT_EQ(shown->title(), QtDesktopLinks::linkNotOpenedTitle());
         EXPECT_EQ(shown->message(), "tel:5550199");
         UIDriver::tapAlertAction(shown, "OK");
         loop->runUntilIdle();
@@ -192,7 +228,7 @@ TEST_F(QtDesktopLinksTest, ALinkNoProgramTakesIsShownInAnAlert) {
         EXPECT_EQ(opened, std::vector<std::string>{link}) << "the desktop was asked first";
         auto alert = shownAlert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->title(), QtDesktopLinks::kLinkNotOpenedTitle);
+        EXPECT_EQ(alert->title(), QtDesktopLinks::linkNotOpenedTitle());
         EXPECT_EQ(alert->message(), link);
         QtRenderer renderer(window);
         renderer.widget()->show();

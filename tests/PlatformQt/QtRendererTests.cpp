@@ -7,6 +7,7 @@
 #include "Platform/Dispatch/RunLoop.hpp"
 #include "Platform/Qt/QtFittedButton.hpp"
 #include "Platform/Qt/QtRenderer.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
@@ -44,6 +45,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -876,6 +878,44 @@ TEST_F(QtRendererTest, UpdateTouchesOnlyWhatChangedAndFollowsNavigation) {
     renderer.update();
     EXPECT_EQ(fixture.nav->topViewController(), fixture.screen);
     EXPECT_TRUE(showsLabel(root, "Billing"));
+}
+
+// The bar's own controls are named in the device's language: the back control
+// over an untitled screen and the "…" of the items that do not fit ("Back" and
+// "More" on a Spanish screen).
+TEST_F(QtRendererTest, TheBarsOwnControlsAreNamedInTheDevicesLanguage) {
+    const struct {
+        const char* language;
+        const char* back;
+        const char* more;
+    } cases[] = {{"en-US", "Back", "More"}, {"es-US", "Atrás", "Más"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto device = DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        DeviceInfo::setCurrent(device);
+        auto window = std::make_shared<Window>(Rect{0, 0, 240, 600});
+        auto nav = NavigationController::make(std::make_shared<BaseViewController>());
+        auto pushed = std::make_shared<BaseViewController>();
+        std::vector<std::shared_ptr<BarButtonItem>> items;
+        for (const char* name : {"Profile and menu", "Cart", "Chat with us"}) {
+            items.push_back(BarButtonItem::withTitle(name, [] {}));
+        }
+        pushed->navigationItem().setRightBarButtonItems(items);
+        nav->pushViewController(pushed, false);
+        auto renderer = shownAlone(window, nav);
+        renderer->widget()->resize(240, 600);
+        qttest::settle();
+        renderer->update();
+        qttest::settle();
+        auto* back = renderer->widget()->findChild<QPushButton*>("backButton");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->accessibleName().toStdString(), c.back);
+        auto* more = renderer->widget()->findChild<QToolButton*>("barMoreButton");
+        ASSERT_TRUE(more);
+        EXPECT_EQ(more->accessibleName().toStdString(), c.more);
+    }
+    DeviceInfo::reset();
 }
 
 // A root screen that shows one of its children whole, as the application's

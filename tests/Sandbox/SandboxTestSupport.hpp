@@ -84,7 +84,7 @@ inline sandbox::SandboxKeys testKeys() {
 // VeltroCommon's canonical string, HMAC-SHA1 under the key record.
 inline httplib::Headers gatewayHeaders(const std::string& method, const std::string& target,
                                        const std::string& body, const std::optional<std::string>& token,
-                                       const sandbox::SandboxKeys& keys) {
+                                       const sandbox::SandboxKeys& keys, const std::string& locale = "en_us") {
     veltro::ConnectionRequest request("http://127.0.0.1:1" + target,
                                       method == "POST" ? veltro::HttpMethod::POST : veltro::HttpMethod::GET);
     auto& h = request.requestCustomHeaders;
@@ -96,7 +96,7 @@ inline httplib::Headers gatewayHeaders(const std::string& method, const std::str
     h["MessageDateTimeStamp"] = "2019-02-12T19:33:20Z";
     h["conversationid"] = "VENDOR-1";
     h["ConsumerId"] = "Mobile";
-    h["locale"] = "en_us";
+    h["locale"] = locale;
     h["Content-Type"] = "application/json";
     h["Content-MD5"] = platform::hex(platform::md5(body.empty() ? "{}" : body));
     const std::string canonical = veltro::MuleHMACAuthentication().getVLWS1Signature(request);

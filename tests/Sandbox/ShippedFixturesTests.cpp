@@ -233,6 +233,83 @@ json fixture(const std::string& path) {
     return json::parse(in, nullptr, false);
 }
 
+// Whether a key names a value the application matches (an id, a code, a key,
+// a type) rather than words a person reads.
+bool namesACode(const std::string& key) {
+    for (const char* whole : {"id", "code", "key", "type"}) {
+        if (key == whole) return true;
+    }
+    for (const char* ending : {"Id", "ID", "Code", "Type", "Key"}) {
+        const std::string end = ending;
+        if (key.size() > end.size() && key.compare(key.size() - end.size(), end.size(), end) == 0) return true;
+    }
+    return false;
+}
+
+// Where the Spanish document `spanish` and the English one part in shape: other
+// keys, another number of entries, another kind of value, or another id, code,
+// number or switch (only the words may differ).
+void shapeDifferences(const json& english, const json& spanish, const std::string& at, const std::string& key,
+                      std::vector<std::string>& found) {
+    if (english.type() != spanish.type() && !(english.is_number() && spanish.is_number())) {
+        found.push_back(at + ": " + english.type_name() + " in English, " + spanish.type_name() + " in Spanish");
+        return;
+    }
+    if (english.is_object()) {
+        for (const auto& [name, value] : english.items()) {
+            if (!spanish.contains(name)) {
+                found.push_back(at + "." + name + ": only in English");
+            } else {
+                shapeDifferences(value, spanish[name], at + "." + name, name, found);
+            }
+        }
+        for (const auto& [name, value] : spanish.items()) {
+            if (!english.contains(name)) found.push_back(at + "." + name + ": only in Spanish");
+        }
+    } else if (english.is_array()) {
+        if (english.size() != spanish.size()) {
+            found.push_back(at + ": " + std::to_string(english.size()) + " entries in English, " +
+                            std::to_string(spanish.size()) + " in Spanish");
+        }
+        for (std::size_t i = 0; i < std::min(english.size(), spanish.size()); ++i) {
+            shapeDifferences(english[i], spanish[i], at + "[" + std::to_string(i) + "]", key, found);
+        }
+    } else if ((!english.is_string() || namesACode(key)) && english != spanish) {
+        found.push_back(at + ": " + english.dump() + " in English, " + spanish.dump() + " in Spanish");
+    }
+}
+
+// Every Spanish content document is its English one in other words: the same
+// keys, entries, ids and codes (the Spanish network report offered two of the
+// three answers, and named its problems by other codes than the English one).
+TEST_F(SandboxShippedFixtures, EverySpanishContentDocumentHasTheShapeOfItsEnglishOne) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    int compared = 0;
+    for (const char* kind : {"content", "salescontent"}) {
+        const auto spanishRoot = fixtures / kind / "es";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(spanishRoot)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string relative = std::filesystem::relative(entry.path(), spanishRoot).string();
+            std::string englishPath = relative;
+            for (auto at = englishPath.find("es_us"); at != std::string::npos; at = englishPath.find("es_us", at)) {
+                englishPath.replace(at, 5, "en_us");
+            }
+            SCOPED_TRACE(std::string(kind) + "/es/" + relative);
+            const auto spanish = fixture(std::string(kind) + "/es/" + relative);
+            const auto english = fixture(std::string(kind) + "/en/" + englishPath);
+            ASSERT_FALSE(spanish.is_discarded()) << "not JSON";
+            ASSERT_FALSE(english.is_discarded()) << "no English document " << englishPath;
+            std::vector<std::string> found;
+            shapeDifferences(english, spanish, "", "", found);
+            std::string all;
+            for (const auto& line : found) all += "\n  " + line;
+            EXPECT_TRUE(found.empty()) << all;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
 // Every row of an action list document, by its id in lower case (the application looks ids up so).
 std::set<std::string> actionIds(const json& document) {
     std::set<std::string> ids;
@@ -319,41 +396,135 @@ TEST_F(SandboxShippedFixtures, EveryActionRowOpensInThisVersion) {
     }
 }
 
-// Every link to the carrier's web site that the content server hands out in
-// either language (the configuration's web links, the dynamic strings', the
-// campaign's, the action lists') is a page the Sandbox serves: the Sandbox's
-// own address in a complete link, else a path on it, the query left out.
-TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
+// The pages a document's links lead to, as the application asks for them: a
+// complete link to the Sandbox by its path; a path on the site ("/web/…", or a
+// page of the content server, "….html") under the base link of the document's
+// language ("/es" for the Spanish one), the query and fragment left out.
+void collectPageLinks(const json& node, const std::string& languageBase, std::set<std::string>& links) {
     const std::string origin = "http://127.0.0.1:8480";
-    std::set<std::string> links;
-    std::function<void(const json&)> collect = [&](const json& node) {
-        if (node.is_string()) {
-            std::string link = node.get<std::string>();
-            while (!link.empty() && link.front() == ' ') link.erase(link.begin());
-            if (link.rfind(origin + "/", 0) == 0) link.erase(0, origin.size());
-            const bool page = link.rfind("/web/", 0) == 0 || link.rfind("/es/web/", 0) == 0;
-            if (page) links.insert(link.substr(0, link.find_first_of("?#")));
+    if (node.is_string()) {
+        std::string link = node.get<std::string>();
+        link.erase(0, link.find_first_not_of(" \t"));
+        link.erase(link.find_last_not_of(" \t") + 1);
+        std::string path;
+        if (link.rfind(origin + "/", 0) == 0) {
+            path = link.substr(origin.size());
+        } else if (link.rfind('/', 0) == 0) {
+            path = languageBase + link;
+        } else {
+            return;
         }
-        if (node.is_structured()) {
-            for (const auto& child : node) collect(child);
-        }
-    };
-    for (const auto& [language, site] : {std::pair<std::string, std::string>{"en", "en_us"}, {"es", "es_us"}}) {
-        for (const auto& path : {"content/app/i18n/veltro/ios/config/" + site + ".json",
-                                 "content/app/i18n/veltro/ios/" + site + ".json",
-                                 "content/app/veltro/" + site + "/genericCampaign/_jcr_content.getPageData.json",
-                                 std::string("etc/appcontent.actions.veltro.json")}) {
-            const auto document = fixture("content/" + language + "/" + path);
-            ASSERT_FALSE(document.is_discarded()) << language << " " << path;
-            collect(document);
+        path = path.substr(0, path.find_first_of("?#"));
+        const bool page = path.find("/web/") != std::string::npos ||
+                          (path.size() > 5 && path.compare(path.size() - 5, 5, ".html") == 0);
+        if (page) links.insert(path);
+    }
+    if (node.is_structured()) {
+        for (const auto& child : node) collectPageLinks(child, languageBase, links);
+    }
+}
+
+// Every link to the carrier's web site that the content server hands out in
+// either language (every document's: the configuration's web links, the
+// dynamic strings', the campaign's, the action lists'), and every link of the
+// pages they open, is a page the Sandbox serves, asked as the application asks
+// it (the Spanish support search, topic pages, privacy policy and lease
+// agreements were asked under "/es" and were not there).
+TEST_F(SandboxShippedFixtures, EveryWebLinkOfTheContentIsAPageInBothLanguages) {
+    const auto fixtures = sandbox::SandboxOptions::defaultFixturesDir();
+    std::map<std::string, std::set<std::string>> linksOf;  // by language
+    for (const auto& [language, base] : {std::pair<std::string, std::string>{"en", ""}, {"es", "/es"}}) {
+        for (const char* kind : {"content", "salescontent"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures / kind / language)) {
+                if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+                const auto document = fixture(std::filesystem::relative(entry.path(), fixtures).string());
+                ASSERT_FALSE(document.is_discarded()) << entry.path();
+                collectPageLinks(document, base, linksOf[language]);
+            }
         }
     }
-    ASSERT_FALSE(links.empty());
-    for (const auto& link : links) {
-        auto res = get(link);
-        ASSERT_TRUE(res) << link;
-        EXPECT_EQ(res->status, 200) << link;
-        EXPECT_EQ(res->get_header_value("Content-Type").rfind("text/html", 0), 0u) << link;
+    for (const char* expected : {"/es/web/support/search", "/es/web/legal/privacy", "/es/web/zuva/agreements",
+                                 "/web/support/device", "/es/content/app/veltro/es_us/shop/reviews.html"}) {
+        EXPECT_TRUE(linksOf["en"].contains(expected) || linksOf["es"].contains(expected)) << "the walk finds " << expected;
+    }
+    const std::regex href(R"re(href="(/[^"]*)")re");
+    for (const auto& [language, links] : linksOf) {
+        std::set<std::string> walked;
+        std::vector<std::string> toWalk(links.begin(), links.end());
+        while (!toWalk.empty()) {
+            const std::string link = toWalk.back();
+            toWalk.pop_back();
+            if (!walked.insert(link).second) continue;
+            SCOPED_TRACE(language + " " + link);
+            auto res = get(link);
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200) << res->body.substr(0, 200);
+            if (res->status != 200) continue;
+            EXPECT_EQ(res->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+            if (language == "es") EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+            for (auto it = std::sregex_iterator(res->body.begin(), res->body.end(), href); it != std::sregex_iterator();
+                 ++it) {
+                toWalk.push_back((*it)[1].str().substr(0, (*it)[1].str().find_first_of("?#")));
+            }
+        }
+    }
+}
+
+// The Spanish site has every page of the English one, in Spanish, at the same
+// place under its own base link "/es".
+TEST_F(SandboxShippedFixtures, EveryPageOfTheEnglishSiteIsServedInSpanish) {
+    const auto web = sandbox::SandboxOptions::defaultFixturesDir() / "web";
+    int pages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(web)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".html") continue;
+        const auto relative = std::filesystem::relative(entry.path(), web);
+        if (*relative.begin() == "es") continue;
+        const std::string target = "/es/web/" + relative.parent_path().append(relative.stem().string()).string();
+        SCOPED_TRACE(target);
+        auto res = get(target);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_NE(res->body.find("lang=\"es\""), std::string::npos) << "not a Spanish page";
+        ++pages;
+    }
+    EXPECT_GT(pages, 0);
+}
+
+// The gateway answers a Spanish locale with the Spanish copy of the texts its
+// fixtures write in English, the codes as they are (a Spanish line's services
+// were "Carapex Device Protection" and the security questions English, as the
+// delivery step's "Pick up in a store" and the pricing's "Monthly device credit").
+TEST_F(SandboxShippedFixtures, TheGatewayAnswersASpanishLocaleWithItsSpanishCopy) {
+    const auto session = login("owner1", "test-owner1-pass");
+    ASSERT_TRUE(session.contains("access_token"));
+    const std::string token = session["access_token"];
+    const struct {
+        std::string target;
+        std::string code;
+        std::vector<std::string> english;
+        std::vector<std::string> spanish;
+    } cases[] = {
+        {"/api/digital/v1/sub/accounts/100000001/subscriptions/SUB-100000001-01/current-services",
+         "CPXPLUS",
+         {"Carapex Device Protection", "Device protection with tech-expert support"},
+         {"Protección Carapex", "Protección del equipo con ayuda de expertos técnicos"}},
+        {"/api/digital/accounts/100000001/security/questions",
+         "FIRST_PET",
+         {"What was the name of your first pet?"},
+         {"¿Cómo se llamaba tu primera mascota?"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* locale : {"en_us", "es_us"}) {
+            SCOPED_TRACE(c.target + " " + locale);
+            auto res = get(c.target, sandboxtest::gatewayHeaders("GET", c.target, "", token, keys(), locale));
+            ASSERT_TRUE(res);
+            ASSERT_EQ(res->status, 200) << res->body;
+            const std::string text = json::parse(res->body).dump();
+            for (const auto& words : std::string(locale) == "es_us" ? c.spanish : c.english) {
+                EXPECT_NE(text.find(json(words).dump()), std::string::npos) << words << " in " << text;
+            }
+            EXPECT_NE(text.find(json(c.code).dump()), std::string::npos) << "the codes stay";
+        }
     }
 }
 

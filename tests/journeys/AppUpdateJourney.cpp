@@ -16,10 +16,10 @@ TEST(AppUpdateJourney, UpdateNowAnswersWithTheStoresLink) {
     ASSERT_TRUE(j.sandbox().control("version", {{"version_num", "9.0.0"}}));
     j.launch();
     j.waitFor("Update needed").waitFor("Install the latest version to keep using MyVeltro.");
-    j.click("Update now").waitFor(platform::QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("Update now").waitFor(platform::QtDesktopLinks::linkNotOpenedTitle());
     j.waitFor("https://apps.veltro.example/myveltro");
     j.shot("store-link");
-    j.click("OK").waitGone(platform::QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("OK").waitGone(platform::QtDesktopLinks::linkNotOpenedTitle());
     EXPECT_TRUE(j.shows("Update needed")) << "the update is still asked for";
 }
 

@@ -103,19 +103,19 @@ TEST(SupportJourney, DirectionsAndCallsHandTheirLinksToTheDesktop) {
     j.signInFromTheMenu("owner1", "Hi, Alex");
     j.click("Support").waitFor("Call customer care");
     j.click("Call customer care").waitFor("Call 1-800-555-0100");
-    j.click("OK").waitFor(QtDesktopLinks::kLinkNotOpenedTitle).waitFor("tel:1-800-555-0100");
-    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("OK").waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:1-800-555-0100");
+    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
 
     j.click("Find a store").waitFor("City, address or ZIP code");
     j.type("City, address or ZIP code", "Lakeview").press("Return").waitFor("Veltro Lakeview");
     j.click("Veltro Lakeview").waitFor("Directions");
-    j.click("Directions").waitFor(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("Directions").waitFor(QtDesktopLinks::linkNotOpenedTitle());
     j.waitFor("https://www.openstreetmap.org/?mlat=41.940000&mlon=-87.654000#map=13/41.940000/-87.654000");
     j.shot("directions-link");
-    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
     j.click("Call").waitFor("Call 312-555-0101");
-    j.click("OK").waitFor(QtDesktopLinks::kLinkNotOpenedTitle).waitFor("tel:312-555-0101");
-    j.click("OK").waitGone(QtDesktopLinks::kLinkNotOpenedTitle);
+    j.click("OK").waitFor(QtDesktopLinks::linkNotOpenedTitle()).waitFor("tel:312-555-0101");
+    j.click("OK").waitGone(QtDesktopLinks::linkNotOpenedTitle());
 }
 
 } // namespace support_journey

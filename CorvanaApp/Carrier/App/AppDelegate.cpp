@@ -49,6 +49,8 @@
 #include "VeltroCommon/Domain/Cache/CacheManager.hpp"
 #include "VeltroCommon/Domain/Cache/DiskCache.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
+#include "VeltroCommon/Domain/Environment/Environment.hpp"
+#include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/Errors/ErrorEntity.hpp"
 #include "VeltroCommon/Domain/Session/SessionRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
@@ -67,13 +69,25 @@ namespace veltro {
 
 namespace {
 
+// The content server's own base link in the environment in use, in either
+// language: its places service is no content, and the Spanish content's base
+// ("…/es") has none.
+std::string placesServiceBase() {
+    const auto environment = EnvironmentRepository::sharedInstance()->getCurrentActiveEnvironment();
+    if (!environment) return {};
+    for (const auto& link : environment->apiList) {
+        if (link.apiType == ApiType::AEM) return link.baseUrl;
+    }
+    return {};
+}
+
 // Typed places are found by the content server's places service of the
 // environment in use (the Sandbox's on the desktop), unless a geocoder of
 // another kind was installed (a test's).
 void installGeocoder() {
     auto current = std::dynamic_pointer_cast<platform::SystemGeocoder>(platform::Geocoder::shared());
     if (!current || current->hasService()) return;
-    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>([] { return getBaseURL(ApiType::AEM); }));
+    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>(placesServiceBase));
 }
 
 std::shared_ptr<AppDelegate>& sharedAppDelegateSlot() {

@@ -9,12 +9,15 @@
 #include <cerrno>
 #include <charconv>
 #include <iterator>
+#include <string>
 #include <utility>
 
+#include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Platform/Dispatch/Clock.hpp"
 #include "Platform/Dispatch/Timer.hpp"
 #include "Platform/UI/UIUpdates.hpp"
 #include "Platform/UI/Window.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -78,8 +81,7 @@ void TerminalSession::start(int inputFd, std::function<void()> finished) {
     inputFd_ = inputFd;
     finished_ = std::move(finished);
     changedAt_ = terminalNow();
-    output_("Type the number of what to do and press Enter (an empty line shows the screen again; "
-            "Ctrl-D ends).\n");
+    output_(getLocalizedString("Terminal.Intro") + "\n");
     std::weak_ptr<TerminalSession> weakSelf = weak_from_this();
     timer_ = platform::Timer::scheduled(kPollSeconds, true, [weakSelf](platform::Timer&) {
         if (auto self = weakSelf.lock()) self->check();
@@ -159,7 +161,8 @@ void TerminalSession::print(const platform::OutlineRenderer::Numbered& shown) {
     reprint_ = false;
     promptDue_ = false;
     output_("\n" + printed_.text);
-    output_(printed_.actions.empty() ? "(nothing to choose on this screen yet)\n" : kTerminalPrompt);
+    output_(printed_.actions.empty() ? getLocalizedString("Terminal.NothingToChoose") + "\n"
+                                     : std::string(kTerminalPrompt));
 }
 
 void TerminalSession::take(const std::string& line) {
@@ -171,7 +174,9 @@ void TerminalSession::take(const std::string& line) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number < 1 || number > printed_.actions.size()) {
-        output_("Type a number from 1 to " + std::to_string(printed_.actions.size()) + ".\n" + kTerminalPrompt);
+        output_(StringFormatting::format(getLocalizedString("Terminal.NumberRange"),
+                                         {std::to_string(printed_.actions.size())}) +
+                "\n" + kTerminalPrompt);
         return;
     }
     const auto& action = printed_.actions[number - 1];
@@ -188,7 +193,7 @@ void TerminalSession::take(const std::string& line) {
 void TerminalSession::act(const platform::OutlineAction& action, const std::string& text) {
     const auto result = action.perform ? action.perform(text)
                                        : platform::DriverResult::refused(platform::Refusal::noAction, "nothing to do");
-    if (!result) output_("Not done: " + result.reason() + "\n");
+    if (!result) output_(getLocalizedString("Terminal.NotDone") + result.reason() + "\n");
     actedAt_ = terminalNow();
     promptDue_ = true;
 }

@@ -1,6 +1,7 @@
 #include "Platform/UI/OutlineRenderer.hpp"
 
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -144,6 +145,30 @@ TEST(OutlineRenderer, NumbersWhatAPersonCanDoInReadingOrder) {
 
     EXPECT_EQ(OutlineRenderer::render(*screens.window).find("1) "), std::string::npos)
         << "the plain outline numbers nothing";
+}
+
+// The back control of a screen over an untitled one says "back" in the
+// device's language, in the window and in the text mode alike ("< Back" on a
+// Spanish screen).
+TEST(OutlineRenderer, TheBackControlOverAnUntitledScreenSpeaksTheDevicesLanguage) {
+    const struct {
+        const char* language;
+        const char* back;
+    } cases[] = {{"en-US", "Back"}, {"es-US", "Atrás"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto device = DeviceInfo::current();
+        device.preferredLanguages = {c.language};
+        DeviceInfo::setCurrent(device);
+        Screens screens;
+        screens.home->setTitle("");
+        screens.nav->setTitle("");
+        screens.loop->runUntilIdle();
+        EXPECT_EQ(screens.nav->backButtonTitle(), c.back);
+        const auto outline = screens.outline();
+        EXPECT_NE(numberOf(outline, std::string("< ") + c.back), 0u) << outline.text;
+    }
+    DeviceInfo::reset();
 }
 
 TEST(OutlineRenderer, EachNumberedActGoesThroughTheDriverToItsOwnControl) {

@@ -275,7 +275,7 @@ void addHideKeyboardToolbar(platform::TextField& field) {
     std::weak_ptr<platform::TextField> weak =
         std::static_pointer_cast<platform::TextField>(field.shared_from_this());
     const std::string title =
-        field.returnKeyType() == platform::ReturnKeyType::next ? std::string("Next") : getLocalizedString("Done");
+        getLocalizedString(field.returnKeyType() == platform::ReturnKeyType::next ? "Next" : "Done");
     auto button = std::make_shared<BlockBarButtonItem>(title, platform::BarButtonItem::Style::plain, [weak] {
         auto target = weak.lock();
         if (!target) return;

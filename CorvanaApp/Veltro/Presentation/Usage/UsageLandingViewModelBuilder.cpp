@@ -458,11 +458,14 @@ std::optional<std::string> UsageLandingViewModelBuilder::createWarningCell(const
     long long whole = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
     if (error != std::errc() || end != text.data() + text.size() || whole <= 0) return std::nullopt;
+    // The category as its card names it, within the sentence; a key without a title as it came.
+    const std::string title = rizirara::UsageLandingInteractor().titleForCategory(usageGroupName);
+    const std::string category = title.empty() ? usageGroupName : usageLowercased(title);
     if (isCritical) {
-        return getLocalizedString("UsageLanding.criticalAlertPrefix") + usageGroupName +
+        return getLocalizedString("UsageLanding.criticalAlertPrefix") + category +
                getLocalizedString("UsageLanding.criticalAlertSuffix");
     }
-    if (isAWarning) return getLocalizedString("UsageLanding.warningAlertPrefix") + usageGroupName + ".";
+    if (isAWarning) return getLocalizedString("UsageLanding.warningAlertPrefix") + category + ".";
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Storyboard.hpp"
 #include "Rizirara/Data/Common/GatewayCache.hpp"
+#include "VeltroCommon/Data/EndPoint/EndPointProtocol.hpp"
 #include "VeltroCommon/Domain/Configuration/ConfigManager.hpp"
 #include "VeltroCommon/Domain/Environment/EnvironmentRepository.hpp"
 #include "VeltroCommon/Domain/TouchID/TouchIDManager.hpp"
@@ -228,20 +230,41 @@ TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile)
 
 // ---- Location sharing
 
-// Typed places are asked of the environment's content server; a geocoder a
-// test installed before the launch stays.
+// Typed places are asked of the environment's content server at its own
+// base in either language (the Spanish content's base, "/es", has no places
+// service: a Spanish search found nothing); a geocoder a test installed before
+// the launch stays.
 TEST_F(AppDelegateTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocoderWasInstalled) {
+    // The content server's Spanish site under its own base link, as every shipped environment has it.
+    for (const char* list : {"Environments_domain.plist", "Environments_qa.plist", "Environments_prod.plist"}) {
+        std::ifstream in(resources / list);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string contentLink = std::string("<string>") + kContent + "</string>";
+        const auto at = text.find(contentLink);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + contentLink.size(),
+                    std::string("<key>spanishBaseUrl</key><string>") + kContent + "/es</string>");
+        std::ofstream(resources / list) << text;
+    }
+    EnvironmentRepository::sharedInstance()->setEnvironments("Environments_domain.plist");
+    EnvironmentRepository::sharedInstance()->setCurrentEnvironment("domain");
     fake->script(content("/geocoding/v1/places?text=60657"),
                  Answer::respond(200, R"({"places": [{"name": "60657", "latitude": 41.94, "longitude": -87.65}]})"));
-    launch();
-    std::optional<platform::GeocodeResult> answer;
-    platform::Geocoder::shared()->geocode("60657", [&answer](platform::GeocodeResult result) { answer = result; });
-    loop->runUntilIdle();
-    ASSERT_TRUE(answer);
-    const auto* places = std::get_if<std::vector<platform::Place>>(&*answer);
-    ASSERT_TRUE(places);
-    ASSERT_EQ(places->size(), 1u);
-    EXPECT_EQ(places->front().coordinate, (platform::Coordinate{41.94, -87.65}));
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        speakSpanish(spanish);
+        ASSERT_EQ(getBaseURL(ApiType::AEM), spanish ? content("/es") : content("")) << "the content's own base";
+        platform::Geocoder::setShared(nullptr);
+        launch();
+        std::optional<platform::GeocodeResult> answer;
+        platform::Geocoder::shared()->geocode("60657", [&answer](platform::GeocodeResult result) { answer = result; });
+        loop->runUntilIdle();
+        ASSERT_TRUE(answer);
+        const auto* places = std::get_if<std::vector<platform::Place>>(&*answer);
+        ASSERT_TRUE(places) << "the search failed";
+        ASSERT_EQ(places->size(), 1u);
+        EXPECT_EQ(places->front().coordinate, (platform::Coordinate{41.94, -87.65}));
+    }
 
     auto installed = std::make_shared<platform::FakeGeocoder>();
     platform::Geocoder::setShared(installed);

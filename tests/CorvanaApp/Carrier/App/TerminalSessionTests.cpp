@@ -17,6 +17,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -143,6 +144,30 @@ TEST_F(TerminalSessionTest, LinesTypedAheadWaitForTheScreenTheyAreMeantFor) {
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(nexts, 1) << "the number was taken for the screen printed with it";
     EXPECT_NE(out_.find("1) [Cancel]\n2) [Next]\n> "), std::string::npos) << out_;
+}
+
+// The session's own lines are in the device's language (a Spanish desktop's
+// text mode told what to type in English).
+TEST_F(TerminalSessionTest, TheSessionsOwnLinesSpeakTheDevicesLanguage) {
+    auto device = platform::DeviceInfo::current();
+    device.preferredLanguages = {"es-US"};
+    platform::DeviceInfo::setCurrent(device);
+    auto loading = std::make_shared<platform::Label>();
+    loading->setText("Preparando todo para ti");
+    shown_.add(loading);
+    type("2\n");
+    start(pipe_[0]);
+    wait(2);
+    int taps = 0;
+    shown_.add(button("Pagar", taps));
+    wait(2);
+    platform::DeviceInfo::reset();
+    for (const char* line : {"Escribe el número de lo que quieres hacer y pulsa Intro",
+                             "Preparando todo para ti\n(todavía no hay nada que elegir en esta pantalla)\n",
+                             "Escribe un número del 1 al 1.\n> "}) {
+        EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
+    }
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(TerminalSessionTest, AFieldTakesTheTextOnTheNextLineInPlaceOfItsOwn) {

@@ -302,6 +302,8 @@ std::vector<std::shared_ptr<platform::View>> BillingCardViewBuilder::createFutur
         if (auto title = line->titleLabel()) title->setText(billCardCurrency(*payment->amount) + " " + label + " " + *date);
         if (auto image = line->imageView()) image->setImageNamed("scheduled_payment_icon");
         line->setImageAlignment(LabelWithImageView::ImageAlignment::center);
+        // A longer sentence (the Spanish one) goes on to a second line rather than end short.
+        if (auto title = line->titleLabel()) title->setNumberOfLines(0);
         lines.push_back(line);
     }
     return lines;

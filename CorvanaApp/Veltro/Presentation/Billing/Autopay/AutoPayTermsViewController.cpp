@@ -36,7 +36,7 @@ void AutoPayTermsViewController::viewDidLoad() {
     view()->setBackgroundColor(veltroui::Colors::appBackgroundColor());
     autoPayTextView_->setEditable(false);
     autoPayTextView_->setText(getLocalizedString("Billing.QuickPay.TermsAndConditionsBody"));
-    okButton_->setTitle(getLocalizedString("OK", "OK"));
+    okButton_->setTitle(getLocalizedString("OK"));
     std::weak_ptr<AutoPayTermsViewController> weak =
         std::static_pointer_cast<AutoPayTermsViewController>(shared_from_this());
     okButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {

@@ -200,8 +200,8 @@ void AutopayViewManager::fillButtons() {
     auto owner = presenter();
     if (!buttons_ || !owner) return;
     std::weak_ptr<AutopayPresenter> weak = owner;
-    buttons_->leftButton()->setTitle(getLocalizedString("Cancel", "Cancel"));
-    buttons_->rightButton()->setTitle(getLocalizedString("Authorize", "Authorize"));
+    buttons_->leftButton()->setTitle(getLocalizedString("Cancel"));
+    buttons_->rightButton()->setTitle(getLocalizedString("Billing.QuickPay.Authorize"));
     buttons_->leftButton()->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto target = weak.lock()) target->cancelClicked();
     });

@@ -381,7 +381,7 @@ void ExpressPayPaymentMethodPresenter::launchApplePay() {
                                                                       .date = expressPayToday(),
                                                                       .confirmation = result.confirmation.value_or(""),
                                                                       .paymentMethodNickName =
-                                                                          getLocalizedString("ApplePay.Title", ""),
+                                                                          getLocalizedString("ApplePay.Title"),
                                                                       .type = rizirara::PaymentType::ApplePay};
                 presenter->isApplePaymentSuccess_ = true;
                 presenter->paid_ = true;

@@ -115,7 +115,10 @@ void ChatViewController::setUpView() {
     sendButton_ = std::make_shared<platform::Button>();
     sendButton_->setTitle(getLocalizedString("Chat.Send"));
     sendButton_->setCornerRadius(5);
-    sendButton_->setFixedWidth(64);
+    // At least as wide as "Send" needs, and wider for a longer word ("Enviar").
+    auto sendHints = sendButton_->layoutHints();
+    sendHints.minimumWidth = 64;
+    sendButton_->setLayoutHints(sendHints);
     sendButton_->addAction(platform::ControlEvent::touchUpInside, [weak] {
         if (auto screen = weak.lock()) screen->sendAction();
     });

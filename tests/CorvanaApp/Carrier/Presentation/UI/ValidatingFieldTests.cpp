@@ -7,6 +7,7 @@
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "Platform/Dispatch/RunLoop.hpp"
+#include "Platform/System/DeviceInfo.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -276,6 +277,27 @@ public:
     }
     int returns = 0;
 };
+
+// The bar's button is the application's word in the device's language (a
+// Spanish number field's bar said "Next").
+TEST(ValidatingField, TheNumberKeyboardsBarSpeaksTheDevicesLanguage) {
+    auto device = platform::DeviceInfo::current();
+    device.preferredLanguages = {"es-US"};
+    platform::DeviceInfo::setCurrent(device);
+    for (const auto& [returnKey, title] : {std::pair{platform::ReturnKeyType::next, "Siguiente"},
+                                           std::pair{platform::ReturnKeyType::done, "Listo"}}) {
+        SCOPED_TRACE(title);
+        auto field = ValidatingField::make();
+        field->setKeyboardType(KeyboardType::numberPad);
+        field->setReturnKeyType(returnKey);
+        addHideKeyboardToolbar(*field);
+        auto bar = std::dynamic_pointer_cast<platform::Toolbar>(field->inputAccessoryView());
+        ASSERT_TRUE(bar);
+        ASSERT_EQ(bar->items().size(), 2u);
+        EXPECT_EQ(bar->items()[1]->title(), title);
+    }
+    platform::DeviceInfo::reset();
+}
 
 TEST(ValidatingField, NumberKeyboardsGetOneBarWhoseButtonActsAsTheReturnKey) {
     struct Case {

@@ -18,6 +18,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Cells/SubscriberSelectTableViewCell.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/support/SandboxScreenTest.hpp"
 
 namespace veltro::testing {
@@ -139,6 +140,18 @@ TEST_F(UsageLandingSandbox, TheCardsOfTheLineWithTheShareOfEachLineAndTheLevelsR
     EXPECT_TRUE(shows("THIS CYCLE"));
     EXPECT_EQ(events("page", "Shared Unbilled Usage"), 1);
     EXPECT_EQ(events("page", "Unbilled Usage"), 0);
+}
+
+// A warning names its category as the card's title does, in the device's
+// language (a Spanish warning read "tu plan de talk").
+TEST_F(UsageLandingSandbox, AWarningNamesItsCategoryInTheDevicesLanguage) {
+    copyTheApplicationsTexts(resources, {"en", "es"});
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    forgetCachedAnswers();
+    rebuildTabs();
+    ASSERT_TRUE(openUsageTab());
+    EXPECT_TRUE(shows("Estás por usar todo tu plan de llamadas."));
+    EXPECT_TRUE(shows("Has usado todo tu plan de mensajes en este periodo de facturación."));
 }
 
 TEST_F(UsageLandingSandbox, TheLineRowSwitchesLinesAndTheTabShowsTheNewLinesUsage) {

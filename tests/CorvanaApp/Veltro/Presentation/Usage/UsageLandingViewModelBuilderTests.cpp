@@ -238,7 +238,7 @@ TEST_F(UsageLandingViewModelBuilderTest, MessagesFollowThePoolOrCloseTheCard) {
     EXPECT_TRUE(*sharedCard->isCritical);
     EXPECT_EQ(inside(*sharedCard),
               (std::vector<std::string>{"divider", "spacer 15", "555-555-0100 | 50UsageLanding.GB", "spacer 10",
-                                        "UsageLanding.criticalAlertPrefixdataUsageLanding.criticalAlertSuffix | -",
+                                        "UsageLanding.criticalAlertPrefixusagelanding.dataUsageLanding.criticalAlertSuffix | -",
                                         "spacer 10", "divider", "spacer 15", "UsageLanding.OtherDataUsage | ", "spacer 10",
                                         "Own | 1 UsageLanding.GB / UsageLanding.Unlimited", "spacer 10"}));
 
@@ -248,7 +248,7 @@ TEST_F(UsageLandingViewModelBuilderTest, MessagesFollowThePoolOrCloseTheCard) {
     EXPECT_TRUE(talk->isExpanded) << "its warning line opens it";
     EXPECT_EQ(inside(*talk), (std::vector<std::string>{"divider", "spacer 15", "UsageLanding.OtherDataUsage | ",
                                                        "spacer 10", "Minutes | 400 / 500 (warning)", "spacer 10",
-                                                       "UsageLanding.warningAlertPrefixtalk. | -", "spacer 10"}));
+                                                       "UsageLanding.warningAlertPrefixusagelanding.talk. | -", "spacer 10"}));
 
     // A decimal allowance never gives a message; a card of one row has no inside.
     auto alone = answer({line("L1", {{"data", {item("VH", "Data", "Data", "G", "2.5", "2.4")}}})});

@@ -282,6 +282,21 @@ TEST_F(BillingCardViewBuilderTest, FuturePaymentsKeepTheirOrderAndSkipTheOnesTha
     EXPECT_EQ(texts, expected);
 }
 
+// A future payment's line too long for the card's width goes on to a second
+// line, every word of it shown (the Spanish "$50.00 programado para el 5/1/2027"
+// ended in "…").
+TEST_F(BillingCardViewBuilderTest, AFuturePaymentsLineTooLongForOneLineWraps) {
+    fullCard(status(), json::array({payment("SCHEDULED", 50, "2019-03-01")}));
+    std::shared_ptr<platform::Label> title;
+    for (const auto& view : manager->itemsStack()->arrangedSubviews()) {
+        if (auto line = std::dynamic_pointer_cast<LabelWithImageView>(view)) title = line->titleLabel();
+    }
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->text(), "$50.00 scheduled 3/1/19");
+    const double oneLine = title->fittingHeight(1000);
+    EXPECT_GT(title->fittingHeight(60), oneLine) << "the words that do not fit go on below";
+}
+
 TEST_F(BillingCardViewBuilderTest, TheSpendingLimitLineNeedsBothAmountsAndUsesDollarsWhateverTheLocale) {
     changeDevice([](platform::DeviceInfo& info) { info.localeIdentifier = "es_MX"; });
     auto texts = fullCard(status({{"aslNetBalance", 1025.5}, {"aslSpendingLimit", 2000}}));

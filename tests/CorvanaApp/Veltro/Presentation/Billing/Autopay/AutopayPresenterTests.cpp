@@ -28,6 +28,7 @@
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentMethodEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/AddPaymentMethod/AddPaymentMethodTest.hpp"
 #include "tests/CorvanaApp/Veltro/Presentation/Billing/PaymentScreenTest.hpp"
 
@@ -455,6 +456,35 @@ TEST_F(AutopayTest, ThePagesRowsAndButtonsOpenTheTermsTheListAndLeave) {
     loop->runUntilIdle();
     EXPECT_NE(topScreen(), screen);
     for (const auto& request : fake->requests()) EXPECT_NE(request.method, "PUT");
+}
+
+// The page's buttons and its terms' OK are the application's words in the
+// device's language (a Spanish page showed "Cancel" and "Authorize").
+TEST_F(AutopayTest, TheButtonsSpeakTheDevicesLanguage) {
+    veltro::testing::copyTheApplicationsTexts(resources, {"en", "es"});
+    const struct {
+        bool spanish;
+        const char* cancel;
+        const char* authorize;
+        const char* ok;
+    } cases[] = {{false, "Cancel", "Authorize", "OK"}, {true, "Cancelar", "Autorizar", "Aceptar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spanish ? "Spanish" : "English");
+        speakSpanish(c.spanish);
+        answerMethods(json::array({card("PM-1")}));
+        open();
+        const auto buttons = presenter()->viewManager()->buttons();
+        EXPECT_EQ(buttons->leftButton()->title(platform::ControlState::normal), c.cancel);
+        EXPECT_EQ(buttons->rightButton()->title(platform::ControlState::normal), c.authorize);
+        ASSERT_TRUE(UIDriver::tap(presenter()->viewManager()->termsAndConditions()->disclaimerTextView()).ok())
+            << UIDriver::lastResult().reason();
+        loop->runUntilIdle();
+        auto terms = std::dynamic_pointer_cast<veltro::AutoPayTermsViewController>(topScreen());
+        ASSERT_TRUE(terms);
+        EXPECT_EQ(terms->okButton()->title(platform::ControlState::normal), c.ok);
+        selectedStack()->popToRootViewController(false);
+        loop->runUntilIdle();
+    }
 }
 
 } // namespace autopay_presenter_tests

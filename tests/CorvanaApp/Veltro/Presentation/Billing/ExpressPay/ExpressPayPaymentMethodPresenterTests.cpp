@@ -360,7 +360,7 @@ TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheN
     ASSERT_TRUE(shown->confirmationData());
     EXPECT_EQ(shown->confirmationData()->confirmation, "W-9001");
     EXPECT_EQ(shown->confirmationData()->type, rizirara::PaymentType::ApplePay);
-    EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, getLocalizedString("ApplePay.Title", ""));
+    EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, getLocalizedString("ApplePay.Title"));
     EXPECT_NE(analyticsText().find("app.paymentType=Apple Pay"), std::string::npos);
 }
 

@@ -95,7 +95,7 @@ TEST_F(ChatFlow, AWholeChatFromTheChatIconToTheSurveyNotice) {
     loop->runUntilIdle();
     EXPECT_FALSE(chat->presentedViewController());
     EXPECT_EQ(kept()["forms"].back()["Form_ID"], "31");
-    EXPECT_EQ(shown(*chat).back(), "Yes");
+    EXPECT_EQ(shown(*chat).back(), "Yes") << "the answer as the button read";
 
     // The transfer, the new agent's lines up to the card form, which waits;
     // then the customer ends the chat.

@@ -4,6 +4,7 @@
 #include "CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/Presenters/CheckingAccountViewModelBuilder.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
+#include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
 
 namespace veltro {
 
@@ -39,7 +40,9 @@ void CheckingAccountPresenter::submitClicked() {
     submitAnswer(staticFormId_,
                  {{Keys::BANK_ACCOUNT_NUMBER, accountNumberTextField_->text()},
                   {Keys::ROUTING_NUMBER, routingNumberTextField_->text()}},
-                 "Account Number: **********\nRouting Number: *********", rightButton_);
+                 getLocalizedString("accuntNumber.title") + ": **********\n" +
+                     getLocalizedString("routingNumbertitle.title") + ": *********",
+                 rightButton_);
 }
 
 } // namespace veltro

@@ -7,6 +7,7 @@
 #include "Rizirara/Domain/Chat/Entities/ChatConstants.hpp"
 #include "Rizirara/Domain/Chat/Entities/DynamicMessageText.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace veltro {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/CorvanaApp/Veltro/Presentation/Support/Chat/BottomSheet/BottomSheetTest.hpp"
+#include "tests/CorvanaApp/support/ApplicationTexts.hpp"
 
 namespace veltro::testing {
 namespace {
@@ -57,6 +58,7 @@ TEST_F(CheckingPanelTest, ContinueFollowsBothNumbersAtEveryEdit) {
 }
 
 TEST_F(CheckingPanelTest, ContinueChecksBothNumbersAgainAndSendsOnlyValidOnes) {
+    copyTheApplicationsTexts(resources, {"en"});
     replace(account, "12345");
     replace(routing, kRouting);
     ASSERT_TRUE(continueButton()->isEnabled());
@@ -76,7 +78,19 @@ TEST_F(CheckingPanelTest, ContinueChecksBothNumbersAgainAndSendsOnlyValidOnes) {
     EXPECT_EQ(recorder->answers[0].formId, kChecking);
     EXPECT_EQ(recorder->answers[0].details,
               (FormDetails{{"Bank_Account_Number", "12345"}, {"Routing_Number", kRouting}}));
-    EXPECT_EQ(recorder->answers[0].displayLabel, "Account Number: **********\nRouting Number: *********");
+    EXPECT_EQ(recorder->answers[0].displayLabel, "Account number: **********\nRouting number: *********");
+}
+
+// The chat's line for the answer names both numbers in the device's language
+// (a Spanish chat showed "Account Number: … Routing Number: …").
+TEST_F(CheckingPanelTest, TheAnswersLineNamesTheNumbersInTheDevicesLanguage) {
+    copyTheApplicationsTexts(resources, {"es"});
+    speakSpanish();
+    replace(account, "12345");
+    replace(routing, kRouting);
+    ASSERT_TRUE(tap(continueButton()));
+    ASSERT_EQ(recorder->answers.size(), 1u);
+    EXPECT_EQ(recorder->answers[0].displayLabel, "Número de cuenta: **********\nNúmero de ruta: *********");
 }
 
 } // namespace

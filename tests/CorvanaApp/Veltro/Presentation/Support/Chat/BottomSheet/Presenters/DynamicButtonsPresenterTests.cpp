@@ -63,11 +63,12 @@ TEST_F(DynamicButtonsPanelTest, EachItemIsARowOfItsKindInTheFormsOrder) {
     EXPECT_FALSE(button("ChatVirtualAgent.DynamicForms.ContinueButton"));
 }
 
-// The agent gets the item's value; the conversation shows its words, or the
-// value of an item without words.
-TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsWords) {
+// A tap answers with the item's value, and the chat shows the person's answer
+// as the item read (a Spanish chat showed "yes" for "Sí"); an item without a
+// text shows its value.
+TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsTitle) {
     const json items = json::array({
-        {{"text", "Pay now"}, {"type", "primary"}, {"value", "pay"}},
+        {{"text", "Sí"}, {"type", "primary"}, {"value", "yes"}},
         {{"text", "See terms"}, {"type", "link"}, {"value", "terms"}},
         {{"type", "secondary"}, {"value", "untitled"}},
         {{"type", "link"}, {"value", "blank link"}},
@@ -78,7 +79,7 @@ TEST_F(DynamicButtonsPanelTest, ATapAnswersWithTheItemsValueAndShowsItsWords) {
         std::function<std::shared_ptr<platform::View>()> row;
     };
     const Case cases[] = {
-        {"pay", "Pay now", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
+        {"yes", "Sí", [this] { return std::shared_ptr<platform::View>(buttons().at(0)); }},
         {"terms", "See terms", [this] { return std::shared_ptr<platform::View>(link("See terms")); }},
         {"untitled", "untitled", [this] { return std::shared_ptr<platform::View>(buttons().at(1)); }},
         {"blank link", "blank link",

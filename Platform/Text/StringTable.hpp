@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The program's texts by key, from its string tables in the resources folder
+// (AppContainer::resourcesDirectory()): "<table>_es.json" while the device's
+// first preferred language is Spanish, else "<table>_en.json", each a flat JSON
+// object of key to text; the main table is "Localizable". The key itself comes
+// back when the table lacks it, when the table is missing or unreadable, or when
+// the entry is not text.
+class StringTable {
+public:
+    static std::string text(const std::string& key, const std::string& table = "Localizable");
+    // Whether the tables read are the Spanish ones.
+    static bool spanish();
+};
+
+} // namespace platform
