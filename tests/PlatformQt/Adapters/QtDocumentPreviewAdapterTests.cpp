@@ -175,6 +175,27 @@ TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheBoundsAreRefusedWithoutDr
     }
 }
 
+// A file that is no document the preview can show (not a PDF, cut short, or
+// without a page) is refused as unreadable, never left as an empty grey page.
+TEST_F(QtDocumentPreviewAdapterTest, AnUnreadableDocumentIsRefusedAsSuch) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no PDF at all", "<html>Service unavailable</html>"},
+        {"a PDF cut short", qttest::pdfDocument(3, 612, 792).substr(0, 40)},
+        {"a PDF without a page", qttest::pdfDocument(0, 612, 792)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.bytes);
+        EXPECT_TRUE(waitForRefusal().done) << "nothing said";
+        EXPECT_EQ(preview->documentView()->refusal(), Refusal::unreadable);
+        EXPECT_TRUE(drawn().empty());
+    }
+}
+
 // Forty pages: only those in sight are drawn, one per turn of the event loop,
 // and an event posted meanwhile runs between the pages. Scrolled to the end,
 // the last pages are drawn and the first give their image up; a new width
