@@ -34,21 +34,7 @@ using namespace std::chrono_literals;
 using Refusal = DocumentPreviewView::Refusal;
 using Budget = QtDocumentPagesWorker::Budget;
 
-// The processes of the document worker that this process started and that still run.
-int documentWorkers() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream children(task.path() / "children");
-        for (int pid = 0; children >> pid;) {
-            std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
-            std::string comm;
-            std::getline(name, comm);
-            // The kernel keeps 15 characters of the name.
-            count += comm == std::string("veltro-document-pages").substr(0, 15);
-        }
-    }
-    return count;
-}
+int documentWorkers() { return static_cast<int>(qttest::documentWorkerProcesses().size()); }
 
 class QtDocumentPreviewAdapterTest : public qttest::QtWindowTest {
 protected:
