@@ -15,6 +15,9 @@
 namespace kzq {
 namespace {
 
+// A configuration file is a few kilobytes; an answer beyond this is no configuration.
+constexpr std::size_t kMaximumConfigBytes = 1024 * 1024;
+
 constexpr const char* kOlderSavedKey = "KZQConfigManagerLastConfig";
 constexpr const char* kBaseURLKey = "baseURL";
 
@@ -107,6 +110,7 @@ void KZQConfigManager::getConfigWithCompletion(Completion completion) {
     request.method = "GET";
     request.url = *url;
     request.timeoutSeconds = timeout;
+    request.maximumBodyBytes = kMaximumConfigBytes;
     std::weak_ptr<KZQConfigManager> weak = weak_from_this();
     auto task = transport()->send(
         std::move(request),

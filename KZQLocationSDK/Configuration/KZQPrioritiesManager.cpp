@@ -12,6 +12,9 @@
 namespace kzq {
 namespace {
 
+// A priorities file is a few kilobytes; an answer beyond this is none.
+constexpr std::size_t kMaximumPrioritiesBytes = 1024 * 1024;
+
 constexpr const char* kProbeHost = "probe";
 
 std::string trimmed(const std::string& line) {
@@ -77,6 +80,7 @@ void KZQPrioritiesManager::updatePrioritiesListWithCompletion(Completion complet
     request.method = "GET";
     request.url = address;
     request.timeoutSeconds = kRequestTimeout;
+    request.maximumBodyBytes = kMaximumPrioritiesBytes;
     std::weak_ptr<KZQPrioritiesManager> weak = weak_from_this();
     transport()->send(
         std::move(request),

@@ -63,6 +63,8 @@ void KZQSendManager::sendRecords(const std::vector<std::shared_ptr<KZQRecord>>& 
     request.url = *endpoint;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = std::move(body);
+    // The answer is a short acknowledgement.
+    request.maximumBodyBytes = 64 * 1024;
     KZQLLog("Start send locations data to " + *endpoint);
     const std::size_t count = records.size();
     std::weak_ptr<KZQSendManager> weak = weak_from_this();

@@ -186,14 +186,19 @@ struct Task {
     bool bodyTooLong = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    // Idle time-out: the exchange fails when no byte has moved for `idle`.
+    // Idle time-out: the exchange fails when no byte has moved for `idle`,
+    // and in any case once `total` has passed since it began.
     SteadyClock::duration idle = SteadyClock::duration::max();
+    SteadyClock::duration total = SteadyClock::duration::max();
+    SteadyTime began;
     SteadyTime lastActivity;
     curl_off_t uploaded = 0;
 
-    SteadyTime idleDeadline() const {
-        return idle == SteadyClock::duration::max() || kNever - lastActivity <= idle ? kNever : lastActivity + idle;
+    static SteadyTime after(SteadyTime start, SteadyClock::duration interval) {
+        return interval == SteadyClock::duration::max() || kNever - start <= interval ? kNever : start + interval;
     }
+
+    SteadyTime idleDeadline() const { return std::min(after(lastActivity, idle), after(began, total)); }
 
     ~Task() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -201,7 +206,7 @@ struct Task {
     }
 };
 
-SteadyClock::duration idleIntervalOf(double seconds) {
+SteadyClock::duration intervalOf(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) {
         return SteadyClock::duration::max();
     }
@@ -650,7 +655,7 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not set up the request"});
             return false;
         }
-        task->lastActivity = SteadyClock::now();
+        task->began = task->lastActivity = SteadyClock::now();
         if (curl_multi_add_handle(multi, task->easy) != CURLM_OK) {
             deliver(std::move(task), HttpError{HttpError::unknown, "could not start the request"});
             return false;
@@ -725,8 +730,8 @@ struct CurlTransport::Impl : std::enable_shared_from_this<CurlTransport::Impl> {
         curlDeadline = timeoutMs < 0 ? kNever : SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
     }
 
-    // Fails the exchanges that moved no byte for their interval; returns the
-    // earliest moment another one may.
+    // Fails the exchanges that moved no byte for their interval or ran past
+    // their deadline; returns the earliest moment another one may.
     SteadyTime expireIdle(SteadyTime now) {
         std::vector<HttpTaskId> expired;
         SteadyTime next = kNever;
@@ -864,7 +869,8 @@ HttpTaskId CurlTransport::send(HttpRequest request, HttpCompletion completion,
     auto task = std::make_unique<Task>();
     task->queue = queue ? std::move(queue) : DispatchQueue::currentOrMain();
     task->completion = std::move(completion);
-    task->idle = idleIntervalOf(request.timeoutSeconds);
+    task->idle = intervalOf(request.timeoutSeconds);
+    task->total = intervalOf(request.deadlineSeconds);
 
     std::optional<HttpError> refusal = validate(request);
     task->request = std::move(request);

@@ -33,12 +33,20 @@ struct HttpRequest {
     // has gone out or come in for this long (a slow answer that keeps arriving
     // does not time out). Not finite or not above 0: no time-out.
     double timeoutSeconds = 60.0;
+    // The whole exchange's time, however its bytes keep coming: past it the
+    // exchange fails with HttpError::timedOut. Not finite or not above 0: no
+    // such deadline.
+    double deadlineSeconds = 120.0;
     SessionKind sessionKind = SessionKind::defaultSession;
+    // The bound on an answer of a request that sets none of its own: well
+    // above any answer of the carrier's services or a page, far below what
+    // would press on the memory.
+    static constexpr std::size_t kDefaultMaximumBodyBytes = 32 * 1024 * 1024;
     // The longest answer body taken: a longer one fails the exchange with
     // HttpError::dataLengthExceedsMaximum as soon as the answer's length says
     // so or its bytes pass the bound, and nothing more of it is read. Nothing:
     // no bound.
-    std::optional<std::size_t> maximumBodyBytes;
+    std::optional<std::size_t> maximumBodyBytes = kDefaultMaximumBodyBytes;
 };
 
 struct HttpResponse {

@@ -2,6 +2,7 @@
 
 #include "Platform/System/SystemLog.hpp"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -22,8 +23,6 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 #ifndef VELTRO_DOCUMENT_PAGES_PROGRAM
 #define VELTRO_DOCUMENT_PAGES_PROGRAM "veltro-document-pages"
@@ -88,14 +87,20 @@ bool QtDocumentPagesWorker::start(const QString& file, int mostPages) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    std::string fileArgument = file.toLocal8Bit().toStdString();
+    // Nothing of the window's process but the stream to it: no other file
+    // (standard error goes nowhere), no environment, not its working folder.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawn_file_actions_addchdir_np(&actions, "/");
+    char* noEnvironment[] = {nullptr};
+    std::string fileArgument = QFileInfo(file).absoluteFilePath().toLocal8Bit().toStdString();
     std::string pagesArgument = std::to_string(mostPages);
     std::string memoryArgument = std::to_string(budget_.memoryBytes);
     std::string programArgument = *path;
     char* arguments[] = {programArgument.data(), fileArgument.data(), pagesArgument.data(), memoryArgument.data(),
                          nullptr};
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, path->c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&pid, path->c_str(), &actions, nullptr, arguments, noEnvironment);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (spawned != 0) {

@@ -19,9 +19,12 @@ std::optional<DocumentPreviewView::Refusal> DocumentPreviewView::refusalOfFile(c
 
 std::optional<DocumentPreviewView::Refusal> DocumentPreviewView::refusalOfPages(
     int pages, const std::function<std::pair<double, double>(int)>& pageSize) {
+    if (pages <= 0) return Refusal::unreadable;
     if (pages > kMaximumPages) return Refusal::tooManyPages;
     for (int page = 0; page < pages; ++page) {
         const auto [width, height] = pageSize(page);
+        // (Also false for a side that is not a number.)
+        if (!(width > 0 && height > 0)) return Refusal::unreadable;
         if (width > kMaximumPageSide || height > kMaximumPageSide || width * height > kMaximumPageArea) {
             return Refusal::pageTooLarge;
         }

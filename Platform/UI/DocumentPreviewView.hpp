@@ -18,11 +18,13 @@ namespace platform {
 // larger than kMaximumFileBytes, more than kMaximumPages pages, or a page
 // longer than kMaximumPageSide points on a side or larger than
 // kMaximumPageArea square points; or a document whose reading or drawing
-// takes more time or memory than the window gives one (tooCostly). Whoever
-// reads the pages says so with refuse().
+// takes more time or memory than the window gives one (tooCostly). A file
+// that cannot be read as a document (damaged, cut short, without pages, or
+// with pages of no size) is refused as unreadable. Whoever reads the pages
+// says so with refuse().
 class DocumentPreviewView : public View {
 public:
-    enum class Refusal { fileTooLarge, tooManyPages, pageTooLarge, tooCostly };
+    enum class Refusal { fileTooLarge, tooManyPages, pageTooLarge, tooCostly, unreadable };
 
     static constexpr std::uintmax_t kMaximumFileBytes = 16 * 1024 * 1024;
     static constexpr int kMaximumPages = 500;
@@ -38,9 +40,10 @@ public:
 
     // The bound the file is beyond by its size, if any.
     static std::optional<Refusal> refusalOfFile(const std::filesystem::path& file);
-    // The bound a document of `pages` pages is beyond, if any; `pageSize`
-    // gives a page's width and height in points, asked page by page and only
-    // when the number of pages is within its bound.
+    // The bound a document of `pages` pages is beyond, if any (unreadable
+    // without a page, or with a page whose side is not a positive number);
+    // `pageSize` gives a page's width and height in points, asked page by
+    // page and only when the number of pages is within its bound.
     static std::optional<Refusal> refusalOfPages(int pages,
                                                  const std::function<std::pair<double, double>(int)>& pageSize);
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace billing_screens_render_tests {
 
@@ -80,31 +81,42 @@ TEST_F(BillingScreensRenderTest, TheBillShowsItsPagesInThePreview) {
     EXPECT_GT(qttest::saveGrab(root(), "bill-pdf-preview"), 0u);
 }
 
-// The bills that held the window: a page 14,400 points tall, ten thousand
-// pages, one page under 2,000 nested page-tree nodes (read for ever), and a
-// download over the preview's 16 MiB. The preview refuses each (the last is
-// refused while it arrives) and goes; the bill screen stays, shows its
-// error and says the bill could not be downloaded, and the window answers
-// while the bill is read.
+// The bills that held the window or left it grey: a page 14,400 points tall,
+// ten thousand pages, one page under 2,000 nested page-tree nodes (read for
+// ever), a download over the preview's 16 MiB, and a bill cut short. The
+// preview refuses each (the download while it arrives) and goes; the bill
+// screen stays, shows its error and says why the bill does not show, and the
+// window answers while the bill is read.
 TEST_F(BillingScreensRenderTest, ABillBeyondThePreviewsBoundsShowsTheScreensError) {
     rizirara::SubscribersInteractorImpl().setCurrentSubscriberInfo("SUB-1", "5555550100", "ITEM-1");
     const auto billURL = gateway(std::string("/api/digital/mobile/v1/invoice/accounts/") + kAccount +
                                  "/subscriptions/SUB-1/view-bill-pdf");
-    fake->script(billURL, {Answer::respond(200, qttest::pdfDocument(1, 3, 14400)),
-                           Answer::respond(200, qttest::pdfDocument(10000, 612, 792)),
-                           Answer::respond(200, qttest::pdfDeepPageTree(2000)),
-                           Answer::respond(200, "%PDF-1.4 " + std::string(platform::DocumentPreviewView::kMaximumFileBytes, ' '))});
-    for (const char* bill : {"bill-pdf-tall-page-refused", "bill-pdf-ten-thousand-pages-refused",
-                             "bill-pdf-deep-page-tree-refused", "bill-pdf-over-16-mib-refused"}) {
-        SCOPED_TRACE(bill);
+    struct Case {
+        const char* bill;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bill-pdf-tall-page-refused", qttest::pdfDocument(1, 3, 14400), "Download.PDF.TooLarge"},
+        {"bill-pdf-ten-thousand-pages-refused", qttest::pdfDocument(10000, 612, 792), "Download.PDF.TooLarge"},
+        {"bill-pdf-deep-page-tree-refused", qttest::pdfDeepPageTree(2000), "Download.PDF.TooCostly"},
+        {"bill-pdf-over-16-mib-refused", "%PDF-1.4 " + std::string(platform::DocumentPreviewView::kMaximumFileBytes, ' '),
+         "Download.PDF.Failed"},
+        {"bill-pdf-cut-short-refused", qttest::pdfDocument(3, 612, 792).substr(0, 40), "Download.PDF.Unreadable"},
+    };
+    std::vector<Answer> answers;
+    for (const auto& c : cases) answers.push_back(Answer::respond(200, c.bytes));
+    fake->script(billURL, answers);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
         open("BillPDF");
         const auto wait = waitFor([&] { return shownAlert() != nullptr; });
         ASSERT_TRUE(wait.done) << "no error shown";
         EXPECT_LT(wait.longestGap, 100ms) << "the window did not answer for " << wait.longestGap.count() << " ms";
         EXPECT_TRUE(std::dynamic_pointer_cast<veltro::DownloadBillPDFViewController>(topScreen()));
         auto alert = shownAlert();
-        EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString("Download.PDF.Failed"))));
-        EXPECT_GT(qttest::saveGrab(root(), bill), 0u);
+        EXPECT_TRUE(qttest::showsLabel(root(), QString::fromStdString(veltro::getLocalizedString(c.message))));
+        EXPECT_GT(qttest::saveGrab(root(), c.bill), 0u);
         ASSERT_TRUE(platform::UIDriver::tapAlertAction(alert, alertTitles(alert)[0]).ok());
         ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
         draw();

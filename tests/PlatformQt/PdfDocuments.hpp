@@ -114,6 +114,22 @@ inline std::string pdfDocument(int pages, double width, double height) {
     return pdfFile(objects);
 }
 
+// The processes of the document worker that this process started and that still run.
+inline std::vector<int> documentWorkerProcesses() {
+    std::vector<int> found;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (int pid = 0; children >> pid;) {
+            std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
+            std::string comm;
+            std::getline(name, comm);
+            // The kernel keeps 15 characters of the name.
+            if (comm == std::string("veltro-document-pages").substr(0, 15)) found.push_back(pid);
+        }
+    }
+    return found;
+}
+
 inline std::filesystem::path writePdf(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;

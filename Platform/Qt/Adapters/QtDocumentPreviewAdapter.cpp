@@ -71,9 +71,9 @@ public:
             if (self) self->drawn(page, image);
         };
         worker_->onFailed = [self](QtDocumentPagesWorker::Failure failure) {
-            if (self && failure == QtDocumentPagesWorker::Failure::overBudget) {
-                self->refuse(DocumentPreviewView::Refusal::tooCostly);
-            }
+            if (!self) return;
+            self->refuse(failure == QtDocumentPagesWorker::Failure::overBudget ? DocumentPreviewView::Refusal::tooCostly
+                                                                                : DocumentPreviewView::Refusal::unreadable);
         };
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -138,7 +138,9 @@ private:
 
     void read(int pages, const std::vector<QSizeF>& sizes) {
         const auto refusal = DocumentPreviewView::refusalOfPages(pages, [&sizes](int page) {
-            const QSizeF points = sizes.at(static_cast<std::size_t>(page));
+            // A page whose size was not told has none.
+            if (static_cast<std::size_t>(page) >= sizes.size()) return std::pair<double, double>(0, 0);
+            const QSizeF points = sizes[static_cast<std::size_t>(page)];
             return std::pair<double, double>(points.width(), points.height());
         });
         if (refusal) {

@@ -13,6 +13,13 @@
 // times four bytes (premultiplied ARGB, 32 bits in the machine's order, the
 // page on white paper). It ends at the end of its input, and by itself
 // when the window's process is gone.
+//
+// It holds nothing but that stream (standard error goes nowhere) and, before
+// it reads the file, confines itself (ProcessConfinement): a document that
+// took over the engine could read, but not write a file, reach a socket or
+// run a program.
+
+#include "Platform/System/ProcessConfinement.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -87,9 +94,8 @@ int serve(int argc, char** argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() == 1) return 0;
     // Nothing of the window's process but the stream to it.
-    for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+    ::close_range(STDERR_FILENO + 1, ~0U, 0);
     limit(RLIMIT_CPU, kMostCpuSeconds);
-    limit(RLIMIT_CORE, 0);
 #if !defined(__SANITIZE_ADDRESS__)
     // The address sanitizer reserves its shadow memory as data.
     limit(RLIMIT_DATA, static_cast<rlim_t>(std::strtoull(argv[3], nullptr, 10)));
@@ -98,6 +104,7 @@ int serve(int argc, char** argv) {
 
     int appArgc = 1;
     QCoreApplication application(appArgc, argv);
+    if (!platform::ProcessConfinement::confine()) return 4;
     QPdfDocument document;
     if (document.load(QString::fromLocal8Bit(argv[1])) != QPdfDocument::Error::None) {
         return writeLine("unreadable\n") ? 0 : 1;

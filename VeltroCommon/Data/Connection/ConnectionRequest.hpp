@@ -40,7 +40,8 @@ public:
     bool enableAuthSecurity;
     bool enableBOTSensor;
     // The longest answer body taken; a longer answer fails while it arrives
-    // (ErrorConstants::error_EXTERNAL). Nothing: no bound.
+    // (ErrorConstants::error_EXTERNAL). Nothing: the transport's bound for
+    // an answer (platform::HttpRequest::kDefaultMaximumBodyBytes).
     std::optional<std::size_t> maximumResponseBytes;
 
     void setConfigurationType(ConfigurationType type);

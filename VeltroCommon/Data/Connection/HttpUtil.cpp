@@ -260,7 +260,7 @@ std::optional<platform::HttpRequest> HttpUtil::createRequest(ConnectionRequest& 
     if (timeoutSeconds) {
         out.timeoutSeconds = *timeoutSeconds;
     }
-    out.maximumBodyBytes = request.maximumResponseBytes;
+    if (request.maximumResponseBytes) out.maximumBodyBytes = request.maximumResponseBytes;
     if (request.requestCustomHeaders.is_object()) {
         for (const auto& [name, value] : request.requestCustomHeaders.items()) {
             if (!value.is_string()) {

@@ -5,6 +5,9 @@
 
 #include "Platform/System/SystemLog.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace veltro {
 
 KeyedDecodingContainer::KeyedDecodingContainer(const nlohmann::json& object, CodingPlace place)
@@ -59,6 +62,15 @@ DecodingError KeyedDecodingContainer::noValuesToDecode(std::string_view key) con
 
 void KeyedDecodingContainer::reportDropped(const std::string& description) {
     platform::Console::writeLine("Left out an element that does not decode: " + description);
+}
+
+void KeyedDecodingContainer::reportDroppedCount(std::size_t count, std::string_view key) const {
+    auto path = DecodingError::dataCorrupted(pathTo(key), {}).codingPathText();
+    // Member names come from the server; the count stays on one line.
+    std::replace_if(path.begin(), path.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    platform::Console::writeLine("Left out " + std::to_string(count) + " elements of " + path +
+                                 " that do not decode; the first " + std::to_string(kReportedDrops) +
+                                 " are named above");
 }
 
 } // namespace veltro

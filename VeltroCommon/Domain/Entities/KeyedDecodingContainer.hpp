@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace veltro {
 // Strict reads throw DecodingError; the tolerant helpers drop bad values.
 class KeyedDecodingContainer {
 public:
+    // Of the elements a lossy read leaves out, how many are named one by one.
+    static constexpr std::size_t kReportedDrops = 3;
+
     KeyedDecodingContainer(const nlohmann::json& object, CodingPlace place);
 
     CodingPath codingPath() const { return place_.path(); }
@@ -68,9 +72,10 @@ public:
     }
 
     // The member as an array of T, or nothing when it is missing or null. An
-    // element that does not decode is left out, and why is written as one line
-    // to standard output; the others keep their order. Fails when the member
-    // is no array.
+    // element that does not decode is left out; why is written as one line to
+    // standard output for the first kReportedDrops of them, and one more line
+    // counts them all when there were more. The others keep their order.
+    // Fails when the member is no array.
     template <typename T>
     std::optional<std::vector<T>> decodeLossyArrayIfPresent(std::string_view key) const {
         const nlohmann::json* value = find(key);
@@ -80,17 +85,19 @@ public:
         Decoder array = childDecoder(*value, key);
         array.require(value->is_array(), "Array<Any>");
         std::vector<T> result;
+        std::size_t dropped = 0;
         int index = 0;
         for (const auto& element : *value) {
             Decoder member = array.element(element, index++);
             try {
                 result.push_back(Decoding<T>::decode(member));
             } catch (const DecodingError& error) {
-                reportDropped(error.description());
+                if (++dropped <= kReportedDrops) reportDropped(error.description());
             } catch (const nlohmann::json::exception& error) {
-                reportDropped(std::string("dataCorrupted: ") + error.what());
+                if (++dropped <= kReportedDrops) reportDropped(std::string("dataCorrupted: ") + error.what());
             }
         }
+        if (dropped > kReportedDrops) reportDroppedCount(dropped, key);
         return result;
     }
 
@@ -133,6 +140,7 @@ private:
     CodingPath pathTo(std::string_view key) const;
     DecodingError noValuesToDecode(std::string_view key) const;
     static void reportDropped(const std::string& description);
+    void reportDroppedCount(std::size_t count, std::string_view key) const;
 
     template <typename T>
     static std::optional<T> tryDecode(const Decoder& decoder) {

@@ -380,6 +380,64 @@ TEST_F(CurlTransportTest, AnAnswerLongerThanTheBoundFailsWhileItArrives) {
     }
 }
 
+// A request that sets no bound of its own still has one: an answer that
+// announces a gigabyte is refused on its length, before its body is read.
+TEST_F(CurlTransportTest, ARequestWithoutItsOwnBoundRefusesAHugeAnnouncedAnswer) {
+    constexpr std::size_t kAnnounced = std::size_t{1} << 30;
+    auto release = server.makeGate();
+    const std::string block(64 * 1024, '{');
+    server.get("/huge", [release, block](const auto&, auto& res) {
+        res.set_content_provider(kAnnounced, "application/json", [release, block](size_t, size_t, httplib::DataSink& sink) {
+            // A little, then nothing until the test ends: only the length can refuse it in time.
+            sink.write(block.data(), block.size());
+            release->wait(15);
+            return false;
+        });
+    });
+    HttpRequest request;
+    request.url = server.url("/huge");
+    ASSERT_LT(request.maximumBodyBytes.value_or(kAnnounced), kAnnounced);
+    const auto began = std::chrono::steady_clock::now();
+    auto outcome = fetch(request);
+    release->open();
+    ASSERT_TRUE(outcome->done());
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::dataLengthExceedsMaximum) << outcome->error().message;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+}
+
+// The whole exchange has a deadline: an answer that trickles in, each byte
+// well within the idle time-out, fails with timedOut once it has passed; one
+// that ends before it is taken.
+TEST_F(CurlTransportTest, ATricklingAnswerEndsAtTheDeadline) {
+    auto release = server.makeGate();
+    server.get("/trickle", [release](const auto&, auto& res) {
+        res.set_chunked_content_provider("application/json", [release](size_t, httplib::DataSink& sink) {
+            if (release->wait(0.1)) return false;
+            return sink.write("{", 1);
+        });
+    });
+    server.get("/quick", [](const auto&, auto& res) { res.set_content("{}", "application/json"); });
+    auto request = makeRequest(server.url("/trickle"));
+    request.timeoutSeconds = 5;
+    request.deadlineSeconds = 1;
+    const auto began = std::chrono::steady_clock::now();
+    auto outcome = fetch(request);
+    const auto took = std::chrono::steady_clock::now() - began;
+    release->open();
+    ASSERT_TRUE(outcome->done());
+    ASSERT_FALSE(outcome->isResponse());
+    EXPECT_EQ(outcome->error().code, HttpError::timedOut);
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(4));
+
+    auto quick = makeRequest(server.url("/quick"));
+    quick.deadlineSeconds = 1;
+    auto answered = fetch(quick);
+    ASSERT_TRUE(answered->isResponse()) << answered->error().message;
+    EXPECT_EQ(answered->response().body, "{}");
+}
+
 TEST_F(CurlTransportTest, RefusedConnectionCannotConnect) {
     const int port = LoopbackServer::closedPort();
     ASSERT_GT(port, 0);

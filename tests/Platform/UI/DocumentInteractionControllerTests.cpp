@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -183,6 +185,14 @@ TEST(DocumentPreviewBounds, PagesBeyondTheBoundsAreRefused) {
         {"a side longer", 1, DocumentPreviewView::kMaximumPageSide + 1, 10, Refusal::pageTooLarge},
         {"the largest area", 1, 2000, 2000, std::nullopt},
         {"an area larger", 1, 2001, 2000, Refusal::pageTooLarge},
+        // A document without pages, or with a page of no size, cannot be shown.
+        {"no page", 0, 612, 792, Refusal::unreadable},
+        {"a count below none", -1, 612, 792, Refusal::unreadable},
+        {"a width that is no number", 1, std::nan(""), 792, Refusal::unreadable},
+        {"a height that is no number", 1, 612, std::nan(""), Refusal::unreadable},
+        {"a negative width", 1, -612, 792, Refusal::unreadable},
+        {"a negative height", 1, 612, -792, Refusal::unreadable},
+        {"a width of nothing", 1, 0, 792, Refusal::unreadable},
     };
     for (const auto& c : cases) {
         int asked = 0;

@@ -34,21 +34,7 @@ using namespace std::chrono_literals;
 using Refusal = DocumentPreviewView::Refusal;
 using Budget = QtDocumentPagesWorker::Budget;
 
-// The processes of the document worker that this process started and that still run.
-int documentWorkers() {
-    int count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream children(task.path() / "children");
-        for (int pid = 0; children >> pid;) {
-            std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
-            std::string comm;
-            std::getline(name, comm);
-            // The kernel keeps 15 characters of the name.
-            count += comm == std::string("veltro-document-pages").substr(0, 15);
-        }
-    }
-    return count;
-}
+int documentWorkers() { return static_cast<int>(qttest::documentWorkerProcesses().size()); }
 
 class QtDocumentPreviewAdapterTest : public qttest::QtWindowTest {
 protected:
@@ -172,6 +158,27 @@ TEST_F(QtDocumentPreviewAdapterTest, DocumentsBeyondTheBoundsAreRefusedWithoutDr
         EXPECT_EQ(preview->documentView()->refusal(), c.refusal);
         EXPECT_TRUE(drawn().empty());
         EXPECT_EQ(pages->verticalScrollBar()->maximum(), 0) << "no sheets laid out";
+    }
+}
+
+// A file that is no document the preview can show (not a PDF, cut short, or
+// without a page) is refused as unreadable, never left as an empty grey page.
+TEST_F(QtDocumentPreviewAdapterTest, AnUnreadableDocumentIsRefusedAsSuch) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no PDF at all", "<html>Service unavailable</html>"},
+        {"a PDF cut short", qttest::pdfDocument(3, 612, 792).substr(0, 40)},
+        {"a PDF without a page", qttest::pdfDocument(0, 612, 792)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.bytes);
+        EXPECT_TRUE(waitForRefusal().done) << "nothing said";
+        EXPECT_EQ(preview->documentView()->refusal(), Refusal::unreadable);
+        EXPECT_TRUE(drawn().empty());
     }
 }
 

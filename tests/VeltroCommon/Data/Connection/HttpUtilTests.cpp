@@ -168,6 +168,10 @@ TEST_F(HttpUtilTest, BuildsThePlatformRequestFromTheRecord) {
     EXPECT_EQ(sent->url, "https://api.example.com/j");
     EXPECT_EQ(sent->timeoutSeconds, 30.0);
     EXPECT_EQ(sent->sessionKind, platform::SessionKind::ephemeral);
+    // A record without a bound of its own still has its answer bounded in
+    // size and in time; one with its own bound keeps it.
+    EXPECT_EQ(sent->maximumBodyBytes, platform::HttpRequest::kDefaultMaximumBodyBytes);
+    EXPECT_TRUE(std::isfinite(sent->deadlineSeconds) && sent->deadlineSeconds > 0);
     // The no-break space is sent and kept as a plain space.
     EXPECT_EQ(json->postDictionary["name"], "Amy Lee");
     EXPECT_EQ(sent->body, prettyJSON(json->postDictionary));
@@ -189,18 +193,21 @@ TEST_F(HttpUtilTest, BuildsThePlatformRequestFromTheRecord) {
     start(raw, third);
     sent = fake->lastRequest();
     EXPECT_EQ(sent->body, "<a>1</a>");
+    EXPECT_EQ(sent->maximumBodyBytes, platform::HttpRequest::kDefaultMaximumBodyBytes);
     EXPECT_EQ(platform::headerValue(sent->headers, "Content-Length"), "8");
 
     // Body parameters replace raw data; the length is that of what is sent.
     auto both = ConnectionRequest::make("https://api.example.com/b", HttpMethod::POST);
     both->postData = std::string("ignored");
     both->postDictionary = {{"k", "value"}};
+    both->maximumResponseBytes = 4096;
     Outcome fourth;
     start(both, fourth);
     sent = fake->lastRequest();
     ASSERT_TRUE(sent->body);
     EXPECT_EQ(sent->body, prettyJSON(both->postDictionary));
     EXPECT_EQ(platform::headerValue(sent->headers, "Content-Length"), std::to_string(sent->body->size()));
+    EXPECT_EQ(sent->maximumBodyBytes, 4096u);
 
     auto empty = ConnectionRequest::make("https://api.example.com/e", HttpMethod::POST);
     Outcome fifth;

@@ -226,6 +226,30 @@ TEST_F(BaseEntityParse, AFailureDeepInTheDocumentNamesEveryStepToIt) {
                                               "associated with key \"name\". (coding path: lines.Index 0.addOns.Index 1)"});
 }
 
+// However many elements a lossy read leaves out (a large answer had a
+// quarter of a million), the first few are named and one line counts them all.
+TEST_F(BaseEntityParse, ManyDroppedElementsAreCountedInOneLineAfterTheFirstFew) {
+    struct Row {
+        int bad;
+        std::size_t written;
+    };
+    for (const Row row : {Row{2, 2}, Row{3, 3}, Row{4, 4}, Row{1000, 4}}) {
+        SCOPED_TRACE(row.bad);
+        std::string addOns = R"({"name": "hotspot"})";
+        for (int i = 0; i < row.bad; ++i) addOns += R"(, {"price": 5})";
+        lines.clear();
+        auto account = BaseEntity::parse<AccountEntity>(R"({"lines": [{"mdn": "1", "addOns": [)" + addOns + "]}]}");
+        ASSERT_NE(account, nullptr);
+        ASSERT_EQ(account->lines[0].addOns.size(), 1u);
+        ASSERT_EQ(lines.size(), row.written);
+        EXPECT_NE(lines[0].find("coding path: lines.Index 0.addOns.Index 1)"), std::string::npos) << lines[0];
+        if (static_cast<std::size_t>(row.bad) > KeyedDecodingContainer::kReportedDrops) {
+            EXPECT_EQ(lines.back(), "Left out " + std::to_string(row.bad) +
+                                        " elements of lines.Index 0.addOns that do not decode; the first 3 are named above");
+        }
+    }
+}
+
 TEST_F(BaseEntityParse, ValueTypesAndCollectionsComeBackAsOptionals) {
     auto point = BaseEntity::parse<Point>(R"({"x": 1, "y": -2})");
     ASSERT_TRUE(point.has_value());

@@ -13,8 +13,8 @@ void DownloadPDFPresenter::showPDF(const std::optional<std::filesystem::path>& f
     if (auto screen = viewcontroller()) screen->showPDF(filePathURL);
 }
 
-void DownloadPDFPresenter::documentRefused() {
-    showDownloadFailure(shownPass_, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL));
+void DownloadPDFPresenter::documentRefused(platform::DocumentPreviewView::Refusal refusal) {
+    showRefusal(shownPass_, refusal);
 }
 
 void DownloadPDFPresenter::showDownloadedPDF(LoadPass pass, const std::filesystem::path& file) {
@@ -26,6 +26,11 @@ void DownloadPDFPresenter::showDownloadedPDF(LoadPass pass, const std::filesyste
 void DownloadPDFPresenter::showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error) {
     if (!failLoad(pass, error, false)) return;
     if (auto screen = viewcontroller()) screen->showDownloadFailure();
+}
+
+void DownloadPDFPresenter::showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal) {
+    if (!failLoad(pass, std::make_shared<ErrorEntity>(ErrorConstants::error_INTERNAL), false)) return;
+    if (auto screen = viewcontroller()) screen->showDownloadFailure(refusal);
 }
 
 } // namespace veltro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanaApp/Carrier/Presentation/Base/AppBasePresenter.hpp"
+#include "Platform/UI/DocumentPreviewView.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -19,8 +20,8 @@ public:
     virtual void downloadPDF() {}
     virtual void showPDF(const std::optional<std::filesystem::path>& filePathURL);
     // The preview refused the document handed over last (beyond what it
-    // shows): an internal error, shown as the failure of its download.
-    virtual void documentRefused();
+    // shows, or unreadable): an internal error; the screen says why.
+    virtual void documentRefused(platform::DocumentPreviewView::Refusal refusal);
 
 protected:
     // The download of `pass` brought its file: shown while the pass is current.
@@ -28,6 +29,8 @@ protected:
     // The download of `pass` failed: its first error is shown and the screen
     // says the document could not be downloaded; the screen stays.
     void showDownloadFailure(LoadPass pass, const std::shared_ptr<ErrorEntity>& error);
+    // As showDownloadFailure(), but the document came and the preview refused it.
+    void showRefusal(LoadPass pass, platform::DocumentPreviewView::Refusal refusal);
 
 private:
     LoadPass shownPass_ = 0;

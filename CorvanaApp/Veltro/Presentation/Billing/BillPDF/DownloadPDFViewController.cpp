@@ -34,7 +34,7 @@ void DownloadPDFViewController::showPDF(const std::optional<std::filesystem::pat
         document_->setDelegate(std::dynamic_pointer_cast<platform::DocumentInteractionControllerDelegate>(
             shared_from_this()));
         if (!document_->presentPreview(true)) {
-            if (auto shown = presenter()) shown->documentRefused();
+            if (auto shown = presenter()) shown->documentRefused(platform::DocumentPreviewView::Refusal::fileTooLarge);
         }
         return;
     }
@@ -44,7 +44,27 @@ void DownloadPDFViewController::showPDF(const std::optional<std::filesystem::pat
     }
 }
 
-void DownloadPDFViewController::showDownloadFailure() {
+namespace {
+
+const char* failureKey(std::optional<platform::DocumentPreviewView::Refusal> refusal) {
+    using Refusal = platform::DocumentPreviewView::Refusal;
+    if (!refusal) return "Download.PDF.Failed";
+    switch (*refusal) {
+    case Refusal::unreadable:
+        return "Download.PDF.Unreadable";
+    case Refusal::tooCostly:
+        return "Download.PDF.TooCostly";
+    case Refusal::fileTooLarge:
+    case Refusal::tooManyPages:
+    case Refusal::pageTooLarge:
+        break;
+    }
+    return "Download.PDF.TooLarge";
+}
+
+} // namespace
+
+void DownloadPDFViewController::showDownloadFailure(std::optional<platform::DocumentPreviewView::Refusal> refusal) {
     if (!failureLabel_) {
         failureLabel_ = std::make_shared<platform::Label>();
         failureLabel_->setNumberOfLines(0);
@@ -53,7 +73,7 @@ void DownloadPDFViewController::showDownloadFailure() {
         failureLabel_->setLayoutMargins({24, 16, 24, 16});
         view()->addSubview(failureLabel_);
     }
-    failureLabel_->setText(getLocalizedString("Download.PDF.Failed"));
+    failureLabel_->setText(getLocalizedString(failureKey(refusal)));
 }
 
 std::shared_ptr<platform::ViewController> DownloadPDFViewController::documentInteractionControllerViewControllerForPreview(
@@ -75,8 +95,8 @@ void DownloadPDFViewController::documentInteractionControllerDidEndPreview(platf
 }
 
 void DownloadPDFViewController::documentInteractionControllerDidRefusePreview(platform::DocumentInteractionController&,
-                                                                             platform::DocumentPreviewView::Refusal) {
-    if (auto shown = presenter()) shown->documentRefused();
+                                                                             platform::DocumentPreviewView::Refusal refusal) {
+    if (auto shown = presenter()) shown->documentRefused(refusal);
 }
 
 } // namespace veltro

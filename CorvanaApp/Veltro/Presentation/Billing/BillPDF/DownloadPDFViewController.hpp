@@ -40,8 +40,9 @@ public:
     // and the screen closes after it. A file the preview refuses is the
     // presenter's documentRefused().
     virtual void showPDF(const std::optional<std::filesystem::path>& filePathURL);
-    // The screen says that the document could not be downloaded.
-    virtual void showDownloadFailure();
+    // The screen says that the document could not be downloaded, or, with
+    // the preview's refusal, why the downloaded one is not shown.
+    virtual void showDownloadFailure(std::optional<platform::DocumentPreviewView::Refusal> refusal = std::nullopt);
     // The text shown after a failed download (none before).
     std::shared_ptr<platform::Label> failureLabel() const { return failureLabel_; }
 

@@ -22,6 +22,15 @@ constexpr double kBubbleMargin = 12;
 constexpr double kBubbleFreeSide = 60;
 constexpr double kBubbleTailWidth = 10;
 
+// The part of `text` a bubble lays out: at most ChatCell::kMaximumShownBytes,
+// cut where a character starts. Nothing when the whole text fits.
+std::optional<std::string> cutForBubble(const std::string& text) {
+    if (text.size() <= ChatCell::kMaximumShownBytes) return std::nullopt;
+    std::size_t end = ChatCell::kMaximumShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 } // namespace
 
 ChatCell::ChatCell()
@@ -58,24 +67,27 @@ void ChatCell::registerNib() {
 void ChatCell::updateCellContentWith(const MessageViewModel& message) {
     std::optional<platform::AttributedString> text;
     if (message.displayText) {
+        // A text longer than a bubble lays out in good time shows its start
+        // and says that the rest was left out.
+        const auto cut = cutForBubble(*message.displayText);
+        const std::string cutNote = cut ? "\n" + getLocalizedString("Chat.Message.Cut") : std::string();
+        std::string shown = cut ? *cut : *message.displayText;
         // The customer's own text shows as typed; the agent's through the chat's markup subset.
         if (message.isSelfMsg) {
+            shown += cutNote;
             // A line that did not reach the agent says so; a tap sends it again.
-            const auto shown = message.notDelivered
-                                   ? *message.displayText + "\n" + getLocalizedString("Chat.Message.NotDelivered")
-                                   : *message.displayText;
+            if (message.notDelivered) shown += "\n" + getLocalizedString("Chat.Message.NotDelivered");
             text = StyledText::getAttributedTextForChatTypedByUser(shown);
         } else {
-            text = StyledText::getAttributedTextForChat(*message.displayText);
+            text = StyledText::getAttributedTextForChat(shown);
         }
+        platform::TextAttributes plain;
+        plain.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
         // Text the markup reader does not take shows as it came, never as the
         // line this cell showed before.
-        if (!text) {
-            platform::TextAttributes plain;
-            plain.font = platform::Font::systemFont(VeltroConstants::CHAT_TEXT_SIZE);
-            text = platform::AttributedString(*message.displayText, plain);
-        }
+        if (!text) text = platform::AttributedString(shown, plain);
         text = StyledText::isolatingDirectionControls(*text);
+        if (cut && !message.isSelfMsg) text->append(cutNote, plain);
     }
     messageTextView_->setAttributedText(text);
     const auto type = message.isSelfMsg ? MessageType::SelfMessage : MessageType::AgentMessage;

@@ -3,6 +3,7 @@
 #include "Platform/UI/TextViewDelegate.hpp"
 #include "VeltroUICommon/Cells/BaseTableViewCell.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,9 @@ class ChatCell : public veltroui::BaseTableViewCell, public platform::TextViewDe
 public:
     static constexpr const char* kNibName = "ChatCell";
     static constexpr const char* kReuseIdentifier = "ChatCell";
+    // The longest message text a bubble lays out; beyond it the text is cut
+    // and a note says so.
+    static constexpr std::size_t kMaximumShownBytes = 16 * 1024;
 
     ChatCell();
     static std::shared_ptr<ChatCell> make();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,34 +118,52 @@ TEST_F(DownloadBillPDFTest, AFailedDownloadIsShownAndTheScreenSaysSo) {
     }
 }
 
-// A bill beyond what the preview shows is the screen's error, whether its
+// A bill the preview does not show is the screen's error, whether its
 // download is longer than the preview's file bound (refused while it
-// arrives, so no file is written) or the preview refuses its pages: the
-// error is shown, no preview stays, and the screen says the bill could not be
-// downloaded.
-TEST_F(DownloadBillPDFTest, ABillBeyondThePreviewsBoundsIsTheScreensError) {
-    fake->script(billURL(),
-                 {Answer::respond(200, "%PDF-1.4 " + std::string(platform::DocumentPreviewView::kMaximumFileBytes, ' ')),
-                  Answer::respond(200, "%PDF-1.4 ten thousand pages")});
-    for (const bool fileTooLarge : {true, false}) {
-        SCOPED_TRACE(fileTooLarge ? "a file too large" : "pages the preview refuses");
+// arrives, so no file is written) or the preview refuses the downloaded
+// file: the error is shown, no preview stays, and the screen says why: a
+// download that did not come says so, a bill that came says it is too large,
+// too slow to show, or cannot be opened.
+TEST_F(DownloadBillPDFTest, ABillThePreviewDoesNotShowIsTheScreensErrorWithItsOwnMessage) {
+    using Refusal = platform::DocumentPreviewView::Refusal;
+    struct Case {
+        const char* what;
+        std::optional<Refusal> refusal;  // nothing: the download is beyond the file bound
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a file too large", std::nullopt, "Download.PDF.Failed"},
+        {"too many pages", Refusal::tooManyPages, "Download.PDF.TooLarge"},
+        {"a page too large", Refusal::pageTooLarge, "Download.PDF.TooLarge"},
+        {"beyond the worker's budget", Refusal::tooCostly, "Download.PDF.TooCostly"},
+        {"unreadable", Refusal::unreadable, "Download.PDF.Unreadable"},
+    };
+    std::vector<Answer> answers;
+    for (const auto& c : cases) {
+        answers.push_back(c.refusal ? Answer::respond(200, std::string("%PDF-1.4 ") + c.what)
+                                    : Answer::respond(200, "%PDF-1.4 " + std::string(
+                                                               platform::DocumentPreviewView::kMaximumFileBytes, ' ')));
+    }
+    fake->script(billURL(), answers);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         auto screen = open();
         ASSERT_TRUE(screen);
         ASSERT_TRUE(fake->lastRequest());
         EXPECT_EQ(fake->lastRequest()->maximumBodyBytes, platform::DocumentPreviewView::kMaximumFileBytes);
-        if (fileTooLarge) {
+        if (!c.refusal) {
             EXPECT_TRUE(billFiles().empty()) << "the download was taken whole";
             EXPECT_FALSE(std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen()));
         } else {
             auto preview = std::dynamic_pointer_cast<platform::DocumentPreviewController>(topScreen());
             ASSERT_TRUE(preview);
-            preview->documentView()->refuse(platform::DocumentPreviewView::Refusal::tooManyPages);
+            preview->documentView()->refuse(*c.refusal);
             loop->runUntilIdle();
         }
         answerAlert();
         EXPECT_EQ(topScreen(), screen);
         ASSERT_TRUE(screen->failureLabel());
-        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString("Download.PDF.Failed")));
+        EXPECT_TRUE(platform::UIDriver::findText(window, getLocalizedString(c.message))) << screen->failureLabel()->text();
         ASSERT_TRUE(platform::UIDriver::goBack(selectedStack()).ok());
         loop->runUntilIdle();
         EXPECT_EQ(topScreen(), landing);

@@ -25,11 +25,44 @@ TEST(ChatCell, AReusedCellShowsAnAgentLineTooLargeForTheMarkupAsItsPlainText) {
         auto cell = ChatCell::make();
         cell->updateCellContentWith(*MessageViewModel::make("Ann: Your earlier line", false));
         ASSERT_EQ(cell->messageTextView()->text(), "Ann: Your earlier line");
+        // (Beyond what a bubble shows, the start of it.)
+        const auto shownPart = refused.substr(0, ChatCell::kMaximumShownBytes);
         cell->updateCellContentWith(*MessageViewModel::make(refused, false));
-        EXPECT_EQ(cell->messageTextView()->text(), refused);
+        EXPECT_EQ(cell->messageTextView()->text().rfind(shownPart, 0), 0u);
         // The customer's own text is read the same way.
         cell->updateCellContentWith(*MessageViewModel::make(refused.substr(5), true));
-        EXPECT_EQ(cell->messageTextView()->text(), refused.substr(5));
+        EXPECT_EQ(cell->messageTextView()->text().rfind(shownPart.substr(5), 0), 0u);
+    }
+}
+
+// A message longer than a bubble lays out in good time (a megabyte froze the
+// window) shows its start, cut where a character starts, and a note that the
+// rest was left out; one that fits shows whole, without the note.
+TEST(ChatCell, AMessageBeyondWhatABubbleShowsIsCutAndSaysSo) {
+    const std::string note = "\nThis message is too long to show in full.";
+    const std::size_t bound = ChatCell::kMaximumShownBytes;
+    // "é" is two bytes, after one of one byte: the bound falls inside one.
+    std::string accents = "a";
+    while (accents.size() < bound + 1) accents += "\xC3\xA9";
+    struct Case {
+        std::string text;
+        bool self;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::string(1024 * 1024, 'x'), false, std::string(bound, 'x') + note},
+        {std::string(1024 * 1024, 'y'), true, std::string(bound, 'y') + note},
+        {accents, false, accents.substr(0, bound - 1) + note},
+        {accents.substr(0, bound - 1), false, accents.substr(0, bound - 1)},
+        {std::string(bound, 'z'), true, std::string(bound, 'z')},
+        {"Ann: <b>" + std::string(bound, 'w') + "</b>", false, "Ann: " + std::string(bound - 8, 'w') + note},
+    };
+    for (const auto& item : cases) {
+        auto cell = ChatCell::make();
+        cell->updateCellContentWith(*MessageViewModel::make(item.text, item.self));
+        const auto shown = cell->messageTextView()->text();
+        EXPECT_EQ(shown.size(), item.expected.size()) << item.text.substr(0, 12);
+        EXPECT_TRUE(shown == item.expected) << item.text.substr(0, 12) << " ends with " << shown.substr(shown.size() > 60 ? shown.size() - 60 : 0);
     }
 }
 
