@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -32,6 +34,17 @@ WalletSettings settingsFromEnvironment() {
 WalletSettings& walletSettings() {
     static WalletSettings settings = settingsFromEnvironment();
     return settings;
+}
+
+// A summary amount, a decimal number as the merchant gives it, shown as money
+// ("45.5" reads "$45.50"); a text that is no number is shown as given.
+std::string shownAmount(const std::string& amount) {
+    char* end = nullptr;
+    const double value = std::strtod(amount.c_str(), &end);
+    if (amount.empty() || end != amount.c_str() + amount.size() || !std::isfinite(value)) return amount;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s$%.2f", value < 0 ? "-" : "", std::fabs(value));
+    return buffer;
 }
 
 bool walletHolds(PKPaymentNetwork network) {
@@ -128,7 +141,7 @@ void PaymentAuthorizationViewController::loadView() {
     stack->addArrangedSubview(heading);
     for (const auto& item : request_.paymentSummaryItems) {
         auto label = std::make_shared<Label>();
-        label->setText(item.label + "  " + item.amount);
+        label->setText(item.label + "  " + shownAmount(item.amount));
         label->setFont(Font::systemFont(17, FontWeight::semibold));
         stack->addArrangedSubview(label);
         summaryLabels_.push_back(label);

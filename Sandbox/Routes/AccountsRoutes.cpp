@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Sandbox/Routes/CheckoutCart.hpp"
 #include "Sandbox/Routes/FeatureRoutes.hpp"
 #include "Sandbox/Routes/RouteAnswers.hpp"
 #include "Sandbox/SandboxServer.hpp"
@@ -113,6 +114,18 @@ SandboxResponse perLine(SandboxServer& server, const RouteCall& call, const std:
     return RouteAnswers::json(fallback);
 }
 
+// A line whose upgrade is ordered may not upgrade again until it is done.
+SandboxResponse withUpgradeOrdered(const SandboxServer& server, const RouteCall& call, SandboxResponse answer) {
+    if (answer.status != 200) return answer;
+    const auto refusal = CheckoutCart::upgradeRefusal(server, call.parameters.at("accountId"),
+                                                      call.parameters.at("subscriberId"));
+    if (refusal != "PENDING_UPGRADE_TRANSACTION") return answer;
+    auto body = RouteAnswers::jsonObject(answer.body).value_or(json::object());
+    body["eligible"] = false;
+    body["earlyUpgradeEligible"] = false;
+    return RouteAnswers::json(body);
+}
+
 } // namespace
 
 void installAccountsRoutes(SandboxServer& server) {
@@ -123,8 +136,9 @@ void installAccountsRoutes(SandboxServer& server) {
                      [s](const RouteCall& call) { return notification(*s, call); }});
     server.addRoute({"GET", "/api/digital/sub/accounts/{accountId}/subscriptions/{subscriberId}/upgrade-eligibility",
                      ServerKind::Gateway, true, "", [s](const RouteCall& call) {
-                         return perLine(*s, call, "upgrade-eligibility",
-                                        {{"eligible", false}, {"earlyUpgradeEligible", false}});
+                         auto answer = perLine(*s, call, "upgrade-eligibility",
+                                               {{"eligible", false}, {"earlyUpgradeEligible", false}});
+                         return withUpgradeOrdered(*s, call, std::move(answer));
                      }});
     server.addRoute({"GET", "/api/digital/v1/sub/accounts/{accountId}/subscriptions/{subscriberId}/current-services",
                      ServerKind::Gateway, true, "", [s](const RouteCall& call) {

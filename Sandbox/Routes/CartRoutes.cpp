@@ -18,7 +18,7 @@
 // The shopping cart and its order: one current cart per account (the account
 // document "cart", kept for the run), packages of the sale items of
 // sales/items.json, totals and taxes recomputed from the items, services and
-// the tax rate of the cart's ZIP code, the checkout sections the order needs
+// the tax rate of the ZIP code the devices go to, the checkout sections the order needs
 // (each incomplete until its own write completes it, or until
 // POST /__sandbox/cart-sections marks them all; a pickup in a store needs no
 // shipping choice), and the order
@@ -38,6 +38,9 @@ constexpr const char* kDefaultZip = "10001";
 constexpr const char* kAutoUpgradeSection = "AUTO_UPGRADE_AGREEMENT_INFO";
 // Lines an account may add in one cart.
 constexpr int kLineLimit = 2;
+
+// The account's document listing the lines its placed orders upgrade.
+constexpr const char* kUpgradesOrdered = "upgradesOrdered";
 
 std::mutex& writes() {
     static std::mutex mutex;
@@ -72,6 +75,16 @@ std::string accountOfCart(const std::string& cartId) {
     if (cartId.rfind("C-", 0) != 0) return {};
     const auto last = cartId.rfind('-');
     return last > 2 ? cartId.substr(2, last - 2) : std::string();
+}
+
+// The id of the account's line with this number; empty for none.
+std::string lineOfNumber(const SandboxServer& server, const std::string& accountId, const std::string& ptn) {
+    const auto lines = server.documents().get(accountId, "subscriptions");
+    if (!lines || !lines->is_array()) return {};
+    for (const auto& line : *lines) {
+        if (line.is_object() && line.value("ptn", "") == ptn) return line.value("id", "");
+    }
+    return {};
 }
 
 json freshCart(const std::string& accountId, int number) {
@@ -138,9 +151,28 @@ json prePurchaseDiscounts(const json& contract) {
 // a pickup in a store, or before a method is chosen: the default costs nothing).
 double shippingCharge(const SandboxServer& server, const json& cart);
 
-// The sales-tax rate of the cart's ZIP code.
+bool picksUp(const json& cart);
+
+// The ZIP code of the address in the stored section's `key`, if it holds one.
+std::optional<std::string> zipOfSection(const json& cart, const char* name, const char* key) {
+    const auto sections = cart.value("sections", json::object());
+    const auto section = sections.is_object() ? sections.value(name, json::object()) : json::object();
+    const auto address = section.is_object() ? section.value(key, json::object()) : json::object();
+    if (!address.is_object() || !address.contains("zip") || !address["zip"].is_string()) return std::nullopt;
+    return address["zip"].get<std::string>();
+}
+
+// Devices are taxed where they go: a pickup at its store, a shipment at the
+// address it ships to, and before either is chosen at the ZIP code the cart
+// was started with.
+std::string taxZipOf(const json& cart) {
+    const auto delivered = picksUp(cart) ? zipOfSection(cart, "delivery", "storeAddress")
+                                         : zipOfSection(cart, "shipping", "alternateShippingAddress");
+    return delivered.value_or(cart.value("zip", kDefaultZip));
+}
+
 double taxRateOf(const SandboxServer& server, const json& cart) {
-    return PriceList::taxRate(server, cart.value("zip", kDefaultZip));
+    return PriceList::taxRate(server, taxZipOf(cart));
 }
 
 // The cart as the gateway describes it, its totals the sums of its rows
@@ -383,7 +415,8 @@ std::variant<json, SandboxResponse> packageOf(SandboxServer& server, const std::
         if (!items["services"].contains(*code)) {
             problems.emplace_back("SERVICE_NOT_FOUND", "The service " + *code + " is not offered.");
         }
-        services.push_back(*code);
+        // A service is on the line once, however often the body names it.
+        if (std::find(services.begin(), services.end(), *code) == services.end()) services.push_back(*code);
     }
     json stored = {{"packageType", *type}, {"itemId", *itemId}, {"contractId", *contractId}, {"services", services}};
     if (*type == "UPG") {
@@ -466,6 +499,10 @@ SandboxResponse addPackage(SandboxServer& server, const RouteCall& call) {
         return errorObject(422, "LINE_LIMIT_REACHED", "No more lines can be added to the account.");
     }
     if (package["packageType"] == "UPG") {
+        const auto line = lineOfNumber(server, found.accountId, package["ptn"].get<std::string>());
+        if (const auto refusal = CheckoutCart::upgradeRefusal(server, found.accountId, line)) {
+            return errorObject(409, *refusal, "The line cannot be upgraded now.");
+        }
         for (const auto& existing : cart["packages"]) {
             if (existing.value("ptn", "") == package["ptn"]) {
                 return errorObject(409, "LINE_ALREADY_IN_CART", "The line is in the cart already.");
@@ -584,6 +621,15 @@ SandboxResponse confirm(SandboxServer& server, const RouteCall& call) {
     json placed = orders && orders->is_object() ? *orders : json::object();
     placed[cartId] = order["orderConfirmationId"];
     server.documents().put(found.accountId, "orders", placed);
+    // A line upgraded by the order has its upgrade pending from now on.
+    auto upgraded = server.documents().get(found.accountId, kUpgradesOrdered);
+    json lines = upgraded && upgraded->is_array() ? *upgraded : json::array();
+    for (const auto& package : cart["packages"]) {
+        if (package.value("packageType", "") != "UPG") continue;
+        const auto line = lineOfNumber(server, found.accountId, package.value("ptn", ""));
+        if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
+    server.documents().put(found.accountId, kUpgradesOrdered, lines);
     storeCart(server, found.accountId, freshCart(found.accountId, cart.value("number", 1) + 1));
     return RouteAnswers::json(order);
 }
@@ -604,6 +650,24 @@ CheckoutCart CheckoutCart::of(SandboxServer& server, const RouteCall& call) {
         result.taxRate = taxRateOf(server, found.cart);
     }
     return result;
+}
+
+std::optional<std::string> CheckoutCart::upgradeRefusal(const SandboxServer& server, const std::string& accountId,
+                                                        const std::string& subscriptionId) {
+    const auto upgraded = server.documents().get(accountId, kUpgradesOrdered);
+    if (upgraded && upgraded->is_array() &&
+        std::find(upgraded->begin(), upgraded->end(), subscriptionId) != upgraded->end()) {
+        return "PENDING_UPGRADE_TRANSACTION";
+    }
+    const auto given = RouteAnswers::fixtureObject(server, "sales/eligibility.json")
+                           .value("accounts", json::object())
+                           .value(accountId, json::object())
+                           .value("lines", json::object())
+                           .value(subscriptionId, json::object());
+    if (given.is_object() && given.contains("failureCode") && given["failureCode"].is_string()) {
+        return given["failureCode"].get<std::string>();
+    }
+    return std::nullopt;
 }
 
 std::optional<json> CheckoutCart::section(SandboxServer& server, const std::string& accountId, const std::string& name) {

@@ -42,6 +42,13 @@ struct CheckoutCart {
     static void storeSection(SandboxServer& server, const std::string& accountId, const std::string& name,
                              nlohmann::json body, const std::string& completes = "");
 
+    // Why the account's line may not be upgraded, as every lookup and the
+    // cart say it: "PENDING_UPGRADE_TRANSACTION" once an order upgrading it
+    // is placed, else the failure code sales/eligibility.json gives the line;
+    // nothing for a line that may upgrade.
+    static std::optional<std::string> upgradeRefusal(const SandboxServer& server, const std::string& accountId,
+                                                     const std::string& subscriptionId);
+
     // The three shapes of the sales error body: {"error":{"errors":[{code,
     // message}]}}, {"error":{"errors":{errorCode, errorDescription}}} and
     // {code, message}.

@@ -180,8 +180,10 @@ private:
                 status[key] = BillingLedger::cents(std::max(0.0, status.value(key, 0.0) - *amount));
             };
             lower("totalDue");
-            lower("arBalance");
             lower("pastDueAmount");
+            // What is paid over the balance stays on the account as a credit
+            // (a balance below zero) that the next bill takes off.
+            status["arBalance"] = BillingLedger::cents(status.value("arBalance", 0.0) - *amount);
             status["pastDue"] = status.value("pastDueAmount", 0.0) > 0;
             status["lastPayment"] = *amount;
             status["recentPaymentsTotal"] = BillingLedger::cents(status.value("recentPaymentsTotal", 0.0) + *amount);
@@ -197,6 +199,27 @@ private:
             answer = {{"confirmation", confirmation}, {"paymentId", "PAY-" + confirmation.substr(4)}};
         });
         return RouteAnswers::json(answer);
+    }
+
+    // A lease bought out is closed: the device is the customer's own, so the
+    // lease leaves the line's contracts (nothing more to pay, no purchase
+    // option to sign) and an installment agreement made to buy it is cancelled.
+    // Its buyout figures stay, at nothing.
+    static void closeLease(json& document, const std::string& line, const std::string& sequence) {
+        auto& contracts = document["lines"][line]["contracts"];
+        if (contracts.is_array()) {
+            for (auto it = contracts.begin(); it != contracts.end(); ++it) {
+                if (it->is_object() && it->contains("leaseSequenceNumber") &&
+                    std::to_string(it->value("leaseSequenceNumber", -1)) == sequence) {
+                    contracts.erase(it);
+                    break;
+                }
+            }
+        }
+        auto loans = document.find("loans");
+        if (loans == document.end() || !loans->is_object()) return;
+        auto loan = loans->find(line + "|" + sequence);
+        if (loan != loans->end() && loan->is_object()) (*loan)["status"] = "CANCELLED";
     }
 
     static SandboxResponse payOff(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
@@ -229,7 +252,10 @@ private:
                 figures["amtFromCustToPurchase"] =
                     partial ? BillingLedger::cents(std::max(0.0, figures.value("amtFromCustToPurchase", 0.0) - *amount))
                             : 0.0;
-                if (!partial) figures["unbilledTaxAmount"] = 0.0;
+                if (!partial) {
+                    figures["unbilledTaxAmount"] = 0.0;
+                    closeLease(document, line, sequence);
+                }
                 outcome = RouteAnswers::json(json::object());
             }
         });

@@ -16,7 +16,7 @@ using nlohmann::json;
 
 // The eligibility lookups of the shop, per account: which lines may upgrade
 // (following the account's current cart: a line in it already is not offered
-// again), whether a line may be added, what becomes of a line's device
+// again, nor one its placed orders upgrade), whether a line may be added, what becomes of a line's device
 // contract (asked for in version "v2" only) and whether a device may be
 // traded in under a promotion. Fixtures: sales/eligibility*.json.
 
@@ -79,8 +79,8 @@ SandboxResponse upgradeEligibility(SandboxServer& server, const RouteCall& call)
         }
         if (std::find(inCart.begin(), inCart.end(), ptn) != inCart.end()) {
             eligibility["eligibilityDeterminationFailureCode"] = "SUBSCRIBER_IN_CART";
-        } else if (given.contains("failureCode")) {
-            eligibility["eligibilityDeterminationFailureCode"] = given["failureCode"];
+        } else if (const auto refusal = CheckoutCart::upgradeRefusal(server, accountId, id)) {
+            eligibility["eligibilityDeterminationFailureCode"] = *refusal;
         }
         entries.push_back({{"subscriptionInfo",
                             {{"subscriberId", id},

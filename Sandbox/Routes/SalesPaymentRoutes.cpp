@@ -127,11 +127,15 @@ private:
     }
 
     // The billing ZIP codes of sales/address-verification.json fail the
-    // address verification of a payment (the cart's personal information).
-    bool billingAddressFailsVerification(const CheckoutCart& cart) const {
-        const auto account = CheckoutCart::section(server_, cart.accountId, "account");
-        if (!account) return false;
-        const auto address = account->value("address", json::object());
+    // address verification of a payment: the billing address the payment
+    // gives for its card, else the cart's personal information.
+    bool billingAddressFailsVerification(const CheckoutCart& cart, const json& payment) const {
+        json address = payment.value("paymentAddress", json());
+        if (!address.is_object()) {
+            const auto account = CheckoutCart::section(server_, cart.accountId, "account");
+            if (!account) return false;
+            address = account->value("address", json::object());
+        }
         if (!address.is_object() || !address.value("zip", json()).is_string()) return false;
         const auto zip = address["zip"].get<std::string>();
         const auto rules = RouteAnswers::fixtureObject(server_, "sales/address-verification.json");
@@ -198,7 +202,7 @@ private:
         } else {
             return refused("PAYMENT_TYPE_NOT_ALLOWED", "This payment type is not offered for the order.");
         }
-        if (billingAddressFailsVerification(cart)) {
+        if (billingAddressFailsVerification(cart, kept)) {
             return refused("270403AVS", "The billing address could not be verified.");
         }
         CheckoutCart::storeSection(server_, cart.accountId, kPaymentSection, kept, "PAYMENT_INFO");

@@ -41,6 +41,13 @@ protected:
         return *server_;
     }
 
+    // The next request starts a new server of the same options: what the
+    // last one was told is forgotten.
+    void restartServer() {
+        if (server_) server_->stop();
+        server_.reset();
+    }
+
     httplib::Client client() {
         server();
         httplib::Client c("127.0.0.1", port);

@@ -103,7 +103,13 @@ std::shared_ptr<AddPackageRequestEntity> ShoppingEntity::createShoppingCartEntit
     if (!upgrade) {
         codes = planServices;
     }
-    codes.insert(codes.end(), protectionServices.begin(), protectionServices.end());
+    // A plan may bundle the protection the protection step offers; a service
+    // goes on the line once.
+    for (const auto& code : protectionServices) {
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            codes.push_back(code);
+        }
+    }
     std::optional<std::vector<std::string>> services;
     if (!codes.empty()) {
         services = std::move(codes);

@@ -79,8 +79,18 @@ TEST_F(PaymentAuthorizationViewControllerTest, SheetExistsOnlyWhenTheWalletHolds
 TEST_F(PaymentAuthorizationViewControllerTest, SheetShowsTheSummaryItems) {
     auto sheet = shownSheet();
     ASSERT_EQ(sheet->summaryLabels().size(), 1u);
-    EXPECT_EQ(sheet->summaryLabels()[0]->text(), "Veltro  45.5");
+    EXPECT_EQ(sheet->summaryLabels()[0]->text(), "Veltro  $45.50") << "the amount shown as money";
     EXPECT_EQ(sheet->modalPresentationStyle(), ViewController::ModalPresentationStyle::pageSheet);
+
+    for (const auto& [given, shown] : {std::pair{"96.4", "$96.40"}, {"100", "$100.00"}, {"0.05", "$0.05"},
+                                       {"", ""}, {"soon", "soon"}}) {
+        auto asked = request({PKPaymentNetwork::visa});
+        asked.paymentSummaryItems = {{"Veltro", given}};
+        auto other = PaymentAuthorizationViewController::make(asked);
+        ASSERT_TRUE(other);
+        other->loadViewIfNeeded();
+        EXPECT_EQ(other->summaryLabels()[0]->text(), std::string("Veltro  ") + shown) << given;
+    }
 }
 
 TEST_F(PaymentAuthorizationViewControllerTest, FixtureTokensDifferPerNetworkAndNameTheNetwork) {

@@ -70,6 +70,12 @@ protected:
         return json::parse(res->body, nullptr, false);
     }
 
+    // A new Sandbox of the same fixtures, signed in afresh.
+    void freshWorld() {
+        restartServer();
+        token_.clear();
+    }
+
     static std::string errorCodeOf(const json& body) { return body["errors"][0]["code"].get<std::string>(); }
 
     std::string token_;

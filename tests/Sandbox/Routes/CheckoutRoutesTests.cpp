@@ -121,7 +121,8 @@ json package(const std::string& type, const std::string& item, const std::string
 // The upgrade and add-a-line carts a person can make, with and without a
 // financing offer, picked up or shipped: every total of the cart, of the
 // cart priced with each offer and of the placed order is the sum of its
-// rows; the tax is the ZIP code's rate on what the devices cost today; the
+// rows; the tax is the rate of the ZIP code the devices go to (not the one
+// the cart was started with) on what the devices cost today; the
 // deals and monthly credits the catalogue offers with a contract are listed
 // in the cart and taken off (a one-time deal today, a credit each month); an
 // offer's down payment is due today with its device and comes off the
@@ -138,7 +139,7 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
     struct Case {
         std::string name;
         std::vector<Package> packages;
-        std::string zip;
+        std::string zip;       // where the devices go: the shipping address, or the store picked up at
         std::string offer;     // none when empty
         std::string shipping;  // "PICKUP", or the shipping code
         double today;
@@ -149,27 +150,32 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
          {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}}}, "10001", "", "STANDARD", 0.00,
          33.34 - 5},
         {"upgrade in 36 installments with a trade-in and protection, $100 down, picked up",
-         {{"UPG", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN36", "", {"CPXPLUS"}, true}}, "98101", "HC-DOWN100",
-         "PICKUP", 100 + 10.25, 25 - 4.17 + 15 - 5},
+         {{"UPG", "ITEM-TP13-256-MID", "ITEM-TP13-256-MID-FIN36", "", {"CPXPLUS"}, true}}, "60657", "HC-DOWN100",
+         "PICKUP", 100 + 7.00, 25 - 4.17 + 15 - 5},
         {"upgrade paid in full less its $50 deal, shipped express",
          {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FULL", "", {}}}, "98101", "", "EXPRESS",
          749.99 + 19.99 + 76.87, 0},
         {"new line in 24 installments on Unlimited Plus with protection, nothing down",
          {{"GROSS_ADD", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "UNLPLUS", {"CPXBASIC"}}}, "10001",
          "HC-STANDARD", "STANDARD", 0, 33.34 + 70 + 9 - 5},
+        {"new line whose plan and protection step both name the same protection, charged once",
+         {{"GROSS_ADD", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "UNLPLUS", {"CPXPLUS", "CPXPLUS"}}}, "10001",
+         "HC-STANDARD", "STANDARD", 0, 33.34 + 70 + 15 - 5},
         {"new line paid in full on Unlimited Start, picked up",
-         {{"GROSS_ADD", "ITEM-TT12-128-SLV", "ITEM-TT12-128-SLV-FULL", "UNLSTART", {}}}, "10001", "", "PICKUP",
-         449.99 + 39.94, 65},
+         {{"GROSS_ADD", "ITEM-TT12-128-SLV", "ITEM-TT12-128-SLV-FULL", "UNLSTART", {}}}, "60657", "", "PICKUP",
+         449.99 + 31.50, 65},
         {"an upgrade and a new line in installments, $100 down shared, shipped express",
          {{"UPG", "ITEM-TP13-128-MID", "ITEM-TP13-128-MID-FIN24", "", {}},
           {"GROSS_ADD", "ITEM-TP12-256-BLK", "ITEM-TP12-256-BLK-FIN24", "SHARE20", {}}},
          "98101", "HC-DOWN100", "EXPRESS", 100 + 19.99 + 10.25, (33.34 - 2.08) + (25 - 2.08) + 60 - 10},
     };
-    const std::map<std::string, double> rates{{"10001", 0.08875}, {"98101", 0.1025}};
+    const std::map<std::string, double> rates{{"10001", 0.08875}, {"98101", 0.1025}, {"60657", 0.07}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        answer("DELETE", "/api/digital/inappupgrade/carts/CURRENT", 200);
-        answer("PUT", "/api/digital/inappupgrade/carts/CURRENT", 200, json{{"shoppingZipCode", c.zip}}.dump());
+        // Each cart in a world of its own: an upgrade ordered leaves its line pending.
+        freshWorld();
+        // Started at the account's billing ZIP code; taxed where the devices go.
+        answer("PUT", "/api/digital/inappupgrade/carts/CURRENT", 200, json{{"shoppingZipCode", "62701"}}.dump());
         for (const auto& p : c.packages) {
             const std::string line = p.type == "UPG" ? "?subscriptionId=SUB-100000001-01" : "";
             answer("POST", "/api/digital/inappupgrade/carts/CURRENT/packages" + line, 200,
@@ -179,7 +185,9 @@ TEST_F(CheckoutRoutes, EveryTotalOfTheCartAndTheOrderIsTheSumOfItsRows) {
             answer("POST", std::string(kOrder) + "delivery", 200, pickupAtLakeview().dump());
         } else {
             answer("POST", std::string(kOrder) + "delivery", 200, json{{"deliveryType", "STH"}}.dump());
-            answer("POST", std::string(kOrder) + "shipping", 200, json{{"code", c.shipping}}.dump());
+            const json address = {{"address1", "1 Main St"}, {"city", "Anytown"}, {"state", "ZZ"}, {"zip", c.zip}};
+            answer("POST", std::string(kOrder) + "shipping", 200,
+                   json{{"code", c.shipping}, {"alternateShippingAddress", address}}.dump());
         }
         if (!c.offer.empty()) {
             answer("POST", std::string(kOrder) + "hc-offers", 200,

@@ -63,6 +63,55 @@ TEST_F(SalesEligibilityRoutes, UpgradeEligibilityFollowsTheCart) {
     EXPECT_EQ(errorCodeOf(answer("GET", lookup("100000002/upgrade-eligibility-info"), 403)), "403_FORBIDDEN");
 }
 
+// An upgrade placed leaves its line pending: the shop's lookup, the line's
+// own upgrade eligibility and the cart all say so, as they do for a line the
+// fixtures hold pending.
+TEST_F(SalesEligibilityRoutes, APlacedUpgradeLeavesItsLinePendingEverywhere) {
+    const auto upgradeOf = [](const std::string& ptn) {
+        auto body = package("UPG");
+        body["packages"][0]["subpackages"][0]["currentSubscriberInfo"]["ptn"] = ptn;
+        return body.dump();
+    };
+    const std::string packages = "/api/digital/inappupgrade/carts/CURRENT/packages?subscriptionId=";
+    const std::string gateway = "/api/digital/sub/accounts/100000001/subscriptions/SUB-100000001-01/upgrade-eligibility";
+    EXPECT_EQ(answer("GET", gateway, 200)["eligible"], true);
+    answer("POST", packages + "SUB-100000001-01", 200, upgradeOf("5555550100"));
+    answer("POST", "/__sandbox/cart-sections", 200, json{{"accountId", "100000001"}}.dump());
+    const auto cartId = answer("GET", "/api/digital/inappupgrade/carts/CURRENT", 200)["cartId"].get<std::string>();
+    answer("POST", "/api/digital/inappupgrade/orders/" + cartId + "/confirm", 200);
+
+    const auto now = answer("GET", lookup("100000001/upgrade-eligibility-info"), 200);
+    EXPECT_EQ(lineOf(now, "SUB-100000001-01")["upgradeEligiblityInfo"]["eligibilityDeterminationFailureCode"],
+              "PENDING_UPGRADE_TRANSACTION");
+    EXPECT_FALSE(lineOf(now, "SUB-100000001-04")["upgradeEligiblityInfo"].contains("eligibilityDeterminationFailureCode"));
+    const auto own = answer("GET", gateway, 200);
+    EXPECT_EQ(own["eligible"], false);
+    EXPECT_EQ(own["earlyUpgradeEligible"], false);
+    EXPECT_EQ(own["buyoutAmount"], 480.5) << "the rest of the answer stays";
+    for (const auto& [line, ptn] : {std::pair{"SUB-100000001-01", "5555550100"}, {"SUB-100000001-03", "5555550102"}}) {
+        SCOPED_TRACE(line);
+        const auto refused = answer("POST", packages + line, 409, upgradeOf(ptn));
+        EXPECT_EQ(refused["error"]["errors"]["errorCode"], "PENDING_UPGRADE_TRANSACTION");
+    }
+    answer("POST", packages + "SUB-100000001-04", 200, upgradeOf("5555550103"));
+}
+
+// Each line the shop offers for an upgrade can leave its device contract as
+// its termination info says: none is answered as a device that may not be
+// upgraded (reported lost or stolen).
+TEST_F(SalesEligibilityRoutes, ALineOfferedForUpgradeIsNeverRefusedByItsContractTermination) {
+    const auto offered = answer("GET", lookup("100000001/upgrade-eligibility-info"), 200);
+    for (const auto& line : offered["subscriberUpgradeInfo"]) {
+        if (line["upgradeEligiblityInfo"].contains("eligibilityDeterminationFailureCode")) continue;
+        const std::string id = line["subscriptionInfo"]["subscriberId"];
+        SCOPED_TRACE(id);
+        const auto info = answer("GET", lookup("100000001/subscriptions/" + id + "/contract-termination-info"), 200, "",
+                                 {{"version", "v2"}});
+        EXPECT_NE(info["contractSubscriptionTerminationInfo"][0]["contractTerminationInfo"]["contractTerminationStatus"],
+                  "NOT_ELIGIBLE_TO_TERMINATE");
+    }
+}
+
 TEST_F(SalesEligibilityRoutes, ContractTerminationIsAnsweredInVersionTwoOnly) {
     const auto path = lookup("100000001/subscriptions/SUB-100000001-01/contract-termination-info");
     const auto refused = answer("GET", path, 400);

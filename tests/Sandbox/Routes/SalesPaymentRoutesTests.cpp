@@ -92,6 +92,16 @@ TEST_F(SalesPaymentRoutes, APaymentIsRefusedWhileTheBillingZipFailsVerification)
     billedAt("60613");
     answer("POST", payment(), 200, storedCard("W-VISA-1111", "123").dump(), v2());
     EXPECT_TRUE(isComplete("PAYMENT_INFO"));
+
+    // A card's own billing address is the one verified.
+    const auto cardBilledAt = [](const std::string& zip) {
+        auto body = storedCard("W-VISA-1111", "123");
+        body["paymentAddress"] = {{"address1", "1 Unknown Rd"}, {"city", "Nowhere"}, {"state", "AK"}, {"zip", zip}};
+        return body.dump();
+    };
+    EXPECT_EQ(salesErrorCode(answer("POST", payment(), 400, cardBilledAt("99950"), v2())), "270403AVS");
+    billedAt("99950");
+    answer("POST", payment(), 200, cardBilledAt("60613"), v2());
 }
 
 TEST_F(SalesPaymentRoutes, AStoredCardNeedsAWalletIdAndAThreeOrFourDigitCode) {

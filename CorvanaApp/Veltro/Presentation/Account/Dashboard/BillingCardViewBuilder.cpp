@@ -265,10 +265,16 @@ std::shared_ptr<platform::View> BillingCardViewBuilder::createBottomLabelOfDashb
 std::shared_ptr<platform::View> BillingCardViewBuilder::createAutoPayScheduledItem(
     const FinancialStatus& financialStatus, const std::vector<std::shared_ptr<FuturePayment>>& futurePayments) {
     bool paused = false;
+    // The automatic payment runs when the payments to come say; without one
+    // listed, on the next due date.
+    std::optional<std::string> runs;
     for (const auto& payment : futurePayments) {
-        if (payment && payment->paymentType == FuturePayment::FuturePaymentType::Arrangement) paused = true;
+        if (!payment) continue;
+        if (payment->paymentType == FuturePayment::FuturePaymentType::Arrangement) paused = true;
+        if (payment->paymentType == FuturePayment::FuturePaymentType::AutoPay && !runs) runs = payment->date;
     }
-    const auto date = billCardPaymentDate(financialStatus.nextDueDate);
+    if (!runs) runs = financialStatus.nextDueDate;
+    const auto date = billCardPaymentDate(runs);
     if (!date) return nullptr;
     auto line = billCardIconLine();
     if (!line) return nullptr;

@@ -49,6 +49,16 @@ void ExpressPayBillingPresenter::paymentOutcomeIsOpen() {
     createExpressPayScreen();
 }
 
+void ExpressPayBillingPresenter::paymentSent() {
+    paymentInFlight_ = true;
+    createExpressPayScreen();
+}
+
+void ExpressPayBillingPresenter::paymentAnswered() {
+    paymentInFlight_ = false;
+    createExpressPayScreen();
+}
+
 rizirara::ShowStatusBlock ExpressPayBillingPresenter::loadingBlock() {
     return PaymentFormLoads::loadingBlock(appBaseWeak());
 }

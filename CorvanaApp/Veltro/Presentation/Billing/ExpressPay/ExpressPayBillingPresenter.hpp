@@ -45,6 +45,11 @@ public:
     // has answered, so a second payment is never offered blind.
     void paymentOutcomeIsOpen();
     bool isPaymentOutcomeOpen() const { return paymentOutcomeOpen_; }
+    // A payment of the form was sent and has no answer yet: the pay button
+    // stays away until it is answered.
+    void paymentSent();
+    void paymentAnswered();
+    bool isPaymentInFlight() const { return paymentInFlight_; }
     // Whether the payments were read since the outcome was left open.
     bool paymentsAnswered() const { return paymentsAnswered_; }
     // The latest payment on record as last read (none when the history is empty).
@@ -61,6 +66,7 @@ private:
     std::shared_ptr<rizirara::PastPaymentsInteractor> pastPaymentsInteractor_;
     bool paymentOutcomeOpen_ = false;
     bool paymentsAnswered_ = false;
+    bool paymentInFlight_ = false;
     std::shared_ptr<rizirara::PastPaymentEntity> latestPayment_;
     bool isApplePayEligible_ = false;
     std::vector<platform::PKPaymentNetwork> allowedNetworks_;

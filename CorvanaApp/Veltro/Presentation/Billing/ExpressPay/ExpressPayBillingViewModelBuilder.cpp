@@ -46,8 +46,10 @@ void ExpressPayBillingViewModelBuilder::createCells() {
     using veltroui::ListRowCellIdentifier;
     const bool supported = isSupportedDeviceUser();
     const bool outcomeOpen = presenter_ && presenter_->isPaymentOutcomeOpen();
-    // A payment of unknown outcome: no new one is offered before the payments have been read.
-    const bool offersPayment = supported && (!outcomeOpen || presenter_->paymentsAnswered());
+    // A payment unanswered, or of unknown outcome: no new one is offered before
+    // it is answered and the payments have been read.
+    const bool offersPayment = supported && !presenter_->isPaymentInFlight() &&
+                               (!outcomeOpen || presenter_->paymentsAnswered());
     std::vector<std::shared_ptr<veltroui::ListRowItem>> rows;
     rows.push_back(expressPaySpacer(50));
     rows.push_back(veltroui::ListRowItem::make({.imageName = "Veltro-Fan-Sign-in",

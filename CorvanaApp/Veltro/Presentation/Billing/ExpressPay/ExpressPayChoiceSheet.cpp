@@ -17,7 +17,8 @@ std::shared_ptr<platform::AlertController> ExpressPayChoiceSheet::make(std::func
                                                  [choose](platform::AlertAction&) {
                                                      if (choose) choose(false);
                                                  }));
-    auto wallet = platform::AlertAction::make("", platform::AlertAction::Style::standard,
+    auto wallet = platform::AlertAction::make(getLocalizedString("ApplePay.Title"),
+                                              platform::AlertAction::Style::standard,
                                               [choose](platform::AlertAction&) {
                                                   if (choose) choose(true);
                                               });

@@ -12,8 +12,8 @@ namespace veltro {
 
 // How a device user starts an express payment, wherever it is offered (the
 // Billing tab's entry, the Dashboard's bill card): a sheet asks for a card or
-// the wallet (its row carries the wallet's mark instead of a caption) or
-// Cancel; the choice opens the express payment form.
+// the wallet (its row named as the wallet is everywhere, with the wallet's
+// mark as its identifier) or Cancel; the choice opens the express payment form.
 class ExpressPayChoiceSheet {
 public:
     static constexpr const char* kWalletImage = "apple_pay";

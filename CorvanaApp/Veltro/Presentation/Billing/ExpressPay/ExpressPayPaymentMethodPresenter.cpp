@@ -312,6 +312,7 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
         using Outcome = MakePaymentSubmission::Outcome;
         const bool accepted = result.outcome == Outcome::paid || result.outcome == Outcome::receivedWithoutConfirmation;
         if (accepted || result.outcome == Outcome::unknown) keep->paid_ = true;
+        if (auto entry = keep->entry()) entry->paymentAnswered();
         keep->indicateNotLoading([keep, result] {
             switch (result.outcome) {
             case Outcome::paid: {
@@ -328,7 +329,7 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
                 PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::acceptedUnreadable);
                 return;
             case Outcome::unknown:
-                keep->tellEntryOutcomeIsOpen();
+                if (auto entry = keep->entry()) entry->paymentOutcomeIsOpen();
                 PaymentAttempt::showUnconfirmed(*keep, PaymentAttempt::Outcome::unknown);
                 return;
             case Outcome::refused:
@@ -342,17 +343,24 @@ void ExpressPayPaymentMethodPresenter::postPayment(const std::shared_ptr<rizirar
         if (!accepted) keep->reportErrorAnalytics(std::string(ExpressPayBilling::PAGE_NAME_EXPRESS_PAY_PAYMENT_ERROR),
                                                   result.error);
     });
-    if (sent && continueButton) continueButton->setEnabled(false);
+    if (!sent) return;
+    if (continueButton) continueButton->setEnabled(false);
+    if (auto shown = entry()) shown->paymentSent();
 }
 
-void ExpressPayPaymentMethodPresenter::tellEntryOutcomeIsOpen() {
+std::shared_ptr<ExpressPayBillingPresenter> ExpressPayPaymentMethodPresenter::entry() {
+    if (auto kept = entry_.lock()) return kept;
     auto screen = viewController();
     auto stack = screen ? screen->navigationController() : nullptr;
-    if (!stack) return;
+    if (!stack) return nullptr;
     for (const auto& shown : stack->viewControllers()) {
         auto entry = std::dynamic_pointer_cast<ExpressPayBillingViewController>(shown);
-        if (auto presenter = entry ? entry->presenter() : nullptr) presenter->paymentOutcomeIsOpen();
+        if (auto presenter = entry ? entry->presenter() : nullptr) {
+            entry_ = presenter;
+            return presenter;
+        }
     }
+    return nullptr;
 }
 
 // --- Wallet ------------------------------------------------------------------
@@ -422,7 +430,7 @@ void ExpressPayPaymentMethodPresenter::walletSheetFinished(
     }
     if (walletOutcome_ == Outcome::unknown) {
         errorEntity_.reset();
-        tellEntryOutcomeIsOpen();
+        if (auto shown = entry()) shown->paymentOutcomeIsOpen();
         PaymentAttempt::showUnconfirmed(*this, PaymentAttempt::Outcome::unknown);
         return;
     }

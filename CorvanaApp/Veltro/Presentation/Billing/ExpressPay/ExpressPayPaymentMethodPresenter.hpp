@@ -30,6 +30,7 @@ class ExpandableView;
 namespace veltro {
 
 class AcceptedBrandsTableViewCell;
+class ExpressPayBillingPresenter;
 class ExpressPayPaymentMethodViewController;
 class ExpressPayPaymentMethodViewManager;
 class MakePaymentSubmission;
@@ -112,9 +113,10 @@ private:
     void launchReviewPayment(std::shared_ptr<rizirara::OneTimePaymentRequestEntity> body);
     void postPayment(const std::shared_ptr<rizirara::OneTimePaymentRequestEntity>& body);
     void walletSheetFinished(const std::shared_ptr<platform::PaymentAuthorizationViewController>& sheet);
-    // The express payment entry under the form, if it was opened from there,
-    // hears that a payment's outcome is unknown.
-    void tellEntryOutcomeIsOpen();
+    // The express payment entry under the form, if it was opened from there
+    // (kept from the moment a payment is sent, so it still hears the answer
+    // once the form has been left).
+    std::shared_ptr<ExpressPayBillingPresenter> entry();
     std::optional<double> amountValue() const;
     // The payments to come, then the history: what a payment of unknown outcome reloads.
     PaymentAttempt::Reload paymentsReload();
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<CarrierTextFieldDelegate> carrierTextFieldDelegate_;
     std::shared_ptr<ExpressPayPaymentMethodViewManager> viewManager_;
     std::shared_ptr<MakePaymentSubmission> submission_;
+    std::weak_ptr<ExpressPayBillingPresenter> entry_;
     std::shared_ptr<MakePaymentWalletSheet> walletSheet_;
     std::shared_ptr<ErrorEntity> errorEntity_;
     std::shared_ptr<rizirara::PaymentPolicyEntity> paymentPolicy_;

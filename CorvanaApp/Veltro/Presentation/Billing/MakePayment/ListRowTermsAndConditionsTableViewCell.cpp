@@ -9,6 +9,8 @@ namespace veltro {
 ListRowTermsAndConditionsTableViewCell::ListRowTermsAndConditionsTableViewCell()
     : termsAndConditionsTextView_(std::make_shared<platform::TextView>()) {
     termsAndConditionsTextView_->setAccessibilityIdentifier("terms.text");
+    // Terms are read, never typed into.
+    termsAndConditionsTextView_->setEditable(false);
     stack_->addArrangedSubview(termsAndConditionsTextView_);
 }
 

@@ -1,5 +1,6 @@
 #include "CorvanaApp/Veltro/Presentation/Billing/MakePayment/MakePaymentViewManager.hpp"
 
+#include "CorvanaApp/Carrier/Presentation/Base/ViewModels/ListRowTermsAndConditionsItem.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/ButtonCells/TwoButtonsTableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ListRowCells/TextFieldCells/ListRowText01TableViewCell.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
@@ -213,16 +214,18 @@ void MakePaymentViewManager::addPaymentDetails() {
     const bool checking =
         owner->oneTimeChecking() || (!owner->oneTimeCredit() && entity && entity->type == rizirara::PaymentType::Checking);
     creditCardOwnershipView_ = nullptr;
+    checkingTerms_ = nullptr;
     if (checking) {
         auto terms = std::make_shared<ListRowTermsAndConditionsTableViewCell>();
-        terms->setTernsAndConditionsTapEventBlock([weak] {
-            if (auto target = weak.lock()) target->showTermsAndConditions();
-        });
-        veltroui::ListRowItem::Params termsText;
-        termsText.title = getLocalizedString("EditPayment.CheckingAccountTermsAndConditions");
-        termsText.subTitle = getLocalizedString("Billing.QuickPay.TermsAndConditions");
-        auto item = veltroui::ListRowItem::make(std::move(termsText));
-        terms->configure(item);
+        terms->awakeFromNib();
+        checkingTerms_ = terms;
+        terms->configure(ListRowTermsAndConditionsItem::make(
+            {.id = "CHECKING_TERMS",
+             .title = getLocalizedString("EditPayment.CheckingAccountTermsAndConditions"),
+             .subTitle = getLocalizedString("Billing.QuickPay.TermsAndConditions"),
+             .ternsAndConditionsTapEventBlock = [weak] {
+                 if (auto target = weak.lock()) target->showTermsAndConditions();
+             }}));
         StackViews::addOptionalArrangedSubview(*stack, terms->contentView());
     } else if (!owner->oneTimeCredit() && entity && entity->isCardAOOwned == rizirara::CardAOOwned::undefined) {
         creditCardOwnershipView_ = CreditCardOwnershipView::make();

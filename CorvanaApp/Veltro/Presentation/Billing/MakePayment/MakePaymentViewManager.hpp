@@ -15,6 +15,7 @@ class FuturePayment;
 namespace veltro {
 
 class CreditCardOwnershipView;
+class ListRowTermsAndConditionsTableViewCell;
 class MakePaymentPresenter;
 
 // Fills the make-payment screen's stack: the bill summary card, the payment
@@ -40,6 +41,9 @@ private:
 
     std::weak_ptr<MakePaymentPresenter> presenter_;
     std::shared_ptr<CreditCardOwnershipView> creditCardOwnershipView_;
+    // The checking account's terms: the cell hears its text's link, so it
+    // lives as long as its row is shown.
+    std::shared_ptr<ListRowTermsAndConditionsTableViewCell> checkingTerms_;
 };
 
 } // namespace veltro

@@ -129,10 +129,16 @@ TEST_F(ShopBootstrap, AnUpgradeIsRefusedWithOneAlertThatClosesTheWall) {
     sandbox::Fault otp{"GET", "/api/digital/lookup/accounts/{accountId}/subscriptions/{subscriberId}/contract-termination-info"};
     otp.status = 403;
     otp.body = R"({"error":{"errors":[{"code":"OTP_REQUIRED","message":"A one-time passcode is required."}]}})";
+    sandbox::Fault lostOrStolen{"GET",
+                                "/api/digital/lookup/accounts/{accountId}/subscriptions/{subscriberId}/contract-termination-info"};
+    lostOrStolen.status = 200;
+    lostOrStolen.body = R"({"contractSubscriptionTerminationInfo":[{"subscriptionInfo":{"itemId":"ITEM-100000001-02",)"
+                        R"("currentDeviceESN":"35000000000002"},"contractTerminationInfo":{"contractTerminationStatus":)"
+                        R"("NOT_ELIGIBLE_TO_TERMINATE","contractTerminationOptions":[]}}]})";
     const std::vector<Case> cases{
         {"a user of several accounts", "multi1", "100000004", "SUB-100000004-02", "5555550401", std::nullopt,
          "Sales.Multi.Ban.Alert"},
-        {"a device reported lost or stolen", "owner1", "100000001", "SUB-100000001-02", "5555550101", std::nullopt,
+        {"a device reported lost or stolen", "owner1", "100000001", "SUB-100000001-02", "5555550101", lostOrStolen,
          "Sales.Device.Lost.Or.Stolen"},
         {"a one-time passcode first", "owner1", "100000001", "SUB-100000001-01", "5555550100", otp, "2FA.Otp.Message"},
     };

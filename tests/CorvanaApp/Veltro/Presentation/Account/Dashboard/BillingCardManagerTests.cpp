@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -338,14 +340,15 @@ TEST_F(BillingCardManagerTest, TheExpressPayButtonGoesStraightToCardPaymentOrOff
     loop->runUntilIdle();
 
     // With the wallet: card, wallet and cancel, in that order.
+    std::ofstream(resources / "Localizable_en.json") << nlohmann::json{{"ApplePay.Title", "Mobile wallet"}}.dump();
     manager->setIsApplePayEligible(true);
     analytics->events.clear();
     pay->sendActions(platform::ControlEvent::touchUpInside);
     loop->runUntilIdle();
     auto sheet = shownAlert();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(alertTitles(sheet), (std::vector<std::string>{getLocalizedString("ExpressPay.paymentOption.CreditDebit"), "",
-                                                     getLocalizedString("Cancel")}));
+    EXPECT_EQ(alertTitles(sheet), (std::vector<std::string>{getLocalizedString("ExpressPay.paymentOption.CreditDebit"),
+                                                     "Mobile wallet", getLocalizedString("Cancel")}));
     EXPECT_EQ(sheet->actions()[1]->accessibilityIdentifier(), "apple_pay");
     ASSERT_TRUE(UIDriver::tapAlertAction(sheet, getLocalizedString("Cancel")));
     loop->runUntilIdle();

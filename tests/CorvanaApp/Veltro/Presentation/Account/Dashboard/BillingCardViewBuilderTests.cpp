@@ -234,7 +234,10 @@ TEST_F(BillingCardViewBuilderTest, TheAutomaticPaymentLineSaysWhenItRunsOrThatAn
         std::vector<IconLine> lines;
     };
     const std::vector<Case> cases = {
-        {"scheduled", {{"nextDueDate", "2019-03-05"}}, json::array(),
+        {"the automatic payment to come", {{"nextDueDate", "2019-03-05"}},
+         json::array({payment("AUTOPAY", 80, "2019-02-20")}),
+         {{"Autopay on 2/20/19", "autopay_icon", Align::top}, {"$80.00", "", Align::top}}},
+        {"none listed: on the next due date", {{"nextDueDate", "2019-03-05"}}, json::array(),
          {{"Autopay on 3/5/19", "autopay_icon", Align::top}, {"$80.00", "", Align::top}}},
         {"paused by an arrangement, which gets its own line",
          {{"nextDueDate", "2019-03-05"}},

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "CorvanaApp/Carrier/Presentation/Utils/StringFormatting.hpp"
 #include "Rizirara/Domain/Payment/PastPaymentsInteractor.hpp"
 #include "Rizirara/Domain/Payment/Entities/PastPaymentEntity.hpp"
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/BillingTabNavigationController.hpp"
@@ -171,6 +175,7 @@ TEST_F(ExpressPayEntryTest, TheRowsFollowWhetherTheDeviceUserIsSupported) {
 // Without the wallet the pay button opens the card form at once; with it, a
 // sheet offers card, wallet and Cancel, and each choice opens its form.
 TEST_F(ExpressPayEntryTest, ThePayButtonOpensTheFormOfTheChosenWay) {
+    std::ofstream(resources / "Localizable_en.json") << nlohmann::json{{"ApplePay.Title", "Mobile wallet"}}.dump();
     show();
     ASSERT_TRUE(payButton());
     payButton()->buttonTapEventBlock();
@@ -198,9 +203,9 @@ TEST_F(ExpressPayEntryTest, ThePayButtonOpensTheFormOfTheChosenWay) {
         ASSERT_TRUE(sheet);
         ASSERT_EQ(sheet->actions().size(), 3u);
         EXPECT_EQ(sheet->actions()[0]->title(), veltro::getLocalizedString("ExpressPay.paymentOption.CreditDebit"));
+        EXPECT_EQ(sheet->actions()[1]->title(), "Mobile wallet");
         EXPECT_EQ(sheet->actions()[1]->accessibilityIdentifier(), "apple_pay");
         EXPECT_EQ(sheet->actions()[2]->title(), veltro::getLocalizedString("Cancel"));
-        // The wallet's row has its mark and no caption.
         const auto tapped = platform::UIDriver::tapAlertAction(sheet, sheet->actions()[c.action]->title());
         ASSERT_TRUE(tapped.ok()) << tapped.reason();
         loop->runUntilIdle();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@
 
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
+#include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodPresenter.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewController.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayPaymentMethodViewManager.hpp"
@@ -23,6 +27,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "VeltroCommon/Domain/Entities/EntityCoding.hpp"
 #include "VeltroUICommon/Cells/ListRowTableViewCell01.hpp"
+#include "VeltroUICommon/Items/ListRowButtonItem.hpp"
 #include "Platform/UI/CardScannerView.hpp"
 #include "Platform/UI/UIDriver.hpp"
 #include "Rizirara/Domain/Payment/Entities/PaymentPolicyEntity.hpp"
@@ -137,6 +142,14 @@ protected:
         type(presenter()->zipCodeField, "98101");
         type(presenter()->cvvField, "737");
     }
+    // The complete card sent: Continue, then Authorize on the review.
+    void payFilledCard() {
+        fillCard();
+        ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
+        loop->runUntilIdle();
+        ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Billing.QuickPay.Authorize")).ok());
+        loop->runUntilIdle();
+    }
     bool continueEnabled() const { return presenter()->continueButton && presenter()->continueButton->isEnabled(); }
     std::shared_ptr<veltro::ActionController> reviewSheet() const {
         return std::dynamic_pointer_cast<veltro::ActionController>(screen->presentedViewController());
@@ -230,6 +243,35 @@ TEST_F(ExpressPayFormTest, TheCardPaymentIsPostedOnceWhileItsAnswerIsAwaited) {
     // Neither the number nor the code went to analytics.
     EXPECT_EQ(analyticsText().find(kVisa), std::string::npos);
     EXPECT_EQ(analyticsText().find("737"), std::string::npos);
+}
+
+// The express pay entry the form was opened from offers no second payment
+// while the first one's post is unanswered, even once the form is left; the
+// answer brings its pay button back.
+TEST_F(ExpressPayFormTest, TheEntryUnderTheFormOffersNoPaymentWhileThePostIsUnanswered) {
+    auto entry = veltro::ExpressPayBillingViewController::makeScene();
+    push(entry);
+    entry->presenter()->paymentAnswered();  // the entry shows its rows, the pay button among them
+    const auto offersPayment = [&entry] {
+        for (const auto& section : entry->tableViewManager()->data()) {
+            for (const auto& row : section.listRowItems) {
+                if (std::dynamic_pointer_cast<veltroui::ListRowButtonItem>(row)) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(offersPayment());
+    open(false);
+    payFilledCard();
+    ASSERT_EQ(payments->kinds.size(), 1u);
+    EXPECT_FALSE(offersPayment()) << "the post is unanswered";
+
+    selectedStack()->popToViewController(entry, false);
+    loop->runUntilIdle();
+    EXPECT_FALSE(offersPayment()) << "back on the entry, the post still unanswered";
+    payments->pendingFailure(std::make_shared<veltro::ErrorEntity>(veltro::ErrorConstants::error_EXTERNAL, "DECLINED"));
+    loop->runUntilIdle();
+    EXPECT_TRUE(offersPayment()) << "refused: nothing was paid, a payment may be made";
 }
 
 // Once typed, the card number's field shows only its last four digits.
@@ -333,6 +375,7 @@ TEST_F(ExpressPayFormTest, TheAmountIsTypedAtTheCentsEndAndCheckedAgainstTheLimi
 // The wallet form has the amount, the date and the buttons only; Continue
 // follows the amount, and a network the wallet names in any case is paid.
 TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheNetwork) {
+    std::ofstream(resources / "Localizable_en.json") << json{{"ApplePay.Title", "Mobile wallet"}}.dump();
     openForWallet();
     EXPECT_FALSE(presenter()->cardNumberField);
     EXPECT_FALSE(presenter()->cvvField);
@@ -360,7 +403,7 @@ TEST_F(ExpressPayFormTest, TheWalletFormPaysThroughTheSheetWhateverTheCaseOfTheN
     ASSERT_TRUE(shown->confirmationData());
     EXPECT_EQ(shown->confirmationData()->confirmation, "W-9001");
     EXPECT_EQ(shown->confirmationData()->type, rizirara::PaymentType::ApplePay);
-    EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, getLocalizedString("ApplePay.Title"));
+    EXPECT_EQ(shown->confirmationData()->paymentMethodNickName, "Mobile wallet");
     EXPECT_NE(analyticsText().find("app.paymentType=Apple Pay"), std::string::npos);
 }
 
@@ -462,11 +505,7 @@ TEST_F(ExpressPayFormTest, ACardPaymentWithoutAClearAnswerReloadsThePaymentsAndO
         open(false);
         auto history = std::make_shared<ExpressHistory>();
         presenter()->setPastPaymentsInteractor(history);
-        fillCard();
-        ASSERT_TRUE(UIDriver::tapButton(presenter()->continueButton).ok());
-        loop->runUntilIdle();
-        ASSERT_TRUE(UIDriver::tapText(window, getLocalizedString("Billing.QuickPay.Authorize")).ok());
-        loop->runUntilIdle();
+        payFilledCard();
         ASSERT_EQ(payments->kinds.size(), 1u);
         const int future = payments->futureRefreshes;
         payments->pendingFailure(c.error);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CorvanaApp/Carrier/Presentation/Utils/PaymentAmountChecks.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/UIDriver.hpp"
 #include "VeltroUICommon/Style/ApplePayManager.hpp"
 #include "Rizirara/Domain/Payment/Entities/OneTimePaymentRequestEntity.hpp"
 #include "VeltroCommon/Shared/Utilities/LocalizedString.hpp"
@@ -103,6 +108,31 @@ TEST_F(MakePaymentTest, NextFollowsAmountMethodExpiryAndOwnership) {
         presenter()->manageRightButton();
         EXPECT_EQ(nextEnabled(), c.enabled) << c.name;
     }
+}
+
+// A checking account shows its terms: the sentence to read (nothing to type
+// there), whose link opens them.
+TEST_F(MakePaymentTest, ACheckingAccountShowsItsTermsToReadAndOpen) {
+    std::ofstream(resources / "Localizable_en.json")
+        << nlohmann::json{{"EditPayment.CheckingAccountTermsAndConditions", "Paying by checking accepts the Terms."},
+                          {"Billing.QuickPay.TermsAndConditions", "Terms"},
+                          {"EditPayment.CheckingAccountT&Cs", "The checking terms."}}
+               .dump();
+    answers->methods = {method("PM-1", true, "true", "CHECKING_ACCOUNT")};
+    open();
+    const auto sentence = veltro::getLocalizedString("EditPayment.CheckingAccountTermsAndConditions");
+    auto terms = UIDriver::findText<platform::TextView>(window, sentence);
+    ASSERT_TRUE(terms) << "no terms shown";
+    EXPECT_FALSE(terms.view->isEditable());
+    ASSERT_TRUE(UIDriver::tapLink(terms.view, "").ok()) << UIDriver::lastResult().reason();
+    loop->runUntilIdle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), veltro::getLocalizedString("EditPayment.CheckingAccountT&Cs"));
+
+    answers->methods = {method("PM-1", true)};
+    open();
+    EXPECT_FALSE(UIDriver::findText<platform::TextView>(window, sentence)) << "a card has no such terms";
 }
 
 TEST_F(MakePaymentTest, AnExpiredStoredCardNeedsAFutureExpiryBeforeNext) {

@@ -98,5 +98,19 @@ TEST_F(AddPackageBody, ANewLineCarriesPlanServicesAndPortInIntent) {
     EXPECT_EQ(body(), "<none>");
 }
 
+TEST_F(AddPackageBody, ProtectionThePlanAlreadyHoldsGoesOnTheLineOnce) {
+    auto session = ShoppingEntity::shared();
+    session->flow = ShoppingEntity::Flow::grossAdd;
+    session->itemId = "ITEM-TP12-256-BLK";
+    session->contractPricing = contractPricing("ITEM-TP12-256-BLK-FIN24", true);
+    session->planID = "PLAN-UNLPLUS-CPX";
+    session->planServices = {"CPXPLUS"};
+    session->protectionServices = {"CPXPLUS", "CPXSCREEN"};
+    EXPECT_NE(body().find(R"("services":[{"serviceSOCSKU":"CPXPLUS","serviceStatus":"NEW"},)"
+                          R"({"serviceSOCSKU":"CPXSCREEN","serviceStatus":"NEW"}],)"),
+              std::string::npos)
+        << body();
+}
+
 } // namespace add_package_request_entity_tests
 } // namespace rizirara::testing

@@ -1,0 +1,73 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace plan_protection_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+constexpr const char* kProtection = "CPXPLUS";
+
+// How often `code` is named in `text`.
+size_t timesNamed(const std::string& text, const std::string& code) {
+    size_t count = 0;
+    for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at + code.size())) ++count;
+    return count;
+}
+
+// An amount as the cart shows it: "113.34".
+std::string money(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return text;
+}
+
+// Alex adds a line on the plan that comes with device protection and keeps the
+// protection when asked: the line holds it once, the cart lists its $15.00
+// once and the month costs what the Sandbox's price list makes it.
+TEST(PlanProtectionJourney, AlexKeepsThePlansProtectionAndPaysForItOnce) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+
+    j.click("Shop").waitFor("Browse devices");
+    j.click("All phones");
+    j.click("Add new phone").waitFor("Testphone 13");
+    j.click("Testphone 13").waitFor("Add to cart");
+    j.click("Add to cart").waitFor("Bring your number");
+    j.click("Pay monthly for 24 months").click("Continue");
+    j.waitFor("Unlimited Start");
+    j.click("Unlimited Plus with Carapex Device Protection").click("Continue").waitFor("Choose protection");
+    j.click("No protection").waitFor("Keep protection");
+    j.click("Keep protection").waitFor("Review your cart");
+
+    // The line's protection is asked for once and held once.
+    const auto added = j.sandbox().requests("POST", "/api/digital/inappupgrade/carts/*/packages");
+    ASSERT_EQ(added.size(), 1u);
+    const auto body = added[0]["body"].get<std::string>();
+    EXPECT_EQ(timesNamed(body, kProtection), 1u) << body;
+    const auto cart = j.sandbox().document(kOwnerAccount, "cart");
+    ASSERT_TRUE(cart);
+    ASSERT_EQ((*cart)["packages"].size(), 1u);
+    const auto& package = (*cart)["packages"][0];
+    EXPECT_EQ(package["planSOCSKU"], "UNLPLUS");
+    EXPECT_EQ(package["services"], nlohmann::json::array({kProtection})) << package;
+
+    // The month from the price list: the phone's 24 installments of $33.34,
+    // Unlimited Plus at $80.00 less its $10.00 discount, the protection's
+    // $15.00, less the $5.00 monthly device credit.
+    j.waitFor("$" + money(33.34 + (80.00 - 10.00) + 15.00 - 5.00));
+    j.shot("cart");
+    j.click("Details").waitFor("Carapex Device Protection");
+    j.shot("cart-details");
+    EXPECT_EQ(j.shownContaining("Carapex Device Protection").size(), 1u);
+    EXPECT_EQ(j.shownContaining("$15.00").size(), 1u);
+}
+
+} // namespace plan_protection_journey
