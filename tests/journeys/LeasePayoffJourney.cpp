@@ -1,0 +1,49 @@
+#include "tests/journeys/support/Journey.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace lease_payoff_journey {
+
+using journeys::Journey;
+
+constexpr const char* kOwnerAccount = "100000001";
+
+// Alex buys out the leased Testphone 12 from its purchase options and pays
+// with the stored card: the lease is closed, so the phone's agreements list
+// only the Testwatch's installments and no lease is left to buy on
+// installments again.
+TEST(LeasePayoffJourney, AlexBuysOutTheLeasedPhoneAndTheLeaseIsClosed) {
+    Journey j;
+    j.launch().answerTheFirstRun();
+    j.signInFromTheMenu("owner1", "Hi, Alex");
+
+    j.click("More").click("Purchase options").waitFor("Testphone 12");
+    j.click("Testphone 12").click("Pay the full price").click("Next");
+    // The price to own it today and its unbilled taxes, paid at once.
+    j.waitFor("Buy out your device").waitFor("$480.50").waitFor("$39.64").waitFor("$520.14");
+    j.shot("buyout");
+    j.click("Continue").waitFor("Review your payment");
+    j.click("Authorize").waitFor("Your payment was received.");
+    EXPECT_TRUE(j.shows("$520.14"));
+    EXPECT_EQ(j.sandbox().requests("POST", "/api/digital/pay/accounts/*/subscriptions/*/payoff").size(), 1u);
+
+    // The Sandbox holds the line without its lease, nothing left to pay.
+    const auto contracts = j.sandbox().document(kOwnerAccount, "contracts");
+    ASSERT_TRUE(contracts);
+    const auto& line = (*contracts)["lines"]["SUB-100000001-01"];
+    for (const auto& contract : line["contracts"]) {
+        EXPECT_NE(contract.value("contractType", ""), "LEASE") << "the lease bought out stays open: " << contract;
+    }
+    EXPECT_EQ(line["buyout"]["1"].value("totalPayoffAmount", -1.0), 0.0) << line["buyout"];
+
+    // The agreements show the watch's installments and no lease of the phone.
+    j.click("OK").waitFor("Your devices");
+    j.click("More").click("View agreements").waitFor("Testwatch");
+    j.shot("agreements-after-payoff");
+    EXPECT_FALSE(j.shows("Testphone 12")) << "the phone bought out still has a lease";
+    EXPECT_FALSE(j.shows("14 months")) << "the lease's months still run";
+}
+
+} // namespace lease_payoff_journey
