@@ -35,14 +35,11 @@ const QColor kRingColour(0x00, 0x5c, 0xb9);
 
 bool isScrollArea(const QWidget* widget) { return qobject_cast<const QScrollArea*>(widget) != nullptr; }
 
-// Whether the widget takes no room on its window (it or a widget around it
-// was laid out without width or height): a person never sees it.
-bool takesNoRoom(const QWidget* widget) {
-    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
-        if (w->width() <= 0 || w->height() <= 0) return true;
-    }
-    return false;
-}
+// Whether the widget takes no room on its window (it was laid out without
+// width or height): a person never sees it. A view around it of no height
+// may still show it (its children are drawn past its edge), so only the
+// control's own size counts.
+bool takesNoRoom(const QWidget* widget) { return widget->width() <= 0 || widget->height() <= 0; }
 
 // A control a person can reach with Tab: shown with room of its own, enabled,
 // taking the focus by Tab.

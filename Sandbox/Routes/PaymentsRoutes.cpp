@@ -201,27 +201,6 @@ private:
         return RouteAnswers::json(answer);
     }
 
-    // A lease bought out is closed: the device is the customer's own, so the
-    // lease leaves the line's contracts (nothing more to pay, no purchase
-    // option to sign) and an installment agreement made to buy it is cancelled.
-    // Its buyout figures stay, at nothing.
-    static void closeLease(json& document, const std::string& line, const std::string& sequence) {
-        auto& contracts = document["lines"][line]["contracts"];
-        if (contracts.is_array()) {
-            for (auto it = contracts.begin(); it != contracts.end(); ++it) {
-                if (it->is_object() && it->contains("leaseSequenceNumber") &&
-                    std::to_string(it->value("leaseSequenceNumber", -1)) == sequence) {
-                    contracts.erase(it);
-                    break;
-                }
-            }
-        }
-        auto loans = document.find("loans");
-        if (loans == document.end() || !loans->is_object()) return;
-        auto loan = loans->find(line + "|" + sequence);
-        if (loan != loans->end() && loan->is_object()) (*loan)["status"] = "CANCELLED";
-    }
-
     static SandboxResponse payOff(SandboxServer& server, BillingLedger& ledger, const RouteCall& call,
                                   const std::string& account, bool partial) {
         const auto line = call.parameters.at("subscriptionId");
@@ -252,10 +231,7 @@ private:
                 figures["amtFromCustToPurchase"] =
                     partial ? BillingLedger::cents(std::max(0.0, figures.value("amtFromCustToPurchase", 0.0) - *amount))
                             : 0.0;
-                if (!partial) {
-                    figures["unbilledTaxAmount"] = 0.0;
-                    closeLease(document, line, sequence);
-                }
+                if (!partial) figures["unbilledTaxAmount"] = 0.0;
                 outcome = RouteAnswers::json(json::object());
             }
         });

@@ -143,6 +143,9 @@ TEST_F(OrderSummaryEndToEnd, TheTypedCodeAndTheWalletTokenAreSentButLeftInNoFile
         SCOPED_TRACE(each.what);
         for (const auto& secret : each.secrets) LeftFilesCheck::addSecret(secret);
         ShoppingCartEntity::shared()->clear();
+        // A placed upgrade leaves the line pending: each case starts from the
+        // accounts' documents as shipped.
+        sandbox_->documents().reset();
         ASSERT_NO_FATAL_FAILURE(fillCart());
         auto presenter = openSummary();
         ASSERT_TRUE(presenter);

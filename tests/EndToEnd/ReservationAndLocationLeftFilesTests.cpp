@@ -113,9 +113,13 @@ TEST_F(ReservationAndLocationLeftFiles, AReservationConfirmedManagedAndCancelled
     auto manage = std::dynamic_pointer_cast<ManageReservationViewController>(topScreen());
     ASSERT_TRUE(manage);
     ASSERT_TRUE(UIDriver::findText(window, "Phone X"));
-    tapText("Cancel reservation");
-    answer("Yes");
-    EXPECT_FALSE(shownAlert());
+    // owner1's tablet reservation is listed first, the new phone after it:
+    // each is cancelled in turn.
+    for (int left = 2; left > 0; --left) {
+        tapText("Cancel reservation");
+        answer("Yes");
+        EXPECT_FALSE(shownAlert());
+    }
     EXPECT_TRUE(UIDriver::findText(window, "You have no reservations."));
 }
 

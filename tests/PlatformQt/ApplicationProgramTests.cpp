@@ -250,6 +250,9 @@ TEST_F(ApplicationProgram, TextModeAnswersTheCallAndNotificationSettingsLinks) {
 // typed ahead together, though choosing the speed makes the screen's views
 // again.
 TEST_F(ApplicationProgram, TextModeWalksTheUpgradeByNumbers) {
+    // A carrier whose reservation programme is off: the line card offers a new
+    // device (with it on, the card offers a reservation instead).
+    sandbox_.setConfigValue("quorvel_live", "false");
     const auto env = environmentWithoutDisplay("upgrade");
     struct Step {
         const char* when;                  // the screen printed last shows this

@@ -40,6 +40,9 @@ protected:
 };
 
 TEST_F(ReservationScreensRenderTest, TheSplashShowsTheProgrammesHeaderListAndContinue) {
+    // An account without reservations meets the programme's page (owner1's
+    // own tablet reservation would list them instead).
+    server->documents().put("100000001", "lumora-reservations", nlohmann::json{{"reservations", nlohmann::json::array()}});
     openAndDraw("QVSplashScreen");
     EXPECT_TRUE(qttest::showsLabel(root(), "Get ready"));
     EXPECT_TRUE(showsButton("Get started"));

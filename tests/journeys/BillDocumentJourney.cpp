@@ -44,7 +44,8 @@ TEST(BillDocumentJourney, AlexOpensTheBillAndBillsBeyondThePreviewAreTheScreensE
 
     ASSERT_TRUE(nextBillIs(j, qttest::pdfDeepPageTree(2000)));
     j.click("View your bill").waitFor(kWentWrong).shot("a-bill-read-for-ever");
-    j.click("OK").waitFor(kFailed);
+    // Downloaded, but more than the preview may spend to show it: the screen says so.
+    j.click("OK").waitFor(Journey::word("Download.PDF.TooCostly"));
     EXPECT_FALSE(showsDocument(j));
     j.click("Back").waitFor("Your total due");
     EXPECT_EQ(j.sandbox().requests("GET", "/api/digital/mobile/v1/invoice/accounts/*/subscriptions/*/view-bill-pdf").size(), 3u);

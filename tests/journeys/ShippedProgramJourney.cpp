@@ -67,7 +67,8 @@ TEST(ShippedProgramJourney, APersonStartsTheProgramAndReachesTheDashboard) {
         ASSERT_LT(seconds(), deadline) << "the tab bar never showed; pages answered: " << answered;
         ASSERT_TRUE(program.running()) << "the program ended";
         const auto shown = program.shown();
-        if (find(shown, "push button", tabBar)) break;
+        // The tab bar's tabs are read as tabs.
+        if (find(shown, "page tab", tabBar)) break;
         const auto page = find(shown, "push button", next);
         if (!page) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

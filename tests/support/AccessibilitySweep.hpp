@@ -318,8 +318,10 @@ inline std::vector<AccessibilityFinding> tabCycleFindings(QWidget* window) {
     QWidget* layer = frontLayer(window);
     if (!layer) return {};
     std::vector<QWidget*> wanted;
+    // A control laid out without width or height is seen by nobody, and the
+    // keyboard passes it by.
     for (auto* w : layer->findChildren<QWidget*>()) {
-        if (w->isVisible() && w->isEnabled() && acts(w)) wanted.push_back(w);
+        if (w->isVisible() && w->isEnabled() && acts(w) && w->width() > 0 && w->height() > 0) wanted.push_back(w);
     }
     // What a control draws inside it (a button in a card) is reached with the card.
     std::erase_if(wanted, [&](QWidget* w) {

@@ -120,7 +120,6 @@ void dismissPresentationsWithin(const std::shared_ptr<platform::ViewController>&
 void RootViewController::animateTransition(const std::shared_ptr<platform::ViewController>& controller,
                                            std::function<void()> completion) {
     if (!controller) return;
-    if (controller != current_) dismissPresentationsWithin(current_);
     const bool shown = isVisible();
     current_->willMoveToParent(nullptr);
     addChild(controller);
@@ -153,6 +152,10 @@ void RootViewController::finishTransition(const std::shared_ptr<platform::ViewCo
         }
         outgoing->removeFromParent();
         if (outgoing->appearanceState() == AppearanceState::disappearing) outgoing->endAppearanceTransition();
+        // Once the screens have gone, what they presented goes too: taken away
+        // earlier, a screen that goes would appear again under the sheet and
+        // start its own road once more.
+        dismissPresentationsWithin(outgoing);
     }
     if (auto incoming = controller->viewIfLoaded()) incoming->setAlpha(1);
     controller->didMoveToParent(shared_from_this());
