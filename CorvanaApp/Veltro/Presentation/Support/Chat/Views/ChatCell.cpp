@@ -22,7 +22,7 @@ constexpr double kBubbleMargin = 12;
 constexpr double kBubbleFreeSide = 60;
 constexpr double kBubbleTailWidth = 10;
 
-// The part of `text` a bubble lays out: at most ChatCell::kMaximumShownBytes,
+// What a bubble lays out of `text`: at most ChatCell::kMaximumShownBytes,
 // cut where a character starts. Nothing when the whole text fits.
 std::optional<std::string> cutForBubble(const std::string& text) {
     if (text.size() <= ChatCell::kMaximumShownBytes) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CorvanaApp/Carrier/Presentation/Base/ListRowTableViewManager.hpp"
 #include "CorvanaApp/Carrier/Presentation/UI/ValidatingField.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/AddPayment/TableViewCell/AcceptedBrandsTableViewCell.hpp"
 #include "CorvanaApp/Veltro/Presentation/Billing/ExpressPay/ExpressPayBillingPresenter.hpp"
