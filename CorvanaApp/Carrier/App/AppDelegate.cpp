@@ -70,9 +70,9 @@ namespace veltro {
 namespace {
 
 // The content server's own base link in the environment in use, in either
-// language: its places service is no content, and the Spanish content's base
-// ("…/es") has none.
-std::string placesServiceBase() {
+// language: its places service and the location framework's calls are no
+// content, and the Spanish content's base ("…/es") has neither.
+std::string contentServerOwnBase() {
     const auto environment = EnvironmentRepository::sharedInstance()->getCurrentActiveEnvironment();
     if (!environment) return {};
     for (const auto& link : environment->apiList) {
@@ -87,7 +87,7 @@ std::string placesServiceBase() {
 void installGeocoder() {
     auto current = std::dynamic_pointer_cast<platform::SystemGeocoder>(platform::Geocoder::shared());
     if (!current || current->hasService()) return;
-    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>(placesServiceBase));
+    platform::Geocoder::setShared(std::make_shared<platform::SystemGeocoder>(contentServerOwnBase));
 }
 
 std::shared_ptr<AppDelegate>& sharedAppDelegateSlot() {
@@ -314,7 +314,7 @@ void AppDelegate::initializeLocationSDK() {
             const auto account = SessionRepository::sharedInstance()->getMagAccountData();
             // Missing account data or a missing flag count as a government account.
             if (!account || account->isGovernmentAccount().value_or(true)) return;
-            kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, getBaseURL(ApiType::AEM));
+            kzq::KZQLocation::start(user ? user->securedSubscriberId : std::nullopt, contentServerOwnBase());
         },
         [](std::shared_ptr<ErrorEntity>) { showDebugMessage("/user API failed."); },
         [](std::function<void()> work) { work(); });

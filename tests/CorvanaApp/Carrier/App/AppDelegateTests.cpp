@@ -42,6 +42,27 @@ constexpr const char* kVersion = AppLaunchTest::kVersion;
 
 using AppDelegateTest = AppLaunchTest;
 
+// The content server's Spanish site under its own base link, as every shipped
+// environment has it ("…/es").
+class SpanishContentBaseTest : public AppLaunchTest {
+protected:
+    void SetUp() override {
+        AppLaunchTest::SetUp();
+        for (const char* list : {"Environments_domain.plist", "Environments_qa.plist", "Environments_prod.plist"}) {
+            std::ifstream in(resources / list);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string contentLink = std::string("<string>") + kContent + "</string>";
+            const auto at = text.find(contentLink);
+            ASSERT_NE(at, std::string::npos);
+            text.insert(at + contentLink.size(),
+                        std::string("<key>spanishBaseUrl</key><string>") + kContent + "/es</string>");
+            std::ofstream(resources / list) << text;
+        }
+        EnvironmentRepository::sharedInstance()->setEnvironments("Environments_domain.plist");
+        EnvironmentRepository::sharedInstance()->setCurrentEnvironment("domain");
+    }
+};
+
 // ---- Launch sequence
 
 TEST_F(AppDelegateTest, AFirstLaunchShowsTheRootStoresWhatItCheckedAndReportsAnOrganicLaunch) {
@@ -234,20 +255,7 @@ TEST_F(AppDelegateTest, AQABuildWithoutATerminalAppendsItsOutputToADatedLogFile)
 // base in either language (the Spanish content's base, "/es", has no places
 // service: a Spanish search found nothing); a geocoder a test installed before
 // the launch stays.
-TEST_F(AppDelegateTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocoderWasInstalled) {
-    // The content server's Spanish site under its own base link, as every shipped environment has it.
-    for (const char* list : {"Environments_domain.plist", "Environments_qa.plist", "Environments_prod.plist"}) {
-        std::ifstream in(resources / list);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string contentLink = std::string("<string>") + kContent + "</string>";
-        const auto at = text.find(contentLink);
-        ASSERT_NE(at, std::string::npos);
-        text.insert(at + contentLink.size(),
-                    std::string("<key>spanishBaseUrl</key><string>") + kContent + "/es</string>");
-        std::ofstream(resources / list) << text;
-    }
-    EnvironmentRepository::sharedInstance()->setEnvironments("Environments_domain.plist");
-    EnvironmentRepository::sharedInstance()->setCurrentEnvironment("domain");
+TEST_F(SpanishContentBaseTest, TheLaunchFindsPlacesThroughTheContentServerUnlessAGeocoderWasInstalled) {
     fake->script(content("/geocoding/v1/places?text=60657"),
                  Answer::respond(200, R"({"places": [{"name": "60657", "latitude": 41.94, "longitude": -87.65}]})"));
     for (const bool spanish : {false, true}) {
@@ -321,6 +329,29 @@ TEST_F(AppDelegateTest, TheLocationFrameworkStartsOnlyForAnAgreedNonGovernmentAc
     }
     delegate->stopLocationSDK();
     EXPECT_FALSE(kzq::KZQLocation::sharedInstance()->started());
+    platform::LocationProvider::setShared(nullptr);
+}
+
+// The location framework asks the content server's own base in either
+// language: the Spanish content's base ("…/es") serves none of its calls.
+TEST_F(SpanishContentBaseTest, TheLocationFrameworkStartsAtTheContentServersOwnBaseInEitherLanguage) {
+    auto provider = std::make_shared<platform::FakeLocationProvider>();
+    platform::LocationProvider::setShared(provider);
+    fake->script(gateway(kUsersPath),
+                 Answer::respond(200, R"([{"id":"u1","username":"owner1","securedSubscriberID":"SSID-77"}])"));
+    defaults()->setBool("LocationSDKPreference", true);
+    setDeviceAccount(false);
+    auto delegate = std::make_shared<AppDelegate>();
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        speakSpanish(spanish);
+        kzq::KZQLocation::stop();
+        delegate->initializeLocationSDK();
+        loop->runUntilIdle();
+        ASSERT_TRUE(kzq::KZQLocation::sharedInstance()->started());
+        EXPECT_EQ(defaults()->stringForKey("baseURL"), kContent);
+    }
+    delegate->stopLocationSDK();
     platform::LocationProvider::setShared(nullptr);
 }
 
