@@ -317,9 +317,10 @@ std::vector<std::shared_ptr<platform::View>> BillingCardViewBuilder::createFutur
 
 std::shared_ptr<platform::View> BillingCardViewBuilder::createASLItem(const FinancialStatus& financialStatus) {
     if (!financialStatus.aslNetBalance || !financialStatus.aslSpendingLimit) return nullptr;
-    const std::string text = getLocalizedString("Billing.Summary.SpendingLimit") + ": " +
-                              CollectionHelpers::toCurrency(*financialStatus.aslNetBalance) + " of " +
-                              CollectionHelpers::toCurrency(*financialStatus.aslSpendingLimit);
+    const std::string text = billCardFormat("Billing.Summary.SpendingLimit.Used",
+                                            {getLocalizedString("Billing.Summary.SpendingLimit"),
+                                             CollectionHelpers::toCurrency(*financialStatus.aslNetBalance),
+                                             CollectionHelpers::toCurrency(*financialStatus.aslSpendingLimit)});
     platform::TextAttributes font;
     font.font = veltroui::FontStyles::GetFont(FontStyle::Body1, false);
     return billCardTextLine(platform::AttributedString(text, font));

@@ -121,12 +121,11 @@ void MakePaymentViewManager::addExpandableView(
     if (financialStatus.aslNetBalance && financialStatus.aslSpendingLimit) {
         StackViews::addDividerView(body, veltroui::DividerStyle::fullWidth);
         StackViews::addSpacerView(body, platform::Color::clear(), 5);
-        card->addBodyView(makePaymentTwoLabelRow(getLocalizedString("Billing.Summary.SpendingLimit") + ": " +
-                                                     CollectionHelpers::toCurrency(*financialStatus.aslNetBalance) +
-                                                     " of " +
-                                                     CollectionHelpers::toCurrency(*financialStatus.aslSpendingLimit),
-                                                 "")
-                              ->contentView());
+        const std::string used = StringFormatting::format(
+            getLocalizedString("Billing.Summary.SpendingLimit.Used"),
+            {getLocalizedString("Billing.Summary.SpendingLimit"), CollectionHelpers::toCurrency(*financialStatus.aslNetBalance),
+             CollectionHelpers::toCurrency(*financialStatus.aslSpendingLimit)});
+        card->addBodyView(makePaymentTwoLabelRow(used, "")->contentView());
         StackViews::addSpacerView(body, platform::Color::clear(), 5);
     }
     if (futurePayments && !futurePayments->empty()) {

@@ -69,6 +69,7 @@ protected:
             {"Billing.Summary.CreditsAvailableAndDueDate", " credit %@, next %@"},
             {"Billing.Summary.CreditsAvailable", " credit %@"},
             {"Billing.Summary.SpendingLimit", "Limit"},
+            {"Billing.Summary.SpendingLimit.Used", "%@: %@ of %@"},
             {"Billing.Summary.MakePayment", "Make a payment"},
             {"Billing.AutoPay.Scheduled.For", "Autopay on"},
             {"Dashboard.Billing.AutopayPaused", "Autopay paused"},
@@ -309,6 +310,16 @@ TEST_F(BillingCardViewBuilderTest, TheSpendingLimitLineNeedsBothAmountsAndUsesDo
         texts = fullCard(status(partial));
         EXPECT_EQ(texts.back(), "[Make a payment]");
     }
+}
+
+// A Spanish card says the whole line in Spanish (its " of " was English).
+TEST_F(BillingCardViewBuilderTest, TheSpendingLimitLineSpeaksTheDevicesLanguage) {
+    std::ofstream(resources / "Localizable_es.json") << json{
+        {"Billing.Summary.SpendingLimit", "Límite"}, {"Billing.Summary.SpendingLimit.Used", "%@: %@ de %@"}}.dump();
+    changeDevice([](platform::DeviceInfo& info) { info.preferredLanguages = {"es-US"}; });
+    const auto texts = fullCard(status({{"aslNetBalance", 1025.5}, {"aslSpendingLimit", 2000}}));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Límite: $1,025.50 de $2,000.00");
 }
 
 TEST_F(BillingCardViewBuilderTest, TheExpressPayCardOffersItsButtonOnlyForASupportedAccount) {
