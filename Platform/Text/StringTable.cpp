@@ -97,4 +97,17 @@ std::string StringTable::text(const std::string& key, const std::string& table) 
     return entry->get<std::string>();
 }
 
+std::string StringTable::format(const std::string& key, const std::vector<std::string>& values, const std::string& table) {
+    const std::string pattern = text(key, table);
+    std::string out;
+    std::size_t next = 0;
+    std::size_t from = 0;
+    for (auto at = pattern.find("%@"); at != std::string::npos && next < values.size(); at = pattern.find("%@", from)) {
+        out += pattern.substr(from, at - from);
+        out += values[next++];
+        from = at + 2;
+    }
+    return out + pattern.substr(from);
+}
+
 } // namespace platform

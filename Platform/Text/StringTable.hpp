@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,11 @@ namespace platform {
 class StringTable {
 public:
     static std::string text(const std::string& key, const std::string& table = "Localizable");
+    // The text for `key` with each "%@" in turn replaced by the next of
+    // `values` (a "%@" past the last value stays as written; a value is never
+    // read as a format).
+    static std::string format(const std::string& key, const std::vector<std::string>& values,
+                              const std::string& table = "Localizable");
     // Whether the tables read are the Spanish ones.
     static bool spanish();
 };

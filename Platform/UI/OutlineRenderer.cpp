@@ -90,10 +90,16 @@ bool takesTaps(const View& v) {
     return false;
 }
 
+// The outline's own words, in the device's language: each key is the
+// English text itself, so that a missing table still reads.
+std::string said(const std::string& english, const std::vector<std::string>& values = {}) {
+    return StringTable::format(english, values);
+}
+
 // "(chosen) " in front of an option that is the one chosen (an offer's card,
 // a delivery speed, a day): what a screen reader says selected. A button says
 // it after its title; switches, check boxes and segments show their own state.
-constexpr const char* kChosenMark = "(chosen) ";
+std::string chosenMark() { return said("(chosen)") + " "; }
 
 bool showsOwnState(const View& v) {
     return dynamic_cast<const Switch*>(&v) || dynamic_cast<const CheckBox*>(&v) ||
@@ -145,13 +151,13 @@ public:
         if (numbering() && takesTaps(*v) && reachable(*v)) {
             // The number goes in front of the first line the view shows.
             pending_ += mark(tapping(v, flat(v)));
-            if (marked) pending_ += kChosenMark;
+            if (marked) pending_ += chosenMark();
             kind(v, depth);
-            if (lines_ == before) line(depth, "[" + nameOf(*v, "tap") + "]");
+            if (lines_ == before) line(depth, "[" + nameOf(*v, said("tap")) + "]");
             return;
         }
         const auto held = pending_.size();
-        if (marked) pending_ += kChosenMark;
+        if (marked) pending_ += chosenMark();
         kind(v, depth);
         if (lines_ == before) pending_.resize(held);  // nothing shown: nothing to mark
     }
@@ -163,7 +169,7 @@ public:
             return;
         }
         if (auto sw = std::dynamic_pointer_cast<Switch>(v)) {
-            const std::string shown = "(" + std::string(sw->isOn() ? "on" : "off") + ")" +
+            const std::string shown = said(sw->isOn() ? "(on)" : "(off)") +
                                       (sw->accessibilityLabel().empty() ? "" : " " + sw->accessibilityLabel());
             return line(depth, (reachable(*sw) ? mark(tapping(sw, shown)) : "") + shown);
         }
@@ -171,7 +177,8 @@ public:
             const auto title = button->currentTitle().empty() ? button->accessibilityLabel() : button->currentTitle();
             const std::string shown = "[" + title + "]";
             return line(depth, (reachable(*button) ? mark(tapping(button, shown)) : "") + shown +
-                                   (chosen(*button) ? " (chosen)" : "") + (button->isEnabled() ? "" : " (disabled)"));
+                                   (chosen(*button) ? " " + said("(chosen)") : "") +
+                                   (button->isEnabled() ? "" : " " + said("(disabled)")));
         }
         if (auto box = std::dynamic_pointer_cast<CheckBox>(v)) {
             const std::string shown = std::string(box->isChecked() ? "[x]" : "[ ]") +
@@ -182,16 +189,17 @@ public:
             const auto shown = stars(*rating);
             if (!rating->editable() || !reachable(*rating)) return line(depth, shown);
             std::weak_ptr<RatingControl> weak = rating;
-            return line(depth, mark({shown, "Stars (1-" + std::to_string(rating->maxRating()) + ")", false,
+            return line(depth, mark({shown, said("Stars (1-%@)", {std::to_string(rating->maxRating())}), false,
                                      [weak](const std::string& text) {
                                          const auto stars = wholeNumber(text);
                                          return stars ? UIDriver::rate(weak.lock(), *stars) : notANumber(text);
                                      }}) + shown);
         }
         if (auto refresh = std::dynamic_pointer_cast<RefreshControl>(v)) {
-            if (refresh->isRefreshing()) return line(depth, "(refreshing)");
+            if (refresh->isRefreshing()) return line(depth, said("(refreshing)"));
+            const std::string shown = "[" + said("Refresh") + "]";
             std::weak_ptr<RefreshControl> weak = refresh;
-            return line(depth, (reachable(*refresh) ? mark({"[Refresh]", std::nullopt, false,
+            return line(depth, (reachable(*refresh) ? mark({shown, std::nullopt, false,
                                                             [weak](const std::string&) {
                                                                 auto control = weak.lock();
                                                                 return UIDriver::pullToRefresh(
@@ -199,15 +207,15 @@ public:
                                                                         control ? control->superview() : nullptr));
                                                             }})
                                                       : "") +
-                                   "[Refresh]");
+                                   shown);
         }
         if (auto bar = std::dynamic_pointer_cast<SearchBar>(v)) {
             const auto name = nameOf(*bar, bar->placeholder());
-            const std::string shown = "<Search " + name + ": " + bar->text() + ">";
+            const std::string shown = "<" + said("Search %@", {name}) + ": " + bar->text() + ">";
             if (!reachable(*bar->searchField())) return line(depth, shown);
             std::weak_ptr<SearchBar> weak = bar;
             // The text replaces what the bar holds, then the search key.
-            line(depth, mark({shown, "Search for", false,
+            line(depth, mark({shown, said("Search for"), false,
                               [weak](const std::string& text) {
                                   auto target = weak.lock();
                                   if (!target) return UIDriver::search(target);
@@ -222,14 +230,14 @@ public:
             char centre[64];
             std::snprintf(centre, sizeof centre, "%.4f, %.4f", map->centerCoordinate().latitude,
                           map->centerCoordinate().longitude);
-            line(depth, "(map at " + std::string(centre) + ")");
+            line(depth, said("(map at %@)", {centre}));
             const bool reach = reachable(*map);
             std::weak_ptr<MapView> weak = map;
             const auto selected = map->selectedAnnotations();
             for (const auto& annotation : map->annotations()) {
                 const bool on = !selected.empty() && selected.front() == annotation;
                 const std::string title = annotation->title().value_or(annotation->identifier());
-                const std::string shown = "(pin " + std::string(on ? "*" : "") + title + (on ? "*" : "") + ")";
+                const std::string shown = said("(pin %@)", {std::string(on ? "*" : "") + title + (on ? "*" : "")});
                 line(depth + 1, (reach ? mark({shown, std::nullopt, false,
                                                [weak, id = annotation->identifier()](const std::string&) {
                                                    return UIDriver::tapPin(weak.lock(), id);
@@ -248,8 +256,8 @@ public:
         if (auto text = std::dynamic_pointer_cast<TextView>(v)) {
             if (text->isEditable() && reachable(*text)) {
                 std::weak_ptr<TextView> weak = text;
-                const auto name = nameOf(*text, "the text");
-                line(depth, mark({text->text(), "Text to add to " + name, false,
+                const auto name = nameOf(*text, said("the text"));
+                line(depth, mark({text->text(), said("Text to add to %@", {name}), false,
                                   [weak](const std::string& typed) { return UIDriver::typeText(weak.lock(), typed); }}) +
                                 "<" + name + ": " + text->text() + ">");
             } else {
@@ -278,7 +286,7 @@ public:
             return line(depth, "[" + std::to_string(static_cast<int>(progress->progress() * 100 + 0.5)) + "%]");
         }
         if (auto spinner = std::dynamic_pointer_cast<ActivityIndicatorView>(v)) {
-            return line(depth, spinner->isAnimating() ? "(loading)" : "");
+            return line(depth, spinner->isAnimating() ? said("(loading)") : "");
         }
         if (auto page = std::dynamic_pointer_cast<PageControl>(v)) {
             if (!page->showsDots()) return;
@@ -286,7 +294,7 @@ public:
             for (int i = 0; i < page->numberOfPages(); ++i) dots += i == page->currentPage() ? "\u25CF" : "\u25CB";
             if (!reachable(*page)) return line(depth, dots);
             std::weak_ptr<PageControl> weak = page;
-            return line(depth, mark({dots, "Page (1-" + std::to_string(page->numberOfPages()) + ")", false,
+            return line(depth, mark({dots, said("Page (1-%@)", {std::to_string(page->numberOfPages())}), false,
                                      [weak](const std::string& text) {
                                          const auto page = wholeNumber(text);
                                          return page ? UIDriver::changePage(weak.lock(), *page - 1) : notANumber(text);
@@ -298,7 +306,7 @@ public:
             std::string s;
             for (int c = 0; c < picker->numberOfComponents(); ++c) {
                 const auto title = picker->title(picker->selectedRow(c), c);
-                const auto number = reach ? mark({title, "Row (" + rowTitles(*picker, c) + ")", false,
+                const auto number = reach ? mark({title, said("Row (%@)", {rowTitles(*picker, c)}), false,
                                                   [weak, c](const std::string& text) {
                                                       return UIDriver::pickRow(weak.lock(), text, c);
                                                   }})
@@ -308,7 +316,8 @@ public:
             return line(depth, "{" + s + "}");
         }
         if (auto document = std::dynamic_pointer_cast<DocumentPreviewView>(v)) {
-            return line(depth, "[document " + document->name() + ": " + document->file().filename().string() + "]");
+            return line(depth, "[" + said("document %@", {document->name()}) + ": " +
+                                   document->file().filename().string() + "]");
         }
         if (std::dynamic_pointer_cast<ImageView>(v)) return;
         if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(v)) {
@@ -398,7 +407,7 @@ public:
         for (const auto& [link, shown] : linksOf(*styled)) {
             line(depth + 1, mark({shown, std::nullopt, false,
                                   [weak, link = link](const std::string&) { return UIDriver::tapLink(weak.lock(), link); }}) +
-                                "(link) " + shown);
+                                said("(link)") + " " + shown);
         }
     }
 
@@ -417,7 +426,7 @@ public:
     static OutlineAction typing(const std::shared_ptr<TextField>& field, const std::string& name, const std::string& shown) {
         std::weak_ptr<TextField> weak = field;
         if (field->inputView()) return tapping(field, shown);
-        return {shown, "New text for " + (name.empty() ? std::string("the field") : name), field->isSecureTextEntry(),
+        return {shown, said("New text for %@", {name.empty() ? said("the field") : name}), field->isSecureTextEntry(),
                 [weak](const std::string& text) {
                     auto target = weak.lock();
                     if (auto r = UIDriver::tap(target); !r) return r;
@@ -499,12 +508,12 @@ public:
                                               : "";
                     bar += number + (static_cast<int>(i) == tabs->selectedIndex() ? "*" + title + "* " : title + " ");
                 }
-                line(depth, "tabs: " + bar);
+                line(depth, said("tabs:") + " " + bar);
             }
             return;
         }
         if (auto alert = std::dynamic_pointer_cast<AlertController>(c)) {
-            line(depth, "== " + std::string(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet") +
+            line(depth, "== " + said(alert->preferredStyle() == AlertController::Style::alert ? "Alert" : "Sheet") +
                             ": " + alert->alertTitle().value_or("") + " ==");
             line(depth + 1, alert->attributedMessage() ? alert->attributedMessage()->string()
                                                        : alert->message().value_or(""));

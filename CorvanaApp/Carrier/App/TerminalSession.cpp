@@ -67,6 +67,36 @@ void terminalUnguardEnding() {
     }
 }
 
+// Why an act was not done, as the person at the terminal reads it: the
+// driver's own reason names views and classes for the developer, so the
+// person hears the kind of refusal in the device's language.
+std::string terminalRefusalKey(platform::Refusal refusal) {
+    using platform::Refusal;
+    switch (refusal) {
+    case Refusal::missing: return "Terminal.Refusal.Missing";
+    case Refusal::notInWindow:
+    case Refusal::windowNotShown:
+    case Refusal::hidden:
+    case Refusal::transparent:
+    case Refusal::screenNotShown: return "Terminal.Refusal.NotShown";
+    case Refusal::interactionDisabled:
+    case Refusal::disabled: return "Terminal.Refusal.Unavailable";
+    case Refusal::coveredByScreen:
+    case Refusal::coveredByOverlay:
+    case Refusal::underPushedScreen:
+    case Refusal::unselectedTab: return "Terminal.Refusal.Covered";
+    case Refusal::notFound: return "Terminal.Refusal.NotFound";
+    case Refusal::outOfRange: return "Terminal.Refusal.OutOfRange";
+    case Refusal::declined: return "Terminal.Refusal.Declined";
+    case Refusal::noAction: return "Terminal.Refusal.NoAction";
+    case Refusal::notEditable: return "Terminal.Refusal.NotEditable";
+    case Refusal::timedOut: return "Terminal.Refusal.TimedOut";
+    case Refusal::none:
+    case Refusal::unavailable: break;
+    }
+    return "Terminal.Refusal.CannotHere";
+}
+
 } // namespace
 
 TerminalSession::TerminalSession(std::shared_ptr<platform::Window> window, Output output)
@@ -193,7 +223,9 @@ void TerminalSession::take(const std::string& line) {
 void TerminalSession::act(const platform::OutlineAction& action, const std::string& text) {
     const auto result = action.perform ? action.perform(text)
                                        : platform::DriverResult::refused(platform::Refusal::noAction, "nothing to do");
-    if (!result) output_(getLocalizedString("Terminal.NotDone") + result.reason() + "\n");
+    if (!result) {
+        output_(getLocalizedString("Terminal.NotDone") + getLocalizedString(terminalRefusalKey(result.refusal())) + "\n");
+    }
     actedAt_ = terminalNow();
     promptDue_ = true;
 }

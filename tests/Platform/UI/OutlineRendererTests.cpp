@@ -149,12 +149,19 @@ TEST(OutlineRenderer, NumbersWhatAPersonCanDoInReadingOrder) {
 
 // The back control of a screen over an untitled one says "back" in the
 // device's language, in the window and in the text mode alike ("< Back" on a
-// Spanish screen).
+// Spanish screen); so do the outline's own words: a state, a disabled
+// button, a field's question, the tabs (all English on a Spanish screen).
 TEST(OutlineRenderer, TheBackControlOverAnUntitledScreenSpeaksTheDevicesLanguage) {
     const struct {
         const char* language;
         const char* back;
-    } cases[] = {{"en-US", "Back"}, {"es-US", "Atrás"}};
+        std::vector<std::string> words;
+        const char* asked;
+    } cases[] = {{"en-US", "Back", {"[Close] (disabled)\n", "(off) Paperless\n", "tabs: "}, "New text for Nickname"},
+                 {"es-US",
+                  "Atrás",
+                  {"[Close] (no disponible)\n", "(desactivado) Paperless\n", "pesta\u00F1as: "},
+                  "Nuevo texto para Nickname"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         auto device = DeviceInfo::current();
@@ -167,6 +174,10 @@ TEST(OutlineRenderer, TheBackControlOverAnUntitledScreenSpeaksTheDevicesLanguage
         EXPECT_EQ(screens.nav->backButtonTitle(), c.back);
         const auto outline = screens.outline();
         EXPECT_NE(numberOf(outline, std::string("< ") + c.back), 0u) << outline.text;
+        for (const auto& word : c.words) EXPECT_NE(outline.text.find(word), std::string::npos) << word << "\n" << outline.text;
+        const auto field = numberOf(outline, "<Nickname: old>");
+        ASSERT_NE(field, 0u) << outline.text;
+        EXPECT_EQ(outline.actions[field - 1].asks, c.asked);
     }
     DeviceInfo::reset();
 }

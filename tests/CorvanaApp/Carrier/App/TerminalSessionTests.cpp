@@ -105,6 +105,12 @@ protected:
         pipe_[1] = -1;
     }
     void wait(double seconds) { loop_->advance(seconds); }
+    // The device's first language is Spanish, until DeviceInfo::reset().
+    static void speakSpanish() {
+        auto device = platform::DeviceInfo::current();
+        device.preferredLanguages = {"es-US"};
+        platform::DeviceInfo::setCurrent(device);
+    }
     std::shared_ptr<platform::TextField> securePasswordField() {
         auto password = std::make_shared<platform::TextField>();
         password->setPlaceholder("Password");
@@ -149,9 +155,7 @@ TEST_F(TerminalSessionTest, LinesTypedAheadWaitForTheScreenTheyAreMeantFor) {
 // The session's own lines are in the device's language (a Spanish desktop's
 // text mode told what to type in English).
 TEST_F(TerminalSessionTest, TheSessionsOwnLinesSpeakTheDevicesLanguage) {
-    auto device = platform::DeviceInfo::current();
-    device.preferredLanguages = {"es-US"};
-    platform::DeviceInfo::setCurrent(device);
+    speakSpanish();
     auto loading = std::make_shared<platform::Label>();
     loading->setText("Preparando todo para ti");
     shown_.add(loading);
@@ -187,8 +191,32 @@ TEST_F(TerminalSessionTest, AFieldTakesTheTextOnTheNextLineInPlaceOfItsOwn) {
     EXPECT_NE(out_.find("> New text for Nickname: "), std::string::npos) << out_;
     EXPECT_NE(out_.find("1) <Nickname: Ada Lovelace>"), std::string::npos) << "the screen is printed again" << out_;
     EXPECT_EQ(zip->text(), "62") << "typed one character at a time, as a person does";
-    EXPECT_NE(out_.find("Not done: "), std::string::npos) << "a refusal says why\n" << out_;
-    EXPECT_NE(out_.find("refused \"a\" after \"62\""), std::string::npos) << out_;
+    EXPECT_NE(out_.find("Not done: it did not take that.\n"), std::string::npos) << "a refusal says why\n" << out_;
+}
+
+// What the text mode asks and why it did not do something come in the
+// device's language too: a Spanish desktop was asked "New text for …" and
+// told the driver's English reason.
+TEST_F(TerminalSessionTest, ItsPromptsAndRefusalsSpeakTheDevicesLanguage) {
+    speakSpanish();
+    auto zip = std::make_shared<platform::TextField>();
+    zip->setPlaceholder("Código postal");
+    auto digits = std::make_shared<DigitsOnly>();
+    zip->setDelegate(digits);
+    int taps = 0;
+    auto pay = button("Pagar", taps);
+    pay->setEnabled(false);
+    shown_.add(zip);
+    shown_.add(pay);
+    type("1\n6a\n");
+    start(pipe_[0]);
+    wait(4);
+    platform::DeviceInfo::reset();
+    for (const char* line : {"> Nuevo texto para Código postal: ", "No se hizo: no lo aceptó.\n", "[Pagar] (no disponible)"}) {
+        EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
+    }
+    EXPECT_EQ(zip->text(), "6");
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(TerminalSessionTest, TypingOverAPrefilledValueWithSpacesReplacesItWhole) {
