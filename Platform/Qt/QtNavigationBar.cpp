@@ -5,12 +5,14 @@
 
 #include <QBoxLayout>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -90,17 +92,22 @@ std::vector<QWidget*> QtNavigationBar::movedItems() const {
 int QtNavigationBar::fixedWidth(int shownRight) const {
     const int spacing = std::max(0, row_->spacing());
     const QMargins m = row_->contentsMargins();
+    // What the row gives an item: its size hint, within its own least and most.
+    const auto laidOut = [](const QWidget* w) {
+        return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize()).width();
+    };
     int width = m.left() + m.right();
-    for (QWidget* w : leading_) width += w->sizeHint().width() + spacing;
-    for (int i = 0; i < shownRight; ++i) width += right_[static_cast<std::size_t>(i)].widget->sizeHint().width() + spacing;
-    if (shownRight < static_cast<int>(right_.size())) width += more_->sizeHint().width() + spacing;
+    for (QWidget* w : leading_) width += laidOut(w) + spacing;
+    for (int i = 0; i < shownRight; ++i) width += laidOut(right_[static_cast<std::size_t>(i)].widget) + spacing;
+    if (shownRight < static_cast<int>(right_.size())) width += laidOut(more_) + spacing;
     return width;
 }
 
 int QtNavigationBar::titleWidth(int pixelSize) const {
     QFont font = title_->font();
     font.setPixelSize(pixelSize);
-    return QFontMetrics(font).horizontalAdvance(fullTitle_) + kTitlePadding;
+    // Whole pixels up: a width rounded down shortens a title that fits to the pixel.
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(fullTitle_))) + kTitlePadding;
 }
 
 void QtNavigationBar::fit() {
@@ -113,11 +120,13 @@ void QtNavigationBar::fit() {
         return;
     }
     fitting_ = true;
-    // The whole title comes first: right items move into the menu, the last
-    // first, until it fits (or they are all there); then the title's letters
-    // get smaller, down to a size still read with ease; only a title longer
-    // than that is shortened.
-    const int wanted = std::max(kTitleRoom, titleWidth(kTitlePixelSize));
+    // The title yields room to the bar's buttons: its letters get smaller
+    // first, down to a size still read with ease, so that a longer word (a
+    // Spanish title) leaves the buttons where a shorter one does. Only a title
+    // that does not fit whole even so takes room from the right items, which
+    // move into the menu, the last first, until it fits (or they are all
+    // there); a title longer than that is shortened.
+    const int wanted = std::max(kTitleRoom, titleWidth(kSmallestTitlePixelSize));
     int shown = static_cast<int>(right_.size());
     while (shown > 0 && fixedWidth(shown) + wanted > width()) --shown;
     if (shown != shownRight_ || more_->isHidden() == (shown < static_cast<int>(right_.size()))) {

@@ -14,10 +14,11 @@ namespace platform {
 
 // A screen's navigation bar: the back button, the left items, the title in
 // the room left between them and the right items. It follows the window's
-// width and never asks for more: right items that leave the title too little
-// room for its whole text move, the last first, into a "…" menu at the bar's
-// end, whose entries press them as a click on them would; a title that still
-// does not fit is drawn smaller, and shortened with "…" only below that.
+// width and never asks for more: a title short of room is drawn smaller
+// first; right items that leave it too little room for its whole text even
+// so move, the last first, into a "…" menu at the bar's end, whose entries
+// press them as a click on them would; a title that still does not fit is
+// shortened with "…".
 class QtNavigationBar final : public QFrame {
 public:
     // How an item is pressed from the "…" menu.

@@ -111,4 +111,31 @@ TEST_F(QtNavigationBarTest, ATitleGivenWhileHiddenIsShownFittedOnceTheBarIsShown
     EXPECT_FALSE(bar->movedItems().empty()) << "the longer title took no item's room";
 }
 
+// A longer title (the same screen's in Spanish) is drawn smaller before it
+// takes a button's room: with room for the items and for the title only at
+// a size between the largest and the smallest, every item stays on the bar
+// and the title still reads whole.
+TEST_F(QtNavigationBarTest, ALongerTitleIsDrawnSmallerBeforeItTakesAButtonsRoom) {
+    auto* title = bar->findChild<QLabel*>("navigationTitle");
+    ASSERT_TRUE(title);
+    const QString longer = QString::fromUtf8("Métodos de pago y pago automático");
+    const auto widthAt = [&](int pixelSize) {
+        QFont font = title->font();
+        font.setPixelSize(pixelSize);
+        return QFontMetrics(font).horizontalAdvance(longer);
+    };
+    bar->setTitle("Pay");
+    bar->resize(900, 44);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->movedItems().empty());
+    const int items = bar->width() - title->width();
+    bar->setTitle(longer);
+    bar->resize(items + (widthAt(13) + widthAt(17)) / 2 + 8, 44);
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->movedItems().empty()) << bar->movedItems().size() << " item(s) moved into the menu";
+    EXPECT_FALSE(bar->moreButton()->isVisible());
+    EXPECT_EQ(title->text(), longer);
+    EXPECT_LT(title->font().pixelSize(), 17);
+}
+
 } // namespace qt_navigation_bar_tests
